@@ -22,6 +22,19 @@ ExactDecimal KaufmaennischAufCent(const ExactDecimal& x) {
   return (x + ExactDecimal::Parse("0.005")).Floor(2);
 }
 
+// Base (capped at `grenze`) x rate x faktor / 10^stellen, exact, rounded once half up to
+// cents; the rate enters as the decimal its single value shows. A negative rate gives the
+// amount without its sign; callers apply it.
+double AufCentGerundet(Currency entgelt, float grenze, float satz, const ExactDecimal& faktor, int stellen) {
+  if (satz == 0) return 0;
+  const ExactDecimal lohn = ExactDecimal::FromCurrency(entgelt);
+  const ExactDecimal obergrenze = ExactDecimal::FromSingle(grenze);
+  const ExactDecimal basis = lohn < obergrenze ? lohn : obergrenze;
+  const ExactDecimal betrag = (basis * ExactDecimal::FromSingle(satz) * faktor).DivPow10(stellen);
+  const ExactDecimal gerundet = KaufmaennischAufCent(betrag);
+  return (satz < 0 ? -gerundet : gerundet).ToDouble();
+}
+
 // Rounds a doubled half up to the next whole currency unit unless its fraction is below 0.01.
 double VerdoppeltAufgerundet(double haelfte) {
   return Int(Add(Mul(int16_t{2}, haelfte), 0.99));
@@ -100,16 +113,13 @@ void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
 }  // namespace
 
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz) {
-  if (satz == 0) return 0;
-  const ExactDecimal lohn = ExactDecimal::FromCurrency(entgelt);
-  const ExactDecimal obergrenze = ExactDecimal::FromSingle(grenze);
-  const ExactDecimal basis = lohn < obergrenze ? lohn : obergrenze;
   // base x rate / 200 = base x rate x 5 / 1000, exact.
-  const ExactDecimal haelfte =
-      (basis * ExactDecimal::FromSingle(satz) * ExactDecimal::FromInt(5)).DivPow10(3);
-  const ExactDecimal gerundet = KaufmaennischAufCent(haelfte);
-  // A negative rate gives the amount without its sign; callers apply it.
-  return (satz < 0 ? -gerundet : gerundet).ToDouble();
+  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(5), 3);
+}
+
+double VollerBeitrag(Currency entgelt, float grenze, float satz) {
+  // base x rate / 100, exact.
+  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(1), 2);
 }
 
 void KVPVMaxbeitraege(Rechenstand& rs, int16_t modus) {

@@ -14,6 +14,11 @@ using platform::KaufmRunden;
 // enters as the decimal its single value shows. Never negative (callers apply the sign).
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz);
 
+// The whole contribution on `entgelt`, capped at `grenze`, at `satz`, rounded once to cents:
+// a part the employee bears alone (in the transition zone the 0.9 points, the extra rate
+// before 2019 and the childless surcharge). Never negative, as above.
+double VollerBeitrag(Currency entgelt, float grenze, float satz);
+
 // Health and care premiums of a voluntarily or privately insured employee at the ceiling,
 // by the automatic mode 0..3; writes PrivKVBeitrag, PrivKVZuschuss, PrivPVBeitrag,
 // PrivPVZuschuss.

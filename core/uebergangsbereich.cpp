@@ -126,8 +126,6 @@ Currency EigeneBasisAN(const Rechenstand& rs, Currency entgelt) {
 
 // ---- Rates ---------------------------------------------------------------------------
 
-int16_t Sgn(float x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
-
 int16_t Sonderbeitrag(const Rechenstand& rs) {
   return static_cast<int16_t>(rs.KVSonderbeitragAbJuli2005 * rs.KVSonderbeitragBis2014);
 }
@@ -158,6 +156,11 @@ double ANB(Currency entgelt, float grenze, double satz) {
 
 double Doppelt(double anteil) { return Mul(int16_t{2}, anteil); }
 
+// A part the employee bears alone: the whole contribution at its rate, rounded on its own.
+double Allein(Currency entgelt, float grenze, double satz) {
+  return VollerBeitrag(entgelt, grenze, static_cast<float>(satz));
+}
+
 void AbgewaehlteZweigeNullen(const Rechenstand& rs, LohnBasis& lohn) {
   if (rs.BeitrSatzKV == 0) lohn.ANBeitragKV = 0;
   if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
@@ -178,16 +181,23 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
   // The extra-rate part of the employee's health share, as in an ordinary employment.
   rs.KVZusatzBeitragAN = Currency::FromDouble(ANB(basisAN, rs.BemGrenzeKV, KVZusatzSatz(rs)));
 
-  // Care: in Saxony the employee's rate is one point higher. A surcharge for the childless
-  // is taken on BE, a reduction for children on the employee's own base.
+  // Care: in Saxony the employee's rate is one point higher. The childless surcharge is the
+  // employee's alone, on BE, rounded on its own; from July 2023 a reduction for children
+  // lowers the employee's rate, one product on his own base. The employer's share stays the
+  // total at the general rate less the employee's share at it.
   const bool sachsen = rs.LandNeu == 1 && rs.LandIndex == 3;
-  lohn.ANBeitragPV = sachsen ? ANB(basisAN, rs.BemGrenzePV, Add(rs.BeitrSatzPV, 1.0))
-                             : ANB(basisAN, rs.BemGrenzePV, rs.BeitrSatzPV);
-  const Currency zuschlagBasis = rs.PVZuAbschlag > 0 ? be : basisAN;
-  const double zuschlag =
-      Mul(Mul(int16_t{2}, Sgn(rs.PVZuAbschlag)), ANB(zuschlagBasis, rs.BemGrenzePV, PVAnpassung(rs)));
-  lohn.ANBeitragPV = Add(lohn.ANBeitragPV, zuschlag);
-  const double gesamtPV = Add(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), zuschlag);
+  const float satzAN = sachsen ? static_cast<float>(Add(rs.BeitrSatzPV, 1.0)) : rs.BeitrSatzPV;
+  const double anteilOhneAnpassung = ANB(basisAN, rs.BemGrenzePV, satzAN);
+  const float anpassung = PVAnpassung(rs);
+  if (anpassung > 0) {
+    lohn.ANBeitragPV = Add(anteilOhneAnpassung, Allein(be, rs.BemGrenzePV, anpassung));
+  } else if (anpassung < 0) {
+    lohn.ANBeitragPV = ANB(basisAN, rs.BemGrenzePV, Add(satzAN, Mul(int16_t{2}, anpassung)));
+  } else {
+    lohn.ANBeitragPV = anteilOhneAnpassung;
+  }
+  const double zuAbschlag = Sub(lohn.ANBeitragPV, anteilOhneAnpassung);
+  const double gesamtPV = Add(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), zuAbschlag);
 
   AbgewaehlteZweigeNullen(rs, lohn);
 
@@ -224,24 +234,27 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
 void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const float kvSatz = KVSatzG(rs);
-
   if (rs.JahrCode < 119) {
-    lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, kvSatz)), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKV));
-    // Before 2019 the employer bears none of the special contribution or the extra rate.
-    rs.KVZusatzBeitragAN = Currency::FromDouble(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))));
+    // Before 2019 the 0.9 points (July 2005 to 2014) and the extra rate (2015 to 2018) are
+    // the employee's alone: on BE, rounded on their own, beside the shared rate.
+    const double allein = Allein(be, rs.BemGrenzeKV, KVZusatzSatz(rs));
+    rs.KVZusatzBeitragAN = Currency::FromDouble(allein);
+    lohn.ANBeitragKV =
+        Add(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, rs.BeitrSatzKV)), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKV)), allein);
   } else {
     // From 2019 the employer pays half of the extra rate on V.
     rs.KVZusatzBeitragAN = Currency::FromDouble(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))),
                                                     ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKVZusatz)));
-    lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, kvSatz)),
+    lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVSatzG(rs))),
                            ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
   }
 
-  // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2).
+  // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
+  // childless surcharge is the employee's alone, on BE.
   const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
-  lohn.ANBeitragPV = Sub(Doppelt(ANB(be, rs.BemGrenzePV, Add(rs.BeitrSatzPV, PVAnpassung(rs)))),
-                         ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt)));
+  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)),
+                             ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt))),
+                         Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
 
   AbgewaehlteZweigeNullen(rs, lohn);
 

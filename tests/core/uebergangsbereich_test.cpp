@@ -45,6 +45,19 @@ void ZonenProfil(Rechenumgebung& u, int16_t jahr, int16_t monat, double lohn, in
   u.lohn.SVEntgelt = Betrag(lohn);
 }
 
+enum class Land { west, ost, sachsen };
+
+// The care adjustment of a case and its state: West as the base profile has it, an East state
+// (Brandenburg), or Saxony with its own care split.
+void PflegeUndLand(Rechenumgebung& u, int16_t zuschlagPflicht, float zuAbschlag, Land land) {
+  u.rs.PVZuschlagPflicht = zuschlagPflicht;
+  u.rs.PVZuAbschlag = zuAbschlag;
+  if (land == Land::west) return;
+  u.rs.LandNeu = 1;
+  u.rs.LandIndex = land == Land::sachsen ? 3 : 1;
+  if (land == Land::sachsen) u.rs.FeiertagKomp = 2;
+}
+
 TEST(GleitzoneObergrenzeTest, UpperLimitByPeriodAndLaw) {
   struct Case {
     const char* name;
@@ -250,15 +263,17 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     int16_t zuschlagPflicht;
     float zuAbschlag;
     int16_t aufstockung;
-    bool sachsen;
+    Land land;
     double kv, pv, av, rv, kvZusatz;
   };
   // 2010, pay 600: BE 551.70 (see above), rates 14.0 + 0.9, care 1.95, pension 19.9, 2.8:
-  //   KV 2 × ANB(551.70, 14.9) − ANB(600, 14.0) = 2 × 41.10 (41.10165) − 42.00 = 40.20
+  //   the 0.9 points are the employee's alone, on BE, rounded on their own:
+  //   551.70 × 0.9 % = 4.97 (4.9653)
+  //   KV 2 × ANB(551.70, 14.0) − ANB(600, 14.0) + 4.97 = 2 × 38.62 (38.619) − 42.00 + 4.97
+  //      = 40.21
   //   PV 2 × ANB(551.70, 1.95) − ANB(600, 1.95) = 2 × 5.38 (5.379075) − 5.85 = 4.91
   //   AV 2 × ANB(551.70, 2.8) − ANB(600, 2.8) = 2 × 7.72 (7.7238) − 8.40 = 7.04
   //   RV 2 × ANB(551.70, 19.9) − ANB(600, 19.9) = 2 × 54.89 (54.89415) − 59.70 = 50.08
-  //   the 0.9 points are the employee's alone: 2 × ANB(551.70, 0.9) = 2 × 2.48 (2.48265)
   // July 2019, pay 1000: BE 961.34, 14.6 + extra 0.9, care 3.05, pension 18.6, 2.5:
   //   extra part 2 × ANB(961.34, 0.9) − ANB(1000, 0.9) = 2 × 4.33 (4.32603) − 4.50 = 4.16
   //   KV 2 × ANB(961.34, 15.5) − ANB(1000, 15.5) = 2 × 74.50 (74.50385) − 77.50 = 71.50
@@ -268,27 +283,22 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
   // June 2019, pay 800: BE 786.31; RV 2 × 73.13 (73.12683) − 74.40 = 71.86, and with the
   //   waiver of the reduction the ordinary half on V: 800 × 9.3 % = 74.40.
   const Case cases[] = {
-      {"2010", 110, 5, 600, k2010, 0, 0.25f, 0, false, 40.20, 4.91, 7.04, 50.08, 4.96},
-      // care with the childless surcharge: 2 × ANB(551.70, 2.2) − 5.85 = 2 × 6.07 − 5.85
-      {"2010 childless", 110, 5, 600, k2010, 1, 0.25f, 0, false, 40.20, 6.29, 7.04, 50.08, 4.96},
+      {"2010", 110, 5, 600, k2010, 0, 0.25f, 0, Land::west, 40.21, 4.91, 7.04, 50.08, 4.97},
+      // care with the childless surcharge, the employee's alone on BE:
+      // 2 × ANB(551.70, 1.95) − 5.85 + 551.70 × 0.25 % = 10.76 − 5.85 + 1.38 (1.37925)
+      {"2010 childless", 110, 5, 600, k2010, 1, 0.25f, 0, Land::west, 40.21, 6.29, 7.04, 50.08, 4.97},
       // Saxony: the employer's half on V is on 0.95: 10.76 − ANB(600, 0.95) = 10.76 − 2.85
-      {"2010 Saxony", 110, 5, 600, k2010, 0, 0.25f, 0, true, 40.20, 7.91, 7.04, 50.08, 4.96},
-      {"2010 reduction waived", 110, 5, 600, k2010, 0, 0.25f, -1, false, 40.20, 4.91, 7.04, 59.70, 4.96},
-      {"July 2019", 119, 7, 1000, k2019, 0, 0.25f, 0, false, 71.50, 14.07, 11.54, 85.80, 4.16},
+      {"2010 Saxony", 110, 5, 600, k2010, 0, 0.25f, 0, Land::sachsen, 40.21, 7.91, 7.04, 50.08, 4.97},
+      {"2010 reduction waived", 110, 5, 600, k2010, 0, 0.25f, -1, Land::west, 40.21, 4.91, 7.04, 59.70, 4.97},
+      {"July 2019", 119, 7, 1000, k2019, 0, 0.25f, 0, Land::west, 71.50, 14.07, 11.54, 85.80, 4.16},
       // the waiver ended on 30 June 2019
-      {"July 2019 waiver ended", 119, 7, 1000, k2019, 0, 0.25f, -1, false, 71.50, 14.07, 11.54, 85.80, 4.16},
+      {"July 2019 waiver ended", 119, 7, 1000, k2019, 0, 0.25f, -1, Land::west, 71.50, 14.07, 11.54, 85.80, 4.16},
   };
   for (const Case& c : cases) {
     Rechenumgebung u;
     ZonenProfil(u, c.jahr, c.monat, c.lohn, 0, c.saetze);
-    u.rs.PVZuschlagPflicht = c.zuschlagPflicht;
-    u.rs.PVZuAbschlag = c.zuAbschlag;
+    PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     u.rs.MiniJobRVAufstockung = c.aufstockung;
-    if (c.sachsen) {
-      u.rs.LandNeu = 1;
-      u.rs.LandIndex = 3;
-      u.rs.FeiertagKomp = 2;
-    }
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(Cent(u.lohn.ANBeitragKV), c.kv) << c.name;
     EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.pv) << c.name;
@@ -304,6 +314,71 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     u.rs.MiniJobRVAufstockung = aufstockung;
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
     EXPECT_EQ(Cent(u.lohn.ANBeitragRV), aufstockung != 0 ? 74.40 : 71.86);
+  }
+}
+
+// The parts the employee bears alone (the 0.9 points July 2005 to 2014, the extra rate 2015
+// to 2018, the childless surcharge) are computed on their own base and rounded on their own,
+// not halved, rounded and doubled with the shared rate; from July 2023 a reduction for
+// children is part of the employee's care rate, one product on his own base. Rounding the
+// parts together differed from the law by a cent or two in these cases (old figure in
+// brackets at the end of each derivation).
+TEST(UebergangsbereichTest, EmployeeAlonePartsRoundedOnTheirOwn) {
+  constexpr Saetze k2014{14.6f, 0, 2.05f, 18.9f, 3.0f, 1, 1};   // 15.5 with the 0.9 points
+  constexpr Saetze k2016{14.6f, 1.1f, 2.35f, 18.7f, 3.0f, 0, 1};  // extra rate 1.1, the employee's
+  constexpr Saetze k2022{14.6f, 1.3f, 3.05f, 18.6f, 2.4f, 0, 1};
+  struct Case {
+    const char* name;
+    int16_t jahr, monat;
+    double lohn;
+    Saetze saetze;
+    float pv;
+    int16_t zuschlagPflicht;
+    float zuAbschlag;
+    Land land;
+    double kv, anPV;
+  };
+  const Case cases[] = {
+      // 2014 East (Brandenburg), pay 667.24: BE = (0.7605 × 450 × 400 + (850 − 342.225)
+      // × 217.24) / 400 = 617.9976025 -> 618.00.
+      // KV 2 × ANB(618.00, 14.6) − ANB(667.24, 14.6) + 618.00 × 0.9 %
+      //    = 2 × 45.11 (45.114) − 48.71 (48.70852) + 5.56 (5.562) = 47.07   (47.09)
+      // PV 2 × ANB(618.00, 2.05) − ANB(667.24, 2.05) = 2 × 6.33 (6.3345) − 6.84 (6.83921) = 5.82
+      {"2014 East", 114, 5, 667.24, k2014, 2.05f, 0, 0.25f, Land::ost, 47.07, 5.82},
+      // 2016, pay 700, childless: BE = (0.7547 × 450 × 400 + (850 − 339.615) × 250) / 400
+      // = 658.605625 -> 658.61.
+      // KV 2 × ANB(658.61, 14.6) − ANB(700, 14.6) + 658.61 × 1.1 %
+      //    = 2 × 48.08 (48.07853) − 51.10 + 7.24 (7.24471) = 52.30
+      // PV 2 × ANB(658.61, 2.35) − ANB(700, 2.35) + 658.61 × 0.25 %
+      //    = 2 × 7.74 (7.7386675) − 8.23 (8.225) + 1.65 (1.646525) = 8.90
+      {"2016 extra rate, childless", 116, 5, 700, k2016, 2.35f, 1, 0.25f, Land::west, 52.30, 8.90},
+      // January 2022, pay 750, childless: BE = (0.7509 × 450 × 850 + (1300 − 337.905) × 300)
+      // / 850 = 677.4679412 -> 677.47. From 2019 the extra rate is shared:
+      // KV 2 × ANB(677.47, 15.9) − ANB(750, 15.9) = 2 × 53.86 (53.858865) − 59.63 (59.625)
+      //    = 48.09
+      // PV 2 × ANB(677.47, 3.05) − ANB(750, 3.05) + 677.47 × 0.35 %
+      //    = 2 × 10.33 (10.3314175) − 11.44 (11.4375) + 2.37 (2.371145) = 11.59   (11.60)
+      {"January 2022 childless", 122, 1, 750, k2022, 3.05f, 1, 0.35f, Land::west, 48.09, 11.59},
+      // July 2023, pay 1000, childless: BE 891.85, own base 648.65 (see above); health
+      // 14.6 + 1.6: KV ANB(648.65, 16.2) = 52.54 (52.54065).
+      // PV ANB(648.65, 3.4) + 891.85 × 0.6 % = 11.03 (11.02705) + 5.35 (5.3511) = 16.38
+      //    (16.39)
+      {"July 2023 childless", 123, 7, 1000, k2023, 3.4f, 1, 0.6f, Land::west, 52.54, 16.38},
+      // July 2023, pay 525, two children (−0.25): BE = 0.6922 × 520 + (2000/1480 − 520/1480
+      // × 0.6922) × 5 = 365.4847297 -> 365.48; own base 2000/1480 × 5 = 6.7567568 -> 6.76.
+      // KV ANB(6.76, 16.2) = 0.55 (0.54756).
+      // PV on the employee's reduced rate 1.7 − 0.25 = 1.45 %: 6.76 × 1.45 % = 0.10 (0.09802)
+      //    (0.09: 0.11 less twice the rounded 0.01 of 0.125 %)
+      {"July 2023 two children", 123, 7, 525, k2023, 3.4f, 1, -0.25f, Land::west, 0.55, 0.10},
+  };
+  for (const Case& c : cases) {
+    Rechenumgebung u;
+    ZonenProfil(u, c.jahr, c.monat, c.lohn, 0, c.saetze);
+    u.rs.BeitrSatzPV = c.pv;
+    PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
+    ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
+    EXPECT_EQ(Cent(u.lohn.ANBeitragKV), c.kv) << c.name;
+    EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.anPV) << c.name;
   }
 }
 
@@ -337,33 +412,28 @@ TEST(UebergangsbereichTest, ContributionsFromOctober2022) {
     float pv;
     int16_t zuschlagPflicht;
     float zuAbschlag;
-    bool sachsen;
+    Land land;
     double anPV, agPV;
   };
   const Case cases[] = {
-      {"2023", 3, 3.05f, 0, 0.35f, false, 9.89, 17.31},
-      // the childless surcharge on BE: s = 2 × ANB(891.85, 0.35) = 2 × 1.56 (1.5607375) = 3.12,
-      // the employee's alone: 9.89 + 3.12 = 13.01, total 27.20 + 3.12 = 30.32
-      {"2023 childless", 3, 3.05f, 1, 0.35f, false, 13.01, 17.31},
-      // July 2023, two children: s = −2 × ANB(648.65, −0.25) on the own base = −2 × 0.81
-      // (0.8108125) = −1.62; ANB(648.65, 3.4) = 11.03 (11.02705), so 11.03 − 1.62 = 9.41;
-      // total 2 × ANB(891.85, 3.4) − 1.62 = 2 × 15.16 (15.16145) − 1.62 = 28.70
-      {"July 2023 two children", 7, 3.4f, 1, -0.25f, false, 9.41, 19.29},
+      {"2023", 3, 3.05f, 0, 0.35f, Land::west, 9.89, 17.31},
+      // the childless surcharge, the employee's alone, on BE and rounded on its own:
+      // s = 891.85 × 0.35 % = 3.12 (3.121475); 9.89 + 3.12 = 13.01, total 27.20 + 3.12 = 30.32
+      {"2023 childless", 3, 3.05f, 1, 0.35f, Land::west, 13.01, 17.31},
+      // July 2023, two children: the employee's reduced rate 1.7 − 0.25 = 1.45 % on the own
+      // base, one product: 648.65 × 1.45 % = 9.41 (9.405425); against ANB(648.65, 3.4) = 11.03
+      // (11.02705) the reduction is s = −1.62; total 2 × ANB(891.85, 3.4) − 1.62 = 2 × 15.16
+      // (15.16145) − 1.62 = 28.70, so the employer's 30.32 − 11.03 is untouched by it
+      {"July 2023 two children", 7, 3.4f, 1, -0.25f, Land::west, 9.41, 19.29},
       // Saxony: the employee's rate part one point higher, ANB(648.65, 4.05) = 13.14
       // (13.1351625); employer 27.20 − 13.14
-      {"2023 Saxony", 3, 3.05f, 0, 0.35f, true, 13.14, 14.06},
+      {"2023 Saxony", 3, 3.05f, 0, 0.35f, Land::sachsen, 13.14, 14.06},
   };
   for (const Case& c : cases) {
     Rechenumgebung u;
     ZonenProfil(u, 123, c.monat, 1000, 0, k2023);
     u.rs.BeitrSatzPV = c.pv;
-    u.rs.PVZuschlagPflicht = c.zuschlagPflicht;
-    u.rs.PVZuAbschlag = c.zuAbschlag;
-    if (c.sachsen) {
-      u.rs.LandNeu = 1;
-      u.rs.LandIndex = 3;
-      u.rs.FeiertagKomp = 2;
-    }
+    PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 52.54) << c.name;
     EXPECT_EQ(Cent(u.rs.UebergangAGKV), 91.94) << c.name;
