@@ -346,8 +346,13 @@ void SaetzeUebernehmen(Rechenstand& rs) {
   if (rs.JahrCode == 99) rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
   rs.BeitrSatzAV = t.JahrAVSatz[j];
   rs.BeitrSatzPV = t.JahrPVSatz[j];
-  // 1996 has a care rate per month (1.0 until June, 1.7 from July), kept in PVSatz1996.
-  if (rs.JahrCode == 96 && rs.PVSatz1996 != 0.0f) rs.BeitrSatzPV = rs.PVSatz1996;
+  // 1996 has a care rate per month, kept in PVSatz1996: the care insurance's second stage
+  // raised it from 1.0 to 1.7 on 1 July 1996. It follows the month in force also when 1996
+  // is chosen while the month already lies in the first half.
+  if (rs.JahrCode == 96) {
+    rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
+    rs.BeitrSatzPV = rs.PVSatz1996;
+  }
   rs.KnappZuschlagSatz = t.JahrKnappSatz[j];
 }
 

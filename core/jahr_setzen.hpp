@@ -20,6 +20,9 @@ struct JahrSetzenErgebnis {
 // members the formulas read.
 JahrSetzenErgebnis Berechnungsjahrsetzen(Rechenstand& rs, int16_t jahr);
 
+// The care rate of 1996 in a month: 1.0 until June, 1.7 from July.
+constexpr float PflegeSatz1996(int16_t monat) { return monat <= 6 ? 1.0f : 1.7f; }
+
 // Hook after a year or month change; does nothing.
 inline void Jahrnachlauf() {}
 

@@ -413,6 +413,8 @@ void PflegeSatzSetzen(Rechenstand& rs) {
   if (!(rs.BeitrSatzPV > 0)) return;
   if (rs.JahrCode == 108) {
     rs.BeitrSatzPV = rs.RechenMonat <= 6 ? 1.7f : 1.95f;
+  } else if (rs.JahrCode == 96) {
+    rs.BeitrSatzPV = PflegeSatz1996(rs.RechenMonat);
   } else {
     rs.BeitrSatzPV = rs.tabellen.JahrPVSatz[static_cast<size_t>(Jahresindex(rs.JahrCode))];
   }

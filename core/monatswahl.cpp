@@ -95,7 +95,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
       rs.SoliSatz = ersteHaelfte ? 7.5f : 0.0f;
       break;
     case 96:  // care rate 1.0 until June 1996, 1.7 from July
-      rs.PVSatz1996 = ersteHaelfte ? 1.0f : 1.7f;
+      rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
       if (rs.SVPflicht == 1) rs.BeitrSatzPV = rs.PVSatz1996;
       break;
     case 99:  // pension rate and East mini-job limits from April 1999

@@ -383,20 +383,39 @@ TEST(JahrSetzenTest, SwitchedOffBranchesHaveRateZero) {
   }
 }
 
-// 1996: the care rate of the month when PVSatz1996 is set, else the table's 1.7; the
-// statutory care rate is left as it was.
-TEST(JahrSetzenTest, CareRate1996) {
+// 1996: the care rate follows the month in force, whatever PVSatz1996 held before: 1.0 until
+// June (the first stage of the care insurance), 1.7 from July (the second stage). The year
+// setter keeps PVSatz1996 in step; the statutory care rate PVSatzJahr is left as it was.
+TEST(JahrSetzenTest, CareRate1996FollowsTheMonth) {
+  struct Case {
+    const char* name;
+    int16_t monat;
+    float pvSatz1996Vorher;
+    float expected;
+  };
+  const Case cases[] = {
+      {"January, never set", 1, 0.0f, 1.0f},
+      {"March, 1.7 left from a July run", 3, 1.7f, 1.0f},
+      {"June, the last month at 1.0", 6, 1.7f, 1.0f},
+      {"July, 1.0 left from a June run", 7, 1.0f, 1.7f},
+      {"December, never set", 12, 0.0f, 1.7f},
+  };
+  for (const Case& c : cases) {
+    Rechenstand rs = Versichert();
+    Setzen(rs, 95, 6);
+    ASSERT_EQ(rs.PVSatzJahr, 1.0f);
+    rs.PVSatz1996 = c.pvSatz1996Vorher;
+    Setzen(rs, 96, c.monat);
+    EXPECT_EQ(rs.BeitrSatzPV, c.expected) << c.name;
+    EXPECT_EQ(rs.PVSatz1996, c.expected) << c.name;
+    EXPECT_EQ(rs.PVSatzJahr, 1.0f) << c.name;
+  }
+
+  // Without social insurance the care rate stays 0 in either half.
   Rechenstand rs = Versichert();
-  Setzen(rs, 95, 6);
-  ASSERT_EQ(rs.PVSatzJahr, 1.0f);
-
+  rs.SVPflicht = 0;
   Setzen(rs, 96, 3);
-  EXPECT_EQ(rs.BeitrSatzPV, 1.7f);
-  EXPECT_EQ(rs.PVSatzJahr, 1.0f);
-
-  rs.PVSatz1996 = 1.0f;
-  Setzen(rs, 96, 3);
-  EXPECT_EQ(rs.BeitrSatzPV, 1.0f);
+  EXPECT_EQ(rs.BeitrSatzPV, 0.0f);
 }
 
 // Before 2003 the compulsory limit is the health ceiling left by the previous call, so

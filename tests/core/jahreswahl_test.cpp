@@ -482,6 +482,27 @@ TEST_F(JahreswahlTest, WithoutSocialInsuranceTheRatesAreZero) {
   EXPECT_EQ(u.lohn.SatzKrankK.caption(), "0%");
 }
 
+// 1996 chosen from 1997 while the month already lies in the first half: the care rate is
+// 1.0 % there, 1.7 % from July, as after moving the month. A gross of 7400 DM lies above the
+// 1996 care ceiling of 6000 DM (West), so the employee pays half the rate on 6000:
+//   January and June: 6000 × 0.5 % = 30.00 DM; July: 6000 × 0.85 % = 51.00 DM.
+TEST_F(JahreswahlTest, CareRate1996FollowsTheMonthInForce) {
+  struct Case {
+    int16_t monat;
+    float satz;
+    double beitrag;
+  };
+  for (const Case& c : {Case{1, 1.0f, 30.00}, Case{6, 1.0f, 30.00}, Case{7, 1.7f, 51.00}}) {
+    SCOPED_TRACE(c.monat);
+    Profil(97, c.monat);
+    u.Brutto(7400);
+    Jahr(96);
+    EXPECT_EQ(u.rs.BeitrSatzPV, c.satz);
+    EXPECT_EQ(u.rs.PVSatz1996, c.satz);
+    EXPECT_DOUBLE_EQ(u.lohn.ANBeitragPV, c.beitrag);
+  }
+}
+
 // The childless surcharge's caption and the care-children list of 2023.
 TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
   struct Case {
