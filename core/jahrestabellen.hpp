@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,12 +13,16 @@ namespace tarvex::core {
 struct Jahrestabellen {
   static constexpr int kJahre = 33;
 
+  // A selector read from outside (a profile, a file, the start settings) may hold any
+  // number; a lookup never leaves the filled part of a table: the year is taken within
+  // 0..32, region and scheme within 0..1.
   static constexpr int Index(int jahr, int region = 0, int schema = 0) {
-    return jahr + kJahre * region + 3 * kJahre * schema;
+    return std::clamp(jahr, 0, kJahre - 1) + kJahre * std::clamp(region, 0, 1) + 3 * kJahre * std::clamp(schema, 0, 1);
   }
 
-  // Year index of a year code (calendar year - 1900): 92 -> 1, 123 -> 32.
-  static constexpr int JahrIndex(int jahrCode) { return jahrCode - 91; }
+  // Year index of a year code (calendar year - 1900): 92 -> 1, 123 -> 32; codes outside the
+  // tables read their first or last year.
+  static constexpr int JahrIndex(int jahrCode) { return std::clamp(jahrCode, 91, 123) - 91; }
 
   std::array<float, kJahre> JahrRVSatz{};
   std::array<float, kJahre> JahrKnappSatz{};

@@ -171,16 +171,18 @@ TEST(JahrSetzenTest, TableInvariantsHoldForEveryYear) {
         EXPECT_GT(t.JahrGeringGrenze[T::Index(jahr, region, schema)], 0.0f);
       }
     }
-    // Index 2 of region and scheme is never filled.
+    // Index 2 of region and scheme is never filled: element (year, region, scheme) lies at
+    // year + 33 x region + 99 x scheme.
+    const auto stelle = [jahr](int region, int schema = 0) { return jahr + 33 * region + 99 * schema; };
     for (int i = 0; i <= 2; ++i) {
-      EXPECT_EQ(t.JahrBBGRV[T::Index(jahr, 2, i)], 0.0f);
-      EXPECT_EQ(t.JahrBBGRV[T::Index(jahr, i, 2)], 0.0f);
-      EXPECT_EQ(t.JahrGeringGrenze[T::Index(jahr, 2, i)], 0.0f);
-      EXPECT_EQ(t.JahrGeringGrenze[T::Index(jahr, i, 2)], 0.0f);
+      EXPECT_EQ(t.JahrBBGRV[stelle(2, i)], 0.0f);
+      EXPECT_EQ(t.JahrBBGRV[stelle(i, 2)], 0.0f);
+      EXPECT_EQ(t.JahrGeringGrenze[stelle(2, i)], 0.0f);
+      EXPECT_EQ(t.JahrGeringGrenze[stelle(i, 2)], 0.0f);
     }
-    EXPECT_EQ(t.JahrBBGAV[T::Index(jahr, 2)], 0.0f);
-    EXPECT_EQ(t.JahrBBGKV[T::Index(jahr, 2)], 0.0f);
-    EXPECT_EQ(t.JahrBBGPV[T::Index(jahr, 2)], 0.0f);
+    EXPECT_EQ(t.JahrBBGAV[stelle(2)], 0.0f);
+    EXPECT_EQ(t.JahrBBGKV[stelle(2)], 0.0f);
+    EXPECT_EQ(t.JahrBBGPV[stelle(2)], 0.0f);
   }
 }
 
@@ -352,6 +354,43 @@ TEST(JahrSetzenTest, FlatRateByYearAndDirectInsuranceLaw) {
 }
 
 // 2023 in June: pension 18.6, unemployment 2.6, care 3.05, miners' extra 6.1.
+// A legal area, state group or scheme read from outside may hold any 16-bit number; the
+// lookups stay within the filled tables: a value below 0 reads column 0, above 1 column 1.
+// Expected figures from the ceiling and mini-job tables of the year.
+TEST(JahrSetzenTest, SelectorsOutsideTheirRangeStayInTheTables) {
+  struct Case {
+    const char* name;
+    int16_t jahr, monat;
+    int16_t gebietRV, gebietKV, landNeu, knappschaft;
+    float bemRV, bemAV, bemKV, bemPV, gering;
+  };
+  const Case cases[] = {
+      // pension area -1 reads West: 7300 for pension and unemployment
+      {"pension area -1, 2023", 123, 1, -1, 0, 0, 0, 7300, 7300, 4987.5f, 4987.5f, 520},
+      // health area 7 reads East (state 6 is no Berlin): 4425 in 1994, West 5700; no care
+      // ceiling before 1995
+      {"health area 7, 1994", 94, 1, 0, 7, 0, 0, 7600, 7600, 4425, 0, 560},
+      // East and miners at 32767, March 1999: pension ceiling miners West 10400, unemployment
+      // the general West 8500, mini-job limit miners East 640
+      {"state group and scheme 32767, March 1999", 99, 3, 0, 0, 32767, 32767, 10400, 8500, 6375, 6375, 640},
+      // everything -32768 reads West, general scheme: 2010 5500, 3750, 400
+      {"all -32768, 2010", 110, 6, -32768, -32768, -32768, -32768, 5500, 5500, 3750, 3750, 400},
+  };
+  for (const Case& c : cases) {
+    Rechenstand rs = Versichert();
+    rs.BBGGebietRV = c.gebietRV;
+    rs.BBGGebietKV = c.gebietKV;
+    rs.LandNeu = c.landNeu;
+    rs.KnappschaftVersichert = c.knappschaft;
+    Setzen(rs, c.jahr, c.monat);
+    EXPECT_EQ(rs.BemGrenzeRV, c.bemRV) << c.name;
+    EXPECT_EQ(rs.BemGrenzeAV, c.bemAV) << c.name;
+    EXPECT_EQ(rs.BemGrenzeKV, c.bemKV) << c.name;
+    EXPECT_EQ(rs.BemGrenzePV, c.bemPV) << c.name;
+    EXPECT_EQ(rs.GeringGrenze, c.gering) << c.name;
+  }
+}
+
 TEST(JahrSetzenTest, SwitchedOffBranchesHaveRateZero) {
   struct Case {
     const char* name;
