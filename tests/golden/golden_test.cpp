@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,93 @@ TEST(ProfilrechnerTest, RefusesMalformedLinesWithTheirLineNumbers) {
   // Only the last profile is computed.
   EXPECT_NE(aus.str().find("BruttoEinkommen=2.500,00  €"), std::string::npos);
   EXPECT_EQ(aus.str().find("BruttoEinkommen=3.000,00"), std::string::npos);
+}
+
+// A value the member or the type cannot hold is refused with the line it stands in, before
+// anything is converted: a selector outside its range would read outside the year tables,
+// a number beyond the double range must not fail later at the profile's first line.
+TEST(ProfilrechnerTest, RefusesValuesOutsideTheirRangeWithTheirLineNumbers) {
+  struct Case {
+    const char* zeile;
+    const char* meldung;  // empty: the profile is computed
+  };
+  const Case cases[] = {
+      {"BBGGebietRV=-1", "BBGGebietRV muss zwischen 0 und 1 liegen"},
+      {"BBGGebietKV=7", "BBGGebietKV muss zwischen 0 und 1 liegen"},
+      {"LandNeu=32767", "LandNeu muss zwischen 0 und 1 liegen"},
+      {"KnappschaftVersichert=32767", "KnappschaftVersichert muss zwischen 0 und 1 liegen"},
+      {"KnappschaftVersichert=2", "KnappschaftVersichert muss zwischen 0 und 1 liegen"},
+      {"LandIndex=11", "LandIndex muss zwischen 0 und 10 liegen"},
+      {"FeiertagKomp=0", "FeiertagKomp muss zwischen 1 und 2 liegen"},
+      {"MiniJobSVArt=6", "MiniJobSVArt muss zwischen 0 und 5 liegen"},
+      {"LStKlasse=99999999999999999999", "LStKlasse muss zwischen 1 und 6 liegen"},
+      {"JahrCode=1e400", "JahrCode muss zwischen 92 und 123 liegen"},
+      {"RechenMonat=-1e400", "RechenMonat muss zwischen 1 und 12 liegen"},
+      // 16- and 32-bit members without a range of their own take their type's range.
+      {"SVTageAnzahl=32768", "Wert „32768“ für SVTageAnzahl nicht lesbar (außerhalb des Wertebereichs)"},
+      {"SVTageAnzahl=1e400", "Wert „1e400“ für SVTageAnzahl nicht lesbar (außerhalb des Wertebereichs)"},
+      {"FarbTabelle(0)=2147483648", "Wert „2147483648“ für FarbTabelle(0) nicht lesbar (außerhalb des Wertebereichs)"},
+      {"SVTageAnzahl=1e-400", "Wert „1e-400“ für SVTageAnzahl nicht lesbar (keine ganze Zahl)"},
+      // Single, double, currency and variant members beyond their range.
+      {"KfbZahl=1e39", "Wert „1e39“ für KfbZahl nicht lesbar (außerhalb des Wertebereichs)"},
+      {"FaktorverfWert=1e400", "Wert „1e400“ für FaktorverfWert nicht lesbar (außerhalb des Wertebereichs)"},
+      {"VersorgSonderzahlung=1e15", "Wert „1e15“ für VersorgSonderzahlung nicht lesbar (außerhalb des Wertebereichs)"},
+      {"BruttoEingabe=1e400", "Wert „1e400“ für BruttoEingabe nicht lesbar (außerhalb des Wertebereichs)"},
+      // Controls and indexes.
+      {"GeldEingabe=1e400", "Wert „1e400“ für GeldEingabe: außerhalb des Wertebereichs"},
+      {"PVP=1e400", "Wert „1e400“ für PVP: 0, 1 oder 2 erwartet"},
+      {"NettoBeAbzug(1e400)=1", "Index von „NettoBeAbzug(1e400)“ nicht lesbar"},
+      // The ends of the ranges are taken.
+      {"BBGGebietKV=1", ""},
+      {"LandIndex=10", ""},
+      {"KnappschaftVersichert=0", ""},
+      {"JahrCode=92", ""},
+  };
+  for (const Case& c : cases) {
+    std::istringstream ein(std::string("GeldEingabe=3000\n") + c.zeile + "\n");
+    std::ostringstream aus, fehler;
+    Profilrechner rechner;
+    const bool gut = std::string(c.meldung).empty();
+    EXPECT_EQ(rechner.Verarbeiten(ein, "t", aus, fehler, false), gut ? 0 : 1) << c.zeile;
+    EXPECT_EQ(fehler.str(), gut ? "" : std::string("t:2: ") + c.meldung + "\n") << c.zeile;
+    EXPECT_EQ(aus.str().empty(), !gut) << c.zeile;
+  }
+}
+
+// The program's exit status: 0 all computed, 1 a profile skipped, 2 an input that is missing,
+// a folder or unreadable, with a message naming it.
+TEST(ProfilrechnerTest, ExitStatusForFoldersAndUnreadableInput) {
+  const fs::path profile = fs::path(TARVEX_GOLDEN_DIR) / "profiles";
+  const std::string gut = (profile / "2023_klasse1_nrw.profil").string();
+  const std::string fehlerhaft = (fs::path(TARVEX_GOLDEN_DIR) / "fehlerhaft.profil").string();
+  const std::string fehlt = (profile / "gibt_es_nicht.profil").string();
+  struct Case {
+    std::vector<std::string> argumente;
+    int status;
+    std::string meldung;  // the beginning of the error output
+  };
+  const Case cases[] = {
+      {{gut}, 0, ""},
+      {{fehlerhaft}, 1, fehlerhaft + ":3: "},
+      {{profile.string()}, 2, profile.string() + ": Datei kann nicht gelesen werden\n"},
+      {{fehlt}, 2, fehlt + ": Datei kann nicht gelesen werden\n"},
+      {{gut, profile.string(), gut}, 2, profile.string() + ": Datei kann nicht gelesen werden\n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream leer;
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(Programm(c.argumente, leer, aus, fehler), c.status) << c.argumente[0];
+    EXPECT_EQ(fehler.str().substr(0, c.meldung.size()), c.meldung) << c.argumente[0];
+  }
+
+  // Standard input that fails while it is read.
+  struct Kaputt : std::streambuf {
+    int_type underflow() override { throw std::ios_base::failure("Lesefehler"); }
+  } kaputt;
+  std::istream ein(&kaputt);
+  std::ostringstream aus, fehler;
+  EXPECT_EQ(Programm({}, ein, aus, fehler), 2);
+  EXPECT_EQ(fehler.str(), "<stdin>: Datei kann nicht gelesen werden\n");
 }
 
 TEST(ProfilrechnerTest, CsvHasOneHeaderAndOneRowPerProfile) {

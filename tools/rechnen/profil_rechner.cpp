@@ -1,6 +1,8 @@
 #include "tools/rechnen/profil_rechner.hpp"
 
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -75,61 +77,95 @@ struct Profilumgebung {
 
 std::optional<platform::DecimalDigits> Zahl(const std::string& text) { return platform::ParseLocaleNumber(text, kPunkt); }
 
-// Sets a member of the state from its "." text; returns an error text or nothing.
+constexpr core::Wertebereich kInt16{-32768, 32767};
+constexpr core::Wertebereich kInt32{INT32_MIN, INT32_MAX};
+
+// A whole number within `bereich`, judged on its decimal digits before anything converts
+// it, so a text far beyond every range (or beyond the double range) is refused like any
+// other.
+enum class Ganzzahlfehler { kein, keineZahl, nichtGanz, ausserhalb };
+
+struct Ganzzahl {
+  int32_t wert = 0;
+  Ganzzahlfehler fehler = Ganzzahlfehler::kein;
+};
+
+Ganzzahl GanzzahlLesen(const std::string& text, const platform::Separators& trenner, core::Wertebereich bereich) {
+  const auto zahl = platform::ParseLocaleNumber(text, trenner);
+  if (!zahl) return {0, Ganzzahlfehler::keineZahl};
+  // value = 0.d1d2... x 10^pointPos without trailing zeros: whole when no digit lies behind
+  // the point; more than ten whole digits lie beyond every 32-bit range.
+  if (static_cast<int>(zahl->digits.size()) > zahl->pointPos) return {0, Ganzzahlfehler::nichtGanz};
+  if (zahl->pointPos > 10) return {0, Ganzzahlfehler::ausserhalb};
+  const double d = platform::ToDouble(*zahl);  // exact: at most ten digits
+  if (!bereich.Enthaelt(d)) return {0, Ganzzahlfehler::ausserhalb};
+  return {static_cast<int32_t>(d), Ganzzahlfehler::kein};
+}
+
+std::string Grund(Ganzzahlfehler fehler) {
+  switch (fehler) {
+    case Ganzzahlfehler::keineZahl: return "keine Zahl";
+    case Ganzzahlfehler::nichtGanz: return "keine ganze Zahl";
+    default: return "außerhalb des Wertebereichs";
+  }
+}
+
+std::string Bereichsmeldung(std::string_view name, core::Wertebereich bereich) {
+  return std::string(name) + " muss zwischen " + std::to_string(bereich.von) + " und " +
+         std::to_string(bereich.bis) + " liegen";
+}
+
+// Sets a member of the state from its "." text; returns the message for a refused value or
+// nothing. A selector member takes only values of its range.
 std::optional<std::string> MitgliedSetzen(Rechenstand& rs, const core::Feld& feld, size_t index,
-                                          const std::string& wert) {
+                                          const std::string& zeilenname, const std::string& wert) {
   void* ort = feld.adresse(rs, index);
+  const auto unlesbar = [&](const std::string& grund) {
+    return "Wert „" + wert + "“ für " + zeilenname + " nicht lesbar (" + grund + ")";
+  };
   if (feld.typ == core::Feldtyp::Text) {
     *static_cast<std::string*>(ort) = wert;
     return std::nullopt;
   }
-  const auto zahl = Zahl(wert);
-  if (feld.typ == core::Feldtyp::Variant) {
-    *static_cast<Variant*>(ort) = zahl ? Variant(platform::ToDouble(*zahl)) : Variant(wert);
+  if (feld.typ == core::Feldtyp::Int16 || feld.typ == core::Feldtyp::Int32) {
+    const bool kurz = feld.typ == core::Feldtyp::Int16;
+    const Ganzzahl g = GanzzahlLesen(wert, kPunkt, feld.bereich.value_or(kurz ? kInt16 : kInt32));
+    if (g.fehler == Ganzzahlfehler::ausserhalb && feld.bereich) return Bereichsmeldung(feld.name, *feld.bereich);
+    if (g.fehler != Ganzzahlfehler::kein) return unlesbar(Grund(g.fehler));
+    if (kurz) {
+      *static_cast<int16_t*>(ort) = static_cast<int16_t>(g.wert);
+    } else {
+      *static_cast<int32_t*>(ort) = g.wert;
+    }
     return std::nullopt;
   }
-  if (!zahl) return "keine Zahl";
+  const auto zahl = Zahl(wert);
+  if (feld.typ == core::Feldtyp::Variant && !zahl) {
+    *static_cast<Variant*>(ort) = Variant(wert);
+    return std::nullopt;
+  }
+  if (!zahl) return unlesbar("keine Zahl");
   try {
     switch (feld.typ) {
-      case core::Feldtyp::Int16:
-      case core::Feldtyp::Int32: {
-        const double d = platform::ToDouble(*zahl);
-        if (d != static_cast<double>(static_cast<int64_t>(d))) return "keine ganze Zahl";
-        if (feld.typ == core::Feldtyp::Int16) {
-          *static_cast<int16_t*>(ort) = platform::ToInt16(d);
-        } else {
-          *static_cast<int32_t*>(ort) = platform::ToInt32(d);
-        }
-        break;
-      }
+      case core::Feldtyp::Variant: *static_cast<Variant*>(ort) = Variant(platform::ToDouble(*zahl)); break;
       case core::Feldtyp::Single: *static_cast<float*>(ort) = platform::ToSingle(*zahl); break;
       case core::Feldtyp::Double: *static_cast<double*>(ort) = platform::ToDouble(*zahl); break;
       case core::Feldtyp::Currency: *static_cast<Currency*>(ort) = platform::ToCurrency(*zahl); break;
       default: break;
     }
   } catch (const std::exception&) {
-    return "außerhalb des Wertebereichs";
+    return unlesbar("außerhalb des Wertebereichs");
   }
   return std::nullopt;
 }
 
-// "Name(3)" -> ("Name", 3); a plain name has index -1.
+// "Name(3)" -> ("Name", 3); a plain name has index -1, an unreadable index -2.
 std::pair<std::string, int> NameUndIndex(const std::string& text) {
   const size_t auf = text.find('(');
   if (auf == std::string::npos || text.back() != ')') return {text, -1};
-  const auto zahl = Zahl(text.substr(auf + 1, text.size() - auf - 2));
-  if (!zahl || zahl->negative) return {text, -2};
-  const double d = platform::ToDouble(*zahl);
-  if (d != static_cast<double>(static_cast<int>(d)) || d > 1000) return {text, -2};
-  return {text.substr(0, auf), static_cast<int>(d)};
-}
-
-std::optional<int16_t> GanzeZahl(const std::string& text, const platform::Separators& trenner) {
-  const auto zahl = platform::ParseLocaleNumber(text, trenner);
-  if (!zahl) return std::nullopt;
-  const double d = platform::ToDouble(*zahl);
-  if (d != static_cast<double>(static_cast<int64_t>(d)) || d < -32768 || d > 32767) return std::nullopt;
-  return static_cast<int16_t>(d);
+  const Ganzzahl g = GanzzahlLesen(text.substr(auf + 1, text.size() - auf - 2), kPunkt, {0, 1000});
+  if (g.fehler != Ganzzahlfehler::kein) return {text, -2};
+  return {text.substr(0, auf), g.wert};
 }
 
 // Sets an input control of the main window through its value setter, so its events run.
@@ -139,9 +175,9 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
   core::LohnBasis& lohn = u.lohn;
   const platform::Separators& de = u.rs.separators;
   auto regler = [&](platform::ScrollBar& bar) -> std::string {
-    const auto v = GanzeZahl(wert, de);
-    if (!v) return "keine ganze Zahl";
-    bar.SetValue(*v);
+    const Ganzzahl g = GanzzahlLesen(wert, de, kInt16);
+    if (g.fehler != Ganzzahlfehler::kein) return Grund(g.fehler);
+    bar.SetValue(static_cast<int16_t>(g.wert));
     return "";
   };
   auto option = [&](auto& feld, int erstes, int letztes) -> std::string {
@@ -151,9 +187,9 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
     return "";
   };
   auto haken = [&](platform::CheckBox& box) -> std::string {
-    const auto v = GanzeZahl(wert, de);
-    if (!v || *v < 0 || *v > 2) return "0, 1 oder 2 erwartet";
-    box.SetValue(*v);
+    const Ganzzahl g = GanzzahlLesen(wert, de, {0, 2});
+    if (g.fehler != Ganzzahlfehler::kein) return "0, 1 oder 2 erwartet";
+    box.SetValue(static_cast<int16_t>(g.wert));
     return "";
   };
   if (index < 0) {
@@ -183,14 +219,15 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
 // Applies one line; returns an error text, or nothing when it was applied.
 std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
   if (z.name == "JahrCode" || z.name == "RechenMonat") {
-    const auto v = GanzeZahl(z.wert, kPunkt);
-    if (!v) return "Wert „" + z.wert + "“ für " + z.name + " ist keine ganze Zahl";
+    // Through the year and month choice, within the member's range.
+    const core::Feld& feld = *core::FeldSuchen(z.name);
+    const Ganzzahl g = GanzzahlLesen(z.wert, kPunkt, *feld.bereich);
+    if (g.fehler == Ganzzahlfehler::ausserhalb) return Bereichsmeldung(feld.name, *feld.bereich);
+    if (g.fehler != Ganzzahlfehler::kein) return "Wert „" + z.wert + "“ für " + z.name + " ist keine ganze Zahl";
     if (z.name == "JahrCode") {
-      if (*v < 92 || *v > 123) return "JahrCode muss zwischen 92 und 123 liegen";
-      u.lohn.Option3D1(*v - 92).SetValue(true);
+      u.lohn.Option3D1(g.wert - 92).SetValue(true);
     } else {
-      if (*v < 1 || *v > 12) return "RechenMonat muss zwischen 1 und 12 liegen";
-      u.lohn.Monatsgeber.SetValue(*v);
+      u.lohn.Monatsgeber.SetValue(static_cast<int16_t>(g.wert));
     }
     return std::nullopt;
   }
@@ -211,10 +248,7 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
   } else if (index >= 0) {
     return name + " hat keinen Index";
   }
-  if (const auto fehler = MitgliedSetzen(u.rs, *feld, i, z.wert)) {
-    return "Wert „" + z.wert + "“ für " + z.name + " nicht lesbar (" + *fehler + ")";
-  }
-  return std::nullopt;
+  return MitgliedSetzen(u.rs, *feld, i, z.name, z.wert);
 }
 
 std::string Punktzahl(const Variant& v) { return platform::PlainNumberText(v, kPunkt); }
@@ -302,7 +336,14 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
       try {
         Profilumgebung u;
         for (const Zeile& z : profil) {
-          if (const auto f = Anwenden(u, z)) {
+          // Applying a line runs the controls' events; what fails there belongs to that line.
+          std::optional<std::string> f;
+          try {
+            f = Anwenden(u, z);
+          } catch (const std::exception& e) {
+            f = "Wert „" + z.wert + "“ für " + z.name + " nicht anwendbar (" + e.what() + ")";
+          }
+          if (f) {
             fehler << quelle << ":" << z.nummer << ": " << *f << '\n';
             fehlerhaft = true;
             break;
@@ -348,6 +389,45 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
   }
   abschliessen();
   return uebersprungen;
+}
+
+int Programm(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus, std::ostream& fehler) {
+  bool csv = false;
+  std::vector<std::string> dateien;
+  for (const std::string& arg : argumente) {
+    if (arg == "--csv") {
+      csv = true;
+    } else if (arg == "--help" || arg == "-h") {
+      aus << "Aufruf: tarvex-rechnen [--csv] [Datei ...]\n"
+             "Berechnet Profile aus Name=Wert-Zeilen (eine Leerzeile beendet ein Profil).\n";
+      return 0;
+    } else {
+      dateien.push_back(arg);
+    }
+  }
+  Profilrechner rechner;
+  int uebersprungen = 0;
+  // A stream that fails before its end (a folder, a read error) is no profile file.
+  const auto lesen = [&](std::istream& quelle, const std::string& name) {
+    uebersprungen += rechner.Verarbeiten(quelle, name, aus, fehler, csv);
+    if (quelle.bad()) {
+      fehler << name << ": Datei kann nicht gelesen werden\n";
+      return false;
+    }
+    return true;
+  };
+  if (dateien.empty() && !lesen(ein, "<stdin>")) return 2;
+  for (const auto& datei : dateien) {
+    std::error_code fehlercode;
+    std::ifstream datei_ein;
+    if (!std::filesystem::is_directory(datei, fehlercode)) datei_ein.open(datei, std::ios::binary);
+    if (!datei_ein.is_open()) {
+      fehler << datei << ": Datei kann nicht gelesen werden\n";
+      return 2;
+    }
+    if (!lesen(datei_ein, datei)) return 2;
+  }
+  return uebersprungen > 0 ? 1 : 0;
 }
 
 }  // namespace tarvex::rechnen

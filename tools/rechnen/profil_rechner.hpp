@@ -28,4 +28,9 @@ class Profilrechner {
   bool kopfGeschrieben_ = false;
 };
 
+// The program tarvex-rechnen [--csv] [file ...]: computes the profiles in the files (or in
+// `ein` when none is named) and prints their results. Returns the exit status: 0 all
+// computed; 1 a profile was skipped; 2 a file is missing, is a folder or could not be read.
+int Programm(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus, std::ostream& fehler);
+
 }  // namespace tarvex::rechnen
