@@ -42,6 +42,20 @@ int16_t IniGanzzahl(const std::string& datei, const std::string& abschnitt, cons
   return Ganzzahl(vorgabe, trenner).value_or(0);
 }
 
+bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
+                        double schritt) {
+  const auto zahl = platform::ParseLocaleNumber(text, trenner);
+  if (!zahl) return false;
+  double wert = 0;
+  try {
+    wert = platform::ToDouble(*zahl);
+  } catch (...) {
+    return false;  // beyond the double range
+  }
+  const double schritte = wert / schritt;
+  return std::isfinite(wert) && wert >= von && wert <= bis && std::floor(schritte) == schritte;
+}
+
 std::string TrennerAnpassen(const std::string& wert, const std::string& dezimaltrenner) {
   const char fremd = dezimaltrenner == "," ? '.' : ',';
   const size_t stelle = wert.find(fremd);

@@ -28,6 +28,11 @@ std::optional<float> Einzelzahl(const std::string& text, const platform::Separat
 int16_t IniGanzzahl(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
                     const std::string& vorgabe, int puffer, const platform::Separators& trenner);
 
+// Whether a start value is a number from `von` to `bis` in steps of `schritt` (1: whole
+// numbers, 0.5: halves), read in the user's number format.
+bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
+                        double schritt = 1);
+
 // Rewrites the first foreign decimal separator of a stored number to the user's one ("."
 // is foreign when the user writes ",", else ","), so files move between systems of either
 // number format.

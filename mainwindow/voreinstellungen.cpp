@@ -1,6 +1,7 @@
 // The start-settings loader: the keys of tarvex.ini the main window keeps for the whole run.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -87,6 +88,30 @@ std::string ErsteZeichen(const std::string& text, size_t n) {
   return text;
 }
 
+// The start values that select a class, a state, an insurance scheme or a rule of the new
+// profile, with their ranges; a value outside them (or no number) counts as the key's
+// default, so a hand-edited file never selects what does not exist. `bisher` holds the
+// values taken so far: the state's list depends on Neuland.
+bool StartwertZulaessig(size_t index, const std::string& wert, const std::array<platform::Variant, 12>& bisher,
+                        const platform::Separators& trenner) {
+  enum : size_t { kKinder = 0, kKlasse = 1, kNeuland = 3, kLand = 4, kSVAutomatik = 8, kSonder = 9, kKnappschaft = 10 };
+  switch (index) {
+    case kKinder: return StartwertImBereich(wert, trenner, 0, 99.5, 0.5);
+    case kKlasse: return StartwertImBereich(wert, trenner, 1, 6);
+    case kNeuland: return StartwertImBereich(wert, trenner, 0, 1);
+    case kLand: {
+      // East list: Berlin to Thüringen (0-5); West list: Baden-Württemberg to Schleswig-Holstein (0-10).
+      const platform::Variant& neuland = bisher[kNeuland];
+      const bool ost = neuland.IsText() && StartwertImBereich(neuland.AsText(), trenner, 1, 1);
+      return StartwertImBereich(wert, trenner, 0, ost ? 5 : 10);
+    }
+    case kSVAutomatik: return StartwertImBereich(wert, trenner, 0, 3);
+    case kSonder: return StartwertImBereich(wert, trenner, 0, 1);
+    case kKnappschaft: return StartwertImBereich(wert, trenner, -1, 1);  // the editor writes -1 for ticked
+    default: return true;
+  }
+}
+
 }  // namespace
 
 void Lohn::Voreinstellungen_laden() {
@@ -124,7 +149,10 @@ void Lohn::Voreinstellungen_laden() {
         {"SV-Automatik", "3"},      {"Sonder", "0"},       {"Knappschaft", "0"}};
     for (size_t i = 0; i < std::size(kStartwerte); ++i) {
       const std::string wert = leser.TextOderNull("Starteinstellungen", kStartwerte[i][0], kStartwerte[i][1], 5);
-      rs.StartWerte[i] = TrennerAnpassen(wert, dezimal);
+      const std::string angepasst = TrennerAnpassen(wert, dezimal);
+      rs.StartWerte[i] = StartwertZulaessig(i, angepasst, rs.StartWerte, rs.separators)
+                             ? angepasst
+                             : TrennerAnpassen(kStartwerte[i][1], dezimal);
     }
 
     // Chamber levy (Bremen and Saarland); a lone character is no number to rewrite.

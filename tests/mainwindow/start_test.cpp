@@ -270,6 +270,70 @@ TEST(Programmstart, StartwerteDerEinstellungenGeltenFuerDasNeueProfil) {
   EXPECT_FLOAT_EQ(lohn->rs.KiStSatz, 0.0f);
 }
 
+// Knappschaft selects the scheme column of the year tables; a value the settings editor never
+// writes (it writes -1 or 0) counts as the default 0, so the new profile is insured in the
+// general scheme: June 2023 West, pension ceiling 7300 (miners' 8950), and a gross of 3000
+// pays 3000 x 9.3 % = 279.00 pension contribution.
+TEST(Programmstart, KnappschaftAusserhalbIhresBereichsGiltAlsVorgabe) {
+  struct Case {
+    const char* wert;
+    int16_t versichert;
+    float bemessungsgrenze;
+  };
+  const Case cases[] = {
+      {"7", 0, 7300}, {"2", 0, 7300}, {"32767", 0, 7300}, {"-2", 0, 7300}, {"x", 0, 7300},
+      {"-1", 1, 8950}, {"1", 1, 8950}, {"0", 0, 7300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wert);
+    Startumgebung u;
+    u.Ini(std::string("[Starteinstellungen]\nKnappschaft=") + c.wert);
+    Lohn* lohn = u.Starten();
+    ASSERT_NE(lohn, nullptr);
+    EXPECT_TRUE(u.doubles.messages.shown.empty());
+    EXPECT_EQ(lohn->rs.KnappschaftVersichert, c.versichert);
+    EXPECT_EQ(lohn->rs.BemGrenzeRV, c.bemessungsgrenze);
+    lohn->GeldEingabe.SetValue(3000);
+    EXPECT_DOUBLE_EQ(lohn->ANBeitragRV, 279.00);
+  }
+}
+
+// The other start values that select something take their key's default outside their range
+// (no number, or not in the list): Kinderfreibeträge 0 to 99.5 in halves, Steuerklasse 1 to
+// 6, Neuland 0 or 1, Land in its group's list (East 0 to 5, West 0 to 10), SV-Automatik 0 to
+// 3, Sonder 0 or 1.
+TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
+  struct Case {
+    const char* ini;
+    size_t index;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Kinderfreibeträge=0,25", 0, "0"}, {"Kinderfreibeträge=100", 0, "0"}, {"Kinderfreibeträge=99,5", 0, "99,5"},
+      {"Steuerklasse=7", 1, "3"},         {"Steuerklasse=0", 1, "3"},        {"Steuerklasse=6", 1, "6"},
+      {"Neuland=2", 3, "0"},              {"Neuland=1", 3, "1"},
+      {"Land=11", 4, "6"},                {"Land=10", 4, "10"},              {"Neuland=1\nLand=6", 4, "6"},
+      {"Neuland=1\nLand=5", 4, "5"},      {"Neuland=1\nLand=9", 4, "6"},
+      {"SV-Automatik=4", 8, "3"},         {"SV-Automatik=1", 8, "1"},
+      {"Sonder=5", 9, "0"},               {"Sonder=1", 9, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    Startumgebung u;
+    u.Ini(std::string("[Starteinstellungen]\n") + c.ini);
+    Lohn* lohn = u.Starten();
+    ASSERT_NE(lohn, nullptr);
+    EXPECT_EQ(lohn->rs.StartWerte[c.index], platform::Variant(c.expected));
+  }
+  // A class outside 1 to 6 gives the default class III to the new profile.
+  Startumgebung u;
+  u.Ini("[Starteinstellungen]\nSteuerklasse=9\nSV-Automatik=9");
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  EXPECT_EQ(lohn->rs.LStKlasse, 3);
+  EXPECT_EQ(lohn->rs.SVAutoModus, 3);
+}
+
 TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {
   Startumgebung u;
   u.Ini("[Farben]\nAuswahl=3\n"
