@@ -10,6 +10,7 @@
 #include "platform/qt/chart.hpp"
 #include "platform/qt/dbus_link_service.hpp"
 #include "platform/qt/mouse_pointer.hpp"
+#include "platform/qt/pictures.hpp"
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/qt/window_picture.hpp"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvex");
   QApplication::setDesktopFileName("tarvex");
+  // The program's picture for every window and dialog.
+  QApplication::setWindowIcon(tarvex::platform::qt::PictureIcon("tarvex"));
 
   // The text after the program's name (Qt's own options already taken out), as one line.
   QStringList argumente = QApplication::arguments();
