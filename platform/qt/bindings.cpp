@@ -531,6 +531,9 @@ class ToolbarButtonBinding : public Binding {
       w_->setIcon(icon);
       w_->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     }
+    // The picture fills the button but for its frame, so it grows with the enlarged window.
+    const int seite = std::max(16, std::min(w_->width(), w_->height()) - 6);
+    if (w_->iconSize() != QSize(seite, seite)) w_->setIconSize(QSize(seite, seite));
     if (w_->isChecked() != m_.value()) w_->setChecked(m_.value());
     applying_ = false;
   }

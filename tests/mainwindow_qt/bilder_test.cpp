@@ -56,6 +56,22 @@ TEST(Bilder, JederKnopfUndDasFensterZeigenEinBild) {
   EXPECT_FALSE(ecke->picture.isNull());
 }
 
+// A button of 24 x 22 pixels shows a picture of 16; enlarged 1.5 times (36 x 33) the
+// picture grows with it to 27.
+TEST(Bilder, WachsenMitDemVergroessertenFenster) {
+  Gezeigt g;
+  ASSERT_NE(g.programm, nullptr);
+  auto* knopf = qobject_cast<QToolButton*>(g.renderer.WidgetOf(g.lohn().Button(15)));
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->size(), QSize(24, 22));
+  EXPECT_EQ(knopf->iconSize(), QSize(16, 16));
+  g.lohn().mnuFenstergross.Click();
+  g.renderer.Refresh();
+  ASSERT_TRUE(g.lohn().mnuFenstergross.checked);
+  EXPECT_EQ(knopf->size(), QSize(36, 33));
+  EXPECT_EQ(knopf->iconSize(), QSize(27, 27));
+}
+
 TEST(Bilder, EinThemaOhneDenNamenGibtDieEigeneZeichnung) {
   Anwendung();
   platform::qt::SetUpPictureThemes();
