@@ -143,15 +143,15 @@ void NettoanteilAnzeigen(Rechenkontext& k) {
   const auto& nba = rs.NettoBeAbzug;
   const Currency g = Add(Add(rs.BruttoMonat, rs.EZBetrag), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
   if (!(rs.StPflMonatslohn > Currency{}) || !(lohn.NettoAuszahlung.ToDouble() > 0) || g == Currency{}) {
-    lohn.niftometer22Prozent = 100;
+    lohn.niftometer22.SetFloodPercent(100);
     rs.NettoAnteilProzent = 100;
     return;
   }
-  lohn.niftometer22ZeigtZahl = true;
+  lohn.niftometer22.SetFloodShowPercent(true);
   const Variant n = Plus(Minus(Minus(Plus(lohn.NettoAuszahlung, rs.VWLBetrag), nba[0]), nba[1]),
                          Mul(rs.DVVerzicht, rs.DVBeitrag));
   const Variant anzeige = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{1000}), g);
-  lohn.niftometer22Prozent = platform::Div(platform::Int(Add(anzeige.ToDouble(), 0.5)), int16_t{10});
+  lohn.niftometer22.SetFloodPercent(platform::Div(platform::Int(Add(anzeige.ToDouble(), 0.5)), int16_t{10}));
   const Variant anteil = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{10000}), g);
   rs.NettoAnteilProzent = static_cast<float>(platform::Div(platform::Int(anteil.ToDouble()), int16_t{100}));
 }

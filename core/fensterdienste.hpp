@@ -29,8 +29,22 @@ class Fensterdienste {
   virtual void Einstellungen_zeigen(int16_t tab) = 0;
   // Marks the profile changed, shows the child allowances, sets the child-benefit checks, recomputes.
   virtual void Kinderfreibetrag_anzeigen() = 0;
-  // Hourglass pointer over the program while a gross-up search runs (true), normal pointer (false).
+  // Hourglass pointer over the program while a gross-up search runs (true), and the pointer
+  // of before again (false). The calls come in pairs: Sanduhrzeit makes them.
   virtual void Sanduhr(bool an) = 0;
+};
+
+// The hourglass for the life of a scope: the pointer of before returns on every way out of
+// a search, its end, its iteration limit, a gross beyond the scroll bar and an exception.
+class Sanduhrzeit {
+ public:
+  explicit Sanduhrzeit(Fensterdienste& fenster) : fenster_(fenster) { fenster_.Sanduhr(true); }
+  ~Sanduhrzeit() { fenster_.Sanduhr(false); }
+  Sanduhrzeit(const Sanduhrzeit&) = delete;
+  Sanduhrzeit& operator=(const Sanduhrzeit&) = delete;
+
+ private:
+  Fensterdienste& fenster_;
 };
 
 }  // namespace tarvex::core

@@ -129,22 +129,19 @@ void NullBrutto(Rechenkontext& k) {
 
 // ---------------------------------------------------------------- net search
 
-enum class Suchende { Erreicht, Grenze, ZuHoch };
+// How a search ended; Keine: there was none to run.
+enum class Suchende { Erreicht, Grenze, ZuHoch, Keine };
 
 // The net search proper: starts with the gross equal to the wanted net and adds the
 // remaining net difference after every recomputation.
 Suchende NettoSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
-  k.fenster.Sanduhr(true);
+  const Sanduhrzeit sanduhr(k.fenster);
   Variant g = ziel;
   int16_t n = 0;
   k.rs.Geaendert = 1;
   for (;;) {
     if (n > kNettoGrenze) return Suchende::Grenze;
-    if (IntWert(g) > kSchieberMaximum) {
-      k.fenster.Sanduhr(false);
-      BruttoZuHochMelden(k);
-      return Suchende::ZuHoch;
-    }
+    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
     BruttoSetzen(k, g, neuberechnung);
     const Variant fehlt = Apply(Op::Sub, ziel, k.lohn.NettoAuszahlung);
     if (std::fabs(Wert(fehlt)) < 0.01) return Suchende::Erreicht;
@@ -218,7 +215,6 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
 Suchende EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
                       const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
-  k.fenster.Sanduhr(true);
   rs.Geaendert = 1;
   rs.EZBetrag = static_cast<float>(platform::Int(betrag * 100) / 100);
   int16_t n = 0;
@@ -229,6 +225,34 @@ Suchende EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
     if (std::fabs(Wert(d)) < 0.003) return Suchende::Erreicht;
     d = Apply(Op::Add, d, Variant(platform::Mul(Sgn(d), 0.005)));
     rs.EZBetrag = static_cast<float>(ZweiStellen(Apply(Op::Sub, Variant(rs.EZBetrag), d)));
+    ++n;
+  }
+}
+
+// The gross whose personnel cost is the wanted amount: from the gross equal to that cost,
+// relative steps down; a step that went too far is undone and the step halved; the last
+// cents from above one at a time.
+Suchende PersonalkostenSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
+  LohnBasis& lohn = k.lohn;
+  const Sanduhrzeit sanduhr(k.fenster);
+  lohn.PersSchritt = 0.02f;
+  Variant g = ziel;
+  int16_t n = 0;
+  for (;;) {
+    if (n > kPersGrenze) return Suchende::Grenze;
+    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
+    BruttoSetzen(k, g, neuberechnung);
+    const double u = Wert(Apply(Op::Sub, k.rs.PersKosten, ziel));
+    if (std::fabs(u) < 0.003) return Suchende::Erreicht;
+    const float faktor = platform::Sub(int16_t{1}, lohn.PersSchritt);
+    if (u > 0 && u < 0.02) {
+      g = Apply(Op::Sub, g, Variant(0.01));
+    } else if (u >= 0.02) {
+      g = Apply(Op::Mul, g, Variant(faktor));
+    } else {
+      g = Apply(Op::Div, g, Variant(faktor));
+      lohn.PersSchritt = static_cast<float>(platform::Mul(lohn.PersSchritt, 0.5));
+    }
     ++n;
   }
 }
@@ -269,7 +293,6 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
     vorgabe = Fixed(rs, lohn.NettoAuszahlung);
     const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
     if (!antwort || antwort->wert < 0) {
-      k.fenster.Sanduhr(false);
       rs.EinmalNettoModus = 0;
       return;
     }
@@ -284,13 +307,13 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
     }
     ende = NettoSuchen(k, ziel, neuberechnung);
     if (ende != Suchende::ZuHoch) break;
+    BruttoZuHochMelden(k);
     const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
     if (!antwort || antwort->wert < 0) break;
     ziel = antwort->wert;
     nullPruefen = true;
   }
 
-  k.fenster.Sanduhr(false);
   rs.EinmalNettoModus = 0;
   if (ende == Suchende::Grenze) {
     SuchgrenzeMelden(k, kNettoGrenze + 1, ziel, lohn.NettoAuszahlung,
@@ -326,10 +349,9 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // Every way out ends in the normal mode, so no later net search mistakes itself for part
-  // of this one.
+  // of this one; a search has recomputed under the hourglass already.
   const auto ende = [&](Suchende wie, const Variant& netto0, double betrag) {
-    neuberechnung(k);
-    k.fenster.Sanduhr(false);
+    if (wie == Suchende::Keine) neuberechnung(k);
     rs.EinmalNettoModus = 0;
     if (wie == Suchende::Grenze) {
       SuchgrenzeMelden(k, kEinmalGrenze + 1, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
@@ -349,7 +371,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
             "Sind Einstellungen für genaue Berechnung korrekt?";
   const auto antwort = BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}));
   if (!antwort) {
-    ende(Suchende::Erreicht, netto0, 0);
+    ende(Suchende::Keine, netto0, 0);
     return;
   }
   lohn.EinmalNettoEingabe = antwort->text;
@@ -364,21 +386,27 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   rs.EinmalNettoModus = 0;
   if (rs.EZModus == 0) JahreswerteAusMonatslohn(rs);
   if (betrag < 0) {
-    ende(Suchende::Erreicht, netto0, betrag);
+    ende(Suchende::Keine, netto0, betrag);
     return;
   }
   if (betrag == 0) {
     rs.EZBetrag = 0;
     rs.EZModus = 0;
-    ende(Suchende::Erreicht, netto0, betrag);
+    ende(Suchende::Keine, netto0, betrag);
     return;
   }
-  ende(EinmalSuchen(k, netto0, betrag, neuberechnung), netto0, betrag);
+  Suchende wie = Suchende::Erreicht;
+  {
+    // The search and the recomputation that ends it run under the hourglass.
+    const Sanduhrzeit sanduhr(k.fenster);
+    wie = EinmalSuchen(k, netto0, betrag, neuberechnung);
+    neuberechnung(k);
+  }
+  ende(wie, netto0, betrag);
 }
 
 void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
-  LohnBasis& lohn = k.lohn;
   const std::string prompt = std::string("Geben Sie bitte die Personalkosten ein, ") + kCR +
                              "zu denen Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
                              "Es gelten die momentanen Einstellungen!";
@@ -386,49 +414,18 @@ void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung
 
   for (;;) {
     const auto antwort = BetragErfragen(k, prompt, "Brutto aus Personalkosten", vorgabe);
-    if (!antwort || antwort->wert < 0) {
-      k.fenster.Sanduhr(false);
-      return;
-    }
+    if (!antwort || antwort->wert < 0) return;
     if (antwort->wert == 0) {
       NullBrutto(k);
       return;
     }
     const Variant ziel = antwort->wert;
-
-    // From the gross equal to the wanted cost, relative steps down; a step that went too far
-    // is undone and the step halved; the last cents from above one at a time.
-    k.fenster.Sanduhr(true);
-    lohn.PersSchritt = 0.02f;
-    Variant g = ziel;
-    int16_t n = 0;
-    for (;;) {
-      if (n > kPersGrenze) {
-        k.fenster.Sanduhr(false);
-        SuchgrenzeMelden(k, kPersGrenze + 1, ziel, rs.PersKosten,
-                         "Das zuletzt berechnete Brutto bleibt eingestellt.");
-        return;
-      }
-      if (IntWert(g) > kSchieberMaximum) break;
-      BruttoSetzen(k, g, neuberechnung);
-      const Variant ueber = Apply(Op::Sub, rs.PersKosten, ziel);
-      const double u = Wert(ueber);
-      if (std::fabs(u) < 0.003) {
-        k.fenster.Sanduhr(false);
-        return;
-      }
-      const float faktor = platform::Sub(int16_t{1}, lohn.PersSchritt);
-      if (u > 0 && u < 0.02) {
-        g = Apply(Op::Sub, g, Variant(0.01));
-      } else if (u >= 0.02) {
-        g = Apply(Op::Mul, g, Variant(faktor));
-      } else {
-        g = Apply(Op::Div, g, Variant(faktor));
-        lohn.PersSchritt = static_cast<float>(platform::Mul(lohn.PersSchritt, 0.5));
-      }
-      ++n;
+    const Suchende ende = PersonalkostenSuchen(k, ziel, neuberechnung);
+    if (ende == Suchende::Erreicht) return;
+    if (ende == Suchende::Grenze) {
+      SuchgrenzeMelden(k, kPersGrenze + 1, ziel, rs.PersKosten, "Das zuletzt berechnete Brutto bleibt eingestellt.");
+      return;
     }
-    k.fenster.Sanduhr(false);
     BruttoZuHochMelden(k);
   }
 }

@@ -85,6 +85,8 @@ class LohnBasis : public pf::Form {
   pf::ControlArray<pf::Panel> Einmal{"Einmal", 0, 7};
   pf::Panel VL{"VL"};
   pf::Panel Prozent{"Prozent"};
+  // The two gauges: the marginal rate in whole percent and the net share of the gross with
+  // one decimal, each as its panel's flood.
   pf::Panel niftometer11{"niftometer11"};
   pf::Panel niftometer22{"niftometer22"};
   pf::Panel AlterWert{"AlterWert"};
@@ -176,13 +178,6 @@ class LohnBasis : public pf::Form {
   Variant NettoAuszahlung;
   float PauschalsteuerAN = 0;
   std::array<std::string, 11> ChartWerte{};
-  // The net-share gauge niftometer22: its filled percentage (one decimal) and whether it
-  // shows that figure.
-  double niftometer22Prozent = 0;
-  bool niftometer22ZeigtZahl = false;
-  // The marginal-rate gauge niftometer11: its filled percentage (whole percent, or the
-  // constant rate in constant-rate mode).
-  double niftometer11Prozent = 0;
 
   // The employer-side record, read by the overview, the report and the personnel-cost message.
   float ANAnteilKV = 0, ANAnteilRV = 0, ANAnteilAV = 0, ANAnteilPV = 0;

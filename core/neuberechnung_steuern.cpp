@@ -386,7 +386,7 @@ void Grenzsteueranzeige(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   if (rs.AnfSteuAktiv != 0) {
     const float satz = Mul(rs.AnfSteuSatz, int16_t{100});
-    k.lohn.niftometer11Prozent = satz;
+    k.lohn.niftometer11.SetFloodPercent(satz);
     rs.GrenzSteuerProzent = satz;
     return;
   }
@@ -394,7 +394,7 @@ void Grenzsteueranzeige(Rechenkontext& k) {
   double g = Ganzteil(Apply(Op::Add, Apply(Op::Div, differenz, int16_t{12}), 0.5)).ToDouble();
   if (g < 0) g = 0;
   if (g > 100) g = 100;
-  k.lohn.niftometer11Prozent = Int(g);
+  k.lohn.niftometer11.SetFloodPercent(Int(g));
 
   double prozent =
       Apply(Op::Div, Ganzteil(Apply(Op::Div, Apply(Op::Mul, differenz, int16_t{100}), int16_t{12})), int16_t{100})

@@ -231,10 +231,12 @@ void Form333::Befehl1_Click() {
                                   "");
     return;
   }
-  lohn_.Sanduhr(true);
-  Bestellzeilen_bilden();
-  const pf::PrintResult ergebnis = lohn_.drucker().Print(Druckauftrag());
-  lohn_.Sanduhr(false);
+  pf::PrintResult ergebnis;
+  {
+    const core::Sanduhrzeit sanduhr(lohn_);
+    Bestellzeilen_bilden();
+    ergebnis = lohn_.drucker().Print(Druckauftrag());
+  }
   if (ergebnis.failed()) Druckfehler_melden(lohn_.dienste.messages, ergebnis);
 }
 

@@ -45,8 +45,16 @@ void Lohn::Starteinstellung_schreiben(const std::string& section, const std::str
 
 // ---- core::Fensterdienste ------------------------------------------------------------------
 
-// The pointer over the window is the desktop's: no service sets it, so it stays as it is.
-void Lohn::Sanduhr(bool) {}
+// The hourglass over the program; without the desktop's pointer (tests, batch runs) the
+// pointer stays as it is.
+void Lohn::Sanduhr(bool an) {
+  if (!mauszeiger_) return;
+  if (an) {
+    mauszeiger_->SetBusy();
+  } else {
+    mauszeiger_->Restore();
+  }
+}
 
 // The settings dialog belongs to a later layer: it opens through the same door as the
 // toolbar's settings buttons.

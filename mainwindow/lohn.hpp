@@ -18,6 +18,7 @@
 #include "platform/forms/timer.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "platform/services/keyboard_state.hpp"
+#include "platform/services/mouse_pointer.hpp"
 #include "platform/services/print_service.hpp"
 #include "platform/services/window_picture.hpp"
 
@@ -537,6 +538,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Einstellungen_zeigen(int16_t tab) override;
   void Kinderfreibetrag_anzeigen() override;
   void Sanduhr(bool an) override;
+  // The desktop's mouse pointer, which Sanduhr sets busy and restores.
+  void MauszeigerSetzen(pf::MousePointerService& zeiger) { mauszeiger_ = &zeiger; }
 
  private:
   void SteuerelementeAnordnen();   // every control at its place (anordnung.cpp)
@@ -582,6 +585,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   std::vector<uint8_t> Fensterbild(pf::PictureFormat format);
   pf::WindowPictureService* fensterbilder_ = nullptr;
   pf::KeyboardStateService* tastatur_ = nullptr;
+  pf::MousePointerService* mauszeiger_ = nullptr;
 
   // Pie chart, banknote, extended display and clock: handlers connected, the banknote drawn.
   void AnzeigeVerbinden();

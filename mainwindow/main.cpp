@@ -9,6 +9,8 @@
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/dbus_link_service.hpp"
+#include "platform/qt/mouse_pointer.hpp"
+#include "platform/qt/pictures.hpp"
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/qt/window_picture.hpp"
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvex");
   QApplication::setDesktopFileName("tarvex");
+  // The program's picture for every window and dialog.
+  QApplication::setWindowIcon(tarvex::platform::qt::PictureIcon("tarvex"));
 
   // The text after the program's name (Qt's own options already taken out), as one line.
   QStringList argumente = QApplication::arguments();
@@ -28,6 +32,8 @@ int main(int argc, char* argv[]) {
   // longer than the window.
   tarvex::platform::qt::QtWindowPictures fensterbilder(desktop.renderer());
   tarvex::platform::qt::QtKeyboardState tastatur;
+  // The hourglass over the program while a search or a print job runs.
+  tarvex::platform::qt::QtMousePointer mauszeiger;
   // The printer the printouts go to (the system's printers or a PDF file).
   tarvex::platform::qt::QtPrintService drucker(desktop.services().files);
   // The pie chart of the main window is drawn by Qt Charts; its copies are pictures of it.
@@ -39,6 +45,7 @@ int main(int argc, char* argv[]) {
   programm->lohn->DruckdienstSetzen(drucker);
   programm->lohn->FensterbildSetzen(fensterbilder);
   programm->lohn->TastaturSetzen(tastatur);
+  programm->lohn->MauszeigerSetzen(mauszeiger);
   // The companion files and the settings editor lie beside the program file.
   programm->lohn->Programmordner = QCoreApplication::applicationDirPath().toStdString();
   // Links with other programs go over the session bus; without one the program runs and the

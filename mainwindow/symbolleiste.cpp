@@ -15,35 +15,35 @@ using Aufruf = Nebenfenster::Aufruf;
 
 struct Knopf {
   int left;             // twips, design order left to right
-  const char* bild;     // picture name
+  const char* bild;     // picture: a standard icon name where one fits, else our own drawing
   const char* hinweis;  // hint in the status line
 };
 
 // Indexed by button number.
 constexpr std::array<Knopf, 26> kKnoepfe{{
-    {390, "neu", "Erstellen eines neuen Einkommens-Profils"},
-    {750, "oeffnen", "Öffnen eines vorhandenen Einkommens-Profils"},
-    {1110, "speichern", "Speichern eines Einkommens-Profils"},
+    {390, "document-new", "Erstellen eines neuen Einkommens-Profils"},
+    {750, "document-open", "Öffnen eines vorhandenen Einkommens-Profils"},
+    {1110, "document-save", "Speichern eines Einkommens-Profils"},
     {1830, "sozialversicherung", "Einstellungen der Sozialversicherungen"},
     {2190, "einmalzahlung", "Einmalzahlungen/Sonderzahlungen (Weihnachtsgeld, Urlaubsgeld)"},
     {2550, "kirchensteuer", "Einstellung der Kirchensteuer"},
     {2910, "vermoegensbildung", "Einstellung der vermögenswirksamen Leistungen"},
     {8070, "steuerklassenwahl", "Steuerklassenwahl bei Eheleuten: 3/5, 5/3 oder 4/4?"},
     {4710, "stundenlohn", "Eingabe über Stundenlohnrechner"},
-    {9150, "info", "Nutzungsbedingungen, Programm-Dateien"},
-    {30, "beenden", "Beenden des Programms!"},
+    {9150, "help-about", "Nutzungsbedingungen, Programm-Dateien"},
+    {30, "application-exit", "Beenden des Programms!"},
     {8430, "netto_brutto",
      "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen (z. B. bei Nettolohnvereinbarung)"},
-    {8790, "taschenrechner", "Ruft den Taschenrechner des Systems auf"},
+    {8790, "accessories-calculator", "Ruft den Taschenrechner des Systems auf"},
     {3630, "versorgung", "Eingabe von Versorgungsbezügen bzw. Berechnung von Altersentlastungsbetrag"},
     {3270, "freibetrag", "Eingabe eines auf der Lohnsteuerkarte eingetragenen Freibetrages"},
     {5490, "staffel", "Staffelberechnung Altersvorsorge: Darstellung der Ergebnisse für 3 Werte"},
     {7710, "statistik", "Entwicklung des Nettoeinkommens mit Inflation und Lohnentwicklung 1992 bis 2007"},
-    {1470, "drucken", "Alle Eingabedaten werden als Report gedruckt"},
+    {1470, "document-print", "Alle Eingabedaten werden als Report gedruckt"},
     {5850, "vorher_nachher", "Vorher/Nachher-Berechnung zur Altersvorsorge"},
     {4350, "bav", "BAV, Weitere Be- und Abzüge, Kindergeld"},
     {3990, "geldwerter_vorteil", "geldwerter Vorteil, Kammerbeitrag, AG, Personalkosten usw."},
-    {5070, "lohnsteuertabellen", "Anzeigen oder Drucken der Lohnsteuertabellen (Tag, Woche, Monat, Jahr)"},
+    {5070, "x-office-spreadsheet", "Anzeigen oder Drucken der Lohnsteuertabellen (Tag, Woche, Monat, Jahr)"},
     {6570, "vergleich_brutto", "Vergleich von Varianten der Altersvorsorge Brutto-Einzahlung als Eingabe"},
     {6210, "vergleich_netto", "Vergleich von Varianten der Altersvorsorge (U-Kasse netto) Nettoverzicht als Eingabe"},
     {7350, "lohnerhoehung", "Vergleich der Abgaben bei Lohnerhöhungen"},

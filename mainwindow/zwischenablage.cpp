@@ -124,23 +124,26 @@ std::vector<uint8_t> Lohn::Fensterbild(pf::PictureFormat format) {
 }
 
 void Lohn::mnugrafnehm_Click() {
-  Sanduhr(true);
-  const std::vector<uint8_t> bild = Fensterbild(pf::PictureFormat::Png);
-  if (!bild.empty()) {
-    dienste.clipboard.Clear();
-    dienste.clipboard.SetImage(bild);
+  std::vector<uint8_t> bild;
+  {
+    const core::Sanduhrzeit sanduhr(*this);
+    bild = Fensterbild(pf::PictureFormat::Png);
+    if (!bild.empty()) {
+      dienste.clipboard.Clear();
+      dienste.clipboard.SetImage(bild);
+    }
   }
-  Sanduhr(false);
   if (bild.empty()) dienste.messages.MsgBox(kBildNichtAufgenommen, pf::msg::kExclamation, "Fensterbild kopieren");
 }
 
 void Lohn::mnugrafspei_Click() {
   // The picture is taken first, so it shows the window as it was when the command was
   // chosen; Picture1 holds it until it is saved.
-  Sanduhr(true);
-  Picture1.Move(Picture1.left, Picture1.top, width, height);
-  Picture1Bild = Fensterbild(pf::PictureFormat::Bmp);
-  Sanduhr(false);
+  {
+    const core::Sanduhrzeit sanduhr(*this);
+    Picture1.Move(Picture1.left, Picture1.top, width, height);
+    Picture1Bild = Fensterbild(pf::PictureFormat::Bmp);
+  }
   if (Picture1Bild.empty()) {
     dienste.messages.MsgBox(kBildNichtAufgenommen, pf::msg::kExclamation, "Grafik speichern");
     return;

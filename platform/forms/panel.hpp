@@ -20,11 +20,14 @@ class Panel : public Control {
   Bevel bevelOuter = Bevel::Raised;
   Bevel bevelInner = Bevel::None;
 
+  // The flood of a gauge: the share filled (0..100) and whether the figure is written on
+  // it, as the whole percentage (halves to even). The figure shows unless switched off.
   bool flood = false;
-  double floodPercent = 0;  // 0..100
-  bool floodShowPercent = false;
+  double floodPercent = 0;
+  bool floodShowPercent = true;
   Colour floodColour = 0x00FF0000;
   void SetFloodPercent(double value) { floodPercent = value; Notify(); }
+  void SetFloodShowPercent(bool value) { floodShowPercent = value; Notify(); }
   void SetAlignment(Alignment value) { alignment = value; Notify(); }
 
   std::function<void()> onClick;

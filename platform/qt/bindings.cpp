@@ -36,6 +36,7 @@
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/toolbar_button.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/pictures.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace tarvex::platform::qt {
@@ -526,10 +527,13 @@ class ToolbarButtonBinding : public Binding {
     if (w_->text() != text) w_->setText(text);
     if (m_.picture != picture_) {
       picture_ = m_.picture;
-      const QPixmap pixmap = LoadPicture(picture_);
-      w_->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
-      w_->setToolButtonStyle(pixmap.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+      const QIcon icon = PictureIcon(picture_);
+      w_->setIcon(icon);
+      w_->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     }
+    // The picture fills the button but for its frame, so it grows with the enlarged window.
+    const int seite = std::max(16, std::min(w_->width(), w_->height()) - 6);
+    if (w_->iconSize() != QSize(seite, seite)) w_->setIconSize(QSize(seite, seite));
     if (w_->isChecked() != m_.value()) w_->setChecked(m_.value());
     applying_ = false;
   }
@@ -769,9 +773,6 @@ std::unique_ptr<Binding> MakeBinding(Control& control, QWidget* parent, BindingH
   return std::make_unique<GenericBinding>(control, new QWidget(parent), host);
 }
 
-QPixmap LoadPicture(const std::string& name) {
-  if (name.empty()) return {};
-  return QPixmap(ToQString(name));
-}
+QPixmap LoadPicture(const std::string& name) { return PicturePixmap(name, 64); }
 
 }  // namespace tarvex::platform::qt

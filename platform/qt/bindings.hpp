@@ -79,7 +79,8 @@ class Binding {
 std::unique_ptr<Binding> MakeBinding(Control& control, QWidget* parent, BindingHost& host, QWidget* custom);
 
 // A picture by name: a file path, a Qt resource (":/...") or a search-path name
-// ("pictures:banknote.png"); a null pixmap when there is none.
+// ("pictures:banknote.png"), or an icon name as PictureIcon takes it (pictures.hpp); a null
+// pixmap when there is none.
 QPixmap LoadPicture(const std::string& name);
 
 }  // namespace tarvex::platform::qt

@@ -22,6 +22,7 @@
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/pictures.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -278,9 +279,10 @@ void FormWindow::SyncForm() {
   if (detached_) return;
   const QString title = ToQString(form_.caption());
   if (windowTitle() != title) setWindowTitle(title);
-  if (!form_.icon.empty()) {
-    const QPixmap icon = LoadPicture(form_.icon);
-    if (!icon.isNull() && windowIcon().cacheKey() != QIcon(icon).cacheKey()) setWindowIcon(QIcon(icon));
+  if (form_.icon != appliedIcon_) {
+    appliedIcon_ = form_.icon;
+    const QIcon icon = PictureIcon(form_.icon);
+    if (!icon.isNull()) setWindowIcon(icon);
   }
   QPalette palette = client_->palette();
   const QColor back = ToQColor(form_.backColour);

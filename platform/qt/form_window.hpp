@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -92,6 +93,7 @@ class FormWindow : public QWidget, private BindingHost {
   Binding* pressed_ = nullptr;
   QPoint appliedPos_{-1000000, -1000000};
   bool appliedTopMost_ = false;
+  std::string appliedIcon_;  // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;
   // The last mouse or key event handled, so one that travels up to the parents counts once.

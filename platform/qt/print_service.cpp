@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/mouse_pointer.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -44,14 +44,6 @@ std::string Vorschlag(const std::string& titel) {
   }
   return ToStd(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
 }
-
-// Restores the normal mouse pointer however the job ends.
-struct Sanduhr {
-  Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 }  // namespace
 
@@ -100,7 +92,9 @@ PrintResult QtPrintService::Print(const PrintJob& job) {
     }
   }
 
-  const Sanduhr sanduhr;
+  // The hourglass while the job is drawn and sent, restored however the job ends.
+  QtMousePointer zeiger;
+  const BusyPointer sanduhr(zeiger);
   QPainter painter;
   if (!painter.begin(&printer)) {
     return Fehler(kPrinterErrorNumber,

@@ -52,7 +52,8 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     QRect filled = r;
     filled.setWidth(static_cast<int>(std::lround(r.width() * share)));
     p.fillRect(filled, floodColour);
-    if (floodShowPercent) text = QString::number(static_cast<int>(std::lround(floodPercent))) + QStringLiteral("%");
+    // The figure is the whole percentage, halves to the even number, as the report prints it.
+    if (floodShowPercent) text = QString::number(static_cast<int>(std::nearbyint(floodPercent))) + QStringLiteral("%");
   }
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());

@@ -197,3 +197,31 @@ class RecordingPrinter : public PrintService {
 };
 
 }  // namespace tarvex::platform
+
+#include "platform/services/mouse_pointer.hpp"
+
+namespace tarvex::platform {
+
+// The mouse pointer for tests: records the calls, counts the busy pointers not yet restored
+// and the restores that had no busy pointer to restore.
+class RecordingMousePointer : public MousePointerService {
+ public:
+  std::vector<std::string> calls;
+  int depth = 0;
+  int unbalanced = 0;
+
+  void SetBusy() override {
+    calls.emplace_back("busy");
+    ++depth;
+  }
+  void Restore() override {
+    calls.emplace_back("restore");
+    if (depth == 0) {
+      ++unbalanced;
+      return;
+    }
+    --depth;
+  }
+};
+
+}  // namespace tarvex::platform

@@ -96,8 +96,8 @@ TEST(ErgebnisseTest, NettoauszahlungPersonalkostenAnteilUndDiagramm) {
 
   // Net share: N = 2191.59 + 40 + 50 = 2281.59 of G = 3026.59: 753.8496 per mille, shown as
   // 75.4; 7538.496 per ten thousand, kept as 75.38.
-  EXPECT_TRUE(lohn.niftometer22ZeigtZahl);
-  EXPECT_EQ(lohn.niftometer22Prozent, 75.4);
+  EXPECT_TRUE(lohn.niftometer22.floodShowPercent);
+  EXPECT_EQ(lohn.niftometer22.floodPercent, 75.4);
   EXPECT_EQ(Betrag(rs.NettoAnteilProzent), Betrag(75.38));
 
   const std::array<std::string, 11> diagramm{"350", "0",  "31.5", "0", "243", "279",
@@ -297,10 +297,12 @@ TEST(ErgebnisseTest, Nettoanteil) {
     m.rs.StPflMonatslohn = Currency::FromDouble(c.stPfl);
     m.lohn.LStMonat = c.lohnsteuer;
     m.rs.NettoBeAbzug[0] = c.zuschlag;
+    // The figure starts switched off: only a share that could be computed shows it.
+    m.lohn.niftometer22.floodShowPercent = false;
     Ergebnisse(m.k);
-    EXPECT_EQ(m.lohn.niftometer22Prozent, c.anzeige);
+    EXPECT_EQ(m.lohn.niftometer22.floodPercent, c.anzeige);
     EXPECT_EQ(Betrag(m.rs.NettoAnteilProzent), Betrag(c.prozent));
-    EXPECT_EQ(m.lohn.niftometer22ZeigtZahl, c.zeigtZahl);
+    EXPECT_EQ(m.lohn.niftometer22.floodShowPercent, c.zeigtZahl);
   }
 }
 

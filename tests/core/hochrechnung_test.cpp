@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -157,14 +158,13 @@ TEST(HochrechnungTest, NetSearchEndsWithoutSearchingOnCancelNegativeOrRefusal) {
     const char* name;
     std::vector<InputAnswer> antworten;
     size_t gefragt;
-    std::vector<std::string> fenster;
   };
   const Case cases[] = {
-      {"cancel", {{"", true}}, 1, {"Sanduhr aus"}},
-      {"empty", {{"", false}}, 1, {"Sanduhr aus"}},
-      {"negative", {{"-100", false}}, 1, {"Sanduhr aus"}},
+      {"cancel", {{"", true}}, 1},
+      {"empty", {{"", false}}, 1},
+      {"negative", {{"-100", false}}, 1},
       // Text that is no amount is asked for again, without a message.
-      {"not a number, then cancel", {{"abc", false}, {"1e3", false}, {"", true}}, 3, {"Sanduhr aus"}},
+      {"not a number, then cancel", {{"abc", false}, {"1e3", false}, {"", true}}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,7 +176,8 @@ TEST(HochrechnungTest, NetSearchEndsWithoutSearchingOnCancelNegativeOrRefusal) {
     EXPECT_TRUE(s.rechnung.bruttoCent.empty());
     EXPECT_EQ(s.BruttoCent(), 200000);
     EXPECT_TRUE(s.u.meldungen.shown.empty());
-    EXPECT_EQ(s.u.fenster.calls, c.fenster);
+    // No search ran, so the pointer never changed.
+    EXPECT_TRUE(s.u.fenster.calls.empty());
     EXPECT_EQ(s.u.rs.Geaendert, 0);
   }
 }
@@ -641,6 +642,97 @@ TEST(HochrechnungTest, PersonnelCostSearchStopsAfter101RunsAndSaysSo) {
             "Die Suche wurde nach 101 Schritten beendet: Ziel 1.000,00  €, erreicht 5.000,00  €. "
             "Das zuletzt berechnete Brutto bleibt eingestellt.");
   EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
+}
+
+// ------------------------------------------------------------------ the hourglass
+
+// The hourglass pairs in the window's record: how many are set and not yet taken back, and
+// whether a take-back ever came without one.
+struct Sanduhrstand {
+  int offen = 0;
+  bool ohnePaar = false;
+};
+Sanduhrstand Sanduhren(const std::vector<std::string>& calls) {
+  Sanduhrstand s;
+  for (const std::string& c : calls) {
+    if (c == "Sanduhr an") ++s.offen;
+    if (c == "Sanduhr aus" && --s.offen < 0) s.ohnePaar = true;
+  }
+  return s;
+}
+
+// Messages that note whether the hourglass showed when each came.
+class ZeigerMeldungen : public platform::ScriptedMessages {
+ public:
+  explicit ZeigerMeldungen(const testing::RecordingFenster& fenster) : fenster_(fenster) {}
+  std::vector<bool> mitSanduhr;
+  int16_t MsgBox(const std::string& prompt, int16_t style, const std::string& title) override {
+    mitSanduhr.push_back(Sanduhren(fenster_.calls).offen > 0);
+    return ScriptedMessages::MsgBox(prompt, style, title);
+  }
+
+ private:
+  const testing::RecordingFenster& fenster_;
+};
+
+// Every search shows the hourglass while it recomputes and takes it back on every way out:
+// the target reached, the iteration limit, a gross beyond the scroll bar and a failing
+// recomputation. Its messages come with the normal pointer.
+TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
+  using Prozedur = void (*)(Rechenkontext&, const Neuberechnungsfunktion&);
+  const auto nieErreicht = [](Currency b, Currency) { return b + b; };
+  struct Case {
+    const char* name;
+    Prozedur prozedur;
+    std::vector<InputAnswer> antworten;
+    std::function<Currency(Currency, Currency)> netto;  // empty: the stand-in's gross - 300
+    std::function<Currency(Currency)> kosten;            // empty: the stand-in's gross + 20
+    int scheitertBeiLauf;                                // 0: every recomputation succeeds
+    size_t meldungen;
+  };
+  const Case cases[] = {
+      {"net search reached", mnuVorweg_Click, {{"1500", false}}, {}, {}, 0, 0},
+      {"net search at its limit", mnuVorweg_Click, {{"1000", false}}, nieErreicht, {}, 0, 1},
+      {"net search beyond the scroll bar, then cancel", mnuVorweg_Click, {{"29900", false}, {"", true}}, {}, {}, 0, 1},
+      {"net search fails", mnuVorweg_Click, {{"1500", false}}, {}, {}, 2, 0},
+      // 2023: every net one-off amount is searched as a one-off payment.
+      {"net one-off search at its limit", mnu_einnett_Click, {{"200", false}}, {}, {}, 0, 1},
+      {"net one-off search fails", mnu_einnett_Click, {{"200", false}}, {}, {}, 3, 0},
+      {"personnel cost reached", mnupers_Click, {{"1000", false}}, {}, {}, 0, 0},
+      {"personnel cost at its limit", mnupers_Click, {{"1000", false}}, {}, [](Currency) { return Euro(5000); }, 0,
+       1},
+      {"personnel cost beyond the scroll bar, then cancel", mnupers_Click, {{"35000", false}, {"", true}}, {}, {}, 0,
+       1},
+      {"personnel cost fails", mnupers_Click, {{"1000", false}}, {}, {}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Suchumgebung s;
+    if (c.netto) s.rechnung.netto = c.netto;
+    if (c.kosten) s.rechnung.kosten = c.kosten;
+    for (const InputAnswer& a : c.antworten) s.u.eingaben.answers.push_back(a);
+    ZeigerMeldungen meldungen(s.u.fenster);
+    Rechenkontext k{s.u.rs, s.u.lohn, s.u.fenster, meldungen, s.u.eingaben};
+    int laeufe = 0;
+    bool ohneSanduhr = false;
+    const Neuberechnungsfunktion neu = [&](Rechenkontext& kontext) {
+      if (++laeufe == c.scheitertBeiLauf) throw std::runtime_error("Rechenfehler");
+      if (Sanduhren(s.u.fenster.calls).offen == 0) ohneSanduhr = true;
+      s.rechnung(kontext);
+    };
+    if (c.scheitertBeiLauf > 0) {
+      EXPECT_THROW(c.prozedur(k, neu), std::runtime_error);
+    } else {
+      c.prozedur(k, neu);
+    }
+    EXPECT_FALSE(s.u.fenster.calls.empty());  // the search began
+    EXPECT_FALSE(ohneSanduhr);
+    const Sanduhrstand stand = Sanduhren(s.u.fenster.calls);
+    EXPECT_EQ(stand.offen, 0);
+    EXPECT_FALSE(stand.ohnePaar);
+    EXPECT_EQ(meldungen.shown.size(), c.meldungen);
+    for (bool mit : meldungen.mitSanduhr) EXPECT_FALSE(mit);
+  }
 }
 
 // ------------------------------------------------------------------ the real recomputation

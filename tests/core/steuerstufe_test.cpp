@@ -176,7 +176,7 @@ TEST(SteuerstufeTest, AnnualTaxesBecomeTheMonthsTaxesAndPanels) {
     EXPECT_NEAR(Zahl(env.lohn.LStMassstab), c.massstab, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
-    EXPECT_EQ(env.lohn.niftometer11Prozent, c.zeiger) << c.name;
+    EXPECT_EQ(env.lohn.niftometer11.floodPercent, c.zeiger) << c.name;
     EXPECT_NEAR(env.rs.GrenzSteuerProzent, c.grenzProzent, kCent) << c.name;
     EXPECT_EQ(env.lohn.Steuern.caption(), c.steuern) << c.name;
     EXPECT_EQ(env.lohn.KirchSteuer.caption(), c.kirchSteuer) << c.name;
@@ -256,7 +256,7 @@ TEST(SteuerstufeTest, MiniJobWithoutWageTaxByItsOptions) {
     EXPECT_NEAR(Zahl(env.lohn.LStMassstab), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), 0, kCent) << c.name;
-    EXPECT_EQ(env.lohn.niftometer11Prozent, c.zeiger) << c.name;
+    EXPECT_EQ(env.lohn.niftometer11.floodPercent, c.zeiger) << c.name;
   }
 }
 
@@ -292,7 +292,7 @@ TEST(SteuerstufeTest, ConstantRateMode) {
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
     EXPECT_EQ(env.lohn.Prozent.caption(), c.prozent) << c.name;
-    EXPECT_EQ(env.lohn.niftometer11Prozent, 14) << c.name;
+    EXPECT_EQ(env.lohn.niftometer11.floodPercent, 14) << c.name;
     EXPECT_EQ(env.rs.GrenzSteuerProzent, 14.0f) << c.name;
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -38,6 +39,19 @@ TEST(DesktopEintrag, IstGueltigUndStartetTarvex) {
   EXPECT_FALSE(werte.at("Comment").empty());
   EXPECT_EQ(werte.at("Categories"), "Office;Finance;");
   for (const char* liste : {"Categories", "Keywords"}) EXPECT_EQ(werte.at(liste).back(), ';') << liste;
+}
+
+// The menus show the program's picture: the entry names the icon that is installed into the
+// hicolor theme as a scalable picture under that name.
+TEST(DesktopEintrag, NenntDasProgrammbild) {
+  std::string gruppe;
+  const auto werte = Eintrag(std::string(TARVEX_SOURCE_DIR) + "/mainwindow/tarvex.desktop", gruppe);
+  ASSERT_EQ(werte.count("Icon"), 1u);
+  EXPECT_EQ(werte.at("Icon"), "tarvex");
+  std::ifstream bild(std::string(TARVEX_SOURCE_DIR) + "/mainwindow/bilder/" + werte.at("Icon") + ".svg");
+  ASSERT_TRUE(bild) << "no picture of that name";
+  const std::string inhalt((std::istreambuf_iterator<char>(bild)), std::istreambuf_iterator<char>());
+  EXPECT_NE(inhalt.find("<svg"), std::string::npos);
 }
 
 }  // namespace

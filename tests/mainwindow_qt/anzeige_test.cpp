@@ -20,22 +20,12 @@
 #include "platform/canvas/pie_chart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
-QApplication& Anwendung() {
-  static int argc = 1;
-  static char name[] = "mainwindow_qt_tests";
-  static char* argv[] = {name, nullptr};
-  // Created once and never destroyed: widgets of other tests may outlive a test's scope.
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using testing::Anwendung;
 
 enum class Modus { Banknote, Torte, Erweitert };
 

@@ -28,42 +28,13 @@
 #include "platform/forms/panel.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
-QApplication& Anwendung() {
-  static int argc = 1;
-  static char name[] = "mainwindow_qt_tests";
-  static char* argv[] = {name, nullptr};
-  // Created once and never destroyed: widgets of other tests may outlive a test's scope.
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
-// The main window started with the renderer; the other services stay doubles, so the test
-// neither needs nor touches the desktop's lock, clock or locale.
-struct Gezeigt {
-  Gezeigt() {
-    Anwendung();
-    dienste = std::make_unique<platform::Services>(platform::Services{
-        u.doubles.messages, u.doubles.inputs, u.doubles.files, u.doubles.clipboard, u.doubles.shell,
-        u.doubles.clock, u.doubles.screen, u.doubles.locale, u.doubles.instanceLock, renderer});
-    programm = Programmstart(*dienste, "");
-  }
-  ~Gezeigt() { programm.reset(); }
-
-  Lohn& lohn() { return *programm->lohn; }
-
-  testing::Startumgebung u;
-  platform::qt::Renderer renderer;
-  std::unique_ptr<platform::Services> dienste;
-  std::unique_ptr<Programm> programm;
-};
+using testing::Anwendung;
+using testing::Gezeigt;
 
 // Controls that are drawn as widgets of their own (menus and timers are not).
 bool HatFlaeche(const platform::Control& c) {

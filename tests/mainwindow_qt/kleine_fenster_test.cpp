@@ -28,19 +28,12 @@
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow/hauptfenster_fixture.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
-QApplication& Anwendung() {
-  // One application for the whole test program, whichever test comes first.
-  if (auto* da = qobject_cast<QApplication*>(QCoreApplication::instance())) return *da;
-  static int argc = 1;
-  static char name[] = "mainwindow_qt_tests";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  return *new QApplication(argc, argv);  // never destroyed: widgets may outlive a test
-}
+using testing::Anwendung;
 
 std::filesystem::path Bilderordner() {
   const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "kleine_fenster";
