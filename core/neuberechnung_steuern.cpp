@@ -9,6 +9,7 @@
 #include "core/solidaritaetszuschlag.hpp"
 #include "core/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -258,6 +259,12 @@ float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, kist), s), t));
 }
 
+// The cent amount a one-off payment shows: the single's 7 significant digits rounded to
+// cents.
+Currency EinmalzahlungInCent(float betrag) {
+  return platform::ExactDecimal::FromSingle(betrag).RoundHalfUp(2).ToCurrency();
+}
+
 // Annual wages without (J0) and with (J1) the payment, and the measure wage M less the
 // child allowances. Automatic mode takes the year from twelve equal months; exact mode
 // projects the taxable wage so far.
@@ -270,7 +277,9 @@ struct Einmaljahreslohn {
 Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const Currency p = rs.StPflMonatslohn;
-  const float ez = rs.EZBetrag;
+  // The payment enters as the cent amount it shows, not as the binary value of the single
+  // (19230.52, not 19230.5195).
+  const Currency ezCent = EinmalzahlungInCent(rs.EZBetrag);
   const float kfb = rs.KfbSummeJahr;
   const float bisher = rs.EinmalBisher;
   const double korrektur = k.lauf.PauschalKorrektur;
@@ -279,13 +288,16 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   if (rs.EZModus == 0) {
     if (verzicht) {
       const Currency j0 = Mul(int16_t{12}, Add(p, k.lauf.MonatsZuschlag));
-      return {j0, Add(j0, ez), Sub(Add(j0, ez), kfb)};
+      return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
     }
     const Currency jahr = Mul(int16_t{12}, p);
     const Currency korrekturBetrag = Currency::FromDouble(korrektur);
-    return {jahr, Add(Add(jahr, ez), korrekturBetrag), Add(Sub(Add(jahr, ez), kfb), korrekturBetrag)};
+    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag),
+            Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
   }
   const double q = Div(Mul(int16_t{12}, Add(rs.SteuerBruttoBisher, p)), rs.RechenMonat);
+  // The projection is a double, and so are its sums.
+  const double ez = ezCent.ToDouble();
   if (verzicht) {
     return {Add(q, bisher), Add(Add(q, ez), bisher), Sub(Add(Add(q, ez), bisher), kfb)};
   }

@@ -469,6 +469,60 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
   }
 }
 
+// The payment enters the annual wages as the cent amount it shows (19230.52, not the
+// single's 19230.5195). Extra health rate 1.0, statutory, normal care split, no childless
+// surcharge; the Vorsorgepauschale from the exact wage: pension part cut(cut(W x share) x
+// 0.093 or 0.0935), health and care cut(W x (0.07 + E/200 + 0.01525)) in 2020, cut(W x
+// (0.07 + E/100 + 0.01175)) in 2016.
+TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
+  struct Case {
+    const char* name;
+    Vorstufe ein;
+    float einmal;
+    double steuer, soli, kist;
+  };
+  const Case cases[] = {
+      // June 2020, class III, pay 1918.79: J0 = 23025.48, J1 = 23025.48 + 19230.52 =
+      // 42256.00. Vorsorgepauschale of J1: 33804.80 x 0.093 = 3143.8464 -> 3143.84; 42256 x
+      // 0.09025 = 3813.604 -> 3813.60; max(Ceil(3000 + 3143.84), Ceil(6957.44)) = 6958;
+      // taxable 42256 - 1000 - 36 - 6958 = 34262, half 17131: y = 0.2599, (212.02 y + 2397) y
+      // + 972.79 = 1610.09 -> 1610, x 2 = 3220. J0: 18420.38 x 0.093 -> 1713.09, 2078.04,
+      // min(2763.05, 3000): Ceil(4476.14) = 4477; 23025 - 1036 - 4477 = 17512, half 8756 is
+      // tax-free. Tax 3220 (the official figure; 42255.9995 gave half 17130 -> 1609, 3218).
+      // Surcharge Int(5.5 x 3220) / 100 = 177.10; church Int(9 x 3220) / 100 = 289.80.
+      {"2020 class III, payment with cents", {120, 6, 3, 1, 0, 0, 1918.79}, 19230.52f, 3220, 177.10, 289.80},
+      // June 2016, class VI, pay 1391.47: J0 = 16697.64, J1 = 24753.00. Vorsorgepauschale of
+      // J1: 15841.92 x 0.0935 = 1481.21952 -> 1481.21; 24753 x 0.09175 = 2271.08775 ->
+      // 2271.08; Ceil(3752.29) = 3753; taxable 21000. Class VI 2016 (W1 10070, W2 26832):
+      // step tariff(26250), y = 1.2581 -> 4324.91 -> 4324; tariff(15750), y = 0.2081 ->
+      // 1461.06 -> 1461; D = 5726 above Int(2940); 1409 + Int(0.42 x 10930) = 5999 is higher
+      // (step at W1: tariff(12587.5) = 704, 1408 below Int(1409.8) = 1409) -> 5726.
+      // J0: 10686.48 x 0.0935 -> 999.18, 1532.00: Ceil(2899.18) = 2900; 16697 - 2900 = 13797:
+      // step tariff(17246.25) = 1838, tariff(10347.75) = 265 -> 3146; 1409 + Int(0.42 x 3727 =
+      // 1565.34) = 2974 -> 2974. Tax 5726 - 2974 = 2752 (the official figure; 24752.9999 gave
+      // 20999 -> 4324 - 1460 -> 5728 and 2754). Surcharge Int(15136) / 100; church
+      // Int(24768) / 100.
+      {"2016 class VI, payment with cents", {116, 6, 6, 0, 0, 0, 1391.47}, 8055.36f, 2752, 151.36, 247.68},
+      // A whole-euro payment is unchanged: J1 = 24752.64 -> 24752; 15841.68 x 0.0935 ->
+      // 1481.19, 24752.64 x 0.09175 -> 2271.05, Ceil(3752.24) = 3753; 20999 -> 5728 (the step
+      // at 20999: tariff(26248.75) = 4324, tariff(15749.25) = 1460). Tax 5728 - 2974 = 2754;
+      // surcharge Int(15147) / 100; church Int(24786) / 100.
+      {"2016 class VI, whole euros", {116, 6, 6, 0, 0, 0, 1391.47}, 8055.0f, 2754, 151.47, 247.86},
+  };
+  for (const Case& c : cases) {
+    Rechenumgebung env;
+    Vorbereiten(env, c.ein);
+    env.rs.BeitrSatzKVZusatz = 1.0f;
+    env.rs.PVKinderlosZuschlag = 0;
+    env.rs.EZBetrag = c.einmal;
+    env.rs.EZModus = 0;
+    Steuerstufe(env.k);
+    EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalSoli, c.soli, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalKiSt, c.kist, kCent) << c.name;
+  }
+}
+
 TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
   // 2008 class VI, contribution 200 uncapped above the limit 146, paid in addition, old
   // flat-tax rules borne by the employee: flat wage tax F = Int(200 x 20) = 4000 hundredths,
