@@ -7,6 +7,7 @@
 #include "core/jahreslohnsteuer.hpp"
 #include "core/lohnsteuer56.hpp"
 #include "core/solidaritaetszuschlag.hpp"
+#include "core/tarifformen.hpp"
 #include "core/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
@@ -20,6 +21,7 @@ namespace {
 using platform::Add;
 using platform::Apply;
 using platform::Div;
+using platform::ExactDecimal;
 using platform::FormatNumber;
 using platform::Int;
 using platform::Mul;
@@ -70,16 +72,6 @@ Variant Ganzteil(const Variant& wert) {
     case Variant::Kind::Currency: return Int(wert.AsCurrency());
     case Variant::Kind::Empty: return kNull;
     default: return wert;  // whole numbers already
-  }
-}
-
-// A number written with four decimals and read back, as the surcharge is cut: the float
-// noise of a division is gone before the whole part is taken.
-double AufVierStellen(const Variant& wert) {
-  switch (wert.kind()) {
-    case Variant::Kind::Single: return RundenPerFormat(wert.AsSingle(), 4);
-    case Variant::Kind::Currency: return RundenPerFormat(wert.AsCurrency(), 4);
-    default: return RundenPerFormat(wert.ToDouble(), 4);
   }
 }
 
@@ -418,18 +410,31 @@ void Grenzsteueranzeige(Rechenkontext& k) {
 
 // ---- The month's surcharge, church tax and wage tax ----
 
+// From 2006 the month's surcharge in exact decimals: a twelfth of the annual surcharge,
+// floored to cents. December 2015 takes the annual surcharges of the 2014 and the 2015
+// measure tax and charges the eleven months' overpayment in that month.
+Variant SoliDesMonatsExakt(const Rechenkontext& k, const Dezember2015& teile) {
+  const Rechenstand& rs = k.rs;
+  const int16_t n = k.lauf.Splittingfaktor;
+  const auto jahr = [&](const Variant& steuer) {
+    return SolizuschlagJahr(tarif::Exakt(steuer), n, rs.SoliSatz, rs.JahrCode);
+  };
+  if (!IstDezember2015(rs)) return SolizuschlagMonat(jahr(k.lohn.LStMassstab)).ToDouble();
+  const ExactDecimal alt = jahr(teile.LStAlt);
+  const ExactDecimal neu = jahr(teile.LStNeu);
+  const ExactDecimal nachgeholt = neu - ExactDecimal::FromInt(11) * (alt - neu);
+  return NichtNegativ(SolizuschlagMonat(nachgeholt).ToDouble());
+}
+
 void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const int16_t n = k.lauf.Splittingfaktor;
-  if (IstDezember2015(rs)) {
-    const auto soli = [&](const Variant& steuer) -> Variant {
-      return Div(Int(RundenPerFormat(Solirechnen(steuer, n, rs.SoliSatz, rs.JahrCode), 4)), int16_t{100});
-    };
-    const Variant jahr = Nachholen(soli(teile.LStAlt), soli(teile.LStNeu));
-    const Variant monat = Apply(Op::Div, Apply(Op::Mul, jahr, int16_t{100}), int16_t{12});
-    lohn.SoliMonat = NichtNegativ(Div(Int(AufVierStellen(monat)), int16_t{100}));
+  if (rs.JahrCode >= 106) {
+    lohn.SoliMonat = SoliDesMonatsExakt(k, teile);
   } else {
+    // Written with four decimals before the whole part is taken: the float noise of the
+    // division is gone, and the surcharge is cut to whole cents.
     const double jahr = Solirechnen(lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode);
     lohn.SoliMonat = Div(Int(RundenPerFormat(Div(jahr, int16_t{12}), 4)), int16_t{100});
   }
@@ -520,8 +525,14 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
     if (lohn.OhnSol.value() == 1) {
       soli = kNull;
     } else {
-      const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
-      soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
+      if (rs.JahrCode >= 106) {
+        const ExactDecimal jahr =
+            SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
+        soli = SolizuschlagMonat(jahr).ToDouble();
+      } else {
+        const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
+        soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
+      }
       if (rs.PauschalsteuerSatz == 25) soli = kNull;
     }
   }

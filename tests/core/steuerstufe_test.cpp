@@ -194,6 +194,41 @@ TEST(SteuerstufeTest, ClassThreeIncomeIsHalvedAndRounded) {
   EXPECT_EQ(env.lohn.ZvEJahr, 9972.0f);
 }
 
+// From 2006 the month's surcharge is a twelfth of the exact annual surcharge, floored to
+// cents; the binary path lost a cent in classes V and VI.
+TEST(SteuerstufeTest, SurchargeOfTheMonthInExactDecimals) {
+  struct Case {
+    const char* name;
+    Vorstufe ein;
+    double lst, soli;
+  };
+  const Case cases[] = {
+      // January 2015 (2014 tariff), class V, 19889 (gross 2050 with extra rate 0.9 and the
+      // childless surcharge): W1 = 9763. Step at 19889: tariff(24861.25) zone 2, y =
+      // 1.139225 -> 3998.59 -> 3998; tariff(14916.75), y = 0.144775 -> 1322.82 -> 1322;
+      // D = 5352 above Int(0.14 x 19889) = 2784. Step at W1: tariff(12203.75), zone 1,
+      // y = 0.384975 -> 683.40 -> 683, tariff(7322.25) = 0: D = 1366 = Int(1366.82).
+      // 1366 + Int(0.42 x 10126 = 4252.92) = 5618 is above 5352 -> 5352.
+      // Month 535200 / 12 = 44600 -> 446.00. Surcharge 5352 x 5.5 % = 294.36, 29436 / 12 =
+      // 2453 -> 24.53 (the single-precision product 294.359985... gave 24.52).
+      {"January 2015, class V", {115, 1, 5, 0, 19889, 19889, 2050}, 446.00, 24.53},
+      // December 2015, class V, 13487 (gross 1450): 2014 tax 2930, 2015 tax 2899 (W1 9763
+      // and 9873: 1366 + Int(0.42 x 3724) = 2930 and 1382 + Int(0.42 x 3614) = 2899, both
+      // below their steps 3066 and 3062). Tax C = 2899 - 11 x 31 = 2558 -> 213.16.
+      // Surcharge: 2930 x 5.5 % = 161.15, 2899 x 5.5 % = 159.445 -> 159.44; C = 159.44 - 11
+      // x 1.71 = 140.63; 14063 / 12 = 1171.92 -> 11.71 (the official figure; the binary path
+      // gave 11.72).
+      {"December 2015 catch-up, class V", {115, 12, 5, 0, 13487, 13487, 1450}, 213.16, 11.71},
+  };
+  for (const Case& c : cases) {
+    Rechenumgebung env;
+    Vorbereiten(env, c.ein);
+    Steuerstufe(env.k);
+    EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
+    EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
+  }
+}
+
 TEST(SteuerstufeTest, ClassesFiveAndSixKeepTheStepsMiddleIn2002) {
   struct Case {
     const char* name;
