@@ -45,11 +45,11 @@ int16_t Tarifjahr(const Rechenstand& rs) {
 }
 
 // An annual income rounded to the step of the year's wage-tax table: 54 DM up to 2001,
-// 36 euro in 2002 and 2003, cents in 2004, whole euros from 2005.
+// 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
+// floored).
 float AufTabellenstufe(const Rechenstand& rs, float x) {
   if (rs.JahrCode <= 101) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
   if (rs.JahrCode <= 103) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
-  if (rs.JahrCode == 104) return x;
   return Int(x);
 }
 

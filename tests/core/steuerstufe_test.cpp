@@ -194,6 +194,24 @@ TEST(SteuerstufeTest, ClassThreeIncomeIsHalvedAndRounded) {
   EXPECT_EQ(env.lohn.ZvEJahr, 9972.0f);
 }
 
+// 2004 applies the tariff to whole euros: class III's half of an odd income is floored.
+// Couple's 30021, half 15010.5 -> 15010; zone 2 of 2004: y = (15010 - 12739) / 10000 =
+// 0.2271, (265.78 y + 2405) y + 1016 = 2465.358638 x 0.2271 + 1016 = 1575.88 -> 1575, x 2 =
+// 3150 (the half itself, y = 0.22715, gave 1576.01 -> 1576 and 3152). Month 262.50; the
+// measure income 15010.5 is floored the same way. Surcharge n = 2: 3150 x 5.5 % = 173.25
+// (zone (3150 - 1944) x 0.2 = 241.20 higher), 17325 / 12 = 1443.75 -> 14.43. Church
+// Int(262.50 x 9 = 2362.5) / 100 = 23.62.
+TEST(SteuerstufeTest, ClassThreeHalfOfAnOddIncomeIsFlooredIn2004) {
+  Rechenumgebung env;
+  Vorbereiten(env, {104, 6, 3, 0, 15010.5f, 30021, 3000});
+  Steuerstufe(env.k);
+  EXPECT_EQ(env.lohn.ZvEJahr, 15010.0f);
+  EXPECT_NEAR(Zahl(env.lohn.LStMonat), 262.50, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.LStMassstab), 262.50, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.SoliMonat), 14.43, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.KiStMonat), 23.62, kCent);
+}
+
 // From 2006 the month's surcharge is a twelfth of the exact annual surcharge, floored to
 // cents; the binary path lost a cent in classes V and VI.
 TEST(SteuerstufeTest, SurchargeOfTheMonthInExactDecimals) {
