@@ -238,7 +238,8 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   const bool exakt = rs.JahrCode > 105;
   // From 2010 the Vorsorgepauschale is taken from the pay before the pension allowance,
   // earlier from the pay after it.
-  const Currency vorsorgeMonat = rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+  const Currency vorsorgeMonat =
+      rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
 
   lohn.JahresArbeitslohn = static_cast<float>(monatslohn.ToDouble());
   rs.StPflMonatslohn = exakt ? monatslohn : Currency::FromSingle(lohn.JahresArbeitslohn);

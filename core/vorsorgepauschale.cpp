@@ -195,7 +195,8 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
   const ExactDecimal hoechst = ExactDecimal::FromInt(1334 * n);
   ExactDecimal betrag;
   if (tabelle == kAllgemeineTabelle) {
-    const ExactDecimal v = std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
+    const ExactDecimal v =
+        std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
     if (a <= v) {
       betrag = a;
     } else if (const ExactDecimal d = a - v; d <= hoechst) {
@@ -225,7 +226,8 @@ VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Vari
   ExactDecimal rententeil = ExactDecimal::FromInt(0);
   if (tabelle == kAllgemeineTabelle) {
     const Rentenanteil0509& r = kRentenanteil0509[jahr - 105];
-    const ExactDecimal begrenzt = std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
+    const ExactDecimal begrenzt =
+        std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
     if (begrenzt != w) lohn = InDerArtVon(lohn, begrenzt);
     w = begrenzt;
     rententeil = ((w * Satz(r.anteilProzent, 2)).Floor(2) * Satz(r.satz, 4)).Floor(2);
