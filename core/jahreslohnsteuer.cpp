@@ -88,9 +88,9 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   const int16_t s = werte.stufe;
 
   // The wage rounded down to its table step; the Vorsorgepauschale is taken from the
-  // step's upper end, from 2010 from the exact annual wage.
+  // step's upper end, from 2006 from the exact annual wage.
   const double l = Int(Apply(Op::Div, jahresbrutto, s).ToDouble()) * s + werte.versatz;
-  const Variant vspLohn = jahr >= 110 ? jahresbrutto : Variant(l + s - 1);
+  const Variant vspLohn = jahr >= 106 ? jahresbrutto : Variant(l + s - 1);
   const int16_t vspJahr = rs.JahrCode == 115 ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {
     return Vorsorgepauschalerechnen(rs, faktor, vspLohn, tabelle, vspJahr).betrag;

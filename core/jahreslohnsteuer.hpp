@@ -14,7 +14,7 @@ struct JahreslohnsteuerErgebnis {
 };
 
 // Annual wage tax of a class 1..6 (0 for any other) for an annual wage (double, or from
-// 2010 the exact amount in cents as currency). Reads JahrCode, RechenMonat,
+// 2006 the exact amount in cents as currency). Reads JahrCode, RechenMonat,
 // ExistenzminimumAus, FaktorverfWert and what the Vorsorgepauschale reads.
 // The employee lump sum of the whole-year computations for the year code `jahr` (it
 // follows the calculation month where it changed within a year).

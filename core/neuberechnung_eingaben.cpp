@@ -232,18 +232,20 @@ void Jahresarbeitslohn(Rechenkontext& k) {
         Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
     monatslohn = Sub(monatslohn, freibetragMonat);
   }
-  // From 2010 the annual wage is the exact amount in cents, as the official program has it;
-  // before, the wage passes through the single JahresArbeitslohn.
-  const bool exakt = rs.JahrCode > 109;
+  // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
+  // the official program has it; before, the wage passes through the single
+  // JahresArbeitslohn.
+  const bool exakt = rs.JahrCode > 105;
   // From 2010 the Vorsorgepauschale is taken from the pay before the pension allowance,
   // earlier from the pay after it.
-  const Currency vorsorgeMonat = exakt ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+  const Currency vorsorgeMonat =
+      rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
 
   lohn.JahresArbeitslohn = static_cast<float>(monatslohn.ToDouble());
   rs.StPflMonatslohn = exakt ? monatslohn : Currency::FromSingle(lohn.JahresArbeitslohn);
   lauf.MonatsZuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
 
-  Currency jahreslohn;     // exact annual wage, from 2010
+  Currency jahreslohn;     // exact annual wage, from 2006
   Currency vorsorgeJahr;   // annual base of the Vorsorgepauschale
   const bool positiv = exakt ? monatslohn > Currency{} : lohn.JahresArbeitslohn > 0;
   if (positiv) {

@@ -7,8 +7,10 @@
 #include "core/jahreslohnsteuer.hpp"
 #include "core/lohnsteuer56.hpp"
 #include "core/solidaritaetszuschlag.hpp"
+#include "core/tarifformen.hpp"
 #include "core/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -19,6 +21,7 @@ namespace {
 using platform::Add;
 using platform::Apply;
 using platform::Div;
+using platform::ExactDecimal;
 using platform::FormatNumber;
 using platform::Int;
 using platform::Mul;
@@ -42,11 +45,11 @@ int16_t Tarifjahr(const Rechenstand& rs) {
 }
 
 // An annual income rounded to the step of the year's wage-tax table: 54 DM up to 2001,
-// 36 euro in 2002 and 2003, cents in 2004, whole euros from 2005.
+// 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
+// floored).
 float AufTabellenstufe(const Rechenstand& rs, float x) {
   if (rs.JahrCode <= 101) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
   if (rs.JahrCode <= 103) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
-  if (rs.JahrCode == 104) return x;
   return Int(x);
 }
 
@@ -69,16 +72,6 @@ Variant Ganzteil(const Variant& wert) {
     case Variant::Kind::Currency: return Int(wert.AsCurrency());
     case Variant::Kind::Empty: return kNull;
     default: return wert;  // whole numbers already
-  }
-}
-
-// A number written with four decimals and read back, as the surcharge is cut: the float
-// noise of a division is gone before the whole part is taken.
-double AufVierStellen(const Variant& wert) {
-  switch (wert.kind()) {
-    case Variant::Kind::Single: return RundenPerFormat(wert.AsSingle(), 4);
-    case Variant::Kind::Currency: return RundenPerFormat(wert.AsCurrency(), 4);
-    default: return RundenPerFormat(wert.ToDouble(), 4);
   }
 }
 
@@ -258,6 +251,12 @@ float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, kist), s), t));
 }
 
+// The cent amount a one-off payment shows: the single's 7 significant digits rounded to
+// cents.
+Currency EinmalzahlungInCent(float betrag) {
+  return platform::ExactDecimal::FromSingle(betrag).RoundHalfUp(2).ToCurrency();
+}
+
 // Annual wages without (J0) and with (J1) the payment, and the measure wage M less the
 // child allowances. Automatic mode takes the year from twelve equal months; exact mode
 // projects the taxable wage so far.
@@ -270,7 +269,9 @@ struct Einmaljahreslohn {
 Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const Currency p = rs.StPflMonatslohn;
-  const float ez = rs.EZBetrag;
+  // The payment enters as the cent amount it shows, not as the binary value of the single
+  // (19230.52, not 19230.5195).
+  const Currency ezCent = EinmalzahlungInCent(rs.EZBetrag);
   const float kfb = rs.KfbSummeJahr;
   const float bisher = rs.EinmalBisher;
   const double korrektur = k.lauf.PauschalKorrektur;
@@ -279,13 +280,16 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   if (rs.EZModus == 0) {
     if (verzicht) {
       const Currency j0 = Mul(int16_t{12}, Add(p, k.lauf.MonatsZuschlag));
-      return {j0, Add(j0, ez), Sub(Add(j0, ez), kfb)};
+      return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
     }
     const Currency jahr = Mul(int16_t{12}, p);
     const Currency korrekturBetrag = Currency::FromDouble(korrektur);
-    return {jahr, Add(Add(jahr, ez), korrekturBetrag), Add(Sub(Add(jahr, ez), kfb), korrekturBetrag)};
+    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag),
+            Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
   }
   const double q = Div(Mul(int16_t{12}, Add(rs.SteuerBruttoBisher, p)), rs.RechenMonat);
+  // The projection is a double, and so are its sums.
+  const double ez = ezCent.ToDouble();
   if (verzicht) {
     return {Add(q, bisher), Add(Add(q, ez), bisher), Sub(Add(Add(q, ez), bisher), kfb)};
   }
@@ -406,18 +410,31 @@ void Grenzsteueranzeige(Rechenkontext& k) {
 
 // ---- The month's surcharge, church tax and wage tax ----
 
+// From 2006 the month's surcharge in exact decimals: a twelfth of the annual surcharge,
+// floored to cents. December 2015 takes the annual surcharges of the 2014 and the 2015
+// measure tax and charges the eleven months' overpayment in that month.
+Variant SoliDesMonatsExakt(const Rechenkontext& k, const Dezember2015& teile) {
+  const Rechenstand& rs = k.rs;
+  const int16_t n = k.lauf.Splittingfaktor;
+  const auto jahr = [&](const Variant& steuer) {
+    return SolizuschlagJahr(tarif::Exakt(steuer), n, rs.SoliSatz, rs.JahrCode);
+  };
+  if (!IstDezember2015(rs)) return SolizuschlagMonat(jahr(k.lohn.LStMassstab)).ToDouble();
+  const ExactDecimal alt = jahr(teile.LStAlt);
+  const ExactDecimal neu = jahr(teile.LStNeu);
+  const ExactDecimal nachgeholt = neu - ExactDecimal::FromInt(11) * (alt - neu);
+  return NichtNegativ(SolizuschlagMonat(nachgeholt).ToDouble());
+}
+
 void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const int16_t n = k.lauf.Splittingfaktor;
-  if (IstDezember2015(rs)) {
-    const auto soli = [&](const Variant& steuer) -> Variant {
-      return Div(Int(RundenPerFormat(Solirechnen(steuer, n, rs.SoliSatz, rs.JahrCode), 4)), int16_t{100});
-    };
-    const Variant jahr = Nachholen(soli(teile.LStAlt), soli(teile.LStNeu));
-    const Variant monat = Apply(Op::Div, Apply(Op::Mul, jahr, int16_t{100}), int16_t{12});
-    lohn.SoliMonat = NichtNegativ(Div(Int(AufVierStellen(monat)), int16_t{100}));
+  if (rs.JahrCode >= 106) {
+    lohn.SoliMonat = SoliDesMonatsExakt(k, teile);
   } else {
+    // Written with four decimals before the whole part is taken: the float noise of the
+    // division is gone, and the surcharge is cut to whole cents.
     const double jahr = Solirechnen(lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode);
     lohn.SoliMonat = Div(Int(RundenPerFormat(Div(jahr, int16_t{12}), 4)), int16_t{100});
   }
@@ -508,8 +525,14 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
     if (lohn.OhnSol.value() == 1) {
       soli = kNull;
     } else {
-      const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
-      soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
+      if (rs.JahrCode >= 106) {
+        const ExactDecimal jahr =
+            SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
+        soli = SolizuschlagMonat(jahr).ToDouble();
+      } else {
+        const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
+        soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
+      }
       if (rs.PauschalsteuerSatz == 25) soli = kNull;
     }
   }

@@ -130,18 +130,19 @@ VorsorgepauschaleErgebnis Jahr2004(int16_t n, const Variant& jahreslohn, int16_t
 
 struct Rentenanteil0509 {
   int16_t jahr;
-  int32_t rentenGrenze;  // annual pension ceiling that caps the wage
-  double anteil;         // taxable share of the pension contribution
-  double satz;           // employee's pension rate
+  int32_t rentenGrenze;   // annual pension ceiling that caps the wage
+  int16_t anteilProzent;  // taxable share of the pension contribution, percent
+  int16_t satz;           // employee's pension rate in 10^-4
 };
 
 constexpr Rentenanteil0509 kRentenanteil0509[] = {
-    {105, 62400, 0.2, 0.0975}, {106, 63000, 0.24, 0.0975}, {107, 63000, 0.28, 0.0995},
-    {108, 63600, 0.32, 0.0995}, {109, 64800, 0.36, 0.0995},
+    {105, 62400, 20, 975}, {106, 63000, 24, 975}, {107, 63000, 28, 995},
+    {108, 63600, 32, 995}, {109, 64800, 36, 995},
 };
 
-// The amount of the law before 2005, which still applied where it was higher.
-double AltesRecht0509(int16_t n, double w, int16_t tabelle, int16_t jahr) {
+// The amount of the law before 2005, which still applied where it was higher (2005, in
+// binary arithmetic).
+double AltesRecht2005(int16_t n, double w, int16_t tabelle) {
   const double a = 0.2 * w;
   const double v = std::max(3068 * n - 0.16 * w, 0.0);
   double betrag;
@@ -162,29 +163,78 @@ double AltesRecht0509(int16_t n, double w, int16_t tabelle, int16_t jahr) {
   } else {
     return 0;
   }
-  // Rounded up to whole euros in 2005 and 2006, cut down from 2007.
-  return jahr <= 106 ? Int(betrag + 0.99) : Int(betrag);
+  return Int(betrag + 0.99);
 }
 
-VorsorgepauschaleErgebnis Jahre0509(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
-                                    int16_t tabelle, int16_t jahr) {
+VorsorgepauschaleErgebnis Jahr2005(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
+                                   int16_t tabelle) {
   Variant lohn = jahreslohn;
   // Pension payments bring the employee lump sum of 900 for pensions into the base.
   if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
   double w = lohn.ToDouble();
-  const double altesRecht = AltesRecht0509(n, w, tabelle, jahr);
+  const double altesRecht = AltesRecht2005(n, w, tabelle);
 
   double rententeil = 0;
   if (tabelle == kAllgemeineTabelle) {
-    const Rentenanteil0509& r = kRentenanteil0509[jahr - 105];
+    const Rentenanteil0509& r = kRentenanteil0509[0];
     const double begrenzt = std::clamp(w, 0.0, static_cast<double>(r.rentenGrenze));
     if (begrenzt != w) lohn = InDerArtVon(lohn, begrenzt);
     w = begrenzt;
-    rententeil = w * r.anteil * r.satz;
+    rententeil = w * (r.anteilProzent / 100.0) * (r.satz / 10000.0);
   }
   const double mindest = std::min(0.11 * w, 1500.0 * n);
   const double neuesRecht = Int(mindest + rententeil + 0.99);
   return {std::max({neuesRecht, altesRecht, 0.0}), lohn};
+}
+
+// 2006-2009 as the official program computes them, in exact decimals. The old law: the
+// halved rest above the maximum is rounded up to cents; the amount is rounded up to whole
+// euros in 2006 and cut down from 2007.
+ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, int16_t jahr) {
+  const ExactDecimal a = w * Satz(20, 2);
+  const ExactDecimal hoechst = ExactDecimal::FromInt(1334 * n);
+  ExactDecimal betrag;
+  if (tabelle == kAllgemeineTabelle) {
+    const ExactDecimal v =
+        std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
+    if (a <= v) {
+      betrag = a;
+    } else if (const ExactDecimal d = a - v; d <= hoechst) {
+      betrag = v + d;
+    } else {
+      const ExactDecimal h =
+          std::min(((d - hoechst) * Satz(5, 1)).Ceil(2), ExactDecimal::FromInt(667 * n));
+      betrag = v + hoechst + h;
+    }
+  } else if (tabelle == kBesondereTabelle) {
+    betrag = std::min(a, ExactDecimal::FromInt(1134 * n));
+  } else {
+    return ExactDecimal::FromInt(0);
+  }
+  return jahr <= 106 ? betrag.Ceil(0) : betrag.Floor(0);
+}
+
+// The new law: the wage times the taxable share cut to cents, times the rate cut to cents,
+// plus the minimum lump (not cut), rounded up to whole euros.
+VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
+                                    int16_t tabelle, int16_t jahr) {
+  Variant lohn = jahreslohn;
+  if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
+  ExactDecimal w = Exakt(lohn);
+  const ExactDecimal altesRecht = AltesRecht0609(n, w, tabelle, jahr);
+
+  ExactDecimal rententeil = ExactDecimal::FromInt(0);
+  if (tabelle == kAllgemeineTabelle) {
+    const Rentenanteil0509& r = kRentenanteil0509[jahr - 105];
+    const ExactDecimal begrenzt =
+        std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
+    if (begrenzt != w) lohn = InDerArtVon(lohn, begrenzt);
+    w = begrenzt;
+    rententeil = ((w * Satz(r.anteilProzent, 2)).Floor(2) * Satz(r.satz, 4)).Floor(2);
+  }
+  const ExactDecimal mindest = std::min(w * Satz(11, 2), ExactDecimal::FromInt(1500 * n));
+  const ExactDecimal neuesRecht = (mindest + rententeil).Ceil(0);
+  return {std::max({neuesRecht, altesRecht, ExactDecimal::FromInt(0)}).ToDouble(), lohn};
 }
 
 // ---- 2010-2023: pension part plus the minimum lump or the health and care part ------------
@@ -309,7 +359,8 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
   jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
   if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
-  if (jahr <= 109) return Jahre0509(rs, faktor, jahreslohn, tabelle, jahr);
+  if (jahr == 105) return Jahr2005(rs, faktor, jahreslohn, tabelle);
+  if (jahr <= 109) return Jahre0609(rs, faktor, jahreslohn, tabelle, jahr);
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
 }
 
@@ -317,7 +368,8 @@ double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& ja
                         int16_t tabelle, int16_t jahr) {
   jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
   if (jahr <= 104) return 0;
-  if (jahr <= 109) return AltesRecht0509(faktor, jahreslohn.ToDouble(), tabelle, jahr);
+  if (jahr == 105) return AltesRecht2005(faktor, jahreslohn.ToDouble(), tabelle);
+  if (jahr <= 109) return AltesRecht0609(faktor, Exakt(jahreslohn), tabelle, jahr).ToDouble();
   return KVPVTeil(rs, Exakt(jahreslohn), jahr).ToDouble();
 }
 

@@ -29,9 +29,10 @@ void Profil(testing::Rechenumgebung& env, int16_t jahr, int16_t monat, int16_t k
 // pensions, no tax-card allowance, no children. Year values: employee lump sum 2000 DM,
 // 1044 (2002), 920 (2005-2011), 1000 (2012); special-expenses lump sum 108 DM, then 36;
 // GrundFB 13499 DM (2000), 14093 DM (2001), 7235 (2002), 7664 (2006, 2008), 8004 (2010, 2012).
-// Before 2008 the single annual wage is (3000 + 0.0067f) x 12: 3000.0067 is the single
+// Up to 2005 the single annual wage is (3000 + 0.0067f) x 12: 3000.0067 is the single
 // 3000.006591796875, times 12 = 36000.0791015625, held as the single 36000.078125. The exact
-// base V' is (3000 + 0.0067) x 12 = 36000.0804 (currency), 36000.08203125 as a single.
+// base V' is (3000 + 0.0067) x 12 = 36000.0804 (currency), 36000.08203125 as a single; from
+// 2006 the annual wage is that exact amount as well.
 TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
   struct Case {
     const char* name;
@@ -64,10 +65,10 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
       // Of 36035: A = 7207, V = 0, D = 7207, M = 1334, H = 667, S = 2001 -> 55 x 36 = 1980.
       // ZvE = 36000 - 1044 - 36 - 1980 = 32940; panel 1980 + 1080 + 7235 = 10295.
       {"2002 steps of 36 euro", 102, 1, 3000, 36000.078125f, 36000, 36035, 1980, 32940, 32940, "10295  €"},
-      // 2006: Int(36000.078125) = 36000; base 36000.08203125 (single). New law:
-      // 1500 + 36000.08203125 x 0.24 x 0.0975 = 1500 + 842.40 -> Int(2343.39) = 2343; old law
+      // 2006: the exact 36000.0804, step Int = 36000. New law: 36000.0804 x 0.24 = 8640.019296
+      // -> 8640.01, x 0.0975 = 842.400975 -> 842.40; Ceil(1500 + 842.40) = 2343; old law
       // 1334 + 667 = 2001. ZvE = 36000 - 920 - 36 - 2343 = 32701; panel 2343 + 956 + 7664.
-      {"2006 whole euros with the supplement", 106, 1, 3000, 36000.078125f, 36000, 36000.08203125, 2343,
+      {"2006 exact with the supplement", 106, 1, 3000, 36000.08203125f, 36000, 36000.0804, 2343,
        32701, 32701, "10963  €"},
       // 2008: no supplement, 36000 exactly. 1500 + 36000 x 0.32 x 0.0995 = 1500 + 1146.24
       // -> Int(2647.23) = 2647. ZvE = 36000 - 920 - 36 - 2647 = 32397.
@@ -111,9 +112,9 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
   }
 }
 
-// From 2010 the annual wage handed to the Vorsorgepauschale is the exact amount in cents;
+// From 2006 the annual wage handed to the Vorsorgepauschale is the exact amount in cents;
 // before, the single. The church-tax cap base is the measure income before the halving.
-TEST(EingabestufeTest, ExactAnnualWageFrom2010) {
+TEST(EingabestufeTest, ExactAnnualWageFrom2006) {
   {
     testing::Rechenumgebung env;
     Profil(env, 112, 1, 3, 0);
@@ -138,15 +139,23 @@ TEST(EingabestufeTest, ExactAnnualWageFrom2010) {
   }
   {
     testing::Rechenumgebung env;
-    Profil(env, 109, 1, 1, 3000);
+    Profil(env, 109, 1, 1, 0);
+    env.Brutto(2345, 67);
+    Eingabestufe(env.k);
+    ASSERT_EQ(env.k.lauf.StufeOben.kind(), Variant::Kind::Currency);
+    EXPECT_EQ(env.k.lauf.StufeOben.AsCurrency(), Euro(2814804));
+    EXPECT_EQ(env.k.lauf.Splittingfaktor, 1);
+  }
+  {
+    testing::Rechenumgebung env;
+    Profil(env, 105, 1, 1, 3000);
     Eingabestufe(env.k);
     ASSERT_EQ(env.k.lauf.StufeOben.kind(), Variant::Kind::Single);
-    EXPECT_EQ(env.k.lauf.Splittingfaktor, 1);
   }
 }
 
 // Before 2008 the annual wage carries 0.0067 per month (0.0804 a year); from 2008 it is
-// exactly 12 x W. 2007: (3000 + 0.0067f) x 12 = 36000.078125 as a single.
+// exactly 12 x W. 2007: (3000 + 0.0067) x 12 = 36000.0804, as a single 36000.08203125.
 TEST(EingabestufeTest, MonthlySupplementBefore2008) {
   struct Case {
     const char* name;
@@ -155,7 +164,7 @@ TEST(EingabestufeTest, MonthlySupplementBefore2008) {
     float jahresArbeitslohn;
   };
   const Case cases[] = {
-      {"2007", 107, 0.0067f, 36000.078125f},
+      {"2007", 107, 0.0067f, 36000.08203125f},
       {"2008", 108, 0.0f, 36000.0f},
   };
   for (const Case& c : cases) {
@@ -175,11 +184,10 @@ TEST(EingabestufeTest, TaxCardAllowanceMonthlyUntil2006AnnualFrom2007) {
     Profil(env, 106, 1, 1, 3000);
     env.rs.JahresFreibetrag = 1000.0f;
     Eingabestufe(env.k);
-    // W = 3000 - 83.33 = 2916.67, kept in the single JahresArbeitslohn as 2916.669921875 and
-    // back in currency 2916.6699. Annual (2916.669921875 + 0.0067f) x 12 = 35000.1171875,
+    // W = 3000 - 83.33 = 2916.67 exactly. Annual (2916.67 + 0.0067) x 12 = 35000.1204,
     // step Int = 35000. The Vorsorgepauschale base is not reduced: 2343 as without the
     // allowance. ZvE = 35000 - 920 - 36 - 2343 = 31701.
-    EXPECT_EQ(env.rs.StPflMonatslohn.ToDouble(), 2916.6699);
+    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(291667));
     EXPECT_EQ(env.k.lauf.StufeUnten, 35000.0f);
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 2343.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 31701.0f);
@@ -189,8 +197,9 @@ TEST(EingabestufeTest, TaxCardAllowanceMonthlyUntil2006AnnualFrom2007) {
     Profil(env, 107, 1, 1, 3000);
     env.rs.JahresFreibetrag = 1000.0f;
     Eingabestufe(env.k);
-    // Step Int(36000.078125) = 36000; G = 36000 - 1000. Vorsorgepauschale of 36000.08203125:
-    // 1500 + 36000.08203125 x 0.28 x 0.0995 = 1500 + 1002.96 -> Int(2503.95) = 2503.
+    // Step Int(36000.0804) = 36000; G = 36000 - 1000. Vorsorgepauschale of 36000.0804:
+    // 36000.0804 x 0.28 = 10080.022512 -> 10080.02, x 0.0995 = 1002.96199 -> 1002.96;
+    // Ceil(1500 + 1002.96) = 2503.
     // ZvE = 35000 - 920 - 36 - 2503 = 31541.
     EXPECT_EQ(env.rs.StPflMonatslohn, Euro(300000));
     EXPECT_EQ(env.k.lauf.StufeUnten, 36000.0f);

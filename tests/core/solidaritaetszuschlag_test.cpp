@@ -95,5 +95,51 @@ TEST(SolirechnenTest, ContinuousAndCappedByTheFullRate) {
   }
 }
 
+// From 2006 in exact decimals: the annual surcharge is the smaller of 5.5 % of the tax cut
+// to cents and the zone's share of the excess (not cut); the month's is a twelfth of it
+// floored to cents.
+TEST(SolirechnenTest, ExactSurchargeFrom2006) {
+  using platform::ExactDecimal;
+  struct Case {
+    const char* name;
+    int64_t steuer;
+    int16_t n;
+    int16_t jahr;
+    const char* jahrErwartet;
+    const char* monatErwartet;
+  };
+  const Case cases[] = {
+      // 5352 x 5.5 % = 294.36 (zone 4380 x 0.2 = 876 higher); 29436 / 12 = 2453 -> 24.53.
+      // In single precision 5352 x 5.5 / 100 is 294.359985..., which gave 24.52.
+      {"2015 full rate whole cents", 5352, 1, 115, "294.36", "24.53"},
+      // 2899 x 5.5 % = 159.445 -> cut 159.44; 15944 / 12 = 1328.67 -> 13.28.
+      {"2015 full rate cut to cents", 2899, 1, 115, "159.44", "13.28"},
+      // 2930 x 5.5 % = 161.15; 16115 / 12 = 1342.92 -> 13.42.
+      {"2015 full rate", 2930, 1, 115, "161.15", "13.42"},
+      // Zone (1000 - 972) x 0.2 = 5.6 below 55.00; 560 / 12 = 46.67 -> 0.46.
+      {"2010 zone", 1000, 1, 110, "5.6", "0.46"},
+      {"2010 at the limit", 972, 1, 110, "0", "0"},
+      // Splitting: 1945 is above 1944: zone 0.2 -> 0.20; 20 / 12 -> 0.01.
+      {"2006 splitting just above", 1945, 2, 106, "0.2", "0.01"},
+      // 2021: (17000 - 16956) x 0.119 = 5.236, not cut; 523.6 / 12 = 43.63 -> 0.43.
+      {"2021 zone not cut", 17000, 1, 121, "5.236", "0.43"},
+      // 2023 splitting: (36000 - 35086) x 0.119 = 108.766; 10876.6 / 12 = 906.38 -> 9.06.
+      {"2023 splitting zone", 36000, 2, 123, "108.766", "9.06"},
+      // 2023: 40001 x 5.5 % = 2200.055 -> 2200.05 (zone 22458 x 0.119 = 2672.502 higher);
+      // 220005 / 12 = 18333.75 -> 183.33.
+      {"2023 full rate cut", 40001, 1, 123, "2200.05", "183.33"},
+  };
+  for (const Case& c : cases) {
+    const ExactDecimal jahr = SolizuschlagJahr(ExactDecimal::FromInt(c.steuer), c.n, 5.5f, c.jahr);
+    EXPECT_EQ(jahr, ExactDecimal::Parse(c.jahrErwartet)) << c.name;
+    EXPECT_EQ(SolizuschlagMonat(jahr), ExactDecimal::Parse(c.monatErwartet)) << c.name;
+    EXPECT_DOUBLE_EQ(Solirechnen(Variant(static_cast<double>(c.steuer)), c.n, 5.5f, c.jahr),
+                     (jahr * ExactDecimal::FromInt(100)).ToDouble()) << c.name;
+  }
+  // A negative amount (a December-2015 catch-up) is floored as well: -1.00 / 12 = -0.0833
+  // -> -0.09.
+  EXPECT_EQ(SolizuschlagMonat(ExactDecimal::FromInt(-1)), ExactDecimal::Parse("-0.09"));
+}
+
 }  // namespace
 }  // namespace tarvex::core

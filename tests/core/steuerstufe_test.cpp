@@ -194,6 +194,59 @@ TEST(SteuerstufeTest, ClassThreeIncomeIsHalvedAndRounded) {
   EXPECT_EQ(env.lohn.ZvEJahr, 9972.0f);
 }
 
+// 2004 applies the tariff to whole euros: class III's half of an odd income is floored.
+// Couple's 30021, half 15010.5 -> 15010; zone 2 of 2004: y = (15010 - 12739) / 10000 =
+// 0.2271, (265.78 y + 2405) y + 1016 = 2465.358638 x 0.2271 + 1016 = 1575.88 -> 1575, x 2 =
+// 3150 (the half itself, y = 0.22715, gave 1576.01 -> 1576 and 3152). Month 262.50; the
+// measure income 15010.5 is floored the same way. Surcharge n = 2: 3150 x 5.5 % = 173.25
+// (zone (3150 - 1944) x 0.2 = 241.20 higher), 17325 / 12 = 1443.75 -> 14.43. Church
+// Int(262.50 x 9 = 2362.5) / 100 = 23.62.
+TEST(SteuerstufeTest, ClassThreeHalfOfAnOddIncomeIsFlooredIn2004) {
+  Rechenumgebung env;
+  Vorbereiten(env, {104, 6, 3, 0, 15010.5f, 30021, 3000});
+  Steuerstufe(env.k);
+  EXPECT_EQ(env.lohn.ZvEJahr, 15010.0f);
+  EXPECT_NEAR(Zahl(env.lohn.LStMonat), 262.50, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.LStMassstab), 262.50, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.SoliMonat), 14.43, kCent);
+  EXPECT_NEAR(Zahl(env.lohn.KiStMonat), 23.62, kCent);
+}
+
+// From 2006 the month's surcharge is a twelfth of the exact annual surcharge, floored to
+// cents; the binary path lost a cent in classes V and VI.
+TEST(SteuerstufeTest, SurchargeOfTheMonthInExactDecimals) {
+  struct Case {
+    const char* name;
+    Vorstufe ein;
+    double lst, soli;
+  };
+  const Case cases[] = {
+      // January 2015 (2014 tariff), class V, 19889 (gross 2050 with extra rate 0.9 and the
+      // childless surcharge): W1 = 9763. Step at 19889: tariff(24861.25) zone 2, y =
+      // 1.139225 -> 3998.59 -> 3998; tariff(14916.75), y = 0.144775 -> 1322.82 -> 1322;
+      // D = 5352 above Int(0.14 x 19889) = 2784. Step at W1: tariff(12203.75), zone 1,
+      // y = 0.384975 -> 683.40 -> 683, tariff(7322.25) = 0: D = 1366 = Int(1366.82).
+      // 1366 + Int(0.42 x 10126 = 4252.92) = 5618 is above 5352 -> 5352.
+      // Month 535200 / 12 = 44600 -> 446.00. Surcharge 5352 x 5.5 % = 294.36, 29436 / 12 =
+      // 2453 -> 24.53 (the single-precision product 294.359985... gave 24.52).
+      {"January 2015, class V", {115, 1, 5, 0, 19889, 19889, 2050}, 446.00, 24.53},
+      // December 2015, class V, 13487 (gross 1450): 2014 tax 2930, 2015 tax 2899 (W1 9763
+      // and 9873: 1366 + Int(0.42 x 3724) = 2930 and 1382 + Int(0.42 x 3614) = 2899, both
+      // below their steps 3066 and 3062). Tax C = 2899 - 11 x 31 = 2558 -> 213.16.
+      // Surcharge: 2930 x 5.5 % = 161.15, 2899 x 5.5 % = 159.445 -> 159.44; C = 159.44 - 11
+      // x 1.71 = 140.63; 14063 / 12 = 1171.92 -> 11.71 (the official figure; the binary path
+      // gave 11.72).
+      {"December 2015 catch-up, class V", {115, 12, 5, 0, 13487, 13487, 1450}, 213.16, 11.71},
+  };
+  for (const Case& c : cases) {
+    Rechenumgebung env;
+    Vorbereiten(env, c.ein);
+    Steuerstufe(env.k);
+    EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
+    EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
+  }
+}
+
 TEST(SteuerstufeTest, ClassesFiveAndSixKeepTheStepsMiddleIn2002) {
   struct Case {
     const char* name;
@@ -466,6 +519,60 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
     EXPECT_NEAR(env.lohn.EinmalKiSt, c.kist, kCent) << c.name;
     EXPECT_EQ(env.rs.KfbSummeJahr, c.kfbSumme) << c.name;
     EXPECT_EQ(env.rs.EinmalMassstabSteuer, c.massstab) << c.name;
+  }
+}
+
+// The payment enters the annual wages as the cent amount it shows (19230.52, not the
+// single's 19230.5195). Extra health rate 1.0, statutory, normal care split, no childless
+// surcharge; the Vorsorgepauschale from the exact wage: pension part cut(cut(W x share) x
+// 0.093 or 0.0935), health and care cut(W x (0.07 + E/200 + 0.01525)) in 2020, cut(W x
+// (0.07 + E/100 + 0.01175)) in 2016.
+TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
+  struct Case {
+    const char* name;
+    Vorstufe ein;
+    float einmal;
+    double steuer, soli, kist;
+  };
+  const Case cases[] = {
+      // June 2020, class III, pay 1918.79: J0 = 23025.48, J1 = 23025.48 + 19230.52 =
+      // 42256.00. Vorsorgepauschale of J1: 33804.80 x 0.093 = 3143.8464 -> 3143.84; 42256 x
+      // 0.09025 = 3813.604 -> 3813.60; max(Ceil(3000 + 3143.84), Ceil(6957.44)) = 6958;
+      // taxable 42256 - 1000 - 36 - 6958 = 34262, half 17131: y = 0.2599, (212.02 y + 2397) y
+      // + 972.79 = 1610.09 -> 1610, x 2 = 3220. J0: 18420.38 x 0.093 -> 1713.09, 2078.04,
+      // min(2763.05, 3000): Ceil(4476.14) = 4477; 23025 - 1036 - 4477 = 17512, half 8756 is
+      // tax-free. Tax 3220 (the official figure; 42255.9995 gave half 17130 -> 1609, 3218).
+      // Surcharge Int(5.5 x 3220) / 100 = 177.10; church Int(9 x 3220) / 100 = 289.80.
+      {"2020 class III, payment with cents", {120, 6, 3, 1, 0, 0, 1918.79}, 19230.52f, 3220, 177.10, 289.80},
+      // June 2016, class VI, pay 1391.47: J0 = 16697.64, J1 = 24753.00. Vorsorgepauschale of
+      // J1: 15841.92 x 0.0935 = 1481.21952 -> 1481.21; 24753 x 0.09175 = 2271.08775 ->
+      // 2271.08; Ceil(3752.29) = 3753; taxable 21000. Class VI 2016 (W1 10070, W2 26832):
+      // step tariff(26250), y = 1.2581 -> 4324.91 -> 4324; tariff(15750), y = 0.2081 ->
+      // 1461.06 -> 1461; D = 5726 above Int(2940); 1409 + Int(0.42 x 10930) = 5999 is higher
+      // (step at W1: tariff(12587.5) = 704, 1408 below Int(1409.8) = 1409) -> 5726.
+      // J0: 10686.48 x 0.0935 -> 999.18, 1532.00: Ceil(2899.18) = 2900; 16697 - 2900 = 13797:
+      // step tariff(17246.25) = 1838, tariff(10347.75) = 265 -> 3146; 1409 + Int(0.42 x 3727 =
+      // 1565.34) = 2974 -> 2974. Tax 5726 - 2974 = 2752 (the official figure; 24752.9999 gave
+      // 20999 -> 4324 - 1460 -> 5728 and 2754). Surcharge Int(15136) / 100; church
+      // Int(24768) / 100.
+      {"2016 class VI, payment with cents", {116, 6, 6, 0, 0, 0, 1391.47}, 8055.36f, 2752, 151.36, 247.68},
+      // A whole-euro payment is unchanged: J1 = 24752.64 -> 24752; 15841.68 x 0.0935 ->
+      // 1481.19, 24752.64 x 0.09175 -> 2271.05, Ceil(3752.24) = 3753; 20999 -> 5728 (the step
+      // at 20999: tariff(26248.75) = 4324, tariff(15749.25) = 1460). Tax 5728 - 2974 = 2754;
+      // surcharge Int(15147) / 100; church Int(24786) / 100.
+      {"2016 class VI, whole euros", {116, 6, 6, 0, 0, 0, 1391.47}, 8055.0f, 2754, 151.47, 247.86},
+  };
+  for (const Case& c : cases) {
+    Rechenumgebung env;
+    Vorbereiten(env, c.ein);
+    env.rs.BeitrSatzKVZusatz = 1.0f;
+    env.rs.PVKinderlosZuschlag = 0;
+    env.rs.EZBetrag = c.einmal;
+    env.rs.EZModus = 0;
+    Steuerstufe(env.k);
+    EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalSoli, c.soli, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalKiSt, c.kist, kCent) << c.name;
   }
 }
 

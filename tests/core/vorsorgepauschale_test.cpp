@@ -82,6 +82,26 @@ const AltCase kAltCases[] = {
     {"2009 joint old law", 109, 109, 2, 0, 0, 30000.0, 5002, {}},
     // Year codes outside 92..123 are taken as the nearest year.
     {"before 1992 as 1992", 91, 92, 1, 0, 0, 30000.0, 3888, {}},
+    // From 2006 in exact decimals: the pension part is cut to cents twice, every amount is
+    // rounded up to whole euros exactly, the old law's halved rest first up to cents.
+    // January 2006, class I, gross 1150: W = (1150 + 0.0067) x 12 = 13800.0804.
+    // Old law: A = 2760.01608, V = 3068 - 2208.012864 = 859.987136, D = 1900.028944,
+    // H = 566.028944 / 2 = 283.014472 -> 283.02; 859.987136 + 1334 + 283.02 = 2477.007136
+    // -> Ceil 2478 (the binary Int(x + 0.99) gave 2477). New law: 13800.0804 x 0.24 =
+    // 3312.019296 -> 3312.01, x 0.0975 = 322.920975 -> 322.92; L = min(1518.008844, 1500);
+    // Ceil(1822.92) = 1823. The old law wins.
+    {"2006 old law rounded up exactly", 106, 106, 1, 0, 0, Euro(1380008) + Currency::FromRaw(4), 2478, {}},
+    // January 2007, class II, gross 4400: W = 52800.0804. New law: 52800.0804 x 0.28 =
+    // 14784.022512 -> 14784.02, x 0.0995 = 1471.00999 -> 1471.00; Ceil(1500 + 1471.00) = 2971
+    // (the binary Int(2971.00999 + 0.99) gave 2972). Old law: V = 0, H = 667 -> 2001.
+    {"2007 new law whole", 107, 107, 1, 0, 0, Euro(5280008) + Currency::FromRaw(4), 2971, {}},
+    // 2008, 14000.01: old law A = 2800.002, V = 3068 - 2240.0016 = 827.9984, D = 1972.0036,
+    // H = 638.0036 / 2 = 319.0018 -> 319.01; 2481.0084 -> cut 2481 (from 2007). New law:
+    // 14000.01 x 0.32 = 4480.0032 -> 4480.00, x 0.0995 = 445.76; Ceil(1500 + 445.76) = 1946.
+    {"2008 old law cut down", 108, 108, 1, 0, 0, Euro(1400001), 2481, {}},
+    // 2009, 75000 capped at 64800 (written back as currency): 64800 x 0.36 = 23328,
+    // x 0.0995 = 2321.136 -> 2321.13; Ceil(1500 + 2321.13) = 3822.
+    {"2009 pension cap exact", 109, 109, 1, 0, 0, Euro(7500000), 3822, Euro(6480000)},
 };
 
 TEST(VorsorgepauschaleTest, UpTo2009) {
@@ -220,6 +240,10 @@ TEST(VorsorgepauschaleTest, SecondComponent) {
   // 2006 special table, 4000: A = 800 below 1134; Int(800.0 + 0.99) = 800.
   EXPECT_EQ(VorsorgeteilKVPV(rs, 1, 4000.0, 1, 106), 800);
   EXPECT_EQ(VorsorgeteilKVPV(rs, 1, 30000.0, 2, 107), 0);
+  // 14000.01: old-law amount 2481.0084 (see "2008 old law cut down"), rounded up to whole
+  // euros in 2006, cut down from 2007.
+  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Euro(1400001), 0, 106), 2482);
+  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Euro(1400001), 0, 107), 2481);
   // 2023: the health cap 59850 with the month's rates (see the table above).
   rs.RechenMonat = 6;
   EXPECT_DOUBLE_EQ(VorsorgeteilKVPV(rs, 1, lohn, 0, 123), 5790.48);
