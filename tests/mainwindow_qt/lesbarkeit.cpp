@@ -156,8 +156,8 @@ std::vector<std::string> Ueberdeckungen(platform::qt::Renderer& renderer, platfo
       if (gemeinsam.width() <= 0 || gemeinsam.height() <= 0) continue;
       if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
       if (ausnahmen.paare.count({a.name, b.name}) || ausnahmen.paare.count({b.name, a.name})) continue;
-      liste.push_back(form.name() + ": " + a.name + " " + Text(a.lage) + " überdeckt " + b.name + " " +
-                      Text(b.lage) + " bei " + Text(gemeinsam));
+      liste.push_back(form.name() + ": " + a.name + " " + Text(a.lage) + " und " + b.name + " " + Text(b.lage) +
+                      " überdecken sich bei " + Text(gemeinsam));
     }
   }
   return liste;

@@ -29,7 +29,8 @@ struct Lesbarkeitsausnahmen {
 };
 
 // Two shown controls whose rectangles share pixels, neither holding the other (a frame and
-// its options, a picture and what is drawn on it): "A überdeckt B bei x,y wxh".
+// its options, a picture and what is drawn on it): "A x,y wxh und B x,y wxh überdecken sich
+// bei x,y wxh", in pixels of the window.
 std::vector<std::string> Ueberdeckungen(platform::qt::Renderer& renderer, platform::Form& form,
                                         const Lesbarkeitsausnahmen& ausnahmen = {});
 
