@@ -94,7 +94,7 @@ TEST(Hauptfenster, WirdGezeigtUndAbgebildet) {
 TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
   // The states that move or show controls of the work area: the digital clock, the tax-class
   // frame before 2010 (no factor box) and from 2010 in class IV, the constant-rate mode, the
-  // window enlarged 1.5-fold, the employer's view.
+  // window enlarged 1.5-fold, the employer's view, the transition zone, a one-off payment.
   struct Fall {
     const char* name;  // also the picture zustand_<name>.png
     std::function<void(Lohn&)> schritt;
@@ -108,6 +108,16 @@ TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
       {"vergroessert", [](Lohn& l) { l.mnuFenstergross.Click(); },
        [](const Lohn& l) { return l.mnuFenstergross.checked; }},
       {"Arbeitgeber", [](Lohn& l) { l.Command1.Click(); }, [](const Lohn& l) { return l.NettoP.visible; }},
+      // 1500 a month in 2023 lies in the transition zone: its marker and background show.
+      {"Uebergangsbereich", [](Lohn& l) { l.GeldEingabe.SetValue(1500); },
+       [](const Lohn& l) { return l.Gleittext.visible && l.Gleitshape.visible; }},
+      // A one-off payment shows its amount and its parts between the labels and the panels.
+      {"Einmalzahlung",
+       [](Lohn& l) {
+         l.rs.EZBetrag = 3000;
+         l.GeldEingabe.SetValue(3000);
+       },
+       [](const Lohn& l) { return l.Einmal(0).visible && l.Einmal(7).visible; }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

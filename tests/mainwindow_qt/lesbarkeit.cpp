@@ -156,6 +156,10 @@ std::vector<std::string> Ueberdeckungen(platform::qt::Renderer& renderer, platfo
       if (gemeinsam.width() <= 0 || gemeinsam.height() <= 0) continue;
       if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
       if (ausnahmen.paare.count({a.name, b.name}) || ausnahmen.paare.count({b.name, a.name})) continue;
+      if ((Enthaelt(ausnahmen.hintergruende, a.name) && DarunterGezeichnet(a.widget, b.widget)) ||
+          (Enthaelt(ausnahmen.hintergruende, b.name) && DarunterGezeichnet(b.widget, a.widget))) {
+        continue;
+      }
       liste.push_back(form.name() + ": " + a.name + " " + Text(a.lage) + " und " + b.name + " " + Text(b.lage) +
                       " überdecken sich bei " + Text(gemeinsam));
     }
@@ -207,7 +211,9 @@ const Lesbarkeitsausnahmen& Hauptfensterausnahmen() {
   // The pie chart covers the banknote's picture and text; the percentage switch lies on it.
   // Without the working-time comparison, toolbar buttons 18 and 23 stand at 6015 and 6370
   // twips, 5 twips closer than their width: a pixel of the enlarged window.
+  // The low-wage zone's lines lie on their coloured background.
   static const Lesbarkeitsausnahmen ausnahmen{{"Abdeckung", "RMChartX1"},
+                                              {"Gleitshape"},
                                               {{"RMChartX1", "Check1"}, {"Button(18)", "Button(23)"}}};
   return ausnahmen;
 }

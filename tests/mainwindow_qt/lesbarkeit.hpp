@@ -24,6 +24,8 @@ struct Lesbarkeitsausnahmen {
   // Controls that hide what lies wholly under them while they are shown: whatever is
   // covered completely counts as not shown (the banknote over the middle column).
   std::vector<std::string> abdeckungen;
+  // Backgrounds drawn beneath the controls they mark: lying under them is their purpose.
+  std::vector<std::string> hintergruende;
   // Pairs of controls placed on one another on purpose, in either order.
   std::set<std::pair<std::string, std::string>> paare;
 };

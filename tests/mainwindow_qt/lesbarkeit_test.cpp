@@ -86,7 +86,7 @@ TEST(Lesbarkeit, UeberdeckungenNurZwischenFremden) {
   EXPECT_THAT(testing::Ueberdeckungen(g.renderer, g.muster),
               ElementsAre(HasSubstr("Darunter 16,108 80x17 und Deckel"), HasSubstr("Titel 220,8 60x17 und Betrag")));
   // Beneath a cover and excepted by name, nothing remains.
-  const testing::Lesbarkeitsausnahmen ausnahmen{{"Deckel"}, {{"Betrag", "Titel"}}};
+  const testing::Lesbarkeitsausnahmen ausnahmen{{"Deckel"}, {}, {{"Betrag", "Titel"}}};
   EXPECT_THAT(testing::Ueberdeckungen(g.renderer, g.muster, ausnahmen), IsEmpty());
 }
 
@@ -98,7 +98,7 @@ TEST(Lesbarkeit, AbgeschnitteneBeschriftungen) {
   // A label wholly beneath a cover is not seen, so its caption is not judged either.
   g.muster.Darunter.SetCaption("eine viel zu lange Beschriftung für ihren Platz");
   g.renderer.Refresh();
-  const testing::Lesbarkeitsausnahmen deckel{{"Deckel"}, {}};
+  const testing::Lesbarkeitsausnahmen deckel{{"Deckel"}, {}, {}};
   EXPECT_EQ(testing::AbgeschnitteneBeschriftungen(g.renderer, g.muster, deckel).size(), 3u);
   EXPECT_EQ(testing::AbgeschnitteneBeschriftungen(g.renderer, g.muster).size(), 4u);
 }
