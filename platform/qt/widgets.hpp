@@ -36,7 +36,8 @@ class PanelWidget : public QWidget {
 };
 
 // A frame as the desktop draws one: an etched border whose top line runs through the middle
-// of the caption, so the children's twips keep the whole height below the caption's top.
+// of the caption, so a frame no higher than a row of options (the wage-tax table's) still
+// draws its border around them rather than a caption above them.
 class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent);
