@@ -83,8 +83,9 @@ void Lohn::SteuerelementeAnordnen() {
   Platz(Steuerklassenwahl, bild, 120, 60, 1455, 1155);
   constexpr std::array<std::array<int, 2>, 6> kKlassen{{{120, 270}, {120, 570}, {120, 870},
                                                         {780, 270}, {570, 870}, {1020, 870}}};
+  // Each option as wide as the gap to its right neighbour allows: the circle and a digit.
   for (int i = 1; i <= 6; ++i) {
-    Platz(Steuerklasse(i), &Steuerklassenwahl, kKlassen[i - 1][0], kKlassen[i - 1][1], 375, 255);
+    Platz(Steuerklasse(i), &Steuerklassenwahl, kKlassen[i - 1][0], kKlassen[i - 1][1], 405, 255);
   }
   Platz(Faktorverf, &Steuerklassenwahl, 780, 570, 555, 285);  // where option 5 stands before 2010
   // The constant-rate mode shows these in place of the options.
@@ -95,15 +96,16 @@ void Lohn::SteuerelementeAnordnen() {
   Anfangsfeld.font = {"Arial", 12, true};
   Platz(OhnSol, &Steuerklassenwahl, 120, 870, 1215, 240);
 
-  // ---- Children frame: the ten choices in rows of four ("keine" and "mehr" take the wider
-  // first two columns), the count box beside "mehr"
+  // ---- Children frame: the ten choices in rows of four, each column as wide as its longest
+  // caption ("keine" and "mehr" in the first two, the single digits in the third), the count
+  // box beside "mehr"
   Platz(Kinderfreibetraegewahl, bild, 1620, 60, 2715, 1155);
-  constexpr std::array<std::array<int, 2>, 4> kKinderSpalten{{{120, 660}, {795, 645}, {1455, 600}, {2070, 600}}};
+  constexpr std::array<std::array<int, 2>, 4> kKinderSpalten{{{120, 735}, {870, 720}, {1605, 450}, {2070, 600}}};
   for (int i = 0; i <= 9; ++i) {
     const auto& spalte = kKinderSpalten[static_cast<size_t>(i % 4)];
     Platz(Kinder(i), &Kinderfreibetraegewahl, spalte[0], 270 + (i / 4) * 300, spalte[1], 255);
   }
-  Platz(MehrKind, &Kinderfreibetraegewahl, 1455, 855, 600, 285);
+  Platz(MehrKind, &Kinderfreibetraegewahl, 1605, 855, 600, 285);
 
   // ---- Wage-tax table frame and the euro button
   Platz(Sorge, bild, 5850, 60, 3285, 375);
@@ -157,11 +159,12 @@ void Lohn::SteuerelementeAnordnen() {
   }
 
   // The gross line: the one-off payment and the employer's share of the capital-forming
-  // payments sit between label and panel, so the label stands in two lines above them.
+  // payments sit between label and panel, so the label stands in two lines above them, left
+  // of the table frame and below the frame's caption, so the two never read as one line.
   Platz(Einmal(0), bild, 5520, 570, 900, kEinmalHoehe);
   Platz(VL, bild, 6630, 570, 615, 225);
-  Platz(Bezeichnung4, bild, kLabelLinks, 90, 1470, 390);
-  Beschriften(Bezeichnung4, "Monatseinkommen (Brutto):", Alignment::Right);
+  Platz(Bezeichnung4, bild, kLabelLinks, 180, 1440, 390);
+  Beschriften(Bezeichnung4, "Monatseinkommen (Brutto):");
   Bezeichnung4.wordWrap = true;
   Einmal.ForEach([](pf::Panel& p) { p.alignment = Alignment::Right; });
   VL.alignment = Alignment::Right;
@@ -172,21 +175,22 @@ void Lohn::SteuerelementeAnordnen() {
 
   // Health line: label, rate text with the rate scroll bar below it (to 2014) or the extra
   // rate box beside it (from 2015; the year choice moves rate text and box up and down).
-  // Up to 2014 the text carries the "+0,9%" and needs the whole width; from 2015 it is the
-  // rate alone, which ends before the box, so the box may start inside the text's place.
+  // Up to 2014 the text carries the "+0,9%" and needs the whole width, so the box starts
+  // right of it and ends before the one-off part of the line; the small type leaves the box
+  // room for a rate with two decimals.
   Platz(Bezeichnung7, bild, kLabelLinks, 2535, 795, 210);
-  Platz(SatzKrankK, bild, 5160, 2400, 810, 195);
-  SatzKrankK.font = {"Arial", 7};
+  Platz(SatzKrankK, bild, 5160, 2400, 780, 195);
+  SatzKrankK.font = {"Arial", 6.75};
   SatzKrankK.transparent = true;
   SatzKrankK.wordWrap = false;
   Platz(HBildlauf1, bild, 5160, 2610, 810, 180);
   HBildlauf1.orientation = pf::ScrollBar::Orientation::Horizontal;
-  Platz(KVPLUSCmb, bild, 5580, 2370, 960, 315);
+  Platz(KVPLUSCmb, bild, 5940, 2370, 615, 315);
   KVPLUSCmb.visible = false;  // from 2015 only
 
   // Care line: label, the childless surcharge and the count of children under 25.
   Platz(Bezeichnung21, bild, kLabelLinks, 3525, 660, 210);
-  Platz(PVP, bild, 5025, 3510, 855, 240);
+  Platz(PVP, bild, 5010, 3510, 870, 240);
   Platz(PflegeKinderCmb, bild, 5895, 3480, 600, 315);
   for (pf::Label* l : {&Bezeichnung7, &Bezeichnung21}) {
     l->transparent = true;
@@ -264,9 +268,10 @@ void Lohn::SteuerelementeAnordnen() {
   }
   niftometer22.floodShowPercent = true;
 
-  // ---- Clock: the dial with the time heading, date and weekday written on it; the digital
-  // clock takes the dial's place when switched.
-  Platz(HG, bild, 3030, 3480, 1300, 1300);
+  // ---- Clock: the heading, the dial below it, then the date and the weekday, in the column
+  // between the gauges and the result labels; all of it ends by 4785, where the cover (placed
+  // at 1215 by the start-up) ends. The digital clock takes the dial's place when switched.
+  Platz(HG, bild, 3030, kUhrOben, kUhrBreite, kUhrHoehe);
   HG.border = false;
   HG.autoRedraw = true;
   HG.foreColour = 0x00000000;
@@ -278,7 +283,7 @@ void Lohn::SteuerelementeAnordnen() {
     LINIE(i).borderWidth = kZeigerBreite[static_cast<size_t>(i)];
     LINIE(i).borderColour = i == 2 ? 0x000000FF : 0x00000000;
   }
-  Platz(Bez29, bild, 3030, 3555, 1300, 195);
+  Platz(Bez29, bild, 3030, 3480, 1300, 195);
   Beschriften(Bez29, "Uhrzeit", Alignment::Centre);
   Platz(DigZeit, bild, 3030, 3840, 1305, 315);
   DigZeit.backColour = 0x0080FFFF;
@@ -287,10 +292,10 @@ void Lohn::SteuerelementeAnordnen() {
   DigZeit.alignment = Alignment::Centre;
   DigZeit.wordWrap = false;
   DigZeit.visible = false;
-  Platz(Bezeichnung23, bild, 3030, 4170, 1300, 210);
+  Platz(Bezeichnung23, bild, 3030, 4365, 1300, 210);
   Beschriften(Bezeichnung23, "", Alignment::Centre);
   Bezeichnung23.foreColour = 0x00000080;
-  Platz(Wota, bild, 3000, 4470, 1335, 210);
+  Platz(Wota, bild, 3000, 4575, 1335, 210);
   Beschriften(Wota, "", Alignment::Centre);
   Wota.foreColour = 0x00FF0000;
   Zeit.SetInterval(1000);
@@ -316,10 +321,10 @@ void Lohn::SteuerelementeAnordnen() {
   ID.font = {"Arial", 6.75};
   ID.visible = false;  // never shown; the profile readers and the export use its text
   // The range marker stands below the result lines, in their label column.
-  Platz(Gleittext, bild, kLabelLinks, 4875, 2550, 210);
+  Platz(Gleittext, bild, kLabelLinks, 4875, 2490, 210);
   Gleittext.transparent = true;
   Gleittext.wordWrap = false;
-  Platz(Bezeichnung27, bild, 6930, 4860, 2205, 195);
+  Platz(Bezeichnung27, bild, 6840, 4860, 2295, 195);
   Beschriften(Bezeichnung27, "(bei Abgaben nicht enthalten)", Alignment::Right);
   Platz(Kommentar, bild, 3000, 5100, 5595, 705);
   Kommentar.multiLine = true;

@@ -10,7 +10,7 @@ namespace pf = tarvex::platform;
 namespace {
 
 constexpr int kInnenBreite = 8835;
-constexpr int kInnenHoehe = 4635;
+constexpr int kInnenHoehe = 4920;
 constexpr int kLinks = 150;
 constexpr int kAbsatzBreite = 8535;
 
@@ -34,7 +34,7 @@ Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
       "Beteiligungssparen nebeneinander nutzen. So lassen sich bis zu 78 Euro im Monat über den Arbeitgeber "
       "anlegen. Es gelten folgende Fördergrenzen:");
 
-  Label3.Move(kLinks, 1215, kAbsatzBreite, 840);
+  Label3.Move(kLinks, 1215, kAbsatzBreite, 1005);
   Label3.SetCaption(
       "Beteiligungssparen (Anlagen mit mindestens 60 % Aktienanteil): gefördert werden Einzahlungen bis 400 Euro "
       "im Jahr (rund 34 Euro im Monat). Einkommensgrenze (zu versteuerndes Einkommen): 20.000 Euro für "
@@ -42,14 +42,14 @@ Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
       "80 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage: § 3 des Fünften "
       "Vermögensbildungsgesetzes (5. VermBG).");
 
-  Label4.Move(kLinks, 2160, kAbsatzBreite, 660);
+  Label4.Move(kLinks, 2325, kAbsatzBreite, 660);
   Label4.SetCaption(
       "Bausparen: gefördert werden Einzahlungen bis 470 Euro im Jahr (rund 40 Euro im Monat). "
       "Einkommensgrenzen: 17.900 Euro für Alleinstehende, 35.800 Euro für Verheiratete. Die Förderung beträgt "
       "9 %, höchstens 42,30 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage wie oben "
       "(5. VermBG).");
 
-  Label5.Move(kLinks, 2925, kAbsatzBreite, 1080);
+  Label5.Move(kLinks, 3090, kAbsatzBreite, 1230);
   Label5.SetCaption(
       "Wohnungsbauprämie: Für weitere 512 Euro im Jahr (rund 43 Euro im Monat) in einem Bausparvertrag gibt es "
       "8,8 % Wohnungsbauprämie (Einkommensgrenzen 25.600 Euro für Alleinstehende, 51.200 Euro für "
@@ -58,7 +58,7 @@ Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
       "möglichen Arbeitgeberzuschuss zu erhalten. Für einen Bausparvertrag dürfen höchstens 40 Euro im Monat "
       "vom Lohn einbehalten werden.");
 
-  Command1.Move(3517, 4140, 1800, 375);
+  Command1.Move(3517, 4425, 1800, 375);
   Command1.SetCaption("Schließen");
   Command1.defaultButton = true;
   Command1.cancelButton = true;

@@ -83,7 +83,7 @@ Form333::Form333(Lohn& lohn)
 
   Bezeichnung4.Move(120, 660, 6660, 255);
   Bezeichnung4.SetCaption("Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt.");
-  Bezeichnung2(10).Move(120, 1140, 6660, 255);
+  Bezeichnung2(10).Move(120, 1140, 6660, 240);
   Bezeichnung2(10).SetCaption("Updates für mehrere Arbeitsplätze bestellen Sie bitte gesondert.");
   Bezeichnung2(4).Move(120, 1380, 6660, 255);
   Bezeichnung2(4).SetCaption("(Ausdruck erfolgt auf ausgewähltem Drucker auf das dort eingestellte Format)");

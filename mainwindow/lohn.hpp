@@ -81,6 +81,10 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   pf::CheckBox Check1{"Check1"};      // "%" on the pie chart
   pf::Label Label1{"Label1"};         // "Auf Euro und Cent..." on the banknote
   pf::PictureBox HG{"HG"};            // analogue clock
+  // The dial's box, below its heading "Uhrzeit" and above the date and the weekday: the
+  // column down to the cover's lower edge holds all four only with a dial lower than
+  // 1300 x 1300 twips. The dial is the largest circle in the box.
+  static constexpr int kUhrOben = 3690, kUhrBreite = 1300, kUhrHoehe = 660;
   pf::ControlArray<pf::Line> LINIE{"LINIE", 0, 2};  // its hour, minute and second hands
   pf::Label DigZeit{"DigZeit"};       // digital clock
   pf::Timer Zeit{"Zeit"};             // redraws the clock every second

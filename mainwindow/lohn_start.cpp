@@ -89,7 +89,7 @@ void Lohn::Form_Load() {
 
   Bezeichnung26.SetCaption(std::string("V ") + kVersion);
   FusszeileZusatz.clear();
-  HG.Move(HG.left, HG.top, 1300, 1300);
+  HG.Move(HG.left, HG.top, kUhrBreite, kUhrHoehe);
   HG.SetBackColour(Bild1.backColour);
   Zifferblatt_zeichnen();
   Zeit_Timer();

@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QToolButton>
@@ -71,6 +72,32 @@ std::string FromEditor(const QString& text) {
   QString withCrLf = text;
   withCrLf.replace(u'\n', QStringLiteral("\r\n"));
   return ToStd(withCrLf);
+}
+
+// The caption of a check box or option button broken into lines that fit beside its
+// indicator, as the runtime's buttons wrap theirs at blanks; a word wider than the room stays
+// whole on its line.
+QString WrappedCaption(const QString& caption, QAbstractButton& button, QStyle::SubElement contents) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = caption;
+  const int room = button.style()->subElementRect(contents, &option, &button).width();
+  const QFontMetrics metrics(button.font());
+  QStringList lines;
+  for (const QString& paragraph : caption.split(u'\n')) {
+    QString line;
+    for (const QString& word : paragraph.split(u' ')) {
+      const QString longer = line.isEmpty() ? word : line + u' ' + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  return lines.join(u'\n');
 }
 
 // ---------------------------------------------------------------------------------------
@@ -361,7 +388,7 @@ class CheckBoxBinding : public Binding {
  protected:
   void SyncKind() override {
     applying_ = true;
-    const QString text = WithLineBreaks(ToQString(m_.caption));
+    const QString text = WrappedCaption(WithLineBreaks(ToQString(m_.caption)), *w_, QStyle::SE_CheckBoxContents);
     if (w_->text() != text) w_->setText(text);
     const Qt::CheckState state = m_.value() == 1 ? Qt::Checked : m_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
     if (w_->checkState() != state) w_->setCheckState(state);
@@ -402,7 +429,8 @@ class OptionButtonBinding : public Binding {
  protected:
   void SyncKind() override {
     applying_ = true;
-    const QString text = ToQString(m_.caption);
+    QString text = ToQString(m_.caption);
+    if (!m_.buttonStyle) text = WrappedCaption(text, *w_, QStyle::SE_RadioButtonContents);
     if (w_->text() != text) w_->setText(text);
     if (w_->isChecked() != m_.value()) w_->setChecked(m_.value());
     applying_ = false;
@@ -468,17 +496,20 @@ class ScrollBarBinding : public Binding {
 class FrameBinding : public Binding {
  public:
   FrameBinding(Frame& m, QWidget* parent, BindingHost& host)
-      : Binding(m, new QGroupBox(parent), host), m_(m), w_(static_cast<QGroupBox*>(widget())) {}
+      : Binding(m, new FrameWidget(parent), host), m_(m), w_(static_cast<FrameWidget*>(widget())) {}
 
  protected:
   void SyncKind() override {
-    const QString title = ToQString(m_.caption);
-    if (w_->title() != title) w_->setTitle(title);
+    const QString caption = ToQString(m_.caption);
+    if (w_->caption != caption) {
+      w_->caption = caption;
+      w_->update();
+    }
   }
 
  private:
   Frame& m_;
-  QGroupBox* w_;
+  FrameWidget* w_;
 };
 
 class CommandButtonBinding : public Binding {

@@ -30,8 +30,11 @@ std::string ToStd(const QString& text);
 // 0x00BBGGRR; a system colour (0x80000000 | n) takes the matching colour of the desktop.
 QColor ToQColor(Colour colour);
 
-// The Windows fonts the windows name are drawn with their metric-compatible free faces;
-// sizes stay in points.
+// The Windows fonts the windows name are drawn with their metric-compatible free faces
+// (fonts-liberation2): Arial and the runtime's default "MS Sans Serif" as Liberation Sans,
+// which has Arial's advance widths, so a caption takes the room its twips rectangle was
+// laid out for. Sizes stay in points: at the designed 8.25 points every caption of the
+// windows fits its control.
 QString MappedFamily(const std::string& family);
 QFont ToQFont(const Font& font);
 

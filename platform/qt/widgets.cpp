@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTabBar>
 
@@ -58,6 +59,26 @@ void PanelWidget::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
   p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(ToQtAlignment(alignment)), text);
+}
+
+FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics metrics(font());
+  const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+  // Etched: a dark rectangle with a light one a pixel to the lower right.
+  const QRect border(0, top, width() - 2, height() - top - 2);
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(border);
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(border.translated(1, 1));
+  if (caption.isEmpty()) return;
+  const int textWidth = std::min(metrics.horizontalAdvance(caption), width() - 2 * kCaptionIndent);
+  const QRect text(kCaptionIndent, 0, std::max(0, textWidth), metrics.height());
+  p.fillRect(text.adjusted(-kCaptionPadding, 0, kCaptionPadding, 0), palette().color(QPalette::Window));
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
 }
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {

@@ -35,6 +35,22 @@ class PanelWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A frame as the desktop draws one: an etched border whose top line runs through the middle
+// of the caption, so a frame no higher than a row of options (the wage-tax table's) still
+// draws its border around them rather than a caption above them.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(QWidget* parent);
+  QString caption;
+  // The caption starts this far from the left edge, on a background two pixels wider on each
+  // side that breaks the border; it keeps the same distance from the right edge.
+  static constexpr int kCaptionIndent = 8;
+  static constexpr int kCaptionPadding = 2;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // Rectangle, square, oval, circle or rounded rectangle, filled with the back colour or not.
 class ShapeWidget : public QWidget {
  public:

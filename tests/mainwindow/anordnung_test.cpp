@@ -179,16 +179,13 @@ bool DuerfenUeberlappen(const pf::Control& a, const pf::Control& b) {
   };
   // One place, exactly one of them shown.
   if (paar({"NettoE"}, {"NettoP"})) return true;
-  // The digital clock takes the dial's place; heading, date and weekday are written on the dial.
-  if (paar({"HG"}, {"DigZeit", "Bez29", "Bezeichnung23", "Wota"})) return true;
+  // The digital clock takes the dial's place.
+  if (paar({"HG"}, {"DigZeit"})) return true;
   // The constant-rate mode shows its rate and check in place of the classes and the factor.
   if (paar({"Anfangsfeld", "OhnSol"}, {"Steuerklasse(1)", "Steuerklasse(2)", "Steuerklasse(3)", "Steuerklasse(4)",
                                        "Steuerklasse(5)", "Steuerklasse(6)", "Faktorverf"})) {
     return true;
   }
-  // From 2015 the health rate is the rate alone and ends before the extra rate box (checked
-  // on its own below); up to 2014 the box is hidden.
-  if (paar({"SatzKrankK"}, {"KVPLUSCmb"})) return true;
   // The rate scroll bar up to 2014, the extra rate box from 2015: never both.
   if (paar({"HBildlauf1"}, {"KVPLUSCmb"})) return true;
   // The low-wage background lies behind the lines it marks.
@@ -280,10 +277,11 @@ TEST(Anordnung, JedesSteuerelementAnSeinemPlatz) {
       {"RMChartX1", "Picture2", kFrei, kFrei, 4035, 1725},
       {"Check1", "Picture2", kFrei, kFrei, kFrei, kFrei},
       {"Label1", "Picture2", kFrei, kFrei, kFrei, kFrei},
-      {"HG", "Bild1", 3030, 3480, 1300, 1300},
+      // The dial below its heading, above the date and the weekday (they lay on it before).
+      {"HG", "Bild1", 3030, 3690, 1300, 660},
       {"DigZeit", "Bild1", 3030, 3840, 1305, 315},
-      {"Wota", "Bild1", 3000, 4470, kFrei, kFrei},
-      {"Bezeichnung23", "Bild1", 3030, 4170, kFrei, kFrei},
+      {"Wota", "Bild1", 3000, 4575, kFrei, kFrei},
+      {"Bezeichnung23", "Bild1", 3030, 4365, kFrei, kFrei},
       {"Bezeichnung26", "Bild1", 570, 5580, kFrei, kFrei},
       {"Anzeige1", "Bild1", 30, 5340, 480, 480},
       {"Picture1", "Bild1", kFrei, kFrei, 2565, 2940},
@@ -508,17 +506,17 @@ TEST(Anordnung, UhrZeigtDieZeit) {
   h.dienste.clock.Set(2023, 6, 15, 15, 30, 45);
   h.lohn.Zeit.Tick();
   EXPECT_EQ(h.lohn.DigZeit.caption(), "15:30:45");
-  // Minute hand at 30 minutes: straight down from the centre (650, 650); it counts whole
-  // minutes only.
+  // Minute hand at 30 minutes: straight down from the centre of the 1300 x 660 box
+  // (650, 330); it counts whole minutes only.
   const pf::Line& minute = h.lohn.LINIE(1);
   EXPECT_DOUBLE_EQ(minute.x1, 650);
-  EXPECT_DOUBLE_EQ(minute.y1, 650);
-  EXPECT_GT(minute.y2, 650);
+  EXPECT_DOUBLE_EQ(minute.y1, 330);
+  EXPECT_GT(minute.y2, 330);
   EXPECT_NEAR(minute.x2, 650, 0.01);
   // The hour hand points between 3 and 4: right of the centre, a little below it.
   const pf::Line& stunde = h.lohn.LINIE(0);
   EXPECT_GT(stunde.x2, 650);
-  EXPECT_GT(stunde.y2, 650);
+  EXPECT_GT(stunde.y2, 330);
   // A click switches to the digital clock and back.
   h.lohn.HG.Click();
   EXPECT_FALSE(h.lohn.HG.visible);

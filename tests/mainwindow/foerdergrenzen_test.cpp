@@ -69,19 +69,19 @@ TEST(Foerdergrenzen, VergroesserungNurWennSiePasst) {
     int innenBreite, innenHoehe, absatzBreite;
     int links, oben;
   };
-  // Inner area 8835 x 4635, outer 8925 x 5025; 1.5 x 5025 = 7537.5 twips must fit on the
-  // screen. Enlarged: 8835 x 3 / 2 = 13252, 4635 x 3 / 2 = 6952 (whole twips), outer
-  // 13342 x 7342; the paragraphs 8535 x 13252 / 8835 = 12801.97 -> 12802 wide. Centred,
+  // Inner area 8835 x 4920, outer 8925 x 5310; 1.5 x 5310 = 7965 twips must fit on the
+  // screen. Enlarged: 8835 x 3 / 2 = 13252 (whole twips), 4920 x 3 / 2 = 7380, outer
+  // 13342 x 7770; the paragraphs 8535 x 13252 / 8835 = 12801.97 -> 12802 wide. Centred,
   // half twips to the even neighbour:
-  //   normal: (28800 - 8925) / 2 = 9937.5 -> 9938, (16200 - 5025) / 2 = 5587.5 -> 5588
-  //   enlarged: (28800 - 13342) / 2 = 7729, (16200 - 7342) / 2 = 4429
-  //   screen 7000 high, too low: (7000 - 5025) / 2 = 987.5 -> 988
-  //   screen 30000 high, not enlarged: (30000 - 5025) / 2 = 12487.5 -> 12488
+  //   normal: (28800 - 8925) / 2 = 9937.5 -> 9938, (16200 - 5310) / 2 = 5445
+  //   enlarged: (28800 - 13342) / 2 = 7729, (16200 - 7770) / 2 = 4215
+  //   screen 7000 high, too low: (7000 - 5310) / 2 = 845
+  //   screen 30000 high, not enlarged: (30000 - 5310) / 2 = 12345
   const Fall faelle[] = {
-      {"normal", false, 16200, 8835, 4635, 8535, 9938, 5588},
-      {"vergrößert", true, 16200, 13252, 6952, 12802, 7729, 4429},
-      {"vergrößert, Bildschirm zu niedrig", true, 7000, 8835, 4635, 8535, 9938, 988},
-      {"nicht vergrößert, hoher Bildschirm", false, 30000, 8835, 4635, 8535, 9938, 12488},
+      {"normal", false, 16200, 8835, 4920, 8535, 9938, 5445},
+      {"vergrößert", true, 16200, 13252, 7380, 12802, 7729, 4215},
+      {"vergrößert, Bildschirm zu niedrig", true, 7000, 8835, 4920, 8535, 9938, 845},
+      {"nicht vergrößert, hoher Bildschirm", false, 30000, 8835, 4920, 8535, 9938, 12345},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

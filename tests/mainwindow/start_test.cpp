@@ -103,8 +103,10 @@ TEST(Programmstart, OhneStarteinstellungenGiltJedeVorgabe) {
   EXPECT_EQ(lohn->mnuUmwid[0].caption, "VWL in &U-Kasse\tUmsch+Strg+U");
   EXPECT_EQ(lohn->mnuUmwid[3].caption, "VWL in DV §3 Nr. 63\tUmsch+Strg+D");
   EXPECT_EQ(lohn->mnuuhr.caption, "&erweitert\tStrg+H");
+  // The dial's box: 1300 wide and 660 high, so that the date and the weekday below it stay
+  // free.
   EXPECT_EQ(lohn->HG.width, 1300);
-  EXPECT_EQ(lohn->HG.height, 1300);
+  EXPECT_EQ(lohn->HG.height, 660);
   EXPECT_EQ(lohn->Abdeckung.left, 120);
   EXPECT_EQ(lohn->Abdeckung.top, 1215);
   EXPECT_FLOAT_EQ(rs.Bildfaktor, 1.0f);

@@ -22,6 +22,11 @@ struct Punkt {
   double x, y;
 };
 
+// The worked values below are for a square box of 1300 twips (centre 650, 650; R = 650).
+// The window's own box is 1300 x 660, lower so that the date and the weekday below it stay
+// free; the dial follows the box's size (DasZifferblattFolgtDerGroesseDesBildes).
+void QuadratischesBild(Hauptfenster& h) { h.lohn.HG.Move(h.lohn.HG.left, h.lohn.HG.top, 1300, 1300); }
+
 TEST(Uhr, ZeigerZurFestenZeit) {
   struct Fall {
     int stunde, minute, sekunde;
@@ -54,6 +59,7 @@ TEST(Uhr, ZeigerZurFestenZeit) {
   };
   for (const Fall& f : faelle) {
     Hauptfenster h;
+    QuadratischesBild(h);
     h.dienste.clock.Set(2023, 6, 15, f.stunde, f.minute, f.sekunde);
     h.lohn.Zeit.Tick();
     const Punkt erwartet[3] = {f.stundenzeiger, f.minutenzeiger, f.sekundenzeiger};
@@ -97,6 +103,7 @@ TEST(Uhr, ZifferblattMitSechzigStrichen) {
       {59, {585.45, 35.88}, {582.06, 3.56}, 1},
   };
   Hauptfenster h;
+  QuadratischesBild(h);
   h.lohn.Zeit.Tick();
   const auto& zeichnung = h.lohn.HG.canvas.ops();
   ASSERT_EQ(zeichnung.size(), 60u);

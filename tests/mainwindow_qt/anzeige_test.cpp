@@ -15,11 +15,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/canvas/pie_chart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/renderer.hpp"
+#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -42,7 +45,7 @@ const char* Name(Modus m) {
 // choosing the display mode and the colour scheme; the other services stay doubles.
 struct Gezeigt {
   Gezeigt(Modus modus, int schema) {
-    Anwendung();
+    testing::Anwendung();
     const bool erweitert = modus == Modus::Erweitert;
     u.Ini(std::string("[Starteinstellungen]\nTorte=") + (modus == Modus::Torte ? "-1" : "0") +
           "\nFreibetr=" + (erweitert ? "-1" : "0") + "\n[Farben]\nAuswahl=" + std::to_string(schema));
@@ -105,6 +108,10 @@ TEST(Anzeige, JederModusInJedemFarbschema) {
       ASSERT_FALSE(fenster.isNull()) << fall;
       EXPECT_TRUE(fenster.save(QString(TARVEX_BINARY_DIR) + "/anzeige_" + Name(modus) + "_" +
                                QString::number(schema) + ".png"))
+          << fall;
+      // Nothing covered, nothing cut.
+      EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, lohn, testing::Hauptfensterausnahmen()),
+                std::vector<std::string>{})
           << fall;
 
       // The scheme: the net panel's background, left of its centred caption.
@@ -208,10 +215,11 @@ TEST(Anzeige, ImVergroessertenFensterWaechstDieGrafik) {
   EXPECT_EQ(diagramm->width(), lohn.TortenBreite);
   EXPECT_EQ(diagramm->height(), lohn.TortenHoehe);
   EXPECT_TRUE(g.renderer.Grab(lohn).save(QString(TARVEX_BINARY_DIR) + "/anzeige_torte_vergroessert.png"));
+  EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, lohn, testing::Hauptfensterausnahmen()), std::vector<std::string>{});
 }
 
 TEST(Anzeige, DasDiagrammAlsBildSeinerGroesse) {
-  Anwendung();
+  testing::Anwendung();
   // Three slices of 1, 1 and 2: half of the pie is green, a quarter red.
   platform::PieChart c;
   c.width = 200;

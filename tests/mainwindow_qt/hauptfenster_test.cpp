@@ -1,33 +1,29 @@
 // The main window as the user sees it: started through the program start with the Qt
-// renderer (offscreen), grabbed to hauptfenster.png (with the captions cut off by their
-// control listed beside it), every control inside the window, and the 1.5-fold enlargement
-// growing every control with it.
+// renderer (offscreen), grabbed to hauptfenster.png and in the states that move or show
+// controls to zustand_*.png, with no control covering another and no caption cut off (a list
+// of both beside the first picture), every control inside the window, and the 1.5-fold
+// enlargement growing every control with it.
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFontMetrics>
 #include <QImage>
-#include <QRadioButton>
-#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/forms/check_box.hpp"
 #include "platform/forms/command_button.hpp"
-#include "platform/forms/label.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/menu_item.hpp"
-#include "platform/forms/option_button.hpp"
-#include "platform/forms/panel.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/qt/renderer.hpp"
+#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -58,48 +54,6 @@ std::string Text(const QRectF& r) {
          std::to_string(std::lround(r.width())) + "x" + std::to_string(std::lround(r.height()));
 }
 
-// The captions that do not fit their control in the fonts the renderer chose, one line each:
-// name, caption, the room needed and the room there is.
-std::vector<std::string> ZuLangeBeschriftungen(Gezeigt& g) {
-  std::vector<std::string> zuLang;
-  for (platform::Control* c : g.lohn().controls()) {
-    QWidget* w = g.renderer.WidgetOf(*c);
-    if (!w || !c->visible) continue;
-    std::string text;
-    int platz = w->width();
-    bool umbrechen = false;
-    if (const auto* label = dynamic_cast<const platform::Label*>(c)) {
-      text = label->caption();
-      umbrechen = label->wordWrap;
-    } else if (const auto* panel = dynamic_cast<const platform::Panel*>(c)) {
-      text = panel->caption();
-      platz -= 4;  // the bevel
-    } else if (const auto* box = dynamic_cast<const platform::CheckBox*>(c)) {
-      text = box->caption;
-    } else if (const auto* option = dynamic_cast<const platform::OptionButton*>(c)) {
-      text = option->caption;
-    } else if (const auto* knopf = dynamic_cast<const platform::CommandButton*>(c)) {
-      text = knopf->caption;
-      platz -= 8;
-    }
-    if (text.empty()) continue;
-    // Check boxes and radio buttons show their indicator before the caption.
-    if (qobject_cast<QCheckBox*>(w)) platz -= w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
-    if (qobject_cast<QRadioButton*>(w)) platz -= w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4;
-    const QFontMetrics metrik(w->font());
-    const QString q = QString::fromStdString(text);
-    const QRect noetig = umbrechen ? metrik.boundingRect(QRect(0, 0, std::max(platz, 1), 10000),
-                                                         Qt::TextWordWrap | Qt::TextShowMnemonic, q)
-                                   : metrik.boundingRect(QRect(), Qt::TextShowMnemonic, q);
-    if (noetig.width() > platz || noetig.height() > w->height()) {
-      zuLang.push_back(c->name() + " \"" + text + "\": braucht " + std::to_string(noetig.width()) + "x" +
-                       std::to_string(noetig.height()) + ", hat " + std::to_string(platz) + "x" +
-                       std::to_string(w->height()));
-    }
-  }
-  return zuLang;
-}
-
 TEST(Hauptfenster, WirdGezeigtUndAbgebildet) {
   Gezeigt g;
   ASSERT_NE(g.programm, nullptr);
@@ -112,9 +66,53 @@ TEST(Hauptfenster, WirdGezeigtUndAbgebildet) {
   EXPECT_GE(bild.width(), 9570 / 15);
   EXPECT_GE(bild.height(), 6630 / 15);
   EXPECT_TRUE(bild.save(QString(TARVEX_BINARY_DIR) + "/hauptfenster.png"));
-  // Beside the picture, for checking the layout by eye: captions cut off by their control.
+  // Beside the picture, for checking the layout by eye: controls covering one another and
+  // captions cut off by their control; none of either.
+  const std::vector<std::string> maengel =
+      testing::Lesbarkeitsmaengel(g.renderer, g.lohn(), testing::Hauptfensterausnahmen());
   std::ofstream liste(std::string(TARVEX_BINARY_DIR) + "/zu_lange_beschriftungen.txt");
-  for (const std::string& zeile : ZuLangeBeschriftungen(g)) liste << zeile << "\n";
+  for (const std::string& zeile : maengel) liste << zeile << "\n";
+  EXPECT_EQ(maengel, std::vector<std::string>{});
+}
+
+TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
+  // The states that move or show controls of the work area: the digital clock, the tax-class
+  // frame before 2010 (no factor box) and from 2010 in class IV, the constant-rate mode, the
+  // window enlarged 1.5-fold, the employer's view, the transition zone, a one-off payment.
+  struct Fall {
+    const char* name;  // also the picture zustand_<name>.png
+    std::function<void(Lohn&)> schritt;
+    std::function<bool(const Lohn&)> erreicht;
+  };
+  const Fall faelle[] = {
+      {"digitaleUhr", [](Lohn& l) { l.HG_Click(); }, [](const Lohn& l) { return l.DigZeit.visible; }},
+      {"2009", [](Lohn& l) { l.Option3D1(17).Click(); }, [](const Lohn& l) { return !l.Faktorverf.visible; }},
+      {"Klasse4", [](Lohn& l) { l.Steuerklasse(4).Click(); }, [](const Lohn& l) { return l.Faktorverf.enabled; }},
+      {"Anfangssteuersatz", [](Lohn& l) { l.mnuAnfSteu.Click(); }, [](const Lohn& l) { return l.OhnSol.visible; }},
+      {"vergroessert", [](Lohn& l) { l.mnuFenstergross.Click(); },
+       [](const Lohn& l) { return l.mnuFenstergross.checked; }},
+      {"Arbeitgeber", [](Lohn& l) { l.Command1.Click(); }, [](const Lohn& l) { return l.NettoP.visible; }},
+      // 1500 a month in 2023 lies in the transition zone: its marker and background show.
+      {"Uebergangsbereich", [](Lohn& l) { l.GeldEingabe.SetValue(1500); },
+       [](const Lohn& l) { return l.Gleittext.visible && l.Gleitshape.visible; }},
+      // A one-off payment shows its amount and its parts between the labels and the panels.
+      {"Einmalzahlung",
+       [](Lohn& l) {
+         l.rs.EZBetrag = 3000;
+         l.GeldEingabe.SetValue(3000);
+       },
+       [](const Lohn& l) { return l.Einmal(0).visible && l.Einmal(7).visible; }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Gezeigt g;
+    ASSERT_NE(g.programm, nullptr);
+    f.schritt(g.lohn());
+    ASSERT_TRUE(f.erreicht(g.lohn()));
+    EXPECT_TRUE(g.renderer.Grab(g.lohn()).save(QString(TARVEX_BINARY_DIR) + "/zustand_" + f.name + ".png"));
+    EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, g.lohn(), testing::Hauptfensterausnahmen()),
+              std::vector<std::string>{});
+  }
 }
 
 TEST(Hauptfenster, JedesSteuerelementLiegtImFenster) {

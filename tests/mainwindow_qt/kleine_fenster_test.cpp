@@ -1,15 +1,12 @@
 // The small windows of the main window as the user sees them: the FAQ window, the about
-// window on each of its tabs, the update order form and the funding-limits notes, drawn by the
-// Qt renderer (offscreen) and grabbed to PNG files under kleine_fenster/ in the build tree;
-// every text fits its control; and the desktop printer service writing the printed order
-// into a PDF file.
+// window on each of its tabs, the update order form, the funding-limits notes and the
+// start-password prompt, drawn by the Qt renderer (offscreen) and grabbed to PNG files under
+// kleine_fenster/ in the build tree; no control covers another and every text fits its
+// control; and the desktop printer service writing the printed order into a PDF file.
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
-#include <QFontMetrics>
 #include <QImage>
-#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -22,12 +19,12 @@
 #include "mainwindow/foerdergrenzen.hpp"
 #include "mainwindow/form2.hpp"
 #include "mainwindow/form333.hpp"
-#include "platform/forms/check_box.hpp"
+#include "mainwindow/form5.hpp"
 #include "platform/forms/command_button.hpp"
-#include "platform/forms/label.hpp"
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow/hauptfenster_fixture.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -41,56 +38,20 @@ std::filesystem::path Bilderordner() {
   return ordner;
 }
 
-// The texts that do not fit their control in the fonts the renderer chose: name, the room
-// needed and the room there is. As on the runtime's windows, a CR, LF or CR LF breaks the
-// line of a label, and the captions of word-wrapping labels and of check boxes wrap within
-// their control.
-std::vector<std::string> ZuLangeTexte(platform::qt::Renderer& renderer, platform::Form& form) {
-  std::vector<std::string> zuLang;
-  for (platform::Control* c : form.controls()) {
-    QWidget* w = renderer.WidgetOf(*c);
-    if (!w || !c->visible) continue;
-    std::string text;
-    int platz = w->width();
-    bool umbrechen = false;
-    if (const auto* label = dynamic_cast<const platform::Label*>(c)) {
-      text = label->caption();
-      umbrechen = label->wordWrap;
-    } else if (const auto* box = dynamic_cast<const platform::CheckBox*>(c)) {
-      text = box->caption;
-      umbrechen = true;
-      platz -= w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
-    } else if (const auto* knopf = dynamic_cast<const platform::CommandButton*>(c)) {
-      text = knopf->caption;
-      platz -= 8;
-    }
-    if (text.empty()) continue;
-    QString q = QString::fromStdString(text);
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const QFontMetrics metrik(w->font());
-    const QRect noetig = umbrechen ? metrik.boundingRect(QRect(0, 0, std::max(platz, 1), 100000),
-                                                         Qt::TextWordWrap | Qt::TextShowMnemonic, q)
-                                   : metrik.boundingRect(QRect(), Qt::TextShowMnemonic, q);
-    if (noetig.width() > platz || noetig.height() > w->height()) {
-      zuLang.push_back(c->name() + ": braucht " + std::to_string(noetig.width()) + "x" +
-                       std::to_string(noetig.height()) + ", hat " + std::to_string(platz) + "x" +
-                       std::to_string(w->height()));
-    }
-  }
-  return zuLang;
-}
-
-// Grabs the form, shown (not modal) by the renderer, to `name`.png and returns the picture.
+// Grabs the form, shown (not modal) by the renderer, to `name`.png and returns the picture;
+// in the picture no control covers another and every caption fits.
 QImage Abbilden(platform::qt::Renderer& renderer, platform::Form& form, const std::string& name) {
   const QImage bild = renderer.Grab(form);
   EXPECT_FALSE(bild.isNull()) << name;
   EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string()))) << name;
+  EXPECT_EQ(testing::Lesbarkeitsmaengel(renderer, form), std::vector<std::string>{}) << name;
   return bild;
 }
 
+
 struct Umgebung {
   Umgebung() {
-    Anwendung();
+    testing::Anwendung();
     h.rs.TitelVorsatz = "Kelso  Zalvo ";
     h.rs.Bestelljahr = 2024;
     h.lohn.SetIcon("tarvex");
@@ -111,7 +72,7 @@ TEST(KleineFenster, FAQJedeAntwortPasstInIhrFeld) {
     SCOPED_TRACE(i);
     faq.FAQKombo.SetListIndex(i);
     u.renderer.Refresh();
-    EXPECT_EQ(ZuLangeTexte(u.renderer, faq), std::vector<std::string>{});
+    EXPECT_EQ(testing::Lesbarkeitsmaengel(u.renderer, faq), std::vector<std::string>{});
   }
   faq.FAQKombo.SetListIndex(19);
   Abbilden(u.renderer, faq, "faq_19");
@@ -126,7 +87,6 @@ TEST(KleineFenster, InfoAufJedemRegister) {
     SCOPED_TRACE(kNamen[tab]);
     info.SSTab1.SetTab(tab);
     u.renderer.Refresh();
-    EXPECT_EQ(ZuLangeTexte(u.renderer, info), std::vector<std::string>{});
     Abbilden(u.renderer, info, std::string("info_") + kNamen[tab]);
   }
 }
@@ -149,7 +109,6 @@ TEST(KleineFenster, VergroessertAnderthalbfach) {
     auto klein = f.machen(normal.h.lohn);
     normal.renderer.Show(*klein);
     const QImage kleinBild = Abbilden(normal.renderer, *klein, f.name);
-    EXPECT_EQ(ZuLangeTexte(normal.renderer, *klein), std::vector<std::string>{});
 
     Umgebung gross;
     gross.h.lohn.mnuFenstergross.SetChecked(true);
@@ -161,6 +120,18 @@ TEST(KleineFenster, VergroessertAnderthalbfach) {
     EXPECT_NEAR(fenster->width(), vorher->width() * 1.5, 2.0);
     EXPECT_NEAR(fenster->height(), vorher->height() * 1.5, 2.0);
     EXPECT_GT(grossBild.width(), kleinBild.width());
+  }
+}
+
+TEST(KleineFenster, Passwortabfrage) {
+  // The start-password prompt, normal and enlarged.
+  for (const bool vergroessert : {false, true}) {
+    SCOPED_TRACE(vergroessert);
+    Umgebung u;
+    std::string eingabe;
+    Form5 abfrage(u.renderer, u.h.dienste.screen, vergroessert, eingabe);
+    u.renderer.Show(abfrage);
+    Abbilden(u.renderer, abfrage, vergroessert ? "passwort_gross" : "passwort");
   }
 }
 
@@ -178,7 +149,6 @@ TEST(KleineFenster, BestellscheinAusgefuellt) {
   f.Check1.SetValue(1);
   f.DatenschutzChk.SetValue(1);
   u.renderer.Refresh();
-  EXPECT_EQ(ZuLangeTexte(u.renderer, f), std::vector<std::string>{});
   Abbilden(u.renderer, f, "bestellung_ausgefuellt");
 }
 
@@ -199,7 +169,7 @@ int Seiten(const std::string& pfad) {
 }
 
 TEST(KleineFenster, DruckdienstListetDruckerUndDiePdfDatei) {
-  Anwendung();
+  testing::Anwendung();
   platform::ScriptedFileDialogs dateien;
   platform::qt::QtPrintService drucker(dateien);
   const std::vector<std::string> liste = drucker.Printers();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -71,6 +73,20 @@ TEST(ConversionsTest, WindowsFontsMapToTheirFreeFaces) {
   EXPECT_TRUE(version.italic());
   EXPECT_TRUE(version.underline());
   EXPECT_DOUBLE_EQ(version.pointSizeF(), 9.0);
+}
+
+TEST(ConversionsTest, TheFreeFaceIsInstalledWithArialsWidths) {
+  // The windows are laid out for Arial's widths: the face drawn must be Liberation Sans itself
+  // (a missing font package would fall back to a wider face), with Arial's advance widths in
+  // thousandths of the em: "keine" = k 500 + e 556 + i 222 + n 556 + e 556 = 2390, "Monat" =
+  // M 833 + o 556 + n 556 + a 556 + t 278 = 2779.
+  QFont font = ToQFont(Font{"MS Sans Serif", 8.25, false, false, false});
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+  font.setPixelSize(1000);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics(font);
+  EXPECT_NEAR(metrics.horizontalAdvance(QStringLiteral("keine")), 2390, 1);
+  EXPECT_NEAR(metrics.horizontalAdvance(QStringLiteral("Monat")), 2779, 1);
 }
 
 TEST(ConversionsTest, AccessKeysAreDroppedForPlainText) {

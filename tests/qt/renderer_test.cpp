@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,10 +165,10 @@ TEST(RendererTest, EveryControlGetsAWidgetAtItsTwips) {
   // Controls sit in their containers, as on the window.
   EXPECT_EQ(renderer.WidgetOf(probe.Klasse(1))->parentWidget(), renderer.WidgetOf(probe.Rahmen));
   EXPECT_EQ(renderer.WidgetOf(probe.Rahmen)->parentWidget(), renderer.WidgetOf(probe.Bild1));
-  EXPECT_NE(Widget<QGroupBox>(renderer, probe.Rahmen), nullptr);
+  EXPECT_NE(Widget<FrameWidget>(renderer, probe.Rahmen), nullptr);
   EXPECT_NE(Widget<QLineEdit>(renderer, probe.Eingabe), nullptr);
   EXPECT_NE(Widget<QPlainTextEdit>(renderer, probe.Kommentar), nullptr);
-  EXPECT_EQ(Widget<QGroupBox>(renderer, probe.Rahmen)->title(), QStringLiteral("Steuerklasse"));
+  EXPECT_EQ(Widget<FrameWidget>(renderer, probe.Rahmen)->caption, QStringLiteral("Steuerklasse"));
 
   auto* bar = Widget<QScrollBar>(renderer, probe.Regler);
   ASSERT_NE(bar, nullptr);
@@ -277,7 +276,9 @@ TEST(RendererTest, ModelChangesReachTheWidgets) {
   probe.Soli.caption = "ohne Solidaritätszuschlag";
   probe.Steuern.left = 3600;
   renderer.Refresh();
-  EXPECT_EQ(Widget<QCheckBox>(renderer, probe.Soli)->text(), QStringLiteral("ohne Solidaritätszuschlag"));
+  // Wider than the box beside its indicator, the caption breaks at the blank, as the
+  // runtime's check boxes wrap theirs.
+  EXPECT_EQ(Widget<QCheckBox>(renderer, probe.Soli)->text(), QStringLiteral("ohne\nSolidaritätszuschlag"));
   EXPECT_EQ(panel->x(), 240);
 }
 
