@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/event.hpp"
+
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ class MenuItem : public Control {
 
   std::function<void()> onClick;
   // The user chooses the entry (disabled or hidden entries cannot be chosen).
-  void Click() { if (enabled && visible && onClick) onClick(); }
+  void Click() { if (enabled && visible) Raise(onClick); }
 };
 
 }  // namespace tarvex::platform

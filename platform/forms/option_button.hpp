@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/event.hpp"
+
 #include <vector>
 
 #include "platform/forms/control.hpp"
@@ -28,7 +30,7 @@ class OptionButton : public Control {
 
   std::function<void()> onClick;
   std::function<void(int16_t button)> onMouseDown;
-  void MouseDown(int16_t button) { if (enabled && onMouseDown) onMouseDown(button); }
+  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
 
  private:
   friend class OptionGroup;

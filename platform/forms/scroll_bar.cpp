@@ -1,5 +1,7 @@
 #include "platform/forms/scroll_bar.hpp"
 
+#include "platform/forms/event.hpp"
+
 #include <algorithm>
 
 namespace tarvex::platform {
@@ -25,7 +27,7 @@ void ScrollBar::SetValue(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onChange) onChange();
+  Raise(onChange);
 }
 
 void ScrollBar::Scroll(int16_t value) {
@@ -33,8 +35,8 @@ void ScrollBar::Scroll(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onScroll) onScroll();
-  if (onChange) onChange();
+  Raise(onScroll);
+  Raise(onChange);
 }
 
 void ScrollBar::Drag(int16_t value) {
@@ -46,13 +48,13 @@ void ScrollBar::Drag(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onScroll) onScroll();
+  Raise(onScroll);
 }
 
 void ScrollBar::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  if (value_ != dragStart_ && onChange) onChange();
+  if (value_ != dragStart_) Raise(onChange);
 }
 
 }  // namespace tarvex::platform
