@@ -236,6 +236,28 @@ TEST(Fokus, DasVerlasseneFeldWirdGeprueftUndVerliertDenFokus) {
   EXPECT_EQ(h.lohn.activeControl(), &h.lohn.Kommentar);
 }
 
+// ---- The month scroll bar -------------------------------------------------------------------
+
+TEST(Monatsregler, ZiehenZeigtUndRechnetJedenMonat) {
+  // Dragged from January to July and back to March: each month the thumb reaches is shown
+  // and computed at once, the care children of July 2023 included; the change at the end
+  // applies March once more.
+  Hauptfenster h(123, 1);
+  h.lohn.GeldEingabe.SetValue(3000);
+  const std::string januar = h.lohn.Monat.caption();
+  h.lohn.Monatsgeber.Drag(7);
+  EXPECT_EQ(h.rs.RechenMonat, 7);
+  EXPECT_NE(h.lohn.Monat.caption(), januar);
+  EXPECT_TRUE(h.lohn.PflegeKinderCmb.visible);  // children under 25 count from July 2023
+  h.lohn.Monatsgeber.Drag(3);
+  EXPECT_EQ(h.rs.RechenMonat, 3);
+  EXPECT_FALSE(h.lohn.PflegeKinderCmb.visible);
+  const std::string maerz = h.lohn.Monat.caption();
+  h.lohn.Monatsgeber.EndDrag();
+  EXPECT_EQ(h.rs.RechenMonat, 3);
+  EXPECT_EQ(h.lohn.Monat.caption(), maerz);
+}
+
 // ---- The safety net for a failing handler ---------------------------------------------------
 
 TEST(Sicherheitsnetz, EinFehlerImHandlerWirdGemeldetUndDasFensterArbeitetWeiter) {
