@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -225,6 +226,12 @@ TEST(DesktopTest, WithoutANumberLocaleGermanSeparatorsApply) {
     EXPECT_EQ(locale.DecimalSeparator(), ",") << bare;
     EXPECT_EQ(locale.ThousandsSeparator(), ".") << bare;
   }
+  {
+    // Qt's own number texts (the chart's labels) follow.
+    QtServices qt;
+    EXPECT_EQ(QLocale().toString(3500.5, 'f', 2), QStringLiteral("3.500,50"));
+  }
+  QLocale::setDefault(QLocale::system());
   if (hadAll) {
     qputenv("LC_ALL", all);
   } else {
