@@ -2,17 +2,19 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace tarvex::platform {
 
 namespace {
 
 bool insideEvent = false;
-std::function<void(const std::string&)> reporter;
+// The installed reporters; the latest one reports.
+std::vector<const std::function<void(const std::string&)>*> reporters;
 
 void Report(const std::string& message) {
-  if (reporter) {
-    reporter(message);
+  if (!reporters.empty() && *reporters.back()) {
+    (*reporters.back())(message);
   } else {
     std::fputs((message + "\n").c_str(), stderr);
   }
@@ -25,11 +27,12 @@ std::string EventFailureMessage(const std::string& what) {
 }
 
 EventFailureReporter::EventFailureReporter(std::function<void(const std::string&)> report)
-    : previous_(std::move(reporter)) {
-  reporter = std::move(report);
+    : report_(std::move(report)) {
+  reporters.push_back(&report_);
 }
 
-EventFailureReporter::~EventFailureReporter() { reporter = std::move(previous_); }
+// Also when reporters go in another order than they came.
+EventFailureReporter::~EventFailureReporter() { std::erase(reporters, &report_); }
 
 bool InsideEvent() { return insideEvent; }
 

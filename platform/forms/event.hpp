@@ -18,8 +18,8 @@ namespace tarvex::platform {
 std::string EventFailureMessage(const std::string& what);
 
 // Who shows a failure (the main window's message service). Installed for the lifetime of an
-// object; the previous reporter comes back when it goes. Without one the text goes to the
-// standard error stream.
+// object; the one installed last reports. Without one the text goes to the standard error
+// stream.
 class EventFailureReporter {
  public:
   explicit EventFailureReporter(std::function<void(const std::string& message)> report);
@@ -28,7 +28,7 @@ class EventFailureReporter {
   EventFailureReporter& operator=(const EventFailureReporter&) = delete;
 
  private:
-  std::function<void(const std::string&)> previous_;
+  std::function<void(const std::string&)> report_;
 };
 
 // Runs `action` as one user action and answers the failure message of an exception that

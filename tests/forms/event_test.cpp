@@ -3,6 +3,7 @@
 // validation and focus events of both controls.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,20 @@ TEST(EventTest, ActionsAnswerTheirFailureAndNestedLoopsStandAlone) {
   f.Anzahl.SetText("3");
   EXPECT_TRUE(weiter);
   EXPECT_EQ(reported.size(), 1u);
+}
+
+TEST(EventTest, TheReporterInstalledLastReports) {
+  Eingaben f;
+  f.Betrag.onChange = [] { throw std::runtime_error("kaputt"); };
+  std::vector<std::string> erster, zweiter;
+  auto a = std::make_unique<EventFailureReporter>([&](const std::string& m) { erster.push_back(m); });
+  auto b = std::make_unique<EventFailureReporter>([&](const std::string& m) { zweiter.push_back(m); });
+  f.Betrag.SetText("1");
+  a.reset();  // the first goes before the second
+  f.Betrag.SetText("2");
+  b.reset();
+  EXPECT_TRUE(erster.empty());
+  EXPECT_EQ(zweiter.size(), 2u);
 }
 
 TEST(FocusTest, TheModelMovesTheFocusWithItsEvents) {
