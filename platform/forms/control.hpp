@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 

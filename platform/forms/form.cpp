@@ -1,10 +1,9 @@
 #include "platform/forms/form.hpp"
 
-#include "platform/forms/event.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/event.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"

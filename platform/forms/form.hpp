@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -11,6 +9,7 @@
 
 #include "platform/forms/control.hpp"
 #include "platform/forms/control_array.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/menu_item.hpp"
 
 namespace tarvex::platform {

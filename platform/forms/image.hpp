@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 

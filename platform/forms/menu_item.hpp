@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include <string>
 #include <vector>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 

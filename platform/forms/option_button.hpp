@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include <vector>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/forms/event.hpp"
-
 #include "platform/canvas/recording_canvas.hpp"
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/image.hpp"  // the lighter picture, for windows that use both
 
 namespace tarvex::platform {

@@ -1,8 +1,8 @@
 #include "platform/forms/scroll_bar.hpp"
 
-#include "platform/forms/event.hpp"
-
 #include <algorithm>
+
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 

@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
