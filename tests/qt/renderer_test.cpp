@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include "platform/forms/check_box.hpp"
+#include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/control_array.hpp"
 #include "platform/forms/event.hpp"
@@ -414,6 +416,37 @@ TEST(RendererTest, FocusLeavingAndEnterValidateAndTheModelMovesTheFocus) {
   edit->setFocus(Qt::TabFocusReason);
   Widget<QPlainTextEdit>(renderer, probe.Kommentar)->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(log, (std::vector<std::string>{"got", "validate 1,", "lost"}));
+}
+
+// An editable combo box is judged like a text box when it is left or Enter is pressed.
+TEST(RendererTest, AnEditableComboIsValidatedOnLeavingAndEnter) {
+  class Auswahl : public Form {
+   public:
+    Auswahl() : Form("Auswahl") {
+      RegisterAll(Satz, Notiz);
+      Satz.Move(120, 120, 1200, 315);
+      Notiz.Move(120, 600, 1200, 315);
+      SetClientSize(3000, 1500);
+    }
+    ComboBox Satz{"KVPLUSCmb"};
+    TextBox Notiz{"Notiz"};
+  } auswahl;
+  Renderer renderer;
+  renderer.Show(auswahl);
+  QWidget* window = renderer.WidgetOf(auswahl);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  std::vector<std::string> log;
+  auswahl.Satz.onValidate = [&] { log.push_back("validate " + auswahl.Satz.text()); };
+  auto* combo = Widget<QComboBox>(renderer, auswahl.Satz);
+  ASSERT_NE(combo, nullptr);
+  auswahl.Satz.SetFocus();
+  Settle();
+  QTest::keyClicks(combo->lineEdit(), "1,");
+  EXPECT_EQ(auswahl.Satz.text(), "1,");
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  Widget<QLineEdit>(renderer, auswahl.Notiz)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(log, (std::vector<std::string>{"validate 1,", "validate 1,"}));
 }
 
 TEST(RendererTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
