@@ -130,6 +130,14 @@ W* Widget(Renderer& r, const Control& c) {
 
 QAction* Action(QWidget* window, const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
+// Shows the form as the active window, so that the keyboard focus can go into it.
+void ShowActive(Renderer& renderer, Form& form) {
+  renderer.Show(form);
+  QWidget* window = renderer.WidgetOf(form);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
 // Lets queued work (the renderer's refresh after a user action) run.
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -386,10 +394,7 @@ TEST(RendererTest, MouseEventsReachOnlyTheControlUnderTheMouse) {
 TEST(RendererTest, FocusLeavingAndEnterValidateAndTheModelMovesTheFocus) {
   Probe probe;
   Renderer renderer;
-  renderer.Show(probe);
-  QWidget* window = renderer.WidgetOf(probe);
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
+  ShowActive(renderer, probe);
   std::vector<std::string> log;
   probe.Eingabe.onValidate = [&] { log.push_back("validate " + probe.Eingabe.text()); };
   probe.Eingabe.onLostFocus = [&] { log.push_back("lost"); };
@@ -432,10 +437,7 @@ TEST(RendererTest, AnEditableComboIsValidatedOnLeavingAndEnter) {
     TextBox Notiz{"Notiz"};
   } auswahl;
   Renderer renderer;
-  renderer.Show(auswahl);
-  QWidget* window = renderer.WidgetOf(auswahl);
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
+  ShowActive(renderer, auswahl);
   std::vector<std::string> log;
   auswahl.Satz.onValidate = [&] { log.push_back("validate " + auswahl.Satz.text()); };
   auto* combo = Widget<QComboBox>(renderer, auswahl.Satz);
