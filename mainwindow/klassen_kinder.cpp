@@ -105,6 +105,7 @@ void Lohn::KlassenKinderVerbinden() {
   MehrKind.onChange = [this] { MehrKind_Change(); };
   MehrKind.onGotFocus = [this] { MehrKind_GotFocus(); };
   MehrKind.onLostFocus = [this] { MehrKind_LostFocus(); };
+  MehrKind.onValidate = [this] { MehrKind_Validate(); };
 
   Kindgeldwahl.onClick = [this] { Kindgeldwahl_Click(Kindgeldwahl.value()); };
   Kindgeldwahl.onMouseMove = [this] { Kindgeldwahl_MouseMove(); };
@@ -170,8 +171,8 @@ void Lohn::Kinder_Click(int16_t Index, int16_t Value) {
     // "mehr": the number box shows the current count for editing.
     MehrKind.SetVisible(true);
     MehrKind.SetText(platform::FormatNumber(platform::Variant(rs.KfbZahl), "#0.0", rs.separators));
-    // The focus goes to the box, whose focus handler selects its text.
-    MehrKind_GotFocus();
+    // The cursor goes into the box, whose focus handler selects its text.
+    MehrKind.SetFocus();
   } else if (Value == kGewaehlt) {
     rs.KfbZahl = platform::Div(Index, int16_t{2});
     MehrKind.SetVisible(false);
@@ -192,16 +193,12 @@ void Lohn::Kinder_Click(int16_t Index, int16_t Value) {
 
 void Lohn::MehrKind_Change() {
   if (MehrKindSperre == 1) return;
-  if (MehrKind.text().empty()) {
-    // An emptied box counts as no child allowance; the change this raises takes the 0.
-    MehrKind.SetText("0");
-    Text_markieren(MehrKind);
-    return;
-  }
   const auto zahl = platform::ParseStrictAmount(MehrKind.text(), rs.separators, false);
+  // The beginning of a number ("", ",") waits for the rest; leaving the box judges it.
+  if (!zahl && platform::IsStrictAmountPrefix(MehrKind.text(), rs.separators, false)) return;
   if (!zahl || platform::ToDouble(*zahl) > kMehrKindHoechstzahl) {
     // The count stays; leaving the box shows it again.
-    dienste.messages.MsgBox(kKeineGueltigeZahl, msg::kExclamation, "");
+    Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
     return;
   }
   // Rounded down to halves. The count is taken before "mehr" is selected, so that the
@@ -215,6 +212,22 @@ void Lohn::MehrKind_Change() {
 }
 
 void Lohn::MehrKind_GotFocus() { Text_markieren(MehrKind); }
+
+void Lohn::MehrKind_Validate() {
+  if (MehrKindSperre == 1) return;
+  const std::string& text = MehrKind.text();
+  if (text.empty()) {
+    // An emptied box counts as no child allowance; the change this raises takes the 0.
+    MehrKind.SetText("0");
+    Text_markieren(MehrKind);
+    return;
+  }
+  // Only a beginning left unfinished is refused here; any other text was refused as typed.
+  if (!platform::ParseStrictAmount(text, rs.separators, false) &&
+      platform::IsStrictAmountPrefix(text, rs.separators, false)) {
+    Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  }
+}
 
 void Lohn::MehrKind_LostFocus() {
   // 2,7 typed shows as the 2,5 that counts.

@@ -20,6 +20,8 @@ namespace msg = platform::msg;
 // The highest extra rate the insurers may charge, in per cent.
 constexpr double kZusatzbeitragMax = 3.0;
 
+constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
+
 // The employee draws a statutory old-age pension: the reduced general rate applies from 2009.
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
 
@@ -65,6 +67,7 @@ void Lohn::KrankenversicherungVerbinden() {
   KVPLUSCmb.onChange = [this] { KVPLUSCmb_Change(); };
   KVPLUSCmb.onClick = [this] { KVPLUSCmb_Click(); };
   KVPLUSCmb.onGotFocus = [this] { KVPLUSCmb_GotFocus(); };
+  KVPLUSCmb.onValidate = [this] { KVPLUSCmb_Validate(); };
   KVPLUSListeFuellen();
   // The design text; no recomputation while the window is being built.
   kvPlusStill_ = true;
@@ -111,28 +114,41 @@ void Lohn::HBildlauf1_Scroll() {
 void Lohn::KVPLUSCmb_Change() {
   if (kvPlusStill_) return;
   const std::string text = KVPLUSCmb.text();
-  if (text.empty()) {
-    // An emptied box reads "0" again, which runs these steps for "0".
-    KVPLUSCmb.SetText("0");
-    return;
-  }
   const auto zahl = platform::ParseStrictAmount(text, rs.separators, false);
+  // The beginning of a rate ("", ",") waits for the rest; leaving the box judges it.
+  if (!zahl && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
   if (!zahl || platform::ToDouble(*zahl) > kZusatzbeitragMax) {
     // A refused text changes nothing: the last accepted rate and its text stay.
     if (!zahl) {
-      dienste.messages.MsgBox("Bitte geben Sie eine gültige Zahl ein!", msg::kExclamation, "");
+      Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
     } else {
-      dienste.messages.MsgBox("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kOkOnly, "");
+      Eingabe_ablehnen("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kOkOnly, "");
     }
-    kvPlusStill_ = true;
-    KVPLUSCmb.SetText(kvPlusGueltig_);
-    kvPlusStill_ = false;
+    KVPLUSZuruecksetzen();
     return;
   }
   rs.BeitrSatzKVZusatz = platform::ToSingle(*zahl);
   kvPlusGueltig_ = text;
   core::Neuberechnung(k_);
   rs.Geaendert = 1;
+}
+
+void Lohn::KVPLUSCmb_Validate() {
+  const std::string text = KVPLUSCmb.text();
+  if (text.empty()) {
+    // An emptied box reads "0" again, which runs the change steps for "0".
+    KVPLUSCmb.SetText("0");
+    return;
+  }
+  if (platform::ParseStrictAmount(text, rs.separators, false)) return;  // taken while typed
+  Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  KVPLUSZuruecksetzen();
+}
+
+void Lohn::KVPLUSZuruecksetzen() {
+  kvPlusStill_ = true;
+  KVPLUSCmb.SetText(kvPlusGueltig_);
+  kvPlusStill_ = false;
 }
 
 void Lohn::KVPLUSCmb_Click() { KVPLUSCmb_Change(); }

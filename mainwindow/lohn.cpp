@@ -1,6 +1,7 @@
 #include "mainwindow/lohn.hpp"
 
 #include "core/jahreswahl.hpp"
+#include "core/monatswahl.hpp"
 #include "core/neuberechnung.hpp"
 #include "platform/ini/private_profile.hpp"
 
@@ -10,6 +11,9 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
     : rs(rs_),
       dienste(dienste_),
       k_{rs, *this, *this, dienste.messages, dienste.inputs},
+      fehlerMelden_([this](const std::string& meldung) {
+        dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
+      }),
       grundneben_(dienste.messages),
       neben_(&grundneben_) {
   SteuerelementeAnordnen();
@@ -18,6 +22,8 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
   SteuerelementeAnmelden();
   // The year buttons and the month scroll bar choose the period through the computation.
   core::JahrUndMonatVerbinden(k_);
+  // Dragging the month's thumb shows and computes each month it passes.
+  Monatsgeber.onScroll = [this] { core::Monatsgeber_Scroll(k_); };
   KrankenversicherungVerbinden();
   PflegeversicherungVerbinden();
   FreibetragKommentarVerbinden();
@@ -41,6 +47,14 @@ Lohn::~Lohn() = default;
 void Lohn::Starteinstellung_schreiben(const std::string& section, const std::string& key, const std::string& value) {
   if (rs.IniPfad.empty()) return;
   pf::WritePrivateProfileString(section, key, value, rs.IniPfad);
+}
+
+void Lohn::Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) {
+  if (ablehnungFuerVerknuepfung) {
+    *ablehnungFuerVerknuepfung = text;
+    return;
+  }
+  dienste.messages.MsgBox(text, style, title);
 }
 
 // ---- core::Fensterdienste ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "mainwindow/diagramm.hpp"
 #include "mainwindow/nebenfenster.hpp"
 #include "mainwindow/verknuepfungen.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
@@ -335,6 +336,11 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   std::string Programmordner;
   // The served link items and the linked inputs; main gives it the session bus.
   Verknuepfungen verknuepfungen{*this};
+  // A refused input: its message, shown in a message box, or, while a value set by another
+  // program is handled (`ablehnungFuerVerknuepfung` set), kept there for the answer to
+  // that program, which must not wait for a box.
+  void Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title);
+  std::string* ablehnungFuerVerknuepfung = nullptr;
 
   // ---- Health-insurance rate and care-insurance inputs (krankenversicherung.cpp,
   //      pflegeversicherung.cpp; PflegeKinderCmb_Click is among the routines below) -------
@@ -343,10 +349,12 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void KVPLUSCmb_Change();
   void KVPLUSCmb_Click();
   void KVPLUSCmb_GotFocus();
+  void KVPLUSCmb_Validate();
   void SatzKrankK_MouseMove();
   void PVP_Click();
   void PVP_MouseMove();
   void PflegeKinderCmb_Change();
+  void PflegeKinderCmb_Validate();
 
   // ---- Further allowance, ID, comment and low-wage marker (freibetrag_kommentar.cpp) -------
   // SonstFreiBetrag_Click is among the procedures above.
@@ -415,6 +423,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void MehrKind_Change();
   void MehrKind_GotFocus();
   void MehrKind_LostFocus();
+  void MehrKind_Validate();
   // Child benefit and subsistence-minimum boxes; Value as the box reports it (0 unticked).
   void Kindgeldwahl_Click(int16_t Value);
   void Kindgeldwahl_MouseMove();
@@ -459,6 +468,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Faktorverf_GotFocus();
   void Faktorverf_KeyPress(int16_t& KeyAscii);
   void Faktorverf_LostFocus();
+  void Faktorverf_Validate();
+  void FaktorAblehnen();
   void AlterWert_Click();
   void Anzeige1_Click();
   void ArbeitslosBei_MouseDown(int16_t Button);
@@ -469,6 +480,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The linked inputs: a gross and a tax class from another program.
   void DDE_Change();
   void DDEStK_Change();
+  void DDE_Validate();
+  void DDEStK_Validate();
 
   // ---- Small windows: FAQ, about, update order, funding-limit notes (faq_form.cpp,
   //      form2.cpp, form333.cpp, foerdergrenzen.cpp; their menu handlers are above) -------
@@ -560,6 +573,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void KrankenversicherungVerbinden();
   void PflegeversicherungVerbinden();
   void KVPLUSListeFuellen();
+  void KVPLUSZuruecksetzen();
+  void PflegeKinderAblehnen();
   std::string PVPHinweis() const;
   std::string kvPlusGueltig_ = "0";
   bool kvPlusStill_ = false;
@@ -597,6 +612,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   pf::PieChartPictures* diagrammbilder_ = nullptr;
 
   core::Rechenkontext k_;
+  // An exception that escapes an event handler is shown through the message service.
+  pf::EventFailureReporter fehlerMelden_;
   Grundnebenfenster grundneben_;
   Nebenfenster* neben_;
   pf::NoPrinter keinDrucker_;

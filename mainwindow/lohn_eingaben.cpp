@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
 constexpr const char* kTitelBrutto = "Brutto-Einkommen";
+constexpr const char* kTitelKlasse = "Steuerklasse";
 constexpr const char* kTitelSatz = "Konstanter Steuersatz";
 constexpr double kHoechsterSatz = 100.0;  // a constant tax rate is a share of the pay
 
@@ -43,6 +44,13 @@ std::string OhneZugriffstaste(std::string text) {
   return text;
 }
 
+// Only a beginning left unfinished is refused when the box is left; an empty box changes
+// nothing, and any other text was refused as it came.
+bool UnfertigeZahl(const std::string& text, const pf::Separators& trenner, bool minus) {
+  return !text.empty() && !platform::ParseStrictAmount(text, trenner, minus) &&
+         platform::IsStrictAmountPrefix(text, trenner, minus);
+}
+
 }  // namespace
 
 void Lohn::LohnEingabenVerbinden() {
@@ -51,6 +59,7 @@ void Lohn::LohnEingabenVerbinden() {
   Faktorverf.onGotFocus = [this] { Faktorverf_GotFocus(); };
   Faktorverf.onKeyPress = [this](int16_t& keyAscii) { Faktorverf_KeyPress(keyAscii); };
   Faktorverf.onLostFocus = [this] { Faktorverf_LostFocus(); };
+  Faktorverf.onValidate = [this] { Faktorverf_Validate(); };
   AlterWert.onClick = [this] { AlterWert_Click(); };
   Anzeige1.onClick = [this] { Anzeige1_Click(); };
   ArbeitslosBei.onMouseDown = [this](int16_t button) { ArbeitslosBei_MouseDown(button); };
@@ -61,7 +70,9 @@ void Lohn::LohnEingabenVerbinden() {
   Command1.onClick = [this] { Command1_Click(); };
   Check1.onClick = [this] { Check1_Click(); };
   DDE.onChange = [this] { DDE_Change(); };
+  DDE.onValidate = [this] { DDE_Validate(); };
   DDEStK.onChange = [this] { DDEStK_Change(); };
+  DDEStK.onValidate = [this] { DDEStK_Validate(); };
 }
 
 // ---- Constant-rate mode ------------------------------------------------------------------
@@ -122,7 +133,9 @@ void Lohn::Anfangsfeld_Click() {
 
 void Lohn::Klassenwahl_setzen() {
   // Selecting the option runs the class handler, also when it is selected already.
-  Steuerklasse(std::clamp<int16_t>(rs.LStKlasse, 1, 6)).SetValue(true);
+  pf::OptionButton& klasse = Steuerklasse(std::clamp<int16_t>(rs.LStKlasse, 1, 6));
+  klasse.SetValue(true);
+  klasse.SetFocus();
   Bezeichnung22.SetCaption("Solidaritätszuschlag:");
   HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
   core::Klassenfreibetraegesetzen(k_);
@@ -143,15 +156,11 @@ void Lohn::Faktorverf_Change() {
   // Each replacement below raises this handler again, which takes the new text; the run
   // that replaced it has nothing left to do.
   const std::string text = Faktorverf.text();
-  if (text.empty()) {
-    Faktorverf.SetText("1");
-    return;
-  }
   const auto faktor = platform::ParseStrictAmount(text, rs.separators, false);
+  // The beginning of a factor ("", ",") waits for the rest; leaving the box judges it.
+  if (!faktor && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
   if (!faktor) {
-    Faktorverf.SetText("0");
-    Faktorverf.selStart = 1;
-    Faktorverf.selLength = 0;
+    FaktorAblehnen();
     return;
   }
   if (platform::ToDouble(*faktor) > 1) {
@@ -164,6 +173,22 @@ void Lohn::Faktorverf_Change() {
   }
   rs.FaktorverfWert = platform::ToDouble(*faktor);
   core::Neuberechnung(k_);
+}
+
+void Lohn::Faktorverf_Validate() {
+  const std::string text = Faktorverf.text();
+  if (text.empty()) {
+    Faktorverf.SetText("1");  // an emptied factor is 1 again
+    return;
+  }
+  if (!platform::ParseStrictAmount(text, rs.separators, false)) FaktorAblehnen();
+}
+
+// A text that is no factor changes nothing: the factor in force shows again.
+void Lohn::FaktorAblehnen() {
+  Eingabe_ablehnen(kUngueltig, msg::kExclamation, "");
+  Faktorverf.SetText(platform::FormatNumber(Variant(rs.FaktorverfWert), "0.000", rs.separators));
+  Text_markieren(Faktorverf);
 }
 
 void Lohn::Faktorverf_LostFocus() {
@@ -216,14 +241,16 @@ void Lohn::Check1_Click() {
 
 void Lohn::DDE_Change() {
   const std::string& text = DDE.text();
-  if (text.empty()) return;  // a link that delivers nothing leaves the gross alone
   const auto brutto = platform::ParseStrictAmount(text, rs.separators, false);
+  // The beginning of an amount waits for the rest; an empty box (a link that delivers
+  // nothing) leaves the gross alone.
+  if (!brutto && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
   if (!brutto) {
-    dienste.messages.MsgBox(kUngueltig, msg::kExclamation, kTitelBrutto);
+    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelBrutto);
     return;
   }
   if (platform::ToDouble(*brutto) > kBruttoHoechstwert) {
-    dienste.messages.MsgBox(
+    Eingabe_ablehnen(
         "Maximal ist Eingabe von " + core::Betragstext(rs, Variant(kBruttoHoechstwert)) + " möglich!!",
         msg::kExclamation, kTitelBrutto);
     return;
@@ -247,14 +274,30 @@ void Lohn::DDE_Change() {
   rs.Geaendert = 1;
 }
 
-void Lohn::DDEStK_Change() {
-  // A text that is no number selects the current class again.
-  if (const auto zahl = platform::ParseStrictAmount(DDEStK.text(), rs.separators, true)) {
-    // Halves go to the even class (2,5 is 2, 3,5 is 4); anything beyond the classes is the
-    // nearest of them.
-    const double wert = std::clamp(platform::ToDouble(*zahl), 0.0, 7.0);
-    rs.LStKlasse = std::clamp<int16_t>(platform::ToInt16(wert), 1, 6);
+void Lohn::DDE_Validate() {
+  if (UnfertigeZahl(DDE.text(), rs.separators, false)) Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelBrutto);
+}
+
+void Lohn::DDEStK_Validate() {
+  if (UnfertigeZahl(DDEStK.text(), rs.separators, true)) {
+    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelKlasse);
   }
+}
+
+void Lohn::DDEStK_Change() {
+  const std::string& text = DDEStK.text();
+  const auto zahl = platform::ParseStrictAmount(text, rs.separators, true);
+  // The beginning of a number ("", "-") waits for the rest.
+  if (!zahl && platform::IsStrictAmountPrefix(text, rs.separators, true)) return;
+  if (!zahl) {
+    // A text that is no number changes nothing.
+    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelKlasse);
+    return;
+  }
+  // Halves go to the even class (2,5 is 2, 3,5 is 4); anything beyond the classes is the
+  // nearest of them.
+  const double wert = std::clamp(platform::ToDouble(*zahl), 0.0, 7.0);
+  rs.LStKlasse = std::clamp<int16_t>(platform::ToInt16(wert), 1, 6);
   Steuerklasse(std::clamp<int16_t>(rs.LStKlasse, 1, 6)).SetValue(true);
   core::Klassenfreibetraegesetzen(k_);
 }

@@ -27,6 +27,7 @@ void Lohn::PflegeversicherungVerbinden() {
   PVP.onMouseMove = [this] { PVP_MouseMove(); };
   PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
   PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Click(); };
+  PflegeKinderCmb.onValidate = [this] { PflegeKinderCmb_Validate(); };
 }
 
 // The status-line text over the check box, by period and, from July 2023, by the parent flag.
@@ -82,18 +83,11 @@ void Lohn::PflegeKinderCmb_Change() {
 // count back into the box.
 void Lohn::PflegeKinderCmb_Click() {
   const std::string text = PflegeKinderCmb.text();
-  if (text.empty()) {
-    // An emptied box reads "0" again, which runs these steps for "0".
-    PflegeKinderCmb.SetText("0");
-    return;
-  }
   const auto zahl = platform::ParseStrictAmount(text, rs.separators, false);
+  // The beginning of a count ("", ",") waits for the rest; leaving the box judges it.
+  if (!zahl && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
   if (!zahl || platform::ToDouble(*zahl) > kKinderZahlGrenze) {
-    // A refused text changes nothing: the last accepted count and its text stay.
-    dienste.messages.MsgBox("Bitte geben Sie eine gültige Zahl ein!", msg::kExclamation, "");
-    pflegeKinderStill_ = true;
-    PflegeKinderCmb.SetText(pflegeKinderGueltig_);
-    pflegeKinderStill_ = false;
+    PflegeKinderAblehnen();
     return;
   }
   if (platform::ToDouble(*zahl) > kKinderMax) {
@@ -118,6 +112,25 @@ void Lohn::PflegeKinderCmb_Click() {
   lblStatus.SetCaption(PVPHinweis());
   // A changed count of children is a change of the profile.
   rs.Geaendert = 1;
+}
+
+void Lohn::PflegeKinderCmb_Validate() {
+  const std::string text = PflegeKinderCmb.text();
+  if (text.empty()) {
+    // An emptied box reads "0" again, which runs the steps for "0".
+    PflegeKinderCmb.SetText("0");
+    return;
+  }
+  if (platform::ParseStrictAmount(text, rs.separators, false)) return;  // taken while typed
+  PflegeKinderAblehnen();
+}
+
+// A refused text changes nothing: the last accepted count and its text stay.
+void Lohn::PflegeKinderAblehnen() {
+  Eingabe_ablehnen("Bitte geben Sie eine gültige Zahl ein!", msg::kExclamation, "");
+  pflegeKinderStill_ = true;
+  PflegeKinderCmb.SetText(pflegeKinderGueltig_);
+  pflegeKinderStill_ = false;
 }
 
 }  // namespace tarvex::mainwindow

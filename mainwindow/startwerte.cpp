@@ -116,6 +116,19 @@ void Lohn::Startwerte_setzen() {
   rs.ProfilName = "Neue Datei";
   SetCaption(rs.TitelVorsatz + Jahrtext(1900 + rs.JahrCode) + " [" + rs.ProfilName + "]");
 
+  // A new profile applies the mini-job rules and the reduced contributions of the
+  // transition zone; the tax-free parts start empty whatever the handlers above set. From
+  // 2013 a mini-job is insured in the pension scheme by law, the employee paying the
+  // difference to the full rate unless exempted on request.
+  rs.MiniJobOptionenAn = -1;
+  rs.GleitzoneAn = -1;
+  rs.MiniJobRVAufstockung = rs.JahrCode >= 113 ? int16_t{-1} : int16_t{0};
+  rs.SteuerfreiAllg = 0;
+  rs.SteuerfreiBAV = 0;
+  rs.SteuerfreiDV = 0;
+  rs.SVfreiBAV = 0;
+  rs.SVfreiDV = 0;
+
   // The month's rules once more, with a recomputation.
   core::Monatsgeber_Scroll(kontext());
   ProfilLaedt = profilLaedt;

@@ -89,14 +89,16 @@ std::string Verknuepfungen::ItemText(const std::string& item) const {
   return {};
 }
 
-std::optional<std::string> Verknuepfungen::SetInput(const std::string& input, const std::string& text) {
+pf::LinkInputAnswer Verknuepfungen::SetInput(const std::string& input, const std::string& text) {
   pf::TextBox* box = Box(input);
-  if (box == nullptr || laeuft_) return std::nullopt;
-  Schreiben(*box, text);
+  if (box == nullptr || laeuft_) return {};
+  std::string ablehnung;
+  Schreiben(*box, text, &ablehnung);
+  if (!ablehnung.empty()) return {std::nullopt, ablehnung};
   const core::Rechenstand& rs = lohn_.rs;
-  if (input == "DDE") return pf::PlainNumberText(rs.BruttoEingabe, rs.separators);
-  if (input == "DDEStK") return pf::PlainNumberText(rs.LStKlasse, rs.separators);
-  return pf::PlainNumberText(rs.KfbZahl, rs.separators);
+  if (input == "DDE") return {pf::PlainNumberText(rs.BruttoEingabe, rs.separators), {}};
+  if (input == "DDEStK") return {pf::PlainNumberText(rs.LStKlasse, rs.separators), {}};
+  return {pf::PlainNumberText(rs.KfbZahl, rs.separators), {}};
 }
 
 std::string Verknuepfungen::Text(const platform::LinkValue& wert) const {
@@ -108,14 +110,30 @@ std::string Verknuepfungen::Text(const platform::LinkValue& wert) const {
   return text;
 }
 
-void Verknuepfungen::Schreiben(pf::TextBox& box, const std::string& text) {
-  laeuft_ = true;
+void Verknuepfungen::Eintragen(pf::TextBox& box, const std::string& text, bool auchGleich) {
+  // Cleared again however the handler ends, also by an exception.
+  struct Laeuft {
+    bool& flag;
+    explicit Laeuft(bool& f) : flag(f) { flag = true; }
+    ~Laeuft() { flag = false; }
+  } laeuft(laeuft_);
   if (box.text() != text) {
     box.SetText(text);  // the change event runs the handler
-  } else if (box.onChange) {
-    box.onChange();
+  } else if (auchGleich) {
+    pf::Raise(box.onChange);
   }
-  laeuft_ = false;
+  box.Validate();
+}
+
+void Verknuepfungen::Schreiben(pf::TextBox& box, const std::string& text, std::string* ablehnung) {
+  {
+    struct Umleitung {
+      Lohn& lohn;
+      Umleitung(Lohn& l, std::string* ziel) : lohn(l) { lohn.ablehnungFuerVerknuepfung = ziel; }
+      ~Umleitung() { lohn.ablehnungFuerVerknuepfung = nullptr; }
+    } umleitung(lohn_, ablehnung);
+    Eintragen(box, text, true);
+  }
   // Values that arrived while a handler ran (it may have shown a message) follow now, the
   // last one of each box.
   while (!wartend_.empty()) {
@@ -123,11 +141,7 @@ void Verknuepfungen::Schreiben(pf::TextBox& box, const std::string& text) {
     const std::string name = naechster->first;
     const std::string wert = naechster->second;
     wartend_.erase(naechster);
-    if (pf::TextBox* ziel = Box(name)) {
-      laeuft_ = true;
-      ziel->SetText(wert);
-      laeuft_ = false;
-    }
+    if (pf::TextBox* ziel = Box(name)) Eintragen(*ziel, wert, false);
   }
 }
 
@@ -139,11 +153,7 @@ void Verknuepfungen::Empfangen(const std::string& box, const platform::LinkValue
     wartend_[box] = text;
     return;
   }
-  if (pf::TextBox* ziel = Box(box)) {
-    laeuft_ = true;
-    ziel->SetText(text);
-    laeuft_ = false;
-  }
+  if (pf::TextBox* ziel = Box(box)) Eintragen(*ziel, text, false);
 }
 
 void Verknuepfungen::NichtVerfuegbar(const std::string& titel) {

@@ -59,9 +59,10 @@ class Verknuepfungen : public platform::LinkSource {
 
   // platform::LinkSource: the items SteuernDDE, DDESoli and DDEKi; the inputs DDE, DDEStK
   // and MehrKind, answering the gross, class or number of child allowances now in effect.
-  // While a box's change handler runs (it may be showing a message) no input is taken.
+  // While a box's change handler runs (it may be showing a message) no input is taken. A
+  // refused value shows no message box: the refusal's message is the answer.
   std::string ItemText(const std::string& item) const override;
-  std::optional<std::string> SetInput(const std::string& input, const std::string& text) override;
+  platform::LinkInputAnswer SetInput(const std::string& input, const std::string& text) override;
 
   // Pastes the link on the clipboard into the box `box` (DDE, DDEStK or MehrKind) and takes
   // its value into the calculation. `titel` heads the notice shown without a session bus.
@@ -76,8 +77,10 @@ class Verknuepfungen : public platform::LinkSource {
   platform::TextBox* Box(const std::string& name);
   std::string Text(const platform::LinkValue& wert) const;
   // Writes `text` into the box and runs its change handler once, also when the text is
-  // the same; values arriving meanwhile wait until it has finished.
-  void Schreiben(platform::TextBox& box, const std::string& text);
+  // the same, then judges it whole (it arrived complete); values arriving meanwhile wait
+  // until it has finished. With `ablehnung` a refusal's message goes there, not into a box.
+  void Schreiben(platform::TextBox& box, const std::string& text, std::string* ablehnung = nullptr);
+  void Eintragen(platform::TextBox& box, const std::string& text, bool auchGleich);
   void Empfangen(const std::string& box, const platform::LinkValue& wert);
   void NichtVerfuegbar(const std::string& titel);
 

@@ -1,5 +1,7 @@
 #include "platform/forms/combo_box.hpp"
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 void ComboBox::SetText(std::string value) {
@@ -10,7 +12,7 @@ void ComboBox::SetText(std::string value) {
     if (items_[i] == text_) listIndex_ = static_cast<int>(i);
   }
   Notify();
-  if (onChange) onChange();
+  Raise(onChange);
 }
 
 void ComboBox::AddItem(std::string item) {
@@ -30,7 +32,7 @@ void ComboBox::SetListIndex(int index) {
   listIndex_ = index;
   if (index >= 0) text_ = items_[static_cast<size_t>(index)];
   Notify();
-  if (onClick) onClick();
+  Raise(onClick);
 }
 
 }  // namespace tarvex::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -16,7 +17,7 @@ class CommandButton : public Control {
   bool cancelButton = false;   // Escape presses it
 
   std::function<void()> onClick;
-  void Click() { if (enabled && visible && onClick) onClick(); }
+  void Click() { if (enabled && visible) Raise(onClick); }
 };
 
 }  // namespace tarvex::platform

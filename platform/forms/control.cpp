@@ -9,4 +9,8 @@ void Control::Notify() const {
   if (changed) changed(*this);
 }
 
+void Control::SetFocus() {
+  if (form_) form_->SetFocus(*this);
+}
+
 }  // namespace tarvex::platform

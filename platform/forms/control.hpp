@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 class Form;
@@ -69,14 +71,21 @@ class Control {
   std::function<void()> onMouseMove;
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;
+  // The whole input is judged: raised when the focus leaves the control (before its
+  // focus loss) and when Enter is pressed in it. Boxes checked as they change take every
+  // beginning of a valid number while the user types and judge the rest here.
+  std::function<void()> onValidate;
 
   // For the renderer: called after a property changed. Code that writes a field directly
   // (without a setter) is picked up by the renderer's next refresh instead.
   std::function<void(const Control&)> changed;
 
-  void MouseMove() { if (onMouseMove) onMouseMove(); }
-  void GotFocus() { if (onGotFocus) onGotFocus(); }
-  void LostFocus() { if (onLostFocus) onLostFocus(); }
+  void MouseMove() { Raise(onMouseMove); }
+  void GotFocus() { Raise(onGotFocus); }
+  void LostFocus() { Raise(onLostFocus); }
+  void Validate() { Raise(onValidate); }
+  // Moves the focus to the control, as Form::SetFocus does.
+  void SetFocus();
 
  protected:
   // Tells the owning form (which keeps aligned controls in place) and the renderer.

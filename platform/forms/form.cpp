@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/event.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
@@ -53,7 +54,7 @@ void Form::Resize(int outerWidth, int outerHeight) {
   scaleHeight = innerHeight;
   Arrange();
   Changed();
-  if (onResize) onResize();
+  Raise(onResize);
 }
 
 void Form::ScaleControls(double fx, double fy) {
@@ -101,22 +102,50 @@ void Form::ControlChanged(const Control& control) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;  // set first: the load handler may refer to the form again
-  if (onLoad) onLoad();
+  Raise(onLoad);
   Changed();
 }
 
 bool Form::Unload(int16_t mode) {
   if (!loaded_) return true;
   int16_t cancel = 0;
-  if (onQueryUnload) onQueryUnload(cancel, mode);
+  Raise(onQueryUnload, cancel, mode);
   if (cancel != 0) return false;
-  if (onUnload) onUnload(cancel);
+  Raise(onUnload, cancel);
   if (cancel != 0) return false;
   loaded_ = false;
   shownModal_ = false;
   visible = false;
   Changed();
   return true;
+}
+
+void Form::SetFocus(Control& control) {
+  if (!control.enabled || !control.visible) return;
+  focusRequest_ = &control;
+  if (active_ != &control) {
+    Control* previous = active_;
+    active_ = &control;
+    if (previous) {
+      previous->Validate();
+      previous->LostFocus();
+    }
+    control.GotFocus();
+  }
+  Changed();
+}
+
+void Form::FocusArrived(Control& control) {
+  if (active_ == &control) return;
+  active_ = &control;
+  control.GotFocus();
+}
+
+void Form::FocusLeft(Control& control) {
+  if (active_ != &control) return;
+  active_ = nullptr;
+  control.Validate();
+  control.LostFocus();
 }
 
 MenuItem& Form::RegisterMenu(MenuItem& menu) {

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/control.hpp"
 #include "platform/forms/control_array.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/menu_item.hpp"
 
 namespace tarvex::platform {
@@ -109,8 +111,21 @@ class Form {
   // first (key codes as the desktop's virtual keys: 'A'..'Z', '0'..'9', 112 = F1, 46 = Del).
   bool keyPreview = false;
   std::function<void(int16_t& keyCode, int16_t shift)> onKeyDown;
-  void KeyDown(int16_t& keyCode, int16_t shift) { if (onKeyDown) onKeyDown(keyCode, shift); }
-  void Activate() { if (onActivate) onActivate(); }
+  void KeyDown(int16_t& keyCode, int16_t shift) { Raise(onKeyDown, keyCode, shift); }
+  void Activate() { Raise(onActivate); }
+
+  // The control that has the focus as far as the model knows, or nullptr.
+  Control* activeControl() const { return active_; }
+  // Moves the focus to `control` (nothing when it is hidden or disabled): the control that
+  // had it is validated and loses it, then `control` gets it; the renderer puts the
+  // keyboard focus there.
+  void SetFocus(Control& control);
+  // For the renderer: the user moved the focus. The events run only for what the model
+  // does not know yet, so a focus the model set itself raises nothing twice.
+  void FocusArrived(Control& control);
+  void FocusLeft(Control& control);
+  // For the renderer: the control the program last moved the focus to, once.
+  Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
 
   const std::vector<Control*>& controls() const { return controls_; }
   Control* Find(const std::string& name) const;
@@ -164,6 +179,8 @@ class Form {
   std::string caption_;
   std::vector<Control*> controls_;
   std::vector<MenuItem*> menus_;
+  Control* active_ = nullptr;
+  Control* focusRequest_ = nullptr;
   bool loaded_ = false;
   bool shownModal_ = false;
   bool topMost_ = false;

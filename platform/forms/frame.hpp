@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -14,8 +15,8 @@ class Frame : public Control {
 
   std::function<void()> onClick;
   std::function<void()> onDblClick;
-  void Click() { if (enabled && onClick) onClick(); }
-  void DblClick() { if (enabled && onDblClick) onDblClick(); }
+  void Click() { if (enabled) Raise(onClick); }
+  void DblClick() { if (enabled) Raise(onDblClick); }
 };
 
 }  // namespace tarvex::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -16,7 +17,7 @@ class Image : public Control {
   void SetPicture(std::string name) { picture_ = std::move(name); Notify(); }
 
   std::function<void()> onClick;
-  void Click() { if (enabled && onClick) onClick(); }
+  void Click() { if (enabled) Raise(onClick); }
 
  private:
   std::string picture_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -25,9 +26,9 @@ class Label : public Control {
   std::function<void()> onClick;
   std::function<void()> onDblClick;
 
-  void MouseDown(int16_t button) { if (onMouseDown) onMouseDown(button); }
-  void Click() { if (onClick) onClick(); }
-  void DblClick() { if (onDblClick) onDblClick(); }
+  void MouseDown(int16_t button) { Raise(onMouseDown, button); }
+  void Click() { Raise(onClick); }
+  void DblClick() { Raise(onDblClick); }
 
  private:
   std::string caption_;

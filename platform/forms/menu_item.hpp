@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -38,7 +39,7 @@ class MenuItem : public Control {
 
   std::function<void()> onClick;
   // The user chooses the entry (disabled or hidden entries cannot be chosen).
-  void Click() { if (enabled && visible && onClick) onClick(); }
+  void Click() { if (enabled && visible) Raise(onClick); }
 };
 
 }  // namespace tarvex::platform

@@ -1,5 +1,7 @@
 #include "platform/forms/option_button.hpp"
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 void OptionButton::SetValue(bool value) {
@@ -22,7 +24,7 @@ void OptionButton::SetValue(bool value) {
   value_ = true;
   if (!wasSet) Notify();
   // The runtime raises click also when an already set button is set again from code.
-  if (onClick) onClick();
+  Raise(onClick);
 }
 
 void OptionGroup::Add(OptionButton& button) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -28,7 +29,7 @@ class OptionButton : public Control {
 
   std::function<void()> onClick;
   std::function<void(int16_t button)> onMouseDown;
-  void MouseDown(int16_t button) { if (enabled && onMouseDown) onMouseDown(button); }
+  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
 
  private:
   friend class OptionGroup;

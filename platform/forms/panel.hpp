@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/label.hpp"
 
 namespace tarvex::platform {
@@ -34,9 +35,9 @@ class Panel : public Control {
   std::function<void()> onDblClick;
   std::function<void(int16_t button)> onMouseDown;
 
-  void Click() { if (enabled && onClick) onClick(); }
-  void DblClick() { if (enabled && onDblClick) onDblClick(); }
-  void MouseDown(int16_t button) { if (enabled && onMouseDown) onMouseDown(button); }
+  void Click() { if (enabled) Raise(onClick); }
+  void DblClick() { if (enabled) Raise(onDblClick); }
+  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
 
  private:
   std::string caption_;

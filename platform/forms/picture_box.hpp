@@ -2,6 +2,7 @@
 
 #include "platform/canvas/recording_canvas.hpp"
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/image.hpp"  // the lighter picture, for windows that use both
 
 namespace tarvex::platform {
@@ -32,9 +33,9 @@ class PictureBox : public Control {
   std::function<void()> onDblClick;
   std::function<void(int16_t button)> onMouseDown;
 
-  void Click() { if (enabled && onClick) onClick(); }
-  void DblClick() { if (enabled && onDblClick) onDblClick(); }
-  void MouseDown(int16_t button) { if (enabled && onMouseDown) onMouseDown(button); }
+  void Click() { if (enabled) Raise(onClick); }
+  void DblClick() { if (enabled) Raise(onDblClick); }
+  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
 
  private:
   std::string picture_;

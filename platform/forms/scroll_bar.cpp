@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 ScrollBar::ScrollBar(std::string name, int16_t min, int16_t max, int16_t value)
@@ -25,7 +27,7 @@ void ScrollBar::SetValue(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onChange) onChange();
+  Raise(onChange);
 }
 
 void ScrollBar::Scroll(int16_t value) {
@@ -33,8 +35,8 @@ void ScrollBar::Scroll(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onScroll) onScroll();
-  if (onChange) onChange();
+  Raise(onScroll);
+  Raise(onChange);
 }
 
 void ScrollBar::Drag(int16_t value) {
@@ -46,13 +48,13 @@ void ScrollBar::Drag(int16_t value) {
   if (value == value_) return;
   value_ = value;
   Notify();
-  if (onScroll) onScroll();
+  Raise(onScroll);
 }
 
 void ScrollBar::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  if (value_ != dragStart_ && onChange) onChange();
+  if (value_ != dragStart_) Raise(onChange);
 }
 
 }  // namespace tarvex::platform

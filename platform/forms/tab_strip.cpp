@@ -1,5 +1,7 @@
 #include "platform/forms/tab_strip.hpp"
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 void TabStrip::SetTabs(std::vector<std::string> captions) {
@@ -19,7 +21,7 @@ void TabStrip::SetTab(int index) {
   const int previous = tab_;
   tab_ = index;
   Notify();
-  if (onClick) onClick(previous);
+  Raise(onClick, previous);
 }
 
 void TabStrip::AddToPage(int page, Control& control) {

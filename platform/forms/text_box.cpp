@@ -1,5 +1,7 @@
 #include "platform/forms/text_box.hpp"
 
+#include "platform/forms/event.hpp"
+
 namespace tarvex::platform {
 
 namespace {
@@ -32,7 +34,7 @@ void TextBox::SetText(std::string value) {
   if (selStart > length) selStart = length;
   if (selStart + selLength > length) selLength = length - selStart;
   Notify();
-  if (onChange) onChange();
+  Raise(onChange);
 }
 
 void TextBox::SelectAll() {
@@ -43,7 +45,7 @@ void TextBox::SelectAll() {
 
 void TextBox::TypeKey(char key) {
   int16_t keyAscii = static_cast<unsigned char>(key);
-  if (onKeyPress) onKeyPress(keyAscii);
+  Raise(onKeyPress, keyAscii);
   if (keyAscii == 0 || locked) return;
   std::string next = text_;
   const size_t from = ByteOffset(next, selStart);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/label.hpp"
 
 namespace tarvex::platform {
@@ -34,7 +35,7 @@ class TextBox : public Control {
   // Only the key handler: the key as it comes out (0 = refused), for typed characters the
   // renderer inserts itself (those beyond plain ASCII).
   int16_t KeyPress(int16_t keyAscii) {
-    if (onKeyPress) onKeyPress(keyAscii);
+    Raise(onKeyPress, keyAscii);
     return keyAscii;
   }
 

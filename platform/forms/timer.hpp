@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
 
@@ -16,7 +17,7 @@ class Timer : public Control {
 
   std::function<void()> onTimer;
   // One interval has passed.
-  void Tick() { if (running() && onTimer) onTimer(); }
+  void Tick() { if (running()) Raise(onTimer); }
 
  private:
   int interval_ = 0;

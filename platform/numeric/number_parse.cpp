@@ -105,4 +105,15 @@ std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, 0);
 }
 
+bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, bool allowMinus) {
+  // Typing goes on at the end: a digit completes a sign, a leading separator or an empty
+  // text, and at most three complete a started group of thousands.
+  std::string completed(text);
+  for (int digits = 0; digits <= 3; ++digits) {
+    if (ParseStrictAmount(completed, separators, allowMinus)) return true;
+    completed.push_back('0');
+  }
+  return false;
+}
+
 }  // namespace tarvex::platform

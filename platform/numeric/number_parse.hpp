@@ -25,4 +25,9 @@ inline bool IsNumeric(std::string_view text, const Separators& separators) {
 std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators,
                                                bool allowMinus);
 
+// Whether `text` is the beginning of an amount the strict parser takes: the amount itself,
+// or a text the user is still typing ("", "-" where a sign is allowed, ",", "1.0" on the
+// way to "1.000"). Text that no further typing makes an amount gives false.
+bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, bool allowMinus);
+
 }  // namespace tarvex::platform

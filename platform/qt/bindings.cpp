@@ -450,13 +450,16 @@ class ScrollBarBinding : public Binding {
  public:
   ScrollBarBinding(ScrollBar& m, QWidget* parent, BindingHost& host)
       : Binding(m, new QScrollBar(parent), host), m_(m), w_(static_cast<QScrollBar*>(widget())) {
-    QObject::connect(w_, &QScrollBar::valueChanged, w_, [this](int value) {
+    // Each position of a dragged thumb raises scroll (with or without tracking); change
+    // follows when the thumb is let go.
+    QObject::connect(w_, &QScrollBar::sliderMoved, w_, [this](int value) {
       if (Ignored()) return;
-      if (w_->isSliderDown()) {
-        m_.Drag(static_cast<int16_t>(value));
-      } else {
-        m_.SetValue(static_cast<int16_t>(value));
-      }
+      m_.Drag(static_cast<int16_t>(value));
+      Touched();
+    });
+    QObject::connect(w_, &QScrollBar::valueChanged, w_, [this](int value) {
+      if (Ignored() || w_->isSliderDown()) return;
+      m_.SetValue(static_cast<int16_t>(value));
       Touched();
     });
     QObject::connect(w_, &QScrollBar::sliderReleased, w_, [this] {

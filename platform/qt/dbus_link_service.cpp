@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dbus_link_objects.hpp"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kPropertiesInterface = "org.freedesktop.DBus.Properties";
 constexpr const char* kBusyError = "de.tarvex.Tarvex.Error.Busy";
+constexpr const char* kRefusedError = "de.tarvex.Tarvex.Error.Refused";
+constexpr const char* kFailedError = "de.tarvex.Tarvex.Error.Failed";
 
 bool NameCharacter(QChar c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
@@ -77,14 +80,23 @@ QString LinkAdaptor::MehrKind(const QString& text, const QDBusMessage& message) 
 }
 
 QString LinkAdaptor::Input(const char* input, const QString& text, const QDBusMessage& message) {
-  const std::optional<std::string> inEffect = source_.SetInput(input, ToStd(text));
-  if (inEffect) return ToQString(*inEffect);
-  // The program is inside the handling of another value (a message may be open): the
-  // caller learns that this one was not taken.
+  LinkInputAnswer answer;
+  // A failure inside the program is the caller's answer too, not a box it would wait for.
+  const std::optional<std::string> failure = RunAction([&] { answer = source_.SetInput(input, ToStd(text)); });
+  if (!failure && answer.inEffect) return ToQString(*answer.inEffect);
   message.setDelayedReply(true);
-  bus_.send(message.createErrorReply(QString::fromLatin1(kBusyError),
-                                     QStringLiteral("Tarvex kann den Wert gerade nicht übernehmen, weil eine "
-                                                    "andere Eingabe noch bearbeitet wird.")));
+  if (failure) {
+    bus_.send(message.createErrorReply(QString::fromLatin1(kFailedError), ToQString(*failure)));
+  } else if (!answer.refusal.empty()) {
+    // The value was refused: the caller reads why, as the user would have.
+    bus_.send(message.createErrorReply(QString::fromLatin1(kRefusedError), ToQString(answer.refusal)));
+  } else {
+    // The program is inside the handling of another value (a message may be open): the
+    // caller learns that this one was not taken.
+    bus_.send(message.createErrorReply(QString::fromLatin1(kBusyError),
+                                       QStringLiteral("Tarvex kann den Wert gerade nicht übernehmen, weil eine "
+                                                      "andere Eingabe noch bearbeitet wird.")));
+  }
   return {};
 }
 

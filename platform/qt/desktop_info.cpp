@@ -1,5 +1,8 @@
 #include "platform/qt/desktop_info.hpp"
 
+#include <cstdlib>
+#include <string>
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
@@ -34,8 +37,35 @@ ScreenInfo QtScreen::Screen() const {
   return info;
 }
 
-std::string QtLocale::DecimalSeparator() const { return ToStd(QLocale::system().decimalPoint()); }
+bool NoNumberLocale(const char* lcAll, const char* lcNumeric, const char* lang) {
+  // The first of the three that is set decides, as in the C library.
+  const char* name = nullptr;
+  for (const char* candidate : {lcAll, lcNumeric, lang}) {
+    if (candidate && *candidate) {
+      name = candidate;
+      break;
+    }
+  }
+  if (!name) return true;
+  const std::string locale(name);
+  return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
 
-std::string QtLocale::ThousandsSeparator() const { return ToStd(QLocale::system().groupSeparator()); }
+namespace {
+
+bool GermanNumbers() {
+  return NoNumberLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"));
+}
+
+}  // namespace
+
+// Without a locale of the user's (a bare system, a service) the program writes German numbers.
+std::string QtLocale::DecimalSeparator() const {
+  return GermanNumbers() ? "," : ToStd(QLocale::system().decimalPoint());
+}
+
+std::string QtLocale::ThousandsSeparator() const {
+  return GermanNumbers() ? "." : ToStd(QLocale::system().groupSeparator());
+}
 
 }  // namespace tarvex::platform::qt

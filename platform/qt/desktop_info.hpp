@@ -20,7 +20,12 @@ class QtScreen : public ScreenService {
   ScreenInfo Screen() const override;
 };
 
-// The desktop's number format (QLocale::system()).
+// Whether the environment names no locale for numbers: LC_ALL, LC_NUMERIC and LANG all
+// unset or empty, or the first set one "C", "POSIX" or "C.<encoding>".
+bool NoNumberLocale(const char* lcAll, const char* lcNumeric, const char* lang);
+
+// The desktop's number format (QLocale::system()); German separators where the environment
+// names no locale.
 class QtLocale : public LocaleService {
  public:
   std::string DecimalSeparator() const override;

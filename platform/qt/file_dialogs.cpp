@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {
@@ -40,7 +41,12 @@ std::optional<std::string> Run(bool save, const std::string& title, const std::s
   if (!extension.empty()) dialog.setDefaultSuffix(ToQString(extension));
   // The first pair of the filter is preselected.
   if (!dialog.nameFilters().isEmpty()) dialog.selectNameFilter(dialog.nameFilters().first());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  int result = QDialog::Rejected;
+  {
+    const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
+    result = dialog.exec();
+  }
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToStd(dialog.selectedFiles().first());
 }
 

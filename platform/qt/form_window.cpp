@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -199,6 +200,7 @@ void FormWindow::SyncAll() {
   SyncForm();
   for (auto& b : bindings_) b->Sync();
   SyncMenus();
+  ApplyFocusRequest();
   SyncTimers();
 }
 
@@ -323,6 +325,18 @@ void FormWindow::SyncForm() {
   }
   if (!shown && modalLoop) modalLoop->quit();
   SyncTimers();
+  ApplyFocusRequest();
+}
+
+void FormWindow::ApplyFocusRequest() {
+  Control* control = form_.TakeFocusRequest();
+  if (!control) return;
+  auto it = byControl_.find(control);
+  if (it == byControl_.end()) return;
+  Binding* binding = it->second;
+  binding->Sync();  // shown and enabled by the same handler that moved the focus
+  binding->widget()->setFocus(Qt::OtherFocusReason);
+  binding->AfterFocus();
 }
 
 void FormWindow::Detach(bool modelAlive) {
@@ -337,6 +351,10 @@ void FormWindow::Detach(bool modelAlive) {
   if (!modelAlive) return;
   for (auto& b : bindings_) b->model().changed = nullptr;
   for (auto& [item, action] : actions_) item->changed = nullptr;
+}
+
+bool FormWindow::LeavesControl(const QFocusEvent& event) {
+  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 bool FormWindow::FirstSighting(QObject* watched, const QEvent& event) {
@@ -405,14 +423,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusIn:
       if (binding && watched == binding->widget()) {
-        binding->model().GotFocus();
+        form_.FocusArrived(binding->model());
         binding->AfterFocus();
         ModelTouched();
       }
       return false;
     case QEvent::FocusOut:
-      if (binding && watched == binding->widget()) {
-        binding->model().LostFocus();
+      // The focus leaves the control, not the window: a message box or another window
+      // taking the focus leaves the input where it is.
+      if (binding && watched == binding->widget() && LeavesControl(*static_cast<QFocusEvent*>(event))) {
+        form_.FocusLeft(binding->model());
         ModelTouched();
       }
       return false;
@@ -438,6 +458,12 @@ bool FormWindow::HandleKeyPress(Binding* binding, QKeyEvent& event) {
   }
   if (binding && binding->HandleKey(event)) return true;
   const bool multiLineFocus = binding && binding->inputWidget() && dynamic_cast<const TextBox*>(&binding->model());
+  if (binding && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && !multiLineFocus) {
+    // Enter judges the input as leaving it does.
+    binding->model().Validate();
+    ModelTouched();
+    if (detached_) return true;
+  }
   if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && event.modifiers() == Qt::NoModifier &&
       !multiLineFocus) {
     return PressButton(true);

@@ -16,6 +16,7 @@
 #include "platform/qt/bindings.hpp"
 
 class QAction;
+class QFocusEvent;
 class QEventLoop;
 class QMenu;
 class QMenuBar;
@@ -80,6 +81,8 @@ class FormWindow : public QWidget, private BindingHost {
   bool HandleKeyPress(Binding* binding, QKeyEvent& event);
   bool PressButton(bool defaultButton);
   bool FirstSighting(QObject* watched, const QEvent& event);
+  static bool LeavesControl(const QFocusEvent& event);
+  void ApplyFocusRequest();
 
   Form& form_;
   WindowHost& host_;

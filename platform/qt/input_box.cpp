@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 
+#include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/message_box.hpp"
 
@@ -23,7 +24,12 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
 InputAnswer QtInputService::InputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
   std::unique_ptr<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, QApplication::activeWindow());
-  if (dialog->exec() != QDialog::Accepted) return {{}, true};
+  int result = QDialog::Rejected;
+  {
+    const NestedEventLoop nested;
+    result = dialog->exec();
+  }
+  if (result != QDialog::Accepted) return {{}, true};
   return {ToStd(dialog->textValue()), false};
 }
 

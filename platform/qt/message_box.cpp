@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {
@@ -84,7 +85,10 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
 
 int16_t QtMessageService::MsgBox(const std::string& prompt, int16_t style, const std::string& title) {
   BuiltMessageBox built = BuildMessageBox(prompt, style, title, QApplication::activeWindow());
-  built.box->exec();
+  {
+    const NestedEventLoop nested;
+    built.box->exec();
+  }
   auto it = built.answers.find(built.box->clickedButton());
   if (it != built.answers.end()) return it->second;
   // Closed through the title bar: the escape button's answer, else the first button's.

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +18,11 @@ namespace tarvex::platform::qt {
 
 struct QtServices::Impl {
   Impl() {
+    // Without a number locale of the user's, Qt's own number texts (the chart's labels) are
+    // German like the program's.
+    if (NoNumberLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"))) {
+      QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
     // Qt's own dialogs and editing menus (the file dialog, a text box's context menu) speak
     // German like the rest of the program.
     if (translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/forms/event.hpp"
 #include "platform/qt/form_window.hpp"
 
 namespace tarvex::platform::qt {
@@ -121,7 +122,10 @@ void Renderer::ShowModal(Form& form) {
   form.SetShownModal(true);
   form.SetVisible(true);
   // The form ends the dialog by hiding or unloading itself.
-  if (w && !w->detached() && form.visible && form.loaded()) loop.exec(QEventLoop::DialogExec);
+  if (w && !w->detached() && form.visible && form.loaded()) {
+    const NestedEventLoop nested;  // the dialog's actions are the user's actions of their own
+    loop.exec(QEventLoop::DialogExec);
+  }
   if (w) {
     w->modalLoop = nullptr;
     if (!w->isVisible()) w->setWindowModality(Qt::NonModal);

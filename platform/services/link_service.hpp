@@ -13,6 +13,14 @@ struct LinkValue {
   std::string text;
 };
 
+// What a program hears about a value it set: the value now in effect; or, when the value
+// was refused, why (the message the user would read); or neither when the program cannot
+// take a value now.
+struct LinkInputAnswer {
+  std::optional<std::string> inEffect;
+  std::string refusal;
+};
+
 // What this program serves to others: named items they read, and named inputs they set.
 class LinkSource {
  public:
@@ -20,8 +28,8 @@ class LinkSource {
   // The current text of a served item.
   virtual std::string ItemText(const std::string& item) const = 0;
   // Another program sets an input to `text`. The program checks it as it checks a linked
-  // value and answers the value now in effect, or nothing when it cannot take a value now.
-  virtual std::optional<std::string> SetInput(const std::string& input, const std::string& text) = 0;
+  // value and answers at once, never waiting for the user.
+  virtual LinkInputAnswer SetInput(const std::string& input, const std::string& text) = 0;
 };
 
 // Links between running programs of the desktop session (the session bus). The program

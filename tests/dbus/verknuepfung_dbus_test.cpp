@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "fremdes_programm.hpp"
@@ -197,6 +198,8 @@ TEST_F(Sitzung, BruttoKlasseUndKinderUeberDieMethoden) {
   EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
 
+// A refused value is answered at once with an error that carries the German message the
+// box would show; no message box opens (the call would wait for it), nothing changes.
 TEST_F(Sitzung, AbgewieseneWerteAendernNichts) {
   ASSERT_EQ(Setzen(QStringLiteral("DDE"), QStringLiteral("1800")), QStringLiteral("1800"));
   ASSERT_EQ(Setzen(QStringLiteral("MehrKind"), QStringLiteral("1")), QStringLiteral("1"));
@@ -206,32 +209,58 @@ TEST_F(Sitzung, AbgewieseneWerteAendernNichts) {
   mithoerer.signale.clear();
   h.rs.Geaendert = 0;
 
+  const char* kKeineZahl = "Bitte geben Sie eine gültige Zahl ein!";
   struct Fall {
     const char* methode;
     const char* text;
-    const char* antwort;  // the value still in effect
+    const char* meldung;
   };
   const Fall faelle[] = {
-      {"DDE", "100000", "1800"},   // above the entry limit 99.999,99
-      {"DDE", "-1800", "1800"},    // no sign in a gross
-      {"DDE", "1800 €", "1800"},   // no currency sign
-      {"DDE", "1,8e3", "1800"},    // no exponent
-      {"MehrKind", "100", "1"},    // above 99,5 child allowances
-      {"MehrKind", "zwei", "1"},
+      {"DDE", "100000", "Maximal ist Eingabe von 99.999,99  € möglich!!"},  // above the entry limit
+      {"DDE", "abc", kKeineZahl},
+      {"DDE", "-1800", kKeineZahl},   // no sign in a gross
+      {"DDE", "1800 €", kKeineZahl},  // no currency sign
+      {"DDE", "1,8e3", kKeineZahl},   // no exponent
+      {"DDE", ",", kKeineZahl},       // only the beginning of a number
+      {"DDEStK", "drei", kKeineZahl},
+      {"DDEStK", "-", kKeineZahl},
+      {"MehrKind", "100", kKeineZahl},  // above 99,5 child allowances
+      {"MehrKind", "zwei", kKeineZahl},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.methode) + " " + f.text);
-    EXPECT_EQ(Setzen(QString::fromUtf8(f.methode), QString::fromUtf8(f.text)), QString::fromUtf8(f.antwort));
+    QDBusMessage anruf = QDBusMessage::createMethodCall(kDienst, kObjekt, kSchnittstelle, QString::fromUtf8(f.methode));
+    anruf << QString::fromUtf8(f.text);
+    const QDBusMessage antwort = Rufen(anruf);
+    ASSERT_EQ(antwort.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(antwort.errorName(), QStringLiteral("de.tarvex.Tarvex.Error.Refused"));
+    EXPECT_EQ(antwort.errorMessage(), QString::fromUtf8(f.meldung));
   }
   Nachlaufen();
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
   EXPECT_TRUE(mithoerer.signale.empty());
   EXPECT_EQ(Lesen(QStringLiteral("SteuernDDE")), lohnsteuer);
   EXPECT_EQ(h.lohn.GeldEingabe.value(), 1800);
+  EXPECT_EQ(h.rs.LStKlasse, 1);
   EXPECT_EQ(h.rs.KfbZahl, 1.0f);
   EXPECT_EQ(h.rs.Geaendert, 0);
-  // Each refusal said why, as the boxes do.
-  EXPECT_EQ(h.dienste.messages.shown.size(), std::size(faelle));
-  EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Maximal ist Eingabe von 99.999,99  € möglich!!");
+  // Accepted values are answered as before.
+  EXPECT_EQ(Setzen(QStringLiteral("DDE"), QStringLiteral("2000,")), QStringLiteral("2000"));
+  EXPECT_EQ(Setzen(QStringLiteral("DDEStK"), QStringLiteral("4")), QStringLiteral("4"));
+}
+
+// An exception inside the program while it takes a value is the caller's error answer too.
+TEST_F(Sitzung, EinInternerFehlerWirdAlsFehlerBeantwortet) {
+  h.lohn.DDE.onChange = [] { throw std::overflow_error("Überlauf"); };
+  QDBusMessage anruf = QDBusMessage::createMethodCall(kDienst, kObjekt, kSchnittstelle, QStringLiteral("DDE"));
+  anruf << QStringLiteral("2000");
+  const QDBusMessage antwort = Rufen(anruf);
+  ASSERT_EQ(antwort.type(), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(antwort.errorMessage(),
+            QStringLiteral("Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."));
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  // The window still takes values.
+  EXPECT_EQ(Setzen(QStringLiteral("DDEStK"), QStringLiteral("2")), QStringLiteral("2"));
 }
 
 TEST_F(Sitzung, UnbekannteMethodeIstEinFehler) {

@@ -258,9 +258,10 @@ TEST(KlassenKinder, DasZahlenfeldNimmtHalbeBisNeunundneunzigEinhalb) {
 }
 
 TEST(KlassenKinder, DasZahlenfeldWeistUngueltigesUndZuVieleZurueck) {
-  // Above 99.5, letters, a sign, an exponent or a misplaced grouping point: the message,
-  // and the count of 3 stays, shown again when the box is left.
-  for (const char* text : {"100", "99,6", "1.000", "abc", "2a", "-1", "1.5", "1e1", "3 Kinder"}) {
+  // Above 99.5, letters, a sign, an exponent or a misplaced grouping point: what no further
+  // typing makes a count gets the message at once, and the count of 3 stays, shown again
+  // when the box is left.
+  for (const char* text : {"100", "99,6", "1.000", "abc", "2a", "-1", "1.5,", "1e1", "3 Kinder"}) {
     SCOPED_TRACE(text);
     Hauptfenster h;
     Klasse(h, 1);
@@ -289,6 +290,8 @@ TEST(KlassenKinder, EinGeleertesZahlenfeldZaehltNull) {
   h.lohn.Kinder(9).Click();
   h.lohn.MehrKind.SetText("3");
   h.lohn.MehrKind.SetText("");
+  EXPECT_EQ(h.rs.KfbZahl, 3.0f);  // typing may go on
+  h.lohn.MehrKind.Validate();      // the box is left or Enter pressed
   EXPECT_EQ(h.lohn.MehrKind.text(), "0");
   EXPECT_EQ(h.lohn.MehrKind.selStart, 0);
   EXPECT_EQ(h.lohn.MehrKind.selLength, 1);

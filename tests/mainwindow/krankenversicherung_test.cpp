@@ -225,6 +225,8 @@ TEST(Krankenversicherung, EinGeleertesFeldZeigtWiederNull) {
   Hauptfenster h;
   h.lohn.KVPLUSCmb.SetText("1,2");
   h.lohn.KVPLUSCmb.SetText("");
+  EXPECT_FLOAT_EQ(h.rs.BeitrSatzKVZusatz, 1.2f);  // typing may go on
+  h.lohn.KVPLUSCmb.Validate();                    // the box is left or Enter pressed
   EXPECT_EQ(h.lohn.KVPLUSCmb.text(), "0");
   EXPECT_EQ(h.rs.BeitrSatzKVZusatz, 0.0f);
   EXPECT_TRUE(h.dienste.messages.shown.empty());
@@ -243,7 +245,7 @@ TEST(Krankenversicherung, AbgelehnterZusatzbeitragLaesstAllesWieEsWar) {
   const Fall faelle[] = {
       {"abc", kZahl, msg::kExclamation},
       {"1,2,3", kZahl, msg::kExclamation},   // a second decimal separator
-      {"1.5", kZahl, msg::kExclamation},     // a grouping separator inside a small number
+      {"1.5,", kZahl, msg::kExclamation},    // a grouping separator inside a small number
       {"-0,5", kZahl, msg::kExclamation},    // a pasted negative
       {"1e0", kZahl, msg::kExclamation},     // an exponent
       {"1,5%", kZahl, msg::kExclamation},

@@ -207,13 +207,8 @@ TEST(Faktorverf, TexteImFeld) {
       {"1", "1", 1.0, false},
       {",9", ",9", 0.9, false},
       {"0", "0", 0.0, false},
-      // Emptied: "1".
-      {"", "1", 1.0, false},
-      // No number (a second separator, a pasted negative, an exponent, letters): "0".
-      {"abc", "0", 0.0, false},
-      {"0,5,1", "0", 0.0, false},
-      {"-0,5", "0", 0.0, false},
-      {"1e-1", "0", 0.0, false},
+      // Emptied: "1" once the box is left (below); while typing the factor stays.
+      {"", "", 0.8, false},
       // Above 1: the message, then "1,000".
       {"1,5", "1,000", 1.0, true},
       {"1.000", "1,000", 1.0, true},  // grouped: one thousand
@@ -242,12 +237,35 @@ TEST(Faktorverf, TexteImFeld) {
   }
 }
 
-TEST(Faktorverf, KeinZahlwertSetztDieSchreibmarkeHinterDieNull) {
+// A text that no further typing makes a factor (a second separator, a pasted negative, an
+// exponent, letters) is refused at once: the message, and the factor in force shows again,
+// selected for typing over it.
+TEST(Faktorverf, KeinZahlwertWirdAbgewiesen) {
+  for (const char* text : {"abc", "0,5,1", "-0,5", "1e-1", "x"}) {
+    SCOPED_TRACE(text);
+    Hauptfenster h;
+    h.lohn.Steuerklasse(4).SetValue(true);
+    h.lohn.Faktorverf.SetText("0,8");
+    h.dienste.messages.shown.clear();
+    h.lohn.Faktorverf.SetText(text);
+    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+    EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+    EXPECT_EQ(h.lohn.Faktorverf.text(), "0,800");
+    EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 0.8);
+    EXPECT_EQ(h.lohn.Faktorverf.selStart, 0);
+    EXPECT_EQ(h.lohn.Faktorverf.selLength, 5);
+  }
+}
+
+TEST(Faktorverf, EinGeleertesFeldIstBeimVerlassenEins) {
   Hauptfenster h;
-  h.lohn.Faktorverf.SetText("x");
-  EXPECT_EQ(h.lohn.Faktorverf.text(), "0");
-  EXPECT_EQ(h.lohn.Faktorverf.selStart, 1);
-  EXPECT_EQ(h.lohn.Faktorverf.selLength, 0);
+  h.lohn.Steuerklasse(4).SetValue(true);
+  h.lohn.Faktorverf.SetText("0,8");
+  h.lohn.Faktorverf.SetText("");
+  h.lohn.Faktorverf.Validate();
+  EXPECT_EQ(h.lohn.Faktorverf.text(), "1");
+  EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 1.0);
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
 
 TEST(Faktorverf, GiltInKlasseVierAb2010) {
@@ -502,21 +520,25 @@ TEST(VerknuepftesBrutto, AbgelehnteTexteAendernNichts) {
 TEST(VerknuepfteKlasse, GrenzenUndRundung) {
   struct Fall {
     const char* text;
-    int16_t klasse;
+    int16_t klasse;  // the option selected afterwards
+    size_t meldungen;
   };
-  // Halves go to the even neighbour: 2,5 is 2, 3,5 is 4.
-  const Fall faelle[] = {{"5", 5},  {"9", 6},   {"0", 1},   {"-3", 1},  {"2,5", 2},
-                         {"3,5", 4}, {"6,4", 6}, {"0,5", 1}, {"abc", 3}, {"1e1", 3}, {"", 3}};
+  // Halves go to the even neighbour: 2,5 is 2, 3,5 is 4. A text that is no number changes
+  // nothing (the option shown stays), with the message unless it may still become one.
+  const Fall faelle[] = {{"5", 5, 0},   {"9", 6, 0},   {"0", 1, 0},   {"-3", 1, 0},
+                         {"2,5", 2, 0}, {"3,5", 4, 0}, {"6,4", 6, 0}, {"0,5", 1, 0},
+                         {"abc", 1, 1}, {"1e1", 1, 1}, {"", 1, 0},    {"-", 1, 0}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     Hauptfenster h;
     h.lohn.Steuerklasse(3).SetValue(true);
-    h.lohn.DDEStK.SetText("vorher");
+    h.lohn.DDEStK.SetText("2");
     h.lohn.Steuerklasse(1).SetValue(true);  // the option shown differs from the class kept
     h.rs.LStKlasse = 3;
+    h.dienste.messages.shown.clear();
     h.lohn.DDEStK.SetText(f.text);
-    EXPECT_EQ(h.rs.LStKlasse, f.klasse);
     EXPECT_TRUE(h.lohn.Steuerklasse(f.klasse).value());
+    EXPECT_EQ(h.dienste.messages.shown.size(), f.meldungen);
   }
 }
 

@@ -97,6 +97,8 @@ TEST(Pflegeversicherung, EinGeleertesFeldZeigtWiederNull) {
   Hauptfenster h(123, 8);
   h.lohn.PflegeKinderCmb.SetText("3");
   h.lohn.PflegeKinderCmb.SetText("");
+  EXPECT_EQ(h.rs.PVKinderUnter25, 3);  // typing may go on
+  h.lohn.PflegeKinderCmb.Validate();   // the box is left or Enter pressed
   EXPECT_EQ(h.lohn.PflegeKinderCmb.text(), "0");
   EXPECT_EQ(h.rs.PVKinderUnter25, 0);
   EXPECT_EQ(h.rs.PVKinderStufe, 1);

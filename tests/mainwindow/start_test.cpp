@@ -334,6 +334,37 @@ TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
   ASSERT_NE(lohn, nullptr);
   EXPECT_EQ(lohn->rs.LStKlasse, 3);
   EXPECT_EQ(lohn->rs.SVAutoModus, 3);
+// A start applies the mini-job rules and the transition zone. August 2023, 520 (the mini-job
+// limit of 2023): the employer pays the flat 13 % health and 15 % pension contributions and
+// the 2 % flat tax; the employee pays no wage tax and no health, care or unemployment
+// contribution, and, pension-insured by law since 2013, the difference to the full pension
+// rate: 520 x (18.6 - 15) % = 18.72. Net 520 - 18.72 = 501.28.
+TEST(Programmstart, EinNeuesProfilWendetMiniJobUndUebergangsbereichAn) {
+  Startumgebung u;
+  u.doubles.clock.Set(2023, 8, 15);
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  EXPECT_EQ(lohn->rs.MiniJobOptionenAn, -1);
+  EXPECT_EQ(lohn->rs.GleitzoneAn, -1);
+  lohn->GeldEingabe.SetValue(520);
+  EXPECT_EQ(lohn->Gleittext.caption(), "Mini-Job");
+  EXPECT_EQ(lohn->Steuern.caption(), "0,00  €");
+  EXPECT_EQ(lohn->KrankBei.caption(), "0,00  €");
+  EXPECT_EQ(lohn->PflegeBei.caption(), "0,00  €");
+  EXPECT_EQ(lohn->ArbeitslosBei.caption(), "0,00  €");
+  EXPECT_EQ(lohn->RentBei.caption(), "18,72  €");
+  EXPECT_EQ(lohn->NettoE.caption(), "501,28  €");
+
+  // Above the limit, up to 2000: the transition zone applies.
+  lohn->GeldEingabe.SetValue(1000);
+  EXPECT_EQ(lohn->Gleittext.caption(), "Übergangsbereich");
+
+  // Every new profile starts so, whatever the last one chose.
+  lohn->rs.MiniJobOptionenAn = 0;
+  lohn->rs.GleitzoneAn = 0;
+  lohn->Startwerte_setzen();
+  EXPECT_EQ(lohn->rs.MiniJobOptionenAn, -1);
+  EXPECT_EQ(lohn->rs.GleitzoneAn, -1);
 }
 
 TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {

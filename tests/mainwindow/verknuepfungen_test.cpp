@@ -320,47 +320,55 @@ TEST(Verknuepfungen, EineNeueVerknuepfungBeendetDieAlteDesselbenFelds) {
   EXPECT_EQ(m.h.dienste.messages.shown.size(), 1u);
 }
 
+// Another program's value passes the box's own checks, judged whole as it arrives. A
+// refused value changes nothing and opens no message box: its message is the answer.
 TEST(Verknuepfungen, EingabenAndererProgrammeMitDenPruefungenDerFelder) {
+  constexpr const char* kKeineZahl = "Bitte geben Sie eine gültige Zahl ein!";
   struct Fall {
     const char* name;
     const char* eingabe;
     const char* text;
     std::optional<std::string> antwort;
-    size_t meldungen;
+    std::string ablehnung;  // the refusal's message, or how it begins
     std::function<void(MitBus&)> pruefen;
   };
+  const auto unveraendert = [](MitBus& m) {
+    EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 1800);
+    EXPECT_TRUE(m.h.lohn.Steuerklasse(3).value());
+    EXPECT_EQ(m.h.rs.KfbZahl, 0.0f);
+    EXPECT_EQ(m.h.rs.Geaendert, 0);
+  };
   const Fall faelle[] = {
-      {"Brutto 3000", "DDE", "3000", "3000", 0,
+      {"Brutto 3000", "DDE", "3000", "3000", "",
        [](MitBus& m) {
          EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 3000);
          EXPECT_EQ(m.h.lohn.PfgEingabe.value(), 0);
          EXPECT_EQ(m.h.rs.Geaendert, 1);
        }},
-      {"Brutto mit Cent", "DDE", "2500,5", "2500,5", 0,
+      {"Brutto mit Cent", "DDE", "2500,5", "2500,5", "",
        [](MitBus& m) {
          EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 2500);
          EXPECT_EQ(m.h.lohn.PfgEingabe.value(), 50);
        }},
-      {"Brutto mit Tausenderpunkt", "DDE", "1.234,5", "1234,5", 0, [](MitBus&) {}},
-      {"Brutto über 99.999,99 abgewiesen", "DDE", "100000", "1800", 1,
-       [](MitBus& m) {
-         EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 1800);
-         EXPECT_EQ(m.h.rs.Geaendert, 0);
-       }},
-      {"Brutto negativ abgewiesen", "DDE", "-5", "1800", 1, [](MitBus&) {}},
-      {"Brutto keine Zahl abgewiesen", "DDE", "viel", "1800", 1, [](MitBus&) {}},
-      {"Klasse 4", "DDEStK", "4", "4", 0, [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(4).value()); }},
-      {"Klasse 9 wird 6", "DDEStK", "9", "6", 0, [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(6).value()); }},
-      {"Klasse 0 wird 1", "DDEStK", "0", "1", 0, [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(1).value()); }},
-      {"Klasse -3 wird 1", "DDEStK", "-3", "1", 0, [](MitBus&) {}},
-      {"Klasse keine Zahl bleibt", "DDEStK", "drei", "3", 0,
-       [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(3).value()); }},
-      {"Kinder 2,7 werden 2,5", "MehrKind", "2,7", "2,5", 0,
+      {"Brutto mit Tausenderpunkt", "DDE", "1.234,5", "1234,5", "", [](MitBus&) {}},
+      {"Brutto mit Komma am Ende", "DDE", "2000,", "2000", "", [](MitBus&) {}},
+      {"leeres Brutto ändert nichts", "DDE", "", "1800", "", unveraendert},
+      {"Brutto über 99.999,99 abgewiesen", "DDE", "100000", std::nullopt, "Maximal ist Eingabe von ", unveraendert},
+      {"Brutto negativ abgewiesen", "DDE", "-5", std::nullopt, kKeineZahl, unveraendert},
+      {"Brutto keine Zahl abgewiesen", "DDE", "viel", std::nullopt, kKeineZahl, unveraendert},
+      {"Brutto nur Komma abgewiesen", "DDE", ",", std::nullopt, kKeineZahl, unveraendert},
+      {"Klasse 4", "DDEStK", "4", "4", "", [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(4).value()); }},
+      {"Klasse 9 wird 6", "DDEStK", "9", "6", "", [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(6).value()); }},
+      {"Klasse 0 wird 1", "DDEStK", "0", "1", "", [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Steuerklasse(1).value()); }},
+      {"Klasse -3 wird 1", "DDEStK", "-3", "1", "", [](MitBus&) {}},
+      {"Klasse keine Zahl abgewiesen", "DDEStK", "drei", std::nullopt, kKeineZahl, unveraendert},
+      {"Klasse nur Minus abgewiesen", "DDEStK", "-", std::nullopt, kKeineZahl, unveraendert},
+      {"Kinder 2,7 werden 2,5", "MehrKind", "2,7", "2,5", "",
        [](MitBus& m) { EXPECT_TRUE(m.h.lohn.Kinder(9).value()); }},
-      {"Kinder 0,4 werden 0", "MehrKind", "0,4", "0", 0, [](MitBus&) {}},
-      {"Kinder über 99,5 abgewiesen", "MehrKind", "100", "0", 1, [](MitBus&) {}},
-      {"unbekannte Eingabe", "Brutto", "3000", std::nullopt, 0,
-       [](MitBus& m) { EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 1800); }},
+      {"Kinder 0,4 werden 0", "MehrKind", "0,4", "0", "", [](MitBus&) {}},
+      {"Kinder über 99,5 abgewiesen", "MehrKind", "100", std::nullopt, kKeineZahl, unveraendert},
+      {"Kinder nur Komma abgewiesen", "MehrKind", ",", std::nullopt, kKeineZahl, unveraendert},
+      {"unbekannte Eingabe", "Brutto", "3000", std::nullopt, "", unveraendert},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -369,18 +377,21 @@ TEST(Verknuepfungen, EingabenAndererProgrammeMitDenPruefungenDerFelder) {
     m.h.lohn.Steuerklasse(3).SetValue(true);
     m.h.rs.Geaendert = 0;
     const size_t vorher = m.h.dienste.messages.shown.size();
-    EXPECT_EQ(m.v.SetInput(f.eingabe, f.text), f.antwort);
-    EXPECT_EQ(m.h.dienste.messages.shown.size() - vorher, f.meldungen);
+    const platform::LinkInputAnswer antwort = m.v.SetInput(f.eingabe, f.text);
+    EXPECT_EQ(antwort.inEffect, f.antwort);
+    EXPECT_EQ(antwort.refusal.substr(0, f.ablehnung.size()), f.ablehnung);
+    EXPECT_EQ(antwort.refusal.empty(), f.ablehnung.empty());
+    EXPECT_EQ(m.h.dienste.messages.shown.size(), vorher);
     f.pruefen(m);
   }
 }
 
 TEST(Verknuepfungen, DerselbeTextNochEinmalWirdWiederGeprueftUndGerechnet) {
   MitBus m;
-  ASSERT_EQ(m.v.SetInput("DDE", "3000"), "3000");
+  ASSERT_EQ(m.v.SetInput("DDE", "3000").inEffect, "3000");
   m.h.lohn.GeldEingabe.SetValue(2000);  // the user moves the bar meanwhile
   ASSERT_EQ(m.Brutto(), 2000.0);
-  EXPECT_EQ(m.v.SetInput("DDE", "3000"), "3000");
+  EXPECT_EQ(m.v.SetInput("DDE", "3000").inEffect, "3000");
   EXPECT_EQ(m.h.lohn.GeldEingabe.value(), 3000);
   // class I, 3000: the worked 2023 profile above
   EXPECT_EQ(m.v.ItemText("SteuernDDE"), "350,91");
@@ -399,12 +410,12 @@ TEST(Verknuepfungen, WaehrendEinFeldSeinenWertVerarbeitetWartetDerNaechste) {
   int16_t klasseImHandler = 0;
   const auto handler = m.h.lohn.DDE.onChange;
   m.h.lohn.DDE.onChange = [&] {
-    innen = m.v.SetInput("DDEStK", "4");
+    innen = m.v.SetInput("DDEStK", "4").inEffect;
     m.bus.Melden("DDEStK", Zahl(5));
     klasseImHandler = m.h.rs.LStKlasse;
     handler();
   };
-  EXPECT_EQ(m.v.SetInput("DDE", "2200"), "2200");
+  EXPECT_EQ(m.v.SetInput("DDE", "2200").inEffect, "2200");
   EXPECT_EQ(innen, std::nullopt);
   EXPECT_EQ(klasseImHandler, 2);
   EXPECT_EQ(m.h.rs.LStKlasse, 5);

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -167,6 +171,34 @@ TEST(Hauptfenster, VergroesserungWaechstJedesSteuerelementMit) {
                 (eigeneGroesse || (nah(neu.width(), alt.width()) && nah(neu.height(), alt.height()))))
         << c->name() << ": " << Text(alt) << " -> " << Text(neu);
   }
+}
+
+// Dragging the month's thumb shows each month at once; choosing "mehr" puts the cursor into
+// the number box of the child allowances.
+TEST(Hauptfenster, MonatsreglerZiehenUndFokusImZahlenfeld) {
+  Gezeigt g;
+  ASSERT_NE(g.programm, nullptr);
+  Lohn& lohn = g.lohn();
+  auto* regler = dynamic_cast<QScrollBar*>(g.renderer.WidgetOf(lohn.Monatsgeber));
+  ASSERT_NE(regler, nullptr);
+  regler->setSliderDown(true);
+  regler->setSliderPosition(regler->value() == 5 ? 9 : 5);
+  const int monat = regler->sliderPosition();
+  EXPECT_EQ(lohn.rs.RechenMonat, monat);  // while the thumb is still held
+  regler->setSliderDown(false);
+  EXPECT_EQ(lohn.rs.RechenMonat, monat);
+
+  QWidget* fenster = g.renderer.WidgetOf(lohn);
+  fenster->activateWindow();
+  QApplication::setActiveWindow(fenster);
+  lohn.Steuerklasse(1).SetValue(true);
+  lohn.Kinder(9).Click();
+  QApplication::processEvents();
+  auto* zahlenfeld = dynamic_cast<QLineEdit*>(g.renderer.WidgetOf(lohn.MehrKind));
+  ASSERT_NE(zahlenfeld, nullptr);
+  EXPECT_TRUE(zahlenfeld->isVisible());
+  EXPECT_TRUE(zahlenfeld->hasFocus());
+  EXPECT_EQ(zahlenfeld->selectedText(), zahlenfeld->text());  // selected for typing over it
 }
 
 }  // namespace

@@ -57,6 +57,27 @@ TEST(ParseStrictAmountTest, OnlyWellFormedAmounts) {
   }
 }
 
+// What the user may have typed so far on the way to an amount, and what no further typing
+// makes one.
+TEST(IsStrictAmountPrefixTest, BeginningsOfAmounts) {
+  const struct {
+    const char* text;
+    bool allowMinus;
+    bool prefix;
+  } cases[] = {
+      {"", false, true},        {",", false, true},       {"1,", false, true},       {"1,6", false, true},
+      {"-", true, true},        {"-,", true, true},       {"1.", false, true},       {"1.0", false, true},
+      {"1.00", false, true},    {"12.345,", false, true}, {" ", false, true},        {"7 ", false, true},
+      {"-", false, false},      {"1,,", false, false},    {"1.0,", false, false},    {"1.0000", false, false},
+      {"abc", false, false},    {"1a", false, false},     {"1,5.", false, false},    {"--", true, false},
+      {"+", false, false},      {"1 2", false, false},    {".", false, false},       {"1234.5", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsStrictAmountPrefix(c.text, GermanSeparators(), c.allowMinus), c.prefix)
+        << '"' << c.text << '"' << (c.allowMinus ? " with minus" : "");
+  }
+}
+
 TEST(ParsedNumberTest, ConvertsIntoEachType) {
   const auto digits = [](const char* text) { return *ParseLocaleNumber(text, GermanSeparators()); };
   EXPECT_EQ(ToDouble(digits("0,1")), 0.1);

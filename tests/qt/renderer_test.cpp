@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,8 +25,10 @@
 #include <QTimer>
 
 #include "platform/forms/check_box.hpp"
+#include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/control_array.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/forms/frame.hpp"
 #include "platform/forms/label.hpp"
@@ -124,6 +128,14 @@ W* Widget(Renderer& r, const Control& c) {
 }
 
 QAction* Action(QWidget* window, const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+
+// Shows the form as the active window, so that the keyboard focus can go into it.
+void ShowActive(Renderer& renderer, Form& form) {
+  renderer.Show(form);
+  QWidget* window = renderer.WidgetOf(form);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
 
 // Lets queued work (the renderer's refresh after a user action) run.
 void Settle() {
@@ -300,6 +312,17 @@ TEST(RendererTest, UserActionsGoIntoTheModelWithTheirEvents) {
   bar->setSliderDown(false);
   EXPECT_EQ(log, (std::vector<std::string>{"change 3001", "change 3011", "scroll 3100", "scroll 3200", "change 3200"}));
   EXPECT_EQ(probe.Regler.value(), 3200);
+  // Without tracking the bar's value follows only when the thumb is let go; the model still
+  // hears every position it passes.
+  log.clear();
+  bar->setTracking(false);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(400);
+  bar->setSliderPosition(500);
+  EXPECT_EQ(log, (std::vector<std::string>{"scroll 400", "scroll 500"}));
+  bar->setSliderDown(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"scroll 400", "scroll 500", "change 500"}));
+  EXPECT_EQ(probe.Regler.value(), 500);
 
   // An option clicked clears the others of its group, in the model and on the screen.
   std::vector<int> klassen;
@@ -365,6 +388,94 @@ TEST(RendererTest, MouseEventsReachOnlyTheControlUnderTheMouse) {
   const std::vector<std::string> expected = {"Steuern down 2", "Steuern down 1",  "Steuern click", "Titel click",
                                              "Rahmen dblclick", "Bild1 down",     "Bild1 click"};
   EXPECT_EQ(log, expected);
+}
+
+// Leaving a box or pressing Enter in it judges its input; the focus the program moves
+// reaches the widget.
+TEST(RendererTest, FocusLeavingAndEnterValidateAndTheModelMovesTheFocus) {
+  Probe probe;
+  Renderer renderer;
+  ShowActive(renderer, probe);
+  std::vector<std::string> log;
+  probe.Eingabe.onValidate = [&] { log.push_back("validate " + probe.Eingabe.text()); };
+  probe.Eingabe.onLostFocus = [&] { log.push_back("lost"); };
+  probe.Eingabe.onGotFocus = [&] { log.push_back("got"); };
+  auto* edit = Widget<QLineEdit>(renderer, probe.Eingabe);
+
+  probe.Eingabe.SetFocus();
+  Settle();
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(log, (std::vector<std::string>{"got"}));  // raised once, by the model
+
+  QTest::keyClicks(edit, "1,");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(log, (std::vector<std::string>{"got", "validate 1,"}));
+
+  // The focus moves on by the program: the box is judged and loses it.
+  probe.Kommentar.SetFocus();
+  Settle();
+  EXPECT_TRUE(Widget<QPlainTextEdit>(renderer, probe.Kommentar)->hasFocus());
+  EXPECT_EQ(log, (std::vector<std::string>{"got", "validate 1,", "validate 1,", "lost"}));
+
+  // The user tabs back and away: the renderer raises the same events.
+  log.clear();
+  edit->setFocus(Qt::TabFocusReason);
+  Widget<QPlainTextEdit>(renderer, probe.Kommentar)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(log, (std::vector<std::string>{"got", "validate 1,", "lost"}));
+}
+
+// An editable combo box is judged like a text box when it is left or Enter is pressed.
+TEST(RendererTest, AnEditableComboIsValidatedOnLeavingAndEnter) {
+  class Auswahl : public Form {
+   public:
+    Auswahl() : Form("Auswahl") {
+      RegisterAll(Satz, Notiz);
+      Satz.Move(120, 120, 1200, 315);
+      Notiz.Move(120, 600, 1200, 315);
+      SetClientSize(3000, 1500);
+    }
+    ComboBox Satz{"KVPLUSCmb"};
+    TextBox Notiz{"Notiz"};
+  } auswahl;
+  Renderer renderer;
+  ShowActive(renderer, auswahl);
+  std::vector<std::string> log;
+  auswahl.Satz.onValidate = [&] { log.push_back("validate " + auswahl.Satz.text()); };
+  auto* combo = Widget<QComboBox>(renderer, auswahl.Satz);
+  ASSERT_NE(combo, nullptr);
+  auswahl.Satz.SetFocus();
+  Settle();
+  QTest::keyClicks(combo->lineEdit(), "1,");
+  EXPECT_EQ(auswahl.Satz.text(), "1,");
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  Widget<QLineEdit>(renderer, auswahl.Notiz)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(log, (std::vector<std::string>{"validate 1,", "validate 1,"}));
+}
+
+TEST(RendererTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
+  Probe probe;
+  Renderer renderer;
+  renderer.Show(probe);
+  std::vector<std::string> reported;
+  const EventFailureReporter reporter([&](const std::string& message) { reported.push_back(message); });
+  probe.Eingabe.onChange = [] { throw std::overflow_error("Überlauf"); };
+  auto* edit = Widget<QLineEdit>(renderer, probe.Eingabe);
+  edit->setFocus();
+  QTest::keyClicks(edit, "7");
+  EXPECT_EQ(reported, (std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."}));
+  // A timer's failure is caught where the renderer delivers its tick.
+  probe.Zeit.onTimer = [] { throw std::runtime_error("Uhr"); };
+  probe.Zeit.SetInterval(1);
+  probe.Zeit.SetEnabled(true);
+  QTest::qWait(30);
+  probe.Zeit.SetEnabled(false);
+  Settle();
+  ASSERT_GE(reported.size(), 2u);
+  EXPECT_EQ(reported[1], "Interner Fehler: Uhr; die letzte Aktion wurde nicht ausgeführt.");
+  // The window still answers.
+  probe.Eingabe.onChange = nullptr;
+  QTest::keyClicks(edit, "8");
+  EXPECT_EQ(probe.Eingabe.text(), "78");
 }
 
 TEST(RendererTest, KeyHandlersRefuseOrReplaceTypedKeys) {

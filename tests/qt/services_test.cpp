@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -193,6 +194,49 @@ TEST(DesktopTest, ScreenInTwipsAndTheDesktopNumberFormat) {
   EXPECT_GE(now.year, 2023);
   EXPECT_GE(now.weekday, 1);
   EXPECT_LE(now.weekday, 7);
+}
+
+// The environment's number locale: the first of LC_ALL, LC_NUMERIC and LANG that is set.
+TEST(DesktopTest, WithoutANumberLocaleGermanSeparatorsApply) {
+  struct Case {
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    bool none;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, true},          {"", "", "", true},
+      {"C", nullptr, nullptr, true},              {nullptr, "POSIX", nullptr, true},
+      {nullptr, nullptr, "C.UTF-8", true},        {nullptr, nullptr, "C.utf8", true},
+      {nullptr, nullptr, "en_US.UTF-8", false},   {"de_DE.UTF-8", nullptr, "C", false},
+      {"C", "de_DE.UTF-8", nullptr, true},        {nullptr, "de_DE.UTF-8", "C", false},
+      {nullptr, nullptr, "Cyrl", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NoNumberLocale(c.lcAll, c.lcNumeric, c.lang), c.none)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " " << (c.lang ? c.lang : "-");
+  }
+
+  // A start on a bare system (the C locale) writes German numbers.
+  const QByteArray all = qgetenv("LC_ALL");
+  const bool hadAll = qEnvironmentVariableIsSet("LC_ALL");
+  for (const char* bare : {"C", "POSIX", "C.UTF-8"}) {
+    qputenv("LC_ALL", bare);
+    QtLocale locale;
+    EXPECT_EQ(locale.DecimalSeparator(), ",") << bare;
+    EXPECT_EQ(locale.ThousandsSeparator(), ".") << bare;
+  }
+  {
+    // Qt's own number texts (the chart's labels) follow.
+    QtServices qt;
+    EXPECT_EQ(QLocale().toString(3500.5, 'f', 2), QStringLiteral("3.500,50"));
+  }
+  QLocale::setDefault(QLocale::system());
+  if (hadAll) {
+    qputenv("LC_ALL", all);
+  } else {
+    qunsetenv("LC_ALL");
+  }
 }
 
 TEST(InstanceLockTest, ASecondHolderIsRefused) {

@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/betragstext.hpp"
 #include "core/grundprofil.hpp"
@@ -14,6 +15,7 @@
 #include "core/neuberechnung.hpp"
 #include "core/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -55,6 +57,9 @@ struct Profilumgebung {
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
+  // A failure inside an event handler ends the profile's computation, reported as a failed
+  // profile, not as a message of the window.
+  platform::EventFailureReporter abbrechen{[](const std::string& meldung) { throw std::runtime_error(meldung); }};
 
   Profilumgebung() {
     Grundprofil();
