@@ -73,7 +73,8 @@ TEST(Sanduhr, WaehrendDieUpdatebestellungGedrucktWird) {
       {"printed", std::nullopt, false, 0},
       {"printer error", platform::PrintResult{platform::PrintResult::Status::Failed, 482, "Papierstau", "Büro"},
        false, 1},
-      {"the printer's driver throws", std::nullopt, true, 0},
+      // caught where the click is delivered and shown as an internal error
+      {"the printer's driver throws", std::nullopt, true, 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -83,15 +84,14 @@ TEST(Sanduhr, WaehrendDieUpdatebestellungGedrucktWird) {
     Form333 form(u.h.lohn);
     form.Load();
     form.DatenschutzChk.SetValue(1);
-    if (f.werfen) {
-      EXPECT_THROW(form.Befehl1.Click(), std::runtime_error);
-    } else {
-      form.Befehl1.Click();
-    }
+    form.Befehl1.Click();
     EXPECT_EQ(u.drucker.tiefe, std::vector<int>{1});
     EXPECT_EQ(u.zeiger.calls, kEinmalBeschaeftigt);
     EXPECT_EQ(u.zeiger.depth, 0);
-    EXPECT_EQ(u.h.dienste.messages.shown.size(), f.meldungen);
+    ASSERT_EQ(u.h.dienste.messages.shown.size(), f.meldungen);
+    if (f.werfen) {
+      EXPECT_EQ(u.h.dienste.messages.shown[0].prompt.rfind("Interner Fehler: ", 0), 0u);
+    }
   }
 }
 

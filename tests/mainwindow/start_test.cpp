@@ -334,6 +334,8 @@ TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
   ASSERT_NE(lohn, nullptr);
   EXPECT_EQ(lohn->rs.LStKlasse, 3);
   EXPECT_EQ(lohn->rs.SVAutoModus, 3);
+}
+
 // A start applies the mini-job rules and the transition zone. August 2023, 520 (the mini-job
 // limit of 2023): the employer pays the flat 13 % health and 15 % pension contributions and
 // the 2 % flat tax; the employee pays no wage tax and no health, care or unemployment
