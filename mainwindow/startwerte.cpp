@@ -117,12 +117,15 @@ void Lohn::Startwerte_setzen() {
   SetCaption(rs.TitelVorsatz + Jahrtext(1900 + rs.JahrCode) + " [" + rs.ProfilName + "]");
 
   // A new profile applies the mini-job rules and the reduced contributions of the
-  // transition zone; the tax-free parts start empty whatever the handlers above set. From
-  // 2013 a mini-job is insured in the pension scheme by law, the employee paying the
-  // difference to the full rate unless exempted on request.
+  // transition zone; the tax-free parts start empty whatever the handlers above set. The
+  // mini-job variants, the old-law limits and the employee's pension top-up start off; the
+  // mini-job options window switches them.
+  rs.MiniJobSteuerArt = 0;
+  rs.MiniJobSVArt = 0;
+  rs.GleitAltRecht = 0;
+  rs.MiniJobRVAufstockung = 0;
   rs.MiniJobOptionenAn = -1;
   rs.GleitzoneAn = -1;
-  rs.MiniJobRVAufstockung = rs.JahrCode >= 113 ? int16_t{-1} : int16_t{0};
   rs.SteuerfreiAllg = 0;
   rs.SteuerfreiBAV = 0;
   rs.SteuerfreiDV = 0;

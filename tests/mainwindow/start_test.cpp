@@ -338,9 +338,8 @@ TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
 
 // A start applies the mini-job rules and the transition zone. August 2023, 520 (the mini-job
 // limit of 2023): the employer pays the flat 13 % health and 15 % pension contributions and
-// the 2 % flat tax; the employee pays no wage tax and no health, care or unemployment
-// contribution, and, pension-insured by law since 2013, the difference to the full pension
-// rate: 520 x (18.6 - 15) % = 18.72. Net 520 - 18.72 = 501.28.
+// the 2 % flat tax; the employee pays no wage tax and, with the pension top-up off as a new
+// profile starts, no contribution at all: net 520.00.
 TEST(Programmstart, EinNeuesProfilWendetMiniJobUndUebergangsbereichAn) {
   Startumgebung u;
   u.doubles.clock.Set(2023, 8, 15);
@@ -354,8 +353,9 @@ TEST(Programmstart, EinNeuesProfilWendetMiniJobUndUebergangsbereichAn) {
   EXPECT_EQ(lohn->KrankBei.caption(), "0,00  €");
   EXPECT_EQ(lohn->PflegeBei.caption(), "0,00  €");
   EXPECT_EQ(lohn->ArbeitslosBei.caption(), "0,00  €");
-  EXPECT_EQ(lohn->RentBei.caption(), "18,72  €");
-  EXPECT_EQ(lohn->NettoE.caption(), "501,28  €");
+  EXPECT_EQ(lohn->rs.MiniJobRVAufstockung, 0);
+  EXPECT_EQ(lohn->RentBei.caption(), "0,00  €");
+  EXPECT_EQ(lohn->NettoE.caption(), "520,00  €");
 
   // Above the limit, up to 2000: the transition zone applies.
   lohn->GeldEingabe.SetValue(1000);

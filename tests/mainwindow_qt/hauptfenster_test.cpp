@@ -69,7 +69,10 @@ TEST(Hauptfenster, WirdGezeigtUndAbgebildet) {
   // 9570 x 6630 twips of inner area at 15 twips per pixel, the menu bar and frame on top.
   EXPECT_GE(bild.width(), 9570 / 15);
   EXPECT_GE(bild.height(), 6630 / 15);
-  EXPECT_TRUE(bild.save(QString(TARVEX_BINARY_DIR) + "/hauptfenster.png"));
+  EXPECT_TRUE(bild.save(QString(TARVEX_BINARY_DIR) + "/hauptfenster_start.png"));
+  // As a user meets it after typing a gross: every panel, both gauges filled.
+  g.lohn().GeldEingabe.SetValue(3000);
+  EXPECT_TRUE(g.renderer.Grab(g.lohn()).save(QString(TARVEX_BINARY_DIR) + "/hauptfenster.png"));
   // Beside the picture, for checking the layout by eye: controls covering one another and
   // captions cut off by their control; none of either.
   const std::vector<std::string> maengel =
