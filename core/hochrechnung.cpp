@@ -257,6 +257,19 @@ Suchende PersonalkostenSuchen(Rechenkontext& k, const Variant& ziel, const Neube
   }
 }
 
+// Puts a search mode back to normal however the search ends, also when a recomputation
+// throws: a mode left at -1 would make every later net search part of this one.
+class NormalmodusZurueck {
+ public:
+  explicit NormalmodusZurueck(int16_t& modus) : modus_(modus) {}
+  NormalmodusZurueck(const NormalmodusZurueck&) = delete;
+  NormalmodusZurueck& operator=(const NormalmodusZurueck&) = delete;
+  ~NormalmodusZurueck() { modus_ = 0; }
+
+ private:
+  int16_t& modus_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- the four procedures
@@ -338,6 +351,7 @@ void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
   }
   lohn.EuroNettoZiel = antwort->text;
   if (antwort->wert >= 0) {
+    const NormalmodusZurueck zurueck(lohn.EuroNettoModus);
     lohn.EuroNettoModus = -1;
     lohn.EuroNettoZiel = Fixed(rs, platform::Mul(antwort->wert, rs.EuroKurs));
     mnuVorweg_Click(k, neuberechnung);
@@ -359,6 +373,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
     }
   };
 
+  const NormalmodusZurueck zurueck(rs.EinmalNettoModus);
   rs.EinmalNettoModus = -1;
   const Variant netto0 = lohn.NettoAuszahlung;
   // Up to this net amount the payment is treated as part of the month's pay.

@@ -689,6 +689,7 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
     std::function<Currency(Currency)> kosten;            // empty: the stand-in's gross + 20
     int scheitertBeiLauf;                                // 0: every recomputation succeeds
     size_t meldungen;
+    int16_t jahrCode = 123;
   };
   const Case cases[] = {
       {"net search reached", mnuVorweg_Click, {{"1500", false}}, {}, {}, 0, 0},
@@ -698,6 +699,8 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
       // 2023: every net one-off amount is searched as a one-off payment.
       {"net one-off search at its limit", mnu_einnett_Click, {{"200", false}}, {}, {}, 0, 1},
       {"net one-off search fails", mnu_einnett_Click, {{"200", false}}, {}, {}, 3, 0},
+      // 2005: a net one-off amount up to 115 is searched as part of the month's pay.
+      {"net one-off within the month's pay fails", mnu_einnett_Click, {{"100", false}}, {}, {}, 2, 0, 105},
       {"personnel cost reached", mnupers_Click, {{"1000", false}}, {}, {}, 0, 0},
       {"personnel cost at its limit", mnupers_Click, {{"1000", false}}, {}, [](Currency) { return Euro(5000); }, 0,
        1},
@@ -708,6 +711,7 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Suchumgebung s;
+    s.u.rs.JahrCode = c.jahrCode;
     if (c.netto) s.rechnung.netto = c.netto;
     if (c.kosten) s.rechnung.kosten = c.kosten;
     for (const InputAnswer& a : c.antworten) s.u.eingaben.answers.push_back(a);
@@ -732,6 +736,9 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
     EXPECT_FALSE(stand.ohnePaar);
     EXPECT_EQ(meldungen.shown.size(), c.meldungen);
     for (bool mit : meldungen.mitSanduhr) EXPECT_FALSE(mit);
+    // Every way out, a failed recomputation too, ends in the normal mode.
+    EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
+    EXPECT_EQ(s.u.lohn.EuroNettoModus, 0);
   }
 }
 
