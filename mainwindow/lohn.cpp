@@ -7,15 +7,14 @@
 
 namespace tarvex::mainwindow {
 
-Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
+Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterregister& fenster)
     : rs(rs_),
       dienste(dienste_),
       k_{rs, *this, *this, dienste.messages, dienste.inputs},
       fehlerMelden_([this](const std::string& meldung) {
         dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
       }),
-      grundneben_(dienste.messages),
-      neben_(&grundneben_) {
+      fenster_(fenster) {
   SteuerelementeAnordnen();
   MenuesAufbauen();
   SymbolleisteAufbauen();
@@ -70,12 +69,16 @@ void Lohn::Sanduhr(bool an) {
   }
 }
 
+void Lohn::Aufrufen(Aufruf aufruf, int16_t index, const std::string& caption) {
+  fenster_.Aufrufen(*this, aufruf, {index, caption});
+}
+
 // The settings dialog belongs to a later layer: it opens through the same door as the
 // toolbar's settings buttons.
-void Lohn::Einstellungen_zeigen(int16_t tab) { neben_->Op_zeigen(tab, {}); }
+void Lohn::Einstellungen_zeigen(int16_t tab) { Aufrufen(Aufruf::Op_zeigen, tab); }
 
 void Lohn::Einstellungen_auf(int16_t tab, const std::string& caption) {
-  neben_->Op_zeigen(tab, caption);
+  Aufrufen(Aufruf::Op_zeigen, tab, caption);
   core::Neuberechnung(k_);
 }
 

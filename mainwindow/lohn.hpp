@@ -11,7 +11,7 @@
 #include "core/rechenkontext.hpp"
 #include "core/rechenstand.hpp"
 #include "mainwindow/diagramm.hpp"
-#include "mainwindow/nebenfenster.hpp"
+#include "mainwindow/fensterregister.hpp"
 #include "mainwindow/verknuepfungen.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/forms/line.hpp"
@@ -31,10 +31,11 @@ namespace pf = tarvex::platform;
 // the menu bar, the toolbar with its key combinations, and the routines the computation
 // asks of the window (core::Fensterdienste). One instance lives for the whole run. Inputs
 // recompute through the connected handlers; what opens a window of a later layer goes
-// through Nebenfenster.
+// through the window registry.
 class Lohn : public core::LohnBasis, public core::Fensterdienste {
  public:
-  Lohn(core::Rechenstand& rs, const pf::Services& dienste);
+  // `fenster` serves the commands of later layers; it outlives the window.
+  Lohn(core::Rechenstand& rs, const pf::Services& dienste, const Fensterregister& fenster = Fensterregister::Leer());
   ~Lohn() override;
 
   core::Rechenstand& rs;
@@ -42,9 +43,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The context every recomputation of this window runs in.
   core::Rechenkontext& kontext() { return k_; }
 
-  // The windows and commands above this one; the least implementation until replaced.
-  void NebenfensterSetzen(Nebenfenster& nebenfenster) { neben_ = &nebenfenster; }
-  Nebenfenster& nebenfenster() { return *neben_; }
+  // Runs the window the registry holds for `aufruf` (a notice when there is none).
+  void Aufrufen(Aufruf aufruf, int16_t index = 0, const std::string& caption = {});
 
   // ---- Bands and containers -------------------------------------------------------------
   pf::PictureBox picToolbar{"picToolbar"};  // the toolbar, aligned to the top
@@ -614,8 +614,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   core::Rechenkontext k_;
   // An exception that escapes an event handler is shown through the message service.
   pf::EventFailureReporter fehlerMelden_;
-  Grundnebenfenster grundneben_;
-  Nebenfenster* neben_;
+  const Fensterregister& fenster_;
   pf::NoPrinter keinDrucker_;
   pf::PrintService* drucker_ = &keinDrucker_;
 };

@@ -1,5 +1,6 @@
-// The program tarvex: the desktop's services around the Qt renderer, the program start and
-// the event loop.
+// The program tarvex and its composition: the desktop's services around the Qt renderer,
+// the windows of every folder registered for the commands that open them, the program start
+// and the event loop. A new window is added here and nowhere else in mainwindow/.
 
 #include <QApplication>
 #include <QStringList>
@@ -39,7 +40,11 @@ int main(int argc, char* argv[]) {
   // The pie chart of the main window is drawn by Qt Charts; its copies are pictures of it.
   desktop.renderer().AddWidgetFactory(tarvex::platform::qt::PieChartWidgetFactory(tarvex::mainwindow::Diagrammanzeige));
   tarvex::platform::qt::QtPieChartPictures diagrammbilder;
-  const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile);
+  // Every folder of windows registers the commands it serves; what is not registered shows
+  // that it is not in this edition.
+  tarvex::mainwindow::Fensterregister fenster;
+  tarvex::mainwindow::Registrieren(fenster);
+  const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   programm->lohn->DiagrammbilderSetzen(diagrammbilder);
   programm->lohn->DruckdienstSetzen(drucker);

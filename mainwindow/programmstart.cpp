@@ -2,14 +2,15 @@
 
 namespace tarvex::mainwindow {
 
-std::unique_ptr<Programm> Programmstart(const platform::Services& dienste, const std::string& kommandozeile) {
+std::unique_ptr<Programm> Programmstart(const platform::Services& dienste, const std::string& kommandozeile,
+                                        const Fensterregister& fenster) {
   // One instance per user: the running one stays untouched.
   if (!dienste.instanceLock.Acquire()) {
     dienste.messages.MsgBox("Das Programm läuft bereits!", platform::msg::kExclamation, "Hinweis!");
     return nullptr;
   }
   auto programm = std::make_unique<Programm>();
-  programm->lohn = std::make_unique<Lohn>(programm->rs, dienste);
+  programm->lohn = std::make_unique<Lohn>(programm->rs, dienste, fenster);
   Lohn& lohn = *programm->lohn;
   lohn.Kommandozeile = kommandozeile;
   lohn.onLoad = [&lohn] { lohn.Form_Load(); };

@@ -11,8 +11,6 @@ namespace tarvex::mainwindow {
 
 namespace {
 
-using Aufruf = Nebenfenster::Aufruf;
-
 struct Knopf {
   int left;             // twips, design order left to right
   const char* bild;     // picture: a standard icon name where one fits, else our own drawing
@@ -128,9 +126,9 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
                   "im Hauptfenster des Programmes ab!",
               pf::msg::kInformation, "Vergleich mit rückwirkendem Steuertarif!");
         }
-        neben_->Aufrufen(Aufruf::paar, 0);
+        Aufrufen(Aufruf::paar);
         break;
-      case 8: neben_->Aufrufen(Aufruf::Form4, 0); break;
+      case 8: Aufrufen(Aufruf::Form4); break;
       case 9: mnuInfo_Click(); break;
       case 10: mnuDat_Click(10); break;
       case 11: mnuVorweg_Click(); break;
@@ -143,7 +141,7 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
       case 18: mnuvornach_Click(); break;
       case 19: Einstellungen_auf(6, "BAV, Weitere Be- und Abzüge, Kindergeld"); break;
       case 20: Einstellungen_auf(5, "geldwerter Vorteil usw."); break;
-      case 21: neben_->Aufrufen(Aufruf::TabSchau, 0); break;
+      case 21: Aufrufen(Aufruf::TabSchau); break;
       case 22:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 0;
