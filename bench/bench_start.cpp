@@ -40,9 +40,7 @@ void BM_Programmstart(benchmark::State& state) {
 
   pf::TestServices doubles;
   pf::qt::Renderer renderer;
-  const pf::Services dienste{doubles.messages, doubles.inputs, doubles.files,  doubles.clipboard,
-                             doubles.shell,    doubles.clock,  doubles.screen, doubles.locale,
-                             doubles.instanceLock, renderer};
+  const pf::Services dienste = doubles.WithForms(renderer);
   double rss = 0;
   for (auto _ : state) {
     auto programm = tarvex::mainwindow::Programmstart(dienste, "");

@@ -58,14 +58,12 @@ void Lohn::Eingabe_ablehnen(const std::string& text, int16_t style, const std::s
 
 // ---- core::Fensterdienste ------------------------------------------------------------------
 
-// The hourglass over the program; without the desktop's pointer (tests, batch runs) the
-// pointer stays as it is.
+// The hourglass over the program.
 void Lohn::Sanduhr(bool an) {
-  if (!mauszeiger_) return;
   if (an) {
-    mauszeiger_->SetBusy();
+    dienste.mousePointer.SetBusy();
   } else {
-    mauszeiger_->Restore();
+    dienste.mousePointer.Restore();
   }
 }
 

@@ -17,6 +17,8 @@ std::unique_ptr<Programm> Programmstart(const platform::Services& dienste, const
   // Showing loads the window; a start-up that ends the program unloads it again.
   dienste.forms.Show(lohn);
   if (!lohn.loaded()) return nullptr;
+  // Other programs reach the window's links once it has started.
+  if (dienste.links) lohn.verknuepfungen.DienstSetzen(dienste.links);
   return programm;
 }
 

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/pie_chart.hpp"
 #include "platform/forms/headless_forms.hpp"
 #include "platform/services/desktop_services.hpp"
+#include "platform/services/keyboard_state.hpp"
+#include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_service.hpp"
+#include "platform/services/window_picture.hpp"
 #include "platform/services/scripted_dialogs.hpp"
 
 namespace tarvex::platform {
@@ -142,9 +147,73 @@ class ScriptedInstanceLock : public InstanceLock {
   }
 };
 
-// One double of every service and the bundle the windows take; the windows are handled by
-// HeadlessForms, which follows the forms' life cycle. Not copyable: the bundle refers to
-// the members.
+// The parts of the desktop a headless run has none of. Each forwards to the double a test
+// chose with Use; without one it answers as a program without that part would: no printer
+// (the list is empty and every job fails), no window pictures, no modifier key held, the
+// pointer left as it is, no chart pictures.
+class TestPrinter : public PrintService {
+ public:
+  void Use(PrintService& printer) { chosen_ = &printer; }
+  std::vector<std::string> Printers() const override { return target().Printers(); }
+  std::string CurrentPrinter() const override { return target().CurrentPrinter(); }
+  bool SetCurrentPrinter(const std::string& name) override { return target().SetCurrentPrinter(name); }
+  PrintResult Print(const PrintJob& job) override { return target().Print(job); }
+
+ private:
+  PrintService& target() const { return chosen_ ? *chosen_ : none_; }
+  PrintService* chosen_ = nullptr;
+  mutable NoPrinter none_;
+};
+
+class TestWindowPictures : public WindowPictureService {
+ public:
+  void Use(WindowPictureService& pictures) { chosen_ = &pictures; }
+  std::vector<uint8_t> Grab(Form& form, PictureFormat format) override {
+    return chosen_ ? chosen_->Grab(form, format) : std::vector<uint8_t>{};
+  }
+
+ private:
+  WindowPictureService* chosen_ = nullptr;
+};
+
+class TestKeyboardState : public KeyboardStateService {
+ public:
+  void Use(KeyboardStateService& keyboard) { chosen_ = &keyboard; }
+  int16_t ShiftState() const override { return chosen_ ? chosen_->ShiftState() : int16_t{0}; }
+
+ private:
+  KeyboardStateService* chosen_ = nullptr;
+};
+
+class TestMousePointer : public MousePointerService {
+ public:
+  void Use(MousePointerService& pointer) { chosen_ = &pointer; }
+  void SetBusy() override {
+    if (chosen_) chosen_->SetBusy();
+  }
+  void Restore() override {
+    if (chosen_) chosen_->Restore();
+  }
+
+ private:
+  MousePointerService* chosen_ = nullptr;
+};
+
+class TestChartPictures : public PieChartPictures {
+ public:
+  void Use(PieChartPictures& pictures) { chosen_ = &pictures; }
+  std::vector<uint8_t> Png(const PieChart& chart) override {
+    return chosen_ ? chosen_->Png(chart) : std::vector<uint8_t>{};
+  }
+  std::string Svg(const PieChart& chart) override { return chosen_ ? chosen_->Svg(chart) : std::string{}; }
+
+ private:
+  PieChartPictures* chosen_ = nullptr;
+};
+
+// One double of every service and the bundle the windows take (without links: no session
+// bus); the windows are handled by HeadlessForms, which follows the forms' life cycle. Not
+// copyable: the bundle refers to the members.
 struct TestServices {
   ScriptedMessages messages;
   ScriptedInputs inputs;
@@ -156,7 +225,20 @@ struct TestServices {
   FixedLocale locale;
   ScriptedInstanceLock instanceLock;
   HeadlessForms forms;
-  Services services{messages, inputs, files, clipboard, shell, clock, screen, locale, instanceLock, forms};
+  TestPrinter printer;
+  TestWindowPictures windowPictures;
+  TestKeyboardState keyboard;
+  TestMousePointer mousePointer;
+  TestChartPictures chartPictures;
+  Services services{messages, inputs, files,   clipboard,      shell,    clock,        screen,
+                    locale,   instanceLock, forms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+
+  // The bundle of these doubles with another window service (the renderer, or a second
+  // headless one).
+  Services WithForms(FormService& otherForms) {
+    return {messages, inputs,       files,      clipboard, shell,   clock,          screen,   locale,
+            instanceLock, otherForms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+  }
 
   TestServices() = default;
   TestServices(const TestServices&) = delete;

@@ -261,7 +261,7 @@ std::string Inhalt(const fs::path& datei) { return platform::ReadFileBytes(datei
 TEST(Zwischenablage, FensterbildInDieZwischenablage) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.dienste.clipboard.SetText("alter Inhalt");
   h.MitKuerzel("Ctrl+Shift+F3")->Click();
   ASSERT_EQ(bilder.aufnahmen.size(), 1u);
@@ -292,7 +292,7 @@ TEST(Zwischenablage, FensterbildOhneAufnahme) {
     Hauptfenster h;
     Bilder bilder;
     bilder.gelingt = false;
-    if (f.mitDienst) h.lohn.FensterbildSetzen(bilder);
+    if (f.mitDienst) h.dienste.windowPictures.Use(bilder);
     h.dienste.clipboard.SetText("alter Inhalt");
     (f.speichern ? h.lohn.mnugrafspei : h.lohn.mnugrafnehm).Click();
     EXPECT_EQ(h.dienste.clipboard.text, "alter Inhalt");
@@ -308,7 +308,7 @@ TEST(Zwischenablage, FensterbildOhneAufnahme) {
 TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.rs.OrdnerGrafiken = (h.ordner.pfad() / "Grafiken").string();
   const fs::path anderer = h.ordner.pfad() / "Bilder";
   fs::create_directories(anderer);
@@ -340,7 +340,7 @@ TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
 TEST(Zwischenablage, FensterbildSpeichernAbgebrochen) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.rs.OrdnerGrafiken = h.ordner.pfad().string();
   h.lohn.mnugrafspei.Click();  // the dialog's script is empty: Cancel
   ASSERT_EQ(h.dienste.files.asked.size(), 1u);
@@ -354,7 +354,7 @@ TEST(Zwischenablage, FensterbildSpeichernMisslingt) {
   // The chosen folder is a file, so nothing can be written there.
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   const fs::path keinOrdner = h.ordner.pfad() / "keinordner";
   std::ofstream(keinOrdner) << "x";
   const std::string ziel = (keinOrdner / "fenster.bmp").string();

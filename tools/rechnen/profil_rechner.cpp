@@ -53,7 +53,9 @@ struct Profilumgebung {
   platform::TestServices doppel;
   Meldungsprotokoll meldungen;
   platform::Services dienste{meldungen,    doppel.inputs, doppel.files,  doppel.clipboard,    doppel.shell,
-                             doppel.clock, doppel.screen, doppel.locale, doppel.instanceLock, doppel.forms};
+                             doppel.clock, doppel.screen, doppel.locale, doppel.instanceLock, doppel.forms,
+                             doppel.printer, doppel.windowPictures, doppel.keyboard, doppel.mousePointer,
+                             doppel.chartPictures};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
