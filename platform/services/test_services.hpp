@@ -10,6 +10,7 @@
 #include "platform/forms/headless_forms.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "platform/services/scripted_dialogs.hpp"
+#include "platform/services/silent_services.hpp"
 
 namespace tarvex::platform {
 
@@ -123,13 +124,7 @@ class FixedScreen : public ScreenService {
 };
 
 // The German number format unless set.
-class FixedLocale : public LocaleService {
- public:
-  std::string decimal = ",";
-  std::string thousands = ".";
-  std::string DecimalSeparator() const override { return decimal; }
-  std::string ThousandsSeparator() const override { return thousands; }
-};
+using FixedLocale = FixedSeparators;
 
 // The single-instance lock: `otherInstanceRunning` makes every Acquire fail.
 class ScriptedInstanceLock : public InstanceLock {

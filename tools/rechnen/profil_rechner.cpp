@@ -16,11 +16,12 @@
 #include "core/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/event.hpp"
+#include "platform/forms/headless_forms.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/services/test_services.hpp"
+#include "platform/services/silent_services.hpp"
 
 namespace tarvex::rechnen {
 
@@ -37,23 +38,12 @@ struct Zeile {
   std::string name, wert;
 };
 
-// Records the messages the computation shows and answers every box with OK / its default.
-class Meldungsprotokoll : public platform::MessageService {
- public:
-  std::vector<std::string> texte;
-  int16_t MsgBox(const std::string& prompt, int16_t, const std::string& title) override {
-    texte.push_back(title + ": " + prompt);
-    return platform::msg::kOk;
-  }
-};
-
-// One profile's state, main window and services: the desktop's doubles, whose message box
-// records the messages.
+// One profile's state, main window and services: silent ones, whose message boxes are
+// collected and reported with the profile's results; the windows are headless.
 struct Profilumgebung {
-  platform::TestServices doppel;
-  Meldungsprotokoll meldungen;
-  platform::Services dienste{meldungen,    doppel.inputs, doppel.files,  doppel.clipboard,    doppel.shell,
-                             doppel.clock, doppel.screen, doppel.locale, doppel.instanceLock, doppel.forms};
+  platform::HeadlessForms fenster;
+  platform::SilentServices stumm{fenster};
+  platform::Services& dienste = stumm.services;
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
@@ -293,7 +283,7 @@ Profilergebnis Ergebnis(Profilumgebung& u) {
   text("PersKosten", Punktzahl(rs.PersKosten));
   text("JahresArbeitslohn", Punktzahl(l.JahresArbeitslohn));
   text("ZvEJahr", Punktzahl(l.ZvEJahr));
-  e.meldungen = u.meldungen.texte;
+  for (const auto& m : u.stumm.messages.shown) e.meldungen.push_back(m.title + ": " + m.prompt);
   return e;
 }
 
