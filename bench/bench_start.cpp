@@ -17,7 +17,7 @@
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {

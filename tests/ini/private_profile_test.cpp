@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {

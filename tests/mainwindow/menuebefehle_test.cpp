@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {

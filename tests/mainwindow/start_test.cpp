@@ -9,7 +9,7 @@
 
 #include "mainwindow/form5.hpp"
 #include "platform/security/start_password.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/atomic_file.hpp"
 
 namespace tarvex::mainwindow {

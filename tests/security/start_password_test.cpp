@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/ini/private_profile.hpp"
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/forms/headless_forms.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow::testing {
 

@@ -9,7 +9,7 @@
 
 #include "platform/forms/headless_forms.hpp"
 #include "platform/services/desktop_services.hpp"
-#include "platform/services/scripted_dialogs.hpp"
+#include "tests/support/scripted_dialogs.hpp"
 #include "platform/services/silent_services.hpp"
 
 namespace tarvex::platform {

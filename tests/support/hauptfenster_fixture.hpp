@@ -11,7 +11,7 @@
 #include "core/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow::testing {
 
