@@ -8,9 +8,9 @@ namespace tarvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using support::ReadBytes;
+using support::TempFolder;
+using support::WriteBytes;
 
 TEST(AtomicFileTest, ReplacesTheWholeContent) {
   TempFolder temp;
