@@ -22,10 +22,10 @@ using support::GoldenLines;
 using support::LineDiff;
 using support::Lines;
 
-class GoldenProfil : public ::testing::TestWithParam<std::string> {};
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenProfil);
+class GoldenProfilTest : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenProfilTest);
 
-TEST_P(GoldenProfil, ComputesTheExpectedResults) {
+TEST_P(GoldenProfilTest, ComputesTheExpectedResults) {
   const fs::path basis = support::GoldenFolder("profiles") / GetParam();
   std::ifstream ein(basis.string() + ".profil", std::ios::binary);
   ASSERT_TRUE(ein) << "missing profile";
@@ -37,7 +37,7 @@ TEST_P(GoldenProfil, ComputesTheExpectedResults) {
   EXPECT_TRUE(soll == ist) << LineDiff(soll, ist);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfil,
+INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfilTest,
                          ::testing::ValuesIn(GoldenCases(support::GoldenFolder("profiles"), ".profil")),
                          [](const auto& info) { return support::TestName(info.param); });
 
