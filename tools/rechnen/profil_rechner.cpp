@@ -38,12 +38,24 @@ struct Zeile {
   std::string name, wert;
 };
 
-// One profile's state, main window and services: silent ones, whose message boxes are
-// collected and reported with the profile's results; the windows are headless.
+// Records the messages the computation shows and answers every box with OK / its default.
+class Meldungsprotokoll : public platform::MessageService {
+ public:
+  std::vector<std::string> texte;
+  int16_t MsgBox(const std::string& prompt, int16_t, const std::string& title) override {
+    texte.push_back(title + ": " + prompt);
+    return platform::msg::kOk;
+  }
+};
+
+// One profile's state, main window and services: silent ones (nothing drawn, nobody asked,
+// windows headless), whose message box records the messages.
 struct Profilumgebung {
   platform::HeadlessForms fenster;
   platform::SilentServices stumm{fenster};
-  platform::Services& dienste = stumm.services;
+  Meldungsprotokoll meldungen;
+  platform::Services dienste{meldungen,   stumm.inputs, stumm.files,  stumm.clipboard,    stumm.shell,
+                             stumm.clock, stumm.screen, stumm.locale, stumm.instanceLock, fenster};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
@@ -283,7 +295,7 @@ Profilergebnis Ergebnis(Profilumgebung& u) {
   text("PersKosten", Punktzahl(rs.PersKosten));
   text("JahresArbeitslohn", Punktzahl(l.JahresArbeitslohn));
   text("ZvEJahr", Punktzahl(l.ZvEJahr));
-  for (const auto& m : u.stumm.messages.shown) e.meldungen.push_back(m.title + ": " + m.prompt);
+  e.meldungen = u.meldungen.texte;
   return e;
 }
 
