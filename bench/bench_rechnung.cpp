@@ -4,7 +4,7 @@
 #include "core/hochrechnung.hpp"
 #include "core/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 using namespace tarvex::core;
 namespace pf = tarvex::platform;

@@ -10,14 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "platform/services/test_services.hpp"
+#include "platform/services/silent_services.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -34,13 +34,13 @@ double ResidentKilobytes() {
 
 void BM_Programmstart(benchmark::State& state) {
   // An empty configuration folder: every start setting takes its default.
-  std::string muster = (std::filesystem::temp_directory_path() / "tarvex-bench-XXXXXX").string();
-  const std::filesystem::path ordner = ::mkdtemp(muster.data());
-  ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
+  const tarvex::support::TempFolder ordner;
+  ::setenv("XDG_CONFIG_HOME", ordner.path().c_str(), 1);
 
-  pf::TestServices doubles;
+  // The desktop's other services stay silent: the renderer draws, nothing else is asked.
   pf::qt::Renderer renderer;
-  const pf::Services dienste = doubles.WithForms(renderer);
+  pf::SilentServices stumm{renderer};
+  const pf::Services& dienste = stumm.services;
   double rss = 0;
   for (auto _ : state) {
     auto programm = tarvex::mainwindow::Programmstart(dienste, "");
@@ -58,7 +58,6 @@ void BM_Programmstart(benchmark::State& state) {
   }
   state.counters["VmRSS_kB"] = rss;
   state.counters["VmRSS_end_kB"] = ResidentKilobytes();
-  std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
 

@@ -9,11 +9,11 @@
 
 namespace tarvex::platform {
 
-// The form service without windows, for tests: records what was shown and follows the
-// life cycle of the renderer (Show and ShowModal load the form first). A modal form runs
-// `whileModal` in place of the user; the form hides itself there (its OK button) so that
-// ShowModal returns, as it does on the desktop. A form still visible afterwards is noted in
-// `leftOpen` and hidden.
+// The form service without windows, for tests and runs without a desktop: records what was
+// shown and follows the life cycle of the renderer (Show and ShowModal load the form first).
+// A modal form runs `whileModal` in place of the user; the form hides itself there (its OK
+// button) so that ShowModal returns, as it does on the desktop. A form still visible
+// afterwards is noted in `leftOpen` and hidden.
 class HeadlessForms : public FormService {
  public:
   struct Call {

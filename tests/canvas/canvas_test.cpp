@@ -28,7 +28,7 @@ CanvasOp Op(Kind kind, double x1, double y1, double x2, double y2, Colour colour
   return op;
 }
 
-TEST(RecordingCanvas, RecordsEachOperationWithTheStateItWasDrawnIn) {
+TEST(RecordingCanvasTest, RecordsEachOperationWithTheStateItWasDrawnIn) {
   struct Case {
     const char* name;
     std::function<void(RecordingCanvas&)> draw;
@@ -87,7 +87,7 @@ TEST(RecordingCanvas, RecordsEachOperationWithTheStateItWasDrawnIn) {
   }
 }
 
-TEST(RecordingCanvas, ClearWipesTheDrawingAndEveryChangeIsReported) {
+TEST(RecordingCanvasTest, ClearWipesTheDrawingAndEveryChangeIsReported) {
   RecordingCanvas canvas;
   int reported = 0;
   canvas.changed = [&] { ++reported; };
@@ -106,7 +106,7 @@ TEST(RecordingCanvas, ClearWipesTheDrawingAndEveryChangeIsReported) {
   EXPECT_EQ(reported, 4);
 }
 
-TEST(RecordingCanvas, AUserScaleTravelsWithEachOperation) {
+TEST(RecordingCanvasTest, AUserScaleTravelsWithEachOperation) {
   RecordingCanvas canvas;
   canvas.Line(0, 0, 100, 100);
   canvas.Scale(-50, 10, 200, 100);
@@ -129,7 +129,7 @@ TEST(RecordingCanvas, AUserScaleTravelsWithEachOperation) {
   EXPECT_EQ(canvas.scale(), CanvasScale{});
 }
 
-TEST(PieChartDisplay, ShowsEachDrawingAndPassesDoubleClicksOn) {
+TEST(PieChartDisplayTest, ShowsEachDrawingAndPassesDoubleClicksOn) {
   PieChartDisplay display;
   std::vector<std::string> log;
   display.changed = [&] { log.push_back("changed " + std::to_string(display.chart().width)); };
@@ -145,7 +145,7 @@ TEST(PieChartDisplay, ShowsEachDrawingAndPassesDoubleClicksOn) {
   EXPECT_EQ(log, (std::vector<std::string>{"changed 308", "double click", "changed 462"}));
 }
 
-TEST(PieChartDisplay, TellsItsWidgetWhenItGoes) {
+TEST(PieChartDisplayTest, TellsItsWidgetWhenItGoes) {
   bool gone = false;
   {
     PieChartDisplay display;

@@ -7,7 +7,7 @@
 #include "core/grundprofil.hpp"
 #include "core/jahr_setzen.hpp"
 #include "core/rechenkontext.hpp"
-#include "platform/services/scripted_dialogs.hpp"
+#include "tests/support/scripted_dialogs.hpp"
 
 namespace tarvex::core::testing {
 

@@ -36,7 +36,7 @@ struct TarifFall {
   double steuer;
 };
 
-TEST(TarifEinkommensteuer, WorkedValuesOfTheYears) {
+TEST(TarifEinkommensteuerTest, WorkedValuesOfTheYears) {
   const TarifFall faelle[] = {
       {"1996 zone 2, single coefficients", 50004, 96, 1, 11080},
       {"2000 zone 2", 30024, 100, 1, 4314},
@@ -54,7 +54,7 @@ TEST(TarifEinkommensteuer, WorkedValuesOfTheYears) {
   }
 }
 
-TEST(TarifEinkommensteuer, ZoneEdges) {
+TEST(TarifEinkommensteuerTest, ZoneEdges) {
   const TarifFall faelle[] = {
       {"nothing to tax", 0, 110, 1, 0},
       {"2011 at the tax-free limit", 8004, 111, 1, 0},
@@ -93,13 +93,13 @@ TEST(TarifEinkommensteuer, ZoneEdges) {
   }
 }
 
-TEST(TarifEinkommensteuer, June2022LowersEveryTaxedIncome) {
+TEST(TarifEinkommensteuerTest, June2022LowersEveryTaxedIncome) {
   for (double einkommen : {10500.0, 14000.0, 15000.0, 40000.0, 100000.0, 300000.0}) {
     EXPECT_LT(Tarif(einkommen, 122, 6), Tarif(einkommen, 122, 5)) << Text(einkommen);
   }
 }
 
-TEST(TarifEinkommensteuer, FactorAppliesFrom2010AndIsResetBefore) {
+TEST(TarifEinkommensteuerTest, FactorAppliesFrom2010AndIsResetBefore) {
   const Rechenstand rs = StandImMonat(1);
   // 2009: 30000 in zone 2, y = 1.6861: (228.74 y + 2397) y + 1007 = 5698.874 -> 5698, factor ignored.
   const Tarifergebnis vor2010 = Einkommensteuertarif(rs, 30000, 109, 0, 0.9);
@@ -114,7 +114,7 @@ TEST(TarifEinkommensteuer, FactorAppliesFrom2010AndIsResetBefore) {
   EXPECT_EQ(Einkommensteuertarif(rs, 30000, 111, 0, 0.777).steuer, 4370);
 }
 
-TEST(TarifEinkommensteuer, LowIncomeRelief1994And1995) {
+TEST(TarifEinkommensteuerTest, LowIncomeRelief1994And1995) {
   // 1992-1995 zone 2: D = Int((Int(151940 y) / 1000 + 1900) x 1000 y) / 1000 + 472, y = (x - 8100) / 10000.
   //  x = 12000: y = 0.39,   Int(59256.6) = 59256,  Int(1959.256 x 390)   = 764109  -> D = 1236.109
   //  x = 13500: y = 0.54,   Int(82047.6) = 82047,  Int(1982.047 x 540)   = 1070305 -> D = 1542.305
@@ -145,7 +145,7 @@ TEST(TarifEinkommensteuer, LowIncomeRelief1994And1995) {
   }
 }
 
-TEST(TarifEinkommensteuer, YearCodesOutsideTheTablesTakeTheNearestYear) {
+TEST(TarifEinkommensteuerTest, YearCodesOutsideTheTablesTakeTheNearestYear) {
   for (double einkommen : {6000.0, 20000.0, 150000.0}) {
     EXPECT_EQ(Tarif(einkommen, 80), Tarif(einkommen, 92)) << Text(einkommen);
     EXPECT_EQ(Tarif(einkommen, 130, 7), Tarif(einkommen, 123, 7)) << Text(einkommen);
@@ -155,7 +155,7 @@ TEST(TarifEinkommensteuer, YearCodesOutsideTheTablesTakeTheNearestYear) {
 
 // ---- Lohnsteuer1993 ----
 
-TEST(TarifLohnsteuer1993, ReliefByClass) {
+TEST(TarifLohnsteuer1993Test, ReliefByClass) {
   // Tariff 1993 (zone 2 as in LowIncomeRelief1994And1995):
   //  10000 -> y = 0.19:   Int(28868.6) = 28868, Int(1928.868 x 190) = 366484 -> T = 838
   //  12000 -> T = 1236;  14990 -> y = 0.689: Int(104686.66), Int(2004.686 x 689) = 1381228 -> T = 1853
@@ -187,7 +187,7 @@ TEST(TarifLohnsteuer1993, ReliefByClass) {
   }
 }
 
-TEST(TarifLohnsteuer1993, CoupleTaxAtTheLowerLimit) {
+TEST(TarifLohnsteuer1993Test, CoupleTaxAtTheLowerLimit) {
   const Rechenstand rs = StandImMonat(1);
   // Income 9416: y = 0.1316, Int(19995.304) = 19995, Int(1919.995 x 131.6) = 252671
   // -> T = 252.671 + 472 -> 724; the couple's 1448 is up to 1482 -> 0.
@@ -207,7 +207,7 @@ struct StufeFall {
   double stufe;
 };
 
-TEST(TarifKlasse56Stufe, WorkedValues) {
+TEST(TarifKlasse56StufeTest, WorkedValues) {
   const StufeFall faelle[] = {
       {"2000 from the income-tax tariff", 30000, 100, 1, 8508},
       {"2001 step-wise tariff", 25000, 101, 1, 6248},
@@ -229,14 +229,14 @@ TEST(TarifKlasse56Stufe, WorkedValues) {
   }
 }
 
-TEST(TarifKlasse56Stufe, NothingOnNoIncomeInEveryYear) {
+TEST(TarifKlasse56StufeTest, NothingOnNoIncomeInEveryYear) {
   for (int16_t jahr = 92; jahr <= 123; ++jahr) {
     EXPECT_EQ(Klasse56Stufe(StandImMonat(1), 0.0f, jahr), Variant(int16_t{0})) << Text(jahr);
     EXPECT_EQ(Klasse56Stufe(StandImMonat(1), -500.0f, jahr), Variant(int16_t{0})) << Text(jahr);
   }
 }
 
-TEST(TarifKlasse56Stufe, ExactFrom2006) {
+TEST(TarifKlasse56StufeTest, ExactFrom2006) {
   // 2023, 12535: 1.25 x = 15668.75 (zone 1, y = 0.476075): (979.18 y + 1400) y = 888.43 -> 888;
   // 0.75 x = 9401.25 is tax-free; D = 1776, the minimum 0.14 x 12535 = 1754.9 is lower.
   EXPECT_EQ(Klasse56Stufe(StandImMonat(1), 12535.0f, 123).ToDouble(), 1776);
@@ -249,7 +249,7 @@ TEST(TarifKlasse56Stufe, ExactFrom2006) {
   EXPECT_EQ(Klasse56Stufe(StandImMonat(1), 16730.0f, 105).ToDouble(), 4314);
 }
 
-TEST(TarifStufentarife, Tarif2023) {
+TEST(TarifStufentarifeTest, Tarif2023) {
   struct Fall {
     double einkommen;
     double steuer;
@@ -260,7 +260,7 @@ TEST(TarifStufentarife, Tarif2023) {
   EXPECT_EQ(Tarif2023(10908.0), Variant(int16_t{0}));
 }
 
-TEST(TarifStufentarife, MembersCutToThreeDecimalsUpTo2005) {
+TEST(TarifStufentarifeTest, MembersCutToThreeDecimalsUpTo2005) {
   // 2005 zone 2 at 30044: y = 1.7305, Int(228740 y) = 395834; Int(2792.834 x 1730.5) = 4832999
   // -> 4832.999 + 989 -> 5821. 2006 computes exactly: 5822.0002 -> 5822.
   EXPECT_EQ(Tarif2005_06(30044.0, 105).ToDouble(), 5821);
@@ -279,7 +279,7 @@ TEST(TarifStufentarife, MembersCutToThreeDecimalsUpTo2005) {
   EXPECT_EQ(Tarif2004(60000.0).ToDouble(), 18155);
 }
 
-TEST(TarifStufentarife, FromYear2007TheIncomeTaxTariff) {
+TEST(TarifStufentarifeTest, FromYear2007TheIncomeTaxTariff) {
   Rechenstand mai = StandImMonat(5), juni = StandImMonat(6);
   for (double einkommen : {10500.0, 15000.0, 60000.0, 300000.0}) {
     EXPECT_LT(Tarif2022(juni, einkommen).ToDouble(), Tarif2022(mai, einkommen).ToDouble()) << Text(einkommen);
@@ -348,7 +348,7 @@ std::vector<double> Einkommensraster() {
   return raster;
 }
 
-TEST(TarifSweep, NeverNegativeMonotonicAndTaxFreeUpToTheAllowance) {
+TEST(TarifSweepTest, NeverNegativeMonotonicAndTaxFreeUpToTheAllowance) {
   const std::vector<double> raster = Einkommensraster();
   for (const Jahresstand& j : AlleJahre()) {
     const Rechenstand rs = StandImMonat(j.monat);

@@ -20,7 +20,7 @@
 #include "fremdes_programm.hpp"
 #include "mainwindow/verknuepfungen.hpp"
 #include "platform/qt/dbus_link_service.hpp"
-#include "tests/mainwindow/hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

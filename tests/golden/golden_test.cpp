@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden.hpp"
 #include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::rechnen {
@@ -16,68 +17,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Zeilen(const std::string& text, bool ohneKommentare) {
-  std::vector<std::string> zeilen;
-  std::istringstream ein(text);
-  std::string z;
-  while (std::getline(ein, z)) {
-    if (!z.empty() && z.back() == '\r') z.pop_back();
-    if (ohneKommentare && !z.empty() && z[0] == '#') continue;
-    zeilen.push_back(z);
-  }
-  while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
-  return zeilen;
-}
+using support::GoldenCases;
+using support::GoldenLines;
+using support::LineDiff;
+using support::Lines;
 
-std::string Lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::stringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
+class GoldenProfilTest : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenProfilTest);
 
-// The differing lines, expected (-) against computed (+), with their line numbers.
-std::string Unterschiede(const std::vector<std::string>& soll, const std::vector<std::string>& ist) {
-  std::ostringstream d;
-  const size_t n = std::max(soll.size(), ist.size());
-  for (size_t i = 0; i < n; ++i) {
-    const std::string a = i < soll.size() ? soll[i] : "<fehlt>";
-    const std::string b = i < ist.size() ? ist[i] : "<fehlt>";
-    if (a != b) d << "Zeile " << (i + 1) << ":\n- " << a << "\n+ " << b << '\n';
-  }
-  return d.str();
-}
-
-std::vector<std::string> Profile() {
-  std::vector<std::string> namen;
-  for (const auto& e : fs::directory_iterator(fs::path(TARVEX_GOLDEN_DIR) / "profiles")) {
-    if (e.path().extension() == ".profil") namen.push_back(e.path().stem().string());
-  }
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
-
-class GoldenProfil : public ::testing::TestWithParam<std::string> {};
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenProfil);
-
-TEST_P(GoldenProfil, ComputesTheExpectedResults) {
-  const fs::path basis = fs::path(TARVEX_GOLDEN_DIR) / "profiles" / GetParam();
+TEST_P(GoldenProfilTest, ComputesTheExpectedResults) {
+  const fs::path basis = support::GoldenFolder("profiles") / GetParam();
   std::ifstream ein(basis.string() + ".profil", std::ios::binary);
   ASSERT_TRUE(ein) << "missing profile";
   std::ostringstream aus, fehler;
   Profilrechner rechner;
   EXPECT_EQ(rechner.Verarbeiten(ein, GetParam(), aus, fehler, false), 0) << fehler.str();
-  const auto soll = Zeilen(Lesen(basis.string() + ".erwartet"), true);
-  const auto ist = Zeilen(aus.str(), false);
-  EXPECT_TRUE(soll == ist) << Unterschiede(soll, ist);
+  const auto soll = GoldenLines(basis.string() + ".erwartet");
+  const auto ist = Lines(aus.str());
+  EXPECT_TRUE(soll == ist) << LineDiff(soll, ist);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfil, ::testing::ValuesIn(Profile()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfilTest,
+                         ::testing::ValuesIn(GoldenCases(support::GoldenFolder("profiles"), ".profil")),
+                         [](const auto& info) { return support::TestName(info.param); });
 
 TEST(ProfilrechnerTest, RefusesMalformedLinesWithTheirLineNumbers) {
   std::istringstream ein(
@@ -163,9 +125,9 @@ TEST(ProfilrechnerTest, RefusesValuesOutsideTheirRangeWithTheirLineNumbers) {
 // The program's exit status: 0 all computed, 1 a profile skipped, 2 an input that is missing,
 // a folder or unreadable, with a message naming it.
 TEST(ProfilrechnerTest, ExitStatusForFoldersAndUnreadableInput) {
-  const fs::path profile = fs::path(TARVEX_GOLDEN_DIR) / "profiles";
+  const fs::path profile = support::GoldenFolder("profiles");
   const std::string gut = (profile / "2023_klasse1_nrw.profil").string();
-  const std::string fehlerhaft = (fs::path(TARVEX_GOLDEN_DIR) / "fehlerhaft.profil").string();
+  const std::string fehlerhaft = (support::GoldenFolder("") / "fehlerhaft.profil").string();
   const std::string fehlt = (profile / "gibt_es_nicht.profil").string();
   struct Case {
     std::vector<std::string> argumente;
@@ -201,7 +163,7 @@ TEST(ProfilrechnerTest, CsvHasOneHeaderAndOneRowPerProfile) {
   std::ostringstream aus, fehler;
   Profilrechner rechner;
   EXPECT_EQ(rechner.Verarbeiten(ein, "t", aus, fehler, true), 0);
-  const auto zeilen = Zeilen(aus.str(), false);
+  const auto zeilen = Lines(aus.str());
   ASSERT_EQ(zeilen.size(), 3u);
   EXPECT_EQ(zeilen[0].rfind("BruttoEinkommen;VorteilsGeld;", 0), 0u);
   EXPECT_EQ(zeilen[1].rfind("3.000,00  €;", 0), 0u);

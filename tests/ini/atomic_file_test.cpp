@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using support::ReadBytes;
+using support::TempFolder;
+using support::WriteBytes;
 
 TEST(AtomicFileTest, ReplacesTheWholeContent) {
   TempFolder temp;

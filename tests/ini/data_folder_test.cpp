@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ini/private_profile.hpp"
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {
@@ -58,13 +58,13 @@ TEST(DataFolderTest, IniFileIsTarvexIniInTheDataFolder) {
 }
 
 TEST(DataFolderTest, FolderIsNotCreatedUntilTheFirstWrite) {
-  testing::TempFolder temp;
+  support::TempFolder temp;
   const EnvironmentVariable xdg("XDG_CONFIG_HOME", temp.path().string());
   EXPECT_FALSE(std::filesystem::exists(DataFolder()));
   EXPECT_EQ(GetPrivateProfileString("Warnungen", "Warnen", "99", 5, IniFile()), "99");
   EXPECT_FALSE(std::filesystem::exists(DataFolder()));
   EXPECT_TRUE(WritePrivateProfileString("Warnungen", "Warnen", "0", IniFile()));
-  EXPECT_EQ(testing::ReadBytes(temp / "Tarvex" / "tarvex.ini"), "[Warnungen]\r\nWarnen=0\r\n");
+  EXPECT_EQ(support::ReadBytes(temp / "Tarvex" / "tarvex.ini"), "[Warnungen]\r\nWarnen=0\r\n");
 }
 
 }  // namespace

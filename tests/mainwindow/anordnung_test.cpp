@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"

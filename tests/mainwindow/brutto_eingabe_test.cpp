@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "mainwindow/brutto_eingabe.hpp"
 #include "platform/numeric/number_parse.hpp"
 

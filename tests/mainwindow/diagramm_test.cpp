@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/neuberechnung.hpp"
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/canvas/pie_chart.hpp"
 
 namespace tarvex::mainwindow {

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "tests/mainwindow/hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

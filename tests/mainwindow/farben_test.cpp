@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/neuberechnung.hpp"
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -19,10 +19,10 @@ using Schema = std::array<int32_t, 12>;
 
 // The main window with its start-settings file in the data folder, as the program has it.
 struct MitDatenordner : Hauptfenster {
-  MitDatenordner() { rs.Basisordner = ordner.pfad().string(); }
+  MitDatenordner() { rs.Basisordner = ordner.path().string(); }
   // Writes section Farben of the start-settings file: key = value lines.
   void Farben(const std::string& zeilen) {
-    std::ofstream(ordner.pfad() / "tarvex.ini", std::ios::binary) << "[Farben]\r\n" << zeilen;
+    std::ofstream(ordner.path() / "tarvex.ini", std::ios::binary) << "[Farben]\r\n" << zeilen;
   }
 };
 
@@ -135,7 +135,7 @@ TEST(Farben, EigeneFarbenAusDenStarteinstellungen) {
     h.lohn.Farben_zuweisen(5);
     for (size_t e = 0; e < 12; ++e) EXPECT_EQ(h.rs.FarbTabelle[e], f.erwartet[e]) << f.name << " entry " << e;
     PruefeZuweisung(h.lohn, f.erwartet, f.name);
-    EXPECT_EQ(h.rs.IniPfad, (h.ordner.pfad() / "tarvex.ini").string()) << f.name;
+    EXPECT_EQ(h.rs.IniPfad, (h.ordner.path() / "tarvex.ini").string()) << f.name;
   }
 }
 

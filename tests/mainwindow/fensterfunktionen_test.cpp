@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

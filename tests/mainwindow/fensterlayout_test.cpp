@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "hauptfenster_fixture.hpp"
-#include "startumgebung.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/headless_forms.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
 using testing::Hauptfenster;
-using testing::TempOrdner;
+using support::TempFolder;
 
 using Befehl = void (Lohn::*)();
 
@@ -50,14 +50,14 @@ TEST(Menuebefehle, BegleitdateienAusDemProgrammordner) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Hauptfenster h;
-    TempOrdner programm;
-    for (const std::string& d : f.dateien) Anlegen(programm.pfad() / d);
-    h.lohn.Programmordner = f.ordnerLeer ? "" : programm.pfad().string();
+    TempFolder programm;
+    for (const std::string& d : f.dateien) Anlegen(programm.path() / d);
+    h.lohn.Programmordner = f.ordnerLeer ? "" : programm.path().string();
     h.dienste.shell.succeeds = f.oeffnenGelingt;
     (h.lohn.*f.befehl)();
     if (*f.geoeffnet != '\0') {
       ASSERT_EQ(h.dienste.shell.opened.size(), 1u);
-      EXPECT_EQ(h.dienste.shell.opened[0], (programm.pfad() / f.geoeffnet).string());
+      EXPECT_EQ(h.dienste.shell.opened[0], (programm.path() / f.geoeffnet).string());
     } else {
       EXPECT_TRUE(h.dienste.shell.opened.empty());
     }
@@ -84,9 +84,9 @@ TEST(Menuebefehle, MeldungNenntDenProgrammordner) {
 
 TEST(Menuebefehle, EinOrdnerMitDemNamenIstKeineDatei) {
   Hauptfenster h;
-  TempOrdner programm;
-  std::filesystem::create_directory(programm.pfad() / "liesmich.txt");
-  h.lohn.Programmordner = programm.pfad().string();
+  TempFolder programm;
+  std::filesystem::create_directory(programm.path() / "liesmich.txt");
+  h.lohn.Programmordner = programm.path().string();
   h.lohn.mnuLiesMich_Click();
   EXPECT_TRUE(h.dienste.shell.opened.empty());
   EXPECT_EQ(h.dienste.messages.shown.size(), 1u);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "mainwindow/form333.hpp"
 
 namespace tarvex::mainwindow {

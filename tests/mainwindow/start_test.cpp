@@ -11,7 +11,7 @@
 #include "mainwindow/form5.hpp"
 #include "platform/security/start_password.hpp"
 #include "platform/services/link_service.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

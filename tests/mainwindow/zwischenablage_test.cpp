@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "tests/support/golden.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -21,24 +22,15 @@ namespace {
 using testing::Hauptfenster;
 namespace fs = std::filesystem;
 
-// A golden text: the lines after the leading comment block ("#"), joined by CR LF; the
-// file's own last line end is not part of the text.
+// A golden text: its lines without the derivation, joined by CR LF as the program joins
+// the clipboard's lines; the file's own last line end is not part of the text.
 std::string GoldenerText(const std::string& name) {
-  std::ifstream ein(fs::path(TARVEX_SOURCE_DIR) / "tests" / "golden" / "clipboard" / name, std::ios::binary);
-  EXPECT_TRUE(ein.good()) << name;
-  std::string zeile, text;
-  bool kopf = true;
-  bool erste = true;
-  while (std::getline(ein, zeile)) {
-    if (kopf && !zeile.empty() && zeile[0] == '#') continue;
-    kopf = false;
-    text += (erste ? "" : "\r\n") + zeile;
-    erste = false;
-  }
-  return text;
+  const fs::path datei = support::GoldenFolder("clipboard") / name;
+  EXPECT_TRUE(fs::is_regular_file(datei)) << name;
+  return support::GoldenText(datei, "\r\n");
 }
 
-// Splits at CR LF, for readable differences.
+// Splits at CR LF, keeping empty lines at either end.
 std::vector<std::string> Zeilen(const std::string& text) {
   std::vector<std::string> zeilen;
   size_t anfang = 0;
@@ -90,8 +82,9 @@ TEST(Zwischenablage, TexteDesFestenProfils) {
     const int geleert = h.dienste.clipboard.clears;
     eintrag->Click();
     EXPECT_EQ(h.dienste.clipboard.clears, geleert + 1);  // cleared before the text is put there
-    EXPECT_EQ(Zeilen(h.dienste.clipboard.text), Zeilen(GoldenerText(f.datei)));
-    EXPECT_EQ(h.dienste.clipboard.text, GoldenerText(f.datei));
+    const std::string soll = GoldenerText(f.datei);
+    EXPECT_EQ(h.dienste.clipboard.text, soll)
+        << support::LineDiff(support::Lines(soll), support::Lines(h.dienste.clipboard.text));
   }
   EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
@@ -309,8 +302,8 @@ TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
   Hauptfenster h;
   Bilder bilder;
   h.dienste.windowPictures.Use(bilder);
-  h.rs.OrdnerGrafiken = (h.ordner.pfad() / "Grafiken").string();
-  const fs::path anderer = h.ordner.pfad() / "Bilder";
+  h.rs.OrdnerGrafiken = (h.ordner.path() / "Grafiken").string();
+  const fs::path anderer = h.ordner.path() / "Bilder";
   fs::create_directories(anderer);
   h.dienste.files.answers.push_back((anderer / "fenster.bmp").string());
 
@@ -327,7 +320,7 @@ TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
   EXPECT_EQ(Inhalt(anderer / "fenster.bmp"), std::string("BM\x01\x02\x03", 5));
   // The folder chosen is not remembered; the work picture is cleared after saving and was
   // the size of the whole window.
-  EXPECT_EQ(h.rs.OrdnerGrafiken, (h.ordner.pfad() / "Grafiken").string());
+  EXPECT_EQ(h.rs.OrdnerGrafiken, (h.ordner.path() / "Grafiken").string());
   EXPECT_TRUE(h.lohn.Picture1Bild.empty());
   EXPECT_EQ(h.lohn.Picture1.width, h.lohn.width);
   EXPECT_EQ(h.lohn.Picture1.height, h.lohn.height);
@@ -341,11 +334,11 @@ TEST(Zwischenablage, FensterbildSpeichernAbgebrochen) {
   Hauptfenster h;
   Bilder bilder;
   h.dienste.windowPictures.Use(bilder);
-  h.rs.OrdnerGrafiken = h.ordner.pfad().string();
+  h.rs.OrdnerGrafiken = h.ordner.path().string();
   h.lohn.mnugrafspei.Click();  // the dialog's script is empty: Cancel
   ASSERT_EQ(h.dienste.files.asked.size(), 1u);
   // No file; the work picture keeps what it took until the next save.
-  EXPECT_TRUE(fs::is_empty(h.ordner.pfad()));
+  EXPECT_TRUE(fs::is_empty(h.ordner.path()));
   EXPECT_EQ(h.lohn.Picture1Bild, (std::vector<uint8_t>{'B', 'M', 1, 2, 3}));
   EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
@@ -355,7 +348,7 @@ TEST(Zwischenablage, FensterbildSpeichernMisslingt) {
   Hauptfenster h;
   Bilder bilder;
   h.dienste.windowPictures.Use(bilder);
-  const fs::path keinOrdner = h.ordner.pfad() / "keinordner";
+  const fs::path keinOrdner = h.ordner.path() / "keinordner";
   std::ofstream(keinOrdner) << "x";
   const std::string ziel = (keinOrdner / "fenster.bmp").string();
   h.dienste.files.answers.push_back(ziel);

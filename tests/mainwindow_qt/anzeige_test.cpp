@@ -21,7 +21,7 @@
 #include "platform/canvas/pie_chart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 

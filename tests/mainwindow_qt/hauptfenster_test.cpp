@@ -26,7 +26,7 @@
 #include "platform/forms/menu_item.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 

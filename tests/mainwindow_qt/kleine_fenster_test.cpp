@@ -23,7 +23,7 @@
 #include "platform/forms/command_button.hpp"
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/hauptfenster_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow/startumgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow::testing {
 

@@ -37,7 +37,7 @@ QImage Entschluesselt(const std::vector<uint8_t>& bytes, const char* format) {
                           format);
 }
 
-TEST(WindowPicture, PngUndBitmapZeigenDasFenster) {
+TEST(WindowPictureTest, PngUndBitmapZeigenDasFenster) {
   Bildfenster fenster;
   Renderer renderer;
   renderer.Show(fenster);
@@ -65,7 +65,7 @@ TEST(WindowPicture, PngUndBitmapZeigenDasFenster) {
   }
 }
 
-TEST(WindowPicture, OhneGedrueckteTastenKeinUmschaltzustand) {
+TEST(WindowPictureTest, OhneGedrueckteTastenKeinUmschaltzustand) {
   // Offscreen no key is held down.
   EXPECT_EQ(QtKeyboardState().ShiftState(), 0);
 }

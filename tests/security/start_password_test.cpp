@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/ini/private_profile.hpp"
-#include "tests/ini/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
 namespace {
@@ -93,7 +93,7 @@ TEST(StartPasswordTest, EmptyNewPasswordRemovesThePassword) {
 }
 
 TEST(StartPasswordTest, RecordSurvivesTheStartSettingsFile) {
-  testing::TempFolder temp;
+  support::TempFolder temp;
   const auto file = temp / "tarvex.ini";
   ASSERT_TRUE(WritePrivateProfileString("Passwort", "Pass", RecordOfGeheim(), file));
   const std::string stored = GetPrivateProfileString("Passwort", "Pass", "", kPasswordRecordBuffer, file);

@@ -16,11 +16,12 @@
 #include "core/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/event.hpp"
+#include "platform/forms/headless_forms.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/services/test_services.hpp"
+#include "platform/services/silent_services.hpp"
 
 namespace tarvex::rechnen {
 
@@ -47,15 +48,16 @@ class Meldungsprotokoll : public platform::MessageService {
   }
 };
 
-// One profile's state, main window and services: the desktop's doubles, whose message box
-// records the messages.
+// One profile's state, main window and services: silent ones (nothing drawn, nobody asked,
+// windows headless), whose message box records the messages.
 struct Profilumgebung {
-  platform::TestServices doppel;
+  platform::HeadlessForms fenster;
+  platform::SilentServices stumm{fenster};
   Meldungsprotokoll meldungen;
-  platform::Services dienste{meldungen,    doppel.inputs, doppel.files,  doppel.clipboard,    doppel.shell,
-                             doppel.clock, doppel.screen, doppel.locale, doppel.instanceLock, doppel.forms,
-                             doppel.printer, doppel.windowPictures, doppel.keyboard, doppel.mousePointer,
-                             doppel.chartPictures};
+  platform::Services dienste{meldungen,    stumm.inputs,   stumm.files,          stumm.clipboard,
+                             stumm.shell,  stumm.clock,    stumm.screen,         stumm.locale,
+                             stumm.instanceLock, fenster,  stumm.printer,        stumm.windowPictures,
+                             stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();

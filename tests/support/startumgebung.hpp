@@ -3,15 +3,14 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/forms/headless_forms.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow::testing {
 
@@ -21,10 +20,8 @@ namespace tarvex::mainwindow::testing {
 class Startumgebung {
  public:
   Startumgebung() {
-    std::string muster = (std::filesystem::temp_directory_path() / "tarvex-start-XXXXXX").string();
-    ordner_ = ::mkdtemp(muster.data());
     if (const char* alt = ::getenv("XDG_CONFIG_HOME")) altesXdg_ = alt;
-    ::setenv("XDG_CONFIG_HOME", ordner_.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", ordner_.path().c_str(), 1);
   }
   ~Startumgebung() {
     programm.reset();
@@ -33,8 +30,6 @@ class Startumgebung {
     } else {
       ::unsetenv("XDG_CONFIG_HOME");
     }
-    std::error_code ec;
-    std::filesystem::remove_all(ordner_, ec);
   }
   Startumgebung(const Startumgebung&) = delete;
   Startumgebung& operator=(const Startumgebung&) = delete;
@@ -54,7 +49,7 @@ class Startumgebung {
       if (ende == std::string::npos) break;
       anfang = ende + 1;
     }
-    std::ofstream(IniDatei(), std::ios::binary) << inhalt;
+    support::WriteBytes(IniDatei(), inhalt);
   }
 
   // Starts the program; the main window when it runs, else nullptr.
@@ -69,7 +64,7 @@ class Startumgebung {
   std::unique_ptr<Programm> programm;
 
  private:
-  std::filesystem::path ordner_;
+  support::TempFolder ordner_;
   std::optional<std::string> altesXdg_;
 };
 

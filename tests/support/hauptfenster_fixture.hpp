@@ -1,18 +1,16 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
-#include "platform/services/test_services.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow::testing {
 
@@ -43,25 +41,6 @@ class Aufrufrecorder {
   }
 };
 
-// A fresh folder for the start-settings file, removed afterwards.
-class TempOrdner {
- public:
-  TempOrdner() {
-    std::string muster = (std::filesystem::temp_directory_path() / "tarvex-hauptfenster-XXXXXX").string();
-    pfad_ = ::mkdtemp(muster.data());
-  }
-  ~TempOrdner() {
-    std::error_code ec;
-    std::filesystem::remove_all(pfad_, ec);
-  }
-  TempOrdner(const TempOrdner&) = delete;
-  TempOrdner& operator=(const TempOrdner&) = delete;
-  const std::filesystem::path& pfad() const { return pfad_; }
-
- private:
-  std::filesystem::path pfad_;
-};
-
 // A registry whose every command the recorder serves.
 inline Fensterregister Registriert(Aufrufrecorder& recorder) {
   Fensterregister fenster;
@@ -72,7 +51,7 @@ inline Fensterregister Registriert(Aufrufrecorder& recorder) {
 // The main window over a plain 2023 profile (January, class I), with the services' doubles,
 // a recorder for the windows above it and a start-settings file of its own.
 struct Hauptfenster {
-  TempOrdner ordner;
+  support::TempFolder ordner;  // holds the start-settings file
   platform::TestServices dienste;
   core::Rechenstand rs;
   Aufrufrecorder neben;
@@ -80,7 +59,7 @@ struct Hauptfenster {
   Lohn lohn{rs, dienste.services, fenster};
 
   explicit Hauptfenster(int16_t jahrCode = 123, int16_t monat = 1) {
-    rs.IniPfad = (ordner.pfad() / "tarvex.ini").string();
+    rs.IniPfad = (ordner.path() / "tarvex.ini").string();
     core::Grundprofil(rs, lohn, jahrCode, monat, 14.6f);
     dienste.shell.installed = {"kcalc", "xcalc"};
   }

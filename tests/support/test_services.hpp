@@ -13,8 +13,9 @@
 #include "platform/services/keyboard_state.hpp"
 #include "platform/services/mouse_pointer.hpp"
 #include "platform/services/print_service.hpp"
+#include "platform/services/silent_services.hpp"
 #include "platform/services/window_picture.hpp"
-#include "platform/services/scripted_dialogs.hpp"
+#include "tests/support/scripted_dialogs.hpp"
 
 namespace tarvex::platform {
 
@@ -128,13 +129,7 @@ class FixedScreen : public ScreenService {
 };
 
 // The German number format unless set.
-class FixedLocale : public LocaleService {
- public:
-  std::string decimal = ",";
-  std::string thousands = ".";
-  std::string DecimalSeparator() const override { return decimal; }
-  std::string ThousandsSeparator() const override { return thousands; }
-};
+using FixedLocale = FixedSeparators;
 
 // The single-instance lock: `otherInstanceRunning` makes every Acquire fail.
 class ScriptedInstanceLock : public InstanceLock {
@@ -148,9 +143,9 @@ class ScriptedInstanceLock : public InstanceLock {
 };
 
 // The parts of the desktop a headless run has none of. Each forwards to the double a test
-// chose with Use; without one it answers as a program without that part would: no printer
-// (the list is empty and every job fails), no window pictures, no modifier key held, the
-// pointer left as it is, no chart pictures.
+// chose with Use; without one it answers as the silent services do: no printer (the list is
+// empty and every job fails), no window pictures, no modifier key held, the pointer left as
+// it is, no chart pictures.
 class TestPrinter : public PrintService {
  public:
   void Use(PrintService& printer) { chosen_ = &printer; }
@@ -160,55 +155,54 @@ class TestPrinter : public PrintService {
   PrintResult Print(const PrintJob& job) override { return target().Print(job); }
 
  private:
-  PrintService& target() const { return chosen_ ? *chosen_ : none_; }
+  PrintService& target() const { return chosen_ ? *chosen_ : silent_; }
   PrintService* chosen_ = nullptr;
-  mutable NoPrinter none_;
+  mutable NoPrinter silent_;
 };
 
 class TestWindowPictures : public WindowPictureService {
  public:
   void Use(WindowPictureService& pictures) { chosen_ = &pictures; }
-  std::vector<uint8_t> Grab(Form& form, PictureFormat format) override {
-    return chosen_ ? chosen_->Grab(form, format) : std::vector<uint8_t>{};
-  }
+  std::vector<uint8_t> Grab(Form& form, PictureFormat format) override { return target().Grab(form, format); }
 
  private:
+  WindowPictureService& target() { return chosen_ ? *chosen_ : silent_; }
   WindowPictureService* chosen_ = nullptr;
+  NoWindowPictures silent_;
 };
 
 class TestKeyboardState : public KeyboardStateService {
  public:
   void Use(KeyboardStateService& keyboard) { chosen_ = &keyboard; }
-  int16_t ShiftState() const override { return chosen_ ? chosen_->ShiftState() : int16_t{0}; }
+  int16_t ShiftState() const override { return chosen_ ? chosen_->ShiftState() : silent_.ShiftState(); }
 
  private:
   KeyboardStateService* chosen_ = nullptr;
+  NoModifierKeys silent_;
 };
 
 class TestMousePointer : public MousePointerService {
  public:
   void Use(MousePointerService& pointer) { chosen_ = &pointer; }
-  void SetBusy() override {
-    if (chosen_) chosen_->SetBusy();
-  }
-  void Restore() override {
-    if (chosen_) chosen_->Restore();
-  }
+  void SetBusy() override { target().SetBusy(); }
+  void Restore() override { target().Restore(); }
 
  private:
+  MousePointerService& target() { return chosen_ ? *chosen_ : silent_; }
   MousePointerService* chosen_ = nullptr;
+  UnchangedPointer silent_;
 };
 
 class TestChartPictures : public PieChartPictures {
  public:
   void Use(PieChartPictures& pictures) { chosen_ = &pictures; }
-  std::vector<uint8_t> Png(const PieChart& chart) override {
-    return chosen_ ? chosen_->Png(chart) : std::vector<uint8_t>{};
-  }
-  std::string Svg(const PieChart& chart) override { return chosen_ ? chosen_->Svg(chart) : std::string{}; }
+  std::vector<uint8_t> Png(const PieChart& chart) override { return target().Png(chart); }
+  std::string Svg(const PieChart& chart) override { return target().Svg(chart); }
 
  private:
+  PieChartPictures& target() { return chosen_ ? *chosen_ : silent_; }
   PieChartPictures* chosen_ = nullptr;
+  NoChartPictures silent_;
 };
 
 // One double of every service and the bundle the windows take (without links: no session

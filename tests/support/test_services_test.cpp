@@ -1,4 +1,4 @@
-#include "platform/services/test_services.hpp"
+#include "tests/support/test_services.hpp"
 
 #include <gtest/gtest.h>
 

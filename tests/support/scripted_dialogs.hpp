@@ -5,23 +5,18 @@
 #include <vector>
 
 #include "platform/services/message_service.hpp"
+#include "platform/services/silent_services.hpp"
 
 namespace tarvex::platform {
 
 // Test doubles: record every box shown and answer from a script (OK / the default text
 // when the script is empty).
-class ScriptedMessages : public MessageService {
+class ScriptedMessages : public SilentMessages {
  public:
-  struct Shown {
-    std::string prompt;
-    int16_t style;
-    std::string title;
-  };
-  std::vector<Shown> shown;
   std::deque<int16_t> answers;
 
   int16_t MsgBox(const std::string& prompt, int16_t style, const std::string& title) override {
-    shown.push_back({prompt, style, title});
+    SilentMessages::MsgBox(prompt, style, title);
     if (answers.empty()) return msg::kOk;
     const int16_t answer = answers.front();
     answers.pop_front();
