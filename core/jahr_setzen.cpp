@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "core/uebergangsbereich.hpp"
+#include "core/gleitzone_grenzen.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "core/beitraege.hpp"
+#include "core/gleitzone_grenzen.hpp"
+#include "core/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -17,21 +19,6 @@ using platform::ExactDecimal;
 using platform::Int;
 using platform::Mul;
 using platform::Sub;
-
-// ---- Periods -------------------------------------------------------------------------
-
-bool AbApril2003(const Rechenstand& rs) {
-  return (rs.JahrCode == 103 && rs.RechenMonat > 3) || rs.JahrCode > 103;
-}
-
-bool AbJuli2019(const Rechenstand& rs) {
-  return (rs.JahrCode == 119 && rs.RechenMonat > 6) || rs.JahrCode > 119;
-}
-
-// From October 2022 the employee has a base of his own and the employer pays the rest.
-bool AbOktober2022(const Rechenstand& rs) {
-  return (rs.JahrCode == 122 && rs.RechenMonat > 9) || rs.JahrCode > 122;
-}
 
 // ---- The reduced base ----------------------------------------------------------------
 
@@ -262,7 +249,7 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 
   // With the top-up flag the employee waived the reduction and pays the ordinary half on V;
   // the waiver ended on 30 June 2019.
-  if (rs.MiniJobRVAufstockung != 0 && !AbJuli2019(rs)) {
+  if (rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7)) {
     lohn.ANBeitragRV = ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV);
   } else {
     lohn.ANBeitragRV = Sub(Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV)), ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV));
@@ -281,23 +268,10 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
   return entgelt > Currency::FromSingle(rs.GeringGrenze) &&
          entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) && rs.GleitzoneAn != 0 &&
-         AbApril2003(rs);
+         AbMonat(rs, 2003, 4);
 }
 
 }  // namespace
-
-void GleitzoneObergrenzeSetzen(Rechenstand& rs) {
-  // The later rule wins.
-  rs.GleitzoneObergrenze = rs.JahrCode > 112 ? static_cast<float>(850 - 50 * rs.GleitAltRecht) : 800.0f;
-  if (AbJuli2019(rs)) rs.GleitzoneObergrenze = 1300.0f;
-  if (rs.JahrCode == 122 && rs.RechenMonat > 9) rs.GleitzoneObergrenze = 1600.0f;
-  if (rs.JahrCode > 122) rs.GleitzoneObergrenze = 2000.0f;
-}
-
-void GeringGrenzeAltRechtAnwenden(Rechenstand& rs) {
-  if (rs.GleitAltRecht != 1 || rs.JahrCode <= 112) return;
-  rs.GeringGrenze = Sub(rs.GeringGrenze, AbOktober2022(rs) ? int16_t{70} : int16_t{50});
-}
 
 bool UebergangsbereichBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
@@ -311,7 +285,8 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
   lohn.SVEntgelt = GeminderteBasis(rs, lohn.SVEntgelt);
   const Currency be = lohn.SVEntgelt;
   const Currency v = rs.GleitzoneVollEntgelt;
-  const bool eigeneBasis = AbOktober2022(rs);
+  // From October 2022 the employee has a base of his own and the employer pays the rest.
+  const bool eigeneBasis = AbMonat(rs, 2022, 10);
   if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, rs.SVBruttoUngemindert);
   rs.GleitzoneEntgeltAN = be;
 
