@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"

@@ -6,9 +6,9 @@
 // messages, which only inform, and the employer's capital-forming share.
 #include <string>
 
-#include "core/arbeitgeber.hpp"
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/arbeitgeber.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"

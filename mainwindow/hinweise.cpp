@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/betragstext.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/services/keyboard_state.hpp"
 

@@ -5,12 +5,12 @@
 // contribution rate off (civil servants) and whose left press restores the year's rates.
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
-#include "core/versorgung_kindergeld.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"

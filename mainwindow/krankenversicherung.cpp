@@ -3,9 +3,9 @@
 // the combo KVPLUSCmb, and the hints of both.
 #include <string>
 
-#include "core/beitraege.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/brutto_eingabe.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/hochrechnung.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"

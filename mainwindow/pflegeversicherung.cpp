@@ -2,9 +2,9 @@
 // PVP and, from July 2023, the number of children under 25 in the combo PflegeKinderCmb.
 #include <string>
 
-#include "core/beitraege.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_parse.hpp"

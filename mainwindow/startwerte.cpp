@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/grundprofil.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/monatswahl.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
 #include "mainwindow/lohn.hpp"
-#include "mainwindow/starteinstellungen.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/klassensetzer.hpp"
+#include "core/rechnung/klassensetzer.hpp"
 #include "mainwindow/lohn.hpp"
-#include "mainwindow/starteinstellungen.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"

@@ -8,12 +8,12 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "core/betragstext.hpp"
-#include "core/grundprofil.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
-#include "core/rechenstand_felder.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/numeric/conversions.hpp"
