@@ -22,6 +22,11 @@
 
 namespace tarvex::mainwindow {
 
+using storage::IniGanzzahl;
+using storage::IniText;
+using storage::JahrCodeDerUhr;
+using storage::Jahrtext;
+
 namespace msg = platform::msg;
 
 namespace {

@@ -19,6 +19,11 @@
 
 namespace tarvex::mainwindow {
 
+using storage::Einzelzahl;
+using storage::Ganzzahl;
+using storage::JahrCodeDerUhr;
+using storage::Jahrtext;
+
 namespace {
 
 // The health rate the base profile starts with; from 2009 the year choice puts the legal

@@ -18,6 +18,12 @@
 
 namespace tarvex::mainwindow {
 
+using storage::Einzelzahl;
+using storage::Ganzzahl;
+using storage::IniText;
+using storage::StartwertImBereich;
+using storage::TrennerAnpassen;
+
 namespace msg = platform::msg;
 
 namespace {

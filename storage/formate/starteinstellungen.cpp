@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
 
-namespace tarvex::mainwindow {
+namespace tarvex::storage {
 
 std::string IniText(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
                     const std::string& vorgabe, int puffer) {
@@ -64,7 +65,7 @@ std::string TrennerAnpassen(const std::string& wert, const std::string& dezimalt
 }
 
 int16_t JahrCodeDerUhr(const platform::DateTime& jetzt) {
-  return static_cast<int16_t>(std::clamp(jetzt.year - 1900, 92, 123));
+  return core::JC(std::clamp(jetzt.year, core::kErstesJahr, core::kLetztesJahr));
 }
 
 std::string Jahrtext(int jahr) {
@@ -73,4 +74,4 @@ std::string Jahrtext(int jahr) {
   return text;
 }
 
-}  // namespace tarvex::mainwindow
+}  // namespace tarvex::storage

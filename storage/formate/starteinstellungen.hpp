@@ -7,7 +7,7 @@
 #include "platform/numeric/separators.hpp"
 #include "platform/services/desktop_services.hpp"
 
-namespace tarvex::mainwindow {
+namespace tarvex::storage {
 
 // Start-settings keys as the program reads them: one key at a time through a buffer of
 // `puffer` characters, of which at most puffer - 1 come back; a missing file, section or
@@ -45,4 +45,4 @@ int16_t JahrCodeDerUhr(const platform::DateTime& jetzt);
 // A year as four digits, for captions ("2023").
 std::string Jahrtext(int jahr);
 
-}  // namespace tarvex::mainwindow
+}  // namespace tarvex::storage
