@@ -11,6 +11,7 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -95,7 +96,7 @@ void Lohn::Startwerte_setzen() {
   GeldEingabe.SetValue(0);
 
   // The current year and month through the year and month choice.
-  Option3D1(rs.JahrCode - 92).SetValue(true);
+  Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   Monatsgeber.SetValue(monat);
   rs.RechenMonat = monat;
 

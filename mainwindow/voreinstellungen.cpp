@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -216,7 +217,7 @@ void Lohn::Voreinstellungen_laden() {
     // The start password's record, read whole.
     leser.schritt = " Lesen der Fixwerte 13 ";
     rs.PassGespeichert = leser.Text("Passwort", "Pass", "", platform::kPasswordRecordBuffer);
-    rs.EuroKurs = 195583.0f / 100000.0f;
+    rs.EuroKurs = core::kDMjeEuroEinzel;
 
     leser.schritt = " Lesen der Fixwerte 16 ";
     rs.OrdnerDaten = leser.Text("Ordner", "Daten", (std::filesystem::path(rs.Basisordner) / "Daten").string(), 200);

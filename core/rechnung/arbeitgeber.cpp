@@ -5,6 +5,7 @@
 
 #include "core/tarif/beitraege.hpp"
 #include "core/rechnung/umlagen.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -15,7 +16,6 @@ namespace tarvex::core {
 
 namespace {
 
-using arbeitgeber::AbMonat;
 using arbeitgeber::AGPflegesatz;
 using arbeitgeber::AlsSingle;
 using arbeitgeber::Ueber;
@@ -134,7 +134,7 @@ float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
 // computation.
 bool UebergangsbereichAb2022(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
-  return AbMonat(rs, 122, 10) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
+  return AbMonat(rs, 2022, 10) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
          !Ueber(rs.SVBruttoUngemindert, rs.GleitzoneObergrenze);
 }
 
@@ -176,10 +176,10 @@ struct Vorjahresabrechnung {
     return zahl ? platform::ToSingle(*zahl) : 0.0f;
   }
   float Hin(float euro) const {
-    return InDM() ? RundenPerStandard(Mul(euro, 1.95583), rs.separators) : euro;
+    return InDM() ? RundenPerStandard(Mul(euro, kDMjeEuro), rs.separators) : euro;
   }
   float Zurueck(float dm) const {
-    return InDM() ? RundenPerStandard(Div(dm, 1.95583), rs.separators) : dm;
+    return InDM() ? RundenPerStandard(Div(dm, kDMjeEuro), rs.separators) : dm;
   }
 
   // The ceilings of the legal area, as the employee's side takes them.
@@ -296,7 +296,7 @@ float RVAufstockung(const Rechenstand& rs, Currency e, int16_t option) {
   if (rs.MiniJobRVAufstockung == 0) return 0;
   if (e == Currency{}) return 0;  // no pay, no top-up
   const float r = rs.BeitrSatzRV;
-  const int16_t p = option == 5 ? 5 : (AbMonat(rs, 106, 7) ? 15 : 12);
+  const int16_t p = option == 5 ? 5 : (AbMonat(rs, 2006, 7) ? 15 : 12);
 
   Currency mindestbasis;
   double voll = 0;
@@ -322,10 +322,10 @@ float RVAufstockung(const Rechenstand& rs, Currency e, int16_t option) {
 }
 
 // Flat rates of a mini-job in percent of the pay (both halves, as the share function takes them).
-int16_t PauschalsatzRV(const Rechenstand& rs) { return AbMonat(rs, 106, 7) ? 30 : 24; }
+int16_t PauschalsatzRV(const Rechenstand& rs) { return AbMonat(rs, 2006, 7) ? 30 : 24; }
 int16_t PauschalsatzKV(const Rechenstand& rs) {
-  if (AbMonat(rs, 106, 7)) return 26;
-  return AbMonat(rs, 103, 4) ? 22 : 20;
+  if (AbMonat(rs, 2006, 7)) return 26;
+  return AbMonat(rs, 2003, 4) ? 22 : 20;
 }
 
 void MiniJobOptionen(Rechenkontext& k) {
@@ -362,7 +362,7 @@ void MiniJobOptionen(Rechenkontext& k) {
     case 3: {  // low-earner rule: the employer pays both halves
       const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
       const float kvSatz =
-          AbMonat(rs, 105, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
+          AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
       auto beideHaelften = [e](float grenze, float satz) {
         return static_cast<float>(Mul(int16_t{2}, ANBeitragsanteil(e, grenze, satz)));
       };

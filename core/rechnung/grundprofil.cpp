@@ -3,13 +3,14 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/conversions.hpp"
 
 namespace tarvex::core {
 
 void Grundprofil(Rechenstand& rs, LohnBasis& lohn, int16_t jahrCode, int16_t monat, float kvSatz, float kiSt) {
   rs.separators = platform::GermanSeparators();
-  rs.EuroKurs = 195583.0f / 100000.0f;
+  rs.EuroKurs = kDMjeEuroEinzel;
   Laenderliste(rs);
   rs.RechenMonat = monat;
   rs.LStKlasse = 1;

@@ -12,6 +12,7 @@
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -27,15 +28,10 @@ using platform::Div;
 using platform::Mul;
 using platform::Sub;
 
-// DM per euro, fixed for the changeover; amounts convert with the exact decimal rate.
-constexpr double kDMjeEuro = 1.95583;
 // Up to this gross the two scroll bars carry the entered gross; above it only BruttoEingabe.
 constexpr double kReglerGrenze = 30000.99;
 // The largest gross that may be entered.
 constexpr double kEingabeGrenze = 99999.99;
-
-constexpr int16_t kErsterJahrCode = 92;
-constexpr int16_t kLetzterJahrCode = 123;
 
 // Index of a year code in the per-year tables (1991 = 0), kept inside the tables.
 int Jahresindex(int16_t jahrCode) {
@@ -133,7 +129,7 @@ double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
 // A year button set again without running its click, so that the year shown stays the one
 // in force.
 void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
-  pf::OptionButton& taste = lohn.Option3D1(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - 92);
+  pf::OptionButton& taste = lohn.Option3D1(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode);
   std::function<void()> klick = std::exchange(taste.onClick, nullptr);
   taste.SetValue(true);
   taste.onClick = std::move(klick);
@@ -555,7 +551,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   JahrSetzen(k);
   lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900));
   Kirchensteuersaetze(rs);
-  if (rs.JahrCode == 123 && rs.RechenMonat >= 7) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
+  if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
   MinijobOptionen(rs);
   PflegeSatzSetzen(rs);
   KrankenSatzNachJahr(k);

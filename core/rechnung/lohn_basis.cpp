@@ -1,5 +1,7 @@
 #include "core/rechnung/lohn_basis.hpp"
 
+#include "core/tarif/kalender.hpp"
+
 namespace tarvex::core {
 
 LohnBasis::LohnBasis() : pf::Form("Lohn") {
@@ -33,7 +35,7 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
   VorPausch(0).caption = "allgemeine";
   VorPausch(1).caption = "besondere";
   for (int i = 0; i <= 31; ++i) {
-    const int zwei = (92 + i) % 100;
+    const int zwei = (kErsterJahrCode + i) % 100;
     Option3D1(i).caption = std::string{static_cast<char>('0' + zwei / 10), static_cast<char>('0' + zwei % 10)};
   }
   Command1.caption = "Arbeitgeber";

@@ -7,6 +7,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -23,18 +24,6 @@ using platform::Mul;
 using platform::Op;
 using platform::RundenPerFormat;
 using platform::Sub;
-
-bool AbApril2003(const Rechenstand& rs) {
-  return (rs.JahrCode == 103 && rs.RechenMonat > 3) || rs.JahrCode > 103;
-}
-
-bool AbJuli2005(const Rechenstand& rs) {
-  return (rs.JahrCode == 105 && rs.RechenMonat > 6) || rs.JahrCode > 105;
-}
-
-bool AbJuli2006(const Rechenstand& rs) {
-  return (rs.JahrCode == 106 && rs.RechenMonat > 6) || rs.JahrCode > 106;
-}
 
 // "Fix" of the pension top-up: rounded to cents by formatting and reading back (not the
 // truncation platform::Fix).
@@ -63,7 +52,7 @@ Aufstockung AufstockungZu(const Rechenstand& rs) {
   if (rs.JahrCode < 102) return {300, 0.12, 12};
   if (rs.JahrCode > 112) return haushalt ? Aufstockung{175, 0.05, 5} : Aufstockung{175, 0.15, 15};
   if (haushalt) return {155, 0.05, 5};
-  return AbJuli2006(rs) ? Aufstockung{155, 0.15, 15} : Aufstockung{155, 0.12, 12};
+  return AbMonat(rs, 2006, 7) ? Aufstockung{155, 0.15, 15} : Aufstockung{155, 0.12, 12};
 }
 
 // The employee tops the employer's flat pension contribution up to the full rate. Up to the
@@ -100,15 +89,15 @@ std::optional<double> Pauschalsatz(const Rechenstand& rs) {
   const bool steuer2Prozent = rs.MiniJobSteuerArt == 0;
   switch (rs.MiniJobSVArt) {
     case 0:
-      if (AbJuli2006(rs)) return steuer2Prozent ? 0.30 : 0.28;
-      if (AbApril2003(rs)) return steuer2Prozent ? 0.25 : 0.23;
+      if (AbMonat(rs, 2006, 7)) return steuer2Prozent ? 0.30 : 0.28;
+      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.25 : 0.23;
       return 0.22;
     case 1:
-      if (AbJuli2006(rs)) return steuer2Prozent ? 0.17 : 0.15;
-      if (AbApril2003(rs)) return steuer2Prozent ? 0.14 : 0.12;
+      if (AbMonat(rs, 2006, 7)) return steuer2Prozent ? 0.17 : 0.15;
+      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.14 : 0.12;
       return 0.12;
     case 5:
-      if (AbApril2003(rs)) return steuer2Prozent ? 0.12 : 0.10;
+      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.12 : 0.10;
       return 0.10;
     default:
       return std::nullopt;
@@ -128,7 +117,7 @@ Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
       return Add(b, lohn.AGSVSumme);
     case 3: {  // low-earner rule: the employer pays the whole contribution
       const float saetze = Add(Add(rs.BeitrSatzPV, rs.BeitrSatzRV), rs.BeitrSatzKV);
-      if (AbJuli2005(rs)) {
+      if (AbMonat(rs, 2005, 7)) {
         return Add(t, Div(Mul(b, Add(Add(saetze, 0.9), rs.BeitrSatzAV)), int16_t{100}));
       }
       return Add(t, Div(Mul(b, Add(saetze, rs.BeitrSatzAV)), int16_t{100}));
@@ -239,7 +228,7 @@ void Bereichsanzeige(Rechenkontext& k) {
   const Currency p = lohn.SVEntgelt;
   const Currency gering = Currency::FromSingle(rs.GeringGrenze);
   const Currency oben = Currency::FromSingle(rs.GleitzoneObergrenze);
-  const bool abApril2003 = AbApril2003(rs);
+  const bool abApril2003 = AbMonat(rs, 2003, 4);
   const bool miniAn = rs.MiniJobOptionenAn != 0;
 
   if (p <= gering) {

@@ -6,6 +6,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -33,7 +34,7 @@ float& Tabellenwert(std::array<float, Jahrestabellen::kJahre * 9>& tabelle, int 
 void PflegeZuschlag2023(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.JahrCode == 123 && rs.RechenMonat >= 7) {
+  if (AbMonat(rs, 2023, 7)) {
     // The children under 25 count from July 2023; the remembered count comes back.
     lohn.PflegeKinderCmb.SetText(std::to_string(rs.PVKinderMerk));
     k.fenster.PflegeKinderCmb_Click();

@@ -4,6 +4,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -41,7 +42,7 @@ bool Dezember2015(const Rechenstand& rs) {
 void PflegeflagUndJahr(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   // From July 2023 the care adjustment applies to every employee, parents included.
-  rs.PVZuschlagPflicht = rs.JahrCode == 123 && rs.RechenMonat > 6 ? int16_t{1} : rs.PVKinderlosZuschlag;
+  rs.PVZuschlagPflicht = AbMonat(rs, 2023, 7) ? int16_t{1} : rs.PVKinderlosZuschlag;
   SVTabellenfuellen(rs);
   const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
   if (jahr.pflegeLabelFarbe) k.lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);

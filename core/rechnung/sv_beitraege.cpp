@@ -8,6 +8,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -24,9 +25,6 @@ using platform::Div;
 using platform::Mul;
 using platform::Op;
 using platform::Sub;
-
-// DM per euro, written as a constant where one-off payments of 2002 are settled in 2001.
-constexpr double kDMjeEuro = 1.95583;
 
 // A product or difference of 16-bit flags, kept 16-bit.
 int16_t Flag(int v) { return static_cast<int16_t>(v); }
@@ -143,7 +141,6 @@ bool FreiwilligVersichert(const Rechenstand& rs, Currency sv) {
   const float grenze = rs.JahrCode > 102 ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
   return Ueber(sv, grenze);
 }
-
 
 // Pension and unemployment; from 2005 the pension payments contained in the pay are free.
 void RVAVBeitraege(Rechenkontext& k) {

@@ -4,6 +4,7 @@
 
 #include "core/tarif/beitraege.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -76,7 +77,6 @@ float AlsSingle(const Variant& wert) {
 
 namespace {
 
-using arbeitgeber::AbMonat;
 using arbeitgeber::AGPflegesatz;
 using arbeitgeber::AlsSingle;
 using arbeitgeber::AlsZahl;
@@ -173,8 +173,8 @@ void Einmalspalte(Rechenkontext& k) {
 // Upper pay limit of the transition zone for the calculation period.
 float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
   if (rs.JahrCode <= 112) return 800.0f;
-  if (!AbMonat(rs, 119, 7)) return static_cast<float>(850 - 50 * rs.GleitAltRecht);
-  if (!AbMonat(rs, 122, 10)) return 1300.0f;
+  if (!AbMonat(rs, 2019, 7)) return static_cast<float>(850 - 50 * rs.GleitAltRecht);
+  if (!AbMonat(rs, 2022, 10)) return 1300.0f;
   if (rs.JahrCode == 122) return 1600.0f;
   return 2000.0f;
 }
@@ -209,7 +209,7 @@ void Monatsumlagen(Rechenkontext& k) {
   // In the transition zone the levies follow the employee's reduced base, unless the
   // mini-job pension top-up keeps the full pay.
   Currency basis = lohn.SVEntgelt;
-  const bool inGleitzone = AbMonat(rs, 103, 4) && rs.GleitzoneAn != 0 &&
+  const bool inGleitzone = AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 &&
                            Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
                            lohn.SVEntgelt < Currency::FromSingle(rs.GleitzoneObergrenze);
   if (inGleitzone && !(rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0)) {
@@ -279,7 +279,7 @@ void AGPauschalsteuern(Rechenkontext& k) {
   }
 
   // From April 2003 the employer pays the 2 % flat tax of a mini-job.
-  if (AbMonat(rs, 103, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
+  if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
     rs.AGPauschalsteuer = static_cast<float>(
         Add(rs.AGPauschalsteuer, platform::KaufmRunden(Mul(rs.StPflMonatslohn, 0.02), int16_t{2})));
   }

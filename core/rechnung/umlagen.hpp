@@ -37,11 +37,6 @@ void ANPauschalsteuernPlatzieren(Rechenkontext& k);
 // Helpers shared by both halves of the employer side.
 namespace arbeitgeber {
 
-// From month `monat` of year code `jahr` on (that year from that month, and every later year).
-inline bool AbMonat(const Rechenstand& rs, int16_t jahr, int16_t monat) {
-  return (rs.JahrCode == jahr && rs.RechenMonat >= monat) || rs.JahrCode > jahr;
-}
-
 // Pay compared with a single-precision limit as the runtime compares them: as currency.
 bool Ueber(Currency betrag, float grenze);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -151,8 +152,8 @@ float PVKinderZuAbschlag(int16_t stufe, int16_t /*jahr*/, int16_t /*monat*/) {
 }
 
 std::string PVANhinweistext(const Rechenstand& rs, float zuabschlag, int16_t jahr, int16_t monat) {
-  jahr = std::clamp<int16_t>(jahr, 92, 123);
-  if (jahr < 123) return {};
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
+  if (jahr < JC(2023)) return {};
   const std::string zahl = platform::PlainNumberText(Variant(zuabschlag), rs.separators);
   if (zuabschlag > 0) return " PV-AN: + " + zahl + "%";
   // The reductions for children under 25 apply from July 2023.

@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/kalender.hpp"
 
 namespace tarvex::core {
 namespace {
 
-constexpr int kErstesJahr = 1991;  // year index 0 of the tables
-constexpr int16_t kErsterJahrCode = 92;
-constexpr int16_t kLetzterJahrCode = 123;
+constexpr int kErstesTabellenjahr = 1991;  // year index 0 of the tables
 
 constexpr int16_t kApril = 4;
 constexpr int16_t kJuni = 6;
@@ -254,13 +253,13 @@ constexpr bool Lueckenlos(const std::array<Zeile, N>& zeilen, int erstesJahr) {
   }
   return true;
 }
-static_assert(Lueckenlos(kSaetze, kErstesJahr));
-static_assert(Lueckenlos(kBemessungsgrenzen, kErstesJahr));
-static_assert(Lueckenlos(kGeringgrenzen, kErstesJahr));
-static_assert(Lueckenlos(kJahreszeilen, 1900 + kErsterJahrCode));
-static_assert(kJahreszeilen.back().jahr == 1900 + kLetzterJahrCode);
+static_assert(Lueckenlos(kSaetze, kErstesTabellenjahr));
+static_assert(Lueckenlos(kBemessungsgrenzen, kErstesTabellenjahr));
+static_assert(Lueckenlos(kGeringgrenzen, kErstesTabellenjahr));
+static_assert(Lueckenlos(kJahreszeilen, kErstesJahr));
+static_assert(kJahreszeilen.back().jahr == kLetztesJahr);
 
-constexpr int Jahr(int jahr) { return jahr - kErstesJahr; }
+constexpr int Jahr(int jahr) { return jahr - kErstesTabellenjahr; }
 
 constexpr int Idx(int jahr, int region, int schema = 0) {
   return Jahrestabellen::Index(Jahr(jahr), region, schema);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -15,9 +16,6 @@ namespace {
 using platform::Apply;
 using platform::Int;
 using platform::Op;
-
-constexpr int16_t kErstesJahr = 92;
-constexpr int16_t kLetztesJahr = 123;
 
 // Step and offset of the wage-tax table and the annual lump sums (DM to 2001, euro from
 // 2002), one row per range of year codes.
@@ -77,13 +75,13 @@ double Klasse56(const Rechenstand& rs, double einkommen, int16_t jahr) {
 }  // namespace
 
 float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr) {
-  const int16_t j = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  const int16_t j = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   return Arbeitnehmerpauschbetrag(rs, JahreswerteZu(j));
 }
 
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto,
                                           int16_t klasse, int16_t tabelle, int16_t jahr) {
-  jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const Jahreswerte& werte = JahreswerteZu(jahr);
   const int16_t s = werte.stufe;
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/tarif/kalender.hpp"
+
 namespace tarvex::core {
 
 // The social-insurance parameters of every year 1991-2023, indexed by calendar year - 1991
@@ -22,7 +24,9 @@ struct Jahrestabellen {
 
   // Year index of a year code (calendar year - 1900): 92 -> 1, 123 -> 32; codes outside the
   // tables read their first or last year.
-  static constexpr int JahrIndex(int jahrCode) { return std::clamp(jahrCode, 91, 123) - 91; }
+  static constexpr int JahrIndex(int jahrCode) {
+    return std::clamp(jahrCode, kErsterJahrCode - 1, int{kLetzterJahrCode}) - (kErsterJahrCode - 1);
+  }
 
   std::array<float, kJahre> JahrRVSatz{};
   std::array<float, kJahre> JahrKnappSatz{};

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "core/tarif/rechenstand.hpp"
-
 // The words for dates in law: the years the program computes, the fixed DM rate, and the
 // tests that say from which month of which year a rule applies.
 namespace tarvex::core {
@@ -22,8 +20,10 @@ inline constexpr int16_t kLetzterJahrCode = JC(kLetztesJahr);
 inline constexpr double kDMjeEuro = 1.95583;
 inline constexpr float kDMjeEuroEinzel = 195583.0f / 100000.0f;
 
-// True from the first day of month `monat` of `jahr` on, for the state's year and month.
-constexpr bool AbMonat(const Rechenstand& rs, int jahr, int monat) {
+// True from the first day of month `monat` of `jahr` on, for the year and month of the
+// calculation state `rs` (a Rechenstand, or anything with its JahrCode and RechenMonat).
+template <typename Stand>
+constexpr bool AbMonat(const Stand& rs, int jahr, int monat) {
   return rs.JahrCode > JC(jahr) || (rs.JahrCode == JC(jahr) && rs.RechenMonat >= monat);
 }
 

@@ -1,6 +1,6 @@
 #include "core/tarif/rechenstand_felder.hpp"
 
-
+#include "core/tarif/kalender.hpp"
 
 namespace tarvex::core {
 
@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 const Feld kFelder[] = {
-    {"JahrCode", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.JahrCode; }, Wertebereich{92, 123}},
+    {"JahrCode", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.JahrCode; }, Wertebereich{kErsterJahrCode, kLetzterJahrCode}},
     {"RechenMonat", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.RechenMonat; }, Wertebereich{1, 12}},
     {"EuroKurs", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EuroKurs; }},
     {"EuroAlsText", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.EuroAlsText; }},

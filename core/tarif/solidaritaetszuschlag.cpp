@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
@@ -13,9 +14,6 @@ using platform::Apply;
 using platform::ExactDecimal;
 using platform::Op;
 using platform::Variant;
-
-constexpr int16_t kErstesJahr = 92;
-constexpr int16_t kLetztesJahr = 123;
 
 // The smaller of two amounts; the zone wins only when it is strictly below the full rate.
 const Variant& Kleiner(const Variant& zone, const Variant& voll) {
@@ -51,7 +49,7 @@ double MitFreigrenzeBis2005(const Variant& steuer, int16_t n, float satz, int16_
 }  // namespace
 
 ExactDecimal SolizuschlagJahr(const ExactDecimal& steuer, int16_t n, float satz, int16_t jahr) {
-  jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const ExactDecimal null = ExactDecimal::FromInt(0);
   const ExactDecimal grenze = ExactDecimal::FromInt(Freigrenze(n, jahr));
   if (steuer <= grenze) return null;
@@ -71,7 +69,7 @@ ExactDecimal SolizuschlagMonat(const ExactDecimal& jahr) {
 }
 
 double Solirechnen(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
-  jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr >= 106) {
     return (SolizuschlagJahr(tarif::Exakt(steuer), n, satz, jahr) * ExactDecimal::FromInt(100)).ToDouble();
   }

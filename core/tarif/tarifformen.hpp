@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -12,7 +13,7 @@ namespace tarvex::core::tarif {
 
 // The tariffs know the years 1992 to 2023; other year codes take the nearest of them.
 inline int16_t BegrenzterJahrCode(int16_t jahr) {
-  return std::clamp<int16_t>(jahr, 92, 123);
+  return std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
 }
 
 // y of a quadratic zone: the distance from the zone's base in units of 10000.

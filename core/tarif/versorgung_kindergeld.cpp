@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -17,10 +18,7 @@ using platform::Int;
 using platform::Mul;
 using platform::Sub;
 
-constexpr int16_t kErstesJahr = 92;
-constexpr int16_t kLetztesJahr = 123;
-
-int16_t JahrImBereich(int16_t jahr) { return std::clamp(jahr, kErstesJahr, kLetztesJahr); }
+int16_t JahrImBereich(int16_t jahr) { return std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode); }
 
 // ---- Pension allowance and age relief -----------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -16,9 +17,6 @@ using platform::ExactDecimal;
 using platform::Int;
 using platform::Mul;
 using platform::Op;
-
-constexpr int16_t kErstesJahr = 92;
-constexpr int16_t kLetztesJahr = 123;
 
 constexpr int16_t kAllgemeineTabelle = 0;
 constexpr int16_t kBesondereTabelle = 1;
@@ -356,7 +354,7 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
 VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor,
                                                    const Variant& jahreslohn, int16_t tabelle,
                                                    int16_t jahr) {
-  jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
   if (jahr == 105) return Jahr2005(rs, faktor, jahreslohn, tabelle);
@@ -366,7 +364,7 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
 
 double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
                         int16_t tabelle, int16_t jahr) {
-  jahr = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr <= 104) return 0;
   if (jahr == 105) return AltesRecht2005(faktor, jahreslohn.ToDouble(), tabelle);
   if (jahr <= 109) return AltesRecht0609(faktor, Exakt(jahreslohn), tabelle, jahr).ToDouble();
