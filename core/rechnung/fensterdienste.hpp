@@ -4,6 +4,17 @@
 
 namespace tarvex::core {
 
+// The tabs of the settings dialog, numbered as its tab strip counts them.
+enum Einstellungsseite : int16_t {
+  kSeiteSV = 0,         // "SV": social insurance
+  kSeiteEinmal = 1,     // "Einmal": one-off payments
+  kSeiteKirche = 2,     // "Kirche": church tax
+  kSeiteVermoegen = 3,  // "Vermögen": capital-forming payments
+  kSeiteVersorg = 4,    // "Versorg.": pension receipts and age relief
+  kSeiteSonst1 = 5,     // "Sonst1": benefits in kind, employer items
+  kSeiteSonst2 = 6,     // "Sonst2/BAV": company pension, tax-free items, net additions
+};
+
 // What the income computation asks of the windows above it: the main window's display
 // routines and the settings dialog. The main window implements this (the settings dialog
 // through the windows above it); tests pass a recorder.
@@ -25,7 +36,7 @@ class Fensterdienste {
   virtual void PflegeKinderCmb_Click() = 0;
   // Switches the constant-rate mode's display and allowances after AnfSteuAktiv changed.
   virtual void Anfangssteuer_umschalten() = 0;
-  // Shows the settings dialog modally on tab 0..6; it writes the state when closed with OK.
+  // Shows the settings dialog modally on a tab (Einstellungsseite); it writes the state when closed with OK.
   virtual void Einstellungen_zeigen(int16_t tab) = 0;
   // Marks the profile changed, shows the child allowances, sets the child-benefit checks, recomputes.
   virtual void Kinderfreibetrag_anzeigen() = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -264,7 +265,7 @@ void BAVWarnung(Rechenkontext& k) {
   if (rs.JahrCode < 99 || rs.WarnungenAus != 0) return;
   k.meldungen.MsgBox("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!", msg::kExclamation,
                      "Achtung!");
-  k.fenster.Einstellungen_zeigen(6);
+  k.fenster.Einstellungen_zeigen(kSeiteSonst2);
 }
 
 // Captions, menus and controls that depend on the currency of the year.
@@ -316,7 +317,9 @@ void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
                           &lohn.mnuLebensAZ, &lohn.mnuLAZnetto, &lohn.mnuvornach}) {
     m->SetEnabled(an);
   }
-  for (int i : {18, 22, 23, 25}) lohn.Button(i).SetEnabled(an);
+  for (int16_t i : {kKnopfVorherNachher, kKnopfVergleichBrutto, kKnopfVergleichNetto, kKnopfArbeitszeitkonto}) {
+    lohn.Button(i).SetEnabled(an);
+  }
 }
 
 // Old flat-tax rules up to March 1999, the surcharge of 1992 and the mini-job limit of 2003.
