@@ -6,9 +6,10 @@
 // messages, which only inform, and the employer's capital-forming share.
 #include <string>
 
-#include "core/arbeitgeber.hpp"
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -84,7 +85,7 @@ void Lohn::SoliBei_MouseMove() { Abgabenhinweis_zeigen(); }
 
 void Lohn::KirchSteuer_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(5);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfKirchensteuer);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -92,7 +93,7 @@ void Lohn::KirchSteuer_MouseMove() { Abgabenhinweis_zeigen(); }
 
 void Lohn::PauschAnz_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(19);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfBAV);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -121,7 +122,7 @@ void Lohn::KrankBei_MouseMove() {
 
 void Lohn::RentBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(3);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfSozialversicherung);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -129,7 +130,7 @@ void Lohn::RentBei_MouseMove() { lblStatus.SetCaption(kUebersichtHinweis); }
 
 void Lohn::PflegeBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(3);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfSozialversicherung);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -139,12 +140,12 @@ void Lohn::PflegeBei_MouseMove() { lblStatus.SetCaption(kUebersichtHinweis); }
 
 void Lohn::VermLeistu_Click() {
   if (rs.EuroAnzeige != 0) return;
-  Knopf_druecken(6);
+  Knopf_druecken(core::kKnopfVermoegen);
 }
 
 void Lohn::VL_Click() {
   // Also while the euro display is on.
-  Knopf_druecken(6);
+  Knopf_druecken(core::kKnopfVermoegen);
 }
 
 void Lohn::VL_MouseMove() {
@@ -156,7 +157,7 @@ void Lohn::VL_MouseMove() {
 void Lohn::VorteilsGeld_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
   if (Button == pf::kLeftButton) {
-    Knopf_druecken(20);
+    Knopf_druecken(core::kKnopfGeldwerterVorteil);
   } else if (Button == pf::kRightButton) {
     // The company-car window may have changed the benefit; the panel shows it at once.
     Aufrufen(Aufruf::pkw);
@@ -173,7 +174,7 @@ void Lohn::SonstigZuegli_Click() {
   if (rs.EuroAnzeige != 0) return;
   // The net additions and deductions are set on the tab "BAV, Weitere Be- und Abzüge,
   // Kindergeld", which the flat-rate taxes' panel opens as well.
-  Knopf_druecken(19);
+  Knopf_druecken(core::kKnopfBAV);
 }
 
 void Lohn::SonstigZuegli_MouseDown(int16_t Button) {
