@@ -42,6 +42,10 @@ enum class Aufruf : int16_t {
   Form3,              // contributions overview, filled by the caller's employer computation
 };
 
+// The last command; a command added after it moves this name along, so that whoever goes
+// through every command (a recorder registered for all) reaches it.
+inline constexpr Aufruf kLetzterAufruf = Aufruf::Form3;
+
 // What a command is called with: the procedure's argument where it takes one (file menu
 // entry, projection, conversion, the settings dialog's tab), else 0; and the caption the
 // caller gives the settings dialog (empty for every other command).
@@ -51,7 +55,7 @@ struct Aufrufdaten {
 };
 
 // What runs a command: shows its window modally (or runs the procedure to its end) on the
-// main window that called it.
+// main window that called it (`lohn.dienste` holds the services every window takes).
 using Fensterbefehl = std::function<void(Lohn& lohn, const Aufrufdaten& daten)>;
 
 // The window registry: which window serves which command. Filled once by the composition

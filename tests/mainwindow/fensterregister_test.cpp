@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rechnung/symbolknoepfe.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -70,15 +71,15 @@ TEST(Fensterregister, JedesFehlendeFensterMeldetSichMitSeinemNamen) {
 
 TEST(Fensterregister, DasHauptfensterMeldetFehlendeFensterOhneRegistrierung) {
   MitRegister m;
-  m.lohn.Knopf_druecken(21);
-  m.lohn.Knopf_druecken(3);
+  m.lohn.Knopf_druecken(core::kKnopfLohnsteuertabellen);
+  m.lohn.Knopf_druecken(core::kKnopfSozialversicherung);
   const auto& gezeigt = m.dienste.messages.shown;
   ASSERT_EQ(gezeigt.size(), 2u);
   EXPECT_EQ(gezeigt[0].title, "Lohnsteuertabellen");
   EXPECT_EQ(gezeigt[1].prompt, "Das Einstellungsfenster ist in dieser Ausgabe noch nicht enthalten.");
   EXPECT_EQ(gezeigt[1].title, "Hinweis!");
-  EXPECT_FALSE(m.lohn.Button(21).value());
-  EXPECT_FALSE(m.lohn.Button(3).value());
+  EXPECT_FALSE(m.lohn.Button(core::kKnopfLohnsteuertabellen).value());
+  EXPECT_FALSE(m.lohn.Button(core::kKnopfSozialversicherung).value());
 }
 
 TEST(Fensterregister, DieBerechnungOeffnetDieEinstellungenUeberDasHauptfenster) {
@@ -118,18 +119,18 @@ void TestfensterRegistrieren(Fensterregister& fenster) {
 }
 
 TEST(Fensterregister, EinRegistriertesFensterOeffnetSichUeberSeinenBefehl) {
-  // Toolbar button 21 opens the registered wage-tax tables; the settings dialog opens on
+  // The wage-tax tables' button opens the registered window; the settings dialog opens on
   // the caller's tab with its caption and the recomputation follows; a command nobody
-  // registered still shows its notice.
+  // registered (the hourly wages) still shows its notice.
   Fensterregister fenster;
   TestfensterRegistrieren(fenster);
   MitRegister m(fenster);
   std::vector<std::string> titel;
   m.dienste.forms.whileModal = [&titel](platform::Form& f) { titel.push_back(f.caption()); };
 
-  m.lohn.Knopf_druecken(21);
-  m.lohn.Knopf_druecken(6);
-  m.lohn.Knopf_druecken(8);
+  m.lohn.Knopf_druecken(core::kKnopfLohnsteuertabellen);
+  m.lohn.Knopf_druecken(core::kKnopfVermoegen);
+  m.lohn.Knopf_druecken(core::kKnopfStundenlohn);
 
   const auto& fensteraufrufe = m.dienste.forms.calls;
   ASSERT_EQ(fensteraufrufe.size(), 4u);
@@ -138,14 +139,14 @@ TEST(Fensterregister, EinRegistriertesFensterOeffnetSichUeberSeinenBefehl) {
   EXPECT_EQ(fensteraufrufe[1].what, "Unload");
   EXPECT_EQ(fensteraufrufe[2].what, "ShowModal");
   EXPECT_EQ(titel, (std::vector<std::string>{"", "Vermögenswirksame Leistungen"}));
-  // The dialog wrote 3 (its tab) as the capital-forming amount: the recomputation after it
-  // shows 3,00 EUR in the panel.
+  // The dialog wrote 3 (the capital-forming tab, kSeiteVermoegen) as the capital-forming
+  // amount: the recomputation after it shows 3,00 EUR in the panel.
   EXPECT_EQ(m.rs.VWLBetrag, 3.0f);
   EXPECT_EQ(m.lohn.VermLeistu.caption(), "3,00  €");
   ASSERT_EQ(m.dienste.messages.shown.size(), 1u);
   EXPECT_EQ(m.dienste.messages.shown[0].prompt, kFunktionFehlt);
   EXPECT_EQ(m.dienste.messages.shown[0].title, "Stundenlohnrechner");
-  EXPECT_FALSE(m.lohn.Button(8).value());
+  EXPECT_FALSE(m.lohn.Button(core::kKnopfStundenlohn).value());
 }
 
 TEST(Fensterregister, SpaetereAnmeldungErsetztDieFruehere) {

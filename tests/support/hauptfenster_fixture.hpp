@@ -24,7 +24,7 @@ class Aufrufrecorder {
 
   // The recorder serves every command of `fenster`.
   void AlleAnmelden(Fensterregister& fenster) {
-    for (int16_t a = static_cast<int16_t>(Aufruf::Op_zeigen); a <= static_cast<int16_t>(Aufruf::Form3); ++a) {
+    for (int16_t a = static_cast<int16_t>(Aufruf::Op_zeigen); a <= static_cast<int16_t>(kLetzterAufruf); ++a) {
       const auto aufruf = static_cast<Aufruf>(a);
       fenster.Anmelden(aufruf, [this, aufruf](Lohn&, const Aufrufdaten& d) { Aufgerufen(aufruf, d); });
     }
