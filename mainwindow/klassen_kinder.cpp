@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/betragstext.hpp"
+#include "core/eingabewirkung.hpp"
 #include "core/jahr_setzen.hpp"
 #include "core/klassensetzer.hpp"
 #include "core/monatswahl.hpp"
@@ -26,7 +27,6 @@ namespace {
 namespace msg = platform::msg;
 using platform::Mul;
 
-constexpr int16_t kDezember = 12;
 
 // The largest number of child allowances the number box takes.
 constexpr double kMehrKindHoechstzahl = 99.5;
@@ -66,19 +66,6 @@ const char* const kKlassenHinweise[] = {
     "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte",
 };
 
-// Shown when the child benefit is switched off: the tax then shown is only the measure of
-// the surcharge and the church tax.
-std::string MassstabsteuerWarnung() {
-  return std::string("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.") + "\r" +
-         "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer" + "\r" +
-         "für die Berechnung des Solizuschlags und der Kirchensteuer" + "\r" +
-         "und wird zur Information mitgeteilt!" + "\n\n" +
-         "Für korrekte Berechnungen muß das Kästchen IMMER angekreuzt sein!" + "\r" +
-         "Sollte beim Familienleistungsausgleich die Berücksichtigung von" + "\r" +
-         "Kinderfreibeträgen günstiger als die Zahlung von Kindergeld sein," + "\r" +
-         "dann wird dies von Amts wegen im Rahmen der Einkommensteuererklärung" + "\r" +
-         "festgestellt und angewendet!";
-}
 
 }  // namespace
 
@@ -123,25 +110,7 @@ void Lohn::KlassenKinderVerbinden() {
 
 // ---- Tax class ----------------------------------------------------------------------------
 
-void Lohn::Steuerklasse_Click(int16_t Index) {
-  rs.LStKlasse = Index;
-  if (Index <= 4) {
-    Kinderfreibetraegewahl.SetEnabled(true);
-    Kinder.ForEach([](pf::OptionButton& b) { b.SetEnabled(true); });
-    Faktorverf.SetEnabled(Index == 4);  // the factor procedure belongs to class IV
-  } else {
-    // Classes V and VI carry no child allowances.
-    Kinderfreibetraegewahl.SetEnabled(false);
-    Kinder(0).SetEnabled(true);
-    if (!Kinder(0).value()) Kinder(0).SetValue(true);
-    rs.KfbZahl = 0;
-    for (int i = 1; i <= 9; ++i) Kinder(i).SetEnabled(false);
-    Faktorverf.SetEnabled(false);
-  }
-  core::Neuberechnung(k_);
-  core::Klassenfreibetraegesetzen(k_);
-  Kinderfreibetrag_anzeigen();
-}
+void Lohn::Steuerklasse_Click(int16_t Index) { core::Steuerklasse_Click(k_, Index); }
 
 void Lohn::Steuerklasse_MouseMove(int16_t Index) {
   if (Index < 1 || Index > 6) return;
@@ -157,11 +126,7 @@ void Lohn::Steuerklassenwahl_MouseMove() {
                                            : "Siehe Lohnsteuerkarte - Doppelklick für konstanten Steuersatz, auch Null.");
 }
 
-void Lohn::OhnSol_Click(int16_t Value) {
-  // The computation reads the box itself; the value is kept for the profile file.
-  core::Neuberechnung(k_);
-  rs.OhneSoliWert = Value;
-}
+void Lohn::OhnSol_Click(int16_t Value) { core::OhnSol_Click(k_, Value); }
 
 // ---- Child allowances -----------------------------------------------------------------------
 
@@ -236,15 +201,7 @@ void Lohn::MehrKind_LostFocus() {
   MehrKindSperre = 0;
 }
 
-void Lohn::Kinderfreibetrag_anzeigen() {
-  rs.Geaendert = 1;
-  // December 2015 catches up the rise of the allowance by 72 per parent for the whole year.
-  const int16_t proElternteil =
-      rs.JahrCode == 115 && rs.RechenMonat == kDezember ? static_cast<int16_t>(rs.KfbBetrag + 72) : rs.KfbBetrag;
-  Kinderfreibetraege.SetCaption(core::Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), proElternteil)));
-  Kindergeldwahl_zeigen();
-  core::Neuberechnung(k_);
-}
+void Lohn::Kinderfreibetrag_anzeigen() { core::Kinderfreibetrag_anzeigen(k_); }
 
 void Lohn::Kinderfreibetraegewahl_MouseMove() { lblStatus.SetCaption("Siehe Lohnsteuerkarte!"); }
 
@@ -254,71 +211,16 @@ void Lohn::Kinderfreibetraege_MouseMove() {
 
 // ---- Child benefit and subsistence-minimum table ----------------------------------------------
 
-void Lohn::Kindergeldwahl_zeigen() {
-  if (rs.AnfSteuAktiv != 0) {
-    Kindgeldwahl.SetVisible(false);
-    ZTAB.SetVisible(false);
-    return;
-  }
-  const int16_t klasse = rs.LStKlasse;
-  if (rs.JahrCode <= 95) {
-    // Up to 1995 the allowances always reduce the wage tax. The box is ticked first, so the
-    // flag ends as 1 whatever its click did.
-    Kindgeldwahl.SetValue(1);
-    Kindgeldwahl.SetVisible(false);
-    rs.KfbInLSt = 1;
-    if (rs.JahrCode == 92) {
-      ZTAB.SetVisible(false);
-    } else if (klasse <= 4) {
-      // 1993 to 1995: the relief of the subsistence minimum in classes I to IV.
-      ZTAB.SetVisible(true);
-      ZTAB.SetValue(1);
-    } else {
-      ZTAB.SetVisible(false);
-      ZTAB.SetValue(0);
-    }
-    return;
-  }
-  // From 1996 the child benefit replaces the allowances in the wage tax.
-  ZTAB.SetValue(0);
-  ZTAB.SetVisible(false);
-  rs.KfbInLSt = 0;
-  Kindgeldwahl.SetValue(1);
-  if (rs.KfbZahl > 0 || klasse == 5) {
-    Kindgeldwahl.SetVisible(true);
-  } else {
-    Kindgeldwahl.SetVisible(false);
-    rs.KfbInLSt = 1;
-    rs.KindergeldNetto = 0;
-  }
-  if (klasse == 6) Kindgeldwahl.SetVisible(false);
-}
+void Lohn::Kindergeldwahl_zeigen() { core::Kindergeldwahl_zeigen(k_); }
 
-void Lohn::Kindgeldwahl_Click(int16_t Value) {
-  if (Value != 0) {
-    rs.KfbInLSt = 0;
-  } else {
-    rs.KfbInLSt = 1;
-    rs.KindergeldNetto = 0;
-    rs.NettoBeAbzug[2] = 0;
-    if (rs.KfbZahl > 0 && rs.JahrCode >= 96 && rs.LStKlasse < 5 && rs.WarnungenAus == 0) {
-      dienste.messages.MsgBox(MassstabsteuerWarnung(), msg::kExclamation,
-                              "Achtung: Anzeige der Maßstabsteuer für Soli u. Kirchensteuer");
-    }
-  }
-  rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
-  core::Neuberechnung(k_);
-}
+void Lohn::Kindgeldwahl_Click(int16_t Value) { core::Kindgeldwahl_Click(k_, Value); }
 
 void Lohn::Kindgeldwahl_MouseMove() {
   lblStatus.SetCaption(
       "Lohnsteuerberechnung immer ohne Kinderfreibeträge! Familienleistungsausgleich erfolgt über das Kindergeld!");
 }
 
-void Lohn::ZTAB_Click(int16_t Value) {
-  rs.ExistenzminimumAus = Value != 0 ? int16_t{0} : int16_t{1};
-  core::Neuberechnung(k_);
-}
+void Lohn::ZTAB_Click(int16_t Value) { core::ZTAB_Click(k_, Value); }
 
 // ---- Wage-tax table -----------------------------------------------------------------------
 
