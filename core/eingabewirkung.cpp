@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/betragstext.hpp"
+#include "core/beitraege.hpp"
 #include "core/klassensetzer.hpp"
+#include "core/monatswahl.hpp"
 #include "core/neuberechnung.hpp"
+#include "core/versorgung_kindergeld.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -22,6 +25,11 @@ using platform::Variant;
 namespace {
 
 constexpr int16_t kDezember = 12;
+
+// A three-dimensional option reports -1 when it is selected.
+constexpr int16_t kGewaehlt = -1;
+
+bool AbJuli2005(const Rechenstand& rs) { return rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7); }
 
 // Digit i of the digits, counted from the first stored one (index 0 stands for
 // 10^(pointPos-1)); places before the first and after the last stored digit are zeros.
@@ -213,6 +221,40 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
   if (klasse == 6) lohn.Kindgeldwahl.SetVisible(false);
 }
 
+// The monthly child benefit for the allowances entered, when it is paid out with the net pay
+// (KindergeldNetto -1), else 0. The amounts are whole currency units.
+float Kindergeld(const Rechenstand& rs) {
+  return static_cast<float>(Kindergeldrechnen(rs, rs.KfbZahl, rs.KindergeldNetto, rs.JahrCode).ToDouble());
+}
+
+void Kinder_Click(Rechenkontext& k, int16_t Index, int16_t Value) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (lohn.MehrKindSperre == 1) return;
+  if (Index == 9) {
+    // "mehr": the number box shows the current count for editing.
+    lohn.MehrKind.SetVisible(true);
+    lohn.MehrKind.SetText(platform::FormatNumber(platform::Variant(rs.KfbZahl), "#0.0", rs.separators));
+    // The cursor goes into the box, whose focus handler selects its text.
+    lohn.MehrKind.SetFocus();
+  } else if (Value == kGewaehlt) {
+    rs.KfbZahl = platform::Div(Index, int16_t{2});
+    lohn.MehrKind.SetVisible(false);
+  }
+  if (rs.LStKlasse != 5 && rs.KindergeldNetto == -1) {
+    rs.NettoBeAbzug[2] = Kindergeld(rs);
+  }
+  if (rs.KfbZahl > 0) {
+    // Parents pay no care surcharge for the childless.
+    rs.PVKinderlosZuschlag = 0;
+    lohn.PVP.SetValue(0);
+    lohn.PVP.SetEnabled(false);
+  } else {
+    lohn.PVP.SetEnabled(true);
+  }
+  k.fenster.Kinderfreibetrag_anzeigen();
+}
+
 void Kindgeldwahl_Click(Rechenkontext& k, int16_t Value) {
   Rechenstand& rs = k.rs;
   if (Value != 0) {
@@ -239,6 +281,78 @@ void OhnSol_Click(Rechenkontext& k, int16_t Value) {
   // The computation reads the box itself; the value is kept for the profile file.
   Neuberechnung(k);
   k.rs.OhneSoliWert = Value;
+}
+
+// ---- Health and care insurance -------------------------------------------------------------
+
+void HBildlauf1_Scroll(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.JahrCode >= 109) {
+    // The legal rate (0 stays 0: no statutory insurance) with the bar fixed at it. When that
+    // moves the bar, its change runs this step once more and finds the same rate.
+    KrankenSatzAb2009(k);
+    lohn.mnuGKVWechsel.SetVisible(false);
+  } else {
+    lohn.HBildlauf1.SetEnabled(true);
+    rs.BeitrSatzKV = platform::Div(lohn.HBildlauf1.value(), int16_t{10});
+    // From July 2005 the employee pays a special contribution of 0.9 points on top.
+    const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
+    lohn.SatzKrankK.SetCaption(satz + (AbJuli2005(rs) ? "%+0,9%" : "%"));
+  }
+  KVPVMaxbeitraege(rs, rs.SVAutoModus);
+  Neuberechnung(k);
+  rs.Geaendert = 1;
+}
+
+void PVP_Click(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  rs.PVKinderlosZuschlag = lohn.PVP.value();
+  rs.PVElternteil = lohn.PVP.value() == 0 ? 1 : 0;
+  if (rs.JahrCode < 123) {
+    rs.PVKinderUnter25 = 0;
+    lohn.PflegeKinderCmb.SetText("0");
+    lohn.PflegeKinderCmb.SetVisible(false);
+  } else if (rs.RechenMonat <= 6) {
+    // Until June 2023 the childless surcharge of 0.35 points, without children steps.
+    rs.PVZuAbschlag = 0.35f;
+    lohn.PVP.SetCaption("+0.35%");
+    rs.PVKinderUnter25 = 0;
+    rs.PVKinderStufe = rs.PVElternteil;
+    lohn.PflegeKinderCmb.SetText("0");
+    lohn.PflegeKinderCmb.SetVisible(false);
+  } else {
+    if (lohn.PVP.value() != 0) {
+      rs.PVKinderUnter25 = 0;
+      lohn.PflegeKinderCmb.SetText("0");
+      lohn.PflegeKinderCmb.SetVisible(false);
+    } else {
+      lohn.PflegeKinderCmb.SetVisible(true);
+    }
+    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
+    rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
+    lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
+  }
+  Neuberechnung(k);
+  rs.Geaendert = 1;
+}
+
+void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder) {
+  Rechenstand& rs = k.rs;
+  rs.PVKinderUnter25 = kinder;
+  rs.PVKinderMerk = kinder;
+  rs.PVKinderStufe = static_cast<int16_t>(kinder + rs.PVElternteil);
+  if (rs.JahrCode == 123 && rs.RechenMonat >= 7) {
+    rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
+    k.lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
+  } else if (rs.JahrCode == 123) {
+    rs.PVZuAbschlag = 0.35f;
+    k.lohn.PVP.SetCaption("+0.35%");
+  }
+  Neuberechnung(k);
+  // A changed count of children is a change of the profile.
+  rs.Geaendert = 1;
 }
 
 // ---- Constant-rate mode ------------------------------------------------------------------

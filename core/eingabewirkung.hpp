@@ -60,6 +60,12 @@ void BruttoAnwenden(Rechenkontext& k, const std::optional<platform::DecimalDigit
 // Tax-class option Index (1..6): the class, the child options and the factor field by class,
 // a recomputation and the class allowances.
 void Steuerklasse_Click(Rechenkontext& k, int16_t Index);
+// Child option Index (0..9), Value -1 when it became selected: i / 2 allowances, 9 "mehr"
+// with its number box; parents pay no childless surcharge.
+void Kinder_Click(Rechenkontext& k, int16_t Index, int16_t Value);
+// The monthly child benefit for the allowances entered, when it is paid out with the net pay
+// (KindergeldNetto -1), else 0.
+float Kindergeld(const Rechenstand& rs);
 // Marks the profile changed, shows the child allowances, sets the child-benefit checks
 // (through the window's routine), recomputes.
 void Kinderfreibetrag_anzeigen(Rechenkontext& k);
@@ -71,6 +77,15 @@ void Kindergeldwahl_zeigen(Rechenkontext& k);
 void Kindgeldwahl_Click(Rechenkontext& k, int16_t Value);
 void ZTAB_Click(Rechenkontext& k, int16_t Value);
 void OhnSol_Click(Rechenkontext& k, int16_t Value);
+// The health-rate bar: from 2009 the legal rate, before the bar's rate; the ceilings'
+// maximum contributions, a recomputation.
+void HBildlauf1_Scroll(Rechenkontext& k);
+// The childless-surcharge box: the surcharge, the parent flag and, in 2023, the care
+// children list and the surcharge or discount shown on the box.
+void PVP_Click(Rechenkontext& k);
+// A count of care children under 25 (July 2023 on) taken over: its step, the discount shown
+// on the surcharge box, a recomputation; the profile changed.
+void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder);
 // The constant-rate mode's display and allowances after AnfSteuAktiv changed.
 void Anfangssteuer_umschalten(Rechenkontext& k);
 

@@ -24,6 +24,8 @@ namespace tarvex::mainwindow {
 
 namespace {
 
+using core::Kindergeld;
+
 namespace msg = platform::msg;
 using platform::Mul;
 
@@ -42,11 +44,6 @@ bool AbJuli2023(const core::Rechenstand& rs) { return rs.JahrCode == 123 && rs.R
 
 using core::KrankenSatzNachGesetz;
 
-// The monthly child benefit for the allowances entered, when it is paid out with the net pay
-// (KindergeldNetto -1), else 0. The amounts are whole currency units.
-float Kindergeld(const core::Rechenstand& rs) {
-  return static_cast<float>(core::Kindergeldrechnen(rs, rs.KfbZahl, rs.KindergeldNetto, rs.JahrCode).ToDouble());
-}
 
 // The year's parameters and rates, with the care label's colour the year setter asks for.
 void JahrParameterSetzen(core::Rechenstand& rs, core::LohnBasis& lohn) {
@@ -130,31 +127,7 @@ void Lohn::OhnSol_Click(int16_t Value) { core::OhnSol_Click(k_, Value); }
 
 // ---- Child allowances -----------------------------------------------------------------------
 
-void Lohn::Kinder_Click(int16_t Index, int16_t Value) {
-  if (MehrKindSperre == 1) return;
-  if (Index == 9) {
-    // "mehr": the number box shows the current count for editing.
-    MehrKind.SetVisible(true);
-    MehrKind.SetText(platform::FormatNumber(platform::Variant(rs.KfbZahl), "#0.0", rs.separators));
-    // The cursor goes into the box, whose focus handler selects its text.
-    MehrKind.SetFocus();
-  } else if (Value == kGewaehlt) {
-    rs.KfbZahl = platform::Div(Index, int16_t{2});
-    MehrKind.SetVisible(false);
-  }
-  if (rs.LStKlasse != 5 && rs.KindergeldNetto == -1) {
-    rs.NettoBeAbzug[2] = Kindergeld(rs);
-  }
-  if (rs.KfbZahl > 0) {
-    // Parents pay no care surcharge for the childless.
-    rs.PVKinderlosZuschlag = 0;
-    PVP.SetValue(0);
-    PVP.SetEnabled(false);
-  } else {
-    PVP.SetEnabled(true);
-  }
-  Kinderfreibetrag_anzeigen();
-}
+void Lohn::Kinder_Click(int16_t Index, int16_t Value) { core::Kinder_Click(k_, Index, Value); }
 
 void Lohn::MehrKind_Change() {
   if (MehrKindSperre == 1) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/beitraege.hpp"
+#include "core/eingabewirkung.hpp"
 #include "core/monatswahl.hpp"
 #include "core/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
@@ -93,23 +94,7 @@ void Lohn::KVPLUSListeFuellen() {
 
 void Lohn::HBildlauf1_Change() { HBildlauf1_Scroll(); }
 
-void Lohn::HBildlauf1_Scroll() {
-  if (rs.JahrCode >= 109) {
-    // The legal rate (0 stays 0: no statutory insurance) with the bar fixed at it. When that
-    // moves the bar, its change runs this step once more and finds the same rate.
-    core::KrankenSatzAb2009(k_);
-    mnuGKVWechsel.SetVisible(false);
-  } else {
-    HBildlauf1.SetEnabled(true);
-    rs.BeitrSatzKV = platform::Div(HBildlauf1.value(), int16_t{10});
-    // From July 2005 the employee pays a special contribution of 0.9 points on top.
-    const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
-    SatzKrankK.SetCaption(satz + (AbJuli2005(rs) ? "%+0,9%" : "%"));
-  }
-  core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
-  core::Neuberechnung(k_);
-  rs.Geaendert = 1;
-}
+void Lohn::HBildlauf1_Scroll() { core::HBildlauf1_Scroll(k_); }
 
 void Lohn::KVPLUSCmb_Change() {
   if (kvPlusStill_) return;
