@@ -85,4 +85,9 @@ std::vector<pf::Control*> LohnBasis::Steuerelemente() {
   return liste;
 }
 
+std::vector<const pf::Control*> LohnBasis::Steuerelemente() const {
+  const std::vector<pf::Control*> liste = const_cast<LohnBasis*>(this)->Steuerelemente();
+  return {liste.begin(), liste.end()};
+}
+
 }  // namespace tarvex::core

@@ -104,6 +104,7 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
   // Every control declared here, array elements included, in declaration order: what a
   // computation copy takes over. A control added below belongs in this list too.
   std::vector<pf::Control*> Steuerelemente();
+  std::vector<const pf::Control*> Steuerelemente() const;
 
   // Inputs of the income profile.
   pf::ScrollBar GeldEingabe{"GeldEingabe", 30000, 0};  // whole units, 30000 at the top

@@ -258,12 +258,12 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
 
 std::string Punktzahl(const Variant& v) { return platform::PlainNumberText(v, kPunkt); }
 
-Profilergebnis Ergebnis(Profilumgebung& u) {
-  core::LohnBasis& l = u.lohn;
-  Rechenstand& rs = u.rs;
+}  // namespace
+
+Profilergebnis Ergebnis(const core::LohnBasis& l, const core::Rechenstand& rs) {
   Profilergebnis e;
   auto text = [&](const std::string& name, const std::string& wert) { e.werte.emplace_back(name, wert); };
-  for (platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer,
+  for (const platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer,
                              &l.PauschAnz, &l.KrankBei, &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei, &l.VermLeistu,
                              &l.SonstigZuegli, &l.NettoE, &l.NettoP, &l.VL, &l.Prozent, &l.AlterWert,
                              &l.SonstFreiBetrag, &l.Kinderfreibetraege, &l.Vorsorgepauschale, &l.Sonderausgaben,
@@ -293,9 +293,10 @@ Profilergebnis Ergebnis(Profilumgebung& u) {
   text("PersKosten", Punktzahl(rs.PersKosten));
   text("JahresArbeitslohn", Punktzahl(l.JahresArbeitslohn));
   text("ZvEJahr", Punktzahl(l.ZvEJahr));
-  e.meldungen = u.meldungen.texte;
   return e;
 }
+
+namespace {
 
 std::string CsvFeld(const std::string& text) {
   if (text.find_first_of(";\"\n") == std::string::npos) return text;
@@ -356,7 +357,10 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
         }
         if (!fehlerhaft) {
           core::Neuberechnung(u.k);
-          Ausgeben(Ergebnis(u), aus, csv);
+          if (nachBerechnung) nachBerechnung(u.lohn);
+          Profilergebnis ergebnis = Ergebnis(u.lohn, u.rs);
+          ergebnis.meldungen = u.meldungen.texte;
+          Ausgeben(ergebnis, aus, csv);
         }
       } catch (const std::exception& e) {
         fehler << quelle << ":" << profil.front().nummer << ": Berechnung nicht möglich (" << e.what() << ")\n";
