@@ -1,6 +1,7 @@
 #include "core/rechenkopie.hpp"
 
 #include <array>
+#include <memory>
 
 #include "core/eingabewirkung.hpp"
 #include "core/jahreswahl.hpp"
@@ -163,8 +164,12 @@ void Rechenkopie::Verbinden() {
   // The year buttons and the month bar choose the period through the computation.
   JahrUndMonatVerbinden(k_);
   for (pf::ScrollBar* regler : {&lohn.GeldEingabe, &lohn.PfgEingabe}) {
-    regler->onChange = [this] { Regleraenderung(k_); };
-    regler->onScroll = [this] { Reglerschritt(k_); };
+    regler->onChange = [this] {
+      if (!reglerStill_) Regleraenderung(k_);
+    };
+    regler->onScroll = [this] {
+      if (!reglerStill_) Reglerschritt(k_);
+    };
   }
   lohn.Steuerklasse.ForEach([this](pf::OptionButton& b) {
     const int16_t index = b.index();
@@ -184,7 +189,13 @@ void Rechenkopie::Verbinden() {
 
 void Rechenkopie::Neuberechnen() { Neuberechnung(k_); }
 
-void Rechenkopie::BruttoSetzen(const platform::DecimalDigits& betrag) { BruttoInKraftSetzen(k_, betrag); }
+void Rechenkopie::BruttoSetzen(const platform::DecimalDigits& betrag) {
+  // The window recomputes at each bar that moves and once more at the end; the last
+  // recomputation alone decides every figure, so the copy moves its bars silently.
+  reglerStill_ = true;
+  const std::unique_ptr<bool, void (*)(bool*)> wieder(&reglerStill_, [](bool* still) { *still = false; });
+  BruttoInKraftSetzen(k_, betrag);
+}
 
 void Rechenkopie::BruttoSetzen(double betrag) { BruttoSetzen(platform::DigitsOf(betrag)); }
 

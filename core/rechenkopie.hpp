@@ -78,6 +78,7 @@ class Rechenkopie : private Fensterdienste {
   void Sanduhr(bool) override {}
 
   platform::Colour warnfarbe_;
+  bool reglerStill_ = false;  // the gross bars' handlers do nothing while set
   Rechenkontext k_;
 };
 
