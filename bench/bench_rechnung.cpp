@@ -83,12 +83,14 @@ static void BM_Nettoeinmalsuche(benchmark::State& state) {
 }
 BENCHMARK(BM_Nettoeinmalsuche);
 
-// A recomputation on the computation copy as the tables and comparisons run it (2023,
-// argument: the tax class): a new gross put into force, everything recomputed.
+// A recomputation on the computation copy as the tables and comparisons run it (2023;
+// arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
+// everything recomputed.
 static void BM_RechenkopieBrutto(benchmark::State& state) {
   Umgebung u(123, 14.6f);
   Rechenkopie kopie(u.rs, u.lohn, u.lohn.Warnfarbe());
   kopie.SteuerklasseSetzen(static_cast<int16_t>(state.range(0)));
+  kopie.TafeltexteSetzen(state.range(1) != 0);
   double brutto = 2500;
   for (auto _ : state) {
     kopie.BruttoSetzen(brutto);
@@ -96,4 +98,4 @@ static void BM_RechenkopieBrutto(benchmark::State& state) {
     brutto = brutto < 6000 ? brutto + 7.13 : 2500;
   }
 }
-BENCHMARK(BM_RechenkopieBrutto)->Arg(1)->Arg(3);
+BENCHMARK(BM_RechenkopieBrutto)->ArgsProduct({{1, 3}, {1, 0}});

@@ -51,6 +51,10 @@ class Rechenkopie : private Fensterdienste {
 
   // A recomputation of the copy as it stands.
   void Neuberechnen();
+  // Without panel texts the recomputations leave the texts of the result and allowance
+  // panels, the link fields and the chart values as they were, and compute every figure;
+  // for callers that read only the figures (tables, statistics). On by default.
+  void TafeltexteSetzen(bool an) { k_.tafeltexte = an; }
   // Puts a gross into force as the main window's gross input does: up to 30000.99 through
   // the two bars (whole units and hundredths), above it in BruttoEingabe; then recomputes.
   void BruttoSetzen(const platform::DecimalDigits& betrag);

@@ -202,6 +202,41 @@ TEST_P(RechenkopieProfil, EingabenWirkenWieImHauptfenster) {
   });
 }
 
+// Without panel texts the copy computes the same figures: the state and every value the
+// window keeps are those of a copy that writes its panels, after each of the same inputs.
+TEST_P(RechenkopieProfil, OhneTafeltexteDieselbenZahlen) {
+  // The panels and link fields the fast mode leaves; the one-off panels stay, being read back.
+  const std::vector<std::string> ohneText{
+      "VorteilsGeld", "Steuern", "SoliBei", "KirchSteuer", "PauschAnz", "KrankBei", "RentBei", "ArbeitslosBei",
+      "PflegeBei", "VermLeistu", "SonstigZuegli", "NettoE", "NettoP", "VL", "Prozent", "AlterWert",
+      "SonstFreiBetrag", "Kinderfreibetraege", "Vorsorgepauschale", "Sonderausgaben", "Werbungskosten",
+      "Haushaltsfreibetrag", "Grundfreibetrag", "SummeFreibetraege", "SteuernDDE", "DDESoli", "DDEKi"};
+  const auto zahlen = [&](Rechenkopie& k) {
+    std::vector<std::string> z = Zustand(k.rs);
+    for (const auto& [name, wert] : rechnen::Ergebnis(k.lohn, k.rs).werte) {
+      if (std::find(ohneText.begin(), ohneText.end(), name) == ohneText.end()) z.push_back(name + "=" + wert);
+    }
+    return z;
+  };
+  const std::vector<std::function<void(Rechenkopie&)>> schritte{
+      [](Rechenkopie& k) { k.Neuberechnen(); },       [](Rechenkopie& k) { k.BruttoSetzen(2345.67); },
+      [](Rechenkopie& k) { k.BruttoSetzen(45678.9); }, [](Rechenkopie& k) { k.SteuerklasseSetzen(3); },
+      [](Rechenkopie& k) { k.JahrSetzen(101); },       [](Rechenkopie& k) { k.JahrSetzen(123); },
+      [](Rechenkopie& k) { k.MonatSetzen(7); },        [](Rechenkopie& k) { k.SteuerklasseSetzen(6); }};
+  MitProfil(GetParam(), [&](mainwindow::Lohn& lohn) {
+    Rechenkopie mit(lohn.rs, lohn, lohn.Warnfarbe());
+    Rechenkopie ohne(lohn.rs, lohn, lohn.Warnfarbe());
+    ohne.TafeltexteSetzen(false);
+    for (size_t i = 0; i < schritte.size(); ++i) {
+      SCOPED_TRACE(i);
+      schritte[i](mit);
+      schritte[i](ohne);
+      const std::vector<std::string> soll = zahlen(mit), ist = zahlen(ohne);
+      ASSERT_EQ(soll, ist) << Unterschiede(soll, ist);
+    }
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Goldene, RechenkopieProfil, ::testing::ValuesIn(Profile()),
                          [](const auto& info) { return info.param; });
 
