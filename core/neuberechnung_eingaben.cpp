@@ -118,7 +118,8 @@ void KinderfreibetragAnzeige(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   // December 2015 adds the rise of 72 per parent and allowance for the whole year.
   const int16_t betrag = Dezember2015(rs) ? platform::ToInt16(Add(rs.KfbBetrag, int16_t{72})) : rs.KfbBetrag;
-  if (k.tafeltexte) k.lohn.Kinderfreibetraege.SetCaption(Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), betrag)));
+  if (!k.tafeltexte) return;
+  k.lohn.Kinderfreibetraege.SetCaption(Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), betrag)));
 }
 
 // ---- Gross and taxable pay; chamber levy ------------------------------------------------
@@ -222,7 +223,9 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   Rechenlauf& lauf = k.lauf;
   LohnBasis& lohn = k.lohn;
 
-  if (k.tafeltexte) lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
+  if (k.tafeltexte) {
+    lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
+  }
 
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
