@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "core/grundprofil.hpp"
-#include "core/hochrechnung.hpp"
-#include "core/neuberechnung.hpp"
-#include "core/rechenkopie.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/rechenkopie.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/services/test_services.hpp"
 

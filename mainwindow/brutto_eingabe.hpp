@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/eingabewirkung.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 
 namespace tarvex::mainwindow {
 

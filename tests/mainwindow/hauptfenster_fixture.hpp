@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/grundprofil.hpp"
+#include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/services/test_services.hpp"

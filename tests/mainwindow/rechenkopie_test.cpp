@@ -1,7 +1,7 @@
 // The computation copy against the main window: every golden profile recomputes on the copy
 // to the window's own figures, the copy's inputs have the window's state effects, and
 // computing on the copy leaves the window, its state and its changed flag as they were.
-#include "core/rechenkopie.hpp"
+#include "core/rechnung/rechenkopie.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rechenstand_felder.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/lohn_basis.hpp"
-#include "core/rechenstand.hpp"
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::mainwindow {
 class Lohn;
