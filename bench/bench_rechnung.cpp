@@ -3,6 +3,7 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/hochrechnung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/rechenkopie.hpp"
 #include "mainwindow/lohn.hpp"
 #include "tests/support/test_services.hpp"
 
@@ -81,3 +82,20 @@ static void BM_Nettoeinmalsuche(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Nettoeinmalsuche);
+
+// A recomputation on the computation copy as the tables and comparisons run it (2023;
+// arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
+// everything recomputed.
+static void BM_RechenkopieBrutto(benchmark::State& state) {
+  Umgebung u(123, 14.6f);
+  Rechenkopie kopie(u.rs, u.lohn, u.lohn.Warnfarbe());
+  kopie.SteuerklasseSetzen(static_cast<int16_t>(state.range(0)));
+  kopie.TafeltexteSetzen(state.range(1) != 0);
+  double brutto = 2500;
+  for (auto _ : state) {
+    kopie.BruttoSetzen(brutto);
+    benchmark::DoNotOptimize(kopie.lohn.NettoAuszahlung);
+    brutto = brutto < 6000 ? brutto + 7.13 : 2500;
+  }
+}
+BENCHMARK(BM_RechenkopieBrutto)->ArgsProduct({{1, 3}, {1, 0}});

@@ -5,11 +5,12 @@
 // contribution rate off (civil servants) and whose left press restores the year's rates.
 #include <string>
 
-#include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
@@ -24,10 +25,11 @@ namespace tarvex::mainwindow {
 
 namespace {
 
+using core::Kindergeld;
+
 namespace msg = platform::msg;
 using platform::Mul;
 
-constexpr int16_t kDezember = 12;
 
 // The largest number of child allowances the number box takes.
 constexpr double kMehrKindHoechstzahl = 99.5;
@@ -41,11 +43,6 @@ bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.A
 
 using core::KrankenSatzNachGesetz;
 
-// The monthly child benefit for the allowances entered, when it is paid out with the net pay
-// (KindergeldNetto -1), else 0. The amounts are whole currency units.
-float Kindergeld(const core::Rechenstand& rs) {
-  return static_cast<float>(core::Kindergeldrechnen(rs, rs.KfbZahl, rs.KindergeldNetto, rs.JahrCode).ToDouble());
-}
 
 // The year's parameters and rates, with the care label's colour the year setter asks for.
 void JahrParameterSetzen(core::Rechenstand& rs, core::LohnBasis& lohn) {
@@ -65,19 +62,6 @@ const char* const kKlassenHinweise[] = {
     "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte",
 };
 
-// Shown when the child benefit is switched off: the tax then shown is only the measure of
-// the surcharge and the church tax.
-std::string MassstabsteuerWarnung() {
-  return std::string("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.") + "\r" +
-         "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer" + "\r" +
-         "für die Berechnung des Solizuschlags und der Kirchensteuer" + "\r" +
-         "und wird zur Information mitgeteilt!" + "\n\n" +
-         "Für korrekte Berechnungen muß das Kästchen IMMER angekreuzt sein!" + "\r" +
-         "Sollte beim Familienleistungsausgleich die Berücksichtigung von" + "\r" +
-         "Kinderfreibeträgen günstiger als die Zahlung von Kindergeld sein," + "\r" +
-         "dann wird dies von Amts wegen im Rahmen der Einkommensteuererklärung" + "\r" +
-         "festgestellt und angewendet!";
-}
 
 }  // namespace
 
@@ -122,25 +106,7 @@ void Lohn::KlassenKinderVerbinden() {
 
 // ---- Tax class ----------------------------------------------------------------------------
 
-void Lohn::Steuerklasse_Click(int16_t Index) {
-  rs.LStKlasse = Index;
-  if (Index <= 4) {
-    Kinderfreibetraegewahl.SetEnabled(true);
-    Kinder.ForEach([](pf::OptionButton& b) { b.SetEnabled(true); });
-    Faktorverf.SetEnabled(Index == 4);  // the factor procedure belongs to class IV
-  } else {
-    // Classes V and VI carry no child allowances.
-    Kinderfreibetraegewahl.SetEnabled(false);
-    Kinder(0).SetEnabled(true);
-    if (!Kinder(0).value()) Kinder(0).SetValue(true);
-    rs.KfbZahl = 0;
-    for (int i = 1; i <= 9; ++i) Kinder(i).SetEnabled(false);
-    Faktorverf.SetEnabled(false);
-  }
-  core::Neuberechnung(k_);
-  core::Klassenfreibetraegesetzen(k_);
-  Kinderfreibetrag_anzeigen();
-}
+void Lohn::Steuerklasse_Click(int16_t Index) { core::Steuerklasse_Click(k_, Index); }
 
 void Lohn::Steuerklasse_MouseMove(int16_t Index) {
   if (Index < 1 || Index > 6) return;
@@ -156,39 +122,11 @@ void Lohn::Steuerklassenwahl_MouseMove() {
                                            : "Siehe Lohnsteuerkarte - Doppelklick für konstanten Steuersatz, auch Null.");
 }
 
-void Lohn::OhnSol_Click(int16_t Value) {
-  // The computation reads the box itself; the value is kept for the profile file.
-  core::Neuberechnung(k_);
-  rs.OhneSoliWert = Value;
-}
+void Lohn::OhnSol_Click(int16_t Value) { core::OhnSol_Click(k_, Value); }
 
 // ---- Child allowances -----------------------------------------------------------------------
 
-void Lohn::Kinder_Click(int16_t Index, int16_t Value) {
-  if (MehrKindSperre == 1) return;
-  if (Index == 9) {
-    // "mehr": the number box shows the current count for editing.
-    MehrKind.SetVisible(true);
-    MehrKind.SetText(platform::FormatNumber(platform::Variant(rs.KfbZahl), "#0.0", rs.separators));
-    // The cursor goes into the box, whose focus handler selects its text.
-    MehrKind.SetFocus();
-  } else if (Value == kGewaehlt) {
-    rs.KfbZahl = platform::Div(Index, int16_t{2});
-    MehrKind.SetVisible(false);
-  }
-  if (rs.LStKlasse != 5 && rs.KindergeldNetto == -1) {
-    rs.NettoBeAbzug[2] = Kindergeld(rs);
-  }
-  if (rs.KfbZahl > 0) {
-    // Parents pay no care surcharge for the childless.
-    rs.PVKinderlosZuschlag = 0;
-    PVP.SetValue(0);
-    PVP.SetEnabled(false);
-  } else {
-    PVP.SetEnabled(true);
-  }
-  Kinderfreibetrag_anzeigen();
-}
+void Lohn::Kinder_Click(int16_t Index, int16_t Value) { core::Kinder_Click(k_, Index, Value); }
 
 void Lohn::MehrKind_Change() {
   if (MehrKindSperre == 1) return;
@@ -235,15 +173,7 @@ void Lohn::MehrKind_LostFocus() {
   MehrKindSperre = 0;
 }
 
-void Lohn::Kinderfreibetrag_anzeigen() {
-  rs.Geaendert = 1;
-  // December 2015 catches up the rise of the allowance by 72 per parent for the whole year.
-  const int16_t proElternteil =
-      rs.JahrCode == 115 && rs.RechenMonat == kDezember ? static_cast<int16_t>(rs.KfbBetrag + 72) : rs.KfbBetrag;
-  Kinderfreibetraege.SetCaption(core::Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), proElternteil)));
-  Kindergeldwahl_zeigen();
-  core::Neuberechnung(k_);
-}
+void Lohn::Kinderfreibetrag_anzeigen() { core::Kinderfreibetrag_anzeigen(k_); }
 
 void Lohn::Kinderfreibetraegewahl_MouseMove() { lblStatus.SetCaption("Siehe Lohnsteuerkarte!"); }
 
@@ -253,71 +183,16 @@ void Lohn::Kinderfreibetraege_MouseMove() {
 
 // ---- Child benefit and subsistence-minimum table ----------------------------------------------
 
-void Lohn::Kindergeldwahl_zeigen() {
-  if (rs.AnfSteuAktiv != 0) {
-    Kindgeldwahl.SetVisible(false);
-    ZTAB.SetVisible(false);
-    return;
-  }
-  const int16_t klasse = rs.LStKlasse;
-  if (rs.JahrCode <= 95) {
-    // Up to 1995 the allowances always reduce the wage tax. The box is ticked first, so the
-    // flag ends as 1 whatever its click did.
-    Kindgeldwahl.SetValue(1);
-    Kindgeldwahl.SetVisible(false);
-    rs.KfbInLSt = 1;
-    if (rs.JahrCode == 92) {
-      ZTAB.SetVisible(false);
-    } else if (klasse <= 4) {
-      // 1993 to 1995: the relief of the subsistence minimum in classes I to IV.
-      ZTAB.SetVisible(true);
-      ZTAB.SetValue(1);
-    } else {
-      ZTAB.SetVisible(false);
-      ZTAB.SetValue(0);
-    }
-    return;
-  }
-  // From 1996 the child benefit replaces the allowances in the wage tax.
-  ZTAB.SetValue(0);
-  ZTAB.SetVisible(false);
-  rs.KfbInLSt = 0;
-  Kindgeldwahl.SetValue(1);
-  if (rs.KfbZahl > 0 || klasse == 5) {
-    Kindgeldwahl.SetVisible(true);
-  } else {
-    Kindgeldwahl.SetVisible(false);
-    rs.KfbInLSt = 1;
-    rs.KindergeldNetto = 0;
-  }
-  if (klasse == 6) Kindgeldwahl.SetVisible(false);
-}
+void Lohn::Kindergeldwahl_zeigen() { core::Kindergeldwahl_zeigen(k_); }
 
-void Lohn::Kindgeldwahl_Click(int16_t Value) {
-  if (Value != 0) {
-    rs.KfbInLSt = 0;
-  } else {
-    rs.KfbInLSt = 1;
-    rs.KindergeldNetto = 0;
-    rs.NettoBeAbzug[2] = 0;
-    if (rs.KfbZahl > 0 && rs.JahrCode >= 96 && rs.LStKlasse < 5 && rs.WarnungenAus == 0) {
-      dienste.messages.MsgBox(MassstabsteuerWarnung(), msg::kExclamation,
-                              "Achtung: Anzeige der Maßstabsteuer für Soli u. Kirchensteuer");
-    }
-  }
-  rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
-  core::Neuberechnung(k_);
-}
+void Lohn::Kindgeldwahl_Click(int16_t Value) { core::Kindgeldwahl_Click(k_, Value); }
 
 void Lohn::Kindgeldwahl_MouseMove() {
   lblStatus.SetCaption(
       "Lohnsteuerberechnung immer ohne Kinderfreibeträge! Familienleistungsausgleich erfolgt über das Kindergeld!");
 }
 
-void Lohn::ZTAB_Click(int16_t Value) {
-  rs.ExistenzminimumAus = Value != 0 ? int16_t{0} : int16_t{1};
-  core::Neuberechnung(k_);
-}
+void Lohn::ZTAB_Click(int16_t Value) { core::ZTAB_Click(k_, Value); }
 
 // ---- Wage-tax table -----------------------------------------------------------------------
 

@@ -3,9 +3,10 @@
 // the combo KVPLUSCmb, and the hints of both.
 #include <string>
 
-#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -90,23 +91,7 @@ void Lohn::KVPLUSListeFuellen() {
 
 void Lohn::HBildlauf1_Change() { HBildlauf1_Scroll(); }
 
-void Lohn::HBildlauf1_Scroll() {
-  if (rs.JahrCode >= 109) {
-    // The legal rate (0 stays 0: no statutory insurance) with the bar fixed at it. When that
-    // moves the bar, its change runs this step once more and finds the same rate.
-    core::KrankenSatzAb2009(k_);
-    mnuGKVWechsel.SetVisible(false);
-  } else {
-    HBildlauf1.SetEnabled(true);
-    rs.BeitrSatzKV = platform::Div(HBildlauf1.value(), int16_t{10});
-    // From July 2005 the employee pays a special contribution of 0.9 points on top.
-    const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
-    SatzKrankK.SetCaption(satz + (core::AbMonat(rs, 2005, 7) ? "%+0,9%" : "%"));
-  }
-  core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
-  core::Neuberechnung(k_);
-  rs.Geaendert = 1;
-}
+void Lohn::HBildlauf1_Scroll() { core::HBildlauf1_Scroll(k_); }
 
 void Lohn::KVPLUSCmb_Change() {
   if (kvPlusStill_) return;

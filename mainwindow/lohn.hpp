@@ -430,9 +430,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void VorPausch_Click(int16_t Index);
   void VorPausch_MouseDown(int16_t Index, int16_t Button);
   void VorPausch_MouseMove(int16_t Index);
-  // 1 while the focus loss of MehrKind rewrites its text; the child controls then ignore
-  // their events.
-  int16_t MehrKindSperre = 0;
 
   // ---- Gross pay, euro display and the inputs around the tax-class frame (brutto_eingabe.cpp,
   //      euro_anzeige.cpp, lohn_eingaben.cpp; Anfangssteuer_umschalten is among the routines

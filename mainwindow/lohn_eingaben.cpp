@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rechnung/symbolknoepfe.hpp"
-#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "mainwindow/brutto_eingabe.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -74,34 +75,8 @@ void Lohn::LohnEingabenVerbinden() {
 // ---- Constant-rate mode ------------------------------------------------------------------
 
 void Lohn::Anfangssteuer_umschalten() {
-  const bool an = rs.AnfSteuAktiv != 0;
-  Anfangsfeld.SetVisible(an);
-  OhnSol.SetVisible(an);
-  // The mode has no children's allowances and no factor; the factor exists from 2010.
-  Kinderfreibetraegewahl.SetVisible(!an);
-  ZTAB.SetVisible(!an);
-  Faktorverf.SetVisible(!an && rs.JahrCode > 109);
-  mnuAnfSteu.SetChecked(an);
-  if (an) {
-    Steuerklassenwahl.SetCaption("Steuersatz");
-    OhnSol.SetValue(0);
-    rs.AnfSteuSatz = core::AnfangssteuersatzDesJahres(rs.JahrCode);
-    Anfangsfeld.SetCaption(platform::PlainNumberText(Variant(platform::Mul(rs.AnfSteuSatz, int16_t{100})),
-                                                     rs.separators) +
-                           " %");
-    // The tax-card allowance is parked while the rate applies.
-    rs.JahresFreibetragGemerkt = rs.JahresFreibetrag;
-    rs.JahresFreibetrag = 0;
-  } else {
-    Steuerklassenwahl.SetCaption("Steuerklasse");
-    // The parked allowance comes back, and stays parked for the next time.
-    if (rs.JahresFreibetragGemerkt > 0) rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
-    OhnSol.SetValue(1);
-  }
-  SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(platform::Int(rs.JahresFreibetrag))));
-  Steuerklasse.ForEach([this](pf::OptionButton& b) { b.SetVisible(rs.AnfSteuAktiv != -1); });
-  core::Klassenfreibetraegesetzen(k_);
-  Kindergeldwahl_zeigen();
+  mnuAnfSteu.SetChecked(rs.AnfSteuAktiv != 0);
+  core::Anfangssteuer_umschalten(k_);
 }
 
 void Lohn::Anfangsfeld_Click() {

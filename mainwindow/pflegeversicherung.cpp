@@ -2,9 +2,10 @@
 // PVP and, from July 2023, the number of children under 25 in the combo PflegeKinderCmb.
 #include <string>
 
-#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -42,36 +43,7 @@ std::string Lohn::PVPHinweis() const {
 
 void Lohn::PVP_MouseMove() { lblStatus.SetCaption(PVPHinweis()); }
 
-void Lohn::PVP_Click() {
-  rs.PVKinderlosZuschlag = PVP.value();
-  rs.PVElternteil = PVP.value() == 0 ? 1 : 0;
-  if (rs.JahrCode < 123) {
-    rs.PVKinderUnter25 = 0;
-    PflegeKinderCmb.SetText("0");
-    PflegeKinderCmb.SetVisible(false);
-  } else if (rs.RechenMonat <= 6) {
-    // Until June 2023 the childless surcharge of 0.35 points, without children steps.
-    rs.PVZuAbschlag = 0.35f;
-    PVP.SetCaption("+0.35%");
-    rs.PVKinderUnter25 = 0;
-    rs.PVKinderStufe = rs.PVElternteil;
-    PflegeKinderCmb.SetText("0");
-    PflegeKinderCmb.SetVisible(false);
-  } else {
-    if (PVP.value() != 0) {
-      rs.PVKinderUnter25 = 0;
-      PflegeKinderCmb.SetText("0");
-      PflegeKinderCmb.SetVisible(false);
-    } else {
-      PflegeKinderCmb.SetVisible(true);
-    }
-    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
-    rs.PVZuAbschlag = core::PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
-    PVP.SetCaption(core::PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
-  }
-  core::Neuberechnung(k_);
-  rs.Geaendert = 1;
-}
+void Lohn::PVP_Click() { core::PVP_Click(k_); }
 
 void Lohn::PflegeKinderCmb_Change() {
   if (pflegeKinderStill_) return;
@@ -96,21 +68,9 @@ void Lohn::PflegeKinderCmb_Click() {
   }
   // A fraction rounds to the even neighbour at a half: 2,5 counts as 2.
   const int16_t kinder = platform::ToInt16(platform::ToDouble(*zahl));
-  rs.PVKinderUnter25 = kinder;
-  rs.PVKinderMerk = kinder;
   pflegeKinderGueltig_ = text;
-  rs.PVKinderStufe = static_cast<int16_t>(kinder + rs.PVElternteil);
-  if (core::AbMonat(rs, 2023, 7)) {
-    rs.PVZuAbschlag = core::PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
-    PVP.SetCaption(core::PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
-  } else if (rs.JahrCode == 123) {
-    rs.PVZuAbschlag = 0.35f;
-    PVP.SetCaption("+0.35%");
-  }
-  core::Neuberechnung(k_);
+  core::PflegeKinderUebernehmen(k_, kinder);
   lblStatus.SetCaption(PVPHinweis());
-  // A changed count of children is a change of the profile.
-  rs.Geaendert = 1;
 }
 
 void Lohn::PflegeKinderCmb_Validate() {

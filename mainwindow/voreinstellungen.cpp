@@ -1,8 +1,6 @@
 // The start-settings loader: the keys of tarvex.ini the main window keeps for the whole run.
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -13,78 +11,16 @@
 #include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
-#include "platform/numeric/decimal_digits.hpp"
-#include "platform/numeric/number_parse.hpp"
 #include "platform/security/start_password.hpp"
+#include "storage/formate/voreinstellungen_leser.hpp"
 
 namespace tarvex::mainwindow {
 
-using storage::Einzelzahl;
-using storage::Ganzzahl;
-using storage::IniText;
-using storage::StartwertImBereich;
 using storage::TrennerAnpassen;
 
 namespace msg = platform::msg;
 
 namespace {
-
-// A value the loader cannot take, with the runtime's error number and description.
-struct Ladefehler {
-  int nummer;
-  std::string beschreibung;
-};
-
-const Ladefehler kTypenUnvertraeglich{13, "Typen unverträglich"};
-const Ladefehler kUeberlauf{6, "Überlauf"};
-const Ladefehler kUngueltigesArgument{5, "Ungültiger Prozeduraufruf oder ungültiges Argument"};
-
-// Reads the keys one at a time and converts them; a failure names the step it happened in.
-class Leser {
- public:
-  Leser(std::string datei, const platform::Separators& trenner) : datei_(std::move(datei)), trenner_(trenner) {}
-
-  std::string schritt;  // quoted by the failure message
-
-  std::string Text(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe,
-                   int puffer) const {
-    return IniText(datei_, abschnitt, schluessel, vorgabe, puffer);
-  }
-  // An empty value counts as "0".
-  std::string TextOderNull(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe,
-                           int puffer) const {
-    std::string wert = Text(abschnitt, schluessel, vorgabe, puffer);
-    return wert.empty() ? "0" : wert;
-  }
-
-  int16_t Ganz(const std::string& text) const {
-    const auto zahl = platform::ParseLocaleNumber(text, trenner_);
-    if (!zahl) throw kTypenUnvertraeglich;
-    const auto wert = Ganzzahl(text, trenner_);
-    if (!wert) throw kUeberlauf;
-    return *wert;
-  }
-  float Einzel(const std::string& text) const {
-    const auto wert = Einzelzahl(text, trenner_);
-    if (!wert) throw platform::ParseLocaleNumber(text, trenner_) ? kUeberlauf : kTypenUnvertraeglich;
-    return *wert;
-  }
-
- private:
-  std::string datei_;
-  const platform::Separators& trenner_;
-};
-
-std::string Fehlermeldung(const Ladefehler& fehler, const std::string& schritt) {
-  return "Beim Laden der Voreinstellungen ist ein Fehler aufgetreten!\n"
-         "\n"
-         "Wenn Sie sich an den Autor wenden, geben Sie bitte an: Fehler " +
-         std::to_string(fehler.nummer) + "\n" + "wurde ausgelöst beim: " + schritt + ",\n" +
-         "wegen: " + fehler.beschreibung + "\n" +
-         "Bitte wenden Sie sich an den Autor, falls eine korrekte Neuinstallation den Fehler nicht beseitigt!\n"
-         "\n"
-         "Das Programm wird abgebrochen!";
-}
 
 // The first `n` characters of a UTF-8 text.
 std::string ErsteZeichen(const std::string& text, size_t n) {
@@ -93,30 +29,6 @@ std::string ErsteZeichen(const std::string& text, size_t n) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == n) return text.substr(0, i);
   }
   return text;
-}
-
-// The start values that select a class, a state, an insurance scheme or a rule of the new
-// profile, with their ranges; a value outside them (or no number) counts as the key's
-// default, so a hand-edited file never selects what does not exist. `bisher` holds the
-// values taken so far: the state's list depends on Neuland.
-bool StartwertZulaessig(size_t index, const std::string& wert, const std::array<platform::Variant, 12>& bisher,
-                        const platform::Separators& trenner) {
-  enum : size_t { kKinder = 0, kKlasse = 1, kNeuland = 3, kLand = 4, kSVAutomatik = 8, kSonder = 9, kKnappschaft = 10 };
-  switch (index) {
-    case kKinder: return StartwertImBereich(wert, trenner, 0, 99.5, 0.5);
-    case kKlasse: return StartwertImBereich(wert, trenner, 1, 6);
-    case kNeuland: return StartwertImBereich(wert, trenner, 0, 1);
-    case kLand: {
-      // East list: Berlin to Thüringen (0-5); West list: Baden-Württemberg to Schleswig-Holstein (0-10).
-      const platform::Variant& neuland = bisher[kNeuland];
-      const bool ost = neuland.IsText() && StartwertImBereich(neuland.AsText(), trenner, 1, 1);
-      return StartwertImBereich(wert, trenner, 0, ost ? 5 : 10);
-    }
-    case kSVAutomatik: return StartwertImBereich(wert, trenner, 0, 3);
-    case kSonder: return StartwertImBereich(wert, trenner, 0, 1);
-    case kKnappschaft: return StartwertImBereich(wert, trenner, -1, 1);  // the editor writes -1 for ticked
-    default: return true;
-  }
 }
 
 }  // namespace
@@ -134,15 +46,15 @@ void Lohn::Voreinstellungen_laden() {
   Startwerte_setzen();
 
   // A failure ends the program: the message, then the window unloads without a question.
-  const auto abbrechen = [this](const Ladefehler& fehler, const std::string& schritt) {
-    dienste.messages.MsgBox(Fehlermeldung(fehler, schritt), msg::kCritical, "Fehler");
+  const auto abbrechen = [this](const storage::Ladefehler& fehler, const std::string& schritt) {
+    dienste.messages.MsgBox(storage::Fehlermeldung(fehler, schritt), msg::kCritical, "Fehler");
     rs.Geaendert = 0;
     Unload(platform::unload::kCode);
   };
 
   const std::string& dezimal = rs.Dezimaltrenner;
   rs.IniPfad = (std::filesystem::path(rs.Basisordner) / "tarvex.ini").string();
-  Leser leser(rs.IniPfad, rs.separators);
+  storage::Leser leser(rs.IniPfad, rs.separators);
   try {
     rs.StaffelArt = 5;  // no staffel vehicle chosen
 
@@ -150,16 +62,12 @@ void Lohn::Voreinstellungen_laden() {
     mnuFarben.ForEach([this](platform::MenuItem& m) { m.SetChecked(m.index() == rs.FarbAuswahl); });
 
     leser.schritt = " Laden der Fixwerte 2 ";
-    static const char* const kStartwerte[][2] = {
-        {"Kinderfreibeträge", "0"}, {"Steuerklasse", "3"}, {"Kirchensteuerpflicht", "1"}, {"Neuland", "0"},
-        {"Land", "6"},              {"Symbolleiste", "1"}, {"Erläuterungszeile", "1"},    {"Tooltips", "1"},
-        {"SV-Automatik", "3"},      {"Sonder", "0"},       {"Knappschaft", "0"}};
-    for (size_t i = 0; i < std::size(kStartwerte); ++i) {
-      const std::string wert = leser.TextOderNull("Starteinstellungen", kStartwerte[i][0], kStartwerte[i][1], 5);
+    for (size_t i = 0; i < std::size(storage::kStartwerte); ++i) {
+      const std::string wert = leser.TextOderNull("Starteinstellungen", storage::kStartwerte[i][0], storage::kStartwerte[i][1], 5);
       const std::string angepasst = TrennerAnpassen(wert, dezimal);
-      rs.StartWerte[i] = StartwertZulaessig(i, angepasst, rs.StartWerte, rs.separators)
+      rs.StartWerte[i] = storage::StartwertZulaessig(i, angepasst, rs.StartWerte, rs.separators)
                              ? angepasst
-                             : TrennerAnpassen(kStartwerte[i][1], dezimal);
+                             : TrennerAnpassen(storage::kStartwerte[i][1], dezimal);
     }
 
     // Chamber levy (Bremen and Saarland); a lone character is no number to rewrite.
@@ -243,11 +151,11 @@ void Lohn::Voreinstellungen_laden() {
 
     leser.schritt = " Schreiben von Voreinstellungen 4 ";
     core::Kirchenminipassung(rs);
-  } catch (const Ladefehler& fehler) {
+  } catch (const storage::Ladefehler& fehler) {
     abbrechen(fehler, leser.schritt);
   } catch (const std::exception&) {
     // Whatever else fails while the loaded values are applied.
-    abbrechen(kUngueltigesArgument, leser.schritt);
+    abbrechen(storage::kUngueltigesArgument, leser.schritt);
   }
 }
 

@@ -36,18 +36,18 @@ Variant Plus(const Variant& a, const Variant& b) { return platform::Apply(Op::Ad
 void BeitragsPanelsFuellen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  lohn.KrankBei.SetCaption(Betragstext(rs, lohn.ANBeitragKV));
-  lohn.RentBei.SetCaption(Betragstext(rs, lohn.ANBeitragRV));
-  lohn.ArbeitslosBei.SetCaption(Betragstext(rs, lohn.ANBeitragAV));
-  lohn.PflegeBei.SetCaption(Betragstext(rs, lohn.ANBeitragPV));
+  if (k.tafeltexte) lohn.KrankBei.SetCaption(Betragstext(rs, lohn.ANBeitragKV));
+  if (k.tafeltexte) lohn.RentBei.SetCaption(Betragstext(rs, lohn.ANBeitragRV));
+  if (k.tafeltexte) lohn.ArbeitslosBei.SetCaption(Betragstext(rs, lohn.ANBeitragAV));
+  if (k.tafeltexte) lohn.PflegeBei.SetCaption(Betragstext(rs, lohn.ANBeitragPV));
 }
 
 void SoliAnzeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   rs.SoliMonatBetrag = AlsSingle(lohn.SoliMonat);
-  lohn.SoliBei.SetCaption(Betragstext(rs, rs.SoliMonatBetrag));
-  lohn.DDESoli.SetText(platform::PlainNumberText(lohn.SoliMonat, rs.separators));
+  if (k.tafeltexte) lohn.SoliBei.SetCaption(Betragstext(rs, rs.SoliMonatBetrag));
+  if (k.tafeltexte) lohn.DDESoli.SetText(platform::PlainNumberText(lohn.SoliMonat, rs.separators));
 }
 
 // The flat wage tax on PauschalBasis in hundredths, with its surcharge and church tax each cut
@@ -65,7 +65,7 @@ void PauschalsteuernBerechnen(Rechenkontext& k) {
   const float kirche = Mul(rs.KiStPauschalPflicht, anteil(rs.KiStPauschalSatz));
   rs.PauschalsteuerGesamt = Add(Add(lohnsteuer, soli), kirche);
   lohn.PauschalsteuerAN = Mul(rs.PauschalStAN, rs.PauschalsteuerGesamt);
-  lohn.PauschAnz.SetCaption(Betragstext(rs, lohn.PauschalsteuerAN));
+  if (k.tafeltexte) lohn.PauschAnz.SetCaption(Betragstext(rs, lohn.PauschalsteuerAN));
 }
 
 // Net additions and deductions less the direct insurance, the benefit in kind and the chamber
@@ -77,7 +77,7 @@ float SonstigeAbzuegeBerechnen(Rechenkontext& k) {
   const float dv = rs.DVBeitragGekappt < rs.DVGrenzeMonat ? Mul(rs.DVVerzicht, rs.DVBeitrag) : rs.DVBeitrag;
   const float sonstige =
       Sub(Sub(Sub(Add(Add(nba[0], nba[1]), nba[2]), dv), rs.GeldwVorteil), rs.KammerBeitragMonat);
-  k.lohn.SonstigZuegli.SetCaption(Betragstext(rs, sonstige));
+  if (k.tafeltexte) k.lohn.SonstigZuegli.SetCaption(Betragstext(rs, sonstige));
   return sonstige;
 }
 
@@ -222,11 +222,11 @@ void Ergebnisse(Rechenkontext& k) {
   // The taxable wage again includes the pension allowance the tax computation deducted.
   rs.StPflMonatslohn = Add(rs.StPflMonatslohn, rs.AlterFreiMonat);
   MiniJobPersonalkosten(k);
-  lohn.NettoE.SetCaption(Betragstext(rs, lohn.NettoAuszahlung));
-  lohn.NettoP.SetCaption(Betragstext(rs, rs.PersKosten));
+  if (k.tafeltexte) lohn.NettoE.SetCaption(Betragstext(rs, lohn.NettoAuszahlung));
+  if (k.tafeltexte) lohn.NettoP.SetCaption(Betragstext(rs, rs.PersKosten));
 
   NettoanteilAnzeigen(k);
-  DiagrammwerteSetzen(k, sonstigeAbzuege);
+  if (k.tafeltexte) DiagrammwerteSetzen(k, sonstigeAbzuege);
   if (lohn.RMChartX1.visible) k.fenster.Chart_Zeigen();
   k.fenster.Farben_zuweisen(rs.FarbAuswahl);
 }

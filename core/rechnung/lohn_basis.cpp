@@ -2,6 +2,8 @@
 
 #include "core/tarif/kalender.hpp"
 
+#include <initializer_list>
+
 namespace tarvex::core {
 
 LohnBasis::LohnBasis() : pf::Form("Lohn") {
@@ -58,6 +60,36 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
                          static_cast<pf::Control*>(&DDEStK)}) {
     c->visible = false;
   }
+}
+
+std::vector<pf::Control*> LohnBasis::Steuerelemente() {
+  std::vector<pf::Control*> liste{
+      &GeldEingabe, &PfgEingabe, &Bezeichnung24, &Bezeichnung25, &Steuerklassenwahl, &Faktorverf, &OhnSol,
+      &Anfangsfeld, &Kinderfreibetraegewahl, &MehrKind, &Sorge, &Kindgeldwahl, &ZTAB, &HBildlauf1, &SatzKrankK,
+      &KVPLUSCmb, &PVP, &PflegeKinderCmb, &Monatsgeber, &Monat, &Kommentar, &ID, &EURO_Knopf, &Command1,
+      &BruttoEinkommen, &VorteilsGeld, &Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei,
+      &ArbeitslosBei, &PflegeBei, &VermLeistu, &SonstigZuegli, &NettoE, &NettoP, &VL, &Prozent, &niftometer11,
+      &niftometer22, &AlterWert, &SonstFreiBetrag, &Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben,
+      &Werbungskosten, &Haushaltsfreibetrag, &Grundfreibetrag, &SummeFreibetraege, &Gleittext, &Gleitshape,
+      &Bezeichnung7, &Bezeichnung8, &Bezeichnung11, &Bezeichnung16, &Bezeichnung21, &Bezeichnung12,
+      &Bezeichnung28, &lblStatus, &mnuUmwidmung, &mnuneteur, &mnuVorweg, &mnualterver, &mnugenion, &mnuLebensAZ,
+      &mnuLAZnetto, &mnuvornach, &mnuGKVWechsel, &mnuFenstergross, &RMChartX1, &SteuernDDE, &DDESoli, &DDEKi,
+      &DDE, &DDEStK};
+  const auto anhaengen = [&liste](pf::Control& c) { liste.push_back(&c); };
+  Steuerklasse.ForEach(anhaengen);
+  Kinder.ForEach(anhaengen);
+  VorPausch.ForEach(anhaengen);
+  Option3D1.ForEach(anhaengen);
+  Einmal.ForEach(anhaengen);
+  Button.ForEach(anhaengen);
+  for (pf::MenuItem& m : mnuUmwid) liste.push_back(&m);
+  for (pf::MenuItem& m : mnuukasse) liste.push_back(&m);
+  return liste;
+}
+
+std::vector<const pf::Control*> LohnBasis::Steuerelemente() const {
+  const std::vector<pf::Control*> liste = const_cast<LohnBasis*>(this)->Steuerelemente();
+  return {liste.begin(), liste.end()};
 }
 
 }  // namespace tarvex::core

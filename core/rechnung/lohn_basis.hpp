@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
@@ -26,12 +27,84 @@ namespace pf = tarvex::platform;
 using platform::Currency;
 using platform::Variant;
 
+// The values the main window keeps beside its controls for the computation: mode flags, the
+// results of the last recomputation and the state of the gross-up searches. A plain value
+// type, so that a computation copy takes them over in one assignment.
+struct LohnBasisWerte {
+  // -1 while amounts convert when the year crosses 2001/2002.
+  int16_t WechselAnpassen = 0;
+
+  // 1 while the focus loss of MehrKind rewrites its text; the child controls then ignore
+  // their events.
+  int16_t MehrKindSperre = 0;
+
+  // 1 while a profile file is opened or a new profile set up (no year-change warnings).
+  int16_t ProfilLaedt = 0;
+  // 1 while the pie chart shows percentages instead of values.
+  int16_t ProzentAnzeige = 0;
+
+  // Result values of the computation kept by the window.
+  float JahresArbeitslohn = 0;
+  float ZvEJahr = 0;
+  Variant LStMassstab;
+  Variant LStMonat;
+  Variant SoliMonat;
+  Variant KiStMonat;
+  float EinmalSteuer = 0;
+  float EinmalSoli = 0;
+  float EinmalKiSt = 0;
+
+  // Social-insurance pay and the employee's contributions (one-off contributions included
+  // after the one-off step).
+  Currency SVEntgelt;
+  double ANBeitragKV = 0;
+  double ANBeitragRV = 0;
+  double ANBeitragAV = 0;
+  double ANBeitragPV = 0;
+  float EinmalKV = 0;
+  float EinmalRV = 0;
+  float EinmalAV = 0;
+  float EinmalPV = 0;
+
+  // Net pay, the employee's flat taxes and the eleven pie-chart values
+  // (LSt, Soli, KiSt, pSt, KV, RV, AV, PV, VWL, sonst., Auszahlung).
+  Variant NettoAuszahlung;
+  float PauschalsteuerAN = 0;
+  std::array<std::string, 11> ChartWerte{};
+
+  // The employer-side record, read by the overview, the report and the personnel-cost message.
+  float ANAnteilKV = 0, ANAnteilRV = 0, ANAnteilAV = 0, ANAnteilPV = 0;
+  float ANSVSumme = 0;
+  float AGSVSumme = 0;
+  float AGEinmalKV = 0, AGEinmalRV = 0, AGEinmalAV = 0, AGEinmalPV = 0;
+  float UebANEinmalSteuer = 0, UebANEinmalSoli = 0, UebANEinmalKiSt = 0;
+  float UebANEinmalKV = 0, UebANEinmalRV = 0, UebANEinmalAV = 0, UebANEinmalPV = 0;
+  float UebAGEinmalRV = 0, UebAGEinmalAV = 0;
+  float KammerEinmal = 0;
+  Variant U1Monat, U2Monat, U3Monat, BGMonat;
+  Variant U1Einmal, U2Einmal, U3Einmal, BGEinmal;
+  float AGPauschEinmal = 0;
+  float ANPauschMonat = 0, ANPauschEinmal = 0;
+
+  // State of the gross-up searches.
+  int16_t EuroNettoModus = 0;   // -1 while the euro-net entry runs the net search
+  Variant EuroNettoZiel;        // the euro net as typed, then its DM value as text
+  Variant EinmalNettoZiel;      // the net one-off amount handed to the net search
+  Variant EinmalNettoEingabe;   // the net one-off amount as typed
+  float PersSchritt = 0;        // relative step of the personnel-cost search
+};
+
 // The part of the main window that the income computation reads and writes: its input
 // controls, its result panels and labels, the link fields, and the result values the
-// window keeps as members. The main window class derives from it and adds the rest.
-class LohnBasis : public pf::Form {
+// window keeps (LohnBasisWerte). The main window class derives from it and adds the rest.
+class LohnBasis : public pf::Form, public LohnBasisWerte {
  public:
   LohnBasis();
+
+  // Every control declared here, array elements included, in declaration order: what a
+  // computation copy takes over. A control added below belongs in this list too.
+  std::vector<pf::Control*> Steuerelemente();
+  std::vector<const pf::Control*> Steuerelemente() const;
 
   // Inputs of the income profile.
   pf::ScrollBar GeldEingabe{"GeldEingabe", 30000, 0};  // whole units, 30000 at the top
@@ -141,64 +214,6 @@ class LohnBasis : public pf::Form {
   pf::TextBox DDEKi{"DDEKi"};
   pf::TextBox DDE{"DDE"};
   pf::TextBox DDEStK{"DDEStK"};
-
-  // -1 while amounts convert when the year crosses 2001/2002.
-  int16_t WechselAnpassen = 0;
-
-  // 1 while a profile file is opened or a new profile set up (no year-change warnings).
-  int16_t ProfilLaedt = 0;
-  // 1 while the pie chart shows percentages instead of values.
-  int16_t ProzentAnzeige = 0;
-
-  // Result values of the computation kept by the window.
-  float JahresArbeitslohn = 0;
-  float ZvEJahr = 0;
-  Variant LStMassstab;
-  Variant LStMonat;
-  Variant SoliMonat;
-  Variant KiStMonat;
-  float EinmalSteuer = 0;
-  float EinmalSoli = 0;
-  float EinmalKiSt = 0;
-
-  // Social-insurance pay and the employee's contributions (one-off contributions included
-  // after the one-off step).
-  Currency SVEntgelt;
-  double ANBeitragKV = 0;
-  double ANBeitragRV = 0;
-  double ANBeitragAV = 0;
-  double ANBeitragPV = 0;
-  float EinmalKV = 0;
-  float EinmalRV = 0;
-  float EinmalAV = 0;
-  float EinmalPV = 0;
-
-  // Net pay, the employee's flat taxes and the eleven pie-chart values
-  // (LSt, Soli, KiSt, pSt, KV, RV, AV, PV, VWL, sonst., Auszahlung).
-  Variant NettoAuszahlung;
-  float PauschalsteuerAN = 0;
-  std::array<std::string, 11> ChartWerte{};
-
-  // The employer-side record, read by the overview, the report and the personnel-cost message.
-  float ANAnteilKV = 0, ANAnteilRV = 0, ANAnteilAV = 0, ANAnteilPV = 0;
-  float ANSVSumme = 0;
-  float AGSVSumme = 0;
-  float AGEinmalKV = 0, AGEinmalRV = 0, AGEinmalAV = 0, AGEinmalPV = 0;
-  float UebANEinmalSteuer = 0, UebANEinmalSoli = 0, UebANEinmalKiSt = 0;
-  float UebANEinmalKV = 0, UebANEinmalRV = 0, UebANEinmalAV = 0, UebANEinmalPV = 0;
-  float UebAGEinmalRV = 0, UebAGEinmalAV = 0;
-  float KammerEinmal = 0;
-  Variant U1Monat, U2Monat, U3Monat, BGMonat;
-  Variant U1Einmal, U2Einmal, U3Einmal, BGEinmal;
-  float AGPauschEinmal = 0;
-  float ANPauschMonat = 0, ANPauschEinmal = 0;
-
-  // State of the gross-up searches.
-  int16_t EuroNettoModus = 0;   // -1 while the euro-net entry runs the net search
-  Variant EuroNettoZiel;        // the euro net as typed, then its DM value as text
-  Variant EinmalNettoZiel;      // the net one-off amount handed to the net search
-  Variant EinmalNettoEingabe;   // the net one-off amount as typed
-  float PersSchritt = 0;        // relative step of the personnel-cost search
 };
 
 }  // namespace tarvex::core

@@ -25,7 +25,7 @@ std::string MonatJahrText(const Rechenstand& rs) {
 // An entry of a per-year table by calendar year, region and scheme; years outside the
 // tables read their first or last year.
 float& Tabellenwert(std::array<float, Jahrestabellen::kJahre * 9>& tabelle, int jahr, int region, int schema) {
-  const int index = std::clamp(jahr, 1992, 2023) - 1991;
+  const int index = std::clamp(jahr, kErstesJahr, kLetztesJahr) - (kErstesJahr - 1);
   return tabelle[static_cast<size_t>(Jahrestabellen::Index(index, region, schema))];
 }
 

@@ -64,7 +64,7 @@ void SondertabelleOderZusatzsatz(Rechenkontext& k) {
 }
 
 void VWLAnzeige(Rechenkontext& k) {
-  k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, k.rs.VWLBetrag));
+  if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, k.rs.VWLBetrag));
 }
 
 // ---- Factor, class factors, direct insurance and lump sums --------------------------------
@@ -85,11 +85,11 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   if (rs.JahrCode < 99) {
     if (rs.VWLBetrag > kVWLGrenzeBis1998) {
       rs.VWLBetrag = kVWLGrenzeBis1998;
-      k.lohn.VermLeistu.SetCaption(Betragstext(rs, rs.VWLBetrag));
+      if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(rs, rs.VWLBetrag));
     }
     if (rs.VWLAGAnteil > kVWLGrenzeBis1998) {
       rs.VWLAGAnteil = kVWLGrenzeBis1998;
-      k.lohn.VL.SetCaption(Betragstext(rs, rs.VWLAGAnteil));
+      if (k.tafeltexte) k.lohn.VL.SetCaption(Betragstext(rs, rs.VWLAGAnteil));
     }
   }
 }
@@ -119,6 +119,7 @@ void KinderfreibetragAnzeige(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   // December 2015 adds the rise of 72 per parent and allowance for the whole year.
   const int16_t betrag = Dezember2015(rs) ? platform::ToInt16(Add(rs.KfbBetrag, int16_t{72})) : rs.KfbBetrag;
+  if (!k.tafeltexte) return;
   k.lohn.Kinderfreibetraege.SetCaption(Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), betrag)));
 }
 
@@ -223,7 +224,9 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   Rechenlauf& lauf = k.lauf;
   LohnBasis& lohn = k.lohn;
 
-  lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
+  if (k.tafeltexte) {
+    lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
+  }
 
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
@@ -298,7 +301,7 @@ void Vorsorgepauschale(Rechenkontext& k) {
     lauf.VorsorgeBetragPlus = int16_t{0};
   }
   if (rs.AnfSteuAktiv != 0) lauf.VorsorgeBetrag = int16_t{0};
-  k.lohn.Vorsorgepauschale.SetCaption(Betragstext_ganz(rs, lauf.VorsorgeBetrag));
+  if (k.tafeltexte) k.lohn.Vorsorgepauschale.SetCaption(Betragstext_ganz(rs, lauf.VorsorgeBetrag));
 }
 
 // ---- Allowance panels and annual taxable incomes ----------------------------------------
@@ -321,31 +324,31 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), rs.KfbFaktor);
     const Variant summe =
         Apply(Op::Add, Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse), kinder);
-    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+    if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
   } else if (Dezember2015(rs)) {
     // The retroactive computation of December 2015 shows the allowances of the new law.
     const int16_t entlastung = klasse == 2 ? 1908 : 0;
-    lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, entlastung));
+    if (k.tafeltexte) lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, entlastung));
     const int16_t g = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
     const Variant grund = platform::ToInt16(Mul(g, int16_t{8472}));
     const Variant summe = Apply(Op::Add, vorsorgeUndFreibetraege(entlastung), grund);
-    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
-    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, grund));
+    if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+    if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, grund));
   } else {
     if (rs.JahrCode == 115) {
       rs.EntlastBetrag = klasse == 2 ? 1308.0f : 0.0f;
-      lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, rs.EntlastBetrag));
+      if (k.tafeltexte) lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, rs.EntlastBetrag));
     }
     const Variant summe = Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse);
-    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
-    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, rs.GrundFBKlasse));
+    if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+    if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, rs.GrundFBKlasse));
   }
 
   // The basic allowance of 2022 rose retroactively in June.
   if (rs.JahrCode == 122) {
     rs.GrundFB = rs.RechenMonat > 5 ? 10347.0f : 9984.0f;
     const int16_t faktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
-    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, Mul(rs.GrundFB, faktor)));
+    if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, Mul(rs.GrundFB, faktor)));
   }
 }
 

@@ -497,8 +497,8 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   if (kist.ToDouble() > Add(rs.StPflMonatslohn, rs.EZBetrag).ToDouble()) kist = kNull;
 
   lohn.KiStMonat = kist;
-  lohn.KirchSteuer.SetCaption(Betragstext(rs, kist));
-  lohn.DDEKi.SetText(PlainNumberText(kist, rs.separators));
+  if (k.tafeltexte) lohn.KirchSteuer.SetCaption(Betragstext(rs, kist));
+  if (k.tafeltexte) lohn.DDEKi.SetText(PlainNumberText(kist, rs.separators));
 }
 
 // The month's wage tax in percent of the gross with the one-off payment.
@@ -538,12 +538,12 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
   }
   lohn.SoliMonat = soli;
 
-  ProzentAnzeigen(k, lst);
+  if (k.tafeltexte) ProzentAnzeigen(k, lst);
 
   lst = NichtNegativ(lst);
   lohn.LStMonat = lst;
-  lohn.Steuern.SetCaption(Betragstext(rs, lst));
-  lohn.SteuernDDE.SetText(PlainNumberText(lst, rs.separators));
+  if (k.tafeltexte) lohn.Steuern.SetCaption(Betragstext(rs, lst));
+  if (k.tafeltexte) lohn.SteuernDDE.SetText(PlainNumberText(lst, rs.separators));
 }
 
 }  // namespace

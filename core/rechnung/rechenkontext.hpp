@@ -39,6 +39,11 @@ struct Rechenkontext {
   platform::MessageService& meldungen;
   platform::InputService& eingaben;
   Rechenlauf lauf{};
+  // False while the panels nobody reads back keep their texts: the result panels, the
+  // allowance panels, the link fields and the pie-chart values. Every figure of the state and
+  // of the window's value members is computed all the same; the one-off panels, the gross
+  // panel and the month, which the computation reads back, are always written.
+  bool tafeltexte = true;
   // Called at the end of every recomputation (the link service announces its items).
   std::function<void()> nachNeuberechnung{};
 };

@@ -32,8 +32,8 @@ struct Monatswert {
   constexpr float Wert(int16_t monat) const { return monat >= abMonat ? ab : vor; }
 };
 
-// AbMonat(20.3f, kApril, 19.5f) reads "20.3; from April 19.5".
-constexpr Monatswert AbMonat(float vorher, int16_t monat, float danach) {
+// Wechsel(20.3f, kApril, 19.5f) reads "20.3; from April 19.5": a rate that changed within the year.
+constexpr Monatswert Wechsel(float vorher, int16_t monat, float danach) {
   return Monatswert(vorher, monat, danach);
 }
 
@@ -58,7 +58,7 @@ constexpr std::array<Saetze, 33> kSaetze{{
   {1996, 19.2f,                            6.5f,  1.7f,                          6.3f,                         20},
   {1997, 20.3f,                            6.5f,  1.7f,                          6.6f,                         20},
   {1998, 20.3f,                            6.5f,  1.7f,                          6.6f,                         20},
-  {1999, AbMonat(20.3f, kApril, 19.5f),    6.5f,  1.7f,                          AbMonat(6.6f, kApril, 6.4f),  20},
+  {1999, Wechsel(20.3f, kApril, 19.5f),    6.5f,  1.7f,                          Wechsel(6.6f, kApril, 6.4f),  20},
   {2000, 19.3f,                            6.5f,  1.7f,                          6.3f,                         20},
   {2001, 19.1f,                            6.5f,  1.7f,                          6.3f,                         20},
   {2002, 19.1f,                            6.5f,  1.7f,                          6.3f,                         20},
@@ -67,7 +67,7 @@ constexpr std::array<Saetze, 33> kSaetze{{
   {2005, 19.5f,                            6.5f,  1.7f,                          6.4f,                         20},
   {2006, 19.5f,                            6.5f,  1.7f,                          6.4f,                         20},
   {2007, 19.9f,                            4.2f,  1.7f,                          6.5f,                         20},
-  {2008, 19.9f,                            3.3f,  AbMonat(1.7f, kJuli, 1.95f),   6.5f,                         20},
+  {2008, 19.9f,                            3.3f,  Wechsel(1.7f, kJuli, 1.95f),   6.5f,                         20},
   {2009, 19.9f,                            2.8f,  1.95f,                         6.5f,                         20},
   {2010, 19.9f,                            2.8f,  1.95f,                         6.5f,                         20},
   {2011, 19.9f,                            3.0f,  1.95f,                         6.5f,                         20},
@@ -82,7 +82,7 @@ constexpr std::array<Saetze, 33> kSaetze{{
   {2020, 18.6f,                            2.4f,  3.05f,                         6.1f,                         20},
   {2021, 18.6f,                            2.4f,  3.05f,                         6.1f,                         20},
   {2022, 18.6f,                            2.4f,  3.05f,                         6.1f,                         20},
-  {2023, 18.6f,                            2.6f,  AbMonat(3.05f, kJuli, 3.4f),   6.1f,                         20},
+  {2023, 18.6f,                            2.6f,  Wechsel(3.05f, kJuli, 3.4f),   6.1f,                         20},
 }};
 // clang-format on
 
@@ -162,7 +162,7 @@ constexpr std::array<Geringgrenzen, 33> kGeringgrenzen{{
   {1996, 590.0f,                         500.0f,                       750.0f,                       640.0f},
   {1997, 610.0f,                         520.0f,                       750.0f,                       640.0f},
   {1998, 620.0f,                         520.0f,                       750.0f,                       630.0f},
-  {1999, 630.0f,                         AbMonat(530.0f, kApril, 630.0f), 750.0f,                    AbMonat(640.0f, kApril, 750.0f)},
+  {1999, 630.0f,                         Wechsel(530.0f, kApril, 630.0f), 750.0f,                    Wechsel(640.0f, kApril, 750.0f)},
   {2000, 630.0f,                         630.0f,                       750.0f,                       750.0f},
   {2001, 630.0f,                         630.0f,                       750.0f,                       750.0f},
   {2002, 325.0f,                         325.0f,                       385.0f,                       385.0f},
@@ -185,7 +185,7 @@ constexpr std::array<Geringgrenzen, 33> kGeringgrenzen{{
   {2019, 450.0f,                         450.0f,                       450.0f,                       450.0f},
   {2020, 450.0f,                         450.0f,                       450.0f,                       450.0f},
   {2021, 450.0f,                         450.0f,                       450.0f,                       450.0f},
-  {2022, AbMonat(450.0f, kOktober, 520.0f), AbMonat(450.0f, kOktober, 520.0f), AbMonat(450.0f, kOktober, 520.0f), AbMonat(450.0f, kOktober, 520.0f)},
+  {2022, Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f)},
   {2023, 520.0f,                         520.0f,                       520.0f,                       520.0f},
 }};
 // clang-format on
@@ -226,7 +226,7 @@ constexpr std::array<Jahreszeile, 32> kJahreszeilen{{
   {2005,   0,      7664.0f,                           1.7f,                                  2904,  5.5f,          3900.0f},
   {2006,   0,      7664.0f,                           1.7f,                                  2904,  5.5f,          3937.5f},
   {2007,   0,      7664.0f,                           1.7f,                                  2904,  5.5f,          3975.0f},
-  {2008,   0,      7664.0f,                           AbMonat(1.7f, kJuli, 1.95f),           2904,  5.5f,          4012.5f},
+  {2008,   0,      7664.0f,                           Wechsel(1.7f, kJuli, 1.95f),           2904,  5.5f,          4012.5f},
   {2009,   0,      7834.0f,                           1.95f,                                 3012,  5.5f,          4050.0f},
   {2010,   0,      8004.0f,                           1.95f,                                 3504,  5.5f,          4162.5f},
   {2011,   0,      8004.0f,                           1.95f,                                 3504,  5.5f,          4125.0f},
@@ -240,8 +240,8 @@ constexpr std::array<Jahreszeile, 32> kJahreszeilen{{
   {2019,   0,      9168.0f,                           3.05f,                                 3810,  5.5f,          5062.5f},
   {2020,   0,      9408.0f,                           3.05f,                                 3906,  5.5f,          5212.5f},
   {2021,   0,      9744.0f,                           3.05f,                                 4194,  5.5f,          5362.5f},
-  {2022,   0,      AbMonat(9984.0f, kJuni, 10347.0f), 3.05f,                                 4194,  5.5f,          5362.5f},
-  {2023,   0,      10908.0f,                          AbMonat(3.05f, kJuli, 3.4f),           4476,  5.5f,          5550.0f},
+  {2022,   0,      Wechsel(9984.0f, kJuni, 10347.0f), 3.05f,                                 4194,  5.5f,          5362.5f},
+  {2023,   0,      10908.0f,                          Wechsel(3.05f, kJuli, 3.4f),           4476,  5.5f,          5550.0f},
 }};
 // clang-format on
 

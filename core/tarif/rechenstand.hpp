@@ -29,16 +29,25 @@ struct Rechenstand {
 
   // Tax profile
   int16_t LStKlasse{};                          // int16: wage-tax class 1 to 6
-  int16_t LStTabelle{};                         // int16: wage-tax table: 0 general table, 1 special table (employees without statutory pension insurance); with 1 every recomputation sets the pension, ...
+  // int16: wage-tax table: 0 general table, 1 special table (employees without statutory pension insurance); with 1
+  // every recomputation sets the pension, care, unemployment and extra health rates to 0
+  int16_t LStTabelle{};
   float KfbZahl{};                              // single: number of child allowances in steps of 0.5
   int16_t KfbFaktor{};                          // int16: child-allowance multiplier by class: 2 for classes I to III, 1 for IV, 0 for V and VI
-  int16_t KfbInLSt{};                           // flag: 1 = the wage tax itself is computed with the child allowances (always for 1992 to 1995; from 1996 only when child benefit is not chosen), 0 = the ...
+  // flag: 1 = the wage tax itself is computed with the child allowances (always for 1992 to 1995; from 1996 only when
+  // child benefit is not chosen), 0 = the wage tax is computed without them and they only enter the measure tax of
+  // surcharge and church tax
+  int16_t KfbInLSt{};
   int16_t KindergeldNetto{};                    // bool: true = child benefit is paid out as net addition 3
   float JahresFreibetrag{};                     // single: tax allowance of the tax card, per year; held at 0 while the constant-rate mode is on
   float JahresFreibetragGemerkt{};              // single: the tax-card allowance parked while the constant-rate mode is on, put back when the mode ends
   int16_t AnfSteuAktiv{};                       // int16: constant entry-tax-rate mode: -1 = on (wage tax = AnfSteuSatz times the pay), 0 = tariff
-  float AnfSteuSatz{};                          // single: the constant rate as a fraction: 0.19 before 1996, 0.259 for 1996 to 1998, 0.239 for 1999, 0.229 for 2000, 0.199 for 2001 to 2003, 0.16 for 2004, ...
-  double FaktorverfWert{};                      // double: factor of the factor procedure (at most 1); the tariff multiplies its tax by it; every recomputation forces 1.0 unless the year is 2010 or later ...
+  // single: the constant rate as a fraction: 0.19 before 1996, 0.259 for 1996 to 1998, 0.239 for 1999, 0.229 for 2000,
+  // 0.199 for 2001 to 2003, 0.16 for 2004, 0.15 for 2005 to 2008, 0.14 later; the user may edit it
+  float AnfSteuSatz{};
+  // double: factor of the factor procedure (at most 1); the tariff multiplies its tax by it; every recomputation
+  // forces 1.0 unless the year is 2010 or later and the class is IV
+  double FaktorverfWert{};
   int16_t ExistenzminimumAus{};                 // flag: 1 = the tariff leaves out the 1993 to 1995 relief for low incomes
   int16_t OhneSoliWert{};                       // int16: last value of the main window's hidden check box OhnSol (no surcharge in constant-rate mode)
   int16_t Alter64{};                            // flag: 1 = the employee completed the 64th year before the calendar year (age relief)
@@ -53,7 +62,10 @@ struct Rechenstand {
   float GrundFBKlasse{};                        // single: basic allowance as it applies to the chosen class (doubled for class III, 0 for V and VI); shown in the panel Grundfreibetrag
   int16_t KfbBetrag{};                          // int16: child allowance per parent and year, including the care and education allowance
   float WKPauschbetrag{};                       // single: employee's lump sum for work expenses, per year, including 102 for pension payments; 0 for class VI and in constant-rate mode
-  float EntlastBetrag{};                        // single: household allowance or relief for single parents, per year, class II only: 5616 up to 2001, 2340 in 2002 and 2003, 1308 from 2004 to 2014 and in ...
+  // single: household allowance or relief for single parents, per year, class II only: 5616 up to 2001, 2340 in 2002
+  // and 2003, 1308 from 2004 to 2014 and in 2015 up to November, 1908 in December 2015 and from 2016 to 2021, 4008 in
+  // 2022, 4260 from 2023; 0 for the other classes
+  float EntlastBetrag{};
   float SAPauschbetrag{};                       // single: special-expenses lump sum, per year: 108 up to 2001, 36 from 2002
   int16_t SAFaktor{};                           // int16: multiplier of SAPauschbetrag by class: up to 2009 1 for classes I, II and IV, 2 for III, 0 for V and VI; from 2010 1 for classes I to V, 0 for VI
   float SoliSatz{};                             // single: solidarity-surcharge rate, percent
@@ -88,7 +100,9 @@ struct Rechenstand {
   float AVSatzAn{};
   float PVSatzAn{};
   float KnappSatzAn{};
-  float PVZuAbschlag{};                         // single: adjustment of the employee's care rate, percentage points: +0.25 for the childless 2005 to 2021, +0.35 from 2022 to June 2023, from July 2023 the ...
+  // single: adjustment of the employee's care rate, percentage points: +0.25 for the childless 2005 to 2021, +0.35
+  // from 2022 to June 2023, from July 2023 the value for PVKinderStufe (+0.6, 0, -0.25 down to -1.0)
+  float PVZuAbschlag{};
   int16_t PVZuschlagPflicht{};                  // flag: 1 = the care adjustment applies in this computation: always from July 2023, before that the value of PVKinderlosZuschlag
   int16_t PVKinderlosAb2005{};                  // flag: 1 when the calculation year is 2005 or later (the childless surcharge exists)
   int16_t PVKinderlosZuschlag{};                // flag: value of the main window's childless check box PVP
@@ -105,11 +119,19 @@ struct Rechenstand {
   float BemGrenzeKV{};
   float BemGrenzeAV{};
   float BemGrenzePV{};
-  float KVPflichtgrenze{};                      // single: compulsory health-insurance limit per month: before 2003 the health ceiling; 3825 in 2003, 3862.5 in 2004, ... 5362.5 in 2022, 5550 in 2023
+  // single: compulsory health-insurance limit per month: before 2003 the health ceiling; from 2003 the year's limit,
+  // 3825 in 2003 rising to 5362.5 in 2021 and 2022 and 5550 in 2023 (4162.5 in 2010 above the 4125 of 2011)
+  float KVPflichtgrenze{};
   float GeringGrenze{};                         // single: pay limit per month of a marginal (mini) job
   int16_t LandNeu{};                            // flag: 1 = new federal states (East), 0 = old states (West)
-  int16_t LandIndex{};                          // int16: federal state as index within the East list (0 to 5) or the West list (0 to 10); West 3 is Bremen, 4 Hamburg, 5 Hessen, 9 Saarland, 10 ...
-  std::array<std::string, 17> LandNamen{};      // text array 0..16: state names: 0 to 5 East ("Berlin", "Brandenburg", "Mecklenburg-Vorpommern", "Sachsen", "Sachsen-Anhalt", "Thüringen"), 6 to 16 West ...
+  // int16: federal state as index within the East list (0 to 5) or the West list (0 to 10); West 3 is Bremen, 4
+  // Hamburg, 5 Hessen, 9 Saarland, 10 Schleswig-Holstein
+  int16_t LandIndex{};
+  // text array 0..16: state names: 0 to 5 East ("Berlin", "Brandenburg", "Mecklenburg-Vorpommern", "Sachsen",
+  // "Sachsen-Anhalt", "Thüringen"), 6 to 16 West ("Baden-Württemberg", "Bayern", "Berlin", "Bremen", "Hamburg",
+  // "Hessen", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Schleswig-Holstein"); the name
+  // of a state is LandNamen(LandIndex + 6 × (1 - LandNeu))
+  std::array<std::string, 17> LandNamen{};
   int16_t BBGGebietKV{};                        // flag: legal area of the health and care ceilings: 0 West, 1 East (differs from LandNeu for commuters)
   int16_t BBGGebietRV{};                        // flag: legal area of the pension and unemployment ceilings
   int16_t FeiertagKomp{};                       // int16: 1 = the care contribution is split normally, 2 = Saxony rule (the employee pays the larger share); choosing Saxony sets 2
@@ -122,7 +144,10 @@ struct Rechenstand {
   int16_t BeamtenSVfrei{};                      // int16: 2 = the special table was chosen as civil servant (all contribution rates 0, PrivKVAktiv 1), 0 otherwise
   int16_t PrivKVAktiv{};                        // flag: 1 = privately health-insured; the Vorsorgepauschale then uses PrivKVPVBeitrag
   double PrivKVPVBeitrag{};                     // double: monthly total premium of private health and care insurance
-  int16_t SVAutoModus{};                        // int16: voluntary or private insurance: 0 individual values, 1 rounded up to whole currency units with the employer paying 50 % of the exact value, 2 ...
+  // int16: voluntary or private insurance: 0 individual values, 1 rounded up to whole currency units with the employer
+  // paying 50 % of the exact value, 2 rounded up with the employer paying 50 % of the rounded value, 3 exact with the
+  // employer paying 50 %
+  int16_t SVAutoModus{};
   // single: monthly voluntary or private health contribution, the employer's subsidy to it, the care contribution and the employer's subsidy to it
   float PrivKVBeitrag{};
   float PrivKVZuschuss{};
@@ -133,10 +158,15 @@ struct Rechenstand {
   int16_t SVBruttoAbwAktiv{};                   // flag: 1 = SVBruttoAbw replaces the computed contribution base
 
   // Pay
-  Variant BruttoEingabe{};                      // variant: monthly gross as entered; up to 30000.99 the main window's two gross scroll bars carry it as well (whole units and hundredths), above it only this ...
+  // variant: monthly gross as entered; up to 30000.99 the main window's two gross scroll bars carry it as well (whole
+  // units and hundredths), above it only this member and the gross panel hold it
+  Variant BruttoEingabe{};
   Currency BruttoMonat{};                       // currency: monthly gross used by the computation
   Currency LaufEntgelt{};                       // currency: regular monthly pay: taxable monthly pay before the deductions that concern only the tax; base of the contribution ceilings
-  Currency StPflMonatslohn{};                   // currency: monthly taxable wage; builds it from BruttoMonat and reduces it step by step (from its step 12 it is the taxable wage after the pension ...
+  // currency: monthly taxable wage; the recomputation builds it from BruttoMonat and reduces it step by step (from its
+  // step 12 it is the taxable wage after the pension allowance), and adds the pension allowance back near the end of
+  // the run
+  Currency StPflMonatslohn{};
   float GeldwVorteil{};                         // single: benefit in kind per month (company car and others): taxable and liable to contributions, paid out in kind
   float SteuerfreiMonat{};                      // single: tax-free part of the month's pay: SteuerfreiAllg + SteuerfreiBAV + SteuerfreiDV
   float SteuerfreiAllg{};                       // single: general tax-free pay per month
@@ -145,7 +175,10 @@ struct Rechenstand {
   // single: part of the company-pension amount and of the direct-insurance amount that is free of contributions, per month
   float SVfreiBAV{};
   float SVfreiDV{};
-  std::array<float, 5> NettoBeAbzug{};          // single array 0..4 (0 to 2 used): net additions (positive) or deductions (negative) 1 to 3 per month, applied after the net pay; element 1 carries the converted amount in the ...
+  // single array 0..4 (0 to 2 used): net additions (positive) or deductions (negative) 1 to 3 per month, applied after
+  // the net pay; element 1 carries the converted amount in the pension comparisons, element 2 the child benefit when
+  // it is paid out as net addition
+  std::array<float, 5> NettoBeAbzug{};
 
   // Capital-forming payments (VWL)
   float VWLBetrag{};                            // single: capital-forming payment per month in total; every recomputation caps it at 78 before 1999
@@ -166,24 +199,36 @@ struct Rechenstand {
   float SVBruttoBisherAV{};
   float SteuerBruttoBisher{};                   // single: taxable wage up to the previous month without earlier one-off payments
   float EinmalBisher{};                         // single: one-off payments already made this year
-  int16_t MaerzKlausel{};                       // int16: non-zero = a one-off payment in January to March is settled in the last pay period of the previous year (March clause); -1 when set by the net ...
+  // int16: non-zero = a one-off payment in January to March is settled in the last pay period of the previous year
+  // (March clause); -1 when set by the net one-off gross-up
+  int16_t MaerzKlausel{};
   int16_t EinmalNettoModus{};                   // int16: -1 = the one-off payment is a net one-off payment, 0 otherwise
   float KfbSummeJahr{};                         // single: annual child allowances that the one-off surcharge measure deducts: KfbZahl × KfbBetrag × 2 for classes I to III, × 1 for class IV, 0 for V and VI
-  float EinmalMassstabSteuer{};                 // single: annual wage tax on the year's wage including the one-off payment and less KfbSummeJahr; decides from 2021 whether the one-off payment bears the ...
+  // single: annual wage tax on the year's wage including the one-off payment and less KfbSummeJahr; decides from 2021
+  // whether the one-off payment bears the surcharge
+  float EinmalMassstabSteuer{};
 
   // Company pension, direct insurance and flat taxes
-  int16_t BAVArt{};                             // int16: vehicle of the salary conversion, by the captions of the settings dialog's list: 0 "normal" (direct insurance or none), 1 "U-Kasse", 2 "LAZ-Konto" ...
+  // int16: vehicle of the salary conversion, by the captions of the settings dialog's list: 0 "normal" (direct
+  // insurance or none), 1 "U-Kasse", 2 "LAZ-Konto" (working-time account), 3 "Pensionskasse", 4 "Pensionsfonds"
+  int16_t BAVArt{};
   float DVBeitrag{};                            // single: direct-insurance contribution per month as entered
   int16_t DVBegrenzen{};                        // flag: 1 = the flat-taxed contribution is capped at DVGrenzeMonat
-  int16_t DVGrenzeMonat{};                      // int16: monthly cap of the flat-taxed contribution: 250 DM before 1996, 284 DM for 1996 to 2001, 146 from 2002; under the tax-free law the whole-number ...
+  // int16: monthly cap of the flat-taxed contribution: 250 DM before 1996, 284 DM for 1996 to 2001, 146 from 2002;
+  // under the tax-free law the whole-number value of (1 - DVNurSteuerfrei) × 4 % of the pension ceiling +
+  // AufstockungMonat
+  int16_t DVGrenzeMonat{};
   float DVBeitragGekappt{};                     // single: flat-taxed direct-insurance contribution per month: DVBeitrag, capped (when DVBegrenzen is 1) at DVGrenzeMonat up to 2018 and at 146 from 2019
   int16_t DVVerzicht{};                         // int16: 1 = the contribution is paid by salary waiver (deducted from the taxable pay), 0 = paid in addition or out of a one-off payment
   int16_t DVNeuesRecht{};                       // flag: law of the direct insurance: 0 = flat-tax law, 1 = tax-free law; always 0 before 2004
-  // flag: 1 = the settings dialog's only-tax-free choice is ticked for the direct insurance or for the other vehicles: only the extra tax-free amount ...
+  // flag: 1 = the settings dialog's only-tax-free choice is ticked for the direct insurance or for the other vehicles:
+  // only the extra tax-free amount counts, not the 4 % limit
   int16_t DVNurSteuerfrei{};
   int16_t BAVNurSteuerfrei{};
   int16_t ZusageAb2005{};                       // flag: pension commitment made after 2004; enables the extra tax-free amount AufstockungMonat
-  float AufstockungJahr{};                      // single: extra tax-free amount per year for commitments from 2005: 1800 up to 2017, from 2018 the West general pension ceiling (monthly value of the table) ...
+  // single: extra tax-free amount per year for commitments from 2005: 1800 up to 2017, from 2018 the West general
+  // pension ceiling (monthly value of the table) × 0.48 rounded to whole euros
+  float AufstockungJahr{};
   float AufstockungMonat{};                     // single: AufstockungJahr / 12
   float PKPauschalAnteil{};                     // single: part of a Pensionskasse contribution above its tax-free limit that is taxed at the flat rate (years before 2005), 0 otherwise
   float PauschalBasis{};                        // single: flat-taxed amount per month: DVBeitragGekappt + PKPauschalAnteil
@@ -191,12 +236,20 @@ struct Rechenstand {
   float BAVZuschussAG{};                        // single: employer's monthly subsidy to the converted contribution in the before/after comparison
 
   // Low-wage zone and mini-jobs
-  int16_t MiniJobSteuerArt{};                   // int16: mini-job tax option of the mini-job options window, by its option index: 0 no wage tax of the employee (design caption "steuerfrei"; from April ...
-  int16_t MiniJobSVArt{};                       // int16: mini-job contribution option: 0 flat 12 % pension and 10 % health, 1 flat 12 % pension only, 2 regular contributions, 3 low-earner rule, 4 free of ...
+  // int16: mini-job tax option of the mini-job options window, by its option index: 0 no wage tax of the employee
+  // (design caption "steuerfrei"; from April 2003 captioned "Pauschalsteuer 2%": the employer's 2 % flat tax), 1
+  // regular taxation ("Regelbesteuerung"), 2 flat taxation (design caption "Pauschalbesteuerung"; from April 2003
+  // captioned "Pauschalsteuer 20%"): flat wage tax at PauschalsteuerSatz, borne by the employer
+  int16_t MiniJobSteuerArt{};
+  // int16: mini-job contribution option: 0 flat 12 % pension and 10 % health, 1 flat 12 % pension only, 2 regular
+  // contributions, 3 low-earner rule, 4 free of contributions, 5 household job with flat 5 % pension and 5 % health
+  int16_t MiniJobSVArt{};
   int16_t MiniJobRVAufstockung{};               // bool: the mini-job employee tops up the pension contribution
   int16_t MiniJobOptionenAn{};                  // bool: the mini-job options window's choice to apply its options in the program
   int16_t GleitzoneAn{};                        // bool: the transition zone of reduced employee contributions applies
-  float GleitzoneObergrenze{};                  // single: upper pay limit of the transition zone per month: 800 before 2013, 850 - 50 × GleitAltRecht from 2013 to June 2019, 1300 from July 2019, 1600 from ...
+  // single: upper pay limit of the transition zone per month: 800 before 2013, 850 - 50 × GleitAltRecht from 2013 to
+  // June 2019, 1300 from July 2019, 1600 from October 2022, 2000 in 2023
+  float GleitzoneObergrenze{};
   int16_t GleitAltRecht{};                      // flag: 1 = mini-job and zone limits of the old law of 2012 (400 and 800 instead of 450 and 850)
   Currency GleitzoneEntgeltAN{};                // currency: employee's reduced contribution base in the zone
   Currency SVBruttoUngemindert{};               // currency: contribution base before the zone reduction
@@ -217,7 +270,8 @@ struct Rechenstand {
   float BGGrenzeStart{};                        // single: start-settings value of that ceiling (default 144000)
   float InsoUmlageSatz{};                       // single: employer's insolvency levy rate of the year × (1 - InsoUmlageWeg)
   int16_t InsoUmlageWeg{};                      // flag: 1 = the insolvency levy is not charged
-  // single: chamber levy of the chosen state: rate in percent, monthly pay from which it is due, maximum per month (0 = none); non-zero only for Bremen and ...
+  // single: chamber levy of the chosen state: rate in percent, monthly pay from which it is due, maximum per month (0
+  // = none); non-zero only for Bremen and Saarland
   float KammerSatz{};
   float KammerAb{};
   float KammerMax{};
@@ -249,37 +303,50 @@ struct Rechenstand {
   // Program, file and display
   std::string ProfilName{};                     // text: file name of the current income profile as shown in the window title; "Neue Datei" for a new profile
   std::string ProfilFilter{};                   // text: file-dialog filter for profiles (the text is given below the table)
-  std::string TitelVorsatz{};                   // text: window-title prefix (edition prefix, product name and a blank); the main window's caption is TitelVorsatz, the four-digit calculation ...
+  // text: window-title prefix (edition prefix, product name and a blank); the main window's caption is TitelVorsatz,
+  // the four-digit calculation year, " [", ProfilName and "]"
+  std::string TitelVorsatz{};
   int16_t Geaendert{};                          // int16: 1 = the profile has unsaved changes (set by almost every input handler), 0 after new, open and save
   std::string StartDatei{};                     // text of fixed length: profile to open at start: the command-line argument or a file dropped on the main window
   std::string IniPfad{};                        // text: full path of the start-settings file (the base folder and "\tarvex.ini")
   std::string Basisordner{};                    // text: base data folder: the user's application-data folder with "\Tarvex", or the program folder
-  // text: folders for profiles, company-car files, hour tables and saved window pictures (defaults: the base folder with "\Daten", "\Autos", ...
+  // text: folders for profiles, company-car files, hour tables and saved window pictures (defaults: the base folder
+  // with "\Daten", "\Autos", "\Stunden", "\Grafiken")
   std::string OrdnerDaten{};
   std::string OrdnerAutos{};
   std::string OrdnerStunden{};
   std::string OrdnerGrafiken{};
   std::string Dezimaltrenner{};                 // text: the user's decimal separator; numbers read from the start settings with the other separator are rewritten to it
-  std::array<Variant, 12> StartWerte{};         // variant array 0..11: values of the start-settings keys Kinderfreibeträge, Steuerklasse, Kirchensteuerpflicht, Neuland, Land, Symbolleiste, Erläuterungszeile, ...
+  // variant array 0..11: values of the start-settings keys Kinderfreibeträge, Steuerklasse, Kirchensteuerpflicht,
+  // Neuland, Land, Symbolleiste, Erläuterungszeile, Tooltips, SV-Automatik, Sonder and Knappschaft (elements 0 to 10),
+  // read at start and applied to each new profile
+  std::array<Variant, 12> StartWerte{};
   int16_t TooltipsAn{};                         // int16: the Tooltips start setting (1 at start)
   int16_t WarnungenAus{};                       // int16: non-zero = optional warning messages are suppressed (start setting Warnen of section Warnungen, default 0; menu "ohne &Warnungen")
   int16_t AGEffektAus{};                        // int16: 1 = the employer effect is not shown in the pension comparisons (start setting AG, default 0)
   int16_t LAZVergleichAus{};                    // int16: 1 or 9 = the working-time-account comparisons are hidden, 0 = shown (start setting LAZ, default 9)
   int16_t ImmerVordergrund{};                   // int16: -1 = the main window stays on top of other windows, 0 = not
   int16_t FarbAuswahl{};                        // int16: colour scheme 0 to 5: 0 "Standard", 1 "Frühling", 2 "Sommer", 3 "Herbst", 4 "Winter", 5 own colours from the start settings
-  std::array<int32_t, 13> FarbTabelle{};        // 32-bit integer array 0..12: RGB colours of the active scheme, indexed as the start-settings keys "0" to "11": 0 field background, 1 deductions text, 2 gross text, 3 ...
+  // 32-bit integer array 0..12: RGB colours of the active scheme, indexed as the start-settings keys "0" to "11": 0
+  // field background, 1 deductions text, 2 gross text, 3 "Be- und Abzüge" text, 4 background shape, 5 mini-job hint, 6
+  // and 7 personnel-cost field and text, 8 net text, 9 and 10 bar colours, 11 label over a ceiling
+  std::array<int32_t, 13> FarbTabelle{};
   std::string KommentarText{};                  // text: comment of the profile
   // text: copies of the hidden text box ID (design value "1") and of the month label Monat of the main window, stored in the profile
   std::string IDText{};
   std::string MonatText{};
   std::string SteuerfreiText{};                 // text: label of the tax-free line, default "davon steuerfrei im Monat:"
-  // text: labels of the net additions and deductions 1 to 3, defaults "Netto-Be-/Abzug 1:", "Netto-Be-/Abzug 2:", "Netto-Be-/Abzug 3:" ...
+  // text: labels of the net additions and deductions 1 to 3, defaults "Netto-Be-/Abzug 1:", "Netto-Be-/Abzug 2:",
+  // "Netto-Be-/Abzug 3:" ("Kindergeld:" for 3 when child benefit is paid out as net addition)
   std::string NettoAbzugText1{};
   std::string NettoAbzugText2{};
   std::string NettoAbzugText3{};
   int16_t StartFertig{};                        // int16: 0 while the main window's start-up runs, 1 afterwards
-  int16_t Dez2015Gezeigt{};                     // int16: 1 after the December-2015 notice "Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!" was shown; during start-up the notice is ...
-  // text: the start password as stored in the start settings (in the program's scrambled form; empty = no prompt) and the password typed at the ...
+  // int16: 1 after the December-2015 notice "Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!" was shown;
+  // during start-up the notice is shown at most once, afterwards on every switch to December 2015
+  int16_t Dez2015Gezeigt{};
+  // text: the start password record as stored in the start settings (an Argon2id hash record; empty = no prompt) and
+  // the password typed at the prompt, which the start-up checks against the record and then wipes
   std::string PassGespeichert{};
   std::string PassEingabe{};
   int16_t UmwidmungLaeuft{};                    // bool: true while the re-dedication of capital-forming payments drives the employee-financed projection
@@ -326,12 +393,15 @@ struct Rechenstand {
   std::array<Currency, 4> StaffelWandlung{};
   int16_t StaffelArt{};                         // int16: pension vehicle of the staffel calculation 0 to 4; 5 = not chosen (start value)
   int16_t StaffelVWLAufloesen{};                // int16: 1 = existing capital-forming payments are dissolved into the conversion
-  // int16: -1 = the before/after comparison also asks about the following year, an employer subsidy, a change of statutory health insurer, and ...
+  // int16: -1 = the before/after comparison also asks about the following year, an employer subsidy, a change of
+  // statutory health insurer, and dissolving existing capital-forming payments (start settings of section VorNach)
   int16_t VorNachFolgejahr{};
   int16_t VorNachZuschuss{};
   int16_t VorNachGKV{};
   int16_t VorNachVWLweg{};
-  // variant array 0..16: per comparison slot or statistics year: the captions of the main window's result panels (taxes, surcharge, church tax, flat tax, the ...
+  // variant array 0..16: per comparison slot or statistics year: the captions of the main window's result panels
+  // (taxes, surcharge, church tax, flat tax, the four contributions, net, personnel costs, gross) and the child
+  // benefit
   std::array<Variant, 17> VglSteuern{};
   std::array<Variant, 17> VglSoliBei{};
   std::array<Variant, 17> VglKirchSteuer{};

@@ -12,7 +12,7 @@ namespace {
 template <class Int>
 Int RoundInto(long double value) {
   if (!std::isfinite(value)) throw NumericOverflow("Integer overflow");
-  const long double rounded = std::nearbyint(value);  // half to even
+  const long double rounded = std::rint(value);  // half to even, as Currency::FromScaled
   if (rounded < static_cast<long double>(std::numeric_limits<Int>::min()) ||
       rounded > static_cast<long double>(std::numeric_limits<Int>::max())) {
     throw NumericOverflow("Integer overflow");

@@ -38,7 +38,9 @@ Currency Currency::FromDouble(double value) {
 
 Currency Currency::FromScaled(long double tenThousandths) {
   if (!std::isfinite(tenThousandths)) throw NumericOverflow("Currency overflow");
-  const long double rounded = std::nearbyint(tenThousandths);  // default mode: half to even
+  // The default mode rounds half to even; rint skips the floating-point environment that
+  // nearbyint saves and restores (only the unused inexact flag differs).
+  const long double rounded = std::rint(tenThousandths);
   if (rounded >= 9223372036854775808.0L || rounded < -9223372036854775808.0L) {
     throw NumericOverflow("Currency overflow");
   }

@@ -1,30 +1,83 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/tarif/rechenstand_felder.hpp"
 
 namespace tarvex::core {
 namespace {
 
-// Every member declared in the state's header is reachable by name, so profile files and
-// the golden-profile program never silently miss a member added later.
-TEST(RechenstandFelderTest, CoversEveryDeclaredMember) {
+// The type a member is declared with, as the table must describe it: element type and count.
+struct Deklaration {
+  std::string name;
+  std::string typ;
+};
+
+// Every member declaration of struct Rechenstand, in order, whatever its type or initialiser.
+std::vector<Deklaration> DeklarierteMitglieder() {
   std::ifstream header(std::string(TARVEX_SOURCE_DIR) + "/core/tarif/rechenstand.hpp");
-  ASSERT_TRUE(header) << "header not found";
+  EXPECT_TRUE(header) << "header not found";
   std::stringstream text;
   text << header.rdbuf();
   const std::string source = text.str();
-  const std::regex member(R"(\n\s+(?:std::array<[\w:]+, \d+>|int16_t|int32_t|float|double|Currency|Variant|std::string) (\w+)\{\};)");
-  int declared = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), member); it != std::sregex_iterator(); ++it) {
-    ++declared;
-    EXPECT_NE(FeldSuchen((*it)[1].str()), nullptr) << (*it)[1].str();
+  const size_t anfang = source.find("struct Rechenstand {");
+  const size_t ende = source.find("\n};", anfang);
+  EXPECT_NE(anfang, std::string::npos);
+  const std::string koerper = source.substr(anfang, ende - anfang);
+  const std::regex zeile(R"(\n\s+([A-Za-z_][\w:<>, ]*?)\s+(\w+)\s*(?:\{[^;]*\}|=[^;]*)?;)");
+  std::vector<Deklaration> mitglieder;
+  for (auto it = std::sregex_iterator(koerper.begin(), koerper.end(), zeile); it != std::sregex_iterator(); ++it) {
+    mitglieder.push_back({(*it)[2].str(), (*it)[1].str()});
   }
-  EXPECT_EQ(declared, static_cast<int>(RechenstandFelder().size()));
+  return mitglieder;
+}
+
+// The table's type of a scalar element type, or nothing for a type the table cannot hold.
+std::optional<Feldtyp> ElementTyp(const std::string& typ) {
+  static const std::map<std::string, Feldtyp> kTypen{
+      {"int16_t", Feldtyp::Int16},       {"int32_t", Feldtyp::Int32},     {"float", Feldtyp::Single},
+      {"double", Feldtyp::Double},       {"Currency", Feldtyp::Currency}, {"Variant", Feldtyp::Variant},
+      {"std::string", Feldtyp::Text},
+  };
+  const auto it = kTypen.find(typ);
+  if (it == kTypen.end()) return std::nullopt;
+  return it->second;
+}
+
+// Every member declared in the state's header is reachable by name with its declared type
+// and element count, so profile files and the golden-profile program never silently miss
+// or misread a member added later. Only the per-year tables and the separators stay out.
+TEST(RechenstandFelderTest, CoversEveryDeclaredMember) {
+  const std::regex feld(R"(std::array<([\w:]+), (\d+)>)");
+  std::vector<std::string> erwartet;
+  for (const Deklaration& d : DeklarierteMitglieder()) {
+    if (d.typ == "Jahrestabellen" || d.typ == "platform::Separators") continue;
+    std::string element = d.typ;
+    size_t anzahl = 1;
+    std::smatch m;
+    if (std::regex_match(d.typ, m, feld)) {
+      element = m[1].str();
+      anzahl = std::stoul(m[2].str());
+    }
+    const std::optional<Feldtyp> typ = ElementTyp(element);
+    EXPECT_TRUE(typ.has_value()) << d.name << ": the member table cannot hold the type " << d.typ;
+    erwartet.push_back(d.name);
+    const Feld* f = FeldSuchen(d.name);
+    EXPECT_NE(f, nullptr) << d.name;
+    if (f == nullptr || !typ) continue;
+    EXPECT_EQ(f->typ, *typ) << d.name;
+    EXPECT_EQ(f->anzahl, anzahl) << d.name;
+  }
+  // The names in order: a member missing from the table, or one the table adds, shows here.
+  std::vector<std::string> tabelle;
+  for (const Feld& f : RechenstandFelder()) tabelle.emplace_back(f.name);
+  EXPECT_EQ(tabelle, erwartet) << "the table lists the members in declaration order";
 }
 
 TEST(RechenstandFelderTest, AddressesReachTheMembers) {

@@ -52,10 +52,18 @@ class Meldungsprotokoll : public platform::MessageService {
 // One profile's state, main window and services: silent ones (nothing drawn, nobody asked,
 // windows headless), whose message box records the messages.
 struct Profilumgebung {
+  explicit Profilumgebung(platform::InputService* eingaben) : eingaben(eingaben ? *eingaben : stumm.inputs) {
+    Grundprofil();
+    // The base period goes through the year and month choice like any other.
+    lohn.Option3D1(core::kLetzterJahrCode - core::kErsterJahrCode).SetValue(true);
+    lohn.Monatsgeber.SetValue(1);
+  }
+
   platform::HeadlessForms fenster;
   platform::SilentServices stumm{fenster};
+  platform::InputService& eingaben;
   Meldungsprotokoll meldungen;
-  platform::Services dienste{meldungen,    stumm.inputs,   stumm.files,          stumm.clipboard,
+  platform::Services dienste{meldungen,    eingaben,   stumm.files,          stumm.clipboard,
                              stumm.shell,  stumm.clock,    stumm.screen,         stumm.locale,
                              stumm.instanceLock, fenster,  stumm.printer,        stumm.windowPictures,
                              stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
@@ -66,12 +74,6 @@ struct Profilumgebung {
   // profile, not as a message of the window.
   platform::EventFailureReporter abbrechen{[](const std::string& meldung) { throw std::runtime_error(meldung); }};
 
-  Profilumgebung() {
-    Grundprofil();
-    // The base period goes through the year and month choice like any other.
-    lohn.Option3D1(core::kLetzterJahrCode - core::kErsterJahrCode).SetValue(true);
-    lohn.Monatsgeber.SetValue(1);
-  }
 
   // The documented base profile: core::Grundprofil for January 2023 with the general health
   // rate 14.6 % (before 2009 the rate comes from the rate scroll bar HBildlauf1, which a
@@ -263,12 +265,12 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
 
 std::string Punktzahl(const Variant& v) { return platform::PlainNumberText(v, kPunkt); }
 
-Profilergebnis Ergebnis(Profilumgebung& u) {
-  core::LohnBasis& l = u.lohn;
-  Rechenstand& rs = u.rs;
+}  // namespace
+
+Profilergebnis Ergebnis(const core::LohnBasis& l, const core::Rechenstand& rs) {
   Profilergebnis e;
   auto text = [&](const std::string& name, const std::string& wert) { e.werte.emplace_back(name, wert); };
-  for (platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer,
+  for (const platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer,
                              &l.PauschAnz, &l.KrankBei, &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei, &l.VermLeistu,
                              &l.SonstigZuegli, &l.NettoE, &l.NettoP, &l.VL, &l.Prozent, &l.AlterWert,
                              &l.SonstFreiBetrag, &l.Kinderfreibetraege, &l.Vorsorgepauschale, &l.Sonderausgaben,
@@ -298,9 +300,10 @@ Profilergebnis Ergebnis(Profilumgebung& u) {
   text("PersKosten", Punktzahl(rs.PersKosten));
   text("JahresArbeitslohn", Punktzahl(l.JahresArbeitslohn));
   text("ZvEJahr", Punktzahl(l.ZvEJahr));
-  e.meldungen = u.meldungen.texte;
   return e;
 }
+
+namespace {
 
 std::string CsvFeld(const std::string& text) {
   if (text.find_first_of(";\"\n") == std::string::npos) return text;
@@ -344,7 +347,7 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
   auto abschliessen = [&] {
     if (!profil.empty() && !fehlerhaft) {
       try {
-        Profilumgebung u;
+        Profilumgebung u(eingaben);
         for (const Zeile& z : profil) {
           // Applying a line runs the controls' events; what fails there belongs to that line.
           std::optional<std::string> f;
@@ -361,7 +364,10 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
         }
         if (!fehlerhaft) {
           core::Neuberechnung(u.k);
-          Ausgeben(Ergebnis(u), aus, csv);
+          if (nachBerechnung) nachBerechnung(u.lohn);
+          Profilergebnis ergebnis = Ergebnis(u.lohn, u.rs);
+          ergebnis.meldungen = u.meldungen.texte;
+          Ausgeben(ergebnis, aus, csv);
         }
       } catch (const std::exception& e) {
         fehler << quelle << ":" << profil.front().nummer << ": Berechnung nicht möglich (" << e.what() << ")\n";

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/rechenstand.hpp"
+#include "platform/services/message_service.hpp"
+
+namespace tarvex::mainwindow {
+class Lohn;
+}  // namespace tarvex::mainwindow
 
 namespace tarvex::rechnen {
 
@@ -14,6 +23,9 @@ struct Profilergebnis {
   std::vector<std::string> meldungen;
 };
 
+// The results a computed window shows, in output order (the messages stay empty).
+Profilergebnis Ergebnis(const core::LohnBasis& lohn, const core::Rechenstand& rs);
+
 // Reads profiles (blocks of Name=value lines, a blank line ends one, # starts a comment),
 // computes each from the documented base profile and writes its results. A profile with an
 // unknown name or an unreadable value is reported on `fehler` with its line number and
@@ -22,6 +34,10 @@ class Profilrechner {
  public:
   int Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler,
                   bool csv);
+  // Called with each computed profile's window before its results are written.
+  std::function<void(mainwindow::Lohn&)> nachBerechnung;
+  // Answers the input boxes of the computed windows; without it each box answers its default.
+  platform::InputService* eingaben = nullptr;
 
  private:
   void Ausgeben(const Profilergebnis& ergebnis, std::ostream& aus, bool csv);

@@ -1,0 +1,297 @@
+// The computation copy against the main window: every golden profile recomputes on the copy
+// to the window's own figures, the copy's inputs have the window's state effects, and
+// computing on the copy leaves the window, its state and its changed flag as they were.
+#include "core/rechnung/rechenkopie.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/tarif/rechenstand_felder.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/forms/check_box.hpp"
+#include "platform/forms/combo_box.hpp"
+#include "platform/forms/option_button.hpp"
+#include "platform/forms/panel.hpp"
+#include "platform/forms/scroll_bar.hpp"
+#include "platform/forms/text_box.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "tests/support/scripted_dialogs.hpp"
+#include "tools/rechnen/profil_rechner.hpp"
+
+namespace tarvex::core {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pf = tarvex::platform;
+
+const pf::Separators kPunkt{".", ""};
+
+// Every member of the state as "name(index)=value" lines, numbers in their shortest form.
+std::vector<std::string> Zustand(Rechenstand& rs) {
+  std::vector<std::string> zeilen;
+  for (const Feld& f : RechenstandFelder()) {
+    for (size_t i = 0; i < f.anzahl; ++i) {
+      void* ort = f.adresse(rs, i);
+      std::string wert;
+      switch (f.typ) {
+        case Feldtyp::Int16: wert = std::to_string(*static_cast<int16_t*>(ort)); break;
+        case Feldtyp::Int32: wert = std::to_string(*static_cast<int32_t*>(ort)); break;
+        case Feldtyp::Single: wert = pf::PlainNumberText(Variant(*static_cast<float*>(ort)), kPunkt); break;
+        case Feldtyp::Double: wert = pf::PlainNumberText(Variant(*static_cast<double*>(ort)), kPunkt); break;
+        case Feldtyp::Currency: wert = pf::PlainNumberText(Variant(*static_cast<Currency*>(ort)), kPunkt); break;
+        case Feldtyp::Variant: {
+          const Variant& v = *static_cast<Variant*>(ort);
+          wert = v.kind() == Variant::Kind::Text ? "\"" + v.AsText() + "\"" : pf::PlainNumberText(v, kPunkt);
+          break;
+        }
+        case Feldtyp::Text: wert = *static_cast<std::string*>(ort); break;
+      }
+      zeilen.push_back(std::string(f.name) + "(" + std::to_string(i) + ")=" + wert);
+    }
+  }
+  return zeilen;
+}
+
+// What a control shows and holds, as one line; its place and back colour only `mitLage`.
+std::string Bild(const pf::Control& c, bool mitLage = true) {
+  std::ostringstream z;
+  z << c.name();
+  if (mitLage) z << " " << c.left << "," << c.top << "," << c.width << "," << c.height;
+  z << " v" << c.visible << " e" << c.enabled << " f" << c.foreColour << " u" << c.font.underline << " [" << c.hint
+    << "]";
+  if (mitLage) z << " b" << c.backColour;
+  if (const auto* p = dynamic_cast<const pf::Panel*>(&c)) z << " " << p->caption() << " %" << p->floodPercent;
+  if (const auto* l = dynamic_cast<const pf::Label*>(&c)) z << " " << l->caption();
+  if (const auto* s = dynamic_cast<const pf::ScrollBar*>(&c)) z << " =" << s->value();
+  if (const auto* o = dynamic_cast<const pf::OptionButton*>(&c)) z << " " << o->caption << " =" << o->value();
+  if (const auto* k = dynamic_cast<const pf::CheckBox*>(&c)) z << " " << k->caption << " =" << k->value();
+  if (const auto* t = dynamic_cast<const pf::TextBox*>(&c)) z << " " << t->text();
+  if (const auto* b = dynamic_cast<const pf::ComboBox*>(&c)) z << " " << b->text() << " #" << b->listIndex();
+  if (const auto* m = dynamic_cast<const pf::MenuItem*>(&c)) z << " " << m->caption << " c" << m->checked;
+  return z.str();
+}
+
+std::vector<std::string> Bilder(const std::vector<const pf::Control*>& steuerelemente, bool mitLage = true) {
+  std::vector<std::string> zeilen;
+  for (const pf::Control* c : steuerelemente) zeilen.push_back(Bild(*c, mitLage));
+  return zeilen;
+}
+
+// The state, the computation part's controls and the program's result lines of a window.
+struct Rechenbild {
+  std::vector<std::string> zustand, steuerelemente, ergebnis;
+  friend bool operator==(const Rechenbild&, const Rechenbild&) = default;
+};
+
+// `nurRechnung` leaves out what only the window's display keeps: the places of the
+// controls (the tax-class frame is laid out by year), the back colours of the colour scheme
+// and the status-line hint.
+Rechenbild Aufnahme(Rechenstand& rs, const LohnBasis& lohn, bool nurRechnung = false) {
+  std::vector<const pf::Control*> steuerelemente = lohn.Steuerelemente();
+  if (nurRechnung) std::erase(steuerelemente, &lohn.lblStatus);
+  Rechenbild b{Zustand(rs), Bilder(steuerelemente, !nurRechnung), {}};
+  for (const auto& [name, wert] : rechnen::Ergebnis(lohn, rs).werte) b.ergebnis.push_back(name + "=" + wert);
+  return b;
+}
+
+// The lines of `ist` that differ from `soll`, for a readable failure.
+std::string Unterschiede(const std::vector<std::string>& soll, const std::vector<std::string>& ist) {
+  std::string d;
+  for (size_t i = 0; i < std::max(soll.size(), ist.size()); ++i) {
+    const std::string a = i < soll.size() ? soll[i] : "<fehlt>";
+    const std::string b = i < ist.size() ? ist[i] : "<fehlt>";
+    if (a != b) d += "- " + a + "\n+ " + b + "\n";
+  }
+  return d;
+}
+
+void Vergleichen(const Rechenbild& soll, const Rechenbild& ist) {
+  EXPECT_EQ(soll.ergebnis, ist.ergebnis) << Unterschiede(soll.ergebnis, ist.ergebnis);
+  EXPECT_EQ(soll.zustand, ist.zustand) << Unterschiede(soll.zustand, ist.zustand);
+  EXPECT_EQ(soll.steuerelemente, ist.steuerelemente) << Unterschiede(soll.steuerelemente, ist.steuerelemente);
+}
+
+std::vector<std::string> Profile() {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(fs::path(TARVEX_SOURCE_DIR) / "tests/golden/profiles")) {
+    if (e.path().extension() == ".profil") namen.push_back(e.path().stem().string());
+  }
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+// Computes a golden profile on the main window through the golden-profile program's engine
+// and hands the computed window to `pruefen`.
+void MitProfil(const std::string& name, const std::function<void(mainwindow::Lohn&)>& pruefen,
+               platform::InputService* eingaben = nullptr) {
+  std::ifstream ein(fs::path(TARVEX_SOURCE_DIR) / "tests/golden/profiles" / (name + ".profil"));
+  std::ostringstream aus, fehler;
+  rechnen::Profilrechner rechner;
+  rechner.eingaben = eingaben;
+  int gerechnet = 0;
+  rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
+    ++gerechnet;
+    pruefen(lohn);
+  };
+  EXPECT_EQ(rechner.Verarbeiten(ein, name, aus, fehler, false), 0) << fehler.str();
+  EXPECT_GT(gerechnet, 0);
+}
+
+class RechenkopieProfil : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RechenkopieProfil, RechnetWieDasHauptfenster) {
+  MitProfil(GetParam(), [](mainwindow::Lohn& lohn) {
+    const Rechenbild fenster = Aufnahme(lohn.rs, lohn);
+    Rechenkopie kopie(lohn.rs, lohn, lohn.Warnfarbe());
+    // Taken over as it stands, then recomputed: the same figures, state and controls.
+    Vergleichen(fenster, Aufnahme(kopie.rs, kopie.lohn));
+    kopie.Neuberechnen();
+    Vergleichen(fenster, Aufnahme(kopie.rs, kopie.lohn));
+  });
+}
+
+// The same inputs on the window (through its controls and its gross box) and on the copy
+// (through its functions) leave the same state, controls and figures: the copy keeps the
+// state effects of the window's handlers.
+TEST_P(RechenkopieProfil, EingabenWirkenWieImHauptfenster) {
+  struct Schritt {
+    const char* name;
+    std::function<void(mainwindow::Lohn&)> fenster;
+    std::function<void(Rechenkopie&)> kopie;
+  };
+  pf::ScriptedInputs antworten;
+  const auto bruttoBox = [&antworten](const char* text) {
+    return [text, &antworten](mainwindow::Lohn& l) {
+      antworten.answers.push_back({text, false});
+      l.Brutto_abfragen(pf::kLeftButton);
+    };
+  };
+  const std::vector<Schritt> schritte{
+      {"Brutto über die Regler", bruttoBox("2345,67"), [](Rechenkopie& k) { k.BruttoSetzen(2345.67); }},
+      {"Brutto über den Reglern", bruttoBox("45678,9"), [](Rechenkopie& k) { k.BruttoSetzen(45678.9); }},
+      {"Brutto am Reglerende", bruttoBox("30000,99"), [](Rechenkopie& k) { k.BruttoSetzen(30000.99); }},
+      {"Klasse III", [](mainwindow::Lohn& l) { l.Steuerklasse(3).SetValue(true); },
+       [](Rechenkopie& k) { k.SteuerklasseSetzen(3); }},
+      {"Klasse V", [](mainwindow::Lohn& l) { l.Steuerklasse(5).SetValue(true); },
+       [](Rechenkopie& k) { k.SteuerklasseSetzen(5); }},
+      {"Jahr 1995", [](mainwindow::Lohn& l) { l.Option3D1(95 - 92).SetValue(true); },
+       [](Rechenkopie& k) { k.JahrSetzen(95); }},
+      {"Jahr 2001", [](mainwindow::Lohn& l) { l.Option3D1(101 - 92).SetValue(true); },
+       [](Rechenkopie& k) { k.JahrSetzen(101); }},
+      {"Jahr 2010", [](mainwindow::Lohn& l) { l.Option3D1(110 - 92).SetValue(true); },
+       [](Rechenkopie& k) { k.JahrSetzen(110); }},
+      {"Jahr 2023", [](mainwindow::Lohn& l) { l.Option3D1(123 - 92).SetValue(true); },
+       [](Rechenkopie& k) { k.JahrSetzen(123); }},
+      {"Juli", [](mainwindow::Lohn& l) { l.Monatsgeber.SetValue(7); }, [](Rechenkopie& k) { k.MonatSetzen(7); }},
+      {"Dezember", [](mainwindow::Lohn& l) { l.Monatsgeber.SetValue(12); },
+       [](Rechenkopie& k) { k.MonatSetzen(12); }},
+  };
+  MitProfil(GetParam(), [&](mainwindow::Lohn& lohn) {
+    Rechenkopie kopie(lohn.rs, lohn, lohn.Warnfarbe());
+    for (const Schritt& s : schritte) {
+      SCOPED_TRACE(s.name);
+      s.fenster(lohn);
+      s.kopie(kopie);
+      Vergleichen(Aufnahme(lohn.rs, lohn, true), Aufnahme(kopie.rs, kopie.lohn, true));
+    }
+  }, &antworten);
+}
+
+// Without panel texts the copy computes the same figures: the state and every value the
+// window keeps are those of a copy that writes its panels, after each of the same inputs.
+TEST_P(RechenkopieProfil, OhneTafeltexteDieselbenZahlen) {
+  // The panels and link fields the fast mode leaves; the one-off panels stay, being read back.
+  const std::vector<std::string> ohneText{
+      "VorteilsGeld", "Steuern", "SoliBei", "KirchSteuer", "PauschAnz", "KrankBei", "RentBei", "ArbeitslosBei",
+      "PflegeBei", "VermLeistu", "SonstigZuegli", "NettoE", "NettoP", "VL", "Prozent", "AlterWert",
+      "SonstFreiBetrag", "Kinderfreibetraege", "Vorsorgepauschale", "Sonderausgaben", "Werbungskosten",
+      "Haushaltsfreibetrag", "Grundfreibetrag", "SummeFreibetraege", "SteuernDDE", "DDESoli", "DDEKi"};
+  const auto zahlen = [&](Rechenkopie& k) {
+    std::vector<std::string> z = Zustand(k.rs);
+    for (const auto& [name, wert] : rechnen::Ergebnis(k.lohn, k.rs).werte) {
+      if (std::find(ohneText.begin(), ohneText.end(), name) == ohneText.end()) z.push_back(name + "=" + wert);
+    }
+    return z;
+  };
+  const std::vector<std::function<void(Rechenkopie&)>> schritte{
+      [](Rechenkopie& k) { k.Neuberechnen(); },       [](Rechenkopie& k) { k.BruttoSetzen(2345.67); },
+      [](Rechenkopie& k) { k.BruttoSetzen(45678.9); }, [](Rechenkopie& k) { k.SteuerklasseSetzen(3); },
+      [](Rechenkopie& k) { k.JahrSetzen(101); },       [](Rechenkopie& k) { k.JahrSetzen(123); },
+      [](Rechenkopie& k) { k.MonatSetzen(7); },        [](Rechenkopie& k) { k.SteuerklasseSetzen(6); }};
+  MitProfil(GetParam(), [&](mainwindow::Lohn& lohn) {
+    Rechenkopie mit(lohn.rs, lohn, lohn.Warnfarbe());
+    Rechenkopie ohne(lohn.rs, lohn, lohn.Warnfarbe());
+    ohne.TafeltexteSetzen(false);
+    for (size_t i = 0; i < schritte.size(); ++i) {
+      SCOPED_TRACE(i);
+      schritte[i](mit);
+      schritte[i](ohne);
+      const std::vector<std::string> soll = zahlen(mit), ist = zahlen(ohne);
+      ASSERT_EQ(soll, ist) << Unterschiede(soll, ist);
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Goldene, RechenkopieProfil, ::testing::ValuesIn(Profile()),
+                         [](const auto& info) { return info.param; });
+
+// Computing on the copy with another gross, class, year and month leaves the main window
+// untouched: its state, every control, its caption and its changed flag equal a snapshot
+// taken before, and no control of it told the renderer of a change.
+TEST(Rechenkopie, LaesstDasHauptfensterUnberuehrt) {
+  MitProfil("2023_klasse1_nrw", [](mainwindow::Lohn& lohn) {
+    std::vector<const pf::Control*> alle(lohn.controls().begin(), lohn.controls().end());
+    const std::vector<std::string> zustand = Zustand(lohn.rs);
+    const std::vector<std::string> bilder = Bilder(alle);
+    const std::string titel = lohn.caption();
+    const int16_t geaendert = lohn.rs.Geaendert;
+    int meldungen = 0;
+    for (pf::Control* c : lohn.controls()) c->changed = [&meldungen](const pf::Control&) { ++meldungen; };
+    lohn.changed = [&meldungen] { ++meldungen; };
+
+    Rechenkopie kopie(lohn.rs, lohn, lohn.Warnfarbe());
+    kopie.rs.Geaendert = 0;
+    kopie.BruttoSetzen(4321.09);
+    kopie.SteuerklasseSetzen(3);
+    kopie.JahrSetzen(110);
+    kopie.MonatSetzen(7);
+    kopie.BruttoSetzen(31234.5);
+
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_EQ(Zustand(lohn.rs), zustand) << Unterschiede(zustand, Zustand(lohn.rs));
+    EXPECT_EQ(Bilder(alle), bilder) << Unterschiede(bilder, Bilder(alle));
+    EXPECT_EQ(lohn.caption(), titel);
+    EXPECT_EQ(lohn.rs.Geaendert, geaendert);
+    // The copy did compute: its own profile changed, in 2010, class III, above the bars.
+    EXPECT_EQ(kopie.rs.Geaendert, 1);
+    EXPECT_EQ(kopie.rs.JahrCode, 110);
+    EXPECT_EQ(kopie.rs.LStKlasse, 3);
+    EXPECT_EQ(kopie.lohn.BruttoEinkommen.caption(), "31.234,50  €");
+    EXPECT_NE(kopie.lohn.NettoE.caption(), lohn.NettoE.caption());
+  });
+}
+
+// A copy answers what it would have asked with the style's default button and notes the
+// text; an input box counts as cancelled.
+TEST(Rechenkopie, StilleDiensteAntwortenMitDerVorgabe) {
+  namespace msg = pf::msg;
+  StilleMeldungen m;
+  EXPECT_EQ(m.MsgBox("a", msg::kExclamation, "T"), msg::kOk);
+  EXPECT_EQ(m.MsgBox("b", msg::kYesNo | msg::kQuestion, "T"), msg::kYes);
+  EXPECT_EQ(m.MsgBox("c", msg::kYesNoCancel | msg::kDefaultButton2, "T"), msg::kNo);
+  EXPECT_EQ(m.MsgBox("d", msg::kOkCancel | msg::kDefaultButton2, "T"), msg::kCancel);
+  EXPECT_EQ(m.texte, (std::vector<std::string>{"T: a", "T: b", "T: c", "T: d"}));
+  StilleEingaben e;
+  EXPECT_TRUE(e.InputBox("Betrag?", "T", "1").cancelled);
+}
+
+}  // namespace
+}  // namespace tarvex::core
