@@ -26,7 +26,7 @@ static void BM_EinkommensteuertarifAlleJahre(benchmark::State& state) {
   Rechenstand rs = StandFuer(123);
   double einkommen = 20000;
   for (auto _ : state) {
-    for (int16_t jahr = 92; jahr <= 123; ++jahr) {
+    for (int16_t jahr = kErsterJahrCode; jahr <= kLetzterJahrCode; ++jahr) {
       benchmark::DoNotOptimize(Einkommensteuertarif(rs, einkommen, jahr, 0, 1.0));
     }
     einkommen = einkommen < 90000 ? einkommen + 997 : 20000;

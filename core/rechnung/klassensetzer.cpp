@@ -1,7 +1,5 @@
 #include "core/rechnung/klassensetzer.hpp"
 
-#include <cstddef>
-
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
@@ -36,75 +34,7 @@ float MitVersorgungsanteil(const Rechenstand& rs, float grundbetrag) {
   return lohn > rs.VersorgBezug ? grundbetrag + versorgung : versorgung;
 }
 
-// Minimum church tax per month in one state: DM years, euro years to 2014, from 2015.
-struct Mindestkirchensteuer {
-  int16_t landIndex;
-  float dm;
-  float euroBis2014;
-  float euroAb2015;
-};
-
-constexpr Mindestkirchensteuer kMindestOst[] = {
-    {3, 0.6f, 0.3f, 0.3f},  // Sachsen
-    {5, 0.6f, 0.3f, 0.3f},  // Thüringen
-    {2, 0.0f, 0.3f, 0.3f},  // Mecklenburg-Vorpommern
-    {4, 0.0f, 0.3f, 0.3f},  // Sachsen-Anhalt
-};
-
-constexpr Mindestkirchensteuer kMindestWest[] = {
-    {0, 0.6f, 0.0f, 0.0f},    // Baden-Württemberg
-    {4, 0.6f, 0.3f, 0.3f},    // Hamburg
-    {5, 0.3f, 0.15f, 0.15f},  // Hessen
-    {6, 0.6f, 0.3f, 0.0f},    // Niedersachsen
-    {10, 0.6f, 0.3f, 0.3f},   // Schleswig-Holstein
-};
-
-constexpr int16_t kSchleswigHolstein = 10;
-
-template <std::size_t N>
-float MindestbetragIn(const Mindestkirchensteuer (&liste)[N], int16_t landIndex, int16_t jahr) {
-  for (const Mindestkirchensteuer& z : liste) {
-    if (z.landIndex != landIndex) continue;
-    if (jahr < 102) return z.dm;
-    return jahr < 115 ? z.euroBis2014 : z.euroAb2015;
-  }
-  return 0.0f;
-}
-
 }  // namespace
-
-int16_t KfbFaktorZuKlasse(int16_t klasse) {
-  if (klasse <= 3) return 2;
-  return klasse == 4 ? 1 : 0;
-}
-
-int16_t SAFaktorZuKlasse(int16_t klasse, int16_t jahr) {
-  if (klasse == 6) return 0;
-  if (jahr >= 110) return 1;
-  if (klasse == 3) return 2;
-  return klasse == 5 ? 0 : 1;
-}
-
-float EntlastBetragZuKlasse(int16_t klasse, int16_t jahr) {
-  if (klasse != 2) return 0.0f;
-  if (jahr <= 101) return 5616.0f;  // DM
-  if (jahr <= 103) return 2340.0f;
-  if (jahr <= 115) return 1308.0f;
-  if (jahr <= 121) return 1908.0f;
-  if (jahr == 122) return 4008.0f;
-  return 4260.0f;
-}
-
-float AnfangssteuersatzDesJahres(int16_t jahr) {
-  if (jahr <= 95) return 0.19f;
-  if (jahr <= 98) return 0.259f;
-  if (jahr == 99) return 0.239f;
-  if (jahr == 100) return 0.229f;
-  if (jahr <= 103) return 0.199f;
-  if (jahr == 104) return 0.16f;
-  if (jahr <= 108) return 0.15f;
-  return 0.14f;
-}
 
 void Klassenfreibetraegesetzen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
@@ -152,21 +82,6 @@ void Werbungskostensetzen(Rechenkontext& k) {
   }
   if (Konstantsatz(rs)) rs.WKPauschbetrag = 0.0f;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
-}
-
-void Kirchenminipassung(Rechenstand& rs) {
-  const bool dmJahr = rs.JahrCode < 102;
-  if (rs.LandNeu == 1) {
-    rs.KiStMindestBetrag = MindestbetragIn(kMindestOst, rs.LandIndex, rs.JahrCode);
-    rs.KiStMindest = int16_t{0};
-    return;
-  }
-  rs.KiStMindestBetrag = MindestbetragIn(kMindestWest, rs.LandIndex, rs.JahrCode);
-  if (rs.LandIndex == kSchleswigHolstein) {
-    rs.KiStMindest = dmJahr ? 0.6 : 0.3;
-  } else {
-    rs.KiStMindest = int16_t{0};
-  }
 }
 
 }  // namespace tarvex::core

@@ -13,7 +13,7 @@ namespace tarvex::core {
 // the region and scheme dimensions exists but is never filled. Element (year, region,
 // scheme) lies at year + 33 x region + 99 x scheme.
 struct Jahrestabellen {
-  static constexpr int kJahre = 33;
+  static constexpr int kJahre = kLetztesJahr - 1991 + 1;  // 1991 to 2023: 33 years
 
   // A selector read from outside (a profile, a file, the start settings) may hold any
   // number; a lookup never leaves the filled part of a table: the year is taken within

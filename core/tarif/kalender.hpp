@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 // The words for dates in law: the years the program computes, the fixed DM rate, and the
 // tests that say from which month of which year a rule applies.
@@ -22,8 +23,11 @@ inline constexpr float kDMjeEuroEinzel = 195583.0f / 100000.0f;
 
 // True from the first day of month `monat` of `jahr` on, for the year and month of the
 // calculation state `rs` (a Rechenstand, or anything with its JahrCode and RechenMonat).
+// `jahr` is a calendar year; a year code (103 for 2003) would make every rule apply, so it
+// is refused.
 template <typename Stand>
 constexpr bool AbMonat(const Stand& rs, int jahr, int monat) {
+  if (jahr < 1900) throw std::invalid_argument("AbMonat: a calendar year, not a year code");
   return rs.JahrCode > JC(jahr) || (rs.JahrCode == JC(jahr) && rs.RechenMonat >= monat);
 }
 

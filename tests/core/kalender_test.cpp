@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::core {
@@ -31,6 +33,8 @@ TEST(Kalender, AbMonatGiltVomErstenTagDesMonatsAn) {
     rs.RechenMonat = static_cast<int16_t>(f.monat);
     EXPECT_EQ(AbMonat(rs, 2003, 4), f.abApril2003) << f.jahr << "-" << f.monat;
   }
+  // A year code in place of the calendar year would hold in every year: refused.
+  EXPECT_THROW(AbMonat(Rechenstand{}, 103, 4), std::invalid_argument);
 }
 
 TEST(Kalender, DMKursAlsEinzelUndAlsDoppelteGenauigkeit) {
