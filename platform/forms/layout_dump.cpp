@@ -98,6 +98,7 @@ std::string CaptionOf(const Control& c) {
   if (auto* l = dynamic_cast<const Label*>(&c)) return l->caption();
   if (auto* p = dynamic_cast<const Panel*>(&c)) return p->caption();
   if (auto* t = dynamic_cast<const TextBox*>(&c)) return t->text();
+  if (auto* k = dynamic_cast<const ComboBox*>(&c)) return k->text();
   if (auto* o = dynamic_cast<const OptionButton*>(&c)) return o->caption;
   if (auto* k = dynamic_cast<const CheckBox*>(&c)) return k->caption;
   if (auto* b = dynamic_cast<const CommandButton*>(&c)) return b->caption;
