@@ -16,10 +16,9 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
       }),
       grundneben_(dienste.messages),
       neben_(&grundneben_) {
-  SteuerelementeAnordnen();
   MenuesAufbauen();
+  SteuerelementeAufbauen();
   SymbolleisteAufbauen();
-  SteuerelementeAnmelden();
   // The year buttons and the month scroll bar choose the period through the computation.
   core::JahrUndMonatVerbinden(k_);
   // Dragging the month's thumb shows and computes each month it passes.

@@ -52,8 +52,8 @@ void PlaceControl(const ControlRow& row) {
   }
   if (row.tabIndex >= 0) c.tabIndex = row.tabIndex;
   if (row.font) c.font = *row.font;
-  c.visible = row.visible;
-  c.enabled = row.enabled;
+  if (!row.visible) c.visible = false;
+  if (!row.enabled) c.enabled = false;
 }
 
 }  // namespace tarvex::platform

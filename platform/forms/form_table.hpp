@@ -56,8 +56,9 @@ Handler On(std::function<void(E...)> C::*event, void (H::*handler)(A...)) {
 // One control of a form's table: the control (a member of the form, an element of a control
 // array by its index), its container (nullptr: the form's inner area), its place, and what
 // the design sets beyond the kind's defaults: caption (nullptr keeps the kind's), the events
-// the form handles, tab index (-1 keeps it), font, visible and enabled. The kind is the
-// member's type.
+// the form handles, tab index (-1 keeps it), font (none keeps it), and false for visible or
+// enabled to hide or disable it at design (true keeps what the control's owner set). The
+// kind is the member's type.
 struct ControlRow {
   Control* control;
   Control* container;
