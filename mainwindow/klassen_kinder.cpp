@@ -91,24 +91,15 @@ void Lohn::KlassenKinderVerbinden() {
   // A single click on the frame sets the class allowances again; its double click
   // toggles the constant rate (connected with the menus).
   Steuerklassenwahl.onClick = [this] { core::Klassenfreibetraegesetzen(k_); };
-  Steuerklassenwahl.onMouseMove = [this] { Steuerklassenwahl_MouseMove(); };
   OhnSol.onClick = [this] { OhnSol_Click(OhnSol.value()); };
 
   Kinder.ForEach([this](pf::OptionButton& b) {
     const int16_t index = b.index();
     b.onClick = [this, index] { Kinder_Click(index, Kinder(index).value() ? kGewaehlt : int16_t{0}); };
   });
-  Kinderfreibetraegewahl.onClick = [this] { Kinderfreibetrag_anzeigen(); };
-  Kinderfreibetraegewahl.onMouseMove = [this] { Kinderfreibetraegewahl_MouseMove(); };
-  Kinderfreibetraege.onMouseMove = [this] { Kinderfreibetraege_MouseMove(); };
   MehrKind.hint = "Anzahl nicht begrenzt, ggf. erfolgt Rundung auf --,5.";
-  MehrKind.onChange = [this] { MehrKind_Change(); };
-  MehrKind.onGotFocus = [this] { MehrKind_GotFocus(); };
-  MehrKind.onLostFocus = [this] { MehrKind_LostFocus(); };
-  MehrKind.onValidate = [this] { MehrKind_Validate(); };
 
   Kindgeldwahl.onClick = [this] { Kindgeldwahl_Click(Kindgeldwahl.value()); };
-  Kindgeldwahl.onMouseMove = [this] { Kindgeldwahl_MouseMove(); };
   ZTAB.hint = "Zur Freistellung des Existenzminimums.";
   ZTAB.onClick = [this] { ZTAB_Click(ZTAB.value()); };
 

@@ -24,9 +24,6 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
   // Dragging the month's thumb shows and computes each month it passes.
   Monatsgeber.onScroll = [this] { core::Monatsgeber_Scroll(k_); };
   KrankenversicherungVerbinden();
-  PflegeversicherungVerbinden();
-  FreibetragKommentarVerbinden();
-  ErgebnisfelderVerbinden();
   KlassenKinderVerbinden();
   BruttoEingabenVerbinden();
   EuroAnzeigeVerbinden();
@@ -34,9 +31,6 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
   FensterlayoutVerbinden();
   HinweiseVerbinden();
   AnzeigeVerbinden();
-  HG.onClick = [this] { HG_Click(); };
-  DigZeit.onClick = [this] { HG_Click(); };
-  Zeit.onTimer = [this] { Zeit_Timer(); };
   keyPreview = true;
   onKeyDown = [this](int16_t& keyCode, int16_t shift) { Form_KeyDown(keyCode, shift); };
 }

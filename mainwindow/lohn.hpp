@@ -571,7 +571,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // the status-line text over PVP, and the last accepted texts that a refused one restores
   // (the flags silence the change handlers meanwhile).
   void KrankenversicherungVerbinden();
-  void PflegeversicherungVerbinden();
   void KVPLUSListeFuellen();
   void KVPLUSZuruecksetzen();
   void PflegeKinderAblehnen();
@@ -582,8 +581,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   bool pflegeKinderStill_ = false;
 
   // Further allowance, ID, comment, low-wage marker and result panels: handlers connected.
-  void FreibetragKommentarVerbinden();
-  void ErgebnisfelderVerbinden();
 
   // Tax class, children and wage-tax table: handlers connected (klassen_kinder.cpp).
   void KlassenKinderVerbinden();
