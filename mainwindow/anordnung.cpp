@@ -8,6 +8,7 @@
 // the properties of each kind of control that the design sets.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "mainwindow/lohn.hpp"
 
@@ -46,7 +47,16 @@ void Lohn::SteuerelementeAufbauen() {
   maxButton = false;
   icon = "tarvex";
 
-  Build({{},
+  // The events every element of a control array joins; its handler takes the index first.
+  const std::vector<pf::Handler> klasse{On(&pf::OptionButton::onClick, &Lohn::Steuerklasse_Click),
+                                        On(&pf::OptionButton::onMouseMove, &Lohn::Steuerklasse_MouseMove)};
+  const std::vector<pf::Handler> tabelle{On(&pf::OptionButton::onClick, &Lohn::VorPausch_Click),
+                                         On(&pf::OptionButton::onMouseDown, &Lohn::VorPausch_MouseDown),
+                                         On(&pf::OptionButton::onMouseMove, &Lohn::VorPausch_MouseMove)};
+  const std::vector<pf::Handler> einmal{On(&pf::Panel::onClick, &Lohn::Einmal_Click),
+                                        On(&pf::Panel::onMouseMove, &Lohn::Einmal_MouseMove)};
+
+  Build({{On(&pf::Form::onKeyDown, &Lohn::Form_KeyDown)},
          {
              {&picToolbar,              nullptr,               {0, 0, 9570, 390}},
              {&Line1,                   &picToolbar,           {0, 0, 9570, 0}},
@@ -81,12 +91,12 @@ void Lohn::SteuerelementeAufbauen() {
              {&Linie1,                  &Bild1,                {0, 0, 9570, 0}},
              {&Steuerklassenwahl,       &Bild1,                {120, 60, 1455, 1155}, nullptr,
               {On(&pf::Frame::onMouseMove, &Lohn::Steuerklassenwahl_MouseMove)}},
-             {&Steuerklasse(1),         &Steuerklassenwahl,    {120, 270, 405, 255}},
-             {&Steuerklasse(2),         &Steuerklassenwahl,    {120, 570, 405, 255}},
-             {&Steuerklasse(3),         &Steuerklassenwahl,    {120, 870, 405, 255}},
-             {&Steuerklasse(4),         &Steuerklassenwahl,    {780, 270, 405, 255}},
-             {&Steuerklasse(5),         &Steuerklassenwahl,    {570, 870, 405, 255}},
-             {&Steuerklasse(6),         &Steuerklassenwahl,    {1020, 870, 405, 255}},
+             {&Steuerklasse(1),         &Steuerklassenwahl,    {120, 270, 405, 255}, nullptr, klasse},
+             {&Steuerklasse(2),         &Steuerklassenwahl,    {120, 570, 405, 255}, nullptr, klasse},
+             {&Steuerklasse(3),         &Steuerklassenwahl,    {120, 870, 405, 255}, nullptr, klasse},
+             {&Steuerklasse(4),         &Steuerklassenwahl,    {780, 270, 405, 255}, nullptr, klasse},
+             {&Steuerklasse(5),         &Steuerklassenwahl,    {570, 870, 405, 255}, nullptr, klasse},
+             {&Steuerklasse(6),         &Steuerklassenwahl,    {1020, 870, 405, 255}, nullptr, klasse},
              {&Faktorverf,              &Steuerklassenwahl,    {780, 570, 555, 285}, nullptr,
               {On(&pf::TextBox::onChange, &Lohn::Faktorverf_Change),
                On(&pf::TextBox::onGotFocus, &Lohn::Faktorverf_GotFocus),
@@ -115,18 +125,18 @@ void Lohn::SteuerelementeAufbauen() {
                On(&pf::TextBox::onLostFocus, &Lohn::MehrKind_LostFocus),
                On(&pf::TextBox::onValidate, &Lohn::MehrKind_Validate)}},
              {&Sorge,                   &Bild1,                {5850, 60, 3285, 375}},
-             {&VorPausch(0),            &Sorge,                {900, 120, 1140, 225}},
-             {&VorPausch(1),            &Sorge,                {2070, 120, 1140, 225}},
+             {&VorPausch(0),            &Sorge,                {900, 120, 1140, 225}, nullptr, tabelle},
+             {&VorPausch(1),            &Sorge,                {2070, 120, 1140, 225}, nullptr, tabelle},
              {&EURO_Knopf,              &Bild1,                {9150, 120, 390, 330}, "€"},
              {&Bezeichnung4,            &Bild1,                {4350, 180, 1440, 390}, "Monatseinkommen (Brutto):"},
-             {&Einmal(0),               &Bild1,                {5520, 570, 900, 225}},
-             {&Einmal(1),               &Bild1,                {6435, 1208, 840, 225}},
-             {&Einmal(2),               &Bild1,                {6555, 1538, 840, 225}},
-             {&Einmal(3),               &Bild1,                {6555, 1868, 840, 225}},
-             {&Einmal(4),               &Bild1,                {6555, 2528, 840, 225}},
-             {&Einmal(5),               &Bild1,                {6555, 2858, 840, 225}},
-             {&Einmal(6),               &Bild1,                {6555, 3188, 840, 225}},
-             {&Einmal(7),               &Bild1,                {6555, 3518, 840, 225}},
+             {&Einmal(0),               &Bild1,                {5520, 570, 900, 225}, nullptr, einmal},
+             {&Einmal(1),               &Bild1,                {6435, 1208, 840, 225}, nullptr, einmal},
+             {&Einmal(2),               &Bild1,                {6555, 1538, 840, 225}, nullptr, einmal},
+             {&Einmal(3),               &Bild1,                {6555, 1868, 840, 225}, nullptr, einmal},
+             {&Einmal(4),               &Bild1,                {6555, 2528, 840, 225}, nullptr, einmal},
+             {&Einmal(5),               &Bild1,                {6555, 2858, 840, 225}, nullptr, einmal},
+             {&Einmal(6),               &Bild1,                {6555, 3188, 840, 225}, nullptr, einmal},
+             {&Einmal(7),               &Bild1,                {6555, 3518, 840, 225}, nullptr, einmal},
              {&VL,                      &Bild1,                {6630, 570, 615, 225}, nullptr,
               {On(&pf::Panel::onClick, &Lohn::VL_Click), On(&pf::Panel::onMouseMove, &Lohn::VL_MouseMove)}},
              {&BruttoEinkommen,         &Bild1,                {7290, 510, 1845, 300}, nullptr,

@@ -62,12 +62,6 @@ void Lohn::HinweiseVerbinden() {
   // The average-rate label shows its tag text.
   Bezeichnung6.onMouseMove = [this] { lblStatus.SetCaption(Bezeichnung6.tag); };
 
-  // Hints that follow the state.
-  Einmal.ForEach([this](pf::Panel& p) {
-    const int16_t index = p.index();
-    p.onMouseMove = [this, index] { Einmal_MouseMove(index); };
-  });
-
   // The free area of the window: the display switch (its hint is joined in the table).
   Bild1.onMouseDown = [this](int16_t button) { Bild1_MouseDown(button, tastatur_ ? tastatur_->ShiftState() : 0); };
 }

@@ -83,11 +83,6 @@ std::string MassstabsteuerWarnung() {
 }  // namespace
 
 void Lohn::KlassenKinderVerbinden() {
-  Steuerklasse.ForEach([this](pf::OptionButton& b) {
-    const int16_t index = b.index();
-    b.onClick = [this, index] { Steuerklasse_Click(index); };
-    b.onMouseMove = [this, index] { Steuerklasse_MouseMove(index); };
-  });
   // A single click on the frame sets the class allowances again; its double click
   // toggles the constant rate (connected with the menus).
   Steuerklassenwahl.onClick = [this] { core::Klassenfreibetraegesetzen(k_); };
@@ -104,12 +99,6 @@ void Lohn::KlassenKinderVerbinden() {
   ZTAB.onClick = [this] { ZTAB_Click(ZTAB.value()); };
 
   Sorge.hint = "Art der zu verwendenden Lohnsteuertabelle!";
-  VorPausch.ForEach([this](pf::OptionButton& b) {
-    const int16_t index = b.index();
-    b.onClick = [this, index] { VorPausch_Click(index); };
-    b.onMouseDown = [this, index](int16_t button) { VorPausch_MouseDown(index, button); };
-    b.onMouseMove = [this, index] { VorPausch_MouseMove(index); };
-  });
 }
 
 // ---- Tax class ----------------------------------------------------------------------------

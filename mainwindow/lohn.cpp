@@ -27,12 +27,10 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
   KlassenKinderVerbinden();
   BruttoEingabenVerbinden();
   EuroAnzeigeVerbinden();
-  LohnEingabenVerbinden();
   FensterlayoutVerbinden();
   HinweiseVerbinden();
   AnzeigeVerbinden();
   keyPreview = true;
-  onKeyDown = [this](int16_t& keyCode, int16_t shift) { Form_KeyDown(keyCode, shift); };
 }
 
 Lohn::~Lohn() = default;

@@ -589,7 +589,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // the controls the euro display locked with the enabled state each had before.
   void BruttoEingabenVerbinden();
   void EuroAnzeigeVerbinden();
-  void LohnEingabenVerbinden();
   std::vector<std::pair<pf::Control*, bool>> euroGesperrt_;
 
   // Window layout, hints and window pictures: handlers connected; the hint texts of the

@@ -53,13 +53,6 @@ bool UnfertigeZahl(const std::string& text, const pf::Separators& trenner, bool 
 
 }  // namespace
 
-void Lohn::LohnEingabenVerbinden() {
-  Einmal.ForEach([this](pf::Panel& p) {
-    const int16_t index = p.index();
-    p.onClick = [this, index] { Einmal_Click(index); };
-  });
-}
-
 // ---- Constant-rate mode ------------------------------------------------------------------
 
 void Lohn::Anfangssteuer_umschalten() {
