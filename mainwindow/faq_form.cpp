@@ -106,12 +106,17 @@ constexpr Eintrag kEintraege[21] = {
 }  // namespace
 
 FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
+  // clang-format off
   Build({{On(&Form::onLoad, &FAQForm::Form_Load)},
          {
-             {&FAQKombo,  nullptr, {120, 120, 5295, 315}, "Combo1", {On(&platform::ComboBox::onClick, &FAQForm::FAQKombo_Click)}, 0},
-             {&FAQTextor, nullptr, {120, 555, 5295, 3075}, nullptr, {}, -1, platform::Font{"MS Sans Serif", 9.75, true}},
-             {&Command1,  nullptr, {1868, 3750, 1800, 375}, "&Schließen", {On(&platform::CommandButton::onClick, &FAQForm::Command1_Click)}, 1},
+             {&FAQKombo,  nullptr, {120, 120, 5295, 315},
+              "Combo1", {On(&platform::ComboBox::onClick, &FAQForm::FAQKombo_Click)}, 0},
+             {&FAQTextor, nullptr, {120, 555, 5295, 3075},
+              nullptr, {}, -1, platform::Font{"MS Sans Serif", 9.75, true}},
+             {&Command1,  nullptr, {1868, 3750, 1800, 375},
+              "&Schließen", {On(&platform::CommandButton::onClick, &FAQForm::Command1_Click)}, 1},
          }});
+  // clang-format on
   SetCaption("FAQ - Häufige Fragen");
   borderStyle = platform::BorderStyle::FixedDialog;
   minButton = false;

@@ -41,16 +41,20 @@ constexpr const char* kAbsatzPraemie =
 }  // namespace
 
 Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
+  // clang-format off
   Build({{On(&Form::onLoad, &Form9::Form_Load)},
          {
-             {&Label1,   nullptr, {kLinks, 120, kAbsatzBreite, 255}, "Zahlungen  sind steuer- und SV-pflichtig!", {}, -1,
+             {&Label1,   nullptr, {kLinks, 120, kAbsatzBreite, 255},
+              "Zahlungen  sind steuer- und SV-pflichtig!", {}, -1,
               pf::Font{"MS Sans Serif", 8.25, true}},
              {&Label2,   nullptr, {kLinks, 495, kAbsatzBreite, 615}, kAbsatzFoerderung},
              {&Label3,   nullptr, {kLinks, 1215, kAbsatzBreite, 1005}, kAbsatzBeteiligung},
              {&Label4,   nullptr, {kLinks, 2325, kAbsatzBreite, 660}, kAbsatzBausparen},
              {&Label5,   nullptr, {kLinks, 3090, kAbsatzBreite, 1230}, kAbsatzPraemie},
-             {&Command1, nullptr, {3517, 4425, 1800, 375}, "Schließen", {On(&pf::CommandButton::onClick, &Form9::Command1_Click)}},
+             {&Command1, nullptr, {3517, 4425, 1800, 375},
+              "Schließen", {On(&pf::CommandButton::onClick, &Form9::Command1_Click)}},
          }});
+  // clang-format on
   SetCaption("Hinweise zu vermögenswirksamen Leistungen");
   borderStyle = pf::BorderStyle::FixedDialog;
   minButton = false;

@@ -76,12 +76,17 @@ Form333::Form333(Lohn& lohn)
   // The boxes with their captions to the left; the rows lie 300 twips apart. Tab order: the
   // boxes, the two checks, then the buttons.
   using B = pf::CommandButton;
+  // clang-format off
   Build({{On(&Form::onLoad, &Form333::Form_Load)},
          {
-             {&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570}, nullptr, {}, -1, pf::Font{"MS Sans Serif", 12.0, true}},
-             {&Bezeichnung4,      nullptr, {120, 660, 6660, 255}, "Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt."},
-             {&bezeichnung2_10_,  nullptr, {120, 1140, 6660, 240}, "Updates für mehrere Arbeitsplätze bestellen Sie bitte gesondert."},
-             {&bezeichnung2_4_,   nullptr, {120, 1380, 6660, 255}, "(Ausdruck erfolgt auf ausgewähltem Drucker auf das dort eingestellte Format)"},
+             {&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570},
+              nullptr, {}, -1, pf::Font{"MS Sans Serif", 12.0, true}},
+             {&Bezeichnung4,      nullptr, {120, 660, 6660, 255},
+              "Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt."},
+             {&bezeichnung2_10_,  nullptr, {120, 1140, 6660, 240},
+              "Updates für mehrere Arbeitsplätze bestellen Sie bitte gesondert."},
+             {&bezeichnung2_4_,   nullptr, {120, 1380, 6660, 255},
+              "(Ausdruck erfolgt auf ausgewähltem Drucker auf das dort eingestellte Format)"},
              {&Bezeichnung3(0),   nullptr, {240, 1680, 1500, 255}, "Firma"},
              {&Bezeichnung3(1),   nullptr, {240, 1980, 1500, 255}, "Name, Vorname"},
              {&Bezeichnung3(2),   nullptr, {240, 2280, 1500, 255}, "Straße/Postfach"},
@@ -100,13 +105,19 @@ Form333::Form333(Lohn& lohn)
              {&Text9,             nullptr, {1800, 3150, 4905, 285}, nullptr, {}, 7},
              {&Anreg,             nullptr, {1800, 3480, 4905, 1155}, nullptr, {}, 8},
              {&Label7,            nullptr, {120, 5160, 6660, 255}, "Das Abonnement (ergänzend zur Bestellung):"},
-             {&Check1,            nullptr, {120, 5520, 6660, 255}, "Bitte bis auf &Widerruf jeweils zum Jahreswechsel Update zusenden", {}, 9},
-             {&Label6,            nullptr, {120, 5790, 6660, 255}, "Zum Preis von 15 € (incl. ges. MwSt) per Download."},
-             {&Befehl1,           nullptr, {120, 6060, 2880, 375}, "&Bestellung des Updates drucken", {On(&B::onClick, &Form333::Befehl1_Click)}, 11},
-             {&Command1,          nullptr, {3120, 6060, 1740, 375}, "&Drucker wählen", {On(&B::onClick, &Form333::Command1_Click)}, 12},
-             {&Befehl2,           nullptr, {4980, 6060, 1800, 375}, "&Schließen", {On(&B::onClick, &Form333::Befehl2_Click)}, 13},
+             {&Check1,            nullptr, {120, 5520, 6660, 255},
+              "Bitte bis auf &Widerruf jeweils zum Jahreswechsel Update zusenden", {}, 9},
+             {&Label6,            nullptr, {120, 5790, 6660, 255},
+              "Zum Preis von 15 € (incl. ges. MwSt) per Download."},
+             {&Befehl1,           nullptr, {120, 6060, 2880, 375},
+              "&Bestellung des Updates drucken", {On(&B::onClick, &Form333::Befehl1_Click)}, 11},
+             {&Command1,          nullptr, {3120, 6060, 1740, 375},
+              "&Drucker wählen", {On(&B::onClick, &Form333::Command1_Click)}, 12},
+             {&Befehl2,           nullptr, {4980, 6060, 1800, 375},
+              "&Schließen", {On(&B::onClick, &Form333::Befehl2_Click)}, 13},
              {&DatenschutzChk,    nullptr, {120, 6480, 6660, 435}, kZustimmung, {}, 10, pf::Font{"Arial", 8.25, false}},
          }});
+  // clang-format on
   SetCaption("Update-Bestellung");
   borderStyle = pf::BorderStyle::FixedDialog;
   minButton = false;

@@ -18,14 +18,17 @@ Form5::Form5(platform::FormService& forms, const platform::ScreenService& screen
              std::string& passEingabe)
     : platform::Form("Form5"), forms_(forms), screen_(screen), vergroessert_(vergroessert), passEingabe_(passEingabe) {
   // Label, box and button one above the other, all of the same width.
+  // clang-format off
   Build({{On(&Form::onLoad, &Form5::Form_Load)},
          {
              {&Label1,   nullptr, {120, 120, 4560, 480},
               "Bitte geben Sie das Paßwort ein, um jetzt mit dem Programm arbeiten zu können:"},
              {&Text1,    nullptr, {120, 675, 4560, 315}, nullptr,
               {On(&pf::TextBox::onChange, &Form5::Text1_Change), On(&pf::TextBox::onKeyPress, &Form5::Text1_KeyPress)}},
-             {&Command1, nullptr, {120, 1110, 4560, 435}, "&OK", {On(&pf::CommandButton::onClick, &Form5::Command1_Click)}},
+             {&Command1, nullptr, {120, 1110, 4560, 435},
+              "&OK", {On(&pf::CommandButton::onClick, &Form5::Command1_Click)}},
          }});
+  // clang-format on
   SetCaption("Paßwortabfrage");
   borderStyle = platform::BorderStyle::FixedDialog;
   minButton = false;

@@ -24,6 +24,7 @@ namespace {
 class Tabelle : public Form {
  public:
   Tabelle() : Form("Tabelle") {
+    // clang-format off
     Build(FormTable{
         {On(&Form::onLoad, &Tabelle::Form_Load), On(&Form::onKeyDown, &Tabelle::Form_KeyDown)},
         {
@@ -36,6 +37,7 @@ class Tabelle : public Form {
              3, Font{"Arial", 9, true}},
             {&Hinweis,  nullptr, {1620, 400, 900, 210}, nullptr, {}, -1, std::nullopt, false, false},
         }});
+    // clang-format on
   }
 
   Frame Rahmen{"Rahmen"};
@@ -45,7 +47,10 @@ class Tabelle : public Form {
   std::vector<std::string> calls;
 
   void Form_Load() { calls.push_back("Form_Load"); }
-  void Form_KeyDown(int16_t& key, int16_t shift) { calls.push_back("Form_KeyDown " + std::to_string(key + shift)); key = 0; }
+  void Form_KeyDown(int16_t& key, int16_t shift) {
+    calls.push_back("Form_KeyDown " + std::to_string(key + shift));
+    key = 0;
+  }
   void Klasse_Click(int16_t Index) { calls.push_back("Klasse_Click " + std::to_string(Index)); }
   void Eingabe_Change() { calls.push_back("Eingabe_Change " + Eingabe.text()); }
   void Eingabe_KeyPress(int16_t& key) { calls.push_back("Eingabe_KeyPress " + std::to_string(key)); key = 0; }
@@ -86,8 +91,7 @@ class FalscheArt : public Form {
     if (mitTitel) {
       Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, "Titel"}}});
     } else {
-      Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, nullptr,
-                                               {On(&TextBox::onChange, &FalscheArt::Zeit_Change)}}}});
+      Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, nullptr, {On(&TextBox::onChange, &FalscheArt::Zeit_Change)}}}});
     }
   }
   Timer Zeit{"Zeit"};
