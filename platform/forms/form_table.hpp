@@ -72,6 +72,18 @@ struct ControlRow {
 };
 
 // A form as data: the form's own events and its controls in registration (and tab) order.
+// A form class keeps a member per control and builds itself from its table in its
+// constructor, one row per control, aligned:
+//
+//   Build({{On(&Form::onLoad, &Form5::Form_Load)},
+//          {
+//              {&Label1,   nullptr, {120, 120, 4560, 480}, "Bitte geben Sie das Paßwort ein ..."},
+//              {&Text1,    nullptr, {120, 675, 4560, 315}, nullptr, {On(&TextBox::onChange, &Form5::Text1_Change)}},
+//              {&Command1, nullptr, {120, 1110, 4560, 435}, "&OK", {On(&CommandButton::onClick, &Form5::Command1_Click)}},
+//          }});
+//
+// and sets what else its kinds need (alignment, word wrap, ...) in code after it. The layout
+// dump of every form (tests/golden/forms) shows any change of the table as a diff.
 struct FormTable {
   std::vector<Handler> events;
   std::vector<ControlRow> controls;
@@ -81,7 +93,7 @@ struct FormTable {
 bool SetCaptionOf(Control& control, const std::string& caption);
 
 // Puts a control at its place in its container, with the design's caption, tab index, font,
-// visibility and enabled state; raises no event.
+// visibility and enabled state, before any of its events is joined.
 void PlaceControl(const ControlRow& row);
 
 }  // namespace tarvex::platform
