@@ -15,6 +15,10 @@ namespace {
 constexpr int kInnenBreite = 6900;
 constexpr int kInnenHoehe = 7035;
 constexpr pf::Colour kBlau = 0x00FF0000;
+// The consent to the storage of the order's data, beside its check box.
+constexpr const char* kZustimmung =
+    "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
+    "jederzeit widerrufen.";
 
 std::string Tabs(int anzahl) { return std::string(static_cast<size_t>(anzahl), '\t'); }
 
@@ -62,14 +66,6 @@ void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fe
                            "Druck wird abgebrochen!";
   meldungen.MsgBox(text, pf::msg::kOkOnly | pf::msg::kExclamation, "Druckerproblem");
 }
-
-namespace {
-
-constexpr const char* kZustimmung =
-    "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
-    "jederzeit widerrufen.";
-
-}  // namespace
 
 Form333::Form333(Lohn& lohn)
     : pf::Form("Form333"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
