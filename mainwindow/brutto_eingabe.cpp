@@ -116,11 +116,6 @@ void BruttoAnwenden(Lohn& lohn, const std::optional<DecimalDigits>& betrag) {
 
 void Lohn::BruttoEingabenVerbinden() {
   GeldEingabe.hint = "Maximaler Wert 30.000";
-  GeldEingabe.onChange = [this] { GeldEingabe_Change(); };
-  GeldEingabe.onScroll = [this] { GeldEingabe_Scroll(); };
-  PfgEingabe.onChange = [this] { PfgEingabe_Change(); };
-  PfgEingabe.onScroll = [this] { PfgEingabe_Scroll(); };
-  BruttoEinkommen.onMouseDown = [this](int16_t button) { BruttoEinkommen_MouseDown(button); };
 }
 
 void Lohn::GeldEingabe_Change() { core::Regleraenderung(k_); }

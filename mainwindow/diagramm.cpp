@@ -171,9 +171,7 @@ void Lohn::AnzeigeVerbinden() {
   RMChartX1.top = 0;
   Check1.left = 60;
   Check1.top = 3075;
-  RMChartX1.onMouseMove = [this] { RMChartX1_MouseMove(); };
   Tortengrafik.anzeige.onDoubleClick = [this] { RMChartX1_DblClick(); };
-  HG.onMouseMove = [this] { HG_MouseMove(); };
   // The second hand is black like the other two.
   LINIE(2).borderColour = 0x00000000;
   Banknote_zeichnen();

@@ -31,39 +31,6 @@ std::string Umlagetext(const core::Rechenstand& rs, const pf::Variant& laufend, 
 
 }  // namespace
 
-void Lohn::ErgebnisfelderVerbinden() {
-  Steuern.onMouseDown = [this](int16_t button) { Steuern_MouseDown(button); };
-  Steuern.onMouseMove = [this] { Steuern_MouseMove(); };
-  SoliBei.onMouseDown = [this](int16_t button) { SoliBei_MouseDown(button); };
-  SoliBei.onMouseMove = [this] { SoliBei_MouseMove(); };
-  KirchSteuer.onMouseDown = [this](int16_t button) { KirchSteuer_MouseDown(button); };
-  KirchSteuer.onMouseMove = [this] { KirchSteuer_MouseMove(); };
-  PauschAnz.onMouseDown = [this](int16_t button) { PauschAnz_MouseDown(button); };
-  PauschAnz.onMouseMove = [this] { PauschAnz_MouseMove(); };
-  KrankBei.onMouseDown = [this](int16_t button) { KrankBei_MouseDown(button); };
-  KrankBei.onMouseMove = [this] { KrankBei_MouseMove(); };
-  RentBei.onMouseDown = [this](int16_t button) { RentBei_MouseDown(button); };
-  RentBei.onMouseMove = [this] { RentBei_MouseMove(); };
-  PflegeBei.onMouseDown = [this](int16_t button) { PflegeBei_MouseDown(button); };
-  PflegeBei.onMouseMove = [this] { PflegeBei_MouseMove(); };
-  VermLeistu.onClick = [this] { VermLeistu_Click(); };
-  VL.onClick = [this] { VL_Click(); };
-  VL.onMouseMove = [this] { VL_MouseMove(); };
-  VorteilsGeld.onMouseDown = [this](int16_t button) { VorteilsGeld_MouseDown(button); };
-  VorteilsGeld.onMouseMove = [this] { VorteilsGeld_MouseMove(); };
-  SonstigZuegli.onClick = [this] { SonstigZuegli_Click(); };
-  SonstigZuegli.onMouseDown = [this](int16_t button) { SonstigZuegli_MouseDown(button); };
-  NettoE.onMouseDown = [this](int16_t button) { NettoE_MouseDown(button); };
-  NettoE.onMouseMove = [this] { NettoE_MouseMove(); };
-  NettoP.onClick = [this] { NettoP_Click(); };
-  NettoP.onMouseDown = [this](int16_t button) { NettoP_MouseDown(button); };
-  NettoP.onMouseMove = [this] { NettoP_MouseMove(); };
-  Prozent.onMouseMove = [this] { Prozent_MouseMove(); };
-  niftometer11.onMouseMove = [this] { niftometer11_MouseMove(); };
-  niftometer22.onMouseMove = [this] { niftometer22_MouseMove(); };
-  SummeFreibetraege.onMouseMove = [this] { SummeFreibetraege_MouseMove(); };
-}
-
 // ---- Taxes ------------------------------------------------------------------------------------
 
 void Lohn::Steuern_MouseDown(int16_t Button) {

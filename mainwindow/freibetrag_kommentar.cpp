@@ -45,18 +45,6 @@ bool VorApril2003(const core::Rechenstand& rs) {
 
 }  // namespace
 
-void Lohn::FreibetragKommentarVerbinden() {
-  SonstFreiBetrag.onClick = [this] { SonstFreiBetrag_Click(); };
-  SonstFreiBetrag.onMouseMove = [this] { SonstFreiBetrag_MouseMove(); };
-  ID.onChange = [this] { ID_Change(); };
-  ID.onMouseMove = [this] { ID_MouseMove(); };
-  Kommentar.onChange = [this] { Kommentar_Change(); };
-  Kommentar.onKeyPress = [this](int16_t& keyAscii) { Kommentar_KeyPress(keyAscii); };
-  Kommentar.onMouseMove = [this] { Kommentar_MouseMove(); };
-  Gleittext.onMouseDown = [this](int16_t button) { Gleittext_MouseDown(button); };
-  Gleittext.onMouseMove = [this] { Gleittext_MouseMove(); };
-}
-
 // ---- Further allowance --------------------------------------------------------------------
 
 void Lohn::SonstFreiBetrag_Click() {

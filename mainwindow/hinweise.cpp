@@ -63,22 +63,7 @@ void Lohn::HinweiseVerbinden() {
   // The average-rate label shows its tag text.
   Bezeichnung6.onMouseMove = [this] { lblStatus.SetCaption(Bezeichnung6.tag); };
 
-  // Hints that follow the state.
-  Bezeichnung3.onMouseMove = [this] { Bezeichnung3_MouseMove(); };
-  Bezeichnung7.onMouseMove = [this] { Bezeichnung7_MouseMove(); };
-  Bezeichnung8.onMouseMove = [this] { Bezeichnung8_MouseMove(); };
-  Bezeichnung11.onMouseMove = [this] { Bezeichnung11_MouseMove(); };
-  Bezeichnung16.onMouseMove = [this] { Bezeichnung16_MouseMove(); };
-  Bezeichnung21.onMouseMove = [this] { Bezeichnung21_MouseMove(); };
-  BruttoEinkommen.onMouseMove = [this] { BruttoEinkommen_MouseMove(); };
-  Command1.onMouseMove = [this] { Command1_MouseMove(); };
-  Einmal.ForEach([this](pf::Panel& p) {
-    const int16_t index = p.index();
-    p.onMouseMove = [this, index] { Einmal_MouseMove(index); };
-  });
-
-  // The free area of the window: its hint, and the display switch.
-  Bild1.onMouseMove = [this] { Bild1_MouseMove(); };
+  // The free area of the window: the display switch (its hint is joined in the table).
   Bild1.onMouseDown = [this](int16_t button) { Bild1_MouseDown(button, dienste.keyboard.ShiftState()); };
 }
 

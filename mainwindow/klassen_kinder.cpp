@@ -66,42 +66,22 @@ const char* const kKlassenHinweise[] = {
 }  // namespace
 
 void Lohn::KlassenKinderVerbinden() {
-  Steuerklasse.ForEach([this](pf::OptionButton& b) {
-    const int16_t index = b.index();
-    b.onClick = [this, index] { Steuerklasse_Click(index); };
-    b.onMouseMove = [this, index] { Steuerklasse_MouseMove(index); };
-  });
   // A single click on the frame sets the class allowances again; its double click
   // toggles the constant rate (connected with the menus).
   Steuerklassenwahl.onClick = [this] { core::Klassenfreibetraegesetzen(k_); };
-  Steuerklassenwahl.onMouseMove = [this] { Steuerklassenwahl_MouseMove(); };
   OhnSol.onClick = [this] { OhnSol_Click(OhnSol.value()); };
 
   Kinder.ForEach([this](pf::OptionButton& b) {
     const int16_t index = b.index();
     b.onClick = [this, index] { Kinder_Click(index, Kinder(index).value() ? kGewaehlt : int16_t{0}); };
   });
-  Kinderfreibetraegewahl.onClick = [this] { Kinderfreibetrag_anzeigen(); };
-  Kinderfreibetraegewahl.onMouseMove = [this] { Kinderfreibetraegewahl_MouseMove(); };
-  Kinderfreibetraege.onMouseMove = [this] { Kinderfreibetraege_MouseMove(); };
   MehrKind.hint = "Anzahl nicht begrenzt, ggf. erfolgt Rundung auf --,5.";
-  MehrKind.onChange = [this] { MehrKind_Change(); };
-  MehrKind.onGotFocus = [this] { MehrKind_GotFocus(); };
-  MehrKind.onLostFocus = [this] { MehrKind_LostFocus(); };
-  MehrKind.onValidate = [this] { MehrKind_Validate(); };
 
   Kindgeldwahl.onClick = [this] { Kindgeldwahl_Click(Kindgeldwahl.value()); };
-  Kindgeldwahl.onMouseMove = [this] { Kindgeldwahl_MouseMove(); };
   ZTAB.hint = "Zur Freistellung des Existenzminimums.";
   ZTAB.onClick = [this] { ZTAB_Click(ZTAB.value()); };
 
   Sorge.hint = "Art der zu verwendenden Lohnsteuertabelle!";
-  VorPausch.ForEach([this](pf::OptionButton& b) {
-    const int16_t index = b.index();
-    b.onClick = [this, index] { VorPausch_Click(index); };
-    b.onMouseDown = [this, index](int16_t button) { VorPausch_MouseDown(index, button); };
-    b.onMouseMove = [this, index] { VorPausch_MouseMove(index); };
-  });
 }
 
 // ---- Tax class ----------------------------------------------------------------------------

@@ -58,14 +58,7 @@ std::string SatzHinweis(const core::Rechenstand& rs) {
 
 void Lohn::KrankenversicherungVerbinden() {
   HBildlauf1.hint = "Einstellen des korrekten Krankenversicherungsbeitrags (Freiw. + priv. Vers. über Einstellungen!)";
-  HBildlauf1.onChange = [this] { HBildlauf1_Change(); };
-  HBildlauf1.onScroll = [this] { HBildlauf1_Scroll(); };
-  SatzKrankK.onMouseMove = [this] { SatzKrankK_MouseMove(); };
 
-  KVPLUSCmb.onChange = [this] { KVPLUSCmb_Change(); };
-  KVPLUSCmb.onClick = [this] { KVPLUSCmb_Click(); };
-  KVPLUSCmb.onGotFocus = [this] { KVPLUSCmb_GotFocus(); };
-  KVPLUSCmb.onValidate = [this] { KVPLUSCmb_Validate(); };
   KVPLUSListeFuellen();
   // The design text; no recomputation while the window is being built.
   kvPlusStill_ = true;

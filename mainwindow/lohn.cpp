@@ -15,30 +15,21 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterre
         dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
       }),
       fenster_(fenster) {
-  SteuerelementeAnordnen();
   MenuesAufbauen();
+  SteuerelementeAufbauen();
   SymbolleisteAufbauen();
-  SteuerelementeAnmelden();
   // The year buttons and the month scroll bar choose the period through the computation.
   core::JahrUndMonatVerbinden(k_);
   // Dragging the month's thumb shows and computes each month it passes.
   Monatsgeber.onScroll = [this] { core::Monatsgeber_Scroll(k_); };
   KrankenversicherungVerbinden();
-  PflegeversicherungVerbinden();
-  FreibetragKommentarVerbinden();
-  ErgebnisfelderVerbinden();
   KlassenKinderVerbinden();
   BruttoEingabenVerbinden();
   EuroAnzeigeVerbinden();
-  LohnEingabenVerbinden();
   FensterlayoutVerbinden();
   HinweiseVerbinden();
   AnzeigeVerbinden();
-  HG.onClick = [this] { HG_Click(); };
-  DigZeit.onClick = [this] { HG_Click(); };
-  Zeit.onTimer = [this] { Zeit_Timer(); };
   keyPreview = true;
-  onKeyDown = [this](int16_t& keyCode, int16_t shift) { Form_KeyDown(keyCode, shift); };
 }
 
 Lohn::~Lohn() = default;

@@ -541,8 +541,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Sanduhr(bool an) override;
 
  private:
-  void SteuerelementeAnordnen();   // every control at its place (anordnung.cpp)
-  void SteuerelementeAnmelden();   // every control registered with the form (anordnung.cpp)
+  void SteuerelementeAufbauen();   // every control from the window's table (anordnung.cpp)
+  void Gestalten();                // the design's properties of each kind of control (anordnung.cpp)
   void MenuesAufbauen();           // the menu bar and its handlers (menues.cpp)
   void SymbolleisteAufbauen();     // the toolbar buttons and their handlers (symbolleiste.cpp)
   // Gross check of the comparisons: false (with a message) above 30000.
@@ -553,7 +553,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // the status-line text over PVP, and the last accepted texts that a refused one restores
   // (the flags silence the change handlers meanwhile).
   void KrankenversicherungVerbinden();
-  void PflegeversicherungVerbinden();
   void KVPLUSListeFuellen();
   void KVPLUSZuruecksetzen();
   void PflegeKinderAblehnen();
@@ -564,8 +563,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   bool pflegeKinderStill_ = false;
 
   // Further allowance, ID, comment, low-wage marker and result panels: handlers connected.
-  void FreibetragKommentarVerbinden();
-  void ErgebnisfelderVerbinden();
 
   // Tax class, children and wage-tax table: handlers connected (klassen_kinder.cpp).
   void KlassenKinderVerbinden();
@@ -574,7 +571,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // the controls the euro display locked with the enabled state each had before.
   void BruttoEingabenVerbinden();
   void EuroAnzeigeVerbinden();
-  void LohnEingabenVerbinden();
   std::vector<std::pair<pf::Control*, bool>> euroGesperrt_;
 
   // Window layout, hints and window pictures: handlers connected; the hint texts of the

@@ -50,28 +50,6 @@ bool UnfertigeZahl(const std::string& text, const pf::Separators& trenner, bool 
 
 }  // namespace
 
-void Lohn::LohnEingabenVerbinden() {
-  Anfangsfeld.onClick = [this] { Anfangsfeld_Click(); };
-  Faktorverf.onChange = [this] { Faktorverf_Change(); };
-  Faktorverf.onGotFocus = [this] { Faktorverf_GotFocus(); };
-  Faktorverf.onKeyPress = [this](int16_t& keyAscii) { Faktorverf_KeyPress(keyAscii); };
-  Faktorverf.onLostFocus = [this] { Faktorverf_LostFocus(); };
-  Faktorverf.onValidate = [this] { Faktorverf_Validate(); };
-  AlterWert.onClick = [this] { AlterWert_Click(); };
-  Anzeige1.onClick = [this] { Anzeige1_Click(); };
-  ArbeitslosBei.onMouseDown = [this](int16_t button) { ArbeitslosBei_MouseDown(button); };
-  Einmal.ForEach([this](pf::Panel& p) {
-    const int16_t index = p.index();
-    p.onClick = [this, index] { Einmal_Click(index); };
-  });
-  Command1.onClick = [this] { Command1_Click(); };
-  Check1.onClick = [this] { Check1_Click(); };
-  DDE.onChange = [this] { DDE_Change(); };
-  DDE.onValidate = [this] { DDE_Validate(); };
-  DDEStK.onChange = [this] { DDEStK_Change(); };
-  DDEStK.onValidate = [this] { DDEStK_Validate(); };
-}
-
 // ---- Constant-rate mode ------------------------------------------------------------------
 
 void Lohn::Anfangssteuer_umschalten() {

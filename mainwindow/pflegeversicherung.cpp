@@ -22,14 +22,6 @@ constexpr double kKinderZahlGrenze = 32767;  // beyond a 16-bit count a text is 
 
 }  // namespace
 
-void Lohn::PflegeversicherungVerbinden() {
-  PVP.onClick = [this] { PVP_Click(); };
-  PVP.onMouseMove = [this] { PVP_MouseMove(); };
-  PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
-  PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Click(); };
-  PflegeKinderCmb.onValidate = [this] { PflegeKinderCmb_Validate(); };
-}
-
 // The status-line text over the check box, by period and, from July 2023, by the parent flag.
 std::string Lohn::PVPHinweis() const {
   if (rs.JahrCode <= 121) return "Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!";
