@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "core/betragstext.hpp"
-#include "core/einkommensteuertarif.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/jahreslohnsteuer.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
 
 using namespace tarvex::core;
 

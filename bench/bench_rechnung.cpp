@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "core/grundprofil.hpp"
-#include "core/hochrechnung.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "tests/support/test_services.hpp"
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -21,8 +22,7 @@ using platform::Variant;
 
 namespace {
 
-constexpr int16_t kErstesEurojahr = 102;  // 2002
-constexpr double kDMjeEuro = 1.95583;     // the fixed rate of the euro entry
+constexpr int16_t kErstesEurojahr = core::JC(2002);
 
 constexpr const char* kTitelBrutto = "Brutto-Einkommen";
 constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
@@ -105,7 +105,7 @@ std::optional<DecimalDigits> EuroBruttoErfragen(Lohn& lohn) {
   core::Rechenstand& rs = lohn.rs;
   const std::string aufforderung = Aufforderung("in Euro ein.", "Beispiel: EEEE,CC", "(maximal 51.129,18 EUR!)");
   const double dmBrutto = Zahlwert(rs, GeltendesBrutto(lohn));
-  const std::string vorgabe = platform::FormatNumber(Variant(platform::Div(dmBrutto, kDMjeEuro)), "Fixed", rs.separators);
+  const std::string vorgabe = platform::FormatNumber(Variant(platform::Div(dmBrutto, core::kDMjeEuro)), "Fixed", rs.separators);
   for (;;) {
     const platform::InputAnswer antwort = lohn.dienste.inputs.InputBox(aufforderung, "Euro-Eingabe!!!", vorgabe);
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<DecimalDigits> EuroBruttoErfragen(Lohn& lohn) {
     // A euro amount above the DM limit needs no conversion to be refused.
     std::optional<DecimalDigits> dmBetrag;
     if (platform::ToDouble(*euro) <= kBruttoHoechstwert) {
-      const double dmWert = platform::Mul(platform::ToDouble(*euro), kDMjeEuro);
+      const double dmWert = platform::Mul(platform::ToDouble(*euro), core::kDMjeEuro);
       dmBetrag = platform::ParseLocaleNumber(platform::FormatNumber(Variant(dmWert), "0.00", rs.separators),
                                              rs.separators);
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/rechenstand.hpp"
+#include "core/tarif/rechenstand.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/variant.hpp"
 

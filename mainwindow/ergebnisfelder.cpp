@@ -6,9 +6,10 @@
 // messages, which only inform, and the employer's capital-forming share.
 #include <string>
 
-#include "core/arbeitgeber.hpp"
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -86,7 +87,7 @@ void Lohn::SoliBei_MouseMove() { Abgabenhinweis_zeigen(); }
 
 void Lohn::KirchSteuer_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(5);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfKirchensteuer);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -94,7 +95,7 @@ void Lohn::KirchSteuer_MouseMove() { Abgabenhinweis_zeigen(); }
 
 void Lohn::PauschAnz_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(19);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfBAV);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -123,7 +124,7 @@ void Lohn::KrankBei_MouseMove() {
 
 void Lohn::RentBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(3);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfSozialversicherung);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -131,7 +132,7 @@ void Lohn::RentBei_MouseMove() { lblStatus.SetCaption(kUebersichtHinweis); }
 
 void Lohn::PflegeBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
-  if (Button == pf::kLeftButton) Knopf_druecken(3);
+  if (Button == pf::kLeftButton) Knopf_druecken(core::kKnopfSozialversicherung);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -141,12 +142,12 @@ void Lohn::PflegeBei_MouseMove() { lblStatus.SetCaption(kUebersichtHinweis); }
 
 void Lohn::VermLeistu_Click() {
   if (rs.EuroAnzeige != 0) return;
-  Knopf_druecken(6);
+  Knopf_druecken(core::kKnopfVermoegen);
 }
 
 void Lohn::VL_Click() {
   // Also while the euro display is on.
-  Knopf_druecken(6);
+  Knopf_druecken(core::kKnopfVermoegen);
 }
 
 void Lohn::VL_MouseMove() {
@@ -158,7 +159,7 @@ void Lohn::VL_MouseMove() {
 void Lohn::VorteilsGeld_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
   if (Button == pf::kLeftButton) {
-    Knopf_druecken(20);
+    Knopf_druecken(core::kKnopfGeldwerterVorteil);
   } else if (Button == pf::kRightButton) {
     // The company-car window may have changed the benefit; the panel shows it at once.
     neben_->Aufrufen(Aufruf::pkw, 0);
@@ -175,7 +176,7 @@ void Lohn::SonstigZuegli_Click() {
   if (rs.EuroAnzeige != 0) return;
   // The net additions and deductions are set on the tab "BAV, Weitere Be- und Abzüge,
   // Kindergeld", which the flat-rate taxes' panel opens as well.
-  Knopf_druecken(19);
+  Knopf_druecken(core::kKnopfBAV);
 }
 
 void Lohn::SonstigZuegli_MouseDown(int16_t Button) {

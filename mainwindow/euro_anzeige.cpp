@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/betragstext.hpp"
-#include "core/klassensetzer.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/klassensetzer.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"

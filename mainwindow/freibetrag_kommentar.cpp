@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/betragstext.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -132,7 +133,7 @@ void Lohn::Kommentar_MouseMove() {
 void Lohn::Gleittext_MouseDown(int16_t Button) {
   if (Button == pf::kLeftButton) {
     // The mini-job options are reached from the social-insurance settings.
-    Knopf_druecken(3);
+    Knopf_druecken(core::kKnopfSozialversicherung);
     return;
   }
   if (Button != pf::kRightButton) return;

@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "core/betragstext.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/services/keyboard_state.hpp"
 
@@ -115,8 +116,7 @@ void Lohn::Bezeichnung7_MouseMove() { lblStatus.SetCaption(Versicherungsgrenzenh
 
 void Lohn::Bezeichnung21_MouseMove() {
   // From July 2023 the care rate depends on the children under 25, so the label asks for them.
-  const bool abJuli2023 = rs.JahrCode > 123 || (rs.JahrCode == 123 && rs.RechenMonat > 6);
-  lblStatus.SetCaption(abJuli2023 ? "Anzahl der Kinder unter 25 Jahren angeben!"
+  lblStatus.SetCaption(core::AbMonat(rs, 2023, 7) ? "Anzahl der Kinder unter 25 Jahren angeben!"
                                   : Versicherungsgrenzenhinweis(Bezeichnung21));
 }
 

@@ -5,12 +5,13 @@
 // contribution rate off (civil servants) and whose left press restores the year's rates.
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
-#include "core/versorgung_kindergeld.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -37,8 +38,6 @@ constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl e
 constexpr int16_t kGewaehlt = -1;
 
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
-
-bool AbJuli2023(const core::Rechenstand& rs) { return rs.JahrCode == 123 && rs.RechenMonat >= 7; }
 
 using core::KrankenSatzNachGesetz;
 
@@ -349,12 +348,12 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.PrivKVAktiv = 1;
     KVPLUSCmb.SetVisible(false);
     if (rs.JahrCode >= 110) PVP.SetVisible(false);
-    if (AbJuli2023(rs)) PflegeKinderCmb.SetVisible(false);
+    if (core::AbMonat(rs, 2023, 7)) PflegeKinderCmb.SetVisible(false);
   } else {
     // The year's default rates.
     if (rs.JahrCode >= 110) PVP.SetVisible(true);
     if (rs.JahrCode >= 115) KVPLUSCmb.SetVisible(true);
-    if (AbJuli2023(rs) && rs.PVKinderlosZuschlag == 0) PflegeKinderCmb.SetVisible(true);
+    if (core::AbMonat(rs, 2023, 7) && rs.PVKinderlosZuschlag == 0) PflegeKinderCmb.SetVisible(true);
     rs.BeamtenSVfrei = 0;
     rs.PrivKVAktiv = 0;
     rs.SVAutoModus = 3;

@@ -3,9 +3,10 @@
 // the combo KVPLUSCmb, and the hints of both.
 #include <string>
 
-#include "core/beitraege.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -25,14 +26,10 @@ constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl e
 // The employee draws a statutory old-age pension: the reduced general rate applies from 2009.
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
 
-bool AbJuli2005(const core::Rechenstand& rs) {
-  return rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7);
-}
-
 // Status-line text over the rate label by period.
 std::string SatzHinweis(const core::Rechenstand& rs) {
   const bool rentner = Altersrentner(rs);
-  if (!AbJuli2005(rs)) return "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%";
+  if (!core::AbMonat(rs, 2005, 7)) return "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%";
   if (rs.JahrCode <= 108) {
     return "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%";
   }
@@ -104,7 +101,7 @@ void Lohn::HBildlauf1_Scroll() {
     rs.BeitrSatzKV = platform::Div(HBildlauf1.value(), int16_t{10});
     // From July 2005 the employee pays a special contribution of 0.9 points on top.
     const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
-    SatzKrankK.SetCaption(satz + (AbJuli2005(rs) ? "%+0,9%" : "%"));
+    SatzKrankK.SetCaption(satz + (core::AbMonat(rs, 2005, 7) ? "%+0,9%" : "%"));
   }
   core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
   core::Neuberechnung(k_);

@@ -1,8 +1,8 @@
 #include "mainwindow/lohn.hpp"
 
-#include "core/jahreswahl.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {

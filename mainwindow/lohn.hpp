@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/fensterdienste.hpp"
-#include "core/lohn_basis.hpp"
-#include "core/rechenkontext.hpp"
-#include "core/rechenstand.hpp"
+#include "core/rechnung/fensterdienste.hpp"
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/rechenstand.hpp"
 #include "mainwindow/diagramm.hpp"
 #include "mainwindow/nebenfenster.hpp"
 #include "mainwindow/verknuepfungen.hpp"

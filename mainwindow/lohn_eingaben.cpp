@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/brutto_eingabe.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -30,11 +31,6 @@ constexpr const char* kTitelBrutto = "Brutto-Einkommen";
 constexpr const char* kTitelKlasse = "Steuerklasse";
 constexpr const char* kTitelSatz = "Konstanter Steuersatz";
 constexpr double kHoechsterSatz = 100.0;  // a constant tax rate is a share of the pay
-
-constexpr int16_t kKnopfSozialversicherung = 3;
-constexpr int16_t kKnopfEinmalzahlungen = 4;
-constexpr int16_t kKnopfInfo = 9;
-constexpr int16_t kKnopfAltersentlastung = 13;
 
 constexpr int16_t kTasteRuecktaste = 8;
 
@@ -199,22 +195,22 @@ void Lohn::Faktorverf_LostFocus() {
 
 void Lohn::AlterWert_Click() {
   if (rs.EuroAnzeige != 0) return;
-  Knopf_druecken(kKnopfAltersentlastung);
+  Knopf_druecken(core::kKnopfAltersentlastung);
 }
 
-void Lohn::Anzeige1_Click() { Knopf_druecken(kKnopfInfo); }
+void Lohn::Anzeige1_Click() { Knopf_druecken(core::kKnopfInfo); }
 
 void Lohn::ArbeitslosBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
   if (Button == pf::kLeftButton) {
-    Knopf_druecken(kKnopfSozialversicherung);
+    Knopf_druecken(core::kKnopfSozialversicherung);
   } else if (Button == pf::kRightButton) {
     Abgabenuebersicht_zeigen(Button);
   }
 }
 
 // The one-off payment settings open also while the euro display is on.
-void Lohn::Einmal_Click(int16_t /*Index*/) { Knopf_druecken(kKnopfEinmalzahlungen); }
+void Lohn::Einmal_Click(int16_t /*Index*/) { Knopf_druecken(core::kKnopfEinmalzahlungen); }
 
 // ---- Employee's payout or employer's cost; percentages of the pie chart ---------------------
 

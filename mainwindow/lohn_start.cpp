@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/jahreswahl.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
-#include "mainwindow/starteinstellungen.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -21,6 +21,11 @@
 #include "platform/security/start_password.hpp"
 
 namespace tarvex::mainwindow {
+
+using storage::IniGanzzahl;
+using storage::IniText;
+using storage::JahrCodeDerUhr;
+using storage::Jahrtext;
 
 namespace msg = platform::msg;
 

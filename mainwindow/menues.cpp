@@ -6,10 +6,11 @@
 #include <array>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/hochrechnung.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -218,14 +219,14 @@ void Lohn::mnuOptions_Click() {
   core::Neuberechnung(k_);
 }
 
-void Lohn::mnuVers_Click() { Knopf_druecken(3); }
-void Lohn::mnuMehr_Click() { Knopf_druecken(4); }
-void Lohn::mnuKirche_Click() { Knopf_druecken(5); }
-void Lohn::mnuVermoegen_Click() { Knopf_druecken(6); }
+void Lohn::mnuVers_Click() { Knopf_druecken(core::kKnopfSozialversicherung); }
+void Lohn::mnuMehr_Click() { Knopf_druecken(core::kKnopfEinmalzahlungen); }
+void Lohn::mnuKirche_Click() { Knopf_druecken(core::kKnopfKirchensteuer); }
+void Lohn::mnuVermoegen_Click() { Knopf_druecken(core::kKnopfVermoegen); }
 void Lohn::mnuEintrag_Click() { SonstFreiBetrag_Click(); }
-void Lohn::mnualter_Click() { Knopf_druecken(13); }
-void Lohn::mnusonst_Click() { Knopf_druecken(20); }
-void Lohn::mnusonst2_Click() { Knopf_druecken(19); }
+void Lohn::mnualter_Click() { Knopf_druecken(core::kKnopfAltersentlastung); }
+void Lohn::mnusonst_Click() { Knopf_druecken(core::kKnopfGeldwerterVorteil); }
+void Lohn::mnusonst2_Click() { Knopf_druecken(core::kKnopfBAV); }
 
 void Lohn::mnumerk_Click() {
   mnuDat(11).SetVisible(false);
@@ -251,7 +252,7 @@ void Lohn::mnuAnfSteu_Click() {
 }
 
 void Lohn::mnuSteuerklasse_Click() { neben_->Aufrufen(Aufruf::paar, 0); }
-void Lohn::mnuTabelle_Click() { Knopf_druecken(21); }
+void Lohn::mnuTabelle_Click() { Knopf_druecken(core::kKnopfLohnsteuertabellen); }
 void Lohn::mnuerhoh_Click() { neben_->Aufrufen(Aufruf::mnuerhoh_Click, 0); }
 void Lohn::mnuvornach_Click() { neben_->Aufrufen(Aufruf::mnuvornach_Click, 0); }
 void Lohn::mnuStaffel_Click() { neben_->Aufrufen(Aufruf::mnuStaffel_Click, 0); }
@@ -364,6 +365,5 @@ void Lohn::mnuFarben_Click(int16_t Index) {
 void Lohn::mnuHilfe1_Click() {}
 
 // ---- Procedures of later parts of the window, reached from the menus and toolbar ----------
-
 
 }  // namespace tarvex::mainwindow

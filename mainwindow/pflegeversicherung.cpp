@@ -2,9 +2,10 @@
 // PVP and, from July 2023, the number of children under 25 in the combo PflegeKinderCmb.
 #include <string>
 
-#include "core/beitraege.hpp"
-#include "core/monatswahl.hpp"
-#include "core/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -17,8 +18,6 @@ namespace msg = platform::msg;
 
 constexpr double kKinderMax = 5;          // the care discount counts up to five children
 constexpr double kKinderZahlGrenze = 32767;  // beyond a 16-bit count a text is no count at all
-
-bool AbJuli2023(const core::Rechenstand& rs) { return rs.JahrCode == 123 && rs.RechenMonat >= 7; }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void Lohn::PflegeversicherungVerbinden() {
 // The status-line text over the check box, by period and, from July 2023, by the parent flag.
 std::string Lohn::PVPHinweis() const {
   if (rs.JahrCode <= 121) return "Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!";
-  if (!AbJuli2023(rs)) return "Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!";
+  if (!core::AbMonat(rs, 2023, 7)) return "Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!";
   if (rs.PVElternteil == 1) {
     return "PV-Abschlag nach Elterneigenschaft und " + std::to_string(rs.PVKinderUnter25) +
            " Kindern unter 25 Jahren! -- Häkchen = kinderlos!";
@@ -101,7 +100,7 @@ void Lohn::PflegeKinderCmb_Click() {
   rs.PVKinderMerk = kinder;
   pflegeKinderGueltig_ = text;
   rs.PVKinderStufe = static_cast<int16_t>(kinder + rs.PVElternteil);
-  if (AbJuli2023(rs)) {
+  if (core::AbMonat(rs, 2023, 7)) {
     rs.PVZuAbschlag = core::PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
     PVP.SetCaption(core::PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
   } else if (rs.JahrCode == 123) {

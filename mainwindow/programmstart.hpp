@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/rechenstand.hpp"
+#include "core/tarif/rechenstand.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/services/desktop_services.hpp"
 

@@ -7,17 +7,23 @@
 #include <optional>
 #include <string>
 
-#include "core/betragstext.hpp"
-#include "core/grundprofil.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/monatswahl.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
-#include "mainwindow/starteinstellungen.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
 
 namespace tarvex::mainwindow {
+
+using storage::Einzelzahl;
+using storage::Ganzzahl;
+using storage::JahrCodeDerUhr;
+using storage::Jahrtext;
 
 namespace {
 
@@ -90,7 +96,7 @@ void Lohn::Startwerte_setzen() {
   GeldEingabe.SetValue(0);
 
   // The current year and month through the year and month choice.
-  Option3D1(rs.JahrCode - 92).SetValue(true);
+  Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   Monatsgeber.SetValue(monat);
   rs.RechenMonat = monat;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/rechnung/symbolknoepfe.hpp"
 #include "mainwindow/lohn.hpp"
 
 namespace tarvex::mainwindow {
@@ -20,7 +21,7 @@ struct Knopf {
 };
 
 // Indexed by button number.
-constexpr std::array<Knopf, 26> kKnoepfe{{
+constexpr std::array<Knopf, core::kSymbolknoepfe> kKnoepfe{{
     {390, "document-new", "Erstellen eines neuen Einkommens-Profils"},
     {750, "document-open", "Öffnen eines vorhandenen Einkommens-Profils"},
     {1110, "document-save", "Speichern eines Einkommens-Profils"},
@@ -57,7 +58,7 @@ constexpr int16_t kTaste3 = 51;  // the digit 3 of the main block
 }  // namespace
 
 void Lohn::SymbolleisteAufbauen() {
-  for (int i = 0; i <= 25; ++i) {
+  for (int i = 0; i < core::kSymbolknoepfe; ++i) {
     pf::ToolbarButton& b = Button(i);
     const Knopf& k = kKnoepfe[static_cast<size_t>(i)];
     b.parent = &picToolbar;
@@ -106,9 +107,9 @@ bool Lohn::Bruttopruefung() {
 void Lohn::Button_Click(int16_t Index, bool Value) {
   if (Value) {
     switch (Index) {
-      case 0: mnuDat_Click(0); break;
-      case 1: mnuDat_Click(1); break;
-      case 2: {
+      case core::kKnopfNeu: mnuDat_Click(0); break;
+      case core::kKnopfOeffnen: mnuDat_Click(1); break;
+      case core::kKnopfSpeichern: {
         // A profile never saved is still called "[Neue Datei]": it needs a name first.
         const std::string& titel = caption();
         const std::string neu = "[Neue Datei]";
@@ -116,11 +117,13 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         mnuDat_Click(neueDatei ? 3 : 2);
         break;
       }
-      case 3: Einstellungen_auf(0, "Sozialversicherungen"); break;
-      case 4: Einstellungen_auf(1, "Einmalzahlungen " + std::to_string(rs.JahrCode + 1900)); break;
-      case 5: Einstellungen_auf(2, "Kirchensteuer"); break;
-      case 6: Einstellungen_auf(3, "Vermögenswirksame Leistungen"); break;
-      case 7:
+      case core::kKnopfSozialversicherung: Einstellungen_auf(core::kSeiteSV, "Sozialversicherungen"); break;
+      case core::kKnopfEinmalzahlungen:
+        Einstellungen_auf(core::kSeiteEinmal, "Einmalzahlungen " + std::to_string(rs.JahrCode + 1900));
+        break;
+      case core::kKnopfKirchensteuer: Einstellungen_auf(core::kSeiteKirche, "Kirchensteuer"); break;
+      case core::kKnopfVermoegen: Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen"); break;
+      case core::kKnopfSteuerklassenwahl:
         if (rs.JahrCode == 115 && rs.WarnungenAus == 0) {
           dienste.messages.MsgBox(
               std::string("Die Berechnungen erfolgen mit dem Mitte 2015 rückwirkend festgesetzen Steuertarif ") +
@@ -130,32 +133,36 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         }
         neben_->Aufrufen(Aufruf::paar, 0);
         break;
-      case 8: neben_->Aufrufen(Aufruf::Form4, 0); break;
-      case 9: mnuInfo_Click(); break;
-      case 10: mnuDat_Click(10); break;
-      case 11: mnuVorweg_Click(); break;
-      case 12: mnuRechner_Click(); break;
-      case 13: Einstellungen_auf(4, "Altersentlastung und Versorgungsbezüge"); break;
-      case 14: SonstFreiBetrag_Click(); break;
-      case 15: mnuStaffel_Click(); break;
-      case 16: Historiensicht(); break;
-      case 17: mnuDat_Click(5); break;
-      case 18: mnuvornach_Click(); break;
-      case 19: Einstellungen_auf(6, "BAV, Weitere Be- und Abzüge, Kindergeld"); break;
-      case 20: Einstellungen_auf(5, "geldwerter Vorteil usw."); break;
-      case 21: neben_->Aufrufen(Aufruf::TabSchau, 0); break;
-      case 22:
+      case core::kKnopfStundenlohn: neben_->Aufrufen(Aufruf::Form4, 0); break;
+      case core::kKnopfInfo: mnuInfo_Click(); break;
+      case core::kKnopfBeenden: mnuDat_Click(10); break;
+      case core::kKnopfNettoVorgabe: mnuVorweg_Click(); break;
+      case core::kKnopfRechner: mnuRechner_Click(); break;
+      case core::kKnopfAltersentlastung:
+        Einstellungen_auf(core::kSeiteVersorg, "Altersentlastung und Versorgungsbezüge");
+        break;
+      case core::kKnopfFreibetrag: SonstFreiBetrag_Click(); break;
+      case core::kKnopfStaffel: mnuStaffel_Click(); break;
+      case core::kKnopfStatistik: Historiensicht(); break;
+      case core::kKnopfDrucken: mnuDat_Click(5); break;
+      case core::kKnopfVorherNachher: mnuvornach_Click(); break;
+      case core::kKnopfBAV:
+        Einstellungen_auf(core::kSeiteSonst2, "BAV, Weitere Be- und Abzüge, Kindergeld");
+        break;
+      case core::kKnopfGeldwerterVorteil: Einstellungen_auf(core::kSeiteSonst1, "geldwerter Vorteil usw."); break;
+      case core::kKnopfLohnsteuertabellen: neben_->Aufrufen(Aufruf::TabSchau, 0); break;
+      case core::kKnopfVergleichBrutto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 0;
         mnualterver_Click();
         break;
-      case 23:
+      case core::kKnopfVergleichNetto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 0;
         Hochrech_nackig();
         break;
-      case 24: mnuerhoh_Click(); break;
-      case 25:
+      case core::kKnopfLohnerhoehung: mnuerhoh_Click(); break;
+      case core::kKnopfArbeitszeitkonto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 2;
         mnuLebensAZ_Click();
@@ -164,7 +171,7 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
     }
   }
   // Every button springs back at once; the click this release raises does nothing.
-  if (Index >= 0 && Index <= 25) Button(Index).SetValue(false);
+  if (Index >= 0 && Index < core::kSymbolknoepfe) Button(Index).SetValue(false);
 }
 
 void Lohn::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
@@ -185,15 +192,16 @@ void Lohn::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
 
 void Lohn::LAZausblendentun() {
   const bool aus = rs.LAZVergleichAus == 1 || rs.LAZVergleichAus == 9;
-  // Without button 25 the four comparison buttons close up to the right.
-  constexpr std::array<int16_t, 4> kKnoepfe{15, 18, 23, 22};
+  // Without the working-time account button the four comparison buttons close up to the right.
+  constexpr std::array<int16_t, 4> kVergleiche{core::kKnopfStaffel, core::kKnopfVorherNachher,
+                                               core::kKnopfVergleichNetto, core::kKnopfVergleichBrutto};
   constexpr std::array<int, 4> kOhne{5655, 6015, 6370, 6730};
   constexpr std::array<int, 4> kMit{5490, 5850, 6210, 6570};
-  for (size_t i = 0; i < kKnoepfe.size(); ++i) {
-    pf::ToolbarButton& b = Button(kKnoepfe[i]);
+  for (size_t i = 0; i < kVergleiche.size(); ++i) {
+    pf::ToolbarButton& b = Button(kVergleiche[i]);
     b.Move(aus ? kOhne[i] : kMit[i], b.top, b.width, b.height);
   }
-  Button(25).SetVisible(!aus);
+  Button(core::kKnopfArbeitszeitkonto).SetVisible(!aus);
   mnuukasse[1].SetVisible(!aus);
   mnuLebensAZ.SetVisible(!aus);
   mnuLAZnetto.SetVisible(!aus);

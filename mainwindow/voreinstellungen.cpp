@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/klassensetzer.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
-#include "mainwindow/starteinstellungen.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -17,6 +18,12 @@
 #include "platform/security/start_password.hpp"
 
 namespace tarvex::mainwindow {
+
+using storage::Einzelzahl;
+using storage::Ganzzahl;
+using storage::IniText;
+using storage::StartwertImBereich;
+using storage::TrennerAnpassen;
 
 namespace msg = platform::msg;
 
@@ -210,7 +217,7 @@ void Lohn::Voreinstellungen_laden() {
     // The start password's record, read whole.
     leser.schritt = " Lesen der Fixwerte 13 ";
     rs.PassGespeichert = leser.Text("Passwort", "Pass", "", platform::kPasswordRecordBuffer);
-    rs.EuroKurs = 195583.0f / 100000.0f;
+    rs.EuroKurs = core::kDMjeEuroEinzel;
 
     leser.schritt = " Lesen der Fixwerte 16 ";
     rs.OrdnerDaten = leser.Text("Ordner", "Daten", (std::filesystem::path(rs.Basisordner) / "Daten").string(), 200);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/betragstext.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"

@@ -1,4 +1,4 @@
-#include "core/arbeitgeber.hpp"
+#include "core/rechnung/arbeitgeber.hpp"
 
 #include <gtest/gtest.h>
 

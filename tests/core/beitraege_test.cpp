@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/beitraege.hpp"
+#include "core/tarif/beitraege.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/betragstext.hpp"
+#include "core/tarif/betragstext.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung_eingaben.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/einmalzahlung.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

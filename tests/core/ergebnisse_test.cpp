@@ -1,4 +1,4 @@
-#include "core/ergebnisse.hpp"
+#include "core/rechnung/ergebnisse.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hochrechnung.hpp"
+#include "core/rechnung/hochrechnung.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
 

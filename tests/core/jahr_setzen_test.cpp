@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/jahr_setzen.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/einkommensteuertarif.hpp"
-#include "core/jahreslohnsteuer.hpp"
-#include "core/vorsorgepauschale.hpp"
+#include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
+#include "core/tarif/vorsorgepauschale.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/jahreswahl.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

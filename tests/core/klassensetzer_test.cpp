@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/klassensetzer.hpp"
+#include "core/rechnung/klassensetzer.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

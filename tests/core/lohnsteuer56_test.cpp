@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/lohnsteuer56.hpp"
-#include "core/rechenstand.hpp"
+#include "core/tarif/lohnsteuer56.hpp"
+#include "core/tarif/rechenstand.hpp"
 #include "platform/numeric/number_format.hpp"
 
 namespace tarvex::core {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/minijob.hpp"
-#include "core/uebergangsbereich.hpp"
+#include "core/rechnung/minijob.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/jahreswahl.hpp"
-#include "core/monatswahl.hpp"
+#include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/monatswahl.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

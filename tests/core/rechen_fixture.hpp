@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/betragstext.hpp"
-#include "core/grundprofil.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/rechenkontext.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/rechenkontext.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 
 namespace tarvex::core::testing {

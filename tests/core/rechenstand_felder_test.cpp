@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/rechenstand_felder.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Every member declared in the state's header is reachable by name, so profile files and
 // the golden-profile program never silently miss a member added later.
 TEST(RechenstandFelderTest, CoversEveryDeclaredMember) {
-  std::ifstream header(std::string(TARVEX_SOURCE_DIR) + "/core/rechenstand.hpp");
+  std::ifstream header(std::string(TARVEX_SOURCE_DIR) + "/core/tarif/rechenstand.hpp");
   ASSERT_TRUE(header) << "header not found";
   std::stringstream text;
   text << header.rdbuf();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/rechenstand.hpp"
+#include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::core {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/solidaritaetszuschlag.hpp"
+#include "core/tarif/solidaritaetszuschlag.hpp"
 
 namespace tarvex::core {
 namespace {

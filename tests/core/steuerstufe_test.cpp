@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/neuberechnung_steuern.hpp"
+#include "core/rechnung/neuberechnung_steuern.hpp"
 #include "rechen_fixture.hpp"
 
 // The second stage of the recomputation: annual and measure taxes, the marginal rate, the

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/sv_beitraege.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

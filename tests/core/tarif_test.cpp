@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/einkommensteuertarif.hpp"
-#include "core/lohnsteuer56.hpp"
-#include "core/rechenstand.hpp"
-#include "core/stufentarif.hpp"
+#include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/lohnsteuer56.hpp"
+#include "core/tarif/rechenstand.hpp"
+#include "core/tarif/stufentarif.hpp"
 #include "platform/numeric/number_format.hpp"
 
 namespace tarvex::core {

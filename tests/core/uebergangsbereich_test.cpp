@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/uebergangsbereich.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/versorgung_kindergeld.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
 
 namespace tarvex::core {
 namespace {

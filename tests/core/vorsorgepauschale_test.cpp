@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/vorsorgepauschale.hpp"
+#include "core/tarif/vorsorgepauschale.hpp"
 
 namespace tarvex::core {
 namespace {

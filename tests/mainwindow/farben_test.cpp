@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {

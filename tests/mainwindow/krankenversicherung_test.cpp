@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/neuberechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "mainwindow/verknuepfungen.hpp"
 #include "platform/services/link_service.hpp"

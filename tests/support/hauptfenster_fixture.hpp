@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/grundprofil.hpp"
+#include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "tests/support/temp_folder.hpp"

@@ -8,12 +8,13 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "core/betragstext.hpp"
-#include "core/grundprofil.hpp"
-#include "core/jahr_setzen.hpp"
-#include "core/klassensetzer.hpp"
-#include "core/neuberechnung.hpp"
-#include "core/rechenstand_felder.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/rechnung/grundprofil.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/forms/headless_forms.hpp"
@@ -66,7 +67,7 @@ struct Profilumgebung {
   Profilumgebung() {
     Grundprofil();
     // The base period goes through the year and month choice like any other.
-    lohn.Option3D1(123 - 92).SetValue(true);
+    lohn.Option3D1(core::kLetzterJahrCode - core::kErsterJahrCode).SetValue(true);
     lohn.Monatsgeber.SetValue(1);
   }
 
@@ -232,7 +233,7 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
     if (g.fehler == Ganzzahlfehler::ausserhalb) return Bereichsmeldung(feld.name, *feld.bereich);
     if (g.fehler != Ganzzahlfehler::kein) return "Wert „" + z.wert + "“ für " + z.name + " ist keine ganze Zahl";
     if (z.name == "JahrCode") {
-      u.lohn.Option3D1(g.wert - 92).SetValue(true);
+      u.lohn.Option3D1(g.wert - core::kErsterJahrCode).SetValue(true);
     } else {
       u.lohn.Monatsgeber.SetValue(static_cast<int16_t>(g.wert));
     }

@@ -1,0 +1,427 @@
+#include "core/rechnung/arbeitgeber.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/umlagen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using arbeitgeber::AGPflegesatz;
+using arbeitgeber::AlsSingle;
+using arbeitgeber::Ueber;
+using platform::Add;
+using platform::Div;
+using platform::Mul;
+using platform::Op;
+using platform::Sub;
+
+constexpr int16_t kHundert = 100;
+
+int16_t Sgn(float x) { return static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0); }
+
+// The rows of the per-year tables: the calculation year and the year before it.
+int JahresZeile(const Rechenstand& rs) { return std::clamp(rs.JahrCode - 91, 1, Jahrestabellen::kJahre - 1); }
+int VorjahresZeile(const Rechenstand& rs) { return JahresZeile(rs) - 1; }
+
+// The flags of one call.
+struct Kennungen {
+  int16_t vor2019 = 0;    // the employer bears none of the extra health rate before 2019
+  int16_t RentnerAG = 0;  // health-insured employee past 64: the employer pays its pension and
+                          // unemployment halves even where the employee's rate is 0
+  int16_t RVFrei = 0, RVPflicht = 0;
+  int16_t AVFrei = 0, AVPflicht = 0;
+};
+
+// The insolvency levy rate of the calculation year, percent.
+double InsolvenzJahressatz(int16_t jahr) {
+  if (jahr <= 108) return 0;
+  switch (jahr) {
+    case 109: return 0.1;
+    case 110: return 0.41;
+    case 111: return 0;
+    case 112: return 0.04;
+    case 113:
+    case 114:
+    case 115: return 0.15;
+    case 116: return 0.12;
+    case 117: return 0.09;
+    case 118:
+    case 119:
+    case 120: return 0.06;
+    case 121: return 0.12;
+    case 122: return 0.09;
+    default: return 0.06;  // 2023 and any later year
+  }
+}
+
+void InsoUmlageSatzSetzen(Rechenstand& rs) {
+  const double satz = InsolvenzJahressatz(rs.JahrCode);
+  if (satz == 0) {
+    rs.InsoUmlageSatz = 0;
+    return;
+  }
+  rs.InsoUmlageSatz = static_cast<float>(Mul(static_cast<int16_t>(1 - rs.InsoUmlageWeg), satz));
+}
+
+Kennungen KennungenSetzen(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  Kennungen f;
+  f.vor2019 = rs.JahrCode <= 118 ? 1 : 0;
+  f.RentnerAG = static_cast<int16_t>(Sgn(rs.BeitrSatzKV) * rs.Alter64);
+  f.RVFrei = rs.BeitrSatzRV == 0 ? 1 : 0;
+  f.RVPflicht = static_cast<int16_t>(1 - f.RVFrei);
+  f.AVFrei = rs.BeitrSatzAV == 0 ? 1 : 0;
+  f.AVPflicht = static_cast<int16_t>(1 - f.AVFrei);
+  // Later readings of the one-off payment panel need a number there.
+  if (k.lohn.Einmal(0).caption().empty()) k.lohn.Einmal(0).SetCaption("0");
+  return f;
+}
+
+// Employer's total rates (both halves) of pension and unemployment, this year and the year
+// before: half the pension rate plus the whole miners' extra rate.
+struct Saetze {
+  float AGSatzRV = 0, AGSatzRVVorjahr = 0;
+  float AGSatzAV = 0, AGSatzAVVorjahr = 0;
+};
+
+Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
+  const Jahrestabellen& t = rs.tabellen;
+  const int jahr = JahresZeile(rs);
+  const int vorjahr = VorjahresZeile(rs);
+  const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
+  const auto rvRentner = static_cast<int16_t>(f.RVFrei * f.RentnerAG);
+  const auto avRentner = static_cast<int16_t>(f.AVFrei * f.RentnerAG);
+  Saetze s;
+  s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)),
+                   Mul(rvRentner, Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr]))));
+  s.AGSatzRVVorjahr = Mul(Add(t.JahrRVSatz[vorjahr], Mul(kn, t.JahrKnappSatz[vorjahr])),
+                          static_cast<int16_t>(f.RVPflicht + rvRentner));
+  s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, t.JahrAVSatz[jahr]));
+  s.AGSatzAVVorjahr = Mul(t.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentner));
+  return s;
+}
+
+// The employee's contributions as the overview shows them; a negative health amount (private
+// premium below the subsidy) shows as 0 together with care.
+void ANAnteileUebernehmen(LohnBasis& lohn) {
+  if (lohn.ANBeitragKV >= 0) {
+    lohn.ANAnteilKV = static_cast<float>(lohn.ANBeitragKV);
+    lohn.ANAnteilPV = static_cast<float>(lohn.ANBeitragPV);
+  } else {
+    lohn.ANAnteilKV = 0;
+    lohn.ANAnteilPV = 0;
+  }
+  lohn.ANAnteilRV = static_cast<float>(lohn.ANBeitragRV);
+  lohn.ANAnteilAV = static_cast<float>(lohn.ANBeitragAV);
+}
+
+// The employer's health rate: half the extra rate from 2019.
+float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
+  return Add(rs.BeitrSatzKV, Mul(static_cast<int16_t>(1 - f.vor2019), rs.BeitrSatzKVZusatz));
+}
+
+// From October 2022 the employer's shares in the transition zone come from the zone's own
+// computation.
+bool UebergangsbereichAb2022(const Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  return AbMonat(rs, 2022, 10) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
+         !Ueber(rs.SVBruttoUngemindert, rs.GleitzoneObergrenze);
+}
+
+void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
+  Rechenstand& rs = k.rs;
+  const Currency sv = k.lohn.SVEntgelt;
+  // From 2003 an employee between the ceiling and the compulsory-insurance limit is still a
+  // compulsory member; only above the limit (or when chosen) is the insurance voluntary or
+  // private, and the employer pays its subsidy.
+  const float pflichtgrenze = rs.JahrCode > 102 ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
+  if (Ueber(sv, pflichtgrenze) || rs.PrivKVImmer == 1) {
+    KVPVMaxbeitraege(rs, rs.SVAutoModus);
+    rs.AGAnteilPV = rs.PrivPVZuschuss;
+    rs.AGAnteilKV = rs.PrivKVZuschuss;
+  } else {
+    rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatz(rs, f)));
+    rs.AGAnteilPV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
+    if (UebergangsbereichAb2022(k)) {
+      rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
+      rs.AGAnteilPV = AlsSingle(rs.UebergangAGPV);
+    }
+  }
+  // Without a care rate (before 1995) there is no care amount on either side.
+  if (rs.BeitrSatzPV == 0) rs.AGAnteilPV = 0;
+}
+
+// A one-off payment settled in the previous year (March clause): the previous year's tables
+// and the legal areas of the ceilings. In 2002 the previous year's tables are in DM, so the
+// payment goes over at the fixed rate and the results come back, each rounded to cents as
+// the money format shows it.
+struct Vorjahresabrechnung {
+  const Rechenstand& rs;
+
+  bool InDM() const { return rs.JahrCode == 102; }
+
+  static float RundenPerStandard(double betrag, const platform::Separators& trenner) {
+    const std::string text = platform::FormatNumber(betrag, "Standard", trenner);
+    const std::optional<platform::DecimalDigits> zahl = platform::ParseLocaleNumber(text, trenner);
+    return zahl ? platform::ToSingle(*zahl) : 0.0f;
+  }
+  float Hin(float euro) const {
+    return InDM() ? RundenPerStandard(Mul(euro, kDMjeEuro), rs.separators) : euro;
+  }
+  float Zurueck(float dm) const {
+    return InDM() ? RundenPerStandard(Div(dm, kDMjeEuro), rs.separators) : dm;
+  }
+
+  // The ceilings of the legal area, as the employee's side takes them.
+  int Zelle(int16_t gebiet, int16_t schema = 0) const {
+    return Jahrestabellen::Index(VorjahresZeile(rs), gebiet, schema);
+  }
+  float GrenzeKV() const { return rs.tabellen.JahrBBGKV[Zelle(rs.BBGGebietKV)]; }
+  float GrenzePV() const { return rs.tabellen.JahrBBGPV[Zelle(rs.BBGGebietKV)]; }
+  float GrenzeRV() const { return rs.tabellen.JahrBBGRV[Zelle(rs.BBGGebietRV, rs.KnappschaftVersichert)]; }
+  float GrenzeAV() const { return rs.tabellen.JahrBBGAV[Zelle(rs.BBGGebietRV)]; }
+};
+
+// Einmal(...) times a 0/1 factor, kept as a single.
+float EinmalMalFaktor(const Variant& beitrag, int16_t faktor) {
+  return AlsSingle(platform::Apply(Op::Mul, beitrag, faktor));
+}
+
+// The payment that bears contributions: the one-off payment less a direct-insurance
+// contribution paid out of it.
+struct Einmalbasis {
+  float DVausEZ = 0;
+  float zahlung = 0;
+};
+
+Einmalbasis EinmalbasisBestimmen(const Rechenstand& rs) {
+  Einmalbasis b;
+  b.DVausEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+  b.zahlung = Sub(rs.EZBetrag, b.DVausEZ);
+  return b;
+}
+
+// The same in the previous year's currency (DM in 2002).
+float VorjahresZahlung(const Vorjahresabrechnung& vj, const Rechenstand& rs, float dvAusEZ) {
+  return Sub(vj.Hin(rs.EZBetrag), vj.Hin(dvAusEZ));
+}
+
+void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const auto gesetzlich = static_cast<int16_t>(1 - rs.PrivKVImmer);
+  if (rs.MaerzKlausel != 0) {
+    const Vorjahresabrechnung vj{rs};
+    const float p = VorjahresZahlung(vj, rs, basis.DVausEZ);
+    const int vorjahr = VorjahresZeile(rs);
+    float sp = rs.tabellen.JahrPVSatz[vorjahr];
+    if (rs.JahrCode >= 106) {
+      sp = Add(sp, Mul(static_cast<int16_t>(2 * rs.PVKinderlosZuschlag), rs.PVZuAbschlag));
+    }
+    sp = Mul(Sgn(rs.BeitrSatzPV), sp);
+    lohn.AGEinmalPV = vj.Zurueck(EinmalMalFaktor(
+        arbeitgeber::Einmal(rs, p, Currency{}, sp, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+    // The previous year's general rate: the 0.9 points were the employee's alone.
+    const float sk = Mul(Sgn(rs.BeitrSatzKV), rs.KVSatzVorjahr);
+    lohn.AGEinmalKV = vj.Zurueck(EinmalMalFaktor(
+        arbeitgeber::Einmal(rs, p, Currency{}, sk, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+  } else {
+    const Currency sv = lohn.SVEntgelt;
+    lohn.AGEinmalPV = EinmalMalFaktor(
+        arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV, rs.RechenMonat,
+                            rs.SVBruttoBisherKV),
+        gesetzlich);
+    lohn.AGEinmalKV = EinmalMalFaktor(
+        arbeitgeber::Einmal(rs, basis.zahlung, sv, AGKrankensatz(rs, f), rs.BemGrenzeKV, rs.RechenMonat,
+                            rs.SVBruttoBisherKV),
+        gesetzlich);
+  }
+  if (rs.BeitrSatzPV == 0) lohn.AGEinmalPV = 0;
+  rs.AGAnteilPV = Add(rs.AGAnteilPV, lohn.AGEinmalPV);
+  rs.AGAnteilKV = Add(rs.AGAnteilKV, lohn.AGEinmalKV);
+}
+
+void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.MaerzKlausel != 0) {
+    const Vorjahresabrechnung vj{rs};
+    const float p = VorjahresZahlung(vj, rs, dvAusEZ);
+    lohn.AGEinmalRV = vj.Zurueck(AlsSingle(
+        arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
+    lohn.AGEinmalAV = vj.Zurueck(AlsSingle(
+        arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
+  } else {
+    const float p = Sub(rs.EZBetrag, dvAusEZ);
+    lohn.AGEinmalRV = AlsSingle(arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzRV, rs.BemGrenzeRV,
+                                                    rs.RechenMonat, rs.SVBruttoBisherRV));
+    lohn.AGEinmalAV = AlsSingle(arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzAV, rs.BemGrenzeAV,
+                                                    rs.RechenMonat, rs.SVBruttoBisherAV));
+  }
+}
+
+void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  // From 2005 pension payments contained in the pay bear no pension or unemployment share.
+  const Currency basis = rs.JahrCode <= 104 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
+  rs.AGAnteilRV =
+      static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
+  rs.AGAnteilAV =
+      static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
+  if (UebergangsbereichAb2022(k)) {
+    rs.AGAnteilRV = AlsSingle(rs.UebergangAGRV);
+    rs.AGAnteilAV = AlsSingle(rs.UebergangAGAV);
+  }
+  if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) rs.AGAnteilAV = 0;
+}
+
+// The full contribution on the mini-job's minimum base, rounded to cents as the fixed
+// format shows it.
+double VollerMindestbeitrag(double beitrag) { return platform::RundenPerFormat(beitrag, 2); }
+
+// The employee's pension top-up of a mini-job with flat employer rates: the full pension rate
+// less the employer's flat rate p, at least on the minimum base of the year.
+float RVAufstockung(const Rechenstand& rs, Currency e, int16_t option) {
+  if (rs.MiniJobRVAufstockung == 0) return 0;
+  if (e == Currency{}) return 0;  // no pay, no top-up
+  const float r = rs.BeitrSatzRV;
+  const int16_t p = option == 5 ? 5 : (AbMonat(rs, 2006, 7) ? 15 : 12);
+
+  Currency mindestbasis;
+  double voll = 0;
+  if (rs.JahrCode <= 101) {
+    mindestbasis = Currency::FromInt(300);
+    const float dreifach = Mul(int16_t{3}, r);
+    if (!Ueber(e, dreifach)) return 0;
+    voll = dreifach;
+  } else if (rs.JahrCode <= 112) {
+    mindestbasis = Currency::FromInt(155);
+    voll = Mul(1.55, r);
+    if (option == 1 && !(e > Currency::FromDouble(voll))) return 0;
+  } else {
+    mindestbasis = Currency::FromInt(175);
+    voll = Mul(1.75, r);
+  }
+
+  if (e > mindestbasis) {
+    return static_cast<float>(platform::RundenPerFormat(Div(Mul(e, Sub(r, p)), kHundert), 2));
+  }
+  return static_cast<float>(
+      Sub(VollerMindestbeitrag(voll), platform::RundenPerFormat(Div(Mul(e, p), kHundert), 2)));
+}
+
+// Flat rates of a mini-job in percent of the pay (both halves, as the share function takes them).
+int16_t PauschalsatzRV(const Rechenstand& rs) { return AbMonat(rs, 2006, 7) ? 30 : 24; }
+int16_t PauschalsatzKV(const Rechenstand& rs) {
+  if (AbMonat(rs, 2006, 7)) return 26;
+  return AbMonat(rs, 2003, 4) ? 22 : 20;
+}
+
+void MiniJobOptionen(Rechenkontext& k) {
+  if (!arbeitgeber::MiniJobOptionenGelten(k)) return;
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Currency e = lohn.SVEntgelt;
+  const int16_t option = rs.MiniJobSVArt;
+
+  auto keineANAnteile = [&lohn] {
+    lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0;
+  };
+  auto pauschal = [&](float rv, float kv) {
+    rs.AGAnteilRV = rv;
+    rs.AGAnteilKV = kv;
+    rs.AGAnteilAV = 0;
+    rs.AGAnteilPV = 0;
+    keineANAnteile();
+    lohn.ANAnteilRV = RVAufstockung(rs, e, option);
+  };
+
+  switch (option) {
+    case 0:
+      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, PauschalsatzRV(rs))),
+               static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, PauschalsatzKV(rs))));
+      break;
+    case 1:
+      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, PauschalsatzRV(rs))), 0.0f);
+      break;
+    case 2:  // regular contributions without unemployment insurance
+      rs.AGAnteilAV = 0;
+      lohn.ANAnteilAV = 0;
+      break;
+    case 3: {  // low-earner rule: the employer pays both halves
+      const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
+      const float kvSatz =
+          AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
+      auto beideHaelften = [e](float grenze, float satz) {
+        return static_cast<float>(Mul(int16_t{2}, ANBeitragsanteil(e, grenze, satz)));
+      };
+      rs.AGAnteilRV = beideHaelften(rs.BemGrenzeRV, rvSatz);
+      rs.AGAnteilKV = beideHaelften(rs.BemGrenzeKV, kvSatz);
+      rs.AGAnteilAV = beideHaelften(rs.BemGrenzeAV, rs.BeitrSatzAV);
+      rs.AGAnteilPV = beideHaelften(rs.BemGrenzePV, rs.BeitrSatzPV);
+      keineANAnteile();
+      break;
+    }
+    case 4:  // free of contributions
+      rs.AGAnteilRV = rs.AGAnteilKV = rs.AGAnteilAV = rs.AGAnteilPV = 0;
+      keineANAnteile();
+      lohn.AGEinmalRV = 0;
+      lohn.AGEinmalAV = 0;
+      break;
+    case 5:  // household job: 5 % pension and 5 % health
+      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, 10.0f)),
+               static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, 10.0f)));
+      break;
+    default:
+      break;
+  }
+}
+
+void Summen(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  lohn.ANSVSumme = Add(Add(Add(lohn.ANAnteilAV, lohn.ANAnteilRV), lohn.ANAnteilKV), lohn.ANAnteilPV);
+  lohn.AGSVSumme = Add(Add(Add(rs.AGAnteilAV, rs.AGAnteilRV), rs.AGAnteilKV), rs.AGAnteilPV);
+}
+
+}  // namespace
+
+void Arbeitgeberrechnung(Rechenkontext& k) {
+  InsoUmlageSatzSetzen(k.rs);
+  const Kennungen f = KennungenSetzen(k);
+  const Saetze s = SaetzeBerechnen(k.rs, f);
+  ANAnteileUebernehmen(k.lohn);
+  KVPVAnteileMonat(k, f);
+
+  // Without a one-off payment nothing is paid out of it, and pension and unemployment on it
+  // come to 0.
+  float dvAusEZ = 0;
+  if (k.rs.EZBetrag > 0) {
+    const Einmalbasis basis = EinmalbasisBestimmen(k.rs);
+    dvAusEZ = basis.DVausEZ;
+    KVPVEinmal(k, f, basis);
+  }
+  RVAVEinmal(k, s, dvAusEZ);
+  RVAVAnteileMonat(k, s);
+  MiniJobOptionen(k);
+  Summen(k);
+
+  EinmalspalteFuellen(k, Arbeitgebersaetze{s.AGSatzRV, s.AGSatzAV});
+  Monatsumlagen(k);
+  Unfallversicherung(k);
+  AGPauschalsteuern(k);
+  ANPauschalsteuernPlatzieren(k);
+}
+
+}  // namespace tarvex::core

@@ -1,0 +1,95 @@
+#include "core/rechnung/einmalzahlung.hpp"
+
+#include "core/tarif/beitraege.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Apply;
+using platform::Mul;
+using platform::Op;
+using platform::Sub;
+
+// A number stored into a single-precision variable.
+float AlsSingle(const Variant& wert) { return static_cast<float>(wert.ToDouble()); }
+
+// Whether a currency value is not above a single, compared exactly.
+bool NichtUeber(Currency betrag, float grenze) {
+  return static_cast<long double>(betrag.Raw()) <=
+         static_cast<long double>(grenze) * static_cast<long double>(Currency::kScale);
+}
+
+// The part of the payment above the pro-rata annual ceiling (negative while there is room).
+// Mode 0 takes the year so far as `monate` times this month's full pay; mode 1 takes the
+// pay before this month plus this month's pay up to the ceiling, against a ceiling of
+// `svtage` / 30 months. Any other mode applies no ceiling.
+float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus,
+                  int32_t svtage, float bisher) {
+  const Variant monatsanteil = NichtUeber(entgelt, grenze) ? Variant(entgelt) : Variant(grenze);
+  switch (modus) {
+    case 0: {
+      const Currency jahr = Mul(monate, entgelt);
+      const Currency grenzeJahr = Currency::FromSingle(Mul(monate, grenze));
+      return AlsSingle(Variant(jahr + Currency::FromSingle(zahlung) - grenzeJahr));
+    }
+    case 1: {
+      // Days in 32 bits: a long year-to-date count never overflows.
+      const int32_t tageMal12 = Mul(svtage, int32_t{12});
+      const Variant anteiligeGrenze =
+          Apply(Op::Div, Apply(Op::Mul, Variant(tageMal12), Variant(grenze)), Variant(int16_t{360}));
+      Variant summe = Apply(Op::Add, monatsanteil, Variant(bisher));
+      summe = Apply(Op::Add, summe, Variant(zahlung));
+      summe = Apply(Op::Sub, summe, anteiligeGrenze);
+      return AlsSingle(summe);
+    }
+    default:
+      return 0;
+  }
+}
+
+std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
+  return platform::FormatNumber(wert, "Fixed", rs.separators);
+}
+
+}  // namespace
+
+Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
+                      int16_t modus, int32_t svtage, float bisher) {
+  const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  const Currency basis = u > 0 ? Currency::FromSingle(zahlung) - Currency::FromSingle(u)
+                               : Currency::FromSingle(zahlung);
+  // The ceiling argument lies above any base, so it never caps.
+  const double beitrag = ANBeitragsanteil(basis, Add(zahlung, int16_t{1000}), satz);
+  if (Sub(zahlung, u) < 0) return int16_t{0};
+  return beitrag;
+}
+
+Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float grenze, int16_t monate,
+                       int16_t modus, int32_t svtage, float bisher) {
+  const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  const float rest = Sub(zahlung, u);
+  if (rest < 0) return int16_t{0};
+  return u > 0 ? rest : zahlung;
+}
+
+void Einmalanzeige(Rechenkontext& k) {
+  auto& einmal = k.lohn.Einmal;
+  if (!(k.rs.EZBetrag > 0)) {
+    for (int i = 0; i <= 7; ++i) {
+      einmal(i).SetVisible(false);
+      einmal(i).SetCaption(FestZweiStellen(Variant(int16_t{0}), k.rs));
+    }
+    return;
+  }
+  for (int i = 0; i <= 7; ++i) einmal(i).SetVisible(true);
+  einmal(0).SetCaption(FestZweiStellen(Variant(k.rs.EZBetrag), k.rs) + " +");
+  const float teile[] = {k.lohn.EinmalSteuer, k.lohn.EinmalSoli, k.lohn.EinmalKiSt, k.lohn.EinmalKV,
+                         k.lohn.EinmalRV,     k.lohn.EinmalAV,   k.lohn.EinmalPV};
+  for (int i = 1; i <= 7; ++i) einmal(i).SetCaption(FestZweiStellen(Variant(teile[i - 1]), k.rs));
+}
+
+}  // namespace tarvex::core

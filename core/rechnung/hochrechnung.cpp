@@ -1,0 +1,448 @@
+#include "core/rechnung/hochrechnung.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "core/tarif/betragstext.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Apply;
+using platform::Op;
+namespace msg = platform::msg;
+
+constexpr const char* kCR = "\r";
+constexpr const char* kLF = "\n";
+
+// The whole units the gross scroll bar can hold.
+constexpr double kSchieberMaximum = 30000;
+
+constexpr int16_t kNettoGrenze = 100;    // net search: at most 101 recomputations
+constexpr int16_t kEinmalGrenze = 50;    // net one-off search: at most 51
+constexpr int16_t kPersGrenze = 100;     // personnel-cost search: at most 101
+
+// ---------------------------------------------------------------- numbers
+
+double Wert(const Variant& v) { return v.ToDouble(); }
+
+// Int of a number of any kind: the largest whole number not above it.
+double IntWert(const Variant& v) {
+  if (v.kind() == Variant::Kind::Currency) return platform::Int(v.AsCurrency()).ToDouble();
+  return std::floor(v.ToDouble());
+}
+
+int16_t Sgn(const Variant& v) {
+  const double x = v.ToDouble();
+  return x > 0 ? int16_t{1} : x < 0 ? int16_t{-1} : int16_t{0};
+}
+
+// Rounded to two decimals by formatting with "fixed" and reading the text back.
+double ZweiStellen(const Variant& v) {
+  switch (v.kind()) {
+    case Variant::Kind::Single: return platform::RundenPerFormat(v.AsSingle(), 2);
+    case Variant::Kind::Currency: return platform::RundenPerFormat(v.AsCurrency(), 2);
+    default: return platform::RundenPerFormat(v.ToDouble(), 2);
+  }
+}
+
+std::string Fixed(const Rechenstand& rs, const Variant& v) {
+  return platform::FormatNumber(v, "Fixed", rs.separators);
+}
+
+// A number converted to a scroll bar's 16-bit value (halves to even), or nothing when the
+// bar cannot take it: the assignment is then left out and the bar keeps its value.
+std::optional<int16_t> Schieberwert(const Variant& v, const platform::ScrollBar& bar) {
+  const double x = v.ToDouble();
+  if (!(std::fabs(x) < 32767)) return std::nullopt;
+  const int16_t wert = v.kind() == Variant::Kind::Currency ? platform::ToInt16(v.AsCurrency())
+                                                           : platform::ToInt16(x);
+  if (wert < std::min(bar.min(), bar.max()) || wert > std::max(bar.min(), bar.max())) return std::nullopt;
+  return wert;
+}
+
+// The gross as the two scroll bars hold it: whole units plus hundredths, a single.
+float Schieberbrutto(const LohnBasis& lohn) {
+  return platform::Add(lohn.GeldEingabe.value(), platform::Div(lohn.PfgEingabe.value(), int16_t{100}));
+}
+
+// ---------------------------------------------------------------- dialogs
+
+struct Antwort {
+  std::string text;
+  double wert = 0;
+};
+
+// An amount typed into an input box; a text that is not a number is asked for again.
+// Nothing when the box is cancelled or left empty.
+std::optional<Antwort> BetragErfragen(Rechenkontext& k, const std::string& prompt, const std::string& titel,
+                                      const std::string& vorgabe) {
+  for (;;) {
+    const platform::InputAnswer antwort = k.eingaben.InputBox(prompt, titel, vorgabe);
+    if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
+    const auto zahl = platform::ParseStrictAmount(antwort.text, k.rs.separators, true);
+    if (zahl) return Antwort{antwort.text, platform::ToDouble(*zahl)};
+  }
+}
+
+void BruttoZuHochMelden(Rechenkontext& k) {
+  k.meldungen.MsgBox("Brutto-Einkommen liegt über " + Betragstext_ganz(k.rs, int16_t{30000}) + "!",
+                     msg::kExclamation, "Berechnung nicht möglich");
+}
+
+// The iteration limit ends a search without the exact result; what was reached stays set.
+void SuchgrenzeMelden(Rechenkontext& k, int16_t schritte, const Variant& ziel, const Variant& erreicht,
+                      const std::string& bleibt) {
+  k.meldungen.MsgBox("Die Suche wurde nach " + std::to_string(schritte) + " Schritten beendet: Ziel " +
+                         Betragstext(k.rs, ziel) + ", erreicht " + Betragstext(k.rs, erreicht) + ". " + bleibt,
+                     msg::kExclamation, "Hochrechnung");
+}
+
+// ---------------------------------------------------------------- gross
+
+// Puts the gross g on the scroll bars (their change handlers recompute as well) and
+// recomputes.
+void BruttoSetzen(Rechenkontext& k, const Variant& g, const Neuberechnungsfunktion& neuberechnung) {
+  LohnBasis& lohn = k.lohn;
+  if (const auto ganze = Schieberwert(IntWert(g), lohn.GeldEingabe)) lohn.GeldEingabe.SetValue(*ganze);
+  const Variant rest = Apply(Op::Sub, g, Variant(lohn.GeldEingabe.value()));
+  const Variant hundertstel = Apply(Op::Mul, rest, Variant(int16_t{100}));
+  if (const auto pfg = Schieberwert(hundertstel, lohn.PfgEingabe)) lohn.PfgEingabe.SetValue(*pfg);
+  neuberechnung(k);
+}
+
+// A wanted amount of 0 needs no search: the gross is the employee's own share of the
+// capital-forming payment.
+void NullBrutto(Rechenkontext& k) {
+  const float eigenanteil = platform::Sub(k.rs.VWLBetrag, k.rs.VWLAGAnteil);
+  if (const auto ganze = Schieberwert(eigenanteil, k.lohn.GeldEingabe)) k.lohn.GeldEingabe.SetValue(*ganze);
+  k.lohn.PfgEingabe.SetValue(0);
+}
+
+// ---------------------------------------------------------------- net search
+
+// How a search ended; Keine: there was none to run.
+enum class Suchende { Erreicht, Grenze, ZuHoch, Keine };
+
+// The net search proper: starts with the gross equal to the wanted net and adds the
+// remaining net difference after every recomputation.
+Suchende NettoSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
+  const Sanduhrzeit sanduhr(k.fenster);
+  Variant g = ziel;
+  int16_t n = 0;
+  k.rs.Geaendert = 1;
+  for (;;) {
+    if (n > kNettoGrenze) return Suchende::Grenze;
+    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
+    BruttoSetzen(k, g, neuberechnung);
+    const Variant fehlt = Apply(Op::Sub, ziel, k.lohn.NettoAuszahlung);
+    if (std::fabs(Wert(fehlt)) < 0.01) return Suchende::Erreicht;
+    g = Apply(Op::Add, g, fehlt);
+    ++n;
+  }
+}
+
+std::string Waehrungseinheit(const Rechenstand& rs) {
+  if (rs.JahrCode < 102) return "DM";
+  return rs.EuroAlsText != 0 ? "EUR" : "€";
+}
+
+// The one-off panels show the change of the month's values in parentheses.
+void MonatsdifferenzZeigen(LohnBasis& lohn, int index, const std::string& text) {
+  lohn.Einmal(index).SetVisible(true);
+  lohn.Einmal(index).SetCaption("(" + text + ")");
+}
+
+// ---------------------------------------------------------------- net one-off payment
+
+// The exact mode of the one-off payment with the year so far taken from equal monthly pay;
+// a payment in January to March falls into the previous year (March clause).
+void JahreswerteAusMonatslohn(Rechenstand& rs) {
+  const int16_t monat = rs.RechenMonat;
+  const auto zweiStellen = [](const Variant& v) { return static_cast<float>(ZweiStellen(v)); };
+  rs.SteuerBruttoBisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.StPflMonatslohn));
+  if (monat <= 3) {
+    rs.MaerzKlausel = -1;
+    const float bisher = zweiStellen(platform::Mul(int16_t{12}, rs.LaufEntgelt));
+    rs.SVBruttoBisherKV = bisher;
+    rs.SVBruttoBisherAV = bisher;
+    rs.SVBruttoBisherRV = bisher;
+    rs.SVTageAnzahl = 360;
+  } else {
+    const float bisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.LaufEntgelt));
+    rs.SVBruttoBisherKV = bisher;
+    rs.SVBruttoBisherAV = bisher;
+    rs.SVBruttoBisherRV = bisher;
+    rs.SVTageAnzahl = static_cast<int16_t>(monat * 30);
+  }
+  rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  rs.EZModus = 1;
+}
+
+// A small net one-off payment is paid as part of the month's pay: the net search aims at
+// the net plus the payment, and the one-off panels show what changed.
+void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion& neuberechnung) {
+  LohnBasis& lohn = k.lohn;
+  const float brutto0 = Schieberbrutto(lohn);
+  const Variant lst0 = lohn.LStMonat, soli0 = lohn.SoliMonat, kist0 = lohn.KiStMonat;
+  const double kv0 = lohn.ANBeitragKV, rv0 = lohn.ANBeitragRV, av0 = lohn.ANBeitragAV, pv0 = lohn.ANBeitragPV;
+
+  lohn.EinmalNettoZiel = betrag;
+  mnuVorweg_Click(k, neuberechnung);
+
+  const Rechenstand& rs = k.rs;
+  MonatsdifferenzZeigen(lohn, 0, Fixed(rs, platform::Sub(Schieberbrutto(lohn), brutto0)));
+  MonatsdifferenzZeigen(lohn, 1, Fixed(rs, Apply(Op::Sub, lohn.LStMonat, lst0)));
+  MonatsdifferenzZeigen(lohn, 2, Fixed(rs, Apply(Op::Sub, lohn.SoliMonat, soli0)));
+  MonatsdifferenzZeigen(lohn, 3, Fixed(rs, Apply(Op::Sub, lohn.KiStMonat, kist0)));
+  MonatsdifferenzZeigen(lohn, 4, Fixed(rs, lohn.ANBeitragKV - kv0));
+  MonatsdifferenzZeigen(lohn, 5, Fixed(rs, lohn.ANBeitragRV - rv0));
+  MonatsdifferenzZeigen(lohn, 6, Fixed(rs, lohn.ANBeitragAV - av0));
+  MonatsdifferenzZeigen(lohn, 7, Fixed(rs, lohn.ANBeitragPV - pv0));
+}
+
+// The gross one-off payment whose net effect is the wanted amount: corrected by the
+// remaining difference plus half a cent in its direction, so that the rounding to cents
+// always moves it.
+Suchende EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
+                      const Neuberechnungsfunktion& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  rs.Geaendert = 1;
+  rs.EZBetrag = static_cast<float>(platform::Int(betrag * 100) / 100);
+  int16_t n = 0;
+  for (;;) {
+    if (n > kEinmalGrenze) return Suchende::Grenze;
+    neuberechnung(k);
+    Variant d = Apply(Op::Sub, Apply(Op::Sub, k.lohn.NettoAuszahlung, netto0), Variant(betrag));
+    if (std::fabs(Wert(d)) < 0.003) return Suchende::Erreicht;
+    d = Apply(Op::Add, d, Variant(platform::Mul(Sgn(d), 0.005)));
+    rs.EZBetrag = static_cast<float>(ZweiStellen(Apply(Op::Sub, Variant(rs.EZBetrag), d)));
+    ++n;
+  }
+}
+
+// The gross whose personnel cost is the wanted amount: from the gross equal to that cost,
+// relative steps down; a step that went too far is undone and the step halved; the last
+// cents from above one at a time.
+Suchende PersonalkostenSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
+  LohnBasis& lohn = k.lohn;
+  const Sanduhrzeit sanduhr(k.fenster);
+  lohn.PersSchritt = 0.02f;
+  Variant g = ziel;
+  int16_t n = 0;
+  for (;;) {
+    if (n > kPersGrenze) return Suchende::Grenze;
+    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
+    BruttoSetzen(k, g, neuberechnung);
+    const double u = Wert(Apply(Op::Sub, k.rs.PersKosten, ziel));
+    if (std::fabs(u) < 0.003) return Suchende::Erreicht;
+    const float faktor = platform::Sub(int16_t{1}, lohn.PersSchritt);
+    if (u > 0 && u < 0.02) {
+      g = Apply(Op::Sub, g, Variant(0.01));
+    } else if (u >= 0.02) {
+      g = Apply(Op::Mul, g, Variant(faktor));
+    } else {
+      g = Apply(Op::Div, g, Variant(faktor));
+      lohn.PersSchritt = static_cast<float>(platform::Mul(lohn.PersSchritt, 0.5));
+    }
+    ++n;
+  }
+}
+
+// Puts a search mode back to normal however the search ends, also when a recomputation
+// throws: a mode left at -1 would make every later net search part of this one.
+class NormalmodusZurueck {
+ public:
+  explicit NormalmodusZurueck(int16_t& modus) : modus_(modus) {}
+  NormalmodusZurueck(const NormalmodusZurueck&) = delete;
+  NormalmodusZurueck& operator=(const NormalmodusZurueck&) = delete;
+  ~NormalmodusZurueck() { modus_ = 0; }
+
+ private:
+  int16_t& modus_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the four procedures
+
+void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const std::string titel = "Brutto für Wunschnetto";
+  // The input is asked again after a gross above the scroll bar; when the target came with
+  // the call it is asked without prompt and default.
+  std::string prompt;
+  std::string vorgabe;
+  Variant ziel;
+  bool nullPruefen = true;
+
+  if (lohn.EuroNettoModus == -1) {
+    ziel = lohn.EuroNettoZiel.ToNumber(rs.separators);
+  } else if (lohn.Einmal(0).visible && rs.EinmalNettoModus != 0) {
+    k.meldungen.MsgBox("Bitte zuerst Nettoeinmalzahlung auf Null setzen!", msg::kCritical, "Abbruch");
+    return;
+  } else if (rs.EinmalNettoModus != 0) {
+    ziel = Apply(Op::Add, lohn.EinmalNettoZiel, lohn.NettoAuszahlung);
+    nullPruefen = false;
+  } else {
+    const std::string einheit = Waehrungseinheit(rs);
+    if (rs.EZBetrag > 0) {
+      k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical,
+                         "Abbruch");
+      return;
+    }
+    prompt = std::string("Geben Sie bitte das Nettoeinkommen in ") + einheit + " ein, " + kCR +
+             "zu dem Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
+             "Es gelten die momentanen Einstellungen!";
+    vorgabe = Fixed(rs, lohn.NettoAuszahlung);
+    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
+    if (!antwort || antwort->wert < 0) {
+      rs.EinmalNettoModus = 0;
+      return;
+    }
+    ziel = antwort->wert;
+  }
+
+  Suchende ende = Suchende::Erreicht;
+  for (;;) {
+    if (nullPruefen && Wert(ziel) == 0) {
+      NullBrutto(k);
+      return;
+    }
+    ende = NettoSuchen(k, ziel, neuberechnung);
+    if (ende != Suchende::ZuHoch) break;
+    BruttoZuHochMelden(k);
+    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
+    if (!antwort || antwort->wert < 0) break;
+    ziel = antwort->wert;
+    nullPruefen = true;
+  }
+
+  rs.EinmalNettoModus = 0;
+  if (ende == Suchende::Grenze) {
+    SuchgrenzeMelden(k, kNettoGrenze + 1, ziel, lohn.NettoAuszahlung,
+                     "Das zuletzt berechnete Brutto bleibt eingestellt.");
+  }
+}
+
+void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const std::string prompt = std::string("Geben Sie bitte das Nettoeinkommen in Euro ein, ") + kCR +
+                             "zu dem Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
+                             "Es gelten die momentanen Einstellungen!";
+  // Without an exchange rate (never after start-up) the default is 0 instead of a division by 0.
+  const std::string vorgabe = rs.EuroKurs != 0.0f
+                                  ? Fixed(rs, Apply(Op::Div, lohn.NettoAuszahlung, Variant(rs.EuroKurs)))
+                                  : Fixed(rs, int16_t{0});
+  const auto antwort = BetragErfragen(k, prompt, "Brutto aus Euro-Netto", vorgabe);
+  if (!antwort) {
+    lohn.EuroNettoModus = 0;
+    return;
+  }
+  lohn.EuroNettoZiel = antwort->text;
+  if (antwort->wert >= 0) {
+    const NormalmodusZurueck zurueck(lohn.EuroNettoModus);
+    lohn.EuroNettoModus = -1;
+    lohn.EuroNettoZiel = Fixed(rs, platform::Mul(antwort->wert, rs.EuroKurs));
+    mnuVorweg_Click(k, neuberechnung);
+  }
+  lohn.EuroNettoModus = 0;
+}
+
+void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  // Every way out ends in the normal mode, so no later net search mistakes itself for part
+  // of this one; a search has recomputed under the hourglass already.
+  const auto ende = [&](Suchende wie, const Variant& netto0, double betrag) {
+    if (wie == Suchende::Keine) neuberechnung(k);
+    rs.EinmalNettoModus = 0;
+    if (wie == Suchende::Grenze) {
+      SuchgrenzeMelden(k, kEinmalGrenze + 1, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
+                       "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
+    }
+  };
+
+  const NormalmodusZurueck zurueck(rs.EinmalNettoModus);
+  rs.EinmalNettoModus = -1;
+  const Variant netto0 = lohn.NettoAuszahlung;
+  // Up to this net amount the payment is treated as part of the month's pay.
+  const int16_t grenze = rs.JahrCode < 102 ? 225 : rs.JahrCode <= 105 ? 115 : 0;
+
+  std::string prompt = grenze > 0 ? std::string("Geben Sie bitte die Nettoeinmalzahlung ein ") + kCR + "(bis " +
+                                        Betragstext_ganz(rs, grenze) + " netto erfolgt Monatsberechnung!)"
+                                  : std::string("Geben Sie bitte die Nettoeinmalzahlung ein!");
+  prompt += std::string(kCR) + kCR + "Bitte die momentanen Einstellungen beachten!" + kLF +
+            "Sind Einstellungen für genaue Berechnung korrekt?";
+  const auto antwort = BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}));
+  if (!antwort) {
+    ende(Suchende::Keine, netto0, 0);
+    return;
+  }
+  lohn.EinmalNettoEingabe = antwort->text;
+  const double betrag = antwort->wert;
+
+  if (betrag > 0 && betrag <= grenze) {
+    AlsMonatslohn(k, betrag, neuberechnung);
+    rs.EinmalNettoModus = 0;
+    return;
+  }
+
+  rs.EinmalNettoModus = 0;
+  if (rs.EZModus == 0) JahreswerteAusMonatslohn(rs);
+  if (betrag < 0) {
+    ende(Suchende::Keine, netto0, betrag);
+    return;
+  }
+  if (betrag == 0) {
+    rs.EZBetrag = 0;
+    rs.EZModus = 0;
+    ende(Suchende::Keine, netto0, betrag);
+    return;
+  }
+  Suchende wie = Suchende::Erreicht;
+  {
+    // The search and the recomputation that ends it run under the hourglass.
+    const Sanduhrzeit sanduhr(k.fenster);
+    wie = EinmalSuchen(k, netto0, betrag, neuberechnung);
+    neuberechnung(k);
+  }
+  ende(wie, netto0, betrag);
+}
+
+void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  const std::string prompt = std::string("Geben Sie bitte die Personalkosten ein, ") + kCR +
+                             "zu denen Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
+                             "Es gelten die momentanen Einstellungen!";
+  const std::string vorgabe = Fixed(rs, int16_t{0});
+
+  for (;;) {
+    const auto antwort = BetragErfragen(k, prompt, "Brutto aus Personalkosten", vorgabe);
+    if (!antwort || antwort->wert < 0) return;
+    if (antwort->wert == 0) {
+      NullBrutto(k);
+      return;
+    }
+    const Variant ziel = antwort->wert;
+    const Suchende ende = PersonalkostenSuchen(k, ziel, neuberechnung);
+    if (ende == Suchende::Erreicht) return;
+    if (ende == Suchende::Grenze) {
+      SuchgrenzeMelden(k, kPersGrenze + 1, ziel, rs.PersKosten, "Das zuletzt berechnete Brutto bleibt eingestellt.");
+      return;
+    }
+    BruttoZuHochMelden(k);
+  }
+}
+
+}  // namespace tarvex::core

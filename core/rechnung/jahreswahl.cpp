@@ -1,0 +1,592 @@
+#include "core/rechnung/jahreswahl.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+namespace msg = platform::msg;
+using platform::Add;
+using platform::Div;
+using platform::Mul;
+using platform::Sub;
+
+// Up to this gross the two scroll bars carry the entered gross; above it only BruttoEingabe.
+constexpr double kReglerGrenze = 30000.99;
+// The largest gross that may be entered.
+constexpr double kEingabeGrenze = 99999.99;
+
+// Index of a year code in the per-year tables (1991 = 0), kept inside the tables.
+int Jahresindex(int16_t jahrCode) {
+  return Jahrestabellen::JahrIndex(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode));
+}
+
+float RentenGrenzeWestAllgemein(const Rechenstand& rs, int16_t jahrCode) {
+  return rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(Jahresindex(jahrCode), 0, 0))];
+}
+
+float Geringgrenzeaus(const Rechenstand& rs, int16_t jahrCode) {
+  const int i = Jahrestabellen::Index(Jahresindex(jahrCode), rs.LandNeu, rs.KnappschaftVersichert);
+  return rs.tabellen.JahrGeringGrenze[static_cast<size_t>(i)];
+}
+
+// 4 % of the year's pension ceiling, the limit of tax- and contribution-free company-pension
+// payments; always the general West ceiling, also for miners, and held as a single.
+float VierProzentGrenze(const Rechenstand& rs, int16_t jahrCode) {
+  return static_cast<float>(Mul(0.04, RentenGrenzeWestAllgemein(rs, jahrCode)));
+}
+
+// ---- DM and euro ---------------------------------------------------------------------
+
+// An amount in the other currency, rounded to cents as the two-decimal text shows it.
+double Umgerechnet(double betrag, bool zuEuro) {
+  return platform::RundenPerFormat(zuEuro ? Div(betrag, kDMjeEuro) : Mul(betrag, kDMjeEuro), 2);
+}
+
+void Umrechnen(float& betrag, bool zuEuro) {
+  betrag = static_cast<float>(Umgerechnet(static_cast<double>(betrag), zuEuro));
+}
+
+void Umrechnen(double& betrag, bool zuEuro) { betrag = Umgerechnet(betrag, zuEuro); }
+
+void Umrechnen(Currency& betrag, bool zuEuro) {
+  const double wert = platform::RundenPerFormat(zuEuro ? Div(betrag, kDMjeEuro) : Mul(betrag, kDMjeEuro), 2);
+  betrag = Currency::FromDouble(wert);
+}
+
+// Every amount of the profile in the currency of the year, except the gross and the three
+// net additions, which the crossing handles on their own.
+void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
+  for (float* betrag : {&rs.EZBetrag, &rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag,
+                        &rs.GeldwVorteil, &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV,
+                        &rs.SVBruttoBisherAV, &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher,
+                        &rs.PrivKVZuschuss, &rs.PrivKVBeitrag, &rs.PrivPVBeitrag, &rs.PrivPVZuschuss,
+                        &rs.JahresFreibetrag,
+                        // tax-free and contribution-free parts and the chamber levy's limits
+                        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
+                        // the parked tax-card allowance and the Pensionskasse part above its limit
+                        &rs.JahresFreibetragGemerkt, &rs.PKPauschalAnteil}) {
+    Umrechnen(*betrag, zuEuro);
+  }
+  Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
+  Umrechnen(rs.VersorgSonderzahlung, zuEuro);
+  Umrechnen(rs.VersorgBezugJan, zuEuro);
+}
+
+void NettoBeAbzuegeUmrechnen(Rechenstand& rs, bool zuEuro) {
+  for (int i = 0; i <= 2; ++i) Umrechnen(rs.NettoBeAbzug[static_cast<size_t>(i)], zuEuro);
+}
+
+void SonstFreiBetragZeigen(Rechenkontext& k) {
+  k.lohn.SonstFreiBetrag.SetCaption(Betragstext_ganz(k.rs, Variant(platform::Int(k.rs.JahresFreibetrag))));
+}
+
+// A converted gross up to 30000.99 goes into the two scroll bars (whole units and hundredths).
+void ReglerSetzen(LohnBasis& lohn, double brutto) {
+  lohn.GeldEingabe.SetValue(platform::ToInt16(platform::Int(brutto)));
+  lohn.PfgEingabe.SetValue(platform::ToInt16(Mul(Sub(brutto, lohn.GeldEingabe.value()), int16_t{100})));
+}
+
+// After the recomputation the gross is taken from the scroll bars, or above 30000.99 it is
+// held in BruttoEingabe alone; the gross panel shows it.
+void BruttoUebernehmen(Rechenkontext& k, double brutto) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (brutto <= kReglerGrenze) {
+    Neuberechnung(k);
+    rs.BruttoEingabe = Variant(Add(lohn.GeldEingabe.value(), Div(lohn.PfgEingabe.value(), int16_t{100})));
+  } else {
+    rs.BruttoEingabe = Variant(brutto);
+    Neuberechnung(k);
+  }
+  lohn.BruttoEinkommen.SetCaption(Betragstext(rs, rs.BruttoEingabe));
+}
+
+// The gross in the other currency, rounded to cents.
+double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
+  const Variant wert = platform::Apply(zuEuro ? platform::Op::Div : platform::Op::Mul, rs.BruttoEingabe,
+                                       Variant(kDMjeEuro));
+  return platform::RundenPerFormat(wert.ToDouble(), 2);
+}
+
+// A year button set again without running its click, so that the year shown stays the one
+// in force.
+void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
+  pf::OptionButton& taste = lohn.Option3D1(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode);
+  std::function<void()> klick = std::exchange(taste.onClick, nullptr);
+  taste.SetValue(true);
+  taste.onClick = std::move(klick);
+}
+
+// A DM year switches to a euro year: every amount becomes euro.
+void DMzuEuro(Rechenkontext& k) {
+  const double brutto = BruttoUmgerechnet(k.rs, true);
+  NettoBeAbzuegeUmrechnen(k.rs, true);
+  if (brutto <= kReglerGrenze) ReglerSetzen(k.lohn, brutto);
+  BetraegeUmrechnen(k.rs, true);
+  SonstFreiBetragZeigen(k);
+  BruttoUebernehmen(k, brutto);
+}
+
+// A euro year switches to a DM year: every amount becomes DM, or nothing at all when the DM
+// gross could not be entered. Returns false when the switch is refused.
+bool EuroZuDM(Rechenkontext& k) {
+  const double brutto = BruttoUmgerechnet(k.rs, false);
+  if (brutto > kEingabeGrenze) {
+    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil der DM-Wert größer als 99.999,99 DM wird!",
+                       msg::kCritical, "Abbruch");
+    return false;
+  }
+  BetraegeUmrechnen(k.rs, false);
+  SonstFreiBetragZeigen(k);
+  NettoBeAbzuegeUmrechnen(k.rs, false);
+  if (brutto <= kReglerGrenze) ReglerSetzen(k.lohn, brutto);
+  BruttoUebernehmen(k, brutto);
+  return true;
+}
+
+// ---- the year's parameters -----------------------------------------------------------
+
+void Tastenfarben(LohnBasis& lohn, int16_t index, int16_t value) {
+  for (int i = 0; i <= 31; ++i) {
+    pf::OptionButton& taste = lohn.Option3D1(i);
+    const bool gewaehlt = i == index && value == -1;
+    taste.highlighted = gewaehlt;
+    taste.SetForeColour(gewaehlt ? 0x000000FFu : 0x00000000u);
+  }
+}
+
+// Compulsory health-insurance limit; up to 2002 the health ceiling.
+void KVPflichtgrenzeSetzen(Rechenstand& rs) {
+  static constexpr std::array<float, 21> kGrenzeAb2003{
+      3825.0f, 3862.5f, 3900.0f, 3937.5f, 3975.0f, 4012.5f, 4050.0f,   // 2003-2009
+      4162.5f, 4125.0f, 4237.5f, 4350.0f, 4462.5f, 4575.0f, 4687.5f,   // 2010-2016
+      4800.0f, 4950.0f, 5062.5f, 5212.5f, 5362.5f, 5362.5f, 5550.0f};  // 2017-2023
+  if (rs.JahrCode < 103) {
+    rs.KVPflichtgrenze = rs.BemGrenzeKV;
+  } else {
+    rs.KVPflichtgrenze = kGrenzeAb2003[static_cast<size_t>(std::min<int16_t>(rs.JahrCode, kLetzterJahrCode) - 103)];
+  }
+}
+
+// Childless surcharge of the employee's care rate; from July 2023 the children list.
+void PflegeZuschlagNachJahr(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.JahrCode <= 104) {
+    rs.PVZuAbschlag = 0;
+    PflegeKinderlisteAusblenden(k);
+  } else if (rs.JahrCode <= 122) {
+    rs.PVZuAbschlag = rs.JahrCode <= 121 ? 0.25f : 0.35f;
+    PflegeKinderlisteAusblenden(k);
+    lohn.PVP.caption = platform::PlainNumberText(Variant(rs.PVZuAbschlag), rs.separators) + "%";
+  } else if (rs.RechenMonat <= 6) {
+    rs.PVKinderStufe = rs.PVKinderlosZuschlag == 0 ? 1 : 0;
+    PflegeKinderlisteAusblenden(k);
+  } else if (rs.PVKinderlosZuschlag == 1) {
+    PflegeKinderlisteAusblenden(k);
+  } else {
+    lohn.PflegeKinderCmb.SetVisible(true);
+  }
+}
+
+// Employer's insolvency levy of the year, percent.
+void InsolvenzumlageSetzen(Rechenstand& rs) {
+  double satz = 0;
+  switch (rs.JahrCode) {
+    case 109: satz = 0.1; break;
+    case 110: satz = 0.41; break;
+    case 112: satz = 0.04; break;
+    case 113: case 114: case 115: satz = 0.15; break;
+    case 116: satz = 0.12; break;
+    case 117: satz = 0.09; break;
+    case 118: case 119: case 120: satz = 0.06; break;
+    case 121: satz = 0.12; break;
+    case 122: satz = 0.09; break;
+    case 123: satz = 0.06; break;
+    default:  // no levy before 2009 and in 2011
+      rs.InsoUmlageSatz = 0;
+      return;
+  }
+  rs.InsoUmlageSatz = static_cast<float>(Mul(satz, static_cast<int16_t>(1 - rs.InsoUmlageWeg)));
+}
+
+// The care adjustment of 2023 itself: by the children step from July, 0.35 before.
+void PflegeZuschlag2023Setzen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.JahrCode != 123) return;
+  if (rs.RechenMonat >= 7) {
+    rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
+    k.lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
+  } else {
+    rs.PVZuAbschlag = 0.35f;
+    k.lohn.PVP.caption = "+0.35%";
+  }
+}
+
+// Company pensions at the step into 2005: the new tax-free law, and the contribution-free part
+// of support funds, Pensionskassen and Pensionsfonds limited to 4 % of the ceiling.
+void BAVSchrittIn2005(Rechenstand& rs, int16_t alterJahrCode) {
+  if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
+  if (rs.JahrCode != 105 || alterJahrCode >= 105) return;
+  if (rs.DVBeitragGekappt == 0) {
+    rs.DVNeuesRecht = 1;
+    rs.ZusageAb2005 = 0;
+  }
+  if (rs.BAVArt == 1 || rs.BAVArt == 3 || rs.BAVArt == 4) {
+    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenze(rs, 105));
+  }
+  if (rs.BAVArt == 2) rs.SVfreiBAV = rs.SteuerfreiBAV;
+  if (rs.SteuerfreiBAV == 0) rs.SVfreiBAV = 0;
+}
+
+void BAVWarnung(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  if (k.lohn.ProfilLaedt != 0) return;
+  if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
+  if (rs.JahrCode < 99 || rs.WarnungenAus != 0) return;
+  k.meldungen.MsgBox("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!", msg::kExclamation,
+                     "Achtung!");
+  k.fenster.Einstellungen_zeigen(kSeiteSonst2);
+}
+
+// Captions, menus and controls that depend on the currency of the year.
+void Waehrungsbeschriftungen(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool euro = rs.JahrCode >= 102;
+  lohn.mnuUmwidmung.SetEnabled(euro);
+  lohn.Bezeichnung28.SetCaption(euro ? "Summe Kinder+Betreuungs-FB" : "Summe der Kinderfreibeträge");
+  lohn.EURO_Knopf.SetVisible(!euro);
+  lohn.mnuneteur.SetVisible(!euro);
+  lohn.mnuVorweg.SetCaption(euro ? "Direkteingabe &Netto" : "Direkteingabe &Netto (DM)");
+  lohn.Bezeichnung25.SetCaption(euro ? (rs.EuroAlsText != 0 ? "EUR" : "€") : "DM");
+  lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
+}
+
+// Direct insurance under the tax-free law with salary waiver: the tax-free and the
+// contribution-free parts of the contribution.
+void DirektversicherungNeuesRecht(Rechenstand& rs) {
+  float steuerfrei = 0;
+  float svfrei = 0;
+  if (rs.DVNeuesRecht == 1 && rs.DVVerzicht == 1) {
+    const float d = rs.DVBeitrag;
+    const float l4 = VierProzentGrenze(rs, rs.JahrCode);
+    if (rs.DVNurSteuerfrei == 1) {
+      steuerfrei = (rs.DVBegrenzen == 1 && d > rs.AufstockungMonat) ? rs.AufstockungMonat : d;
+      svfrei = 0;
+    } else if (rs.DVBegrenzen == 1) {
+      steuerfrei = std::min(d, Add(l4, rs.AufstockungMonat));
+      svfrei = std::min(steuerfrei, l4);
+    } else {
+      steuerfrei = d;
+      svfrei = d;
+    }
+  }
+  rs.SteuerfreiDV = steuerfrei;
+  rs.SVfreiDV = svfrei;
+  // The tax-free law starts in 2005.
+  if (rs.JahrCode < 105 && rs.DVNeuesRecht == 1) {
+    rs.DVNeuesRecht = 0;
+    rs.SteuerfreiDV = 0;
+    rs.SVfreiDV = 0;
+  }
+}
+
+// The pension-vehicle comparisons exist from 1999.
+void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
+  for (pf::MenuItem* m : {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion,
+                          &lohn.mnuLebensAZ, &lohn.mnuLAZnetto, &lohn.mnuvornach}) {
+    m->SetEnabled(an);
+  }
+  for (int16_t i : {kKnopfVorherNachher, kKnopfVergleichBrutto, kKnopfVergleichNetto, kKnopfArbeitszeitkonto}) {
+    lohn.Button(i).SetEnabled(an);
+  }
+}
+
+// Old flat-tax rules up to March 1999, the surcharge of 1992 and the mini-job limit of 2003.
+void AlteRegelnUndFruehereGrenzen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.JahrCode < 99) {
+    rs.PauschAltRecht = 1;
+    if (rs.JahrCode == 92) rs.SoliSatz = rs.RechenMonat <= 6 ? 7.5f : 0.0f;
+  } else if (rs.JahrCode == 99) {
+    rs.PauschAltRecht = rs.RechenMonat <= 3 ? 1 : 0;
+  } else {
+    rs.PauschAltRecht = 0;
+    if (rs.JahrCode == 103) rs.GeringGrenze = rs.RechenMonat <= 3 ? 325.0f : 400.0f;
+  }
+  k.lohn.Bezeichnung12.SetCaption(rs.JahrCode <= 103 ? "Haushaltsfreibetrag" : "Entlastungsbetr. f. Alleinerziehende");
+}
+
+// A text without its last `anzahl` characters; "€" counts as one.
+std::string OhneLetzteZeichen(const std::string& text, int anzahl) {
+  size_t ende = text.size();
+  for (int i = 0; i < anzahl && ende > 0; ++i) {
+    --ende;
+    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+  }
+  return text.substr(0, ende);
+}
+
+// Amount panels in the currency of the new year.
+void PanelsNeuBeschriften(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  lohn.VermLeistu.SetCaption(Betragstext(rs, Variant(rs.VWLBetrag)));
+  lohn.VorteilsGeld.SetCaption(Betragstext(rs, Variant(rs.GeldwVorteil)));
+  const std::string brutto = OhneLetzteZeichen(lohn.BruttoEinkommen.caption(), 3);
+  lohn.BruttoEinkommen.SetCaption(Betragstext(rs, Variant(brutto)));
+}
+
+void JahrSetzen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const JahrSetzenErgebnis ergebnis = Berechnungsjahrsetzen(rs, rs.JahrCode);
+  if (ergebnis.pflegeLabelFarbe) k.lohn.Bezeichnung21.SetForeColour(*ergebnis.pflegeLabelFarbe);
+  if (rs.SVPflicht == 0) {
+    rs.BeitrSatzRV = 0;
+    rs.BeitrSatzAV = 0;
+    rs.BeitrSatzKV = 0;
+    rs.BeitrSatzPV = 0;
+  }
+  k.fenster.Kindergeldwahl_zeigen();
+}
+
+// Church-tax rates of the old states that changed with the years.
+void Kirchensteuersaetze(Rechenstand& rs) {
+  if (rs.LandNeu != 0) return;
+  constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
+  if (rs.KiStSatz > 0 && (rs.LandIndex == kBremen || rs.LandIndex == kHamburg)) {
+    rs.KiStSatz = rs.JahrCode <= 100 ? 8.0f : 9.0f;
+  }
+  switch (rs.LandIndex) {
+    case kHamburg:
+      rs.KiStPauschalSatz = rs.JahrCode >= 101 ? 4.0f : 4.5f;
+      break;
+    case kSchleswigHolstein:
+      rs.KiStPauschalSatz = rs.JahrCode >= 101 ? 6.0f : 7.0f;
+      break;
+    case kBadenWuerttemberg:
+      rs.KiStPauschalSatz = rs.JahrCode <= 104 ? 7.0f : rs.JahrCode <= 110 ? 6.5f : rs.JahrCode <= 117 ? 6.0f : 5.5f;
+      break;
+    default:
+      break;
+  }
+}
+
+// Options of the mini-job window that the year does not know.
+void MinijobOptionen(Rechenstand& rs) {
+  const bool abApril2003 = rs.JahrCode > 103 || (rs.JahrCode == 103 && rs.RechenMonat >= 4);
+  if (abApril2003) {
+    if (rs.MiniJobSVArt == 4) rs.MiniJobSVArt = 0;
+  } else if (rs.MiniJobSVArt == 4 || rs.MiniJobSVArt == 5) {
+    rs.MiniJobSVArt = 0;
+  }
+  if (rs.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 0;
+  // Before 1999 minor employment was taxed at the flat rate and free of contributions.
+  if (rs.JahrCode < 99) {
+    if (rs.MiniJobSteuerArt == 0) rs.MiniJobSteuerArt = 2;
+    if (rs.MiniJobSVArt != 3) rs.MiniJobSVArt = 4;
+  }
+}
+
+void PflegeSatzSetzen(Rechenstand& rs) {
+  if (!(rs.BeitrSatzPV > 0)) return;
+  if (rs.JahrCode == 108) {
+    rs.BeitrSatzPV = rs.RechenMonat <= 6 ? 1.7f : 1.95f;
+  } else if (rs.JahrCode == 96) {
+    rs.BeitrSatzPV = PflegeSatz1996(rs.RechenMonat);
+  } else {
+    rs.BeitrSatzPV = rs.tabellen.JahrPVSatz[static_cast<size_t>(Jahresindex(rs.JahrCode))];
+  }
+}
+
+// Before 2009 the health rate is the scroll bar's; from 2009 it is fixed by law.
+void KrankenSatzNachJahr(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.JahrCode >= 109) {
+    KrankenSatzAb2009(k);
+    return;
+  }
+  lohn.HBildlauf1.SetEnabled(true);
+  rs.BeitrSatzKV = Div(lohn.HBildlauf1.value(), int16_t{10});
+  const bool abJuli2005 = rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7);
+  const std::string text =
+      abJuli2005 ? platform::FormatNumber(Variant(Add(rs.BeitrSatzKV, 0.001)), "0.0", rs.separators) + "%+0,9%"
+                 : platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) + "%";
+  lohn.SatzKrankK.SetCaption(text);
+  lohn.mnuGKVWechsel.SetVisible(true);
+}
+
+// Mini-job limits of 2013 to 2020 and 2022 (520 from October, 450 under the old law of 2012).
+void MinijobGrenzeNachJahr(Rechenstand& rs) {
+  if (rs.JahrCode >= 113 && rs.JahrCode <= 120) {
+    rs.GeringGrenze = Geringgrenzeaus(rs, rs.JahrCode);
+  } else if (rs.JahrCode == 122) {
+    if (rs.RechenMonat <= 9) {
+      rs.GeringGrenze = Geringgrenzeaus(rs, 122);
+    } else {
+      SVTabellenfuellen(rs);
+      rs.GeringGrenze = Sub(Geringgrenzeaus(rs, 122), static_cast<int16_t>(70 * rs.GleitAltRecht));
+    }
+  }
+}
+
+// From 2015 the extra health rate has its own combo in place of the rate scroll bar.
+void ZusatzbeitragSteuerelemente(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool ab2015 = rs.JahrCode >= 115;
+  if (!ab2015) {
+    lohn.KVPLUSCmb.SetVisible(false);
+    lohn.HBildlauf1.SetVisible(true);
+  } else {
+    lohn.HBildlauf1.SetVisible(false);
+    const bool beamter = rs.BeamtenSVfrei == 2;
+    lohn.KVPLUSCmb.SetVisible(!beamter);
+    lohn.PVP.SetVisible(!beamter);
+  }
+  const bool gross = lohn.mnuFenstergross.checked;
+  const int kvPlusOben = ab2015 ? (gross ? 3690 : 2460) : (gross ? 3555 : 2370);
+  const int satzOben = ab2015 ? (gross ? 3750 : 2500) : (gross ? 3600 : 2400);
+  lohn.KVPLUSCmb.Move(lohn.KVPLUSCmb.left, kvPlusOben, lohn.KVPLUSCmb.width, lohn.KVPLUSCmb.height);
+  lohn.SatzKrankK.Move(lohn.SatzKrankK.left, satzOben, lohn.SatzKrankK.width, lohn.SatzKrankK.height);
+}
+
+// The number of the last two characters of a year button's caption ("92", "05").
+int ZweiEndziffern(const std::string& beschriftung) {
+  int zahl = 0;
+  const size_t anfang = beschriftung.size() >= 2 ? beschriftung.size() - 2 : 0;
+  for (size_t i = anfang; i < beschriftung.size(); ++i) {
+    const char c = beschriftung[i];
+    if (c >= '0' && c <= '9') zahl = zahl * 10 + (c - '0');
+  }
+  return zahl;
+}
+
+}  // namespace
+
+// Extra tax-free amount for pension commitments from 2005: 1800 a year, from 2018 4 % of the
+// yearly pension ceiling (the general West one), in whole euros.
+void AufstockungSetzen(Rechenstand& rs) {
+  if (rs.JahrCode >= 118) {
+    const double jahr = Mul(RentenGrenzeWestAllgemein(rs, rs.JahrCode), 0.48);
+    rs.AufstockungJahr = static_cast<float>(platform::RundenPerFormat(jahr, 0));
+    rs.AufstockungMonat = Div(rs.AufstockungJahr, int16_t{12});
+  } else {
+    rs.AufstockungJahr = 1800.0f;
+    rs.AufstockungMonat = 150.0f;
+  }
+}
+
+int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
+  int zahl = ZweiEndziffern(beschriftung);
+  if (zahl <= 23) zahl += 100;
+  return std::clamp(static_cast<int16_t>(zahl), kErsterJahrCode, kLetzterJahrCode);
+}
+
+void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool gewaehlt = value == -1;
+
+  // The amounts change currency once per change of year, and only when the user asked for it.
+  if (gewaehlt && lohn.WechselAnpassen != 0) {
+    if (index > 9 && rs.JahrCode < 102) {
+      DMzuEuro(k);
+    } else if (index < 10 && rs.JahrCode > 101) {
+      if (!EuroZuDM(k)) {
+        // Refused: nothing converted, the year stays.
+        JahrestasteStillSetzen(lohn, rs.JahrCode);
+        return;
+      }
+    }
+  }
+
+  Tastenfarben(lohn, index, value);
+  const int16_t alterJahrCode = rs.JahrCode;
+  if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
+  AufstockungSetzen(rs);
+
+  lohn.PVP.SetVisible(rs.JahrCode >= 105 && rs.BeamtenSVfrei != 2);
+  KVPflichtgrenzeSetzen(rs);
+  Dezember2015Hinweis(k);
+  PflegeZuschlagNachJahr(k);
+  rs.KVSonderbeitragBis2014 = rs.JahrCode < 115 ? 1 : 0;
+  InsolvenzumlageSetzen(rs);
+  PflegeZuschlag2023Setzen(k);
+  BAVSchrittIn2005(rs, alterJahrCode);
+  BAVWarnung(k);
+
+  rs.PVKinderlosAb2005 = rs.JahrCode >= 105 ? 1 : 0;
+  if (rs.JahrCode >= 105) rs.PKPauschalAnteil = 0;
+  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7)) ? 1 : 0;
+  lohn.mnuUmwid[3].SetVisible(rs.JahrCode >= 105);
+  Waehrungsbeschriftungen(k);
+
+  rs.DVGrenzeMonat = rs.JahrCode >= 102 ? 146 : rs.JahrCode >= 96 ? 284 : 250;
+  rs.BGGrenze = rs.JahrCode < 102 ? 144000.0f : rs.BGGrenzeStart;
+  DirektversicherungNeuesRecht(rs);
+  Vergleichsfunktionen(lohn, rs.JahrCode >= 99);
+  AlteRegelnUndFruehereGrenzen(k);
+  PanelsNeuBeschriften(k);
+  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
+
+  JahrSetzen(k);
+  lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900));
+  Kirchensteuersaetze(rs);
+  if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
+  MinijobOptionen(rs);
+  PflegeSatzSetzen(rs);
+  KrankenSatzNachJahr(k);
+  MinijobGrenzeNachJahr(rs);
+  ZusatzbeitragSteuerelemente(k);
+  AufstockungSetzen(rs);
+
+  k.fenster.Klassenrahmen_anordnen();
+  k.fenster.Anfangssteuer_umschalten();
+  Kirchenminipassung(k);
+  Neuberechnung(k);
+  rs.Geaendert = 1;
+}
+
+void Option3D1_Jahrhinweis(Rechenkontext& k, int16_t index) {
+  const int zahl = ZweiEndziffern(k.lohn.Option3D1(index).caption);
+  const int jahr = zahl >= 30 ? zahl + 1900 : zahl + 2000;
+  k.lohn.lblStatus.SetCaption("Schaltet auf das Jahr " + std::to_string(jahr) + " um!");
+}
+
+void JahrUndMonatVerbinden(Rechenkontext& k) {
+  for (int i = 0; i <= 31; ++i) {
+    const auto index = static_cast<int16_t>(i);
+    pf::OptionButton& taste = k.lohn.Option3D1(i);
+    // The option buttons report only the button that becomes selected.
+    taste.onClick = [&k, index] { Option3D1_Click(k, index, -1); };
+    taste.onMouseMove = [&k, index] { Option3D1_Jahrhinweis(k, index); };
+  }
+  // The scroll bar raises change once a move or drag has ended, and that applies the month.
+  k.lohn.Monatsgeber.onChange = [&k] { Monatsgeber_Change(k); };
+  k.lohn.Monat.onChange = [&k] { Monat_Change(k); };
+  k.lohn.Monat.onMouseMove = [&k] { Monat_MouseMove(k); };
+}
+
+}  // namespace tarvex::core

@@ -1,0 +1,63 @@
+#include "core/rechnung/lohn_basis.hpp"
+
+#include "core/tarif/kalender.hpp"
+
+namespace tarvex::core {
+
+LohnBasis::LohnBasis() : pf::Form("Lohn") {
+  Steuerklasse.ForEach([this](pf::OptionButton& b) { SteuerklasseGruppe.Add(b); });
+  Kinder.ForEach([this](pf::OptionButton& b) { KinderGruppe.Add(b); });
+  VorPausch.ForEach([this](pf::OptionButton& b) { VorPauschGruppe.Add(b); });
+  Option3D1.ForEach([this](pf::OptionButton& b) { JahrGruppe.Add(b); });
+
+  GeldEingabe.largeChange = 10;
+  PfgEingabe.largeChange = 10;
+  HBildlauf1.largeChange = 10;
+  Faktorverf.SetText("1,000");
+  ID.SetText("1");
+  Bezeichnung24.SetCaption("Pfg");
+  Bezeichnung25.SetCaption("DM");
+  Steuerklassenwahl.caption = "Steuerklasse";
+  Kinderfreibetraegewahl.caption = "Kinderfreibeträge";
+  Sorge.caption = "Tabelle";
+  OhnSol.caption = "ohne Soli";
+  OhnSol.visible = false;
+  Anfangsfeld.visible = false;
+  MehrKind.visible = false;
+  Kindgeldwahl.caption = "Kindergeld";
+  Kindgeldwahl.visible = false;
+  ZTAB.caption = "Z-Tabelle";
+  ZTAB.visible = false;
+  PVP.caption = "+0,25%";
+  const char* kinder[] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4", "mehr"};
+  for (int i = 0; i <= 9; ++i) Kinder(i).caption = kinder[i];
+  for (int i = 1; i <= 6; ++i) Steuerklasse(i).caption = std::string(1, static_cast<char>('0' + i));
+  VorPausch(0).caption = "allgemeine";
+  VorPausch(1).caption = "besondere";
+  for (int i = 0; i <= 31; ++i) {
+    const int zwei = (kErsterJahrCode + i) % 100;
+    Option3D1(i).caption = std::string{static_cast<char>('0' + zwei / 10), static_cast<char>('0' + zwei % 10)};
+  }
+  Command1.caption = "Arbeitgeber";
+  NettoP.visible = false;
+  Einmal.ForEach([](pf::Panel& p) { p.visible = false; });
+  VL.visible = false;
+  Gleittext.SetCaption("Gleitzone!");
+  Gleitshape.backColour = 0x00FFFFC0;
+  Gleitshape.visible = false;
+  Bezeichnung7.SetCaption("Krankenv.:");
+  Bezeichnung8.SetCaption("Rentenversicherung:");
+  Bezeichnung11.SetCaption("Arbeitslosenversicherung:");
+  Bezeichnung16.SetCaption("Auszahlung:");
+  Bezeichnung21.SetCaption("Pflegev.:");
+  Bezeichnung12.SetCaption("Haushaltsfreibetrag");
+  Bezeichnung28.SetCaption("Summe der Kinderfreibeträge");
+  RMChartX1.visible = false;
+  for (pf::Control* c : {static_cast<pf::Control*>(&SteuernDDE), static_cast<pf::Control*>(&DDESoli),
+                         static_cast<pf::Control*>(&DDEKi), static_cast<pf::Control*>(&DDE),
+                         static_cast<pf::Control*>(&DDEStK)}) {
+    c->visible = false;
+  }
+}
+
+}  // namespace tarvex::core

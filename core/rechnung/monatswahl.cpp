@@ -1,0 +1,238 @@
+#include "core/rechnung/monatswahl.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+namespace msg = platform::msg;
+
+// "7-2023": month, a hyphen and the four-digit year.
+std::string MonatJahrText(const Rechenstand& rs) {
+  return std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900);
+}
+
+// An entry of a per-year table by calendar year, region and scheme; years outside the
+// tables read their first or last year.
+float& Tabellenwert(std::array<float, Jahrestabellen::kJahre * 9>& tabelle, int jahr, int region, int schema) {
+  const int index = std::clamp(jahr, 1992, 2023) - 1991;
+  return tabelle[static_cast<size_t>(Jahrestabellen::Index(index, region, schema))];
+}
+
+// Care adjustment of the second half of 2023 and, before it, the childless surcharge of
+// 0.35 points with the children list hidden.
+void PflegeZuschlag2023(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (AbMonat(rs, 2023, 7)) {
+    // The children under 25 count from July 2023; the remembered count comes back.
+    lohn.PflegeKinderCmb.SetText(std::to_string(rs.PVKinderMerk));
+    k.fenster.PflegeKinderCmb_Click();
+    lohn.PflegeKinderCmb.SetVisible(true);
+    if (rs.PVKinderlosZuschlag == 1) {
+      PflegeKinderlisteAusblenden(k);
+    } else {
+      lohn.PflegeKinderCmb.SetVisible(true);
+    }
+    rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
+    lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
+  } else {
+    rs.PVKinderStufe = rs.PVKinderlosZuschlag == 0 ? 1 : 0;
+    lohn.PflegeKinderCmb.SetVisible(false);
+    rs.PVZuAbschlag = 0.35f;
+    lohn.PVP.caption = "+0.35%";
+  }
+}
+
+// The childless surcharge of the earlier years overrides the 2023 rule.
+void PflegeZuschlagFruehereJahre(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  float zuschlag = 0;
+  if (rs.JahrCode <= 104) {
+    rs.PVZuAbschlag = 0;
+    PflegeKinderlisteAusblenden(k);
+    return;
+  }
+  if (rs.JahrCode <= 121) {
+    zuschlag = 0.25f;
+  } else if (rs.JahrCode == 122) {
+    zuschlag = 0.35f;
+  } else {
+    return;
+  }
+  rs.PVZuAbschlag = zuschlag;
+  PflegeKinderlisteAusblenden(k);
+  k.lohn.PVP.caption = platform::PlainNumberText(Variant(zuschlag), rs.separators) + "%";
+}
+
+// Old rules of minor employment and flat taxes up to March 1999.
+void PauschAltRechtSetzen(Rechenstand& rs) {
+  if (rs.JahrCode <= 98) {
+    rs.PauschAltRecht = 1;
+  } else if (rs.JahrCode == 99) {
+    rs.PauschAltRecht = rs.RechenMonat <= 3 ? 1 : 0;
+  } else {
+    rs.PauschAltRecht = 0;
+  }
+}
+
+// Rules of single years that changed inside the year.
+void Einzeljahresregeln(Rechenstand& rs) {
+  const bool ersteHaelfte = rs.RechenMonat <= 6;
+  const bool erstesQuartal = rs.RechenMonat <= 3;
+  Jahrestabellen& t = rs.tabellen;
+  switch (rs.JahrCode) {
+    case 92:  // the first solidarity surcharge ended in June 1992
+      rs.SoliSatz = ersteHaelfte ? 7.5f : 0.0f;
+      break;
+    case 96:  // care rate 1.0 until June 1996, 1.7 from July
+      rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
+      if (rs.SVPflicht == 1) rs.BeitrSatzPV = rs.PVSatz1996;
+      break;
+    case 99:  // pension rate and East mini-job limits from April 1999
+      if (rs.BeitrSatzRV > 0) {
+        const float satz = erstesQuartal ? 20.3f : 19.5f;
+        rs.BeitrSatzRV = satz;
+        rs.RVSatz1999 = satz;
+        t.JahrRVSatz[static_cast<size_t>(1999 - 1991)] = satz;
+        Tabellenwert(t.JahrGeringGrenze, 1999, 1, 0) = erstesQuartal ? 530.0f : 630.0f;
+        Tabellenwert(t.JahrGeringGrenze, 1999, 1, 1) = erstesQuartal ? 640.0f : 750.0f;
+      }
+      break;
+    case 103:  // mini-job limit 400 from April 2003; household jobs with flat 5 % from then
+      if (erstesQuartal) {
+        rs.GeringGrenze = 325.0f;
+        if (rs.MiniJobSVArt == 5) rs.MiniJobSVArt = 0;
+      } else {
+        rs.GeringGrenze = 400.0f;
+      }
+      break;
+    case 108:  // care rate 1.95 from July 2008
+      if (rs.BeitrSatzPV > 0) {
+        rs.BeitrSatzPV = ersteHaelfte ? 1.7f : 1.95f;
+        t.JahrPVSatz[static_cast<size_t>(2008 - 1991)] = rs.BeitrSatzPV;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Mini-job limits of 2022 (520 from October) and 2023.
+void Minijobgrenze2022und2023(Rechenstand& rs) {
+  if (rs.JahrCode == 122 && rs.RechenMonat >= 10) SVTabellenfuellen(rs);
+  if (rs.JahrCode == 122 || rs.JahrCode == 123) {
+    rs.GeringGrenze = Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu,
+                                   rs.KnappschaftVersichert);
+  }
+}
+
+// The health rate's label before 2009: the 0.9 points of the employee from July 2005.
+void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  k.lohn.HBildlauf1.SetEnabled(true);
+  const bool abJuli2005 = rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7);
+  const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
+  k.lohn.SatzKrankK.SetCaption(satz + (abJuli2005 ? "%+0,9%" : "%"));
+}
+
+}  // namespace
+
+float KrankenSatzNachGesetz(const Rechenstand& rs) {
+  const bool ermaessigt = rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
+  const bool senkung = (rs.JahrCode == 109 && rs.RechenMonat >= 7) || rs.JahrCode == 110;
+  if (senkung) return ermaessigt ? 13.4f : 14.0f;
+  return ermaessigt ? 14.0f : 14.6f;
+}
+
+void Dezember2015Hinweis(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.JahrCode != 115 || rs.RechenMonat != 12 || rs.WarnungenAus != 0) return;
+  if (rs.Dez2015Gezeigt != 0 && rs.StartFertig != 1) return;
+  const std::string text = std::string("Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten ") +
+                           "Änderungen der rückwirkenden Steuersenkungen ab 1.1.2015! " +
+                           "Diese nur für diesen speziellen Monat erfolgten Lohnsteuerberechnungen " +
+                           "gelten daher nur für Dezember 2015!" + "\r\r" +
+                           "Abschalten dieser Meldung im Menü Ansicht/ohne Warnungen!";
+  k.meldungen.MsgBox(text, msg::kInformation, "Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!");
+  rs.Dez2015Gezeigt = 1;
+}
+
+void PflegeKinderlisteAusblenden(Rechenkontext& k) {
+  k.lohn.PflegeKinderCmb.SetText("0");
+  k.lohn.PflegeKinderCmb.SetVisible(false);
+}
+
+std::string PVZuAbschlagMitVorzeichen(const Rechenstand& rs, float zuAbschlag) {
+  const std::string zahl = platform::PlainNumberText(Variant(zuAbschlag), rs.separators);
+  return (zuAbschlag > 0 ? "+" : "") + zahl + "%";
+}
+
+void KrankenSatzAb2009(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.BeitrSatzKV > 0) {
+    rs.BeitrSatzKV = KrankenSatzNachGesetz(rs);
+    lohn.HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
+    lohn.HBildlauf1.SetEnabled(false);
+    // The employee's special contribution of 0.9 points ended with 2014.
+    const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
+    lohn.SatzKrankK.SetCaption(satz + (rs.JahrCode < 115 ? "%+0,9%" : "%"));
+  } else {
+    lohn.HBildlauf1.SetValue(0);
+    lohn.HBildlauf1.SetEnabled(false);
+    lohn.SatzKrankK.SetCaption("0%");
+  }
+  lohn.mnuGKVWechsel.SetVisible(rs.JahrCode >= 114);
+}
+
+void Monatsgeber_Scroll(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  rs.RechenMonat = k.lohn.Monatsgeber.value();
+  k.lohn.Monat.SetCaption(MonatJahrText(rs));
+  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7)) ? 1 : 0;
+
+  PflegeZuschlag2023(k);
+  PflegeZuschlagFruehereJahre(k);
+
+  // The month-dependent table entries follow the new month.
+  SVTabellenfuellen(rs);
+  rs.GeringGrenze = Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu,
+                                 rs.KnappschaftVersichert);
+  PauschAltRechtSetzen(rs);
+  Dezember2015Hinweis(k);
+  Einzeljahresregeln(rs);
+  Minijobgrenze2022und2023(rs);
+
+  if (rs.JahrCode >= 109) {
+    KrankenSatzAb2009(k);
+  } else {
+    KrankenSatzanzeigeVor2009(k);
+  }
+
+  Neuberechnung(k);
+  rs.Geaendert = 1;
+}
+
+void Monatsgeber_Change(Rechenkontext& k) { Monatsgeber_Scroll(k); }
+
+void Monat_Change(Rechenkontext& k) {
+  k.rs.Geaendert = 1;
+  k.rs.MonatText = k.lohn.Monat.caption();
+}
+
+void Monat_MouseMove(Rechenkontext& k) {
+  k.lohn.lblStatus.SetCaption("Berechnungsmonat, berücksichtigt auch unterjährige Änderungen!");
+}
+
+}  // namespace tarvex::core

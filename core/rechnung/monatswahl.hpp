@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/rechnung/rechenkontext.hpp"
+
+namespace tarvex::core {
+
+// The calculation month. Several rules of payroll law changed inside a year (the surcharge
+// of 1992, the care rates of 1996, 2008 and 2023, the pension rate and East mini-job limits
+// of 1999, the mini-job limits of 2003 and 2022, the health contribution of July 2005 and
+// July 2009, the wage tax of December 2015), so moving the month scroll bar applies every
+// month rule of the current year and recomputes.
+
+// Scroll event of the month scroll bar: sets RechenMonat from Monatsgeber, applies the month
+// rules of the year and recomputes.
+void Monatsgeber_Scroll(Rechenkontext& k);
+// Change event of the month scroll bar (also raised when code sets its value).
+void Monatsgeber_Change(Rechenkontext& k);
+// Change of the month label: the profile is changed, MonatText follows the caption.
+void Monat_Change(Rechenkontext& k);
+// Mouse over the month label: its hint in the status line.
+void Monat_MouseMove(Rechenkontext& k);
+
+// Rules the year choice shares with the month choice.
+
+// The December 2015 notice on the cumulative catch-up of that year's tax cuts: once during
+// start-up, on every later switch into December 2015, never with warnings off.
+void Dezember2015Hinweis(Rechenkontext& k);
+// Care-children list hidden: its text "0" and the combo invisible.
+void PflegeKinderlisteAusblenden(Rechenkontext& k);
+// Caption of the childless check box from 2023: "+0,6%", "0%", "-0,25%" ...
+std::string PVZuAbschlagMitVorzeichen(const Rechenstand& rs, float zuAbschlag);
+// The general health rate by law from 2009; pensioners drawing the statutory old-age pension
+// with the age relief pay the reduced one.
+float KrankenSatzNachGesetz(const Rechenstand& rs);
+// The health rate fixed by law from 2009 (0 stays 0) with its scroll bar, label and menu.
+void KrankenSatzAb2009(Rechenkontext& k);
+
+}  // namespace tarvex::core

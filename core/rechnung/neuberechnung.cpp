@@ -1,0 +1,21 @@
+#include "core/rechnung/neuberechnung.hpp"
+
+#include "core/rechnung/ergebnisse.hpp"
+#include "core/rechnung/neuberechnung_eingaben.hpp"
+#include "core/rechnung/neuberechnung_steuern.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
+
+namespace tarvex::core {
+
+void Neuberechnung(Rechenkontext& k) {
+  k.lauf = Rechenlauf{};
+  Eingabestufe(k);        // year, class factors, pay, allowances, taxable incomes
+  Steuerstufe(k);         // wage tax, one-off payment tax, surcharge, church tax
+  SVEntgeltBestimmen(k);  // the month's social-insurance pay
+  Grenzmarkierung(k);     // labels of branches whose ceiling the pay exceeds
+  SVBeitraege(k);         // contributions, transition zone, mini-jobs, one-off contributions
+  Ergebnisse(k);          // panels, net pay, employer side, personnel costs, chart and colours
+  if (k.nachNeuberechnung) k.nachNeuberechnung();
+}
+
+}  // namespace tarvex::core

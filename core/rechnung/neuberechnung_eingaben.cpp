@@ -1,0 +1,393 @@
+#include "core/rechnung/neuberechnung_eingaben.hpp"
+
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/kalender.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
+#include "core/tarif/vorsorgepauschale.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Apply;
+using platform::Div;
+using platform::Int;
+using platform::Mul;
+using platform::Op;
+using platform::Sub;
+
+constexpr int16_t kDezember = 12;
+constexpr int16_t kBremen = 3;     // in the West list
+constexpr int16_t kSaarland = 9;   // in the West list
+constexpr float kVWLGrenzeBis1998 = 78.0f;
+constexpr int16_t kDVGrenzeAb2019 = 146;
+// Above this gross the scroll bars cannot carry the amount; the entered value holds it.
+constexpr double kReglerHoechstbetrag = 30000.99;
+
+bool Dezember2015(const Rechenstand& rs) {
+  return rs.JahrCode == 115 && rs.RechenMonat == kDezember;
+}
+
+// ---- Care flag, tables and year; extra health rate; capital-forming payments --------------
+
+void PflegeflagUndJahr(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  // From July 2023 the care adjustment applies to every employee, parents included.
+  rs.PVZuschlagPflicht = AbMonat(rs, 2023, 7) ? int16_t{1} : rs.PVKinderlosZuschlag;
+  SVTabellenfuellen(rs);
+  const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
+  if (jahr.pflegeLabelFarbe) k.lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+}
+
+void SondertabelleOderZusatzsatz(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.LStTabelle == 1) {
+    // Employees without statutory pension insurance pay none of these contributions.
+    rs.BeitrSatzRV = 0.0f;
+    rs.BeitrSatzPV = 0.0f;
+    rs.BeitrSatzAV = 0.0f;
+    rs.BeitrSatzKVZusatz = 0.0f;
+    return;
+  }
+  // A text that is no number keeps the last valid rate.
+  const auto satz = platform::ParseLocaleNumber(k.lohn.KVPLUSCmb.text(), rs.separators);
+  if (satz) rs.BeitrSatzKVZusatz = platform::ToSingle(*satz);
+}
+
+void VWLAnzeige(Rechenkontext& k) {
+  k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, k.rs.VWLBetrag));
+}
+
+// ---- Factor, class factors, direct insurance and lump sums --------------------------------
+
+void FaktorUndKlassenfaktoren(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  // The factor procedure exists from 2010 and only in class IV; an empty or invalid factor
+  // counts as 1.
+  rs.FaktorverfWert = 1.0;
+  if (rs.JahrCode > 109 && rs.LStKlasse == 4) {
+    const auto faktor = platform::ParseLocaleNumber(k.lohn.Faktorverf.text(), rs.separators);
+    if (faktor) rs.FaktorverfWert = platform::ToDouble(*faktor);
+  }
+  rs.KfbFaktor = KfbFaktorZuKlasse(rs.LStKlasse);
+  rs.SAFaktor = SAFaktorZuKlasse(rs.LStKlasse, rs.JahrCode);
+
+  // Before 1999 capital-forming payments were favoured up to 78 DM a month only.
+  if (rs.JahrCode < 99) {
+    if (rs.VWLBetrag > kVWLGrenzeBis1998) {
+      rs.VWLBetrag = kVWLGrenzeBis1998;
+      k.lohn.VermLeistu.SetCaption(Betragstext(rs, rs.VWLBetrag));
+    }
+    if (rs.VWLAGAnteil > kVWLGrenzeBis1998) {
+      rs.VWLAGAnteil = kVWLGrenzeBis1998;
+      k.lohn.VL.SetCaption(Betragstext(rs, rs.VWLAGAnteil));
+    }
+  }
+}
+
+void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
+  rs.DVBeitragGekappt = rs.DVBeitrag;
+  if (rs.DVBegrenzen == 1) {
+    if (rs.JahrCode < 119) {
+      if (rs.DVBeitragGekappt > rs.DVGrenzeMonat) rs.DVBeitragGekappt = rs.DVGrenzeMonat;
+    } else if (rs.DVBeitragGekappt > kDVGrenzeAb2019) {
+      rs.DVBeitragGekappt = kDVGrenzeAb2019;
+    }
+  }
+  rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
+  rs.SAPauschbetrag = rs.JahrCode > 101 ? 36.0f : 108.0f;
+  // The employee's special health contribution of 0.9 points began in July 2005.
+  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode == 105 && rs.RechenMonat > 6) || rs.JahrCode > 105 ? 1 : 0;
+}
+
+void Entlastungsbetrag(Rechenstand& rs) {
+  rs.EntlastBetrag = EntlastBetragZuKlasse(rs.LStKlasse, rs.JahrCode);
+  // The relief rose to 1908 for 2015; December 2015 catches up the whole year.
+  if (rs.LStKlasse == 2 && Dezember2015(rs)) rs.EntlastBetrag = 1908.0f;
+}
+
+void KinderfreibetragAnzeige(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  // December 2015 adds the rise of 72 per parent and allowance for the whole year.
+  const int16_t betrag = Dezember2015(rs) ? platform::ToInt16(Add(rs.KfbBetrag, int16_t{72})) : rs.KfbBetrag;
+  k.lohn.Kinderfreibetraege.SetCaption(Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), betrag)));
+}
+
+// ---- Gross and taxable pay; chamber levy ------------------------------------------------
+
+// The gross as the two scroll bars hold it: whole units and hundredths, exact in cents.
+Currency ReglerBrutto(const LohnBasis& lohn) {
+  return Currency::FromInt(lohn.GeldEingabe.value()) +
+         Currency::FromRaw(int64_t{lohn.PfgEingabe.value()} * 100);
+}
+
+// The entered gross as a number; a text that is no number counts as 0.
+Variant EingabeAlsZahl(const Rechenstand& rs) {
+  if (!rs.BruttoEingabe.IsText()) return rs.BruttoEingabe;
+  const auto zahl = platform::ParseLocaleNumber(rs.BruttoEingabe.AsText(), rs.separators);
+  return zahl ? Variant(platform::ToDouble(*zahl)) : Variant(int16_t{0});
+}
+
+Currency AlsCurrency(const Variant& wert) {
+  if (wert.kind() == Variant::Kind::Currency) return wert.AsCurrency();
+  return Currency::FromDouble(wert.ToDouble());
+}
+
+void BruttoUndSteuerpflichtig(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const Variant eingabe = EingabeAlsZahl(rs);
+  rs.BruttoMonat = eingabe.ToDouble() <= kReglerHoechstbetrag ? ReglerBrutto(k.lohn) : AlsCurrency(eingabe);
+  rs.SteuerfreiMonat = Add(Add(rs.SteuerfreiAllg, rs.SteuerfreiBAV), rs.SteuerfreiDV);
+  rs.StPflMonatslohn = rs.BruttoMonat + Currency::FromSingle(rs.GeldwVorteil) -
+                       Currency::FromSingle(rs.SteuerfreiMonat) +
+                       Currency::FromSingle(Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
+  Werbungskostensetzen(k);
+}
+
+// The employee's contribution to the chamber of employees, levied in Bremen and Saarland.
+float Kammerbeitrag(const Rechenstand& rs) {
+  if (rs.LandNeu == 1) return 0.0f;
+  const Currency betrag = Add(rs.StPflMonatslohn, rs.EZBetrag);
+  const double a = betrag.ToDouble();
+  float grenze;
+  if (rs.LandIndex == kBremen) {
+    grenze = static_cast<float>(Add(betrag, int16_t{1}).ToDouble());  // Bremen has no cap
+  } else if (rs.LandIndex == kSaarland) {
+    grenze = static_cast<float>(Mul(rs.BemGrenzeRV, 0.75));
+  } else {
+    return 0.0f;
+  }
+  double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
+  if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
+  // From 2004 small pay is free: below 250 in Bremen, up to the mini-job limit in Saarland.
+  if (rs.JahrCode > 103) {
+    const bool frei = rs.LandIndex == kBremen ? a < 250 : a <= rs.GeringGrenze;
+    if (frei) beitrag = 0.0;
+  }
+  return static_cast<float>(beitrag);
+}
+
+// ---- Regular pay, pension allowance, flat-tax law of the direct insurance ----------------
+
+void LaufentgeltUndVersorgung(Rechenstand& rs) {
+  rs.LaufEntgelt = rs.StPflMonatslohn;
+  rs.AlterFreiMonat = 0.0f;
+  if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
+    rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
+        rs.JahrCode, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
+        rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
+  }
+}
+
+// Under the flat-tax law a contribution paid by salary waiver leaves the taxable pay, the
+// part above the cap paid in addition joins it, and under the old rules the flat taxes the
+// employee bears are deducted too.
+void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  k.lauf.DVUeberschuss = 0.0f;
+  if (rs.DVNeuesRecht != 0) return;
+
+  if (rs.DVVerzicht == 0 && rs.DVBeitragGekappt <= rs.DVGrenzeMonat) {
+    const float ueber = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
+    k.lauf.DVUeberschuss = ueber > 0 ? ueber : 0.0f;
+  }
+  const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // in hundredths
+  const auto b = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
+  const float lohnsteuer = Div(Mul(f, b), int16_t{100});
+  const float soli =
+      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht),
+          int16_t{100});
+  const float kirche = Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})),
+                                   int16_t{100}),
+                               rs.PauschAltRecht),
+                           rs.KiStPauschalPflicht);
+  rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
+                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) -
+                       Currency::FromSingle(kirche) - Currency::FromSingle(soli) -
+                       Currency::FromSingle(lohnsteuer);
+}
+
+// ---- Annual wage and its steps; Vorsorgepauschale ----------------------------------------
+
+void Jahresarbeitslohn(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  Rechenlauf& lauf = k.lauf;
+  LohnBasis& lohn = k.lohn;
+
+  lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
+
+  // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
+  // deducted per month here, from 2007 from the annual income.
+  Currency monatslohn = Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+  if (rs.JahrCode < 107) {
+    const float freibetragMonat =
+        Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
+    monatslohn = Sub(monatslohn, freibetragMonat);
+  }
+  // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
+  // the official program has it; before, the wage passes through the single
+  // JahresArbeitslohn.
+  const bool exakt = rs.JahrCode > 105;
+  // From 2010 the Vorsorgepauschale is taken from the pay before the pension allowance,
+  // earlier from the pay after it.
+  const Currency vorsorgeMonat =
+      rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+
+  lohn.JahresArbeitslohn = static_cast<float>(monatslohn.ToDouble());
+  rs.StPflMonatslohn = exakt ? monatslohn : Currency::FromSingle(lohn.JahresArbeitslohn);
+  lauf.MonatsZuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
+
+  Currency jahreslohn;     // exact annual wage, from 2006
+  Currency vorsorgeJahr;   // annual base of the Vorsorgepauschale
+  const bool positiv = exakt ? monatslohn > Currency{} : lohn.JahresArbeitslohn > 0;
+  if (positiv) {
+    if (exakt) {
+      jahreslohn = Mul(Add(monatslohn, lauf.MonatsZuschlag), int16_t{12});
+      lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
+    } else {
+      lohn.JahresArbeitslohn = Mul(Add(lohn.JahresArbeitslohn, lauf.MonatsZuschlag), int16_t{12});
+    }
+    vorsorgeJahr = Mul(Add(vorsorgeMonat, lauf.MonatsZuschlag), int16_t{12});
+  } else {
+    lohn.JahresArbeitslohn = 0.0f;
+  }
+
+  // The wage-tax tables ran in steps of 54 DM and of 36 euro in 2002 and 2003; up to 2000
+  // the step follows the wage, from 2001 its upper end follows the Vorsorgepauschale base.
+  if (rs.JahrCode <= 100) {
+    const float x = Mul(Int(Div(Sub(lohn.JahresArbeitslohn, int16_t{2}), int16_t{54})), int16_t{54});
+    lauf.StufeUnten = Add(x, int16_t{2});
+    lauf.StufeOben = Add(lauf.StufeUnten, int16_t{53});
+  } else if (rs.JahrCode <= 103) {
+    const int16_t breite = rs.JahrCode == 101 ? 54 : 36;
+    lauf.StufeUnten = Mul(Int(Div(lohn.JahresArbeitslohn, breite)), breite);
+    lohn.ZvEJahr = static_cast<float>(Mul(Int(Div(vorsorgeJahr, breite)), breite));
+    lauf.StufeOben = Add(lohn.ZvEJahr, static_cast<int16_t>(breite - 1));
+  } else {
+    lauf.StufeUnten = exakt ? static_cast<float>(Int(jahreslohn).ToDouble()) : Int(lohn.JahresArbeitslohn);
+    lohn.ZvEJahr = static_cast<float>(vorsorgeJahr.ToDouble());
+    lauf.StufeOben = exakt ? Variant(vorsorgeJahr) : Variant(lohn.ZvEJahr);
+  }
+}
+
+void Vorsorgepauschale(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  Rechenlauf& lauf = k.lauf;
+  lauf.Splittingfaktor = rs.LStKlasse == 3 ? 2 : 1;
+  // Before 2010 classes V and VI had no Vorsorgepauschale.
+  if (rs.JahrCode > 109 || rs.LStKlasse <= 4) {
+    const VorsorgepauschaleErgebnis erste =
+        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben, rs.LStTabelle, rs.JahrCode);
+    lauf.VorsorgeBetrag = erste.betrag;
+    // The wage as the first call leaves it (rounded, raised or capped) is the base of the second.
+    lauf.StufeOben = erste.jahreslohn;
+    const Variant hoeher = Apply(Op::Add, lauf.StufeOben, int16_t{1200});
+    lauf.VorsorgeBetragPlus =
+        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, hoeher, rs.LStTabelle, rs.JahrCode).betrag;
+  } else {
+    lauf.VorsorgeBetrag = int16_t{0};
+    lauf.VorsorgeBetragPlus = int16_t{0};
+  }
+  if (rs.AnfSteuAktiv != 0) lauf.VorsorgeBetrag = int16_t{0};
+  k.lohn.Vorsorgepauschale.SetCaption(Betragstext_ganz(rs, lauf.VorsorgeBetrag));
+}
+
+// ---- Allowance panels and annual taxable incomes ----------------------------------------
+
+void Freibetragsanzeigen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const int16_t klasse = rs.LStKlasse;
+
+  // Vorsorgepauschale plus the allowances of the tax card, with the relief `e`.
+  const auto vorsorgeUndFreibetraege = [&](float e) {
+    const float l = Add(Add(Add(Add(Int(Mul(rs.AlterFreiMonat, int16_t{12})), Int(rs.JahresFreibetrag)),
+                                rs.WKPauschbetrag),
+                            Mul(rs.SAFaktor, rs.SAPauschbetrag)),
+                        e);
+    return Apply(Op::Add, k.lauf.VorsorgeBetrag, l);
+  };
+
+  if (rs.JahrCode == 95) {
+    const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), rs.KfbFaktor);
+    const Variant summe =
+        Apply(Op::Add, Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse), kinder);
+    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+  } else if (Dezember2015(rs)) {
+    // The retroactive computation of December 2015 shows the allowances of the new law.
+    const int16_t entlastung = klasse == 2 ? 1908 : 0;
+    lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, entlastung));
+    const int16_t g = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
+    const Variant grund = platform::ToInt16(Mul(g, int16_t{8472}));
+    const Variant summe = Apply(Op::Add, vorsorgeUndFreibetraege(entlastung), grund);
+    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, grund));
+  } else {
+    if (rs.JahrCode == 115) {
+      rs.EntlastBetrag = klasse == 2 ? 1308.0f : 0.0f;
+      lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, rs.EntlastBetrag));
+    }
+    const Variant summe = Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse);
+    lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
+    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, rs.GrundFBKlasse));
+  }
+
+  // The basic allowance of 2022 rose retroactively in June.
+  if (rs.JahrCode == 122) {
+    rs.GrundFB = rs.RechenMonat > 5 ? 10347.0f : 9984.0f;
+    const int16_t faktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
+    lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, Mul(rs.GrundFB, faktor)));
+  }
+}
+
+void ZuVersteuerndeEinkommen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  Rechenlauf& lauf = k.lauf;
+  lauf.Kl6Abzug = rs.JahrCode < 102 && rs.LStKlasse == 6 ? 2 : 0;
+  const float g = rs.JahrCode < 107 ? Sub(lauf.StufeUnten, lauf.Kl6Abzug)
+                                    : Sub(Sub(lauf.StufeUnten, rs.JahresFreibetrag), lauf.Kl6Abzug);
+  const float sonderausgaben = Mul(rs.SAFaktor, rs.SAPauschbetrag);
+  const auto einkommen = [&](int16_t kinderfaktor) {
+    const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), kinderfaktor);
+    const float vorVorsorge =
+        Sub(Sub(Sub(Sub(g, rs.WKPauschbetrag), kinder), sonderausgaben), rs.EntlastBetrag);
+    return static_cast<float>(Apply(Op::Sub, vorVorsorge, lauf.VorsorgeBetrag).ToDouble());
+  };
+  // The measure income of surcharge and church tax always has the child allowances; the
+  // wage tax has them only when they are not paid out as child benefit.
+  lauf.ZvEMassstab = einkommen(rs.KfbFaktor);
+  k.lohn.ZvEJahr = einkommen(static_cast<int16_t>(rs.KfbInLSt * rs.KfbFaktor));
+  rs.KiStKappBasis = lauf.ZvEMassstab;
+  if (rs.LStKlasse == 3) lauf.ZvEMassstab = Div(lauf.ZvEMassstab, int16_t{2});
+}
+
+}  // namespace
+
+void Eingabestufe(Rechenkontext& k) {
+  PflegeflagUndJahr(k);
+  SondertabelleOderZusatzsatz(k);
+  VWLAnzeige(k);
+  FaktorUndKlassenfaktoren(k);
+  DirektversicherungUndPauschbetraege(k.rs);
+  Entlastungsbetrag(k.rs);
+  KinderfreibetragAnzeige(k);
+  BruttoUndSteuerpflichtig(k);
+  k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs);
+  LaufentgeltUndVersorgung(k.rs);
+  PauschalbesteuerteDirektversicherung(k);
+  Jahresarbeitslohn(k);
+  Vorsorgepauschale(k);
+  Freibetragsanzeigen(k);
+  ZuVersteuerndeEinkommen(k);
+}
+
+}  // namespace tarvex::core

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/rechnung/rechenkontext.hpp"
+
+namespace tarvex::core {
+
+// First stage of the recomputation: care flag, tables and year; special table and extra
+// health rate; capital-forming payment panel; factor and class factors; direct insurance
+// and lump sums; single-parent relief; child-allowance panel; gross and taxable pay;
+// chamber levy; regular pay and pension allowance; flat-tax law of the direct insurance;
+// annual wage and its steps; Vorsorgepauschale; allowance panels; annual taxable incomes.
+void Eingabestufe(Rechenkontext& k);
+
+}  // namespace tarvex::core

@@ -1,0 +1,564 @@
+#include "core/rechnung/neuberechnung_steuern.hpp"
+
+#include <string>
+
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
+#include "core/tarif/lohnsteuer56.hpp"
+#include "core/tarif/solidaritaetszuschlag.hpp"
+#include "core/tarif/tarifformen.hpp"
+#include "core/tarif/vorsorgepauschale.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Apply;
+using platform::Div;
+using platform::ExactDecimal;
+using platform::FormatNumber;
+using platform::Int;
+using platform::Mul;
+using platform::Op;
+using platform::PlainNumberText;
+using platform::RundenPerFormat;
+using platform::Sub;
+
+constexpr int16_t kNull = 0;
+
+// ---- Small pieces shared by the steps ----
+
+bool IstDezember2015(const Rechenstand& rs) { return rs.JahrCode == 115 && rs.RechenMonat == 12; }
+
+bool KlasseFuenfOderSechs(const Rechenstand& rs) { return rs.LStKlasse == 5 || rs.LStKlasse == 6; }
+
+// Year code of the tariff calls: 2015 is computed with the 2014 tariff until December.
+int16_t Tarifjahr(const Rechenstand& rs) {
+  const bool vorDezember2015 = rs.JahrCode == 115 && rs.RechenMonat >= 1 && rs.RechenMonat <= 11;
+  return vorDezember2015 ? int16_t{114} : rs.JahrCode;
+}
+
+// An annual income rounded to the step of the year's wage-tax table: 54 DM up to 2001,
+// 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
+// floored).
+float AufTabellenstufe(const Rechenstand& rs, float x) {
+  if (rs.JahrCode <= 101) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
+  if (rs.JahrCode <= 103) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
+  return Int(x);
+}
+
+// The December-2015 catch-up of two annual values (2014 and 2015 tariff): the 2015 value
+// less eleven times the overpayment of January to November.
+Variant Nachholen(const Variant& alt, const Variant& neu) {
+  return Apply(Op::Sub, neu, Apply(Op::Mul, int16_t{11}, Apply(Op::Sub, alt, neu)));
+}
+
+// A number held as text (the constant-rate tax) is read as the user's locale writes it.
+Variant AlsZahl(const Rechenkontext& k, const Variant& wert) { return wert.ToNumber(k.rs.separators); }
+
+double Wert(const Rechenkontext& k, const Variant& wert) { return AlsZahl(k, wert).ToDouble(); }
+
+// The largest whole number not above the value, in the value's own type.
+Variant Ganzteil(const Variant& wert) {
+  switch (wert.kind()) {
+    case Variant::Kind::Single: return Int(wert.AsSingle());
+    case Variant::Kind::Double: return Int(wert.AsDouble());
+    case Variant::Kind::Currency: return Int(wert.AsCurrency());
+    case Variant::Kind::Empty: return kNull;
+    default: return wert;  // whole numbers already
+  }
+}
+
+Variant NichtNegativ(const Variant& wert) { return wert.ToDouble() < 0 ? Variant(kNull) : wert; }
+
+// The income-tax tariff with the profile's relief switch and factor; before 2010 the
+// tariff resets the factor, and the profile keeps what the tariff leaves.
+double Tarif(Rechenkontext& k, const Variant& einkommen, int16_t jahr) {
+  const Tarifergebnis t = Einkommensteuertarif(k.rs, einkommen.ToDouble(), jahr, k.rs.ExistenzminimumAus,
+                                               k.rs.FaktorverfWert);
+  k.rs.FaktorverfWert = t.faktor;
+  return t.steuer;
+}
+
+// Class VI of 2002 and 2003 levies no annual tax of exactly 3.
+Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
+  const bool betroffen = rs.LStKlasse == 6 && (rs.JahrCode == 102 || rs.JahrCode == 103);
+  return betroffen && steuer.ToDouble() == 3 ? Variant(kNull) : steuer;
+}
+
+// The annual wage tax of the class for an annual wage; the lump sums of the year it used
+// stay in the state.
+double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr) {
+  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr);
+  rs.SAPauschbetrag = e.SAPauschbetrag;
+  rs.EntlastBetrag = e.EntlastBetrag;
+  return e.steuer;
+}
+
+// The 2014 and 2015 annual measure taxes of December 2015, kept for the month's surcharge
+// and church tax.
+struct Dezember2015 {
+  Variant LStAlt;
+  Variant LStNeu;
+};
+
+// ---- Annual taxes ----
+
+// The 2015 child allowance rose by 72 per parent: 144 per allowance for classes I and II,
+// 72 for class IV, where each parent has one share (as the child-allowance panel counts).
+float Kinderzuschlag2015(const Rechenstand& rs) {
+  if (rs.LStKlasse == 4) return Mul(Mul(rs.KfbZahl, int16_t{72}), rs.KfbFaktor);
+  return Mul(rs.KfbZahl, int16_t{144});
+}
+
+// The measure tax of the year, always with the child allowances: the base of surcharge and
+// church tax. December 2015 charges the whole year's relief in that month.
+Dezember2015 Massstabsteuer(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const int16_t y = Tarifjahr(rs);
+  const bool dezember2015 = IstDezember2015(rs);
+  const float x = AufTabellenstufe(rs, k.lauf.ZvEMassstab);  // halved for class III already
+
+  Dezember2015 teile;
+  Variant steuer;
+  if (KlasseFuenfOderSechs(rs)) {
+    if (dezember2015) {
+      teile.LStAlt = Lohnsteuer56(rs, x, 114).steuer;
+      teile.LStNeu = Lohnsteuer56(rs, x, 115).steuer;
+      steuer = Nachholen(teile.LStAlt, teile.LStNeu);
+    } else {
+      steuer = Lohnsteuer56(rs, x, y).steuer;
+    }
+    steuer = OhneKleinstbetrag(rs, steuer);
+  } else if (rs.JahrCode == 93) {
+    steuer = Lohnsteuer1993(rs, x, rs.ExistenzminimumAus, rs.LStKlasse);
+  } else if (dezember2015) {
+    // The relief for single parents rose by 600 in 2015: the 2014 part gets it as well.
+    const int16_t entlastung = rs.LStKlasse == 2 ? 600 : 0;
+    teile.LStAlt = Mul(Tarif(k, Add(x, entlastung), 114), k.lauf.Splittingfaktor);
+    if (rs.LStKlasse == 3) {
+      teile.LStNeu = Mul(Tarif(k, Sub(x, Mul(rs.KfbZahl, int16_t{72})), 115), int16_t{2});
+    } else {
+      teile.LStNeu = Tarif(k, Sub(x, Kinderzuschlag2015(rs)), 115);
+    }
+    steuer = Nachholen(teile.LStAlt, teile.LStNeu);
+  } else {
+    steuer = Tarif(k, x, y);
+  }
+  // December 2015's parts carry the splitting already.
+  k.lohn.LStMassstab = dezember2015 ? steuer : Apply(Op::Mul, steuer, k.lauf.Splittingfaktor);
+  return teile;
+}
+
+// Income of the marginal tax: 100 more pay a month, less the rise of the Vorsorgepauschale
+// that the higher pay brings, each per half of the splitting.
+Variant Grenzeinkommen(const Rechenkontext& k) {
+  const int16_t n = k.lauf.Splittingfaktor;
+  const float mehrLohn = Div(int16_t{1200}, n);
+  const Variant mehrVorsorge =
+      Apply(Op::Div, Apply(Op::Sub, k.lauf.VorsorgeBetrag, k.lauf.VorsorgeBetragPlus), n);
+  return Apply(Op::Add, Add(k.lohn.ZvEJahr, mehrLohn), mehrVorsorge);
+}
+
+// Wage tax and marginal tax of classes V and VI. In 2001 to 2003 the tax is that of the
+// middle of the table step, and ZvEJahr keeps the raised income.
+void JahressteuernKlasse56(Rechenkontext& k, Variant& lst, Variant& grenz) {
+  Rechenstand& rs = k.rs;
+  float& zvE = k.lohn.ZvEJahr;
+  if (IstDezember2015(rs)) {
+    lst = Nachholen(Lohnsteuer56(rs, zvE, 114).steuer, Lohnsteuer56(rs, zvE, 115).steuer);
+    const float mehr = Add(zvE, int16_t{1200});
+    grenz = Nachholen(Lohnsteuer56(rs, mehr, 114).steuer, Lohnsteuer56(rs, mehr, 115).steuer);
+  } else {
+    const int16_t y = Tarifjahr(rs);
+    const Lohnsteuer56Ergebnis r = Lohnsteuer56(rs, zvE, y);
+    lst = r.steuer;
+    zvE = static_cast<float>(r.einkommen.ToDouble());
+    grenz = Lohnsteuer56(rs, Add(zvE, int16_t{1200}), y).steuer;
+  }
+  lst = OhneKleinstbetrag(rs, lst);
+  grenz = OhneKleinstbetrag(rs, grenz);
+}
+
+// Wage tax and marginal tax of classes I to IV.
+void JahressteuernKlasse14(Rechenkontext& k, Variant& lst, Variant& grenz) {
+  Rechenstand& rs = k.rs;
+  const float zvE = k.lohn.ZvEJahr;
+  const Variant z = Grenzeinkommen(k);
+  if (rs.JahrCode == 93) {
+    lst = Lohnsteuer1993(rs, zvE, rs.ExistenzminimumAus, rs.LStKlasse);
+    grenz = Lohnsteuer1993(rs, z.ToDouble(), rs.ExistenzminimumAus, rs.LStKlasse);
+  } else if (IstDezember2015(rs)) {
+    const int16_t entlastung = rs.LStKlasse == 2 ? 600 : 0;
+    lst = Nachholen(Tarif(k, Add(zvE, entlastung), 114), Tarif(k, zvE, 115));
+    grenz = Nachholen(Tarif(k, Apply(Op::Add, z, entlastung), 114), Tarif(k, z, 115));
+  } else {
+    const int16_t y = Tarifjahr(rs);
+    lst = Tarif(k, zvE, y);
+    grenz = Tarif(k, z, y);
+  }
+}
+
+// The annual wage tax (LStMonat until the month's step) and the marginal tax of the year.
+void Jahreslohnsteuern(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.LStKlasse == 3) lohn.ZvEJahr = Div(lohn.ZvEJahr, int16_t{2});
+  lohn.ZvEJahr = AufTabellenstufe(rs, lohn.ZvEJahr);
+
+  Variant lst;
+  Variant grenz;
+  if (KlasseFuenfOderSechs(rs)) {
+    JahressteuernKlasse56(k, lst, grenz);
+  } else {
+    JahressteuernKlasse14(k, lst, grenz);
+  }
+  lohn.LStMonat = Apply(Op::Mul, lst, k.lauf.Splittingfaktor);
+  k.lauf.GrenzLStJahr = Apply(Op::Mul, grenz, k.lauf.Splittingfaktor);
+}
+
+// A mini-job whose options leave the employee without wage tax.
+void MinijobOhneLohnsteuer(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  const bool minijob = rs.StPflMonatslohn.ToDouble() <= rs.GeringGrenze;
+  if (minijob && rs.MiniJobOptionenAn != 0 && rs.MiniJobSteuerArt != 1) {
+    k.lohn.LStMonat = kNull;
+    k.lauf.GrenzLStJahr = kNull;
+    k.lohn.LStMassstab = kNull;
+  }
+}
+
+// ---- The one-off payment ----
+
+// The flat taxes on a direct-insurance contribution above the cap that the employee bears
+// under the old rules, with the contribution itself: they leave the year's taxable wage.
+float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
+  const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // flat wage tax in hundredths
+  const int16_t traegt = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
+  const float t = Div(Mul(f, traegt), int16_t{100});
+  const float s = Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht),
+                      int16_t{100});
+  const float kist = Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})),
+                                 int16_t{100}),
+                             rs.PauschAltRecht),
+                         rs.KiStPauschalPflicht);
+  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, kist), s), t));
+}
+
+// The cent amount a one-off payment shows: the single's 7 significant digits rounded to
+// cents.
+Currency EinmalzahlungInCent(float betrag) {
+  return platform::ExactDecimal::FromSingle(betrag).RoundHalfUp(2).ToCurrency();
+}
+
+// Annual wages without (J0) and with (J1) the payment, and the measure wage M less the
+// child allowances. Automatic mode takes the year from twelve equal months; exact mode
+// projects the taxable wage so far.
+struct Einmaljahreslohn {
+  Variant J0;
+  Variant J1;
+  Variant M;
+};
+
+Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  const Currency p = rs.StPflMonatslohn;
+  // The payment enters as the cent amount it shows, not as the binary value of the single
+  // (19230.52, not 19230.5195).
+  const Currency ezCent = EinmalzahlungInCent(rs.EZBetrag);
+  const float kfb = rs.KfbSummeJahr;
+  const float bisher = rs.EinmalBisher;
+  const double korrektur = k.lauf.PauschalKorrektur;
+  const bool verzicht = rs.DVVerzicht == 1;
+
+  if (rs.EZModus == 0) {
+    if (verzicht) {
+      const Currency j0 = Mul(int16_t{12}, Add(p, k.lauf.MonatsZuschlag));
+      return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
+    }
+    const Currency jahr = Mul(int16_t{12}, p);
+    const Currency korrekturBetrag = Currency::FromDouble(korrektur);
+    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag),
+            Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
+  }
+  const double q = Div(Mul(int16_t{12}, Add(rs.SteuerBruttoBisher, p)), rs.RechenMonat);
+  // The projection is a double, and so are its sums.
+  const double ez = ezCent.ToDouble();
+  if (verzicht) {
+    return {Add(q, bisher), Add(Add(q, ez), bisher), Sub(Add(Add(q, ez), bisher), kfb)};
+  }
+  return {Add(q, bisher), Add(Add(Add(q, ez), bisher), korrektur),
+          Add(Add(Sub(Add(q, ez), kfb), bisher), korrektur)};
+}
+
+// Child allowances of the year that the surcharge measure deducts.
+float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
+  switch (rs.LStKlasse) {
+    case 1:
+    case 2:
+    case 3: return Mul(Mul(rs.KfbZahl, int16_t{2}), rs.KfbBetrag);
+    case 4: return Mul(rs.KfbZahl, rs.KfbBetrag);
+    default: return 0.0f;
+  }
+}
+
+// From 2021 the measure of the one-off surcharge is the annual tax on the taxable income of
+// the year's wage with the payment, the child allowances deducted from that income after
+// the Vorsorgepauschale of the whole wage. The lump sums are those of the annual wage tax
+// just computed (whole-euro steps from 2004).
+double MassstabsteuerAb2021(Rechenkontext& k, const Variant& j1) {
+  Rechenstand& rs = k.rs;
+  const int16_t jahr = rs.JahrCode;
+  if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(rs, j1, jahr);  // no child allowances
+
+  const double lohnstufe = Int(j1.ToDouble());
+  const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
+  const double vorsorge = Vorsorgepauschalerechnen(rs, faktor, j1, rs.LStTabelle, jahr).betrag;
+  const float wk = ArbeitnehmerpauschbetragDesJahres(rs, jahr);
+  const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
+  const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;
+  if (rs.LStKlasse == 3) return 2 * Tarif(k, Int(zvE / 2), jahr);
+  return Tarif(k, zvE, jahr);
+}
+
+// Exemption limit of the one-off surcharge's measure tax from 2021, doubled for class III.
+int32_t EinmalSoliFreigrenze(const Rechenstand& rs) {
+  const int32_t grenze = rs.JahrCode >= 123 ? 17543 : 16956;
+  return rs.LStKlasse == 3 ? 2 * grenze : grenze;
+}
+
+// Wage tax, surcharge and church tax of the one-off payment: the difference of the annual
+// taxes with and without it.
+void Einmalsteuern(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (!(rs.EZBetrag > 0)) {
+    lohn.EinmalSteuer = 0;
+    lohn.EinmalSoli = 0;
+    lohn.EinmalKiSt = 0;
+    return;
+  }
+  rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
+  rs.EinmalMassstabSteuer = 0;
+  k.lauf.DVKorrektur = rs.DVBeitragGekappt > rs.DVGrenzeMonat ? 1 : 0;
+  k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
+
+  const Einmaljahreslohn j = Jahreswerte(k);
+  const int16_t y = Tarifjahr(rs);  // December 2015 without the catch-up
+  const double mit = Jahressteuer(rs, j.J1, y);
+  const double ohne = Jahressteuer(rs, j.J0, y);
+  lohn.EinmalSteuer = static_cast<float>(mit - ohne);
+
+  rs.EinmalMassstabSteuer = static_cast<float>(rs.JahrCode < 121 ? Jahressteuer(rs, j.M, rs.JahrCode)
+                                                                 : MassstabsteuerAb2021(k, j.J1));
+  // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
+  const bool soli = rs.JahrCode < 121 || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
+  lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
+  lohn.EinmalKiSt = Div(Int(Mul(rs.KiStSatz, lohn.EinmalSteuer)), int16_t{100});
+}
+
+// ---- Constant rate, short-term employment, gauge ----
+
+// Constant-rate mode: the annual tax is the rate times the pay, kept as its "FIXED" text
+// (the surcharge of the month is levied on that text). Short-term employment bears no
+// wage tax.
+void FestsatzUndKurzfristig(Rechenkontext& k, Variant& festsatzText) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.AnfSteuAktiv != 0) {
+    const Currency jahressteuer = Mul(Mul(int16_t{12}, rs.LaufEntgelt), rs.AnfSteuSatz);
+    festsatzText = FormatNumber(jahressteuer, "Fixed", rs.separators);
+    lohn.LStMonat = festsatzText;
+    lohn.LStMassstab = Div(Int(Mul(Mul(int16_t{1200}, rs.LaufEntgelt), rs.AnfSteuSatz)), int16_t{100});
+  }
+  if (rs.PauschalsteuerSatz == 25) {
+    lohn.LStMonat = kNull;
+    lohn.LStMassstab = kNull;
+    k.lauf.GrenzLStJahr = kNull;
+  }
+}
+
+// The marginal rate: the difference of the two annual taxes divided by 12 is the tax on
+// 100 more pay a month, that is the rate in percent.
+void Grenzsteueranzeige(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.AnfSteuAktiv != 0) {
+    const float satz = Mul(rs.AnfSteuSatz, int16_t{100});
+    k.lohn.niftometer11.SetFloodPercent(satz);
+    rs.GrenzSteuerProzent = satz;
+    return;
+  }
+  const Variant differenz = Apply(Op::Sub, AlsZahl(k, k.lauf.GrenzLStJahr), AlsZahl(k, k.lohn.LStMonat));
+  double g = Ganzteil(Apply(Op::Add, Apply(Op::Div, differenz, int16_t{12}), 0.5)).ToDouble();
+  if (g < 0) g = 0;
+  if (g > 100) g = 100;
+  k.lohn.niftometer11.SetFloodPercent(Int(g));
+
+  double prozent =
+      Apply(Op::Div, Ganzteil(Apply(Op::Div, Apply(Op::Mul, differenz, int16_t{100}), int16_t{12})), int16_t{100})
+          .ToDouble();
+  if (!(prozent >= 0)) prozent = 0;
+  if (prozent > 100) prozent = 100;
+  rs.GrenzSteuerProzent = static_cast<float>(prozent);
+}
+
+// ---- The month's surcharge, church tax and wage tax ----
+
+// From 2006 the month's surcharge in exact decimals: a twelfth of the annual surcharge,
+// floored to cents. December 2015 takes the annual surcharges of the 2014 and the 2015
+// measure tax and charges the eleven months' overpayment in that month.
+Variant SoliDesMonatsExakt(const Rechenkontext& k, const Dezember2015& teile) {
+  const Rechenstand& rs = k.rs;
+  const int16_t n = k.lauf.Splittingfaktor;
+  const auto jahr = [&](const Variant& steuer) {
+    return SolizuschlagJahr(tarif::Exakt(steuer), n, rs.SoliSatz, rs.JahrCode);
+  };
+  if (!IstDezember2015(rs)) return SolizuschlagMonat(jahr(k.lohn.LStMassstab)).ToDouble();
+  const ExactDecimal alt = jahr(teile.LStAlt);
+  const ExactDecimal neu = jahr(teile.LStNeu);
+  const ExactDecimal nachgeholt = neu - ExactDecimal::FromInt(11) * (alt - neu);
+  return NichtNegativ(SolizuschlagMonat(nachgeholt).ToDouble());
+}
+
+void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const int16_t n = k.lauf.Splittingfaktor;
+  if (rs.JahrCode >= 106) {
+    lohn.SoliMonat = SoliDesMonatsExakt(k, teile);
+  } else {
+    // Written with four decimals before the whole part is taken: the float noise of the
+    // division is gone, and the surcharge is cut to whole cents.
+    const double jahr = Solirechnen(lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode);
+    lohn.SoliMonat = Div(Int(RundenPerFormat(Div(jahr, int16_t{12}), 4)), int16_t{100});
+  }
+  // From here the measure tax is the month's, floored to cents; the December-2015 catch-up
+  // never makes it negative.
+  const Variant monat = Apply(Op::Div, Apply(Op::Mul, lohn.LStMassstab, int16_t{100}), int16_t{12});
+  lohn.LStMassstab = NichtNegativ(Apply(Op::Div, Ganzteil(monat), int16_t{100}));
+}
+
+// The minimum church tax by state: Hamburg for classes I to IV with wage tax, Hessen where
+// church tax is due at all, Schleswig-Holstein for classes I to IV, elsewhere with wage tax.
+bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
+  const Rechenstand& rs = k.rs;
+  if (kist > rs.KiStMindestBetrag) return false;
+  const bool klasse1bis4 = rs.LStKlasse >= 1 && rs.LStKlasse <= 4;
+  const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0;  // still the annual tax
+  if (rs.LandNeu == 0) {
+    switch (rs.LandIndex) {
+      case 4: return mitLohnsteuer && klasse1bis4;
+      case 5: return kist > 0;
+      case 10: return klasse1bis4;
+      default: break;
+    }
+  }
+  return mitLohnsteuer;
+}
+
+void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  // 1992 to 1995 the base is the tax less 12.5 a month per child allowance and parent.
+  const double kinderabzug = Mul(Mul(Mul(rs.KiStKinderabzug, rs.KfbZahl), rs.KfbFaktor), 12.5);
+  const auto kirchensteuer = [&](const Variant& steuer) {
+    return Ganzteil(Apply(Op::Mul, Apply(Op::Sub, steuer, kinderabzug), rs.KiStSatz));
+  };
+
+  Variant kist;
+  if (IstDezember2015(rs)) {
+    const auto monat = [&](const Variant& jahressteuer) {
+      return Apply(Op::Div, Apply(Op::Div, kirchensteuer(jahressteuer), int16_t{100}), int16_t{12});
+    };
+    const Variant nachgeholt = Nachholen(monat(teile.LStAlt), monat(teile.LStNeu));
+    kist = NichtNegativ(Apply(Op::Div, Ganzteil(Apply(Op::Mul, nachgeholt, int16_t{100})), int16_t{100}));
+  } else {
+    kist = Apply(Op::Div, kirchensteuer(lohn.LStMassstab), int16_t{100});
+  }
+
+  if (rs.KiStKappSatz > 0) {
+    // The cap is written with two decimals and then divided by 100, as a single.
+    const float monatlich = Div(Mul(rs.KiStKappSatz, rs.KiStKappBasis), int16_t{12});
+    const float kappung = static_cast<float>(RundenPerFormat(monatlich, 2) / 100.0);
+    if (kist.ToDouble() > kappung) kist = kappung;
+  }
+  kist = NichtNegativ(kist);
+  kist = NichtNegativ(Apply(Op::Add, kist, lohn.EinmalKiSt));
+
+  if (rs.KiStSatz > 0 && rs.KiStMindestBetrag > 0 && MindestkirchensteuerGilt(k, kist.ToDouble())) {
+    kist = rs.KiStMindestBetrag;
+  }
+  if (kist.ToDouble() > Add(rs.StPflMonatslohn, rs.EZBetrag).ToDouble()) kist = kNull;
+
+  lohn.KiStMonat = kist;
+  lohn.KirchSteuer.SetCaption(Betragstext(rs, kist));
+  lohn.DDEKi.SetText(PlainNumberText(kist, rs.separators));
+}
+
+// The month's wage tax in percent of the gross with the one-off payment.
+void ProzentAnzeigen(Rechenkontext& k, const Variant& lst) {
+  const Rechenstand& rs = k.rs;
+  const float vwl = Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil);
+  const Currency steuerpflichtig = Add(Add(Sub(rs.BruttoMonat, rs.SteuerfreiMonat), rs.EZBetrag), vwl);
+  const Currency brutto = Add(Add(rs.BruttoMonat, rs.EZBetrag), vwl);
+  // A gross that sums to 0 shows 0 % as well, instead of dividing by it.
+  const bool anzeigen = rs.BruttoMonat != Currency{} && steuerpflichtig != Currency{} && brutto != Currency{};
+  k.lohn.Prozent.SetCaption(anzeigen ? FormatNumber(Apply(Op::Div, lst, brutto), "Percent", rs.separators)
+                                     : std::string("0,00%"));
+}
+
+void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Variant monat = Apply(Op::Div, Apply(Op::Mul, AlsZahl(k, lohn.LStMonat), int16_t{100}), int16_t{12});
+  Variant lst = Apply(Op::Add, Apply(Op::Div, Ganzteil(monat), int16_t{100}), lohn.EinmalSteuer);
+  lohn.LStMonat = lst;
+
+  Variant soli = NichtNegativ(Apply(Op::Add, lohn.SoliMonat, lohn.EinmalSoli));
+  if (rs.AnfSteuAktiv != 0) {
+    if (lohn.OhnSol.value() == 1) {
+      soli = kNull;
+    } else {
+      if (rs.JahrCode >= 106) {
+        const ExactDecimal jahr =
+            SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
+        soli = SolizuschlagMonat(jahr).ToDouble();
+      } else {
+        const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
+        soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
+      }
+      if (rs.PauschalsteuerSatz == 25) soli = kNull;
+    }
+  }
+  lohn.SoliMonat = soli;
+
+  ProzentAnzeigen(k, lst);
+
+  lst = NichtNegativ(lst);
+  lohn.LStMonat = lst;
+  lohn.Steuern.SetCaption(Betragstext(rs, lst));
+  lohn.SteuernDDE.SetText(PlainNumberText(lst, rs.separators));
+}
+
+}  // namespace
+
+void Steuerstufe(Rechenkontext& k) {
+  const Dezember2015 teile = Massstabsteuer(k);  // measure tax of the year
+  Jahreslohnsteuern(k);                           // wage tax and marginal tax of the year
+  MinijobOhneLohnsteuer(k);
+  Einmalsteuern(k);
+  Variant festsatzText;
+  FestsatzUndKurzfristig(k, festsatzText);
+  Grenzsteueranzeige(k);
+  SoliDesMonats(k, teile);
+  KirchensteuerDesMonats(k, teile);
+  LohnsteuerDesMonats(k, festsatzText);
+}
+
+}  // namespace tarvex::core

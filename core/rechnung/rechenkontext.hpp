@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/rechnung/fensterdienste.hpp"
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/rechenstand.hpp"
+#include "platform/services/message_service.hpp"
+
+namespace tarvex::core {
+
+// Working values of one recomputation that pass from one stage to a later one. Values a
+// stage needs only for itself stay local to that stage.
+struct Rechenlauf {
+  // Inputs, pay and allowances.
+  int16_t Splittingfaktor = 1;   // 2 for class III
+  float MonatsZuschlag = 0;      // 0.0067 before 2008
+  float StufeUnten = 0;          // lower and upper end of the annual wage's step
+  Variant StufeOben;             // a single, or the exact annual amount (currency) from 2010
+  Variant VorsorgeBetrag;        // Vorsorgepauschale for StufeOben and for StufeOben + 1200
+  Variant VorsorgeBetragPlus;
+  float ZvEMassstab = 0;         // measure income of surcharge and church tax
+  int16_t Kl6Abzug = 0;
+  float DVUeberschuss = 0;
+
+  // Wage tax, surcharge and church tax.
+  Variant GrenzLStJahr;
+  int16_t DVKorrektur = 0;
+  double PauschalKorrektur = 0;
+};
+
+// Everything one recomputation works on: the state, the main window's computation part,
+// the working values, the windows above and the dialog services.
+struct Rechenkontext {
+  Rechenstand& rs;
+  LohnBasis& lohn;
+  Fensterdienste& fenster;
+  platform::MessageService& meldungen;
+  platform::InputService& eingaben;
+  Rechenlauf lauf{};
+  // Called at the end of every recomputation (the link service announces its items).
+  std::function<void()> nachNeuberechnung{};
+};
+
+}  // namespace tarvex::core

@@ -1,0 +1,415 @@
+#include "core/rechnung/sv_beitraege.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/minijob.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/numeric_error.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Apply;
+using platform::Div;
+using platform::Mul;
+using platform::Op;
+using platform::Sub;
+
+// A product or difference of 16-bit flags, kept 16-bit.
+int16_t Flag(int v) { return static_cast<int16_t>(v); }
+
+int16_t Sgn(float x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+
+// Whether a currency value lies above a single, compared exactly.
+bool Ueber(Currency betrag, float grenze) {
+  return static_cast<long double>(betrag.Raw()) >
+         static_cast<long double>(grenze) * static_cast<long double>(Currency::kScale);
+}
+
+// A number stored into a single-precision variable.
+float AlsSingle(const Variant& wert) { return static_cast<float>(wert.ToDouble()); }
+
+// 4 % of the general West pension ceiling of the year (of the miners' scheme when asked):
+// the limit of tax- and contribution-free company-pension amounts.
+double VierProzentGrenze(const Rechenstand& rs, int16_t schema = 0) {
+  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+  return Mul(0.04, rs.tabellen.JahrBBGRV[Jahrestabellen::Index(jahr, 0, schema)]);
+}
+
+// ---------------------------------------------------------------------------------------
+// SV pay: the liable share of tax-free company-pension amounts, then SVEntgelt.
+
+// Pensionskasse and Pensionsfonds: what lies above the tax-free 4 % is liable.
+double PensionskasseSVAnteil(Rechenstand& rs, double vierProzent) {
+  if (rs.JahrCode < 105) {
+    // The only-tax-free choices exist from 2005.
+    rs.BAVNurSteuerfrei = 0;
+    rs.DVNurSteuerfrei = 0;
+  }
+  double anteil = 0;
+  if (rs.BAVNurSteuerfrei == 0) {
+    if (rs.JahrCode < 105) {
+      // Before 2005 the conversion itself is compared with the limit; the extra amount for
+      // commitments from 2005 does not exist yet.
+      const float betrag = std::fabs(rs.NettoBeAbzug[1]);
+      const double a = betrag <= static_cast<float>(vierProzent) ? static_cast<double>(betrag) : vierProzent;
+      anteil = Sub(rs.SteuerfreiBAV, a);
+    } else {
+      const double a = std::min(vierProzent, static_cast<double>(rs.SteuerfreiBAV));
+      anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
+    }
+  } else if (rs.DVNurSteuerfrei == 0) {
+    const double a = std::min(vierProzent, static_cast<double>(rs.SteuerfreiDV));
+    anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
+  }
+  return std::max(anteil, 0.0);
+}
+
+// Contribution-free part of a direct insurance under the tax-free law paid by salary waiver.
+double DVSVFreiBestimmen(const Rechenstand& rs) {
+  if (rs.DVNeuesRecht != 1 || rs.DVVerzicht != 1 || rs.DVNurSteuerfrei == 1) return 0;
+  const double grenze = VierProzentGrenze(rs, rs.KnappschaftVersichert);
+  if (rs.DVBegrenzen == 1) return std::min(static_cast<double>(rs.DVBeitrag), grenze);
+  return rs.DVBeitrag;
+}
+
+// U-Kasse: the conversion up to 4 % of the ceiling (plus the employer's subsidy) is free.
+double UKasseSVAnteil(const Rechenstand& rs, double vierProzent) {
+  const float umwandlung = std::fabs(Sub(rs.NettoBeAbzug[1], rs.BAVZuschussAG));
+  const double a = vierProzent < umwandlung ? Add(vierProzent, rs.BAVZuschussAG)
+                                            : static_cast<double>(std::fabs(rs.NettoBeAbzug[1]));
+  const double dvSVFrei = DVSVFreiBestimmen(rs);
+  double anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
+  if (rs.DVNurSteuerfrei == 0) anteil = Sub(anteil, dvSVFrei);
+  return std::max(anteil, 0.0);
+}
+
+// The liable share of tax-free company-pension amounts (from 2002).
+float BAVSVAnteilBestimmen(Rechenstand& rs) {
+  if (rs.JahrCode <= 101) return 0;
+  const double vierProzent = VierProzentGrenze(rs);
+  double anteil = 0;
+  if (rs.BAVArt == 3 || rs.BAVArt == 4) {
+    anteil = PensionskasseSVAnteil(rs, vierProzent);
+  } else if (rs.BAVArt == 1) {
+    anteil = UKasseSVAnteil(rs, vierProzent);
+  } else if (rs.BAVArt == 0 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 0 && rs.DVVerzicht == 1) {
+    // Direct insurance alone: what the waiver leaves above 4 % of the ceiling; this share
+    // may be negative.
+    const double a = std::min(vierProzent, static_cast<double>(rs.DVBeitrag));
+    anteil = Sub(rs.SteuerfreiDV, a);
+  }
+  return static_cast<float>(anteil);
+}
+
+// The employee's health rate beyond the general rate, as totals of both halves: the whole
+// 0.9-point special contribution (July 2005 to 2014), and from 2015 the whole extra rate,
+// of which the employer bears half from 2019 (KVZusatzTeiler 2).
+struct KVZusatzTeile {
+  double sonderbeitrag;
+  float zusatzbeitrag;
+};
+
+KVZusatzTeile KVZusatzTeileBestimmen(const Rechenstand& rs) {
+  const int16_t teiler = rs.JahrCode > 118 ? 2 : 1;  // KVZusatzTeiler
+  const int16_t sonder = Flag(rs.KVSonderbeitragAbJuli2005 * rs.KVSonderbeitragBis2014);
+  const int16_t zusatz = Flag(2 * (1 - rs.KVSonderbeitragBis2014));
+  return {Mul(1.8, sonder), Div(Mul(zusatz, rs.BeitrSatzKVZusatz), teiler)};
+}
+
+float KVZusatzSatzAN(const Rechenstand& rs) {
+  const KVZusatzTeile teile = KVZusatzTeileBestimmen(rs);
+  return static_cast<float>(Add(teile.sonderbeitrag, teile.zusatzbeitrag));
+}
+
+// The voluntary or private path: above the compulsory-insurance limit (from 2003; the
+// health ceiling before), or always with PrivKVImmer. Between the ceiling and that limit
+// the employee is a compulsory member and pays the ordinary share of the ceiling.
+bool FreiwilligVersichert(const Rechenstand& rs, Currency sv) {
+  if (rs.PrivKVImmer == 1) return true;
+  const float grenze = rs.JahrCode > 102 ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
+  return Ueber(sv, grenze);
+}
+
+// Pension and unemployment; from 2005 the pension payments contained in the pay are free.
+void RVAVBeitraege(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Currency basis = rs.JahrCode > 104 ? Sub(lohn.SVEntgelt, rs.VersorgBezug) : lohn.SVEntgelt;
+  lohn.ANBeitragRV = ANBeitragsanteil(basis, rs.BemGrenzeRV, rs.BeitrSatzRV);
+  lohn.ANBeitragAV = ANBeitragsanteil(basis, rs.BemGrenzeAV, rs.BeitrSatzAV);
+}
+
+// An ordinary employment, neither mini-job nor transition zone.
+void OrdentlicheBeitraege(Rechenkontext& k) {
+  KVPVBeitraege(k);
+  RVAVBeitraege(k);
+  // The range label's final state is decided with the range display.
+  k.lohn.Gleittext.SetVisible(false);
+  k.lohn.Gleitshape.SetVisible(false);
+  k.rs.GleitzoneEntgeltAN = k.lohn.SVEntgelt;
+}
+
+// A levy rate as a single; a text that is no number counts as 0.
+float UmlageSatz(const Variant& satz, const Rechenstand& rs) {
+  try {
+    return AlsSingle(satz.ToNumber(rs.separators));
+  } catch (const platform::TypeMismatch&) {
+    return 0;
+  }
+}
+
+// Working-time account: the employer pays the contributions and levies on the amount put
+// into the account, i.e. on the pay before the conversion less those on the pay after it.
+void Arbeitszeitkonto(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (rs.BAVArt != 2) {
+    rs.LAZArbeitgeberSV = 0;
+    return;
+  }
+  const Currency nachher = k.lohn.SVEntgelt;
+  // The conversion is stored as a negative net deduction.
+  const Currency vorher = Sub(nachher, rs.NettoBeAbzug[1]);
+  const auto d = [&](float grenze, float satz) {
+    return Sub(ANBeitragsanteil(vorher, grenze, satz), ANBeitragsanteil(nachher, grenze, satz));
+  };
+  // Without a care rate there is no care amount, Saxony split or not.
+  const double pflege =
+      rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
+  // Doubling the levy rates makes the half contribution the whole levy.
+  const float u1 = Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs));
+  const float u2 = Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs));
+
+  double summe = d(rs.BemGrenzeKV, rs.BeitrSatzKV);
+  summe = Add(summe, pflege);
+  summe = Add(summe, d(rs.BemGrenzeRV, rs.BeitrSatzRV));
+  summe = Add(summe, d(rs.BemGrenzeAV, rs.BeitrSatzAV));
+  summe = Add(summe, d(rs.BemGrenzeRV, u1));
+  summe = Add(summe, d(rs.BemGrenzeRV, u2));
+  rs.LAZArbeitgeberSV = summe;
+}
+
+// ---------------------------------------------------------------------------------------
+// Contributions on a one-off payment.
+
+// Rounded to cents by formatting with "Standard" and reading the text back as a single.
+float PerStandardGerundet(double betrag, const Rechenstand& rs) {
+  const std::string text = platform::FormatNumber(Variant(betrag), "Standard", rs.separators);
+  const auto ziffern = platform::ParseLocaleNumber(text, rs.separators);
+  return ziffern ? platform::ToSingle(*ziffern) : 0.0f;
+}
+
+float InDM(float euro, const Rechenstand& rs) { return PerStandardGerundet(Mul(euro, kDMjeEuro), rs); }
+float InEuro(float dm, const Rechenstand& rs) { return PerStandardGerundet(Div(dm, kDMjeEuro), rs); }
+
+// The arguments every call for one branch shares: the payment, the month's SV pay, the
+// ceiling, the month count and the SV pay so far.
+struct Zweig {
+  float grenze;
+  float bisher;
+};
+
+struct Einmalrahmen {
+  float zahlung;
+  Currency entgelt;
+  int16_t monate;
+  int16_t modus;
+  int32_t svtage;
+
+  float Beitrag(float satz, const Zweig& z, int16_t faktor = 1) const {
+    const Variant beitrag = Einmalbeitrag(zahlung, entgelt, satz, z.grenze, monate, modus, svtage, z.bisher);
+    return AlsSingle(Apply(Op::Mul, beitrag, Variant(faktor)));
+  }
+  float Anteil(float satz, const Zweig& z, int16_t faktor = 1) const {
+    const Variant anteil = EinmalSVanteil(zahlung, entgelt, satz, z.grenze, monate, modus, svtage, z.bisher);
+    return AlsSingle(Apply(Op::Mul, anteil, Variant(faktor)));
+  }
+};
+
+// March clause: the payment is settled in the last pay period of the previous year, with
+// that year's tables and no pay of the current month; in 2002 in DM.
+void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool dm = rs.JahrCode == 102;
+  float zahlung = rs.EZBetrag;
+  if (dm) {
+    zahlung = InDM(zahlung, rs);
+    dvAbzug = InDM(dvAbzug, rs);
+  }
+  const Einmalrahmen rahmen{Sub(zahlung, dvAbzug), Currency{}, 12, rs.EZModus, rs.SVTageAnzahl};
+
+  const Jahrestabellen& t = rs.tabellen;
+  const int vj = Jahrestabellen::JahrIndex(rs.JahrCode) - 1;
+  const Zweig kv{t.JahrBBGKV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
+  const Zweig rv{t.JahrBBGRV[Jahrestabellen::Index(vj, rs.BBGGebietRV, rs.KnappschaftVersichert)],
+                 rs.SVBruttoBisherRV};
+  const Zweig av{t.JahrBBGAV[Jahrestabellen::Index(vj, rs.BBGGebietRV)], rs.SVBruttoBisherAV};
+  const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
+
+  // From 2007 the previous December's rate gets the employee's 0.9 points on top.
+  const float kvSatz = rs.JahrCode > 106 ? static_cast<float>(Add(rs.KVSatzVorjahr, 1.8)) : rs.KVSatzVorjahr;
+  const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[vj]);
+  const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[vj]);
+  float pvSatz = 0;
+  if (rs.JahrCode > 105) {
+    const float zuschlag = Mul(Flag(2 * rs.PVZuschlagPflicht), rs.PVZuAbschlag);
+    pvSatz = Add(Mul(Sgn(rs.BeitrSatzPV), Add(t.JahrPVSatz[vj], zuschlag)), Flag(rs.FeiertagKomp - 1));
+  } else {
+    pvSatz = Add(Mul(Sgn(rs.BeitrSatzPV), t.JahrPVSatz[vj]), Flag(rs.FeiertagKomp - 1));
+  }
+  const int16_t gesetzlich = Flag(1 - rs.PrivKVImmer);
+
+  lohn.EinmalKV = rahmen.Beitrag(kvSatz, kv, gesetzlich);
+  lohn.EinmalRV = rahmen.Beitrag(rvSatz, rv);
+  lohn.EinmalAV = rahmen.Beitrag(avSatz, av);
+  lohn.EinmalPV = rahmen.Beitrag(pvSatz, pv, gesetzlich);
+  rs.EZSVPflKV = rahmen.Anteil(rs.KVSatzVorjahr, kv, gesetzlich);
+  rs.EZSVPflRV = rahmen.Anteil(rvSatz, rv);
+  rs.EZSVPflAV = rahmen.Anteil(avSatz, av);
+
+  if (dm) {
+    for (float* betrag : {&lohn.EinmalKV, &lohn.EinmalRV, &lohn.EinmalAV, &lohn.EinmalPV, &rs.EZSVPflKV,
+                          &rs.EZSVPflRV, &rs.EZSVPflAV}) {
+      *betrag = InEuro(*betrag, rs);
+    }
+  }
+}
+
+// A payment of the current month: this month's pay, rates and ceilings.
+void LaufendeEinmalbeitraege(Rechenkontext& k, float dvAbzug) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Einmalrahmen rahmen{Sub(rs.EZBetrag, dvAbzug), lohn.SVEntgelt, rs.RechenMonat, rs.EZModus,
+                            rs.SVTageAnzahl};
+  const Zweig kv{rs.BemGrenzeKV, rs.SVBruttoBisherKV};
+  const Zweig rv{rs.BemGrenzeRV, rs.SVBruttoBisherRV};
+  const Zweig av{rs.BemGrenzeAV, rs.SVBruttoBisherAV};
+  const Zweig pv{rs.BemGrenzePV, rs.SVBruttoBisherKV};
+  const int16_t gesetzlich = Flag(1 - rs.PrivKVImmer);
+
+  lohn.EinmalKV = rahmen.Beitrag(KVSatzAN(rs), kv, gesetzlich);
+  lohn.EinmalRV = rahmen.Beitrag(rs.BeitrSatzRV, rv);
+  lohn.EinmalAV = rahmen.Beitrag(rs.BeitrSatzAV, av);
+  lohn.EinmalPV = rahmen.Beitrag(PVSatzAN(rs), pv, gesetzlich);
+  rs.EZSVPflKV = rahmen.Anteil(rs.BeitrSatzKV, kv, gesetzlich);
+  rs.EZSVPflRV = rahmen.Anteil(rs.BeitrSatzRV, rv);
+  rs.EZSVPflAV = rahmen.Anteil(rs.BeitrSatzAV, av);
+}
+
+void Einmalbeitraege(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  if (!(rs.EZBetrag > 0)) return;
+  // A direct-insurance premium paid out of the one-off payment is not liable.
+  const float dvAbzug = Mul(Flag(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+  if (rs.MaerzKlausel != 0) {
+    MaerzKlauselBeitraege(k, dvAbzug);
+  } else {
+    LaufendeEinmalbeitraege(k, dvAbzug);
+  }
+  if (rs.BeitrSatzKV == 0) k.lohn.EinmalKV = 0;
+  // Without a care rate there is no care amount, Saxony split or not.
+  if (rs.BeitrSatzPV == 0) k.lohn.EinmalPV = 0;
+}
+
+// From here on the four members are the month's totals.
+void EinmalbeitraegeAddieren(Rechenkontext& k) {
+  if (!(k.rs.EZBetrag > 0)) return;
+  LohnBasis& lohn = k.lohn;
+  lohn.ANBeitragKV = Add(lohn.ANBeitragKV, lohn.EinmalKV);
+  lohn.ANBeitragRV = Add(lohn.ANBeitragRV, lohn.EinmalRV);
+  lohn.ANBeitragAV = Add(lohn.ANBeitragAV, lohn.EinmalAV);
+  lohn.ANBeitragPV = Add(lohn.ANBeitragPV, lohn.EinmalPV);
+}
+
+}  // namespace
+
+void SVEntgeltBestimmen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const float bavSVAnteil = BAVSVAnteilBestimmen(rs);
+
+  // A deviating SV gross replaces the computed pay at every step.
+  const bool abweichend = rs.SVBruttoAbwAktiv != 0;
+  const Currency abw = Currency::FromSingle(rs.SVBruttoAbw);
+
+  Currency sv;
+  if (rs.BAVArt == 4 && rs.JahrCode < 105) {
+    sv = abweichend ? abw : rs.LaufEntgelt;  // Pensionsfonds before 2005: nothing added
+  } else {
+    sv = abweichend ? abw : Add(rs.LaufEntgelt, bavSVAnteil);
+  }
+
+  // A direct-insurance premium paid in addition is liable above the flat-tax cap.
+  if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1) {
+    float ueberschuss = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
+    if (!(ueberschuss > 0)) ueberschuss = 0;
+    sv = abweichend ? abw : Add(sv, ueberschuss);
+  }
+
+  // From 2005 a direct insurance counted only as tax-free stays liable to contributions.
+  if (rs.JahrCode > 104 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 &&
+      rs.DVVerzicht == 1) {
+    sv = abweichend ? abw : Add(sv, rs.SteuerfreiDV);
+  }
+  k.lohn.SVEntgelt = sv;
+}
+
+float KVSatzAN(const Rechenstand& rs) {
+  const KVZusatzTeile teile = KVZusatzTeileBestimmen(rs);
+  return static_cast<float>(Add(Add(rs.BeitrSatzKV, teile.sonderbeitrag), teile.zusatzbeitrag));
+}
+
+float PVSatzAN(const Rechenstand& rs) {
+  const int16_t zuschlag = Flag(2 * rs.PVKinderlosAb2005 * rs.PVZuschlagPflicht);
+  return Add(Add(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)), Mul(zuschlag, rs.PVZuAbschlag));
+}
+
+void KVPVBeitraege(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Currency sv = lohn.SVEntgelt;
+
+  lohn.ANBeitragKV = ANBeitragsanteil(sv, rs.BemGrenzeKV, KVSatzAN(rs));
+  rs.KVZusatzBeitragAN = Currency::FromDouble(ANBeitragsanteil(sv, rs.BemGrenzeKV, KVZusatzSatzAN(rs)));
+  lohn.ANBeitragPV = ANBeitragsanteil(sv, rs.BemGrenzePV, PVSatzAN(rs));
+  if (rs.BeitrSatzKV == 0) lohn.ANBeitragKV = 0;
+  if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
+
+  if (FreiwilligVersichert(rs, sv)) {
+    // Premiums less subsidies may be negative and stay so.
+    KVPVMaxbeitraege(rs, rs.SVAutoModus);
+    lohn.ANBeitragKV = Sub(rs.PrivKVBeitrag, rs.PrivKVZuschuss);
+    lohn.ANBeitragPV = Sub(rs.PrivPVBeitrag, rs.PrivPVZuschuss);
+  }
+}
+
+void SVBeitraege(Rechenkontext& k) {
+  // The range: mini-job rules in place of the ordinary contributions and the working-time
+  // account; the transition zone in place of the ordinary contributions only.
+  GleitzoneObergrenzeSetzen(k.rs);
+  if (MiniJobBeitraege(k)) {
+    // The mini-job employer's flat rates replace every ordinary contribution, those on a
+    // working-time account included.
+    k.rs.LAZArbeitgeberSV = 0;
+  } else {
+    if (!UebergangsbereichBeitraege(k)) OrdentlicheBeitraege(k);
+    Arbeitszeitkonto(k);
+  }
+  Bereichsanzeige(k);
+
+  Einmalbeitraege(k);
+  EinmalbeitraegeAddieren(k);
+}
+
+}  // namespace tarvex::core

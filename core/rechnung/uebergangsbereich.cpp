@@ -1,0 +1,305 @@
+#include "core/rechnung/uebergangsbereich.hpp"
+
+#include <iterator>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Div;
+using platform::ExactDecimal;
+using platform::Int;
+using platform::Mul;
+using platform::Sub;
+
+// ---- The reduced base ----------------------------------------------------------------
+
+// The zone's formula of a period: factor F in ten-thousandths, lower bound G and upper
+// bound U; the row holds up to and including month bisMonat of year bisJahr.
+struct Formel {
+  int16_t bisJahr;
+  int16_t bisMonat;
+  int16_t f;
+  int16_t g;
+  int16_t u;
+};
+
+constexpr Formel kFormeln[] = {
+    {103, 12, 5995, 400, 800},   // April to December 2003
+    {105, 12, 5952, 400, 800},   // 2004, 2005
+    {106, 6, 5967, 400, 800},    // January to June 2006
+    {106, 12, 7160, 400, 800},   // July to December 2006
+    {107, 12, 7673, 400, 800},
+    {108, 12, 7732, 400, 800},
+    {109, 12, 7472, 400, 800},
+    {110, 12, 7585, 400, 800},
+    {111, 12, 7435, 400, 800},
+    {112, 12, 7491, 400, 800},
+    {114, 12, 7605, 450, 850},   // 2013, 2014
+    {115, 12, 7585, 450, 850},
+    {116, 12, 7547, 450, 850},
+    {117, 12, 7509, 450, 850},
+    {118, 12, 7547, 450, 850},
+    {119, 6, 7566, 450, 850},    // January to June 2019
+    {119, 12, 7566, 450, 1300},  // July to December 2019
+    {120, 12, 7547, 450, 1300},
+    {122, 9, 7509, 450, 1300},   // 2021, January to September 2022
+    {122, 12, 7009, 520, 1600},  // October to December 2022
+    {123, 12, 6922, 520, 2000},
+};
+
+Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
+  Formel formel = kFormeln[std::size(kFormeln) - 1];
+  for (const Formel& f : kFormeln) {
+    if (rs.JahrCode < f.bisJahr || (rs.JahrCode == f.bisJahr && rs.RechenMonat <= f.bisMonat)) {
+      formel = f;
+      break;
+    }
+  }
+  // In 2013 and 2014 a pay up to 450 under the old law keeps the bounds of 2012.
+  if ((rs.JahrCode == 113 || rs.JahrCode == 114) && rs.GleitAltRecht == 1 &&
+      entgelt <= Currency::FromInt(450)) {
+    formel.g = 400;
+    formel.u = 800;
+  }
+  return formel;
+}
+
+ExactDecimal Zahl(int32_t wert) { return ExactDecimal::FromInt(wert); }
+
+// KaufmRunden(zaehler / nenner, 2) on the exact quotient (nenner a positive whole number):
+// the count of cents is Int(zaehler × 100 / nenner + 0.5), the largest whole c with
+// c × nenner ≤ zaehler × 100 + nenner / 2. A binary quotient gives the first guess, exact
+// comparisons settle it, so a quotient that lies exactly on half a cent rounds up.
+Currency QuotientAufCent(const ExactDecimal& zaehler, int32_t nenner) {
+  const ExactDecimal n = Zahl(nenner);
+  const ExactDecimal schranke = zaehler * Zahl(100) + n * ExactDecimal::Parse("0.5");
+  auto cent = static_cast<int64_t>(Int(schranke.ToDouble() / nenner));
+  while (ExactDecimal::FromInt(cent) * n > schranke) --cent;
+  while (ExactDecimal::FromInt(cent + 1) * n <= schranke) ++cent;
+  return ExactDecimal::FromInt(cent).DivPow10(2).ToCurrency();
+}
+
+// base = F × G + (U / (U − G) − G / (U − G) × F) × (pay − G)
+//      = (F × G × (U − G) + (U − G × F) × (pay − G)) / (U − G),
+// exact before its one rounding to cents. To 2012 the bounds 400 and 800 make the factor
+// of pay − 400 exactly 2 − F.
+Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt) {
+  const Formel formel = FormelZu(rs, entgelt);
+  const ExactDecimal f = Zahl(formel.f).DivPow10(4);
+  const ExactDecimal g = Zahl(formel.g);
+  const ExactDecimal u = Zahl(formel.u);
+  const int32_t spanne = formel.u - formel.g;
+  const ExactDecimal ueberG = ExactDecimal::FromCurrency(entgelt - Currency::FromInt(formel.g));
+  const ExactDecimal zaehler = f * g * Zahl(spanne) + (u - g * f) * ueberG;
+  return QuotientAufCent(zaehler, spanne);
+}
+
+// From October 2022: U / (U − 520) × (pay − 520), rounded half up to cents.
+Currency EigeneBasisAN(const Rechenstand& rs, Currency entgelt) {
+  const Formel formel = FormelZu(rs, entgelt);
+  const int32_t spanne = formel.u - formel.g;
+  const ExactDecimal ueberG = ExactDecimal::FromCurrency(entgelt - Currency::FromInt(formel.g));
+  return QuotientAufCent(Zahl(formel.u) * ueberG, spanne);
+}
+
+// ---- Rates ---------------------------------------------------------------------------
+
+int16_t Sonderbeitrag(const Rechenstand& rs) {
+  return static_cast<int16_t>(rs.KVSonderbeitragAbJuli2005 * rs.KVSonderbeitragBis2014);
+}
+
+int16_t ZusatzAN(const Rechenstand& rs) { return static_cast<int16_t>(1 - rs.KVSonderbeitragBis2014); }
+
+// The part of the health rate that the employee bears alone or shares from 2019: the 0.9
+// points of the special contribution (July 2005 to 2014), from 2015 the extra rate.
+double KVZusatzSatz(const Rechenstand& rs) {
+  return Add(Mul(0.9, Sonderbeitrag(rs)), Mul(ZusatzAN(rs), rs.BeitrSatzKVZusatz));
+}
+
+// The health rate in the zone: the general rate and that part.
+float KVSatzG(const Rechenstand& rs) {
+  return static_cast<float>(Add(Add(rs.BeitrSatzKV, Mul(0.9, Sonderbeitrag(rs))),
+                                Mul(ZusatzAN(rs), rs.BeitrSatzKVZusatz)));
+}
+
+// The care adjustment of the employee in points, where it applies.
+float PVAnpassung(const Rechenstand& rs) {
+  const auto pflicht = static_cast<int16_t>(rs.PVKinderlosAb2005 * rs.PVZuschlagPflicht);
+  return Mul(pflicht, rs.PVZuAbschlag);
+}
+
+double ANB(Currency entgelt, float grenze, double satz) {
+  return ANBeitragsanteil(entgelt, grenze, static_cast<float>(satz));
+}
+
+double Doppelt(double anteil) { return Mul(int16_t{2}, anteil); }
+
+// A part the employee bears alone: the whole contribution at its rate, rounded on its own.
+double Allein(Currency entgelt, float grenze, double satz) {
+  return VollerBeitrag(entgelt, grenze, static_cast<float>(satz));
+}
+
+void AbgewaehlteZweigeNullen(const Rechenstand& rs, LohnBasis& lohn) {
+  if (rs.BeitrSatzKV == 0) lohn.ANBeitragKV = 0;
+  if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
+}
+
+// ---- Contributions from October 2022 --------------------------------------------------
+
+// The employee's share on his own base, the total on the reduced base BE, and the employer's
+// share as the difference.
+void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const Currency basisAN = rs.UebergangBasisAN;
+  const float kvSatz = KVSatzG(rs);
+
+  lohn.ANBeitragKV = ANB(basisAN, rs.BemGrenzeKV, kvSatz);
+  const double gesamtKV = Doppelt(ANB(be, rs.BemGrenzeKV, kvSatz));
+  // The extra-rate part of the employee's health share, as in an ordinary employment.
+  rs.KVZusatzBeitragAN = Currency::FromDouble(ANB(basisAN, rs.BemGrenzeKV, KVZusatzSatz(rs)));
+
+  // Care: in Saxony the employee's rate is one point higher. The childless surcharge is the
+  // employee's alone, on BE, rounded on its own; from July 2023 a reduction for children
+  // lowers the employee's rate, one product on his own base. The employer's share stays the
+  // total at the general rate less the employee's share at it.
+  const bool sachsen = rs.LandNeu == 1 && rs.LandIndex == 3;
+  const float satzAN = sachsen ? static_cast<float>(Add(rs.BeitrSatzPV, 1.0)) : rs.BeitrSatzPV;
+  const double anteilOhneAnpassung = ANB(basisAN, rs.BemGrenzePV, satzAN);
+  const float anpassung = PVAnpassung(rs);
+  if (anpassung > 0) {
+    lohn.ANBeitragPV = Add(anteilOhneAnpassung, Allein(be, rs.BemGrenzePV, anpassung));
+  } else if (anpassung < 0) {
+    lohn.ANBeitragPV = ANB(basisAN, rs.BemGrenzePV, Add(satzAN, Mul(int16_t{2}, anpassung)));
+  } else {
+    lohn.ANBeitragPV = anteilOhneAnpassung;
+  }
+  const double zuAbschlag = Sub(lohn.ANBeitragPV, anteilOhneAnpassung);
+  const double gesamtPV = Add(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), zuAbschlag);
+
+  AbgewaehlteZweigeNullen(rs, lohn);
+
+  lohn.ANBeitragAV = ANB(basisAN, rs.BemGrenzeAV, rs.BeitrSatzAV);
+  double gesamtAV = Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV));
+
+  // The quarter rate rounded to cents, then doubled.
+  lohn.ANBeitragRV = Doppelt(ANB(basisAN, rs.BemGrenzeRV, Div(rs.BeitrSatzRV, int16_t{2})));
+  double gesamtRV = Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV));
+
+  rs.UebergangAGRV = Currency::FromDouble(Sub(gesamtRV, lohn.ANBeitragRV));
+  rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
+
+  // A drawer of an old-age pension pays no pension or unemployment contribution; the
+  // employer pays its share at the year's statutory rates.
+  if (rs.AltersrentenBezug == 1) {
+    const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+    gesamtRV = ANB(be, rs.BemGrenzeRV, rs.tabellen.JahrRVSatz[jahr]);
+    lohn.ANBeitragRV = 0;
+    rs.UebergangAGRV = Currency::FromDouble(gesamtRV);
+    gesamtAV = ANB(be, rs.BemGrenzeRV, rs.tabellen.JahrAVSatz[jahr]);
+    lohn.ANBeitragAV = 0;
+    rs.UebergangAGAV = Currency::FromDouble(gesamtAV);
+  }
+
+  rs.UebergangAGKV = Currency::FromDouble(Sub(gesamtKV, lohn.ANBeitragKV));
+  rs.UebergangAGPV = Currency::FromDouble(Sub(gesamtPV, lohn.ANBeitragPV));
+}
+
+// ---- Contributions from April 2003 to September 2022 ----------------------------------
+
+// The employee pays the total contribution on BE less the employer's half on the unreduced
+// pay V.
+void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.JahrCode < 119) {
+    // Before 2019 the 0.9 points (July 2005 to 2014) and the extra rate (2015 to 2018) are
+    // the employee's alone: on BE, rounded on their own, beside the shared rate.
+    const double allein = Allein(be, rs.BemGrenzeKV, KVZusatzSatz(rs));
+    rs.KVZusatzBeitragAN = Currency::FromDouble(allein);
+    lohn.ANBeitragKV =
+        Add(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, rs.BeitrSatzKV)), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKV)), allein);
+  } else {
+    // From 2019 the employer pays half of the extra rate on V.
+    rs.KVZusatzBeitragAN = Currency::FromDouble(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))),
+                                                    ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKVZusatz)));
+    lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVSatzG(rs))),
+                           ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
+  }
+
+  // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
+  // childless surcharge is the employee's alone, on BE.
+  const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
+  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)),
+                             ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt))),
+                         Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
+
+  AbgewaehlteZweigeNullen(rs, lohn);
+
+  lohn.ANBeitragAV = Sub(Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV)), ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+
+  // With the top-up flag the employee waived the reduction and pays the ordinary half on V;
+  // the waiver ended on 30 June 2019.
+  if (rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7)) {
+    lohn.ANBeitragRV = ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV);
+  } else {
+    lohn.ANBeitragRV = Sub(Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV)), ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV));
+  }
+}
+
+// Saarland's chamber contribution from 2004 is taken on the unreduced pay, without the
+// threshold and maximum of the ordinary computation.
+void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
+  const bool saarland = rs.LandNeu == 0 && rs.LandIndex == 9;
+  if (!saarland || rs.JahrCode <= 103) return;
+  const auto grenze = static_cast<float>(Mul(0.75, rs.BemGrenzeRV));
+  rs.KammerBeitragMonat = static_cast<float>(Kammerbeitragsanteil(v, grenze, rs.KammerSatz));
+}
+
+bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
+  return entgelt > Currency::FromSingle(rs.GeringGrenze) &&
+         entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) && rs.GleitzoneAn != 0 &&
+         AbMonat(rs, 2003, 4);
+}
+
+}  // namespace
+
+bool UebergangsbereichBeitraege(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  GleitzoneObergrenzeSetzen(rs);
+  rs.SVBruttoUngemindert = lohn.SVEntgelt;
+  if (!ImUebergangsbereich(rs, lohn.SVEntgelt)) return false;
+
+  // While the contributions are computed SVEntgelt holds the reduced base.
+  rs.GleitzoneVollEntgelt = lohn.SVEntgelt;
+  lohn.SVEntgelt = GeminderteBasis(rs, lohn.SVEntgelt);
+  const Currency be = lohn.SVEntgelt;
+  const Currency v = rs.GleitzoneVollEntgelt;
+  // From October 2022 the employee has a base of his own and the employer pays the rest.
+  const bool eigeneBasis = AbMonat(rs, 2022, 10);
+  if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, rs.SVBruttoUngemindert);
+  rs.GleitzoneEntgeltAN = be;
+
+  if (eigeneBasis) {
+    BeitraegeAbOktober2022(k, be);
+  } else {
+    BeitraegeBisSeptember2022(k, be, v);
+  }
+
+  lohn.SVEntgelt = rs.SVBruttoUngemindert;
+  KammerbeitragSaarland(rs, v);
+  lohn.SVEntgelt = v;
+  return true;
+}
+
+}  // namespace tarvex::core

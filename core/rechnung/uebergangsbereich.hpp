@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/rechnung/rechenkontext.hpp"
+
+namespace tarvex::core {
+
+// Zone test and, when the zone applies, the employee's contributions on the reduced base
+// (and from October 2022 the employer's shares in the zone); Saarland's chamber contribution
+// on the unreduced pay. Sets GleitzoneObergrenze first and SVBruttoUngemindert in every
+// call; SVEntgelt holds the unreduced pay again on return. Returns whether the zone applied.
+// Call only when the mini-job rules do not apply.
+bool UebergangsbereichBeitraege(Rechenkontext& k);
+
+}  // namespace tarvex::core

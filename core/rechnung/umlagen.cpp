@@ -1,0 +1,299 @@
+#include "core/rechnung/umlagen.hpp"
+
+#include <optional>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace arbeitgeber {
+
+bool Ueber(Currency betrag, float grenze) { return betrag > Currency::FromSingle(grenze); }
+
+float AGPflegesatz(const Rechenstand& rs) {
+  return platform::Add(platform::Sub(rs.BeitrSatzPV, rs.FeiertagKomp), int16_t{1});
+}
+
+bool MiniJobOptionenGelten(const Rechenkontext& k) {
+  return !Ueber(k.lohn.SVEntgelt, k.rs.GeringGrenze) && k.rs.MiniJobOptionenAn != 0;
+}
+
+bool OhneAVAnteilFuerRentner(const Rechenstand& rs) {
+  return rs.JahrCode >= 117 && rs.JahrCode <= 121 && rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
+}
+
+namespace {
+
+double GelesenOderNull(std::string_view text, const platform::Separators& trenner) {
+  const std::optional<platform::DecimalDigits> zahl = platform::ParseLocaleNumber(text, trenner);
+  return zahl ? platform::ToDouble(*zahl) : 0.0;
+}
+
+}  // namespace
+
+double EinmalfeldOhneZeichen(const std::string& caption, const platform::Separators& trenner) {
+  // The panels hold digits, separators, a sign and the ASCII marks, so a byte is a character.
+  if (caption.size() < 2) return 0.0;
+  return GelesenOderNull(std::string_view(caption).substr(1, caption.size() - 2), trenner);
+}
+
+double EinmalfeldWert(const std::string& caption, const platform::Separators& trenner) {
+  return GelesenOderNull(caption, trenner);
+}
+
+Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze,
+               int16_t monate, float bisher) {
+  return Einmalbeitrag(zahlung, entgelt, satz, grenze, monate, rs.EZModus, rs.SVTageAnzahl, bisher);
+}
+
+Variant AlsZahl(const Variant& wert, const platform::Separators& trenner) {
+  if (wert.IsEmpty()) return int16_t{0};
+  if (!wert.IsText()) return wert;
+  const std::optional<platform::DecimalDigits> zahl = platform::ParseLocaleNumber(wert.AsText(), trenner);
+  if (!zahl) return int16_t{0};
+  return platform::ToDouble(*zahl);
+}
+
+float AlsSingle(const Variant& wert) {
+  switch (wert.kind()) {
+    case Variant::Kind::Int16: return static_cast<float>(wert.AsInt16());
+    case Variant::Kind::Int32: return static_cast<float>(wert.AsInt32());
+    case Variant::Kind::Single: return wert.AsSingle();
+    case Variant::Kind::Double: return static_cast<float>(wert.AsDouble());
+    case Variant::Kind::Currency: return platform::ToSingle(platform::DigitsOf(wert.AsCurrency()));
+    case Variant::Kind::Empty:
+    case Variant::Kind::Text: break;
+  }
+  return 0.0f;
+}
+
+}  // namespace arbeitgeber
+
+namespace {
+
+using arbeitgeber::AGPflegesatz;
+using arbeitgeber::AlsSingle;
+using arbeitgeber::AlsZahl;
+using arbeitgeber::EinmalfeldOhneZeichen;
+using arbeitgeber::EinmalfeldWert;
+using arbeitgeber::Ueber;
+using platform::Add;
+using platform::Div;
+using platform::Mul;
+using platform::Op;
+using platform::Sub;
+
+constexpr int16_t kHundert = 100;
+
+// Net one-off mode: the month's pay contains the gross one-off payment E0, which the net
+// one-off search shows in parentheses in Einmal(0); the panels hold its parts the same way,
+// and the employer's parts are the differences to the pay without the payment.
+void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
+  float* const teile[] = {&lohn.UebANEinmalSteuer, &lohn.UebANEinmalSoli, &lohn.UebANEinmalKiSt,
+                          &lohn.UebANEinmalKV,     &lohn.UebANEinmalRV,   &lohn.UebANEinmalAV,
+                          &lohn.UebANEinmalPV};
+  for (int i = 1; i <= 7; ++i) {
+    *teile[i - 1] = static_cast<float>(EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators));
+  }
+  lohn.AGEinmalKV = lohn.UebANEinmalKV;  // the employer's health part equals the employee's
+
+  const Currency ohneZahlung = Sub(lohn.SVEntgelt, e0);
+  // Without a care rate there is no care amount on either side, Saxony split or not.
+  const double pflegeOhneZahlung = ANBeitragsanteil(ohneZahlung, rs.BemGrenzePV, AGPflegesatz(rs));
+  lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilPV, pflegeOhneZahlung));
+
+  if (arbeitgeber::MiniJobOptionenGelten(k)) {
+    lohn.UebAGEinmalRV = 0;  // the unemployment entry keeps its value
+  } else {
+    lohn.UebAGEinmalRV = static_cast<float>(
+        Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeRV, saetze.AGSatzRV),
+            ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
+    lohn.UebAGEinmalAV = static_cast<float>(
+        Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
+            ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
+    if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) lohn.UebAGEinmalAV = 0;
+  }
+
+  // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
+  lohn.U1Einmal = int16_t{0};
+  lohn.U2Einmal = int16_t{0};
+  lohn.U3Einmal = Div(Mul(e0, rs.InsoUmlageSatz), kHundert);
+  lohn.BGEinmal = platform::Apply(Op::Div, platform::Apply(Op::Mul, e0, AlsZahl(rs.SatzBG, rs.separators)),
+                                  kHundert);
+  lohn.KammerEinmal = static_cast<float>(Div(Mul(e0, rs.KammerSatz), kHundert));
+}
+
+// Ordinary one-off payment: the employee's parts as the panels show them, the employer's from
+// the contribution steps, the insolvency levy on the payment under the pro-rata ceiling.
+void Einmalspalte(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool mitZahlung = rs.EZBetrag != 0;
+  lohn.UebANEinmalSteuer = mitZahlung ? lohn.EinmalSteuer : 0.0f;
+  lohn.UebANEinmalSoli = mitZahlung ? lohn.EinmalSoli : 0.0f;
+  lohn.UebANEinmalKiSt = mitZahlung ? lohn.EinmalKiSt : 0.0f;
+
+  lohn.UebANEinmalKV = static_cast<float>(EinmalfeldWert(lohn.Einmal(4).caption(), rs.separators));
+  lohn.UebANEinmalRV = static_cast<float>(EinmalfeldWert(lohn.Einmal(5).caption(), rs.separators));
+  lohn.UebANEinmalAV = static_cast<float>(EinmalfeldWert(lohn.Einmal(6).caption(), rs.separators));
+  lohn.UebANEinmalPV = static_cast<float>(EinmalfeldWert(lohn.Einmal(7).caption(), rs.separators));
+  lohn.UebAGEinmalRV = lohn.AGEinmalRV;
+  lohn.UebAGEinmalAV = arbeitgeber::OhneAVAnteilFuerRentner(rs) ? 0.0f : lohn.AGEinmalAV;
+
+  lohn.U1Einmal = int16_t{0};
+  lohn.U2Einmal = int16_t{0};
+  if (rs.EZBetrag > 0) {
+    // The direct-insurance contribution paid out of the payment is not part of the levy base.
+    const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+    lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt,
+                                        Mul(int16_t{2}, rs.InsoUmlageSatz), rs.BemGrenzeRV,
+                                        rs.RechenMonat, rs.SVBruttoBisherRV);
+  } else {
+    lohn.U3Einmal = int16_t{0};
+  }
+
+  lohn.BGEinmal = platform::Apply(
+      Op::Div, platform::Apply(Op::Mul, rs.EZBetrag, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
+  lohn.KammerEinmal = Div(Mul(rs.KammerSatz, rs.EZBetrag), kHundert);
+  if (rs.EZBetrag == 0) {
+    lohn.AGEinmalPV = 0;
+    lohn.AGEinmalKV = 0;
+  }
+}
+
+// Upper pay limit of the transition zone for the calculation period.
+float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
+  if (rs.JahrCode <= 112) return 800.0f;
+  if (!AbMonat(rs, 2019, 7)) return static_cast<float>(850 - 50 * rs.GleitAltRecht);
+  if (!AbMonat(rs, 2022, 10)) return 1300.0f;
+  if (rs.JahrCode == 122) return 1600.0f;
+  return 2000.0f;
+}
+
+// Int(x) of the number a variant holds, keeping its type.
+Variant IntVon(const Variant& wert) {
+  switch (wert.kind()) {
+    case Variant::Kind::Single: return platform::Int(wert.AsSingle());
+    case Variant::Kind::Double: return platform::Int(wert.AsDouble());
+    case Variant::Kind::Currency: return platform::Int(wert.AsCurrency());
+    default: return wert;
+  }
+}
+
+}  // namespace
+
+void EinmalspalteFuellen(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
+  if (k.rs.EinmalNettoModus == -1) {
+    NettoEinmalspalte(k, saetze);
+  } else {
+    Einmalspalte(k);
+  }
+}
+
+void Monatsumlagen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const float u1Satz = AlsSingle(AlsZahl(rs.SatzU1, rs.separators));
+  const float u2Satz = AlsSingle(AlsZahl(rs.SatzU2, rs.separators));
+  rs.GleitzoneObergrenze = GleitzoneObergrenzeDesZeitraums(rs);
+
+  // In the transition zone the levies follow the employee's reduced base, unless the
+  // mini-job pension top-up keeps the full pay.
+  Currency basis = lohn.SVEntgelt;
+  const bool inGleitzone = AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 &&
+                           Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
+                           lohn.SVEntgelt < Currency::FromSingle(rs.GleitzoneObergrenze);
+  if (inGleitzone && !(rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0)) {
+    basis = rs.GleitzoneEntgeltAN;
+  }
+  if (rs.KurzfristAktiv == 1) basis = lohn.SVEntgelt;
+
+  // The doubled rate makes the half contribution the whole levy.
+  lohn.U1Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u1Satz));
+  lohn.U2Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u2Satz));
+  lohn.U3Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, rs.InsoUmlageSatz));
+}
+
+void Unfallversicherung(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const float grenze = Div(rs.BGGrenze, int16_t{12});
+  float basis = grenze;
+  if (!Ueber(Add(lohn.SVEntgelt, rs.SteuerfreiMonat), grenze)) {
+    const auto bav = static_cast<int16_t>(1 - rs.BAVNurSteuerfrei);
+    const auto dv = static_cast<int16_t>(1 - rs.DVNurSteuerfrei);
+    Currency summe = lohn.SVEntgelt;
+    summe = summe + Currency::FromSingle(rs.SteuerfreiAllg);
+    summe = summe + Currency::FromSingle(Mul(bav, rs.SteuerfreiBAV));
+    summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
+    // A direct insurance paid in addition to the pay counts towards the accident-insurance pay.
+    if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1) summe = summe + Currency::FromSingle(rs.DVBeitrag);
+    basis = AlsSingle(summe);
+  }
+  const Variant beitrag = platform::Apply(Op::Mul, basis, AlsZahl(rs.SatzBG, rs.separators));
+  lohn.BGMonat = platform::Apply(Op::Div, IntVon(beitrag), kHundert);  // floored to cents
+}
+
+void AGPauschalsteuern(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
+  const float anteilAG = Mul(static_cast<int16_t>(1 - rs.PauschalStAN), rs.PauschalsteuerGesamt);
+
+  if (rs.PauschalsteuerSatz == 25 || (miniJob && rs.MiniJobSteuerArt == 2)) {
+    // Short-term employment or a flat-taxed mini-job: the employer's flat wage tax with its
+    // surcharge and church tax on the month's wage and on the one-off payment. In the net
+    // one-off mode the month's wage contains the gross payment E0 and the month's part leaves
+    // it out; an ordinary one-off payment lies outside the month's wage and is taxed as it is.
+    double e0Monat = 0;
+    double e0Einmal = rs.EZBetrag;
+    if (rs.EinmalNettoModus == -1) {
+      e0Monat = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
+      e0Einmal = e0Monat;
+    }
+    const float faktor =
+        Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
+    const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));
+    rs.AGPauschalsteuer = static_cast<float>(Div(Mul(monat, faktor), kHundert));
+    lohn.AGPauschEinmal =
+        static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
+  } else if (rs.DVVerzicht == 1) {
+    rs.AGPauschalsteuer = anteilAG;
+    lohn.AGPauschEinmal = 0;
+  } else if (rs.EZBetrag > 0) {
+    // The direct insurance is paid out of the one-off payment: its flat taxes go there too.
+    lohn.AGPauschEinmal = anteilAG;
+    rs.AGPauschalsteuer = 0;
+  } else {
+    rs.AGPauschalsteuer = anteilAG;
+    lohn.AGPauschEinmal = 0;
+  }
+
+  // From April 2003 the employer pays the 2 % flat tax of a mini-job.
+  if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
+    rs.AGPauschalsteuer = static_cast<float>(
+        Add(rs.AGPauschalsteuer, platform::KaufmRunden(Mul(rs.StPflMonatslohn, 0.02), int16_t{2})));
+  }
+}
+
+void ANPauschalsteuernPlatzieren(Rechenkontext& k) {
+  LohnBasis& lohn = k.lohn;
+  if (k.rs.DVVerzicht == 1) {
+    lohn.ANPauschMonat = lohn.PauschalsteuerAN;
+    lohn.ANPauschEinmal = 0;
+  } else {
+    lohn.ANPauschEinmal = lohn.PauschalsteuerAN;
+    lohn.ANPauschMonat = 0;
+  }
+}
+
+}  // namespace tarvex::core

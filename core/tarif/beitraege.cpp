@@ -1,0 +1,164 @@
+#include "core/tarif/beitraege.hpp"
+
+#include <algorithm>
+
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using platform::Add;
+using platform::Div;
+using platform::ExactDecimal;
+using platform::Int;
+using platform::Mul;
+using platform::Sub;
+
+// Int(x x 100 + 0.5) / 100 on the exact value: half a cent rounds up, also below zero.
+ExactDecimal KaufmaennischAufCent(const ExactDecimal& x) {
+  return (x + ExactDecimal::Parse("0.005")).Floor(2);
+}
+
+// Base (capped at `grenze`) x rate x faktor / 10^stellen, exact, rounded once half up to
+// cents; the rate enters as the decimal its single value shows. A negative rate gives the
+// amount without its sign; callers apply it.
+double AufCentGerundet(Currency entgelt, float grenze, float satz, const ExactDecimal& faktor, int stellen) {
+  if (satz == 0) return 0;
+  const ExactDecimal lohn = ExactDecimal::FromCurrency(entgelt);
+  const ExactDecimal obergrenze = ExactDecimal::FromSingle(grenze);
+  const ExactDecimal basis = lohn < obergrenze ? lohn : obergrenze;
+  const ExactDecimal betrag = (basis * ExactDecimal::FromSingle(satz) * faktor).DivPow10(stellen);
+  const ExactDecimal gerundet = KaufmaennischAufCent(betrag);
+  return (satz < 0 ? -gerundet : gerundet).ToDouble();
+}
+
+// Rounds a doubled half up to the next whole currency unit unless its fraction is below 0.01.
+double VerdoppeltAufgerundet(double haelfte) {
+  return Int(Add(Mul(int16_t{2}, haelfte), 0.99));
+}
+
+// The health rates of a voluntarily or privately insured employee and of the employer's
+// subsidy; they enter the half contributions as singles.
+struct KVSaetze {
+  float arbeitgeber;
+  float arbeitnehmer;
+};
+
+KVSaetze KVSaetzeBerechnen(const Rechenstand& rs) {
+  // The employer pays half of the extra rate from 2019.
+  const int16_t zusatzAG = rs.JahrCode > 118 ? 1 : 0;
+  const float arbeitgeber = Add(rs.BeitrSatzKV, Mul(zusatzAG, rs.BeitrSatzKVZusatz));
+
+  // Before 2015 the employee bears the 0.9-point special contribution (from July 2005) and
+  // no extra rate; from 2015 the extra rate.
+  const auto sonderbeitrag =
+      static_cast<int16_t>(rs.KVSonderbeitragBis2014 * rs.KVSonderbeitragAbJuli2005);
+  const auto zusatzAN = static_cast<int16_t>(1 - rs.KVSonderbeitragBis2014);
+  const double arbeitnehmer = Add(Add(rs.BeitrSatzKV, Mul(0.9, sonderbeitrag)),
+                                  Mul(zusatzAN, rs.BeitrSatzKVZusatz));
+  return {arbeitgeber, static_cast<float>(arbeitnehmer)};
+}
+
+void KVBeitraegeSetzen(Rechenstand& rs, int16_t modus, Currency grenze) {
+  const KVSaetze satz = KVSaetzeBerechnen(rs);
+  const double haelfteAG = ANBeitragsanteil(grenze, rs.BemGrenzeKV, satz.arbeitgeber);
+  const double haelfteAN = ANBeitragsanteil(grenze, rs.BemGrenzeKV, satz.arbeitnehmer);
+  double zuschuss = 0;
+  double beitrag = 0;
+  switch (modus) {
+    case 1:  // total rounded up, the employer pays half of the exact amount
+      zuschuss = haelfteAG;
+      beitrag = VerdoppeltAufgerundet(haelfteAN);
+      break;
+    case 2:  // total rounded up, the employer pays half of the rounded amount
+      zuschuss = Div(VerdoppeltAufgerundet(haelfteAG), int16_t{2});
+      beitrag = VerdoppeltAufgerundet(haelfteAN);
+      break;
+    default:  // 3: exact amounts
+      zuschuss = haelfteAG;
+      beitrag = Mul(int16_t{2}, haelfteAN);
+      break;
+  }
+  if (rs.BeitrSatzKV == 0) {
+    zuschuss = 0;
+    beitrag = 0;
+  }
+  rs.PrivKVZuschuss = static_cast<float>(zuschuss);
+  rs.PrivKVBeitrag = static_cast<float>(beitrag);
+}
+
+void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
+  // With the Saxony split (FeiertagKomp 2) the employer pays one point less and the employee
+  // one point more than half of the rate.
+  const float satzAG = Add(Sub(rs.BeitrSatzPV, rs.FeiertagKomp), int16_t{1});
+  rs.PrivPVZuschuss = static_cast<float>(ANBeitragsanteil(grenze, rs.BemGrenzeKV, satzAG));
+
+  const auto zuschlagFaktor =
+      static_cast<int16_t>(2 * rs.PVZuschlagPflicht * rs.PVKinderlosAb2005);
+  const float satzAN = Add(Add(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1)),
+                           Mul(zuschlagFaktor, rs.PVZuAbschlag));
+  const double anteilAN = ANBeitragsanteil(grenze, rs.BemGrenzePV, satzAN);
+  rs.PrivPVBeitrag = static_cast<float>(Add(rs.PrivPVZuschuss, anteilAN));
+  // Without a care rate (before 1995) there is no care amount on either side, Saxony split
+  // or not.
+  if (rs.BeitrSatzPV == 0) {
+    rs.PrivPVZuschuss = 0;
+    rs.PrivPVBeitrag = 0;
+  }
+}
+
+}  // namespace
+
+double ANBeitragsanteil(Currency entgelt, float grenze, float satz) {
+  // base x rate / 200 = base x rate x 5 / 1000, exact.
+  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(5), 3);
+}
+
+double VollerBeitrag(Currency entgelt, float grenze, float satz) {
+  // base x rate / 100, exact.
+  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(1), 2);
+}
+
+void KVPVMaxbeitraege(Rechenstand& rs, int16_t modus) {
+  if (modus == 0) return;
+  const Currency grenze = Currency::FromSingle(rs.BemGrenzeKV);
+  if (modus >= 1 && modus <= 3) KVBeitraegeSetzen(rs, modus, grenze);
+  PVBeitraegeSetzen(rs, grenze);
+}
+
+double Kammerbeitragsanteil(Currency betrag, float grenze, float prozent) {
+  double anteil = 0;
+  if (betrag.ToDouble() < static_cast<double>(grenze)) {
+    anteil = Div(Int(Mul(betrag, prozent)), int16_t{100});
+  } else {
+    anteil = Div(Int(Mul(grenze, prozent)), int16_t{100});  // stays a single
+  }
+  return std::max(anteil, 0.0);
+}
+
+float PVKinderZuAbschlag(int16_t stufe, int16_t /*jahr*/, int16_t /*monat*/) {
+  switch (stufe) {
+    case 0: return 0.6f;  // childless
+    case 3: return -0.25f;
+    case 4: return -0.5f;
+    case 5: return -0.75f;
+    case 6: return -1.0f;
+    default: return 0.0f;  // one child (1, 2) or an unknown step
+  }
+}
+
+std::string PVANhinweistext(const Rechenstand& rs, float zuabschlag, int16_t jahr, int16_t monat) {
+  jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
+  if (jahr < JC(2023)) return {};
+  const std::string zahl = platform::PlainNumberText(Variant(zuabschlag), rs.separators);
+  if (zuabschlag > 0) return " PV-AN: + " + zahl + "%";
+  // The reductions for children under 25 apply from July 2023.
+  if (zuabschlag < 0 && monat >= 7) return " PV-AN: " + zahl + "%";
+  return {};
+}
+
+}  // namespace tarvex::core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/tarif/rechenstand.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+using platform::KaufmRunden;
+
+// Half of a contribution on `entgelt`, capped at `grenze`, rounded once to cents; the rate
+// enters as the decimal its single value shows. Never negative (callers apply the sign).
+double ANBeitragsanteil(Currency entgelt, float grenze, float satz);
+
+// The whole contribution on `entgelt`, capped at `grenze`, at `satz`, rounded once to cents:
+// a part the employee bears alone (in the transition zone the 0.9 points, the extra rate
+// before 2019 and the childless surcharge). Never negative, as above.
+double VollerBeitrag(Currency entgelt, float grenze, float satz);
+
+// Health and care premiums of a voluntarily or privately insured employee at the ceiling,
+// by the automatic mode 0..3; writes PrivKVBeitrag, PrivKVZuschuss, PrivPVBeitrag,
+// PrivPVZuschuss.
+void KVPVMaxbeitraege(Rechenstand& rs, int16_t modus);
+
+// The employee's chamber contribution, floored to cents, never negative.
+double Kammerbeitragsanteil(Currency betrag, float grenze, float prozent);
+
+// Care-rate adjustment of the employee in points by the children choice 0..6. The year and
+// month are not looked at; callers that know only the step may leave them out.
+float PVKinderZuAbschlag(int16_t stufe, int16_t jahr = 0, int16_t monat = 0);
+
+// Short text of that adjustment for printouts (may be empty).
+std::string PVANhinweistext(const Rechenstand& rs, float zuabschlag, int16_t jahr, int16_t monat);
+
+}  // namespace tarvex::core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/tarif/rechenstand.hpp"
+
+namespace tarvex::core {
+
+// Money text: the amount with thousands separators and two decimals, then the three-character
+// suffix of the year (" DM" up to 2001, "EUR" or "  €" from 2002).
+std::string Betragstext(const Rechenstand& rs, const Variant& betrag);
+// The amount as a whole number without separators, then the suffix.
+std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag);
+// The euro money text of a DM money text made by Betragstext.
+std::string DMalsEurotext(const Rechenstand& rs, const std::string& betrag);
+
+std::string Linksbuendig32(const Rechenstand& rs, const Variant& text);
+std::string Linksbuendig25(const Rechenstand& rs, const Variant& text);
+std::string Rechtsbuendig12(const Rechenstand& rs, const Variant& text);
+std::string Rechtsbuendig14(const Rechenstand& rs, const Variant& text);
+std::string Rechtsbuendig24(const std::string& text);
+std::string Rechtsbuendig35(const std::string& text);
+std::string Rechtsbuendig48(const std::string& text);
+
+// Fills LandNamen with the 17 state names (0-5 East, 6-16 West).
+void Laenderliste(Rechenstand& rs);
+
+// "Januar" .. "Dezember" for 1..12, else empty.
+std::string Monatsname(int16_t monat);
+
+}  // namespace tarvex::core
