@@ -227,14 +227,15 @@ void Lohn::RMChartX1_MouseMove() { lblStatus.SetCaption("Doppelklick zum Variier
 
 void Lohn::mnuTortKop_Click(int16_t Index) {
   dienste.clipboard.Clear();
-  if (!diagrammbilder_) return;
   const pf::PieChart& gezeigt = Tortengrafik.anzeige.chart();
-  const std::vector<uint8_t> bitmap = diagrammbilder_->Png(gezeigt);
+  const std::vector<uint8_t> bitmap = dienste.chartPictures.Png(gezeigt);
+  // A chart that could not be pictured leaves the clipboard empty.
+  if (bitmap.empty()) return;
   // The vector picture goes beside the bitmap, for programs that take only bitmaps.
   if (Index == 0) {
     dienste.clipboard.SetImage(bitmap);
   } else {
-    dienste.clipboard.SetImage(bitmap, diagrammbilder_->Svg(gezeigt));
+    dienste.clipboard.SetImage(bitmap, dienste.chartPictures.Svg(gezeigt));
   }
 }
 

@@ -17,8 +17,6 @@ namespace tarvex::mainwindow {
 
 namespace {
 
-using Aufruf = Nebenfenster::Aufruf;
-
 constexpr const char* kUebersichtHinweis = "Klick rechts für Übersicht der Abgaben von AG und AN!";
 
 // The year from which the health panel chooses an insurer's extra rate.
@@ -113,7 +111,7 @@ void Lohn::Abgabenhinweis_zeigen() {
 void Lohn::KrankBei_MouseDown(int16_t Button) {
   if (rs.EuroAnzeige != 0) return;
   // The statutory insurers' extra rates are chosen in their own window.
-  if (Button == pf::kLeftButton && rs.JahrCode >= kZusatzbeitragsjahr) neben_->Aufrufen(Aufruf::Form1, 0);
+  if (Button == pf::kLeftButton && rs.JahrCode >= kZusatzbeitragsjahr) Aufrufen(Aufruf::Form1);
   Abgabenuebersicht_zeigen(Button);
 }
 
@@ -162,7 +160,7 @@ void Lohn::VorteilsGeld_MouseDown(int16_t Button) {
     Knopf_druecken(core::kKnopfGeldwerterVorteil);
   } else if (Button == pf::kRightButton) {
     // The company-car window may have changed the benefit; the panel shows it at once.
-    neben_->Aufrufen(Aufruf::pkw, 0);
+    Aufrufen(Aufruf::pkw);
     core::Neuberechnung(k_);
     VorteilsGeld.SetCaption(core::Betragstext(rs, rs.GeldwVorteil));
   }
@@ -266,7 +264,7 @@ void Lohn::Abgabenuebersicht_zeigen(int16_t Button) {
   if (Einmal(0).visible && BeginntMit(Einmal(0).caption(), "(")) rs.EinmalNettoModus = -1;
   core::Arbeitgeberrechnung(k_);
   // Filling and showing the window Form3 belong to the overview itself.
-  neben_->Aufrufen(Aufruf::Form3, 0);
+  Aufrufen(Aufruf::Form3);
 }
 
 }  // namespace tarvex::mainwindow

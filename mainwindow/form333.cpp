@@ -235,7 +235,7 @@ void Form333::Befehl1_Click() {
   {
     const core::Sanduhrzeit sanduhr(lohn_);
     Bestellzeilen_bilden();
-    ergebnis = lohn_.drucker().Print(Druckauftrag());
+    ergebnis = lohn_.dienste.printer.Print(Druckauftrag());
   }
   if (ergebnis.failed()) Druckfehler_melden(lohn_.dienste.messages, ergebnis);
 }

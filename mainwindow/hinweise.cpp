@@ -79,7 +79,7 @@ void Lohn::HinweiseVerbinden() {
 
   // The free area of the window: its hint, and the display switch.
   Bild1.onMouseMove = [this] { Bild1_MouseMove(); };
-  Bild1.onMouseDown = [this](int16_t button) { Bild1_MouseDown(button, tastatur_ ? tastatur_->ShiftState() : 0); };
+  Bild1.onMouseDown = [this](int16_t button) { Bild1_MouseDown(button, dienste.keyboard.ShiftState()); };
 }
 
 // ---- Hints that follow the state -------------------------------------------------------------

@@ -7,15 +7,14 @@
 
 namespace tarvex::mainwindow {
 
-Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_)
+Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterregister& fenster)
     : rs(rs_),
       dienste(dienste_),
       k_{rs, *this, *this, dienste.messages, dienste.inputs},
       fehlerMelden_([this](const std::string& meldung) {
         dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
       }),
-      grundneben_(dienste.messages),
-      neben_(&grundneben_) {
+      fenster_(fenster) {
   SteuerelementeAnordnen();
   MenuesAufbauen();
   SymbolleisteAufbauen();
@@ -59,23 +58,25 @@ void Lohn::Eingabe_ablehnen(const std::string& text, int16_t style, const std::s
 
 // ---- core::Fensterdienste ------------------------------------------------------------------
 
-// The hourglass over the program; without the desktop's pointer (tests, batch runs) the
-// pointer stays as it is.
+// The hourglass over the program.
 void Lohn::Sanduhr(bool an) {
-  if (!mauszeiger_) return;
   if (an) {
-    mauszeiger_->SetBusy();
+    dienste.mousePointer.SetBusy();
   } else {
-    mauszeiger_->Restore();
+    dienste.mousePointer.Restore();
   }
+}
+
+void Lohn::Aufrufen(Aufruf aufruf, int16_t index, const std::string& caption) {
+  fenster_.Aufrufen(*this, aufruf, {index, caption});
 }
 
 // The settings dialog belongs to a later layer: it opens through the same door as the
 // toolbar's settings buttons.
-void Lohn::Einstellungen_zeigen(int16_t tab) { neben_->Op_zeigen(tab, {}); }
+void Lohn::Einstellungen_zeigen(int16_t tab) { Aufrufen(Aufruf::Op_zeigen, tab); }
 
 void Lohn::Einstellungen_auf(int16_t tab, const std::string& caption) {
-  neben_->Op_zeigen(tab, caption);
+  Aufrufen(Aufruf::Op_zeigen, tab, caption);
   core::Neuberechnung(k_);
 }
 

@@ -11,17 +11,13 @@
 #include "core/rechnung/rechenkontext.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "mainwindow/diagramm.hpp"
-#include "mainwindow/nebenfenster.hpp"
+#include "mainwindow/fensterregister.hpp"
 #include "mainwindow/verknuepfungen.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/services/desktop_services.hpp"
-#include "platform/services/keyboard_state.hpp"
-#include "platform/services/mouse_pointer.hpp"
-#include "platform/services/print_service.hpp"
-#include "platform/services/window_picture.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -31,10 +27,11 @@ namespace pf = tarvex::platform;
 // the menu bar, the toolbar with its key combinations, and the routines the computation
 // asks of the window (core::Fensterdienste). One instance lives for the whole run. Inputs
 // recompute through the connected handlers; what opens a window of a later layer goes
-// through Nebenfenster.
+// through the window registry.
 class Lohn : public core::LohnBasis, public core::Fensterdienste {
  public:
-  Lohn(core::Rechenstand& rs, const pf::Services& dienste);
+  // `fenster` serves the commands of later layers; it outlives the window.
+  Lohn(core::Rechenstand& rs, const pf::Services& dienste, const Fensterregister& fenster = Fensterregister::Leer());
   ~Lohn() override;
 
   core::Rechenstand& rs;
@@ -42,9 +39,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The context every recomputation of this window runs in.
   core::Rechenkontext& kontext() { return k_; }
 
-  // The windows and commands above this one; the least implementation until replaced.
-  void NebenfensterSetzen(Nebenfenster& nebenfenster) { neben_ = &nebenfenster; }
-  Nebenfenster& nebenfenster() { return *neben_; }
+  // Runs the window the registry holds for `aufruf` (a notice when there is none).
+  void Aufrufen(Aufruf aufruf, int16_t index = 0, const std::string& caption = {});
 
   // ---- Bands and containers -------------------------------------------------------------
   pf::PictureBox picToolbar{"picToolbar"};  // the toolbar, aligned to the top
@@ -334,7 +330,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   //      menuebefehle.cpp) ----------------------------------------------------------------
   // The folder of the program file, where the readme, the manual and tarvexset lie.
   std::string Programmordner;
-  // The served link items and the linked inputs; main gives it the session bus.
+  // The served link items and the linked inputs; the program start connects them to the
+  // session bus of the services, when there is one.
   Verknuepfungen verknuepfungen{*this};
   // A refused input: its message, shown in a message box, or, while a value set by another
   // program is handled (`ablehnungFuerVerknuepfung` set), kept there for the answer to
@@ -485,10 +482,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
 
   // ---- Small windows: FAQ, about, update order, funding-limit notes (faq_form.cpp,
   //      form2.cpp, form333.cpp, foerdergrenzen.cpp; their menu handlers are above) -------
-  // The printer the printouts go to; until the program provides one every print fails with
-  // the printer-problem message.
-  void DruckdienstSetzen(pf::PrintService& drucker) { drucker_ = &drucker; }
-  pf::PrintService& drucker() { return *drucker_; }
   // The notes on the funding limits of capital-forming payments (Form9), shown modally.
   void Foerdergrenzen_zeigen();
 
@@ -508,14 +501,10 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // as tab-separated lines ending in CR LF, the last one without.
   std::string Freibetraege_Text() const;
   std::string Abgaben_Text() const;
-  // The renderer's pictures of this window; without one no picture can be taken.
-  void FensterbildSetzen(pf::WindowPictureService& bilder) { fensterbilder_ = &bilder; }
   // The encoded picture Picture1 holds between taking and saving the window picture.
   std::vector<uint8_t> Picture1Bild;
 
   // ---- Status-line hints and the display switch (hinweise.cpp) ----------------------------
-  // The modifier keys the display switch reads; without it none count as held.
-  void TastaturSetzen(pf::KeyboardStateService& tastatur) { tastatur_ = &tastatur; }
   void Bild1_MouseDown(int16_t Button, int16_t Shift);
   void Bild1_MouseMove();
   void Bezeichnung3_MouseMove();
@@ -538,8 +527,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   int16_t TortenHoehe = 250;
   // The scheme's colour of the contribution labels above their ceiling (0x00BBGGRR).
   pf::Colour GrenzFarbe = 0x000000FF;
-  // The pictures the chart copies make; without them the copies leave the clipboard empty.
-  void DiagrammbilderSetzen(pf::PieChartPictures& bilder) { diagrammbilder_ = &bilder; }
   void RMChartX1_DblClick();
   void RMChartX1_MouseMove();
   void HG_MouseMove();
@@ -555,8 +542,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Einstellungen_zeigen(int16_t tab) override;
   void Kinderfreibetrag_anzeigen() override;
   void Sanduhr(bool an) override;
-  // The desktop's mouse pointer, which Sanduhr sets busy and restores.
-  void MauszeigerSetzen(pf::MousePointerService& zeiger) { mauszeiger_ = &zeiger; }
 
  private:
   void SteuerelementeAnordnen();   // every control at its place (anordnung.cpp)
@@ -596,28 +581,21 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   std::vector<std::pair<pf::Control*, bool>> euroGesperrt_;
 
   // Window layout, hints and window pictures: handlers connected; the hint texts of the
-  // contribution labels; a picture of this window (empty without the renderer's service).
+  // contribution labels; a picture of this window (empty when it cannot be taken).
   void FensterlayoutVerbinden();
   void HinweiseVerbinden();
   std::string Beitragsgrenzenhinweis(const pf::Label& bezeichnung) const;
   std::string Versicherungsgrenzenhinweis(const pf::Label& bezeichnung) const;
   std::vector<uint8_t> Fensterbild(pf::PictureFormat format);
-  pf::WindowPictureService* fensterbilder_ = nullptr;
-  pf::KeyboardStateService* tastatur_ = nullptr;
-  pf::MousePointerService* mauszeiger_ = nullptr;
 
   // Pie chart, banknote, extended display and clock: handlers connected, the banknote drawn.
   void AnzeigeVerbinden();
   void Banknote_zeichnen();
-  pf::PieChartPictures* diagrammbilder_ = nullptr;
 
   core::Rechenkontext k_;
   // An exception that escapes an event handler is shown through the message service.
   pf::EventFailureReporter fehlerMelden_;
-  Grundnebenfenster grundneben_;
-  Nebenfenster* neben_;
-  pf::NoPrinter keinDrucker_;
-  pf::PrintService* drucker_ = &keinDrucker_;
+  const Fensterregister& fenster_;
 };
 
 }  // namespace tarvex::mainwindow

@@ -1,7 +1,7 @@
 // The menu bar of the main window: seven menus with their items, design states and click
 // handlers. Items that open a settings tab press the matching toolbar button, the toolbar
 // being the window's command dispatcher; items whose window belongs to a later layer go
-// through Nebenfenster; toggles that are lasting settings write their start-settings key at
+// through the window registry; toggles that are lasting settings write their start-settings key at
 // once.
 #include <array>
 #include <string>
@@ -18,8 +18,6 @@
 namespace tarvex::mainwindow {
 
 namespace {
-
-using Aufruf = Nebenfenster::Aufruf;
 
 // A check state as the start settings keep it: -1 checked, 0 not.
 std::string Wahrheitswert(bool an) { return an ? "-1" : "0"; }
@@ -205,17 +203,17 @@ void Lohn::mnuDat_Click(int16_t Index) {
       rs.Geaendert = 0;
       break;
     case 10: dienste.forms.Unload(*this); break;  // ends the program
-    default: neben_->Aufrufen(Aufruf::mnuDat_Click, Index); break;
+    default: Aufrufen(Aufruf::mnuDat_Click, Index); break;
   }
 }
 
 // ---- "&Einstellungen" ---------------------------------------------------------------------
 
-void Lohn::mnuorte_Click() { neben_->Aufrufen(Aufruf::Form8, 0); }
+void Lohn::mnuorte_Click() { Aufrufen(Aufruf::Form8); }
 
 void Lohn::mnuOptions_Click() {
   // Caption and tab as the dialog's own load sets them.
-  neben_->Op_zeigen(-1, {});
+  Aufrufen(Aufruf::Op_zeigen, -1);
   core::Neuberechnung(k_);
 }
 
@@ -242,7 +240,7 @@ void Lohn::mnumerk_Click() {
 void Lohn::mnuDirekt_Click() { Direkteingabe_Brutto(pf::kLeftButton); }
 void Lohn::mnuVorweg_Click() { core::mnuVorweg_Click(k_); }
 void Lohn::mnuneteur_Click() { core::mnuneteur_Click(k_); }
-void Lohn::mnuStund_Click() { neben_->Aufrufen(Aufruf::Form4, 0); }
+void Lohn::mnuStund_Click() { Aufrufen(Aufruf::Form4); }
 void Lohn::mnupers_Click() { core::mnupers_Click(k_); }
 void Lohn::mnu_einnett_Click() { core::mnu_einnett_Click(k_); }
 
@@ -251,12 +249,12 @@ void Lohn::mnuAnfSteu_Click() {
   Anfangssteuer_umschalten();
 }
 
-void Lohn::mnuSteuerklasse_Click() { neben_->Aufrufen(Aufruf::paar, 0); }
+void Lohn::mnuSteuerklasse_Click() { Aufrufen(Aufruf::paar); }
 void Lohn::mnuTabelle_Click() { Knopf_druecken(core::kKnopfLohnsteuertabellen); }
-void Lohn::mnuerhoh_Click() { neben_->Aufrufen(Aufruf::mnuerhoh_Click, 0); }
-void Lohn::mnuvornach_Click() { neben_->Aufrufen(Aufruf::mnuvornach_Click, 0); }
-void Lohn::mnuStaffel_Click() { neben_->Aufrufen(Aufruf::mnuStaffel_Click, 0); }
-void Lohn::mnualterver_Click() { neben_->Aufrufen(Aufruf::mnualterver_Click, 0); }
+void Lohn::mnuerhoh_Click() { Aufrufen(Aufruf::mnuerhoh_Click); }
+void Lohn::mnuvornach_Click() { Aufrufen(Aufruf::mnuvornach_Click); }
+void Lohn::mnuStaffel_Click() { Aufrufen(Aufruf::mnuStaffel_Click); }
+void Lohn::mnualterver_Click() { Aufrufen(Aufruf::mnualterver_Click); }
 
 void Lohn::mnugenion_Click() {
   // Unlike toolbar button 23 the menu item does not refuse a gross above 30000.
@@ -264,13 +262,13 @@ void Lohn::mnugenion_Click() {
   Hochrech_nackig();
 }
 
-void Lohn::mnuukasse_Click(int16_t Index) { neben_->Aufrufen(Aufruf::mnuukasse_Click, Index); }
-void Lohn::mnuLebensAZ_Click() { neben_->Aufrufen(Aufruf::mnuLebensAZ_Click, 0); }
-void Lohn::mnuLAZnetto_Click() { neben_->Aufrufen(Aufruf::mnuLAZnetto_Click, 0); }
-void Lohn::mnuUmwid_Click(int16_t Index) { neben_->Aufrufen(Aufruf::mnuUmwid_Click, Index); }
+void Lohn::mnuukasse_Click(int16_t Index) { Aufrufen(Aufruf::mnuukasse_Click, Index); }
+void Lohn::mnuLebensAZ_Click() { Aufrufen(Aufruf::mnuLebensAZ_Click); }
+void Lohn::mnuLAZnetto_Click() { Aufrufen(Aufruf::mnuLAZnetto_Click); }
+void Lohn::mnuUmwid_Click(int16_t Index) { Aufrufen(Aufruf::mnuUmwid_Click, Index); }
 void Lohn::mnuStatistik_Click() { Historiensicht(); }
-void Lohn::Hochrech_nackig() { neben_->Aufrufen(Aufruf::Hochrech_nackig, 0); }
-void Lohn::Historiensicht() { neben_->Aufrufen(Aufruf::Historiensicht, 0); }
+void Lohn::Hochrech_nackig() { Aufrufen(Aufruf::Hochrech_nackig); }
+void Lohn::Historiensicht() { Aufrufen(Aufruf::Historiensicht); }
 
 void Lohn::mnuRechner_Click() {
   // The first installed desktop calculator; a failure to start is ignored.

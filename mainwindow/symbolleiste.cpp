@@ -12,8 +12,6 @@ namespace tarvex::mainwindow {
 
 namespace {
 
-using Aufruf = Nebenfenster::Aufruf;
-
 struct Knopf {
   int left;             // twips, design order left to right
   const char* bild;     // picture: a standard icon name where one fits, else our own drawing
@@ -131,9 +129,9 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
                   "im Hauptfenster des Programmes ab!",
               pf::msg::kInformation, "Vergleich mit rückwirkendem Steuertarif!");
         }
-        neben_->Aufrufen(Aufruf::paar, 0);
+        Aufrufen(Aufruf::paar);
         break;
-      case core::kKnopfStundenlohn: neben_->Aufrufen(Aufruf::Form4, 0); break;
+      case core::kKnopfStundenlohn: Aufrufen(Aufruf::Form4); break;
       case core::kKnopfInfo: mnuInfo_Click(); break;
       case core::kKnopfBeenden: mnuDat_Click(10); break;
       case core::kKnopfNettoVorgabe: mnuVorweg_Click(); break;
@@ -150,7 +148,7 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         Einstellungen_auf(core::kSeiteSonst2, "BAV, Weitere Be- und Abzüge, Kindergeld");
         break;
       case core::kKnopfGeldwerterVorteil: Einstellungen_auf(core::kSeiteSonst1, "geldwerter Vorteil usw."); break;
-      case core::kKnopfLohnsteuertabellen: neben_->Aufrufen(Aufruf::TabSchau, 0); break;
+      case core::kKnopfLohnsteuertabellen: Aufrufen(Aufruf::TabSchau); break;
       case core::kKnopfVergleichBrutto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 0;

@@ -61,6 +61,11 @@ std::optional<Verknuepfungsadresse> AdresseLesen(const std::string& text) {
 
 Verknuepfungen::Verknuepfungen(Lohn& lohn) : lohn_(lohn) {}
 
+Verknuepfungen::~Verknuepfungen() {
+  if (!dienst_) return;
+  for (auto& [box, link] : links_) dienst_->Unfollow(box);
+}
+
 void Verknuepfungen::DienstSetzen(platform::LinkService* dienst) {
   if (dienst_) {
     for (auto& [box, link] : links_) dienst_->Unfollow(box);

@@ -51,9 +51,14 @@ struct Verknuepfung {
 class Verknuepfungen : public platform::LinkSource {
  public:
   explicit Verknuepfungen(Lohn& lohn);
+  // Ends the links it follows; the service outlives the window.
+  ~Verknuepfungen() override;
+  Verknuepfungen(const Verknuepfungen&) = delete;
+  Verknuepfungen& operator=(const Verknuepfungen&) = delete;
 
-  // The service the links go through; nullptr when there is no session bus, and then the
-  // link commands say that links are not available. Ends the links of the previous one.
+  // The service the links go through from now on (the program start passes the one of the
+  // services bundle); nullptr when there is no session bus or it is gone, and then the link
+  // commands say that links are not available. Ends the links of the previous one.
   void DienstSetzen(platform::LinkService* dienst);
   bool verfuegbar() const { return dienst_ != nullptr; }
 

@@ -120,7 +120,7 @@ void Lohn::mnulohnsteu_Click() { TextKopieren(dienste.clipboard, pf::PlainNumber
 
 std::vector<uint8_t> Lohn::Fensterbild(pf::PictureFormat format) {
   // The renderer draws the window itself, so no pause for the menu to close is needed.
-  return fensterbilder_ ? fensterbilder_->Grab(*this, format) : std::vector<uint8_t>{};
+  return dienste.windowPictures.Grab(*this, format);
 }
 
 void Lohn::mnugrafnehm_Click() {

@@ -5,14 +5,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/qt/chart.hpp"
 #include "platform/qt/clipboard.hpp"
 #include "platform/qt/desktop_info.hpp"
 #include "platform/qt/file_dialogs.hpp"
 #include "platform/qt/input_box.hpp"
 #include "platform/qt/instance_lock.hpp"
 #include "platform/qt/message_box.hpp"
-#include "platform/qt/shell.hpp"
+#include "platform/qt/mouse_pointer.hpp"
+#include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
+#include "platform/qt/shell.hpp"
+#include "platform/qt/window_picture.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -43,7 +47,16 @@ struct QtServices::Impl {
   QtScreen screen;
   QtLocale locale;
   QtInstanceLock instanceLock;
-  Services bundle{messages, inputs, files, clipboard, shell, clock, screen, locale, instanceLock, renderer};
+  // The printer the printouts go to (the system's printers or a PDF file).
+  QtPrintService printer{files};
+  // Pictures of the windows and the modifier keys held; the hourglass over the program.
+  QtWindowPictures windowPictures{renderer};
+  QtKeyboardState keyboard;
+  QtMousePointer mousePointer;
+  // Copies of the pie charts Qt Charts draws.
+  QtPieChartPictures chartPictures;
+  Services bundle{messages, inputs,   files,   clipboard,      shell,    clock,        screen,
+                  locale,   instanceLock, renderer, printer, windowPictures, keyboard, mousePointer, chartPictures};
 };
 
 QtServices::QtServices() : impl_(std::make_unique<Impl>()) {}

@@ -47,7 +47,9 @@ class Renderer : public FormService {
 
 // The desktop services implemented with Qt (message and input boxes with German buttons,
 // file dialogs, clipboard, xdg-open and programs without a shell, clock, screen, locale,
-// the single-instance lock) around one renderer. Needs a QApplication.
+// the single-instance lock, the printers, window and chart pictures, the modifier keys and
+// the mouse pointer) around one renderer. The links stay empty: the program connects them
+// to the session bus itself. Needs a QApplication.
 class QtServices {
  public:
   QtServices();

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/pie_chart.hpp"
+#include "platform/services/keyboard_state.hpp"
+#include "platform/services/link_service.hpp"
 #include "platform/services/message_service.hpp"
+#include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_service.hpp"
+#include "platform/services/window_picture.hpp"
 
 namespace tarvex::platform {
 
@@ -115,6 +121,13 @@ struct Services {
   LocaleService& locale;
   InstanceLock& instanceLock;
   FormService& forms;
+  PrintService& printer;
+  WindowPictureService& windowPictures;
+  KeyboardStateService& keyboard;
+  MousePointerService& mousePointer;
+  PieChartPictures& chartPictures;
+  // Links with other programs; nullptr when there is no session bus.
+  LinkService* links = nullptr;
 };
 
 }  // namespace tarvex::platform

@@ -70,7 +70,7 @@ class PrintService {
   virtual PrintResult Print(const PrintJob& job) = 0;
 };
 
-// Where no printer service has been provided: the list is empty and every job fails.
+// A run without any printer (headless, no desktop): the list is empty and every job fails.
 class NoPrinter : public PrintService {
  public:
   std::vector<std::string> Printers() const override { return {}; }

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/pie_chart.hpp"
 #include "platform/services/desktop_services.hpp"
+#include "platform/services/keyboard_state.hpp"
 #include "platform/services/message_service.hpp"
+#include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_service.hpp"
+#include "platform/services/window_picture.hpp"
 
 namespace tarvex::platform {
 
@@ -102,12 +107,41 @@ class NoInstanceLock : public InstanceLock {
   bool Acquire() override { return true; }
 };
 
-// The bundle of the services above; the windows go through `forms`, which the caller
+// No printer: the list is empty and every job fails (NoPrinter of print_service.hpp).
+
+// No window is drawn, so no picture of it can be taken.
+class NoWindowPictures : public WindowPictureService {
+ public:
+  std::vector<uint8_t> Grab(Form&, PictureFormat) override { return {}; }
+};
+
+// No modifier key is held.
+class NoModifierKeys : public KeyboardStateService {
+ public:
+  int16_t ShiftState() const override { return 0; }
+};
+
+// The pointer stays as it is.
+class UnchangedPointer : public MousePointerService {
+ public:
+  void SetBusy() override {}
+  void Restore() override {}
+};
+
+// No chart is drawn, so no picture of it can be made.
+class NoChartPictures : public PieChartPictures {
+ public:
+  std::vector<uint8_t> Png(const PieChart&) override { return {}; }
+  std::string Svg(const PieChart&) override { return {}; }
+};
+
+// The bundle of the services above (without links: no session bus); the windows go through `forms`, which the caller
 // chooses (a headless form service follows the forms' life cycle without drawing). Not
 // copyable: the bundle refers to the members.
 struct SilentServices {
   explicit SilentServices(FormService& forms)
-      : services{messages, inputs, files, clipboard, shell, clock, screen, locale, instanceLock, forms} {}
+      : services{messages, inputs,  files,          clipboard, shell,        clock,        screen,
+                 locale,   instanceLock, forms, printer, windowPictures, keyboard, mousePointer, chartPictures} {}
   SilentServices(const SilentServices&) = delete;
   SilentServices& operator=(const SilentServices&) = delete;
 
@@ -120,6 +154,11 @@ struct SilentServices {
   StandardScreen screen;
   FixedSeparators locale;
   NoInstanceLock instanceLock;
+  NoPrinter printer;
+  NoWindowPictures windowPictures;
+  NoModifierKeys keyboard;
+  UnchangedPointer mousePointer;
+  NoChartPictures chartPictures;
   Services services;
 };
 

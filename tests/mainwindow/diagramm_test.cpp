@@ -292,7 +292,7 @@ TEST(Tortengrafik, KopienAlsBitmapOderMitVektorbild) {
   for (const Fall& f : faelle) {
     MitTorte h;
     Bilderrekorder bilder;
-    if (f.mitBildern) h.lohn.DiagrammbilderSetzen(bilder);
+    if (f.mitBildern) h.dienste.chartPictures.Use(bilder);
     h.lohn.Chart_Zeigen();
     h.dienste.clipboard.SetText("alt");
     h.lohn.mnuTortKop_Click(f.index);

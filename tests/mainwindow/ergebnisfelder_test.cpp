@@ -11,7 +11,6 @@ namespace {
 
 using testing::Hauptfenster;
 using testing::Protokoll;
-using Aufruf = Nebenfenster::Aufruf;
 namespace msg = platform::msg;
 
 constexpr int16_t kLinks = platform::kLeftButton;
@@ -271,28 +270,19 @@ TEST(Ergebnisfelder, SonstigesZeigtDieTeileOhneNeuberechnung) {
   }
 }
 
-// A company-car window that sets a new benefit before it closes.
-class PkwFenster : public testing::RecordingNebenfenster {
- public:
-  explicit PkwFenster(core::Rechenstand& rs) : rs_(rs) {}
-  void Aufrufen(Aufruf aufruf, int16_t index) override {
-    RecordingNebenfenster::Aufrufen(aufruf, index);
-    if (aufruf == Aufruf::pkw) rs_.GeldwVorteil = 312.5f;
-  }
-
- private:
-  core::Rechenstand& rs_;
-};
-
 TEST(Ergebnisfelder, DienstwagenRechnetNeuUndZeigtDenNeuenVorteil) {
+  // A company-car window that sets a new benefit before it closes.
   Hauptfenster h;
-  PkwFenster pkw(h.rs);
-  h.lohn.NebenfensterSetzen(pkw);
+  std::vector<std::string> calls;
+  h.fenster.Anmelden(Aufruf::pkw, [&calls](Lohn& lohn, const Aufrufdaten& d) {
+    calls.push_back("Aufrufen(pkw, " + std::to_string(d.index) + ")");
+    lohn.rs.GeldwVorteil = 312.5f;
+  });
   h.rs.GeldwVorteil = 100;
   h.lohn.VorteilsGeld.SetCaption("100,00  €");
   h.lohn.NettoE.SetCaption(kUnberuehrt);
   Druecken(h.lohn.VorteilsGeld, kRechts);
-  EXPECT_EQ(pkw.calls, (std::vector<std::string>{"Aufrufen(pkw, 0)"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Aufrufen(pkw, 0)"}));
   EXPECT_NE(h.lohn.NettoE.caption(), kUnberuehrt);
   EXPECT_EQ(h.lohn.VorteilsGeld.caption(), "312,50  €");
 }
@@ -373,12 +363,13 @@ TEST(Ergebnisfelder, FehlendeFensterMeldenSichMitIhremNamen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(Aufrufname(f.aufruf));
-    platform::ScriptedMessages meldungen;
-    Grundnebenfenster neben(meldungen);
-    neben.Aufrufen(f.aufruf, 0);
-    ASSERT_EQ(meldungen.shown.size(), 1u);
-    EXPECT_EQ(meldungen.shown[0].prompt, kFunktionFehlt);
-    EXPECT_EQ(meldungen.shown[0].title, f.titel);
+    platform::TestServices dienste;
+    core::Rechenstand rs;
+    Lohn lohn(rs, dienste.services);
+    lohn.Aufrufen(f.aufruf);
+    ASSERT_EQ(dienste.messages.shown.size(), 1u);
+    EXPECT_EQ(dienste.messages.shown[0].prompt, kFunktionFehlt);
+    EXPECT_EQ(dienste.messages.shown[0].title, f.titel);
   }
 }
 

@@ -20,7 +20,7 @@ struct Bestellung {
   Hauptfenster h;
   platform::RecordingPrinter drucker;
   Bestellung() {
-    h.lohn.DruckdienstSetzen(drucker);
+    h.dienste.printer.Use(drucker);
     h.rs.Bestelljahr = 2024;
     h.dienste.clock.Set(2023, 6, 15);
   }
@@ -344,7 +344,7 @@ TEST(Updatebestellung, DruckerfehlerWerdenGemeldet) {
     platform::RecordingPrinter drucker;
     if (f.antwort) {
       drucker.failure = f.antwort;
-      h.lohn.DruckdienstSetzen(drucker);
+      h.dienste.printer.Use(drucker);
     }
     Form333 form(h.lohn);
     form.Load();

@@ -245,7 +245,7 @@ TEST(Hinweise, AnzeigeUmschaltenMitDerMaus) {
     SCOPED_TRACE(f.name);
     Hauptfenster h;
     Tasten tasten;
-    h.lohn.TastaturSetzen(tasten);
+    h.dienste.keyboard.Use(tasten);
     h.lohn.mnuuhr.SetChecked(f.erweitert);
     h.lohn.mnuTorte.SetChecked(f.torte);
     h.lohn.mnuBanknote.SetChecked(!f.torte);

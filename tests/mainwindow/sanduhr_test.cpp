@@ -39,8 +39,8 @@ struct Umgebung {
   platform::RecordingMousePointer zeiger;
   Zeigerdrucker drucker{zeiger};
   Umgebung() {
-    h.lohn.MauszeigerSetzen(zeiger);
-    h.lohn.DruckdienstSetzen(drucker);
+    h.dienste.mousePointer.Use(zeiger);
+    h.dienste.printer.Use(drucker);
   }
 };
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "mainwindow/form5.hpp"
 #include "platform/security/start_password.hpp"
+#include "platform/services/link_service.hpp"
 #include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -476,6 +478,62 @@ TEST(Programmstart, ZweiteInstanzWirdAbgewiesen) {
   EXPECT_EQ(u.doubles.messages.shown[0].title, "Hinweis!");
   EXPECT_EQ(u.doubles.messages.shown[0].style, msg::kExclamation);
   EXPECT_TRUE(u.forms.calls.empty());  // no window at all
+}
+
+// A session bus that notes what the program serves and announces.
+class Sitzungsbus : public platform::LinkService {
+ public:
+  platform::LinkSource* bedient = nullptr;
+  int ankuendigungen = 0;
+  bool Serve(platform::LinkSource& quelle) override {
+    bedient = &quelle;
+    return true;
+  }
+  void ItemsChanged() override { ++ankuendigungen; }
+  std::optional<platform::LinkValue> Follow(const std::string&, const std::string&, const std::string&,
+                                            std::function<void(const platform::LinkValue&)>) override {
+    return std::nullopt;
+  }
+  void Unfollow(const std::string&) override {}
+};
+
+TEST(Programmstart, VerknuepfungenUeberDenBusDerDienste) {
+  // A started program serves its links on the bus of the services and announces every
+  // recomputation; a start that stops serves nothing.
+  struct Fall {
+    const char* name;
+    const char* ini;
+    bool laeuft;
+  };
+  const Fall faelle[] = {
+      {"started", "", true},
+      {"start stopped by unreadable settings", "[Farben]\nAuswahl=", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Startumgebung u;
+    Sitzungsbus bus;
+    u.dienste.links = &bus;
+    if (*f.ini) u.Ini(f.ini);
+    Lohn* lohn = u.Starten();
+    ASSERT_EQ(lohn != nullptr, f.laeuft);
+    if (!f.laeuft) {
+      EXPECT_EQ(bus.bedient, nullptr);
+      continue;
+    }
+    EXPECT_EQ(bus.bedient, &lohn->verknuepfungen);
+    EXPECT_TRUE(lohn->verknuepfungen.verfuegbar());
+    const int vorher = bus.ankuendigungen;
+    lohn->GeldEingabe.SetValue(3000);
+    EXPECT_GT(bus.ankuendigungen, vorher);
+  }
+}
+
+TEST(Programmstart, OhneSitzungsbusKeineVerknuepfungen) {
+  Startumgebung u;
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  EXPECT_FALSE(lohn->verknuepfungen.verfuegbar());
 }
 
 TEST(Programmstart, BildschirmOhne96DpiVergroessertDieBanknote) {

@@ -320,6 +320,21 @@ TEST(Verknuepfungen, EineNeueVerknuepfungBeendetDieAlteDesselbenFelds) {
   EXPECT_EQ(m.h.dienste.messages.shown.size(), 1u);
 }
 
+TEST(Verknuepfungen, DasEndeDesFenstersBeendetSeineVerknuepfungen) {
+  // The bus outlives the main window: a window going away ends the links it follows.
+  AufzeichnenderBus bus;
+  bus.angeboten["org.example.Tabelle|/Blatt1!Brutto"] = Zahl(2500);
+  {
+    Hauptfenster h;
+    h.lohn.verknuepfungen.DienstSetzen(&bus);
+    h.dienste.clipboard.text = "org.example.Tabelle|/Blatt1!Brutto";
+    h.lohn.mnuDDE_Click();
+    ASSERT_EQ(bus.folgen.size(), 1u);
+  }
+  EXPECT_EQ(bus.beendet, (std::vector<std::string>{"DDE"}));
+  EXPECT_TRUE(bus.folgen.empty());
+}
+
 // Another program's value passes the box's own checks, judged whole as it arrives. A
 // refused value changes nothing and opens no message box: its message is the answer.
 TEST(Verknuepfungen, EingabenAndererProgrammeMitDenPruefungenDerFelder) {

@@ -254,7 +254,7 @@ std::string Inhalt(const fs::path& datei) { return platform::ReadFileBytes(datei
 TEST(Zwischenablage, FensterbildInDieZwischenablage) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.dienste.clipboard.SetText("alter Inhalt");
   h.MitKuerzel("Ctrl+Shift+F3")->Click();
   ASSERT_EQ(bilder.aufnahmen.size(), 1u);
@@ -285,7 +285,7 @@ TEST(Zwischenablage, FensterbildOhneAufnahme) {
     Hauptfenster h;
     Bilder bilder;
     bilder.gelingt = false;
-    if (f.mitDienst) h.lohn.FensterbildSetzen(bilder);
+    if (f.mitDienst) h.dienste.windowPictures.Use(bilder);
     h.dienste.clipboard.SetText("alter Inhalt");
     (f.speichern ? h.lohn.mnugrafspei : h.lohn.mnugrafnehm).Click();
     EXPECT_EQ(h.dienste.clipboard.text, "alter Inhalt");
@@ -301,7 +301,7 @@ TEST(Zwischenablage, FensterbildOhneAufnahme) {
 TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.rs.OrdnerGrafiken = (h.ordner.path() / "Grafiken").string();
   const fs::path anderer = h.ordner.path() / "Bilder";
   fs::create_directories(anderer);
@@ -333,7 +333,7 @@ TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
 TEST(Zwischenablage, FensterbildSpeichernAbgebrochen) {
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   h.rs.OrdnerGrafiken = h.ordner.path().string();
   h.lohn.mnugrafspei.Click();  // the dialog's script is empty: Cancel
   ASSERT_EQ(h.dienste.files.asked.size(), 1u);
@@ -347,7 +347,7 @@ TEST(Zwischenablage, FensterbildSpeichernMisslingt) {
   // The chosen folder is a file, so nothing can be written there.
   Hauptfenster h;
   Bilder bilder;
-  h.lohn.FensterbildSetzen(bilder);
+  h.dienste.windowPictures.Use(bilder);
   const fs::path keinOrdner = h.ordner.path() / "keinordner";
   std::ofstream(keinOrdner) << "x";
   const std::string ziel = (keinOrdner / "fenster.bmp").string();

@@ -50,11 +50,9 @@ struct Gezeigt {
     u.Ini(std::string("[Starteinstellungen]\nTorte=") + (modus == Modus::Torte ? "-1" : "0") +
           "\nFreibetr=" + (erweitert ? "-1" : "0") + "\n[Farben]\nAuswahl=" + std::to_string(schema));
     renderer.AddWidgetFactory(platform::qt::PieChartWidgetFactory(Diagrammanzeige));
-    dienste = std::make_unique<platform::Services>(platform::Services{
-        u.doubles.messages, u.doubles.inputs, u.doubles.files, u.doubles.clipboard, u.doubles.shell,
-        u.doubles.clock, u.doubles.screen, u.doubles.locale, u.doubles.instanceLock, renderer});
+    u.doubles.chartPictures.Use(bilder);
+    dienste = std::make_unique<platform::Services>(u.doubles.WithForms(renderer));
     programm = Programmstart(*dienste, "");
-    if (programm) programm->lohn->DiagrammbilderSetzen(bilder);
   }
   ~Gezeigt() { programm.reset(); }
 

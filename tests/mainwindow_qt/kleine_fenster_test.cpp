@@ -205,7 +205,7 @@ TEST(KleineFenster, BestellungAlsPdfDatei) {
     platform::qt::QtPrintService drucker(dateien);
     ASSERT_TRUE(drucker.SetCurrentPrinter(platform::kPdfPrinterName));
     if (f.datei) std::filesystem::remove(*f.datei);
-    u.h.lohn.DruckdienstSetzen(drucker);
+    u.h.dienste.printer.Use(drucker);
     Form333 form(u.h.lohn);
     form.Load();
     form.Text2.SetText("Muster, Erika");
@@ -243,7 +243,7 @@ TEST(KleineFenster, LangeAnregungenGehenAufDerNaechstenSeiteWeiter) {
   dateien.answers.push_back(pfad);
   platform::qt::QtPrintService drucker(dateien);
   ASSERT_TRUE(drucker.SetCurrentPrinter(platform::kPdfPrinterName));
-  u.h.lohn.DruckdienstSetzen(drucker);
+  u.h.dienste.printer.Use(drucker);
   Form333 form(u.h.lohn);
   form.Load();
   std::string wuensche;

@@ -27,9 +27,7 @@ inline QApplication& Anwendung() {
 struct Gezeigt {
   Gezeigt() {
     Anwendung();
-    dienste = std::make_unique<platform::Services>(platform::Services{
-        u.doubles.messages, u.doubles.inputs, u.doubles.files, u.doubles.clipboard, u.doubles.shell,
-        u.doubles.clock, u.doubles.screen, u.doubles.locale, u.doubles.instanceLock, renderer});
+    dienste = std::make_unique<platform::Services>(u.doubles.WithForms(renderer));
     programm = Programmstart(*dienste, "");
   }
   ~Gezeigt() { programm.reset(); }

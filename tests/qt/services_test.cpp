@@ -28,6 +28,7 @@
 #include "platform/qt/instance_lock.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/renderer.hpp"
+#include "platform/forms/form.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -271,6 +272,31 @@ TEST(QtServicesTest, TheBundleUsesTheRendererAndQtSpeaksGerman) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
   }
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST(QtServicesTest, TheBundleHoldsPrintersPicturesKeysAndThePointer) {
+  // Every desktop part the windows reach comes in the bundle; the links stay for the program
+  // to connect.
+  QtServices qt;
+  Services& s = qt.services();
+  const std::vector<std::string> printers = s.printer.Printers();
+  ASSERT_FALSE(printers.empty());
+  EXPECT_EQ(printers.back(), kPdfPrinterName);
+  // The renderer's picture of a window, PNG encoded.
+  Form form("Probe");
+  const std::vector<uint8_t> png = s.windowPictures.Grab(form, PictureFormat::Png);
+  ASSERT_GE(png.size(), 4u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+  EXPECT_EQ(s.keyboard.ShiftState(), 0);
+  s.mousePointer.SetBusy();
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  s.mousePointer.Restore();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  PieChart chart;
+  chart.width = 40;
+  chart.height = 30;
+  EXPECT_FALSE(s.chartPictures.Png(chart).empty());
+  EXPECT_EQ(s.links, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/form.hpp"
 #include "platform/forms/headless_forms.hpp"
 
 namespace tarvex::platform {
@@ -41,6 +42,26 @@ TEST(SilentServicesTest, AskNobodyAndKeepTheMessages) {
   EXPECT_EQ(s.locale.ThousandsSeparator(), ".");
   EXPECT_EQ(s.screen.Screen().logicalDpi, 96.0);
   EXPECT_EQ(&s.forms, &forms);
+}
+
+// Nothing is printed, pictured or linked: the printer list is empty and a job fails as
+// without a printer, no window or chart picture comes back, no key is held.
+TEST(SilentServicesTest, NoPrinterPicturesKeysOrLinks) {
+  HeadlessForms forms;
+  SilentServices silent{forms};
+  Services& s = silent.services;
+  EXPECT_TRUE(s.printer.Printers().empty());
+  const PrintResult result = s.printer.Print(PrintJob{});
+  EXPECT_TRUE(result.failed());
+  EXPECT_EQ(result.errorNumber, kNoPrinterErrorNumber);
+  Form form("Lohn");
+  EXPECT_TRUE(s.windowPictures.Grab(form, PictureFormat::Png).empty());
+  EXPECT_TRUE(s.chartPictures.Png(PieChart{}).empty());
+  EXPECT_EQ(s.chartPictures.Svg(PieChart{}), "");
+  EXPECT_EQ(s.keyboard.ShiftState(), 0);
+  s.mousePointer.SetBusy();
+  s.mousePointer.Restore();
+  EXPECT_EQ(s.links, nullptr);
 }
 
 // The stopped clock names a real day: 1 January 2023 was a Sunday (weekday 1).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,21 +14,39 @@
 
 namespace tarvex::mainwindow::testing {
 
-// Records what the main window opens or runs in the layers above it. `beiOp` stands for
-// what the settings dialog does before it closes.
-class RecordingNebenfenster : public Nebenfenster {
+// Records what the main window opens or runs in the layers above it, registered for every
+// command of a window registry. `beiOp` stands for what the settings dialog does before it
+// closes.
+class Aufrufrecorder {
  public:
   std::vector<std::string> calls;
   std::function<void()> beiOp;
 
-  void Op_zeigen(int16_t tab, const std::string& caption) override {
-    calls.push_back("Op_zeigen(" + std::to_string(tab) + ", " + caption + ")");
-    if (beiOp) beiOp();
+  // The recorder serves every command of `fenster`.
+  void AlleAnmelden(Fensterregister& fenster) {
+    for (int16_t a = static_cast<int16_t>(Aufruf::Op_zeigen); a <= static_cast<int16_t>(Aufruf::Form3); ++a) {
+      const auto aufruf = static_cast<Aufruf>(a);
+      fenster.Anmelden(aufruf, [this, aufruf](Lohn&, const Aufrufdaten& d) { Aufgerufen(aufruf, d); });
+    }
   }
-  void Aufrufen(Aufruf aufruf, int16_t index) override {
-    calls.push_back(std::string("Aufrufen(") + Aufrufname(aufruf) + ", " + std::to_string(index) + ")");
+
+ private:
+  void Aufgerufen(Aufruf aufruf, const Aufrufdaten& d) {
+    if (aufruf == Aufruf::Op_zeigen) {
+      calls.push_back("Op_zeigen(" + std::to_string(d.index) + ", " + d.caption + ")");
+      if (beiOp) beiOp();
+      return;
+    }
+    calls.push_back(std::string("Aufrufen(") + Aufrufname(aufruf) + ", " + std::to_string(d.index) + ")");
   }
 };
+
+// A registry whose every command the recorder serves.
+inline Fensterregister Registriert(Aufrufrecorder& recorder) {
+  Fensterregister fenster;
+  recorder.AlleAnmelden(fenster);
+  return fenster;
+}
 
 // The main window over a plain 2023 profile (January, class I), with the services' doubles,
 // a recorder for the windows above it and a start-settings file of its own.
@@ -35,11 +54,11 @@ struct Hauptfenster {
   support::TempFolder ordner;  // holds the start-settings file
   platform::TestServices dienste;
   core::Rechenstand rs;
-  Lohn lohn{rs, dienste.services};
-  RecordingNebenfenster neben;
+  Aufrufrecorder neben;
+  Fensterregister fenster = Registriert(neben);
+  Lohn lohn{rs, dienste.services, fenster};
 
   explicit Hauptfenster(int16_t jahrCode = 123, int16_t monat = 1) {
-    lohn.NebenfensterSetzen(neben);
     rs.IniPfad = (ordner.path() / "tarvex.ini").string();
     core::Grundprofil(rs, lohn, jahrCode, monat, 14.6f);
     dienste.shell.installed = {"kcalc", "xcalc"};

@@ -60,9 +60,7 @@ class Startumgebung {
 
   platform::TestServices doubles;
   platform::HeadlessForms forms;
-  platform::Services dienste{doubles.messages, doubles.inputs, doubles.files,  doubles.clipboard,
-                             doubles.shell,    doubles.clock,  doubles.screen, doubles.locale,
-                             doubles.instanceLock, forms};
+  platform::Services dienste = doubles.WithForms(forms);
   std::unique_ptr<Programm> programm;
 
  private:

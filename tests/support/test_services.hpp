@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/pie_chart.hpp"
 #include "platform/forms/headless_forms.hpp"
 #include "platform/services/desktop_services.hpp"
-#include "tests/support/scripted_dialogs.hpp"
+#include "platform/services/keyboard_state.hpp"
+#include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_service.hpp"
 #include "platform/services/silent_services.hpp"
+#include "platform/services/window_picture.hpp"
+#include "tests/support/scripted_dialogs.hpp"
 
 namespace tarvex::platform {
 
@@ -137,9 +142,72 @@ class ScriptedInstanceLock : public InstanceLock {
   }
 };
 
-// One double of every service and the bundle the windows take; the windows are handled by
-// HeadlessForms, which follows the forms' life cycle. Not copyable: the bundle refers to
-// the members.
+// The parts of the desktop a headless run has none of. Each forwards to the double a test
+// chose with Use; without one it answers as the silent services do: no printer (the list is
+// empty and every job fails), no window pictures, no modifier key held, the pointer left as
+// it is, no chart pictures.
+class TestPrinter : public PrintService {
+ public:
+  void Use(PrintService& printer) { chosen_ = &printer; }
+  std::vector<std::string> Printers() const override { return target().Printers(); }
+  std::string CurrentPrinter() const override { return target().CurrentPrinter(); }
+  bool SetCurrentPrinter(const std::string& name) override { return target().SetCurrentPrinter(name); }
+  PrintResult Print(const PrintJob& job) override { return target().Print(job); }
+
+ private:
+  PrintService& target() const { return chosen_ ? *chosen_ : silent_; }
+  PrintService* chosen_ = nullptr;
+  mutable NoPrinter silent_;
+};
+
+class TestWindowPictures : public WindowPictureService {
+ public:
+  void Use(WindowPictureService& pictures) { chosen_ = &pictures; }
+  std::vector<uint8_t> Grab(Form& form, PictureFormat format) override { return target().Grab(form, format); }
+
+ private:
+  WindowPictureService& target() { return chosen_ ? *chosen_ : silent_; }
+  WindowPictureService* chosen_ = nullptr;
+  NoWindowPictures silent_;
+};
+
+class TestKeyboardState : public KeyboardStateService {
+ public:
+  void Use(KeyboardStateService& keyboard) { chosen_ = &keyboard; }
+  int16_t ShiftState() const override { return chosen_ ? chosen_->ShiftState() : silent_.ShiftState(); }
+
+ private:
+  KeyboardStateService* chosen_ = nullptr;
+  NoModifierKeys silent_;
+};
+
+class TestMousePointer : public MousePointerService {
+ public:
+  void Use(MousePointerService& pointer) { chosen_ = &pointer; }
+  void SetBusy() override { target().SetBusy(); }
+  void Restore() override { target().Restore(); }
+
+ private:
+  MousePointerService& target() { return chosen_ ? *chosen_ : silent_; }
+  MousePointerService* chosen_ = nullptr;
+  UnchangedPointer silent_;
+};
+
+class TestChartPictures : public PieChartPictures {
+ public:
+  void Use(PieChartPictures& pictures) { chosen_ = &pictures; }
+  std::vector<uint8_t> Png(const PieChart& chart) override { return target().Png(chart); }
+  std::string Svg(const PieChart& chart) override { return target().Svg(chart); }
+
+ private:
+  PieChartPictures& target() { return chosen_ ? *chosen_ : silent_; }
+  PieChartPictures* chosen_ = nullptr;
+  NoChartPictures silent_;
+};
+
+// One double of every service and the bundle the windows take (without links: no session
+// bus); the windows are handled by HeadlessForms, which follows the forms' life cycle. Not
+// copyable: the bundle refers to the members.
 struct TestServices {
   ScriptedMessages messages;
   ScriptedInputs inputs;
@@ -151,7 +219,20 @@ struct TestServices {
   FixedLocale locale;
   ScriptedInstanceLock instanceLock;
   HeadlessForms forms;
-  Services services{messages, inputs, files, clipboard, shell, clock, screen, locale, instanceLock, forms};
+  TestPrinter printer;
+  TestWindowPictures windowPictures;
+  TestKeyboardState keyboard;
+  TestMousePointer mousePointer;
+  TestChartPictures chartPictures;
+  Services services{messages, inputs, files,   clipboard,      shell,    clock,        screen,
+                    locale,   instanceLock, forms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+
+  // The bundle of these doubles with another window service (the renderer, or a second
+  // headless one).
+  Services WithForms(FormService& otherForms) {
+    return {messages, inputs,       files,      clipboard, shell,   clock,          screen,   locale,
+            instanceLock, otherForms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+  }
 
   TestServices() = default;
   TestServices(const TestServices&) = delete;

@@ -55,8 +55,10 @@ struct Profilumgebung {
   platform::HeadlessForms fenster;
   platform::SilentServices stumm{fenster};
   Meldungsprotokoll meldungen;
-  platform::Services dienste{meldungen,   stumm.inputs, stumm.files,  stumm.clipboard,    stumm.shell,
-                             stumm.clock, stumm.screen, stumm.locale, stumm.instanceLock, fenster};
+  platform::Services dienste{meldungen,    stumm.inputs,   stumm.files,          stumm.clipboard,
+                             stumm.shell,  stumm.clock,    stumm.screen,         stumm.locale,
+                             stumm.instanceLock, fenster,  stumm.printer,        stumm.windowPictures,
+                             stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();

@@ -1,14 +1,42 @@
-#include "mainwindow/nebenfenster.hpp"
+#include "mainwindow/fensterregister.hpp"
+
+#include <utility>
+
+#include "mainwindow/lohn.hpp"
 
 namespace tarvex::mainwindow {
 
-namespace {
+void Fensterregister::Anmelden(Aufruf aufruf, Fensterbefehl befehl) { befehle_[aufruf] = std::move(befehl); }
 
-using Aufruf = Nebenfenster::Aufruf;
+void Fensterregister::Aufrufen(Lohn& lohn, Aufruf aufruf, const Aufrufdaten& daten) const {
+  const auto it = befehle_.find(aufruf);
+  if (it != befehle_.end()) {
+    it->second(lohn, daten);
+    return;
+  }
+  if (aufruf == Aufruf::Op_zeigen) {
+    // The settings dialog has a notice of its own.
+    lohn.dienste.messages.MsgBox("Das Einstellungsfenster ist in dieser Ausgabe noch nicht enthalten.",
+                                 platform::msg::kInformation, "Hinweis!");
+    return;
+  }
+  FunktionFehlt(lohn.dienste.messages, Aufruftitel(aufruf, daten.index));
+}
 
-// The title of the notice: what the user chose, as the menu names it.
-std::string Titel(Aufruf aufruf, int16_t index) {
+const Fensterregister& Fensterregister::Leer() {
+  static const Fensterregister leer;
+  return leer;
+}
+
+void Registrieren(Fensterregister& fenster) {
+  fenster.Anmelden(Aufruf::Form2, [](Lohn& lohn, const Aufrufdaten&) { lohn.mnuInfo_Click(); });
+  fenster.Anmelden(Aufruf::FAQForm, [](Lohn& lohn, const Aufrufdaten&) { lohn.mnuFAQ_Click(); });
+  fenster.Anmelden(Aufruf::Form333, [](Lohn& lohn, const Aufrufdaten&) { lohn.mnubestellschein_Click(); });
+}
+
+std::string Aufruftitel(Aufruf aufruf, int16_t index) {
   switch (aufruf) {
+    case Aufruf::Op_zeigen: return "Hinweis!";
     case Aufruf::mnuDat_Click:
       switch (index) {
         case 1: return "Öffnen";
@@ -47,10 +75,9 @@ std::string Titel(Aufruf aufruf, int16_t index) {
   return "Hinweis!";
 }
 
-}  // namespace
-
-const char* Aufrufname(Nebenfenster::Aufruf aufruf) {
+const char* Aufrufname(Aufruf aufruf) {
   switch (aufruf) {
+    case Aufruf::Op_zeigen: return "Op_zeigen";
     case Aufruf::mnuDat_Click: return "mnuDat_Click";
     case Aufruf::paar: return "paar";
     case Aufruf::Form4: return "Form4";
@@ -79,13 +106,5 @@ const char* Aufrufname(Nebenfenster::Aufruf aufruf) {
 void FunktionFehlt(platform::MessageService& meldungen, const std::string& was) {
   meldungen.MsgBox(kFunktionFehlt, platform::msg::kInformation, was);
 }
-
-void Grundnebenfenster::Op_zeigen(int16_t, const std::string&) {
-  // Until the settings dialog is built, a notice says so.
-  meldungen_.MsgBox("Das Einstellungsfenster ist in dieser Ausgabe noch nicht enthalten.",
-                    platform::msg::kInformation, "Hinweis!");
-}
-
-void Grundnebenfenster::Aufrufen(Aufruf aufruf, int16_t index) { FunktionFehlt(meldungen_, Titel(aufruf, index)); }
 
 }  // namespace tarvex::mainwindow
