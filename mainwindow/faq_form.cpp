@@ -106,30 +106,21 @@ constexpr Eintrag kEintraege[21] = {
 }  // namespace
 
 FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
-  RegisterAll(FAQKombo, FAQTextor, Command1);
+  Build({{On(&Form::onLoad, &FAQForm::Form_Load)},
+         {
+             {&FAQKombo,  nullptr, {120, 120, 5295, 315}, "Combo1", {On(&platform::ComboBox::onClick, &FAQForm::FAQKombo_Click)}, 0},
+             {&FAQTextor, nullptr, {120, 555, 5295, 3075}, nullptr, {}, -1, platform::Font{"MS Sans Serif", 9.75, true}},
+             {&Command1,  nullptr, {1868, 3750, 1800, 375}, "&Schließen", {On(&platform::CommandButton::onClick, &FAQForm::Command1_Click)}, 1},
+         }});
   SetCaption("FAQ - Häufige Fragen");
   borderStyle = platform::BorderStyle::FixedDialog;
   minButton = false;
   maxButton = false;
   SetClientSize(kInnenBreite, kInnenHoehe);
 
-  FAQKombo.Move(120, 120, 5295, 315);
-  FAQKombo.SetText("Combo1");
-  FAQKombo.tabIndex = 0;
-
-  FAQTextor.Move(120, 555, 5295, 3075);
   FAQTextor.transparent = true;
   FAQTextor.wordWrap = true;
-  FAQTextor.SetFont({"MS Sans Serif", 9.75, true});
-
-  Command1.SetCaption("&Schließen");
-  Command1.Move(1868, 3750, 1800, 375);
   Command1.cancelButton = true;
-  Command1.tabIndex = 1;
-
-  onLoad = [this] { Form_Load(); };
-  FAQKombo.onClick = [this] { FAQKombo_Click(); };
-  Command1.onClick = [this] { Command1_Click(); };
 }
 
 void FAQForm::Form_Load() {

@@ -14,57 +14,50 @@ constexpr int kInnenHoehe = 4920;
 constexpr int kLinks = 150;
 constexpr int kAbsatzBreite = 8535;
 
+// The paragraphs below the bold warning line.
+constexpr const char* kAbsatzFoerderung =
+    "Vermögenswirksame Leistungen können die staatliche Förderung für das Bausparen und für das "
+    "Beteiligungssparen nebeneinander nutzen. So lassen sich bis zu 78 Euro im Monat über den Arbeitgeber "
+    "anlegen. Es gelten folgende Fördergrenzen:";
+constexpr const char* kAbsatzBeteiligung =
+    "Beteiligungssparen (Anlagen mit mindestens 60 % Aktienanteil): gefördert werden Einzahlungen bis 400 Euro "
+    "im Jahr (rund 34 Euro im Monat). Einkommensgrenze (zu versteuerndes Einkommen): 20.000 Euro für "
+    "Alleinstehende, 40.000 Euro für Verheiratete. Die Förderung beträgt 20 % der Einzahlungen, höchstens "
+    "80 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage: § 3 des Fünften "
+    "Vermögensbildungsgesetzes (5. VermBG).";
+constexpr const char* kAbsatzBausparen =
+    "Bausparen: gefördert werden Einzahlungen bis 470 Euro im Jahr (rund 40 Euro im Monat). "
+    "Einkommensgrenzen: 17.900 Euro für Alleinstehende, 35.800 Euro für Verheiratete. Die Förderung beträgt "
+    "9 %, höchstens 42,30 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage wie oben "
+    "(5. VermBG).";
+constexpr const char* kAbsatzPraemie =
+    "Wohnungsbauprämie: Für weitere 512 Euro im Jahr (rund 43 Euro im Monat) in einem Bausparvertrag gibt es "
+    "8,8 % Wohnungsbauprämie (Einkommensgrenzen 25.600 Euro für Alleinstehende, 51.200 Euro für "
+    "Verheiratete). Sie steht jedem ab 16 Jahren offen und hängt nicht von vermögenswirksamen Leistungen ab. "
+    "Auch ohne diese Prämie kann es sich lohnen, den Beitrag vom Arbeitgeber zahlen zu lassen, um einen "
+    "möglichen Arbeitgeberzuschuss zu erhalten. Für einen Bausparvertrag dürfen höchstens 40 Euro im Monat "
+    "vom Lohn einbehalten werden.";
+
 }  // namespace
 
 Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
-  RegisterAll(Label1, Label2, Label3, Label4, Label5, Command1);
+  Build({{On(&Form::onLoad, &Form9::Form_Load)},
+         {
+             {&Label1,   nullptr, {kLinks, 120, kAbsatzBreite, 255}, "Zahlungen  sind steuer- und SV-pflichtig!", {}, -1,
+              pf::Font{"MS Sans Serif", 8.25, true}},
+             {&Label2,   nullptr, {kLinks, 495, kAbsatzBreite, 615}, kAbsatzFoerderung},
+             {&Label3,   nullptr, {kLinks, 1215, kAbsatzBreite, 1005}, kAbsatzBeteiligung},
+             {&Label4,   nullptr, {kLinks, 2325, kAbsatzBreite, 660}, kAbsatzBausparen},
+             {&Label5,   nullptr, {kLinks, 3090, kAbsatzBreite, 1230}, kAbsatzPraemie},
+             {&Command1, nullptr, {3517, 4425, 1800, 375}, "Schließen", {On(&pf::CommandButton::onClick, &Form9::Command1_Click)}},
+         }});
   SetCaption("Hinweise zu vermögenswirksamen Leistungen");
   borderStyle = pf::BorderStyle::FixedDialog;
   minButton = false;
   maxButton = false;
   SetClientSize(kInnenBreite, kInnenHoehe);
-
-  Label1.Move(kLinks, 120, kAbsatzBreite, 255);
-  Label1.SetFont({"MS Sans Serif", 8.25, true});
-  Label1.SetCaption("Zahlungen  sind steuer- und SV-pflichtig!");
-
-  Label2.Move(kLinks, 495, kAbsatzBreite, 615);
-  Label2.SetCaption(
-      "Vermögenswirksame Leistungen können die staatliche Förderung für das Bausparen und für das "
-      "Beteiligungssparen nebeneinander nutzen. So lassen sich bis zu 78 Euro im Monat über den Arbeitgeber "
-      "anlegen. Es gelten folgende Fördergrenzen:");
-
-  Label3.Move(kLinks, 1215, kAbsatzBreite, 1005);
-  Label3.SetCaption(
-      "Beteiligungssparen (Anlagen mit mindestens 60 % Aktienanteil): gefördert werden Einzahlungen bis 400 Euro "
-      "im Jahr (rund 34 Euro im Monat). Einkommensgrenze (zu versteuerndes Einkommen): 20.000 Euro für "
-      "Alleinstehende, 40.000 Euro für Verheiratete. Die Förderung beträgt 20 % der Einzahlungen, höchstens "
-      "80 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage: § 3 des Fünften "
-      "Vermögensbildungsgesetzes (5. VermBG).");
-
-  Label4.Move(kLinks, 2325, kAbsatzBreite, 660);
-  Label4.SetCaption(
-      "Bausparen: gefördert werden Einzahlungen bis 470 Euro im Jahr (rund 40 Euro im Monat). "
-      "Einkommensgrenzen: 17.900 Euro für Alleinstehende, 35.800 Euro für Verheiratete. Die Förderung beträgt "
-      "9 %, höchstens 42,30 Euro im Jahr je Vertrag (Arbeitnehmer-Sparzulage). Rechtsgrundlage wie oben "
-      "(5. VermBG).");
-
-  Label5.Move(kLinks, 3090, kAbsatzBreite, 1230);
-  Label5.SetCaption(
-      "Wohnungsbauprämie: Für weitere 512 Euro im Jahr (rund 43 Euro im Monat) in einem Bausparvertrag gibt es "
-      "8,8 % Wohnungsbauprämie (Einkommensgrenzen 25.600 Euro für Alleinstehende, 51.200 Euro für "
-      "Verheiratete). Sie steht jedem ab 16 Jahren offen und hängt nicht von vermögenswirksamen Leistungen ab. "
-      "Auch ohne diese Prämie kann es sich lohnen, den Beitrag vom Arbeitgeber zahlen zu lassen, um einen "
-      "möglichen Arbeitgeberzuschuss zu erhalten. Für einen Bausparvertrag dürfen höchstens 40 Euro im Monat "
-      "vom Lohn einbehalten werden.");
-
-  Command1.Move(3517, 4425, 1800, 375);
-  Command1.SetCaption("Schließen");
   Command1.defaultButton = true;
   Command1.cancelButton = true;
-
-  onLoad = [this] { Form_Load(); };
-  Command1.onClick = [this] { Command1_Click(); };
 }
 
 void Form9::Form_Load() {

@@ -17,44 +17,31 @@ constexpr pf::Colour kBlau = 0x00FF0000;
 
 Form2::Form2(Lohn& lohn)
     : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
-  RegisterAll(Anzeige1, Bezeichnung6, Label1, Label2, Frame3D1, Bezeichnung4, SSTab1, Befehl1);
+  // The tab's text in a frame, the row of tabs right below it.
+  Build({{On(&Form::onLoad, &Form2::Form_Load)},
+         {
+             {&Anzeige1,     nullptr,    {120, 120, 480, 480}, nullptr, {On(&pf::Image::onClick, &Form2::Anzeige1_Click)}},
+             {&Bezeichnung6, nullptr,    {720, 90, 5625, 330}, nullptr, {}, -1, pf::Font{"Arial", 12.0, true}},
+             {&Label1,       nullptr,    {720, 420, 5625, 240}, "Version 11.0"},
+             {&Label2,       nullptr,    {720, 660, 5625, 240}, nullptr, {}, -1, pf::Font{"Arial", 8.25, false}},
+             {&Frame3D1,     nullptr,    {120, 1020, 6225, 3255}},
+             {&Bezeichnung4, &Frame3D1,  {120, 120, 5985, 3015}, nullptr, {}, -1, pf::Font{"Arial", 9.75, false}},
+             {&SSTab1,       nullptr,    {120, 4275, 6225, 375}, nullptr, {On(&pf::TabStrip::onClick, &Form2::SSTab1_Click)}, 0},
+             {&Befehl1,      nullptr,    {120, 4770, 6225, 375}, "&OK - Jetzt weiß ich Bescheid!",
+              {On(&pf::CommandButton::onClick, &Form2::Befehl1_Click)}, 1},
+         }});
   SetCaption("Info");
   borderStyle = pf::BorderStyle::FixedDialog;
   minButton = false;
   maxButton = false;
   SetClientSize(kInnenBreite, kInnenHoehe);
 
-  Anzeige1.Move(120, 120, 480, 480);
   Anzeige1.stretch = true;
-
-  Bezeichnung6.Move(720, 90, 5625, 330);
-  Bezeichnung6.SetFont({"Arial", 12.0, true});
   Bezeichnung6.SetForeColour(kBlau);
-  Label1.Move(720, 420, 5625, 240);
-  Label1.SetCaption("Version 11.0");
-  Label2.Move(720, 660, 5625, 240);
-  Label2.SetFont({"Arial", 8.25, false});
-
-  // The tab's text in a frame, the row of tabs right below it.
-  Frame3D1.Move(120, 1020, 6225, 3255);
-  Bezeichnung4.SetParent(&Frame3D1);
-  Bezeichnung4.Move(120, 120, 5985, 3015);
-  Bezeichnung4.SetFont({"Arial", 9.75, false});
   Bezeichnung4.wordWrap = true;
-  SSTab1.Move(120, 4275, 6225, 375);
   SSTab1.SetTabs({"Autor", "Version", "Dateien", "Haftung", "Abweichungen"});
-
-  Befehl1.Move(120, 4770, 6225, 375);
-  Befehl1.SetCaption("&OK - Jetzt weiß ich Bescheid!");
   Befehl1.defaultButton = true;
   Befehl1.cancelButton = true;
-  SSTab1.tabIndex = 0;
-  Befehl1.tabIndex = 1;
-
-  onLoad = [this] { Form_Load(); };
-  SSTab1.onClick = [this](int previousTab) { SSTab1_Click(previousTab); };
-  Befehl1.onClick = [this] { Befehl1_Click(); };
-  Anzeige1.onClick = [this] { Anzeige1_Click(); };
 }
 
 void Form2::Form_Load() {

@@ -63,11 +63,50 @@ void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fe
   meldungen.MsgBox(text, pf::msg::kOkOnly | pf::msg::kExclamation, "Druckerproblem");
 }
 
+namespace {
+
+constexpr const char* kZustimmung =
+    "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
+    "jederzeit widerrufen.";
+
+}  // namespace
+
 Form333::Form333(Lohn& lohn)
     : pf::Form("Form333"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
-  RegisterAll(bezeichnung1_0_, Bezeichnung4, bezeichnung2_10_, bezeichnung2_4_, Bezeichnung3, Text1, Text2, Text3,
-              Text7, Text4, Text5, Text8, Text9, Anreg, Label7, Check1, Label6, Befehl1, Command1, Befehl2,
-              DatenschutzChk);
+  // The boxes with their captions to the left; the rows lie 300 twips apart. Tab order: the
+  // boxes, the two checks, then the buttons.
+  using B = pf::CommandButton;
+  Build({{On(&Form::onLoad, &Form333::Form_Load)},
+         {
+             {&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570}, nullptr, {}, -1, pf::Font{"MS Sans Serif", 12.0, true}},
+             {&Bezeichnung4,      nullptr, {120, 660, 6660, 255}, "Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt."},
+             {&bezeichnung2_10_,  nullptr, {120, 1140, 6660, 240}, "Updates für mehrere Arbeitsplätze bestellen Sie bitte gesondert."},
+             {&bezeichnung2_4_,   nullptr, {120, 1380, 6660, 255}, "(Ausdruck erfolgt auf ausgewähltem Drucker auf das dort eingestellte Format)"},
+             {&Bezeichnung3(0),   nullptr, {240, 1680, 1500, 255}, "Firma"},
+             {&Bezeichnung3(1),   nullptr, {240, 1980, 1500, 255}, "Name, Vorname"},
+             {&Bezeichnung3(2),   nullptr, {240, 2280, 1500, 255}, "Straße/Postfach"},
+             {&Bezeichnung3(3),   nullptr, {240, 2580, 1500, 255}, "PLZ/Ort"},
+             {&Bezeichnung3(4),   nullptr, {240, 2880, 1500, 255}, "Telefon"},
+             {&Bezeichnung3(5),   nullptr, {3855, 2880, 735, 255}, "Telefax"},
+             {&Bezeichnung3(6),   nullptr, {240, 3180, 1500, 255}, "E-Mail"},
+             {&Bezeichnung3(7),   nullptr, {240, 3510, 1500, 255}, "Anregungen:"},
+             {&Text1,             nullptr, {1800, 1650, 4905, 285}, nullptr, {}, 0},
+             {&Text2,             nullptr, {1800, 1950, 4905, 285}, nullptr, {}, 1},
+             {&Text3,             nullptr, {1800, 2250, 4905, 285}, nullptr, {}, 2},
+             {&Text7,             nullptr, {1800, 2550, 855, 285}, nullptr, {}, 3},
+             {&Text4,             nullptr, {2700, 2550, 4005, 285}, nullptr, {}, 4},
+             {&Text5,             nullptr, {1800, 2850, 1935, 285}, nullptr, {}, 5},
+             {&Text8,             nullptr, {4650, 2850, 2055, 285}, nullptr, {}, 6},
+             {&Text9,             nullptr, {1800, 3150, 4905, 285}, nullptr, {}, 7},
+             {&Anreg,             nullptr, {1800, 3480, 4905, 1155}, nullptr, {}, 8},
+             {&Label7,            nullptr, {120, 5160, 6660, 255}, "Das Abonnement (ergänzend zur Bestellung):"},
+             {&Check1,            nullptr, {120, 5520, 6660, 255}, "Bitte bis auf &Widerruf jeweils zum Jahreswechsel Update zusenden", {}, 9},
+             {&Label6,            nullptr, {120, 5790, 6660, 255}, "Zum Preis von 15 € (incl. ges. MwSt) per Download."},
+             {&Befehl1,           nullptr, {120, 6060, 2880, 375}, "&Bestellung des Updates drucken", {On(&B::onClick, &Form333::Befehl1_Click)}, 11},
+             {&Command1,          nullptr, {3120, 6060, 1740, 375}, "&Drucker wählen", {On(&B::onClick, &Form333::Command1_Click)}, 12},
+             {&Befehl2,           nullptr, {4980, 6060, 1800, 375}, "&Schließen", {On(&B::onClick, &Form333::Befehl2_Click)}, 13},
+             {&DatenschutzChk,    nullptr, {120, 6480, 6660, 435}, kZustimmung, {}, 10, pf::Font{"Arial", 8.25, false}},
+         }});
   SetCaption("Update-Bestellung");
   borderStyle = pf::BorderStyle::FixedDialog;
   minButton = false;
@@ -76,72 +115,11 @@ Form333::Form333(Lohn& lohn)
   SetClientSize(kInnenBreite, kInnenHoehe);
 
   pf::Label& kopf = Bezeichnung1(0);
-  kopf.Move(120, 60, 6660, 570);
-  kopf.SetFont({"MS Sans Serif", 12.0, true});
   kopf.SetForeColour(kBlau);
   kopf.SetAlignment(pf::Alignment::Centre);
-
-  Bezeichnung4.Move(120, 660, 6660, 255);
-  Bezeichnung4.SetCaption("Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt.");
-  Bezeichnung2(10).Move(120, 1140, 6660, 240);
-  Bezeichnung2(10).SetCaption("Updates für mehrere Arbeitsplätze bestellen Sie bitte gesondert.");
-  Bezeichnung2(4).Move(120, 1380, 6660, 255);
-  Bezeichnung2(4).SetCaption("(Ausdruck erfolgt auf ausgewähltem Drucker auf das dort eingestellte Format)");
-
-  // The boxes with their captions to the left; the rows lie 300 twips apart.
-  static const char* const kBeschriftungen[] = {"Firma",   "Name, Vorname", "Straße/Postfach", "PLZ/Ort",
-                                                "Telefon", "Telefax",       "E-Mail",          "Anregungen:"};
-  for (int i = 0; i <= 7; ++i) Bezeichnung3(i).SetCaption(kBeschriftungen[i]);
-  const auto zeile = [this](int beschriftung, pf::TextBox& feld, int oben, int breite) {
-    Bezeichnung3(beschriftung).Move(240, oben + 30, 1500, 255);
-    feld.Move(1800, oben, breite, 285);
-  };
-  zeile(0, Text1, 1650, 4905);
-  zeile(1, Text2, 1950, 4905);
-  zeile(2, Text3, 2250, 4905);
-  zeile(3, Text7, 2550, 855);
-  Text4.Move(2700, 2550, 4005, 285);
-  zeile(4, Text5, 2850, 1935);
-  Bezeichnung3(5).Move(3855, 2880, 735, 255);
-  Text8.Move(4650, 2850, 2055, 285);
-  zeile(6, Text9, 3150, 4905);
-  Bezeichnung3(7).Move(240, 3510, 1500, 255);
-  Anreg.Move(1800, 3480, 4905, 1155);
   Anreg.multiLine = true;
   Anreg.verticalScrollBar = true;
-
-  Label7.Move(120, 5160, 6660, 255);
-  Label7.SetCaption("Das Abonnement (ergänzend zur Bestellung):");
-  Check1.Move(120, 5520, 6660, 255);
-  Check1.SetCaption("Bitte bis auf &Widerruf jeweils zum Jahreswechsel Update zusenden");
-  Label6.Move(120, 5790, 6660, 255);
-  Label6.SetCaption("Zum Preis von 15 € (incl. ges. MwSt) per Download.");
-
-  Befehl1.Move(120, 6060, 2880, 375);
-  Befehl1.SetCaption("&Bestellung des Updates drucken");
-  Command1.Move(3120, 6060, 1740, 375);
-  Command1.SetCaption("&Drucker wählen");
-  Befehl2.Move(4980, 6060, 1800, 375);
-  Befehl2.SetCaption("&Schließen");
   Befehl2.cancelButton = true;
-
-  DatenschutzChk.Move(120, 6480, 6660, 435);
-  DatenschutzChk.SetFont({"Arial", 8.25, false});
-  DatenschutzChk.SetCaption(
-      "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
-      "jederzeit widerrufen.");
-
-  int16_t reihenfolge = 0;
-  for (pf::Control* c : std::initializer_list<pf::Control*>{&Text1, &Text2, &Text3, &Text7, &Text4, &Text5, &Text8,
-                                                            &Text9, &Anreg, &Check1, &DatenschutzChk, &Befehl1,
-                                                            &Command1, &Befehl2}) {
-    c->tabIndex = reihenfolge++;
-  }
-
-  onLoad = [this] { Form_Load(); };
-  Befehl1.onClick = [this] { Befehl1_Click(); };
-  Command1.onClick = [this] { Command1_Click(); };
-  Befehl2.onClick = [this] { Befehl2_Click(); };
 }
 
 pf::Label& Form333::Bezeichnung1(int index) {

@@ -5,6 +5,8 @@
 
 namespace tarvex::mainwindow {
 
+namespace pf = tarvex::platform;
+
 namespace {
 
 constexpr int kInnenBreite = 4800;
@@ -15,30 +17,27 @@ constexpr int kInnenHoehe = 1695;
 Form5::Form5(platform::FormService& forms, const platform::ScreenService& screen, bool vergroessert,
              std::string& passEingabe)
     : platform::Form("Form5"), forms_(forms), screen_(screen), vergroessert_(vergroessert), passEingabe_(passEingabe) {
-  RegisterAll(Label1, Text1, Command1);
+  // Label, box and button one above the other, all of the same width.
+  Build({{On(&Form::onLoad, &Form5::Form_Load)},
+         {
+             {&Label1,   nullptr, {120, 120, 4560, 480},
+              "Bitte geben Sie das Paßwort ein, um jetzt mit dem Programm arbeiten zu können:"},
+             {&Text1,    nullptr, {120, 675, 4560, 315}, nullptr,
+              {On(&pf::TextBox::onChange, &Form5::Text1_Change), On(&pf::TextBox::onKeyPress, &Form5::Text1_KeyPress)}},
+             {&Command1, nullptr, {120, 1110, 4560, 435}, "&OK", {On(&pf::CommandButton::onClick, &Form5::Command1_Click)}},
+         }});
   SetCaption("Paßwortabfrage");
   borderStyle = platform::BorderStyle::FixedDialog;
   minButton = false;
   maxButton = false;
   SetClientSize(kInnenBreite, kInnenHoehe);
 
-  // Label, box and button one above the other, all of the same width.
-  Label1.SetCaption("Bitte geben Sie das Paßwort ein, um jetzt mit dem Programm arbeiten zu können:");
-  Label1.Move(120, 120, 4560, 480);
   Text1.passwordChar = "#";
-  Text1.Move(120, 675, 4560, 315);
-  Command1.SetCaption("&OK");
   Command1.defaultButton = true;
-  Command1.Move(120, 1110, 4560, 435);
 
   // Room for any password up front, so the copy is not reallocated while the user types
   // (which would leave earlier copies behind in freed memory).
   passEingabe_.reserve(platform::kPasswordRecordBuffer);
-
-  onLoad = [this] { Form_Load(); };
-  Text1.onChange = [this] { Text1_Change(); };
-  Text1.onKeyPress = [this](int16_t& key) { Text1_KeyPress(key); };
-  Command1.onClick = [this] { Command1_Click(); };
 }
 
 void Form5::Form_Load() {

@@ -15,10 +15,9 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterre
         dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
       }),
       fenster_(fenster) {
-  SteuerelementeAnordnen();
   MenuesAufbauen();
+  SteuerelementeAufbauen();
   SymbolleisteAufbauen();
-  SteuerelementeAnmelden();
   // The year buttons and the month scroll bar choose the period through the computation.
   core::JahrUndMonatVerbinden(k_);
   // Dragging the month's thumb shows and computes each month it passes.

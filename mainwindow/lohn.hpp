@@ -544,8 +544,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Sanduhr(bool an) override;
 
  private:
-  void SteuerelementeAnordnen();   // every control at its place (anordnung.cpp)
-  void SteuerelementeAnmelden();   // every control registered with the form (anordnung.cpp)
+  void SteuerelementeAufbauen();   // every control from the window's table (anordnung.cpp)
+  void Gestalten();                // the design's properties of each kind of control (anordnung.cpp)
   void MenuesAufbauen();           // the menu bar and its handlers (menues.cpp)
   void SymbolleisteAufbauen();     // the toolbar buttons and their handlers (symbolleiste.cpp)
   // Gross check of the comparisons: false (with a message) above 30000.

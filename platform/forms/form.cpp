@@ -26,6 +26,17 @@ Form::~Form() {
   if (destroying) destroying();
 }
 
+void Form::Build(const FormTable& table) {
+  for (const ControlRow& row : table.controls) {
+    PlaceControl(row);
+    Register(*row.control);
+  }
+  for (const Handler& join : table.events) join(*this, nullptr);
+  for (const ControlRow& row : table.controls) {
+    for (const Handler& join : row.events) join(*this, row.control);
+  }
+}
+
 Control* Form::Find(const std::string& name) const {
   for (Control* c : controls_) {
     if (c->name() == name) return c;

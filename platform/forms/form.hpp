@@ -10,6 +10,7 @@
 #include "platform/forms/control.hpp"
 #include "platform/forms/control_array.hpp"
 #include "platform/forms/event.hpp"
+#include "platform/forms/form_table.hpp"
 #include "platform/forms/menu_item.hpp"
 
 namespace tarvex::platform {
@@ -169,6 +170,9 @@ class Form {
   }
   // A menu of the menu bar with all its items (build the tree with MenuItem::Add first).
   MenuItem& RegisterMenu(MenuItem& menu);
+  // Builds the form from its table: registers and places every control in the table's
+  // order, then joins the form's and the controls' events to their handlers.
+  void Build(const FormTable& table);
 
  private:
   void Changed() { if (changed) changed(); }

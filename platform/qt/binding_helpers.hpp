@@ -1,0 +1,35 @@
+#pragma once
+
+// What the bindings of several kinds share: alignment, palette, editor text and the wrapping
+// of button captions.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPalette>
+#include <QString>
+#include <QStyle>
+#include <QWidget>
+
+#include "platform/forms/label.hpp"
+
+namespace tarvex::platform::qt {
+
+Qt::Alignment ToQtAlignment(Alignment a);
+
+// Sets palette colours only where they differ, so an unchanged sync causes no repaint.
+void SetColours(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles);
+
+// The multi-line boxes keep CR LF line ends, as the runtime's do; Qt's editor uses LF.
+QString ForEditor(const std::string& text);
+std::string FromEditor(const QString& text);
+
+// The caption of a check box or option button broken into lines that fit beside its
+// indicator, as the runtime's buttons wrap theirs at blanks; a word wider than the room stays
+// whole on its line.
+QString WrappedCaption(const QString& caption, QAbstractButton& button, QStyle::SubElement contents);
+
+}  // namespace tarvex::platform::qt

@@ -1,0 +1,180 @@
+#include "platform/qt/binding_kinds.hpp"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/conversions.hpp"
+
+namespace tarvex::platform::qt {
+
+namespace {
+
+class TextBoxBinding : public Binding {
+ public:
+  TextBoxBinding(TextBox& m, QWidget* parent, BindingHost& host)
+      : Binding(m, m.multiLine ? static_cast<QWidget*>(new QPlainTextEdit(parent)) : new QLineEdit(parent), host),
+        m_(m) {
+    if (m.multiLine) {
+      edit_ = static_cast<QPlainTextEdit*>(widget());
+      QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+        if (Ignored()) return;
+        m_.SetText(FromEditor(edit_->toPlainText()));
+        TakeSelection();
+        Touched();
+      });
+      QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
+        if (!Ignored()) TakeSelection();
+      });
+    } else {
+      line_ = static_cast<QLineEdit*>(widget());
+      QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
+        if (Ignored()) return;
+        m_.SetText(ToStd(text));
+        TakeSelection();
+        Touched();
+      });
+      QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] {
+        if (!Ignored()) TakeSelection();
+      });
+      QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] {
+        if (!Ignored()) TakeSelection();
+      });
+    }
+  }
+  QWidget* inputWidget() const override { return edit_ ? edit_->viewport() : nullptr; }
+
+  // A box with a key handler: each typed character is offered to it first. A refused key
+  // (0) is dropped; a replaced one is typed instead; otherwise the editor inserts it and
+  // the change reaches the model through the edit signals.
+  bool HandleKey(QKeyEvent& event) override {
+    if (!m_.onKeyPress) return false;
+    int16_t code = 0;
+    const QString text = event.text();
+    if (event.key() == Qt::Key_Backspace) {
+      code = 8;
+    } else if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && line_) {
+      code = 13;
+    } else if (text.size() == 1 && text[0].isPrint()) {
+      code = text[0].unicode() <= 255 ? static_cast<int16_t>(text[0].unicode()) : static_cast<int16_t>('?');
+    } else {
+      return false;
+    }
+    TakeSelection();
+    const int16_t out = m_.KeyPress(code);
+    Touched();
+    if (out == 0) return true;
+    if (out == code || code == 8 || code == 13) return false;
+    const QString replacement(QChar(static_cast<char16_t>(static_cast<uint8_t>(out))));
+    if (line_) {
+      line_->insert(replacement);
+      m_.SetText(ToStd(line_->text()));
+    } else {
+      edit_->insertPlainText(replacement);
+    }
+    TakeSelection();
+    return true;
+  }
+
+  // The got-focus handler may select the whole text; a mouse click that gave the focus
+  // would place the caret afterwards, so the selection is applied once more after it.
+  void AfterFocus() override {
+    ApplySelection();
+    QTimer::singleShot(0, widget(), [this] {
+      if (!detached_) ApplySelection();
+    });
+  }
+
+  // The user's caret and selection, copied into the model before a key handler reads them.
+  void TakeSelection() {
+    if (line_) {
+      if (line_->hasSelectedText()) {
+        m_.selStart = line_->selectionStart();
+        m_.selLength = static_cast<int>(line_->selectedText().size());
+      } else {
+        m_.selStart = line_->cursorPosition();
+        m_.selLength = 0;
+      }
+    } else {
+      const QTextCursor c = edit_->textCursor();
+      m_.selStart = c.selectionStart();
+      m_.selLength = c.selectionEnd() - c.selectionStart();
+    }
+    appliedStart_ = m_.selStart;
+    appliedLength_ = m_.selLength;
+  }
+
+  // Writes the model's selection into the widget (after a handler selected the text).
+  void ApplySelection() {
+    const bool saved = applying_;
+    applying_ = true;
+    if (line_) {
+      if (m_.selLength > 0) {
+        line_->setSelection(m_.selStart, m_.selLength);
+      } else {
+        line_->setCursorPosition(m_.selStart);
+      }
+    } else {
+      QTextCursor c = edit_->textCursor();
+      const int length = static_cast<int>(edit_->toPlainText().size());
+      c.setPosition(std::min(m_.selStart, length));
+      c.setPosition(std::min(m_.selStart + m_.selLength, length), QTextCursor::KeepAnchor);
+      edit_->setTextCursor(c);
+    }
+    appliedStart_ = m_.selStart;
+    appliedLength_ = m_.selLength;
+    applying_ = saved;
+  }
+
+ protected:
+  void SyncKind() override {
+    applying_ = true;
+    bool textSet = false;
+    if (line_) {
+      const QString text = ToQString(m_.text());
+      if (line_->text() != text) {
+        line_->setText(text);
+        textSet = true;
+      }
+      if (line_->isReadOnly() != m_.locked) line_->setReadOnly(m_.locked);
+      const int maxLength = m_.maxLength > 0 ? m_.maxLength : 32767;
+      if (line_->maxLength() != maxLength) line_->setMaxLength(maxLength);
+      const QLineEdit::EchoMode echo = m_.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password;
+      if (line_->echoMode() != echo) line_->setEchoMode(echo);
+      if (line_->alignment() != ToQtAlignment(m_.alignment)) line_->setAlignment(ToQtAlignment(m_.alignment));
+    } else {
+      const QString text = ForEditor(m_.text());
+      if (edit_->toPlainText() != text) {
+        edit_->setPlainText(text);
+        textSet = true;
+      }
+      if (edit_->isReadOnly() != m_.locked) edit_->setReadOnly(m_.locked);
+      const Qt::ScrollBarPolicy policy = m_.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+      if (edit_->verticalScrollBarPolicy() != policy) edit_->setVerticalScrollBarPolicy(policy);
+    }
+    applying_ = false;
+    if (textSet || m_.selStart != appliedStart_ || m_.selLength != appliedLength_) ApplySelection();
+  }
+  void SyncColours() override {
+    SetColours(widget(), {{QPalette::Base, ToQColor(m_.backColour)}, {QPalette::Text, ToQColor(m_.foreColour)}});
+  }
+
+ private:
+  TextBox& m_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* edit_ = nullptr;
+  int appliedStart_ = -1, appliedLength_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> MakeTextBoxBinding(TextBox& model, QWidget* parent, BindingHost& host) {
+  return std::make_unique<TextBoxBinding>(model, parent, host);
+}
+
+}  // namespace tarvex::platform::qt
