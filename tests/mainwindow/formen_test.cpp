@@ -7,19 +7,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "mainwindow/faq_form.hpp"
 #include "mainwindow/foerdergrenzen.hpp"
 #include "mainwindow/form2.hpp"
 #include "mainwindow/form333.hpp"
 #include "mainwindow/form5.hpp"
 #include "platform/forms/layout_dump.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -27,40 +27,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Hauptfenster;
 
-std::string Lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::stringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
-
-// The differing lines, stored (-) against current (+), with their line numbers.
-std::string Unterschiede(const std::string& soll, const std::string& ist) {
-  std::istringstream a(soll), b(ist);
-  std::ostringstream d;
-  std::string za, zb;
-  for (int n = 1;; ++n) {
-    const bool mehrA = static_cast<bool>(std::getline(a, za));
-    const bool mehrB = static_cast<bool>(std::getline(b, zb));
-    if (!mehrA && !mehrB) break;
-    if (!mehrA) za = "<fehlt>";
-    if (!mehrB) zb = "<fehlt>";
-    if (za != zb) d << "Zeile " << n << ":\n- " << za << "\n+ " << zb << '\n';
-  }
-  return d.str();
-}
-
 void VergleicheMitDump(const platform::Form& form, const std::string& datei) {
-  const fs::path pfad = fs::path(TARVEX_SOURCE_DIR) / "tests" / "golden" / "forms" / (datei + ".txt");
+  const fs::path pfad = support::GoldenFolder("forms") / (datei + ".txt");
   const std::string ist = platform::LayoutDump(form);
   const char* schreiben = ::getenv("TARVEX_FORMEN_SCHREIBEN");
   if (schreiben && std::string(schreiben) == "1") {
-    std::ofstream(pfad, std::ios::binary) << ist;
+    support::WriteBytes(pfad, ist);
     return;
   }
-  const std::string soll = Lesen(pfad);
-  ASSERT_FALSE(soll.empty()) << "no layout dump " << pfad;
-  EXPECT_TRUE(soll == ist) << Unterschiede(soll, ist);
+  EXPECT_TRUE(support::MatchesGolden(ist, pfad));
 }
 
 TEST(Formularlayout, HauptfensterWieEntworfen) {
