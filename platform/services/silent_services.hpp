@@ -135,9 +135,9 @@ class NoChartPictures : public PieChartPictures {
   std::string Svg(const PieChart&) override { return {}; }
 };
 
-// The bundle of the services above (without links: no session bus); the windows go through `forms`, which the caller
-// chooses (a headless form service follows the forms' life cycle without drawing). Not
-// copyable: the bundle refers to the members.
+// The bundle of the services above (without links: no session bus); the windows go through
+// `forms`, which the caller chooses (a headless form service follows the forms' life cycle
+// without drawing). Not copyable: the bundle refers to the members.
 struct SilentServices {
   explicit SilentServices(FormService& forms)
       : services{messages, inputs,  files,          clipboard, shell,        clock,        screen,

@@ -1,6 +1,7 @@
 # Dependencies point downwards: nothing below the main window includes one of its headers,
 # the tariff library includes only itself and the number rules, and the file formats only
-# what a program without the main window links. Run with -DQUELLE=<source folder>.
+# what a program without the main window links; no program or library includes a test
+# helper. Run with -DQUELLE=<source folder>.
 
 # Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
 # given) or with one of VERBOTEN.
@@ -43,6 +44,11 @@ includes_pruefen(storage/formate ERLAUBT storage/formate/ core/tarif/ platform/i
 list(APPEND alle ${verstoesse})
 foreach(ordner core platform storage)
   includes_pruefen(${ordner} VERBOTEN mainwindow/)
+  list(APPEND alle ${verstoesse})
+endforeach()
+# The test doubles and fixtures stay out of every program and library.
+foreach(ordner core platform storage mainwindow tools)
+  includes_pruefen(${ordner} VERBOTEN tests/)
   list(APPEND alle ${verstoesse})
 endforeach()
 

@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using support::GoldenCases;
-using support::GoldenLines;
-using support::LineDiff;
 using support::Lines;
 
 class GoldenProfilTest : public ::testing::TestWithParam<std::string> {};
@@ -32,9 +30,7 @@ TEST_P(GoldenProfilTest, ComputesTheExpectedResults) {
   std::ostringstream aus, fehler;
   Profilrechner rechner;
   EXPECT_EQ(rechner.Verarbeiten(ein, GetParam(), aus, fehler, false), 0) << fehler.str();
-  const auto soll = GoldenLines(basis.string() + ".erwartet");
-  const auto ist = Lines(aus.str());
-  EXPECT_TRUE(soll == ist) << LineDiff(soll, ist);
+  EXPECT_TRUE(support::MatchesGolden(aus.str(), basis.string() + ".erwartet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfilTest,

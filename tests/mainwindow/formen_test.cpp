@@ -7,10 +7,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
 
 #include "mainwindow/faq_form.hpp"
@@ -21,6 +19,7 @@
 #include "platform/forms/layout_dump.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -33,13 +32,10 @@ void VergleicheMitDump(const platform::Form& form, const std::string& datei) {
   const std::string ist = platform::LayoutDump(form);
   const char* schreiben = ::getenv("TARVEX_FORMEN_SCHREIBEN");
   if (schreiben && std::string(schreiben) == "1") {
-    std::ofstream(pfad, std::ios::binary) << ist;
+    support::WriteBytes(pfad, ist);
     return;
   }
-  ASSERT_TRUE(fs::exists(pfad)) << "no layout dump " << pfad;
-  const std::vector<std::string> soll = support::GoldenLines(pfad);
-  const std::vector<std::string> istZeilen = support::Lines(ist);
-  EXPECT_TRUE(soll == istZeilen) << support::LineDiff(soll, istZeilen);
+  EXPECT_TRUE(support::MatchesGolden(ist, pfad));
 }
 
 TEST(Formularlayout, HauptfensterWieEntworfen) {

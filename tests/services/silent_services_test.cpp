@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/form.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/forms/headless_forms.hpp"
 
 namespace tarvex::platform {
@@ -42,6 +43,20 @@ TEST(SilentServicesTest, AskNobodyAndKeepTheMessages) {
   EXPECT_EQ(s.locale.ThousandsSeparator(), ".");
   EXPECT_EQ(s.screen.Screen().logicalDpi, 96.0);
   EXPECT_EQ(&s.forms, &forms);
+  EXPECT_EQ(s.links, nullptr);
+}
+
+// Nothing is printed or drawn: there is no printer, a job fails, no key is held.
+TEST(SilentServicesTest, NoPrinterNoPicturesNoKeys) {
+  HeadlessForms forms;
+  SilentServices silent{forms};
+  Services& s = silent.services;
+  EXPECT_TRUE(s.printer.Printers().empty());
+  EXPECT_FALSE(s.printer.SetCurrentPrinter("Büro"));
+  EXPECT_EQ(s.printer.Print(PrintJob{}).status, PrintResult::Status::Failed);
+  Form form("Lohn");
+  EXPECT_TRUE(s.windowPictures.Grab(form, PictureFormat::Png).empty());
+  EXPECT_EQ(s.keyboard.ShiftState(), 0);
 }
 
 // Nothing is printed, pictured or linked: the printer list is empty and a job fails as
@@ -59,8 +74,6 @@ TEST(SilentServicesTest, NoPrinterPicturesKeysOrLinks) {
   EXPECT_TRUE(s.chartPictures.Png(PieChart{}).empty());
   EXPECT_EQ(s.chartPictures.Svg(PieChart{}), "");
   EXPECT_EQ(s.keyboard.ShiftState(), 0);
-  s.mousePointer.SetBusy();
-  s.mousePointer.Restore();
   EXPECT_EQ(s.links, nullptr);
 }
 

@@ -77,6 +77,14 @@ std::string LineDiff(const std::vector<std::string>& expected, const std::vector
   return diff.str();
 }
 
+::testing::AssertionResult MatchesGolden(std::string_view actual, const fs::path& file) {
+  if (!fs::is_regular_file(file)) return ::testing::AssertionFailure() << "keine Golden-Datei " << file.string();
+  const std::vector<std::string> expected = GoldenLines(file);
+  const std::vector<std::string> lines = Lines(actual);
+  if (expected == lines) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << file.string() << ":\n" << LineDiff(expected, lines);
+}
+
 std::string TestName(std::string_view caseName) {
   std::string name(caseName);
   std::replace_if(

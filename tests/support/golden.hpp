@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +34,10 @@ std::string GoldenText(const std::filesystem::path& file, std::string_view lineE
 // The differing lines, expected (-) against actual (+), each with its line number; a line
 // one side lacks shows as "<fehlt>". Empty when both are equal.
 std::string LineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+
+// Whether `actual` has the golden file's lines (as GoldenLines and Lines give them); a
+// failure names the file and shows the line diff. For EXPECT_TRUE / ASSERT_TRUE.
+::testing::AssertionResult MatchesGolden(std::string_view actual, const std::filesystem::path& file);
 
 // A case name as a test name: every character but ASCII letters and digits becomes '_'.
 std::string TestName(std::string_view caseName);

@@ -61,6 +61,20 @@ TEST(GoldenKitTest, LineDiffNamesTheDifferingLines) {
   EXPECT_EQ(LineDiff({"a"}, {}), "Zeile 1:\n- a\n+ <fehlt>\n");
 }
 
+// An output matches its golden file whatever its line ends; a differing or missing line
+// fails with the file's name and the diff, and so does a missing file.
+TEST(GoldenKitTest, MatchesGoldenShowsTheDiff) {
+  TempFolder temp;
+  WriteBytes(temp / "f.txt", "# derivation\nLohnsteuer=350.91\nSoli=0\n");
+  EXPECT_TRUE(MatchesGolden("Lohnsteuer=350.91\r\nSoli=0\r\n\r\n", temp / "f.txt"));
+  const ::testing::AssertionResult anders = MatchesGolden("Lohnsteuer=350.92\n", temp / "f.txt");
+  EXPECT_FALSE(anders);
+  EXPECT_EQ(std::string(anders.message()), (temp / "f.txt").string() +
+                                               ":\nZeile 1:\n- Lohnsteuer=350.91\n+ Lohnsteuer=350.92\n"
+                                               "Zeile 2:\n- Soli=0\n+ <fehlt>\n");
+  EXPECT_FALSE(MatchesGolden("", temp / "fehlt.txt"));
+}
+
 TEST(GoldenKitTest, TestNameKeepsLettersAndDigits) {
   EXPECT_EQ(TestName("2023_juli-klasse4.faktor"), "2023_juli_klasse4_faktor");
   EXPECT_EQ(TestName("größe"), "gr____e");  // each byte of an umlaut
