@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -23,13 +22,13 @@
 #include "platform/forms/scroll_bar.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 #include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::core {
 namespace {
 
-namespace fs = std::filesystem;
 namespace pf = tarvex::platform;
 
 const pf::Separators kPunkt{".", ""};
@@ -119,20 +118,13 @@ void Vergleichen(const Rechenbild& soll, const Rechenbild& ist) {
   EXPECT_EQ(soll.steuerelemente, ist.steuerelemente) << Unterschiede(soll.steuerelemente, ist.steuerelemente);
 }
 
-std::vector<std::string> Profile() {
-  std::vector<std::string> namen;
-  for (const auto& e : fs::directory_iterator(fs::path(TARVEX_SOURCE_DIR) / "tests/golden/profiles")) {
-    if (e.path().extension() == ".profil") namen.push_back(e.path().stem().string());
-  }
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
+std::vector<std::string> Profile() { return support::GoldenCases(support::GoldenFolder("profiles"), ".profil"); }
 
 // Computes a golden profile on the main window through the golden-profile program's engine
 // and hands the computed window to `pruefen`.
 void MitProfil(const std::string& name, const std::function<void(mainwindow::Lohn&)>& pruefen,
                platform::InputService* eingaben = nullptr) {
-  std::ifstream ein(fs::path(TARVEX_SOURCE_DIR) / "tests/golden/profiles" / (name + ".profil"));
+  std::ifstream ein(support::GoldenFolder("profiles") / (name + ".profil"));
   std::ostringstream aus, fehler;
   rechnen::Profilrechner rechner;
   rechner.eingaben = eingaben;
