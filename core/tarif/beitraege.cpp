@@ -20,7 +20,8 @@ using platform::Sub;
 
 // Int(x x 100 + 0.5) / 100 on the exact value: half a cent rounds up, also below zero.
 ExactDecimal KaufmaennischAufCent(const ExactDecimal& x) {
-  return (x + ExactDecimal::Parse("0.005")).Floor(2);
+  static const ExactDecimal halberCent = ExactDecimal::Parse("0.005");
+  return (x + halberCent).Floor(2);
 }
 
 // Base (capped at `grenze`) x rate x faktor / 10^stellen, exact, rounded once half up to

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "numeric_error.hpp"
@@ -47,12 +50,101 @@ DecimalDigits FromScientific(std::string_view text) {
   return d;
 }
 
-DecimalDigits Significant(double value, int digits) {
-  if (!std::isfinite(value)) throw NumericOverflow("Not a finite number");
+// The text path: the library writes the digits, and they are read back.
+DecimalDigits SignificantByText(double value, int digits) {
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
   return FromScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
+
+using Wide = unsigned __int128;
+
+constexpr std::array<Wide, 55> kPow5 = [] {
+  std::array<Wide, 55> p{};  // 5^54 is the last power below 2^127
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}();
+
+constexpr std::array<uint64_t, 20> kPow10 = [] {
+  std::array<uint64_t, 20> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+SignificantDigits Stripped(bool negative, uint64_t digits, int exponent) {
+  while (digits % 10 == 0) {
+    digits /= 10;
+    ++exponent;
+  }
+  return {negative, digits, exponent};
+}
+
+// The digits of m x 2^e (m > 0) rounded to `precision` significant digits half to even, by
+// integer arithmetic: q = m x 2^e x 10^s = m x 5^s x 2^(e+s) for the s that gives q
+// `precision` whole digits. Empty when 128 bits do not cover the number (very large or very
+// small), and the text path takes it.
+std::optional<SignificantDigits> SignificantByInteger(bool negative, uint64_t m, int e, int precision) {
+  const int log2 = static_cast<int>(std::bit_width(m)) - 1 + e;  // floor(log2 x)
+  int log10 = ((log2 * 78913) >> 18) + 1;  // floor(log10 x), or one above it
+  const uint64_t lowest = kPow10[static_cast<size_t>(precision - 1)];
+  for (int attempt = 0; attempt < 2; ++attempt, --log10) {
+    const int s = precision - 1 - log10;
+    if (s < 0 || s >= static_cast<int>(kPow5.size())) return std::nullopt;
+    Wide a;
+    if (__builtin_mul_overflow(static_cast<Wide>(m), kPow5[static_cast<size_t>(s)], &a)) return std::nullopt;
+    const int shift = -(e + s);  // to the right
+    if (shift <= 0) {
+      if (-shift >= 64 || (a >> (128 + shift)) != 0) return std::nullopt;
+      a <<= -shift;
+      if (a < lowest) continue;
+      return Stripped(negative, static_cast<uint64_t>(a), log10 - precision + 1);
+    }
+    if (shift >= 128) return std::nullopt;
+    const Wide whole = a >> shift;
+    if (whole < lowest) continue;
+    const Wide rest = a & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    auto q = static_cast<uint64_t>(whole);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    int exponent = log10 - precision + 1;
+    if (q == kPow10[static_cast<size_t>(precision)]) {
+      q = lowest;
+      ++exponent;
+    }
+    return Stripped(negative, q, exponent);
+  }
+  return std::nullopt;
+}
+
+SignificantDigits Significant(double value, int precision) {
+  if (!std::isfinite(value)) throw NumericOverflow("Not a finite number");
+  if (value == 0) return {};
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int e = biased == 0 ? -1074 : biased - 1075;
+  if (biased != 0) m |= uint64_t{1} << 52;
+  const int zeros = std::countr_zero(m);
+  if (auto fast = SignificantByInteger(negative, m >> zeros, e + zeros, precision)) return *fast;
+  const DecimalDigits text = SignificantByText(value, precision);
+  uint64_t digits = 0;
+  for (char c : text.digits) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+  return {text.negative, digits, text.pointPos - static_cast<int>(text.digits.size())};
+}
+
+DecimalDigits FromSignificant(const SignificantDigits& s) {
+  DecimalDigits d;
+  if (s.digits == 0) return d;
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, s.digits).ptr;
+  d.negative = s.negative;
+  d.digits.assign(buffer, end);
+  d.pointPos = static_cast<int>(d.digits.size()) + s.exponent;
+  return d;
 }
 
 DecimalDigits FromInteger(__int128 value, int decimals) {
@@ -77,8 +169,10 @@ DecimalDigits Normalized(DecimalDigits value) {
   return value;
 }
 
-DecimalDigits DigitsOf(float value) { return Significant(static_cast<double>(value), 7); }
-DecimalDigits DigitsOf(double value) { return Significant(value, 15); }
+SignificantDigits SignificantOf(float value) { return Significant(static_cast<double>(value), 7); }
+SignificantDigits SignificantOf(double value) { return Significant(value, 15); }
+DecimalDigits DigitsOf(float value) { return FromSignificant(SignificantOf(value)); }
+DecimalDigits DigitsOf(double value) { return FromSignificant(SignificantOf(value)); }
 DecimalDigits DigitsOf(Currency value) { return FromInteger(value.Raw(), 4); }
 DecimalDigits DigitsOf(int64_t value) { return FromInteger(value, 0); }
 DecimalDigits DigitsOfScaled(__int128 mantissa, int decimals) { return FromInteger(mantissa, decimals); }

@@ -1,5 +1,6 @@
 #include "exact_decimal.hpp"
 
+#include <array>
 #include <limits>
 
 #include "decimal_digits.hpp"
@@ -11,6 +12,13 @@ namespace tarvex::platform {
 namespace {
 
 constexpr int kMaxScale = 36;
+
+constexpr std::array<double, 23> kExactPow10 = [] {
+  std::array<double, 23> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
 
 __int128 Pow10(int n) {
   __int128 p = 1;
@@ -44,6 +52,15 @@ ExactDecimal ExactDecimal::FromDigits(const DecimalDigits& d) {
 }
 
 void ExactDecimal::Trim() {
+  if (scale_ > 0 && mantissa_ >= std::numeric_limits<int64_t>::min() &&
+      mantissa_ <= std::numeric_limits<int64_t>::max()) {
+    auto small = static_cast<int64_t>(mantissa_);  // 64-bit division is much cheaper
+    while (scale_ > 0 && small % 10 == 0) {
+      small /= 10;
+      --scale_;
+    }
+    mantissa_ = small;
+  }
   while (scale_ > 0 && mantissa_ % 10 == 0) {
     mantissa_ /= 10;
     --scale_;
@@ -58,8 +75,14 @@ ExactDecimal ExactDecimal::WithScale(int scale) const {
   return r;
 }
 
-ExactDecimal ExactDecimal::FromSingle(float value) { return FromDigits(DigitsOf(value)); }
-ExactDecimal ExactDecimal::FromDouble(double value) { return FromDigits(DigitsOf(value)); }
+ExactDecimal ExactDecimal::FromSignificant(const SignificantDigits& s) {
+  __int128 mantissa = s.negative ? -static_cast<__int128>(s.digits) : static_cast<__int128>(s.digits);
+  if (s.exponent > 0) return ExactDecimal(CheckedMul(mantissa, Pow10(s.exponent)), 0);
+  return ExactDecimal(mantissa, -s.exponent);
+}
+
+ExactDecimal ExactDecimal::FromSingle(float value) { return FromSignificant(SignificantOf(value)); }
+ExactDecimal ExactDecimal::FromDouble(double value) { return FromSignificant(SignificantOf(value)); }
 
 ExactDecimal ExactDecimal::Parse(std::string_view text) {
   const auto digits = ParseLocaleNumber(text, Separators{".", ""});
@@ -128,6 +151,12 @@ Currency ExactDecimal::ToCurrency() const {
 }
 
 double ExactDecimal::ToDouble() const {
+  // A mantissa of at most 53 bits and a power of ten up to 10^22 are both exact doubles, so
+  // one division rounds correctly.
+  constexpr __int128 kExact = __int128{1} << 53;
+  if (scale_ <= 22 && mantissa_ <= kExact && mantissa_ >= -kExact) {
+    return static_cast<double>(mantissa_) / kExactPow10[static_cast<size_t>(scale_)];
+  }
   return ::tarvex::platform::ToDouble(DigitsOfScaled(mantissa_, scale_));
 }
 
