@@ -82,39 +82,61 @@ SignificantDigits Stripped(bool negative, uint64_t digits, int exponent) {
   return {negative, digits, exponent};
 }
 
+constexpr std::array<int, kPow5.size()> kPow5Bits = [] {
+  std::array<int, kPow5.size()> bits{};
+  for (size_t i = 0; i < bits.size(); ++i) {
+    for (Wide p = kPow5[i]; p != 0; p >>= 1) ++bits[i];
+  }
+  return bits;
+}();
+
+// a x 2^-shift as its whole part and whether it rounds up (half to even); the caller makes
+// sure the shifted value fits U.
+struct Geteilt {
+  Wide whole;
+  bool up;
+};
+
+template <typename U>
+Geteilt Shifted(U a, int shift) {
+  if (shift <= 0) return {static_cast<Wide>(a << -shift), false};
+  const U whole = a >> shift;
+  const U rest = a & ((U{1} << shift) - 1);
+  const U half = U{1} << (shift - 1);
+  return {whole, rest > half || (rest == half && (whole & 1) != 0)};
+}
+
 // The digits of m x 2^e (m > 0) rounded to `precision` significant digits half to even, by
 // integer arithmetic: q = m x 2^e x 10^s = m x 5^s x 2^(e+s) for the s that gives q
-// `precision` whole digits. Empty when 128 bits do not cover the number (very large or very
-// small), and the text path takes it.
+// `precision` whole digits, in 64 bits when they suffice. Empty when 128 bits do not cover
+// the number (very large or very small), and the text path takes it.
 std::optional<SignificantDigits> SignificantByInteger(bool negative, uint64_t m, int e, int precision) {
+  const uint64_t lowest = kPow10[static_cast<size_t>(precision - 1)];
+  const uint64_t highest = kPow10[static_cast<size_t>(precision)];
   const int log2 = static_cast<int>(std::bit_width(m)) - 1 + e;  // floor(log2 x)
   int log10 = ((log2 * 78913) >> 18) + 1;  // floor(log10 x), or one above it
-  const uint64_t lowest = kPow10[static_cast<size_t>(precision - 1)];
   for (int attempt = 0; attempt < 2; ++attempt, --log10) {
     const int s = precision - 1 - log10;
     if (s < 0 || s >= static_cast<int>(kPow5.size())) return std::nullopt;
-    Wide a;
-    if (__builtin_mul_overflow(static_cast<Wide>(m), kPow5[static_cast<size_t>(s)], &a)) return std::nullopt;
     const int shift = -(e + s);  // to the right
-    if (shift <= 0) {
-      if (-shift >= 64 || (a >> (128 + shift)) != 0) return std::nullopt;
-      a <<= -shift;
-      if (a < lowest) continue;
-      return Stripped(negative, static_cast<uint64_t>(a), log10 - precision + 1);
+    const int bits = static_cast<int>(std::bit_width(m)) + kPow5Bits[static_cast<size_t>(s)] + std::max(-shift, 0);
+    Geteilt q;
+    if (bits <= 64 && shift < 64) {
+      q = Shifted<uint64_t>(m * static_cast<uint64_t>(kPow5[static_cast<size_t>(s)]), shift);
+    } else if (bits <= 128 && shift < 128) {
+      q = Shifted<Wide>(m * kPow5[static_cast<size_t>(s)], shift);
+    } else {
+      return std::nullopt;
     }
-    if (shift >= 128) return std::nullopt;
-    const Wide whole = a >> shift;
-    if (whole < lowest) continue;
-    const Wide rest = a & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    auto q = static_cast<uint64_t>(whole);
-    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q.whole < lowest) continue;  // the power of ten was one too high
+    if (q.whole >= highest) return std::nullopt;
+    auto digits = static_cast<uint64_t>(q.whole) + (q.up ? 1 : 0);
     int exponent = log10 - precision + 1;
-    if (q == kPow10[static_cast<size_t>(precision)]) {
-      q = lowest;
+    if (digits == highest) {  // rounded up to the next power of ten
+      digits = lowest;
       ++exponent;
     }
-    return Stripped(negative, q, exponent);
+    return Stripped(negative, digits, exponent);
   }
   return std::nullopt;
 }
