@@ -74,13 +74,29 @@ constexpr std::array<uint64_t, 20> kPow10 = [] {
   return p;
 }();
 
+// Drops the trailing zeros of at most 16 digits: 8, 4, 2 and 1 at a time.
 SignificantDigits Stripped(bool negative, uint64_t digits, int exponent) {
-  while (digits % 10 == 0) {
-    digits /= 10;
-    ++exponent;
+  for (const int zeros : {8, 4, 2, 1}) {
+    if (digits % kPow10[static_cast<size_t>(zeros)] == 0) {
+      digits /= kPow10[static_cast<size_t>(zeros)];
+      exponent += zeros;
+    }
   }
   return {negative, digits, exponent};
 }
+
+// The doubles nearest to 10^-30 ... 10^30.
+constexpr int kKleinsteZehnerpotenz = 30;
+constexpr std::array<double, 61> kZehnerpotenzen = [] {
+  std::array<double, 61> p{};
+  double hoch = 1;
+  for (int i = 0; i <= kKleinsteZehnerpotenz; ++i) {
+    p[static_cast<size_t>(kKleinsteZehnerpotenz + i)] = hoch;
+    p[static_cast<size_t>(kKleinsteZehnerpotenz - i)] = 1 / hoch;
+    hoch *= 10;
+  }
+  return p;
+}();
 
 constexpr std::array<int, kPow5.size()> kPow5Bits = [] {
   std::array<int, kPow5.size()> bits{};
@@ -110,11 +126,19 @@ Geteilt Shifted(U a, int shift) {
 // integer arithmetic: q = m x 2^e x 10^s = m x 5^s x 2^(e+s) for the s that gives q
 // `precision` whole digits, in 64 bits when they suffice. Empty when 128 bits do not cover
 // the number (very large or very small), and the text path takes it.
-std::optional<SignificantDigits> SignificantByInteger(bool negative, uint64_t m, int e, int precision) {
+std::optional<SignificantDigits> SignificantByInteger(bool negative, uint64_t m, int e, double magnitude,
+                                                      int precision) {
   const uint64_t lowest = kPow10[static_cast<size_t>(precision - 1)];
   const uint64_t highest = kPow10[static_cast<size_t>(precision)];
   const int log2 = static_cast<int>(std::bit_width(m)) - 1 + e;  // floor(log2 x)
-  int log10 = ((log2 * 78913) >> 18) + 1;  // floor(log10 x), or one above it
+  // floor(log10 x) is this or one more: the nearest double of the power of ten decides, and
+  // when it misleads, the second attempt or the text path puts it right.
+  int log10 = (log2 * 78913) >> 18;
+  const int naechste = log10 + 1 + kKleinsteZehnerpotenz;
+  if (naechste < 0 || naechste >= static_cast<int>(kZehnerpotenzen.size()) ||
+      magnitude >= kZehnerpotenzen[static_cast<size_t>(naechste)]) {
+    ++log10;
+  }
   for (int attempt = 0; attempt < 2; ++attempt, --log10) {
     const int s = precision - 1 - log10;
     if (s < 0 || s >= static_cast<int>(kPow5.size())) return std::nullopt;
@@ -151,7 +175,9 @@ SignificantDigits Significant(double value, int precision) {
   int e = biased == 0 ? -1074 : biased - 1075;
   if (biased != 0) m |= uint64_t{1} << 52;
   const int zeros = std::countr_zero(m);
-  if (auto fast = SignificantByInteger(negative, m >> zeros, e + zeros, precision)) return *fast;
+  if (auto fast = SignificantByInteger(negative, m >> zeros, e + zeros, std::fabs(value), precision)) {
+    return *fast;
+  }
   const DecimalDigits text = SignificantByText(value, precision);
   uint64_t digits = 0;
   for (char c : text.digits) digits = digits * 10 + static_cast<uint64_t>(c - '0');

@@ -20,13 +20,25 @@ constexpr std::array<double, 23> kExactPow10 = [] {
   return p;
 }();
 
+constexpr std::array<__int128, 39> kPow10 = [] {
+  std::array<__int128, 39> p{};  // 10^38 is the last power that fits
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
 __int128 Pow10(int n) {
+  if (n >= 0 && n < static_cast<int>(kPow10.size())) return kPow10[static_cast<size_t>(n)];
   __int128 p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
 
+bool FitsInt64(__int128 a) { return a == static_cast<int64_t>(a); }
+
 __int128 CheckedMul(__int128 a, __int128 b) {
+  // Two 64-bit factors cannot overflow 128 bits.
+  if (FitsInt64(a) && FitsInt64(b)) return a * b;
   __int128 r;
   if (__builtin_mul_overflow(a, b, &r)) throw NumericOverflow("Decimal overflow");
   return r;
@@ -52,18 +64,19 @@ ExactDecimal ExactDecimal::FromDigits(const DecimalDigits& d) {
 }
 
 void ExactDecimal::Trim() {
-  if (scale_ > 0 && mantissa_ >= std::numeric_limits<int64_t>::min() &&
-      mantissa_ <= std::numeric_limits<int64_t>::max()) {
-    auto small = static_cast<int64_t>(mantissa_);  // 64-bit division is much cheaper
+  // Trailing zeros go. A mantissa ending in a decimal zero is even, and 64 bits divide much
+  // faster than 128.
+  while (scale_ > 0 && (mantissa_ & 1) == 0 && !FitsInt64(mantissa_) && mantissa_ % 10 == 0) {
+    mantissa_ /= 10;
+    --scale_;
+  }
+  if (scale_ > 0 && FitsInt64(mantissa_)) {
+    auto small = static_cast<int64_t>(mantissa_);
     while (scale_ > 0 && small % 10 == 0) {
       small /= 10;
       --scale_;
     }
     mantissa_ = small;
-  }
-  while (scale_ > 0 && mantissa_ % 10 == 0) {
-    mantissa_ /= 10;
-    --scale_;
   }
   if (scale_ > kMaxScale) throw NumericOverflow("Decimal scale too large");
 }
