@@ -123,38 +123,37 @@ Section ParseSection(std::string_view text) {
   return s;
 }
 
-std::string Group(const std::string& integer, const std::string& separator) {
-  std::string out;
-  const size_t n = integer.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += separator;
-    out += integer[i];
-  }
-  return out;
-}
-
+// Written straight into one text: sign, prefix, the integer digits (zero-padded to the
+// section's minimum, grouped in threes), the point and the decimals (zero-padded), suffix.
 std::string Render(DecimalDigits d, const Section& s, bool showSign, const Separators& separators) {
   if (s.percent) d = ShiftPoint(d, 2);
-  d = RoundHalfAway(d, s.maxDecimals);
-  std::string integer, fraction;
-  if (d.pointPos > 0) {
-    integer = d.digits.substr(0, std::min<size_t>(d.digits.size(), static_cast<size_t>(d.pointPos)));
-    integer.append(static_cast<size_t>(d.pointPos) - integer.size(), '0');
-    fraction = d.digits.substr(integer.size() < d.digits.size() ? integer.size() : d.digits.size());
-  } else {
-    fraction = std::string(static_cast<size_t>(-d.pointPos), '0') + d.digits;
-  }
-  if (static_cast<int>(integer.size()) < s.minInteger) {
-    integer.insert(0, static_cast<size_t>(s.minInteger) - integer.size(), '0');
-  }
-  if (static_cast<int>(fraction.size()) < s.minDecimals) {
-    fraction.append(static_cast<size_t>(s.minDecimals) - fraction.size(), '0');
-  }
-  if (s.grouping) integer = Group(integer, separators.grouping);
-  std::string out = showSign && d.negative ? "-" : "";  // a value rounded to zero has no sign
+  d = RoundHalfAway(std::move(d), s.maxDecimals);
+  const std::string_view digits = d.digits;
+  const size_t size = digits.size();
+  const size_t integerDigits = d.pointPos > 0 ? static_cast<size_t>(d.pointPos) : 0;
+  const size_t integerWidth = std::max(integerDigits, static_cast<size_t>(std::max(s.minInteger, 0)));
+  const size_t leadingZeros = integerWidth - integerDigits;
+  // The decimals: the digits after the point, or zeros up to the first digit and all digits.
+  const size_t fractionZeros = d.pointPos < 0 ? static_cast<size_t>(-d.pointPos) : 0;
+  const std::string_view fractionDigits =
+      d.pointPos > 0 ? digits.substr(std::min(size, integerDigits)) : digits;
+
+  std::string out;
+  out.reserve(s.prefix.size() + integerWidth * 2 + fractionZeros + size + s.suffix.size() + 8);
+  if (showSign && d.negative) out += '-';  // a value rounded to zero has no sign
   out += s.prefix;
-  out += integer;
-  if (s.point) out += separators.decimal + fraction;
+  for (size_t i = 0; i < integerWidth; ++i) {
+    if (s.grouping && i > 0 && (integerWidth - i) % 3 == 0) out += separators.grouping;
+    const size_t at = i - leadingZeros;  // position in the digits
+    out += i < leadingZeros || at >= size ? '0' : digits[at];
+  }
+  if (s.point) {
+    out += separators.decimal;
+    out.append(fractionZeros, '0');
+    out += fractionDigits;
+    const size_t written = fractionZeros + fractionDigits.size();
+    if (static_cast<int>(written) < s.minDecimals) out.append(static_cast<size_t>(s.minDecimals) - written, '0');
+  }
   out += s.suffix;
   return out;
 }
