@@ -56,8 +56,13 @@ std::optional<double> AufCentGanzzahlig(Currency entgelt, float grenze, float sa
   __int128 summe;
   if (__builtin_add_overflow(betrag, 5 * Zehnerpotenz(betragSkala - 3), &summe)) return std::nullopt;
   const __int128 teiler = Zehnerpotenz(betragSkala - 2);
-  __int128 cent = summe / teiler;
-  if (summe % teiler != 0 && summe < 0) --cent;
+  __int128 cent;
+  if (summe == static_cast<int64_t>(summe) && teiler == static_cast<int64_t>(teiler)) {
+    cent = static_cast<int64_t>(summe) / static_cast<int64_t>(teiler);  // 64 bits divide faster
+  } else {
+    cent = summe / teiler;
+  }
+  if (summe < 0 && cent * teiler != summe) --cent;
   if (satz < 0) cent = -cent;
   constexpr __int128 kExakt = __int128{1} << 53;
   if (cent > kExakt || cent < -kExakt) return std::nullopt;

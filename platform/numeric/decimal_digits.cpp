@@ -165,10 +165,28 @@ std::optional<SignificantDigits> SignificantByInteger(bool negative, uint64_t m,
   return std::nullopt;
 }
 
+SignificantDigits SignificantUncached(double value, uint64_t bits, int precision);
+
+// A recomputation meets the same rates, limits and amounts again and again: the last results
+// are kept by the number's bits (per thread).
 SignificantDigits Significant(double value, int precision) {
   if (!std::isfinite(value)) throw NumericOverflow("Not a finite number");
   if (value == 0) return {};
+  struct Gemerkt {
+    uint64_t bits = 0;
+    int precision = 0;  // 0: empty
+    SignificantDigits digits;
+  };
+  thread_local std::array<Gemerkt, 256> gemerkt{};
   const auto bits = std::bit_cast<uint64_t>(value);
+  Gemerkt& platz = gemerkt[((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> 56];
+  if (platz.bits != bits || platz.precision != precision) {
+    platz = {bits, precision, SignificantUncached(value, bits, precision)};
+  }
+  return platz.digits;
+}
+
+SignificantDigits SignificantUncached(double value, uint64_t bits, int precision) {
   const bool negative = (bits >> 63) != 0;
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   uint64_t m = bits & ((uint64_t{1} << 52) - 1);
