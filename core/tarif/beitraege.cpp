@@ -1,6 +1,7 @@
 #include "core/tarif/beitraege.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/tarif/kalender.hpp"
@@ -26,11 +27,15 @@ ExactDecimal KaufmaennischAufCent(const ExactDecimal& x) {
   return (x + halberCent).Floor(2);
 }
 
-__int128 Zehnerpotenz(int n) {
-  __int128 p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
+// 10^0 ... 10^27: the powers the integer path below needs (its exponents stay within 12).
+constexpr std::array<__int128, 28> kZehnerpotenzen = [] {
+  std::array<__int128, 28> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
   return p;
-}
+}();
+
+__int128 Zehnerpotenz(int n) { return kZehnerpotenzen[static_cast<size_t>(n)]; }
 
 // The same in 128-bit integers, for every recomputation runs it a dozen times: base and
 // rate as integers at a common power of ten. Empty when a number lies outside the range
