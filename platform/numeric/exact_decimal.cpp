@@ -82,6 +82,7 @@ void ExactDecimal::Trim() {
 }
 
 ExactDecimal ExactDecimal::WithScale(int scale) const {
+  if (scale == scale_) return *this;
   ExactDecimal r = *this;
   r.mantissa_ = CheckedMul(mantissa_, Pow10(scale - scale_));
   r.scale_ = scale;
