@@ -35,11 +35,11 @@ int Precision(const Variant& value) {
   }
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return out;
+// Whether `text` is `lowerName` in any case (ASCII).
+bool IsName(std::string_view text, std::string_view lowerName) {
+  return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(), [](char c, char n) {
+    return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == n;
+  });
 }
 
 // Splits a pattern into its sections at ";" outside quotes and escapes.
@@ -193,13 +193,20 @@ std::string PlainDigitsText(const DecimalDigits& d, int precision, const Separat
 // few patterns of the program are formatted thousands of times.
 const std::vector<std::optional<Section>>& ParsedPattern(std::string_view pattern) {
   thread_local std::unordered_map<std::string, std::vector<std::optional<Section>>> cache;
+  // Texts of one kind come in runs: the pattern of the last call is looked up first.
+  thread_local const std::pair<const std::string, std::vector<std::optional<Section>>>* last = nullptr;
+  if (last != nullptr && last->first == pattern) return last->second;
   const auto found = cache.find(std::string(pattern));
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) {
+    last = &*found;
+    return found->second;
+  }
   std::vector<std::optional<Section>> parsed;
   for (const std::string& section : Sections(pattern)) {
     parsed.push_back(section.empty() && !parsed.empty() ? std::nullopt : std::optional<Section>(ParseSection(section)));
   }
-  return cache.emplace(std::string(pattern), std::move(parsed)).first->second;
+  last = &*cache.emplace(std::string(pattern), std::move(parsed)).first;
+  return last->second;
 }
 
 }  // namespace
@@ -217,15 +224,14 @@ std::string FormatNumber(const Variant& value, std::string_view pattern, const S
     if (!parsed) return value.AsText();
     number = ToDouble(*parsed);
   }
-  const std::string name = Lower(pattern);
   std::string_view custom = pattern;
-  if (name == "standard") {
+  if (IsName(pattern, "standard")) {
     custom = "#,##0.00";
-  } else if (name == "fixed") {
+  } else if (IsName(pattern, "fixed")) {
     custom = "0.00";
-  } else if (name == "percent") {
+  } else if (IsName(pattern, "percent")) {
     custom = "0.00%";
-  } else if (name.empty() || name == "general number") {
+  } else if (pattern.empty() || IsName(pattern, "general number")) {
     return PlainNumberText(number, separators);
   }
   const DecimalDigits digits = DigitsOfNumber(number);
