@@ -217,6 +217,14 @@ DecimalDigits FromInteger(__int128 value, int decimals) {
   DecimalDigits d;
   d.negative = value < 0;
   unsigned __int128 magnitude = d.negative ? -static_cast<unsigned __int128>(value) : value;
+  if (magnitude <= std::numeric_limits<uint64_t>::max()) {  // every currency amount
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(magnitude)).ptr;
+    d.digits.assign(buffer, end);
+    d.pointPos = static_cast<int>(d.digits.size()) - decimals;
+    Normalize(d);
+    return d;
+  }
   std::string reversed;
   do {
     reversed.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));

@@ -138,23 +138,29 @@ std::string Render(DecimalDigits d, const Section& s, bool showSign, const Separ
   const std::string_view fractionDigits =
       d.pointPos > 0 ? digits.substr(std::min(size, integerDigits)) : digits;
 
-  std::string out;
-  out.reserve(s.prefix.size() + integerWidth * 2 + fractionZeros + size + s.suffix.size() + 8);
-  if (showSign && d.negative) out += '-';  // a value rounded to zero has no sign
-  out += s.prefix;
+  const size_t fractionWidth =
+      std::max(fractionZeros + fractionDigits.size(), static_cast<size_t>(std::max(s.minDecimals, 0)));
+  const size_t groups = s.grouping && integerWidth > 0 ? (integerWidth - 1) / 3 : 0;
+  const bool sign = showSign && d.negative;  // a value rounded to zero has no sign
+  std::string out(static_cast<size_t>(sign) + s.prefix.size() + integerWidth + groups * separators.grouping.size() +
+                      (s.point ? separators.decimal.size() + fractionWidth : 0) + s.suffix.size(),
+                  '0');
+  char* p = out.data();
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  if (sign) *p++ = '-';
+  put(s.prefix);
   for (size_t i = 0; i < integerWidth; ++i) {
-    if (s.grouping && i > 0 && (integerWidth - i) % 3 == 0) out += separators.grouping;
+    if (s.grouping && i > 0 && (integerWidth - i) % 3 == 0) put(separators.grouping);
     const size_t at = i - leadingZeros;  // position in the digits
-    out += i < leadingZeros || at >= size ? '0' : digits[at];
+    *p++ = i < leadingZeros || at >= size ? '0' : digits[at];
   }
   if (s.point) {
-    out += separators.decimal;
-    out.append(fractionZeros, '0');
-    out += fractionDigits;
-    const size_t written = fractionZeros + fractionDigits.size();
-    if (static_cast<int>(written) < s.minDecimals) out.append(static_cast<size_t>(s.minDecimals) - written, '0');
+    put(separators.decimal);
+    p += fractionZeros;  // already '0'
+    put(fractionDigits);
+    p = out.data() + (out.size() - s.suffix.size());  // the rest of the decimals stay '0'
   }
-  out += s.suffix;
+  put(s.suffix);
   return out;
 }
 
