@@ -79,9 +79,10 @@ Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float gr
 void Einmalanzeige(Rechenkontext& k) {
   auto& einmal = k.lohn.Einmal;
   if (!(k.rs.EZBetrag > 0)) {
+    const std::string null = FestZweiStellen(Variant(int16_t{0}), k.rs);
     for (int i = 0; i <= 7; ++i) {
       einmal(i).SetVisible(false);
-      einmal(i).SetCaption(FestZweiStellen(Variant(int16_t{0}), k.rs));
+      einmal(i).SetCaption(null);
     }
     return;
   }

@@ -1,9 +1,12 @@
 #include "core/tarif/beitraege.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -20,18 +23,68 @@ using platform::Sub;
 
 // Int(x x 100 + 0.5) / 100 on the exact value: half a cent rounds up, also below zero.
 ExactDecimal KaufmaennischAufCent(const ExactDecimal& x) {
-  return (x + ExactDecimal::Parse("0.005")).Floor(2);
+  static const ExactDecimal halberCent = ExactDecimal::Parse("0.005");
+  return (x + halberCent).Floor(2);
+}
+
+// 10^0 ... 10^27: the powers the integer path below needs (its exponents stay within 12).
+constexpr std::array<__int128, 28> kZehnerpotenzen = [] {
+  std::array<__int128, 28> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+__int128 Zehnerpotenz(int n) { return kZehnerpotenzen[static_cast<size_t>(n)]; }
+
+// The same in 128-bit integers, for every recomputation runs it a dozen times: base and
+// rate as integers at a common power of ten. Empty when a number lies outside the range
+// where this is plainly exact (or a step would overflow); the exact decimals take it then.
+std::optional<double> AufCentGanzzahlig(Currency entgelt, float grenze, float satz, int faktor, int stellen) {
+  const platform::SignificantDigits g = platform::SignificantOf(grenze);
+  const platform::SignificantDigits p = platform::SignificantOf(satz);
+  if (g.exponent < -12 || g.exponent > 12 || p.exponent < -12 || p.exponent > 12) return std::nullopt;
+  const int skala = std::max(4, -g.exponent);  // of the base
+  const __int128 lohn = static_cast<__int128>(entgelt.Raw()) * Zehnerpotenz(skala - 4);
+  const __int128 obergrenze =
+      (g.negative ? -1 : 1) * static_cast<__int128>(g.digits) * Zehnerpotenz(skala + g.exponent);
+  const __int128 basis = std::min(lohn, obergrenze);
+  const __int128 rate = (p.negative ? -1 : 1) * static_cast<__int128>(p.digits) * faktor;
+  __int128 betrag;  // at the scale below
+  if (__builtin_mul_overflow(basis, rate, &betrag)) return std::nullopt;
+  int betragSkala = skala - p.exponent + stellen;
+  if (betragSkala < 3) {
+    if (__builtin_mul_overflow(betrag, Zehnerpotenz(3 - betragSkala), &betrag)) return std::nullopt;
+    betragSkala = 3;
+  }
+  // Half a cent added, then floored to cents.
+  __int128 summe;
+  if (__builtin_add_overflow(betrag, 5 * Zehnerpotenz(betragSkala - 3), &summe)) return std::nullopt;
+  const __int128 teiler = Zehnerpotenz(betragSkala - 2);
+  __int128 cent;
+  if (summe == static_cast<int64_t>(summe) && teiler == static_cast<int64_t>(teiler)) {
+    cent = static_cast<int64_t>(summe) / static_cast<int64_t>(teiler);  // 64 bits divide faster
+  } else {
+    cent = summe / teiler;
+  }
+  if (summe < 0 && cent * teiler != summe) --cent;
+  if (satz < 0) cent = -cent;
+  constexpr __int128 kExakt = __int128{1} << 53;
+  if (cent > kExakt || cent < -kExakt) return std::nullopt;
+  return static_cast<double>(cent) / 100;  // one correctly rounded division, as ToDouble
 }
 
 // Base (capped at `grenze`) x rate x faktor / 10^stellen, exact, rounded once half up to
 // cents; the rate enters as the decimal its single value shows. A negative rate gives the
 // amount without its sign; callers apply it.
-double AufCentGerundet(Currency entgelt, float grenze, float satz, const ExactDecimal& faktor, int stellen) {
+double AufCentGerundet(Currency entgelt, float grenze, float satz, int faktor, int stellen) {
   if (satz == 0) return 0;
+  if (const auto ganzzahlig = AufCentGanzzahlig(entgelt, grenze, satz, faktor, stellen)) return *ganzzahlig;
   const ExactDecimal lohn = ExactDecimal::FromCurrency(entgelt);
   const ExactDecimal obergrenze = ExactDecimal::FromSingle(grenze);
   const ExactDecimal basis = lohn < obergrenze ? lohn : obergrenze;
-  const ExactDecimal betrag = (basis * ExactDecimal::FromSingle(satz) * faktor).DivPow10(stellen);
+  const ExactDecimal betrag =
+      (basis * ExactDecimal::FromSingle(satz) * ExactDecimal::FromInt(faktor)).DivPow10(stellen);
   const ExactDecimal gerundet = KaufmaennischAufCent(betrag);
   return (satz < 0 ? -gerundet : gerundet).ToDouble();
 }
@@ -115,12 +168,12 @@ void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
 
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz) {
   // base x rate / 200 = base x rate x 5 / 1000, exact.
-  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(5), 3);
+  return AufCentGerundet(entgelt, grenze, satz, 5, 3);
 }
 
 double VollerBeitrag(Currency entgelt, float grenze, float satz) {
   // base x rate / 100, exact.
-  return AufCentGerundet(entgelt, grenze, satz, ExactDecimal::FromInt(1), 2);
+  return AufCentGerundet(entgelt, grenze, satz, 1, 2);
 }
 
 void KVPVMaxbeitraege(Rechenstand& rs, int16_t modus) {

@@ -393,12 +393,29 @@ void AbgeschalteteSaetzeNullen(Rechenstand& rs) {
   if (rs.KnappSatzAn == 0.0f) rs.KnappZuschlagSatz = 0.0f;
 }
 
+void TabellenFuellen(Jahrestabellen& t, int16_t monat) {
+  SaetzeFuellen(t, monat);
+  BemessungsgrenzenFuellen(t);
+  GeringgrenzenFuellen(t, monat);
+}
+
 }  // namespace
 
+// Every recomputation refills the tables, and they depend on the month alone: each month's
+// tables are filled once and copied. The parts no fill writes are zero in both.
 void SVTabellenfuellen(Rechenstand& rs) {
-  SaetzeFuellen(rs.tabellen, rs.RechenMonat);
-  BemessungsgrenzenFuellen(rs.tabellen);
-  GeringgrenzenFuellen(rs.tabellen, rs.RechenMonat);
+  static const auto kJeMonat = [] {
+    std::array<Jahrestabellen, 13> tabellen{};
+    for (size_t monat = 0; monat < tabellen.size(); ++monat) {
+      TabellenFuellen(tabellen[monat], static_cast<int16_t>(monat));
+    }
+    return tabellen;
+  }();
+  if (rs.RechenMonat >= 0 && rs.RechenMonat < static_cast<int16_t>(kJeMonat.size())) {
+    rs.tabellen = kJeMonat[static_cast<size_t>(rs.RechenMonat)];
+  } else {
+    TabellenFuellen(rs.tabellen, rs.RechenMonat);
+  }
 }
 
 JahrSetzenErgebnis Berechnungsjahrsetzen(Rechenstand& rs, int16_t jahr) {

@@ -20,6 +20,18 @@ struct DecimalDigits {
   friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
 };
 
+// A number rounded to its significant digits as one integer: value = +-digits x 10^exponent,
+// `digits` without trailing zeros (zero: digits 0, exponent 0). The digits are those of the
+// binary value rounded half to even, exactly as DigitsOf gives them, without building text.
+struct SignificantDigits {
+  bool negative = false;
+  uint64_t digits = 0;
+  int exponent = 0;
+};
+
+SignificantDigits SignificantOf(float value);   // 7 significant digits
+SignificantDigits SignificantOf(double value);  // 15 significant digits
+
 DecimalDigits DigitsOf(float value);     // 7 significant digits
 DecimalDigits DigitsOf(double value);    // 15 significant digits
 DecimalDigits DigitsOf(Currency value);  // exact

@@ -1,5 +1,6 @@
 #include "exact_decimal.hpp"
 
+#include <array>
 #include <limits>
 
 #include "decimal_digits.hpp"
@@ -12,13 +13,32 @@ namespace {
 
 constexpr int kMaxScale = 36;
 
+constexpr std::array<double, 23> kExactPow10 = [] {
+  std::array<double, 23> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+constexpr std::array<__int128, 39> kPow10 = [] {
+  std::array<__int128, 39> p{};  // 10^38 is the last power that fits
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
 __int128 Pow10(int n) {
+  if (n >= 0 && n < static_cast<int>(kPow10.size())) return kPow10[static_cast<size_t>(n)];
   __int128 p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
 
+bool FitsInt64(__int128 a) { return a == static_cast<int64_t>(a); }
+
 __int128 CheckedMul(__int128 a, __int128 b) {
+  // Two 64-bit factors cannot overflow 128 bits.
+  if (FitsInt64(a) && FitsInt64(b)) return a * b;
   __int128 r;
   if (__builtin_mul_overflow(a, b, &r)) throw NumericOverflow("Decimal overflow");
   return r;
@@ -44,22 +64,39 @@ ExactDecimal ExactDecimal::FromDigits(const DecimalDigits& d) {
 }
 
 void ExactDecimal::Trim() {
-  while (scale_ > 0 && mantissa_ % 10 == 0) {
+  // Trailing zeros go. A mantissa ending in a decimal zero is even, and 64 bits divide much
+  // faster than 128.
+  while (scale_ > 0 && (mantissa_ & 1) == 0 && !FitsInt64(mantissa_) && mantissa_ % 10 == 0) {
     mantissa_ /= 10;
     --scale_;
+  }
+  if (scale_ > 0 && FitsInt64(mantissa_)) {
+    auto small = static_cast<int64_t>(mantissa_);
+    while (scale_ > 0 && small % 10 == 0) {
+      small /= 10;
+      --scale_;
+    }
+    mantissa_ = small;
   }
   if (scale_ > kMaxScale) throw NumericOverflow("Decimal scale too large");
 }
 
 ExactDecimal ExactDecimal::WithScale(int scale) const {
+  if (scale == scale_) return *this;
   ExactDecimal r = *this;
   r.mantissa_ = CheckedMul(mantissa_, Pow10(scale - scale_));
   r.scale_ = scale;
   return r;
 }
 
-ExactDecimal ExactDecimal::FromSingle(float value) { return FromDigits(DigitsOf(value)); }
-ExactDecimal ExactDecimal::FromDouble(double value) { return FromDigits(DigitsOf(value)); }
+ExactDecimal ExactDecimal::FromSignificant(const SignificantDigits& s) {
+  __int128 mantissa = s.negative ? -static_cast<__int128>(s.digits) : static_cast<__int128>(s.digits);
+  if (s.exponent > 0) return ExactDecimal(CheckedMul(mantissa, Pow10(s.exponent)), 0);
+  return ExactDecimal(mantissa, -s.exponent);
+}
+
+ExactDecimal ExactDecimal::FromSingle(float value) { return FromSignificant(SignificantOf(value)); }
+ExactDecimal ExactDecimal::FromDouble(double value) { return FromSignificant(SignificantOf(value)); }
 
 ExactDecimal ExactDecimal::Parse(std::string_view text) {
   const auto digits = ParseLocaleNumber(text, Separators{".", ""});
@@ -128,6 +165,12 @@ Currency ExactDecimal::ToCurrency() const {
 }
 
 double ExactDecimal::ToDouble() const {
+  // A mantissa of at most 53 bits and a power of ten up to 10^22 are both exact doubles, so
+  // one division rounds correctly.
+  constexpr __int128 kExact = __int128{1} << 53;
+  if (scale_ <= 22 && mantissa_ <= kExact && mantissa_ >= -kExact) {
+    return static_cast<double>(mantissa_) / kExactPow10[static_cast<size_t>(scale_)];
+  }
   return ::tarvex::platform::ToDouble(DigitsOfScaled(mantissa_, scale_));
 }
 

@@ -9,6 +9,7 @@
 namespace tarvex::platform {
 
 struct DecimalDigits;
+struct SignificantDigits;
 
 // An exact decimal number (a 128-bit integer scaled by a power of ten) for the wage-tax
 // arithmetic from 2006, which the official program computes in exact decimals: products
@@ -48,6 +49,7 @@ class ExactDecimal {
 
  private:
   static ExactDecimal FromDigits(const DecimalDigits& digits);
+  static ExactDecimal FromSignificant(const SignificantDigits& digits);
   ExactDecimal(__int128 mantissa, int scale) : mantissa_(mantissa), scale_(scale) { Trim(); }
   void Trim();
   ExactDecimal WithScale(int scale) const;  // exact; scale >= scale_

@@ -35,11 +35,11 @@ int Precision(const Variant& value) {
   }
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return out;
+// Whether `text` is `lowerName` in any case (ASCII).
+bool IsName(std::string_view text, std::string_view lowerName) {
+  return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(), [](char c, char n) {
+    return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == n;
+  });
 }
 
 // Splits a pattern into its sections at ";" outside quotes and escapes.
@@ -123,39 +123,44 @@ Section ParseSection(std::string_view text) {
   return s;
 }
 
-std::string Group(const std::string& integer, const std::string& separator) {
-  std::string out;
-  const size_t n = integer.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += separator;
-    out += integer[i];
-  }
-  return out;
-}
-
+// Written straight into one text: sign, prefix, the integer digits (zero-padded to the
+// section's minimum, grouped in threes), the point and the decimals (zero-padded), suffix.
 std::string Render(DecimalDigits d, const Section& s, bool showSign, const Separators& separators) {
   if (s.percent) d = ShiftPoint(d, 2);
-  d = RoundHalfAway(d, s.maxDecimals);
-  std::string integer, fraction;
-  if (d.pointPos > 0) {
-    integer = d.digits.substr(0, std::min<size_t>(d.digits.size(), static_cast<size_t>(d.pointPos)));
-    integer.append(static_cast<size_t>(d.pointPos) - integer.size(), '0');
-    fraction = d.digits.substr(integer.size() < d.digits.size() ? integer.size() : d.digits.size());
-  } else {
-    fraction = std::string(static_cast<size_t>(-d.pointPos), '0') + d.digits;
+  d = RoundHalfAway(std::move(d), s.maxDecimals);
+  const std::string_view digits = d.digits;
+  const size_t size = digits.size();
+  const size_t integerDigits = d.pointPos > 0 ? static_cast<size_t>(d.pointPos) : 0;
+  const size_t integerWidth = std::max(integerDigits, static_cast<size_t>(std::max(s.minInteger, 0)));
+  const size_t leadingZeros = integerWidth - integerDigits;
+  // The decimals: the digits after the point, or zeros up to the first digit and all digits.
+  const size_t fractionZeros = d.pointPos < 0 ? static_cast<size_t>(-d.pointPos) : 0;
+  const std::string_view fractionDigits =
+      d.pointPos > 0 ? digits.substr(std::min(size, integerDigits)) : digits;
+
+  const size_t fractionWidth =
+      std::max(fractionZeros + fractionDigits.size(), static_cast<size_t>(std::max(s.minDecimals, 0)));
+  const size_t groups = s.grouping && integerWidth > 0 ? (integerWidth - 1) / 3 : 0;
+  const bool sign = showSign && d.negative;  // a value rounded to zero has no sign
+  std::string out(static_cast<size_t>(sign) + s.prefix.size() + integerWidth + groups * separators.grouping.size() +
+                      (s.point ? separators.decimal.size() + fractionWidth : 0) + s.suffix.size(),
+                  '0');
+  char* p = out.data();
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  if (sign) *p++ = '-';
+  put(s.prefix);
+  for (size_t i = 0; i < integerWidth; ++i) {
+    if (s.grouping && i > 0 && (integerWidth - i) % 3 == 0) put(separators.grouping);
+    const size_t at = i - leadingZeros;  // position in the digits
+    *p++ = i < leadingZeros || at >= size ? '0' : digits[at];
   }
-  if (static_cast<int>(integer.size()) < s.minInteger) {
-    integer.insert(0, static_cast<size_t>(s.minInteger) - integer.size(), '0');
+  if (s.point) {
+    put(separators.decimal);
+    p += fractionZeros;  // already '0'
+    put(fractionDigits);
+    p = out.data() + (out.size() - s.suffix.size());  // the rest of the decimals stay '0'
   }
-  if (static_cast<int>(fraction.size()) < s.minDecimals) {
-    fraction.append(static_cast<size_t>(s.minDecimals) - fraction.size(), '0');
-  }
-  if (s.grouping) integer = Group(integer, separators.grouping);
-  std::string out = showSign && d.negative ? "-" : "";  // a value rounded to zero has no sign
-  out += s.prefix;
-  out += integer;
-  if (s.point) out += separators.decimal + fraction;
-  out += s.suffix;
+  put(s.suffix);
   return out;
 }
 
@@ -194,13 +199,20 @@ std::string PlainDigitsText(const DecimalDigits& d, int precision, const Separat
 // few patterns of the program are formatted thousands of times.
 const std::vector<std::optional<Section>>& ParsedPattern(std::string_view pattern) {
   thread_local std::unordered_map<std::string, std::vector<std::optional<Section>>> cache;
+  // Texts of one kind come in runs: the pattern of the last call is looked up first.
+  thread_local const std::pair<const std::string, std::vector<std::optional<Section>>>* last = nullptr;
+  if (last != nullptr && last->first == pattern) return last->second;
   const auto found = cache.find(std::string(pattern));
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) {
+    last = &*found;
+    return found->second;
+  }
   std::vector<std::optional<Section>> parsed;
   for (const std::string& section : Sections(pattern)) {
     parsed.push_back(section.empty() && !parsed.empty() ? std::nullopt : std::optional<Section>(ParseSection(section)));
   }
-  return cache.emplace(std::string(pattern), std::move(parsed)).first->second;
+  last = &*cache.emplace(std::string(pattern), std::move(parsed)).first;
+  return last->second;
 }
 
 }  // namespace
@@ -218,15 +230,14 @@ std::string FormatNumber(const Variant& value, std::string_view pattern, const S
     if (!parsed) return value.AsText();
     number = ToDouble(*parsed);
   }
-  const std::string name = Lower(pattern);
   std::string_view custom = pattern;
-  if (name == "standard") {
+  if (IsName(pattern, "standard")) {
     custom = "#,##0.00";
-  } else if (name == "fixed") {
+  } else if (IsName(pattern, "fixed")) {
     custom = "0.00";
-  } else if (name == "percent") {
+  } else if (IsName(pattern, "percent")) {
     custom = "0.00%";
-  } else if (name.empty() || name == "general number") {
+  } else if (pattern.empty() || IsName(pattern, "general number")) {
     return PlainNumberText(number, separators);
   }
   const DecimalDigits digits = DigitsOfNumber(number);

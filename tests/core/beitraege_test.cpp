@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+#include <string>
+
 #include "core/tarif/beitraege.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -36,6 +42,50 @@ TEST(ANBeitragsanteilTest, HalfContributionRoundedOnceToCents) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ANBeitragsanteil(c.entgelt, c.grenze, c.satz), c.expected) << c.name;
+  }
+}
+
+// The contribution on the exact decimals, written out: min(pay, ceiling as shown) x rate as
+// shown x faktor / 10^stellen, half a cent added and floored to cents, without the sign.
+double Referenz(Currency entgelt, float grenze, float satz, int faktor, int stellen) {
+  using platform::ExactDecimal;
+  if (satz == 0) return 0;
+  const ExactDecimal lohn = ExactDecimal::FromCurrency(entgelt);
+  const ExactDecimal obergrenze = ExactDecimal::FromSingle(grenze);
+  const ExactDecimal basis = lohn < obergrenze ? lohn : obergrenze;
+  const ExactDecimal betrag =
+      (basis * ExactDecimal::FromSingle(satz) * ExactDecimal::FromInt(faktor)).DivPow10(stellen);
+  const ExactDecimal cent = (betrag + ExactDecimal::Parse("0.005")).Floor(2);
+  return (satz < 0 ? -cent : cent).ToDouble();
+}
+
+// The figure's bits, or the error a number out of range raises.
+template <typename F>
+std::string Ergebnis(F rechnung) {
+  try {
+    return std::to_string(std::bit_cast<uint64_t>(rechnung()));
+  } catch (const std::exception& fehler) {
+    return fehler.what();
+  }
+}
+
+// Pays from cents to millions, ceilings and rates of every size and sign, and pays at the
+// ceiling: every half and full contribution equals the exact decimals' figure.
+TEST(ANBeitragsanteilTest, EqualToTheExactDecimalsOverManyValues) {
+  std::mt19937_64 zufall(4987);
+  auto cent = [&](uint64_t bis) { return static_cast<double>(zufall() % bis) / 100; };
+  for (int i = 0; i < 100000; ++i) {
+    const float grenze = i % 7 == 0 ? static_cast<float>(cent(100000000)) * 1000 : static_cast<float>(cent(1000000));
+    const Currency entgelt = i % 5 == 0 ? Currency::FromSingle(grenze) : Betrag(cent(1000000000));
+    float satz = static_cast<float>(cent(3000)) * (i % 3 == 0 ? -1.0f : 1.0f);
+    if (i % 11 == 0) satz = std::bit_cast<float>(static_cast<uint32_t>(zufall()));
+    if (!std::isfinite(satz)) continue;
+    ASSERT_EQ(Ergebnis([&] { return ANBeitragsanteil(entgelt, grenze, satz); }),
+              Ergebnis([&] { return Referenz(entgelt, grenze, satz, 5, 3); }))
+        << entgelt.Raw() << " " << grenze << " " << satz;
+    ASSERT_EQ(Ergebnis([&] { return VollerBeitrag(entgelt, grenze, satz); }),
+              Ergebnis([&] { return Referenz(entgelt, grenze, satz, 1, 2); }))
+        << entgelt.Raw() << " " << grenze << " " << satz;
   }
 }
 

@@ -52,6 +52,12 @@ TEST(FormatNumberTest, GermanSeparators) {
       {"quoted suffix", 5.0, "0\" St.\"", "5 St."},
       {"escaped prefix", 5.0, "\\x0", "x5"},
       {"pattern ending in separator", 5.0, "0.", "5,"},
+      {"zeros between point and first digit", 0.0123, "0.000", "0,012"},
+      {"zeros after the last digit of the integer", 12000000.0f, "0", "12000000"},
+      {"group of exactly three", 123456.0, "#,##0.00", "123.456,00"},
+      {"first thousand", 1000.0, "Standard", "1.000,00"},
+      {"grouped below a thousand", 12.0, "#,##0", "12"},
+      {"zero padded to the minimum", 0.0, "00.0", "00,0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.pattern, GermanSeparators()), c.expected) << c.name;
