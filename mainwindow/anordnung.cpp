@@ -21,9 +21,6 @@ using pf::Alignment;
 constexpr pf::Colour kGrau = 0x00808080;
 constexpr int kInnenBreite = 9570;  // inner area of the window
 constexpr int kInnenHoehe = 6630;
-// The toolbar buttons take their places with their pictures from the toolbar's own plan
-// (symbolleiste.cpp).
-constexpr pf::Twips kSymbolleistenplatz{};
 // The year buttons' type, the small type of the rate text and the ID, the large bold type of
 // the constant-rate text and the digital clock.
 const pf::Font kJahrSchrift{"Arial", 7.5};
@@ -58,45 +55,64 @@ void Lohn::SteuerelementeAufbauen() {
   const std::vector<pf::Handler> tabelle{On(&pf::OptionButton::onClick, &Lohn::VorPausch_Click),
                                          On(&pf::OptionButton::onMouseDown, &Lohn::VorPausch_MouseDown),
                                          On(&pf::OptionButton::onMouseMove, &Lohn::VorPausch_MouseMove)};
+  // A toolbar button: number, left edge in the toolbar, picture (a standard icon name where
+  // one fits, else our own drawing) and its hint in the status line; pressed or pointed at,
+  // it runs its action or shows the hint.
+  const std::vector<pf::Handler> knopfEreignisse{On(&pf::ToolbarButton::onClick, &Lohn::Button_Click),
+                                                 On(&pf::ToolbarButton::onMouseMove, &Lohn::Button_MouseMove)};
+  const auto knopf = [this, &knopfEreignisse](int16_t i, int left, const char* bild, const char* hinweis) {
+    return pf::ControlRow{&Button(i), &picToolbar, {left, 45, 360, 330}, nullptr, knopfEreignisse,
+                          -1,         std::nullopt, true, true, hinweis, bild};
+  };
   const std::vector<pf::Handler> einmal{On(&pf::Panel::onClick, &Lohn::Einmal_Click),
                                         On(&pf::Panel::onMouseMove, &Lohn::Einmal_MouseMove)};
 
   // clang-format off
   Build({{On(&pf::Form::onKeyDown, &Lohn::Form_KeyDown)},
          {
-             {&picToolbar,             nullptr,                 {0, 0, 9570, 390}},
+             {&picToolbar,             nullptr,                 {0, 0, 9570, 390}, nullptr,
+              {On(&pf::PictureBox::onDblClick, &Lohn::picToolbar_DblClick)}, -1, std::nullopt, true, true,
+              "Doppelklicken zum Abschalten der Symbolleiste"},
              {&Line1,                  &picToolbar,             {0, 0, 9570, 0}},
-             {&Button(0),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(1),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(2),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(3),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(4),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(5),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(6),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(7),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(8),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(9),              &picToolbar,             kSymbolleistenplatz},
-             {&Button(10),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(11),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(12),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(13),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(14),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(15),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(16),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(17),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(18),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(19),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(20),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(21),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(22),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(23),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(24),             &picToolbar,             kSymbolleistenplatz},
-             {&Button(25),             &picToolbar,             kSymbolleistenplatz},
+             knopf(0, 390, "document-new", "Erstellen eines neuen Einkommens-Profils"),
+             knopf(1, 750, "document-open", "Öffnen eines vorhandenen Einkommens-Profils"),
+             knopf(2, 1110, "document-save", "Speichern eines Einkommens-Profils"),
+             knopf(3, 1830, "sozialversicherung", "Einstellungen der Sozialversicherungen"),
+             knopf(4, 2190, "einmalzahlung", "Einmalzahlungen/Sonderzahlungen (Weihnachtsgeld, Urlaubsgeld)"),
+             knopf(5, 2550, "kirchensteuer", "Einstellung der Kirchensteuer"),
+             knopf(6, 2910, "vermoegensbildung", "Einstellung der vermögenswirksamen Leistungen"),
+             knopf(7, 8070, "steuerklassenwahl", "Steuerklassenwahl bei Eheleuten: 3/5, 5/3 oder 4/4?"),
+             knopf(8, 4710, "stundenlohn", "Eingabe über Stundenlohnrechner"),
+             knopf(9, 9150, "help-about", "Nutzungsbedingungen, Programm-Dateien"),
+             knopf(10, 30, "application-exit", "Beenden des Programms!"),
+             knopf(11, 8430, "netto_brutto",
+                   "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen "
+                   "(z. B. bei Nettolohnvereinbarung)"),
+             knopf(12, 8790, "accessories-calculator", "Ruft den Taschenrechner des Systems auf"),
+             knopf(13, 3630, "versorgung",
+                   "Eingabe von Versorgungsbezügen bzw. Berechnung von Altersentlastungsbetrag"),
+             knopf(14, 3270, "freibetrag", "Eingabe eines auf der Lohnsteuerkarte eingetragenen Freibetrages"),
+             knopf(15, 5490, "staffel", "Staffelberechnung Altersvorsorge: Darstellung der Ergebnisse für 3 Werte"),
+             knopf(16, 7710, "statistik",
+                   "Entwicklung des Nettoeinkommens mit Inflation und Lohnentwicklung 1992 bis 2007"),
+             knopf(17, 1470, "document-print", "Alle Eingabedaten werden als Report gedruckt"),
+             knopf(18, 5850, "vorher_nachher", "Vorher/Nachher-Berechnung zur Altersvorsorge"),
+             knopf(19, 4350, "bav", "BAV, Weitere Be- und Abzüge, Kindergeld"),
+             knopf(20, 3990, "geldwerter_vorteil", "geldwerter Vorteil, Kammerbeitrag, AG, Personalkosten usw."),
+             knopf(21, 5070, "x-office-spreadsheet",
+                   "Anzeigen oder Drucken der Lohnsteuertabellen (Tag, Woche, Monat, Jahr)"),
+             knopf(22, 6570, "vergleich_brutto",
+                   "Vergleich von Varianten der Altersvorsorge Brutto-Einzahlung als Eingabe"),
+             knopf(23, 6210, "vergleich_netto",
+                   "Vergleich von Varianten der Altersvorsorge (U-Kasse netto) Nettoverzicht als Eingabe"),
+             knopf(24, 7350, "lohnerhoehung", "Vergleich der Abgaben bei Lohnerhöhungen"),
+             knopf(25, 6930, "laz_konto", "Vergleich mit Lebensarbeitszeitkonto (LAZ)"),
              {&Bild1,                  nullptr,                 {0, 390, 9570, 5835}, nullptr,
               {On(&pf::PictureBox::onMouseMove, &Lohn::Bild1_MouseMove)}},
              {&Linie1,                 &Bild1,                  {0, 0, 9570, 0}},
              {&Steuerklassenwahl,      &Bild1,                  {120, 60, 1455, 1155}, nullptr,
-              {On(&pf::Frame::onMouseMove, &Lohn::Steuerklassenwahl_MouseMove)}},
+              {On(&pf::Frame::onMouseMove, &Lohn::Steuerklassenwahl_MouseMove),
+               On(&pf::Frame::onDblClick, &Lohn::Steuerklassenwahl_DblClick)}},
              {&Steuerklasse(1),        &Steuerklassenwahl,      {120, 270, 405, 255}, nullptr, klasse},
              {&Steuerklasse(2),        &Steuerklassenwahl,      {120, 570, 405, 255}, nullptr, klasse},
              {&Steuerklasse(3),        &Steuerklassenwahl,      {120, 870, 405, 255}, nullptr, klasse},
@@ -356,8 +372,11 @@ void Lohn::SteuerelementeAufbauen() {
              {&DDEStK,                 &Bild1,                  {120, 2460, 600, 285}, nullptr,
               {On(&pf::TextBox::onChange, &Lohn::DDEStK_Change),
                On(&pf::TextBox::onValidate, &Lohn::DDEStK_Validate)}},
-             {&lblStatus,              nullptr,                 {0, 6225, 9570, 405}},
-         }});
+             {&lblStatus,              nullptr,                 {0, 6225, 9570, 405}, nullptr,
+              {On(&pf::Panel::onDblClick, &Lohn::lblStatus_DblClick)}, -1, std::nullopt, true, true,
+              "Doppelklicken zum Abschalten der Erläuterungszeile"},
+         },
+         Menuezeilen()});
   // clang-format on
   Gestalten();
 

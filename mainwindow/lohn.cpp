@@ -15,9 +15,7 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterre
         dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
       }),
       fenster_(fenster) {
-  MenuesAufbauen();
   SteuerelementeAufbauen();
-  SymbolleisteAufbauen();
   // The year buttons and the month scroll bar choose the period through the computation.
   core::JahrUndMonatVerbinden(k_);
   // Dragging the month's thumb shows and computes each month it passes.

@@ -14,6 +14,7 @@
 #include "mainwindow/fensterregister.hpp"
 #include "mainwindow/verknuepfungen.hpp"
 #include "platform/forms/event.hpp"
+#include "platform/forms/form_table.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
@@ -94,103 +95,103 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The control scaler ActiveResize1 is the form's automatic scaling (Form::SetAutoScale).
 
   // ---- Menu bar (the items the computation already uses are in LohnBasis) ---------------
-  pf::MenuItem MnuDatei{"MnuDatei", "&Datei"};
+  pf::MenuItem MnuDatei{"MnuDatei"};
   pf::ControlArray<pf::MenuItem> mnuDat{"mnuDat", 0, 16};
 
-  pf::MenuItem Optionen{"Optionen", "&Einstellungen"};
-  pf::MenuItem mnuini{"mnuini", "&Starteinstellungen", "Ctrl+F1"};
-  pf::MenuItem mnuorte{"mnuorte", "Speicher&orte festlegen", "Ctrl+F4"};
-  pf::MenuItem hallla{"hallla", "-"};
-  pf::MenuItem mnuOptions{"mnuOptions", "&Abgaben und Vermögen", "Ctrl+A"};
-  pf::MenuItem mnuVers{"mnuVers", "Sozial&versicherungen", "Ctrl+V"};
-  pf::MenuItem mnuMehr{"mnuMehr", "&Einmalzahlungen", "Ctrl+M"};
-  pf::MenuItem mnuKirche{"mnuKirche", "&Kirchensteuer", "Ctrl+K"};
-  pf::MenuItem mnuVermoegen{"mnuVermoegen", "Vermögens&bildung", "Ctrl+B"};
-  pf::MenuItem mnuEintrag{"mnuEintrag", "eingetragener &Freibetrag", "Ctrl+F"};
-  pf::MenuItem mnualter{"mnualter", "Alters&entlastung, Versorgung", "Ctrl+G"};
-  pf::MenuItem mnusonst{"mnusonst", "geld&werter Vorteil, AG usw.", "Ctrl+L"};
-  pf::MenuItem mnusonst2{"mnusonst2", "BAV, Steuerfre&ies, Kindergeld", "Ctrl+I"};
-  pf::MenuItem mnurr{"mnurr", "-"};
-  pf::MenuItem mnumerk{"mnumerk", "gemerkte &Dateien vergessen", "Ctrl+Y"};
+  pf::MenuItem Optionen{"Optionen"};
+  pf::MenuItem mnuini{"mnuini"};
+  pf::MenuItem mnuorte{"mnuorte"};
+  pf::MenuItem hallla{"hallla"};
+  pf::MenuItem mnuOptions{"mnuOptions"};
+  pf::MenuItem mnuVers{"mnuVers"};
+  pf::MenuItem mnuMehr{"mnuMehr"};
+  pf::MenuItem mnuKirche{"mnuKirche"};
+  pf::MenuItem mnuVermoegen{"mnuVermoegen"};
+  pf::MenuItem mnuEintrag{"mnuEintrag"};
+  pf::MenuItem mnualter{"mnualter"};
+  pf::MenuItem mnusonst{"mnusonst"};
+  pf::MenuItem mnusonst2{"mnusonst2"};
+  pf::MenuItem mnurr{"mnurr"};
+  pf::MenuItem mnumerk{"mnumerk"};
 
-  pf::MenuItem mnuTools{"mnuTools", "&Berechnungen"};
-  pf::MenuItem mnuDirekt{"mnuDirekt", "&Direkteingabe Brutto", "Ctrl+D"};
-  pf::MenuItem mnuStund{"mnuStund", "Stunden&lohnrechner", "Ctrl+C"};
-  pf::MenuItem mnupers{"mnupers", "&Personalkosten", "Ctrl+J"};
-  pf::MenuItem mnu_einnett{"mnu_einnett", "Netto&einmalzahlung", "Ctrl+F5"};
-  pf::MenuItem mnuAnfSteu{"mnuAnfSteu", "&Anfangssteuersatz", "Ctrl+F12"};
-  pf::MenuItem mnuStrich2{"mnuStrich2", "-"};
-  pf::MenuItem mnuSteuerklasse{"mnuSteuerklasse", "Steuerklassen&wahl", "Ctrl+W"};
-  pf::MenuItem mnuTabelle{"mnuTabelle", "Lohnsteuer&tabellen", "Ctrl+T"};
-  pf::MenuItem mnuerhoh{"mnuerhoh", "L&ohnerhöhungen", "Shift+F8"};
-  pf::MenuItem mnustrii{"mnustrii", "-"};
-  pf::MenuItem mnuStaffel{"mnuStaffel", "&Staffelberechnung Altersvorsorge"};
-  pf::MenuItem mnuipplik{"mnuipplik", "-"};
-  pf::MenuItem nochnelucke{"nochnelucke", "-"};
-  pf::MenuItem mnuStatistik{"mnuStatistik", "Statistik 1992-&2007", "Ctrl+Shift+F7"};
-  pf::MenuItem mnuRechnerstrich{"mnuRechnerstrich", "-"};
-  pf::MenuItem mnuRechner{"mnuRechner", "Taschen&rechner", "Ctrl+R"};
+  pf::MenuItem mnuTools{"mnuTools"};
+  pf::MenuItem mnuDirekt{"mnuDirekt"};
+  pf::MenuItem mnuStund{"mnuStund"};
+  pf::MenuItem mnupers{"mnupers"};
+  pf::MenuItem mnu_einnett{"mnu_einnett"};
+  pf::MenuItem mnuAnfSteu{"mnuAnfSteu"};
+  pf::MenuItem mnuStrich2{"mnuStrich2"};
+  pf::MenuItem mnuSteuerklasse{"mnuSteuerklasse"};
+  pf::MenuItem mnuTabelle{"mnuTabelle"};
+  pf::MenuItem mnuerhoh{"mnuerhoh"};
+  pf::MenuItem mnustrii{"mnustrii"};
+  pf::MenuItem mnuStaffel{"mnuStaffel"};
+  pf::MenuItem mnuipplik{"mnuipplik"};
+  pf::MenuItem nochnelucke{"nochnelucke"};
+  pf::MenuItem mnuStatistik{"mnuStatistik"};
+  pf::MenuItem mnuRechnerstrich{"mnuRechnerstrich"};
+  pf::MenuItem mnuRechner{"mnuRechner"};
 
-  pf::MenuItem mnuZW{"mnuZW", "&Kopieren"};
-  pf::MenuItem mnuFrei{"mnuFrei", "&Freibeträge übernehmen", "F5"};
-  pf::MenuItem mnuAbgabe{"mnuAbgabe", "&Abgaben übernehmen", "F6"};
-  pf::MenuItem mnuBeides{"mnuBeides", "&Beides übernehmen", "F7"};
-  pf::MenuItem mnuBR{"mnuBR", "B&rutto und Netto", "F8"};
-  pf::MenuItem mnunet{"mnunet", "&Netto", "F9"};
-  pf::MenuItem mnuBW{"mnuBW", "Brutto&wert", "Shift+F9"};
-  pf::MenuItem mnulohnsteu{"mnulohnsteu", "&Lohnsteuer", "Ctrl+F9"};
-  pf::MenuItem mnuttt{"mnuttt", "-"};
-  pf::MenuItem mnugrafnehm{"mnugrafnehm", "Fensterbild kopieren", "Ctrl+Shift+F3"};
-  pf::MenuItem mnugrafspei{"mnugrafspei", "Fensterbild &speichern", "Ctrl+Shift+F4"};
-  pf::MenuItem mnuTlue{"mnuTlue", "-"};
+  pf::MenuItem mnuZW{"mnuZW"};
+  pf::MenuItem mnuFrei{"mnuFrei"};
+  pf::MenuItem mnuAbgabe{"mnuAbgabe"};
+  pf::MenuItem mnuBeides{"mnuBeides"};
+  pf::MenuItem mnuBR{"mnuBR"};
+  pf::MenuItem mnunet{"mnunet"};
+  pf::MenuItem mnuBW{"mnuBW"};
+  pf::MenuItem mnulohnsteu{"mnulohnsteu"};
+  pf::MenuItem mnuttt{"mnuttt"};
+  pf::MenuItem mnugrafnehm{"mnugrafnehm"};
+  pf::MenuItem mnugrafspei{"mnugrafspei"};
+  pf::MenuItem mnuTlue{"mnuTlue"};
   pf::ControlArray<pf::MenuItem> mnuTortKop{"mnuTortKop", 0, 1};
 
-  pf::MenuItem mnufern{"mnufern", "&Fernsteuerung"};
-  pf::MenuItem mnuDDE{"mnuDDE", "Einfügen: &Brutto", "Shift+F1"};
-  pf::MenuItem mnuDDEStK{"mnuDDEStK", "Einfügen: &St.-Klasse", "Shift+F2"};
-  pf::MenuItem mnuDDEKind{"mnuDDEKind", "Einfügen: &Kinder", "Shift+F3"};
-  pf::MenuItem mnutrennz{"mnutrennz", "-"};
-  pf::MenuItem mnuDDELohn{"mnuDDELohn", "Kopieren: &Lohnsteuer", "Shift+F4"};
-  pf::MenuItem mnuDDESoli{"mnuDDESoli", "Kopieren: S&oli", "Shift+F5"};
-  pf::MenuItem mnuDDEKi{"mnuDDEKi", "Kopieren: K&irchen-St.", "Shift+F6"};
+  pf::MenuItem mnufern{"mnufern"};
+  pf::MenuItem mnuDDE{"mnuDDE"};
+  pf::MenuItem mnuDDEStK{"mnuDDEStK"};
+  pf::MenuItem mnuDDEKind{"mnuDDEKind"};
+  pf::MenuItem mnutrennz{"mnutrennz"};
+  pf::MenuItem mnuDDELohn{"mnuDDELohn"};
+  pf::MenuItem mnuDDESoli{"mnuDDESoli"};
+  pf::MenuItem mnuDDEKi{"mnuDDEKi"};
 
-  pf::MenuItem mnuansicht{"mnuansicht", "&Ansicht"};
-  pf::MenuItem mnuStatus{"mnuStatus", "&Erläuterungszeile zeigen", "Ctrl+Z"};
-  pf::MenuItem mnu0Toolbar{"mnu0Toolbar", "S&ymbolleiste zeigen", "F2"};
-  pf::MenuItem loeoeoe{"loeoeoe", "-"};
-  pf::MenuItem mnuOber{"mnuOber", "Programmoberfläche"};
-  pf::MenuItem mnuuhr{"mnuuhr", "&erweitert"};
-  pf::MenuItem mnuTorte{"mnuTorte", "&Tortengrafik"};
-  pf::MenuItem mnuBanknote{"mnuBanknote", "Bank&note"};
-  pf::MenuItem mnuTool{"mnuTool", "&ToolTips", "F4"};
-  pf::MenuItem mnuvorder{"mnuvorder", "immer im &Vordergrund", "F3"};
-  pf::MenuItem laeaeae{"laeaeae", "-"};
-  pf::MenuItem mnueuzeich{"mnueuzeich", "E&UR statt Euro-Symbol", "Ctrl+Shift+F5"};
-  pf::MenuItem mnuwechsel{"mnuwechsel", "Anpassen bei &DM/EUR-Wechsel", "Ctrl+Shift+F6"};
-  pf::MenuItem mnuWarnung{"mnuWarnung", "ohne &Warnungen", "Ctrl+F7"};
-  pf::MenuItem mnuagukk{"mnuagukk", "&AG-Effekt bei BAV nicht zeigen", "Shift+F7"};
-  pf::MenuItem mnuluecke{"mnuluecke", "-"};
-  pf::MenuItem mnuVWLfrag{"mnuVWLfrag", "Abfrage VWL-Auflösung Vorher/Nachher"};
-  pf::MenuItem mnuAbfrageZU{"mnuAbfrageZU", "Abfrage AG-Zuschuß Vorher/Nachher", "Ctrl+F8"};
-  pf::MenuItem mnuFolgejahr{"mnuFolgejahr", "Abfrage für Folgejahr Vorher/Nachher", "Shift+F11"};
-  pf::MenuItem mnupause2{"mnupause2", "-"};
-  pf::MenuItem mnuLAZweg{"mnuLAZweg", "LAZ-Vergleich ausblenden", "Ctrl+Shift+F8"};
-  pf::MenuItem luckfarb{"luckfarb", "-"};
-  pf::MenuItem mnuFarbenwahl{"mnuFarbenwahl", "&Farben"};
+  pf::MenuItem mnuansicht{"mnuansicht"};
+  pf::MenuItem mnuStatus{"mnuStatus"};
+  pf::MenuItem mnu0Toolbar{"mnu0Toolbar"};
+  pf::MenuItem loeoeoe{"loeoeoe"};
+  pf::MenuItem mnuOber{"mnuOber"};
+  pf::MenuItem mnuuhr{"mnuuhr"};
+  pf::MenuItem mnuTorte{"mnuTorte"};
+  pf::MenuItem mnuBanknote{"mnuBanknote"};
+  pf::MenuItem mnuTool{"mnuTool"};
+  pf::MenuItem mnuvorder{"mnuvorder"};
+  pf::MenuItem laeaeae{"laeaeae"};
+  pf::MenuItem mnueuzeich{"mnueuzeich"};
+  pf::MenuItem mnuwechsel{"mnuwechsel"};
+  pf::MenuItem mnuWarnung{"mnuWarnung"};
+  pf::MenuItem mnuagukk{"mnuagukk"};
+  pf::MenuItem mnuluecke{"mnuluecke"};
+  pf::MenuItem mnuVWLfrag{"mnuVWLfrag"};
+  pf::MenuItem mnuAbfrageZU{"mnuAbfrageZU"};
+  pf::MenuItem mnuFolgejahr{"mnuFolgejahr"};
+  pf::MenuItem mnupause2{"mnupause2"};
+  pf::MenuItem mnuLAZweg{"mnuLAZweg"};
+  pf::MenuItem luckfarb{"luckfarb"};
+  pf::MenuItem mnuFarbenwahl{"mnuFarbenwahl"};
   pf::ControlArray<pf::MenuItem> mnuFarben{"mnuFarben", 0, 5};
 
-  pf::MenuItem mnuHilfe{"mnuHilfe", "&Hilfe"};
-  pf::MenuItem mnuFAQ{"mnuFAQ", "FA&Q - Häufige Fragen"};
-  pf::MenuItem mnuHilfe1{"mnuHilfe1", "&Hilfe", "F1"};
-  pf::MenuItem mnuLiesMich{"mnuLiesMich", "&LIESMICH.TXT", "F11"};
-  pf::MenuItem mnuInfo{"mnuInfo", "&Info", "F12"};
-  pf::MenuItem mnuhandbuch{"mnuhandbuch", "Hand&buch (PDF-Datei)"};
-  pf::MenuItem mnupasdr{"mnupasdr", "-"};
-  pf::MenuItem mnuForum{"mnuForum", "Internet-&Forum"};
-  pf::MenuItem mnuhomepage{"mnuhomepage", "Internet-Home&page", "Shift+F12"};
-  pf::MenuItem mnugtz{"mnugtz", "-"};
-  pf::MenuItem mnubestellschein{"mnubestellschein", "Update-Bestellung drucken für"};
-  pf::MenuItem mnuUpdate{"mnuUpdate", "Update online bestellen für"};
+  pf::MenuItem mnuHilfe{"mnuHilfe"};
+  pf::MenuItem mnuFAQ{"mnuFAQ"};
+  pf::MenuItem mnuHilfe1{"mnuHilfe1"};
+  pf::MenuItem mnuLiesMich{"mnuLiesMich"};
+  pf::MenuItem mnuInfo{"mnuInfo"};
+  pf::MenuItem mnuhandbuch{"mnuhandbuch"};
+  pf::MenuItem mnupasdr{"mnupasdr"};
+  pf::MenuItem mnuForum{"mnuForum"};
+  pf::MenuItem mnuhomepage{"mnuhomepage"};
+  pf::MenuItem mnugtz{"mnugtz"};
+  pf::MenuItem mnubestellschein{"mnubestellschein"};
+  pf::MenuItem mnuUpdate{"mnuUpdate"};
 
   // The five profiles used last, elements 1 to 5 (1 the most recent; "" a free place),
   // shown as mnuDat(12) to mnuDat(16) and kept in section Dateien of the start settings.
@@ -202,6 +203,11 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Button_Click(int16_t Index, bool Value);
   // Mouse over toolbar button Index: its hint in the status line.
   void Button_MouseMove(int16_t Index);
+  // A double click on the toolbar hides it; one on the status line switches that off.
+  void picToolbar_DblClick();
+  void lblStatus_DblClick();
+  // A double click on the tax-class frame does what "&Anfangssteuersatz" does.
+  void Steuerklassenwahl_DblClick();
   // Presses toolbar button Index in code, which runs its action once even when the button
   // is pressed already; it ends released.
   void Knopf_druecken(int16_t Index);
@@ -543,8 +549,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
  private:
   void SteuerelementeAufbauen();   // every control from the window's table (anordnung.cpp)
   void Gestalten();                // the design's properties of each kind of control (anordnung.cpp)
-  void MenuesAufbauen();           // the menu bar and its handlers (menues.cpp)
-  void SymbolleisteAufbauen();     // the toolbar buttons and their handlers (symbolleiste.cpp)
+  std::vector<pf::MenuRow> Menuezeilen();  // the menu bar's table (menues.cpp)
   // Gross check of the comparisons: false (with a message) above 30000.
   bool Bruttopruefung();
 

@@ -1,10 +1,11 @@
-// The menu bar of the main window: seven menus with their items, design states and click
-// handlers. Items that open a settings tab press the matching toolbar button, the toolbar
-// being the window's command dispatcher; items whose window belongs to a later layer go
-// through the window registry; toggles that are lasting settings write their start-settings key at
-// once.
+// The menu bar of the main window as one table: seven menus with their items, captions,
+// shortcuts, design states and click handlers; then the handlers. Items that open a
+// settings tab press the matching toolbar button, the toolbar being the window's command
+// dispatcher; items whose window belongs to a later layer go through the window registry;
+// toggles that are lasting settings write their start-settings key at once.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -29,166 +30,178 @@ constexpr std::array<const char*, 5> kTaschenrechner{"gnome-calculator", "kcalc"
 
 }  // namespace
 
-void Lohn::MenuesAufbauen() {
-  // ---- "&Datei": profile commands, printing, export, end, and the recent files
-  struct Eintrag {
-    const char* caption;
-    const char* shortcut;
+std::vector<pf::MenuRow> Lohn::Menuezeilen() {
+  using pf::kMenuChecked;
+  using pf::kMenuDisabled;
+  using pf::kMenuHidden;
+  const auto klick = [](auto handler) { return pf::OnMenuClick(handler); };
+  // The captions of the comparison entries the computation shows and hides are given with
+  // their members (LohnBasis); nullptr keeps them.
+  // clang-format off
+  return {
+      // ---- "&Datei": profile commands, printing, export, end, and the recent files, shown
+      // with their separator once a file is remembered
+      {&MnuDatei,          nullptr,        "&Datei"},
+      {&mnuDat(0),         &MnuDatei,      "&Neu", "Ctrl+N", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(1),         &MnuDatei,      "Ö&ffnen", "Ctrl+O", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(2),         &MnuDatei,      "&Speichern", "Ctrl+S", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(3),         &MnuDatei,      "Speichern &unter", "Ctrl+U", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(4),         &MnuDatei,      "-"},
+      {&mnuDat(5),         &MnuDatei,      "&Drucken", "Ctrl+P", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(6),         &MnuDatei,      "Drucker &wählen", "", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(7),         &MnuDatei,      "-"},
+      {&mnuDat(8),         &MnuDatei,      "E&xport", "Ctrl+X", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(9),         &MnuDatei,      "-"},
+      // the start-up writes "&Beenden" and its key
+      {&mnuDat(10),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click)},
+      {&mnuDat(11),        &MnuDatei,      "-", "", {}, kMenuHidden},
+      {&mnuDat(12),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click), kMenuHidden},
+      {&mnuDat(13),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click), kMenuHidden},
+      {&mnuDat(14),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click), kMenuHidden},
+      {&mnuDat(15),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click), kMenuHidden},
+      {&mnuDat(16),        &MnuDatei,      "", "", klick(&Lohn::mnuDat_Click), kMenuHidden},
+
+      // ---- "&Einstellungen"
+      {&Optionen,          nullptr,        "&Einstellungen"},
+      {&mnuini,            &Optionen,      "&Starteinstellungen", "Ctrl+F1", klick(&Lohn::mnuini_Click)},
+      {&mnuorte,           &Optionen,      "Speicher&orte festlegen", "Ctrl+F4", klick(&Lohn::mnuorte_Click)},
+      {&hallla,            &Optionen,      "-"},
+      {&mnuOptions,        &Optionen,      "&Abgaben und Vermögen", "Ctrl+A", klick(&Lohn::mnuOptions_Click)},
+      {&mnuVers,           &Optionen,      "Sozial&versicherungen", "Ctrl+V", klick(&Lohn::mnuVers_Click)},
+      {&mnuMehr,           &Optionen,      "&Einmalzahlungen", "Ctrl+M", klick(&Lohn::mnuMehr_Click)},
+      {&mnuKirche,         &Optionen,      "&Kirchensteuer", "Ctrl+K", klick(&Lohn::mnuKirche_Click)},
+      {&mnuVermoegen,      &Optionen,      "Vermögens&bildung", "Ctrl+B", klick(&Lohn::mnuVermoegen_Click)},
+      {&mnuEintrag,        &Optionen,      "eingetragener &Freibetrag", "Ctrl+F", klick(&Lohn::mnuEintrag_Click)},
+      {&mnualter,          &Optionen,      "Alters&entlastung, Versorgung", "Ctrl+G", klick(&Lohn::mnualter_Click)},
+      {&mnusonst,          &Optionen,      "geld&werter Vorteil, AG usw.", "Ctrl+L", klick(&Lohn::mnusonst_Click)},
+      {&mnusonst2,         &Optionen,      "BAV, Steuerfre&ies, Kindergeld", "Ctrl+I", klick(&Lohn::mnusonst2_Click)},
+      {&mnurr,             &Optionen,      "-"},
+      {&mnumerk,           &Optionen,      "gemerkte &Dateien vergessen", "Ctrl+Y", klick(&Lohn::mnumerk_Click)},
+
+      // ---- "&Berechnungen"
+      {&mnuTools,          nullptr,        "&Berechnungen"},
+      {&mnuDirekt,         &mnuTools,      "&Direkteingabe Brutto", "Ctrl+D", klick(&Lohn::mnuDirekt_Click)},
+      {&mnuVorweg,         &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuVorweg_Click)},
+      {&mnuneteur,         &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuneteur_Click)},
+      {&mnuStund,          &mnuTools,      "Stunden&lohnrechner", "Ctrl+C", klick(&Lohn::mnuStund_Click)},
+      {&mnupers,           &mnuTools,      "&Personalkosten", "Ctrl+J", klick(&Lohn::mnupers_Click)},
+      {&mnu_einnett,       &mnuTools,      "Netto&einmalzahlung", "Ctrl+F5", klick(&Lohn::mnu_einnett_Click)},
+      {&mnuAnfSteu,        &mnuTools,      "&Anfangssteuersatz", "Ctrl+F12", klick(&Lohn::mnuAnfSteu_Click)},
+      {&mnuStrich2,        &mnuTools,      "-"},
+      {&mnuSteuerklasse,   &mnuTools,      "Steuerklassen&wahl", "Ctrl+W", klick(&Lohn::mnuSteuerklasse_Click)},
+      {&mnuTabelle,        &mnuTools,      "Lohnsteuer&tabellen", "Ctrl+T", klick(&Lohn::mnuTabelle_Click)},
+      {&mnuerhoh,          &mnuTools,      "L&ohnerhöhungen", "Shift+F8", klick(&Lohn::mnuerhoh_Click)},
+      {&mnustrii,          &mnuTools,      "-"},
+      {&mnuvornach,        &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuvornach_Click)},
+      {&mnuStaffel,        &mnuTools,      "&Staffelberechnung Altersvorsorge", "", klick(&Lohn::mnuStaffel_Click)},
+      {&mnualterver,       &mnuTools,      nullptr, nullptr, klick(&Lohn::mnualterver_Click)},
+      {&mnugenion,         &mnuTools,      nullptr, nullptr, klick(&Lohn::mnugenion_Click)},
+      {&mnuukasse[0],      &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuukasse_Click)},
+      {&mnuukasse[1],      &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuukasse_Click)},
+      {&mnuLebensAZ,       &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuLebensAZ_Click)},
+      {&mnuLAZnetto,       &mnuTools,      nullptr, nullptr, klick(&Lohn::mnuLAZnetto_Click)},
+      {&mnuipplik,         &mnuTools,      "-"},
+      {&mnuUmwidmung,      &mnuTools},
+      {&mnuUmwid[0],       &mnuUmwidmung,  nullptr, nullptr, klick(&Lohn::mnuUmwid_Click)},
+      {&mnuUmwid[1],       &mnuUmwidmung,  nullptr, nullptr, klick(&Lohn::mnuUmwid_Click)},
+      {&mnuUmwid[2],       &mnuUmwidmung,  nullptr, nullptr, klick(&Lohn::mnuUmwid_Click)},
+      {&mnuUmwid[3],       &mnuUmwidmung,  nullptr, nullptr, klick(&Lohn::mnuUmwid_Click)},
+      {&nochnelucke,       &mnuTools,      "-"},
+      {&mnuStatistik,      &mnuTools,      "Statistik 1992-&2007", "Ctrl+Shift+F7", klick(&Lohn::mnuStatistik_Click)},
+      {&mnuRechnerstrich,  &mnuTools,      "-"},
+      {&mnuRechner,        &mnuTools,      "Taschen&rechner", "Ctrl+R", klick(&Lohn::mnuRechner_Click)},
+
+      // ---- "&Kopieren"; the chart's copies only while the pie chart is shown
+      {&mnuZW,             nullptr,        "&Kopieren"},
+      {&mnuFrei,           &mnuZW,         "&Freibeträge übernehmen", "F5", klick(&Lohn::mnuFrei_Click)},
+      {&mnuAbgabe,         &mnuZW,         "&Abgaben übernehmen", "F6", klick(&Lohn::mnuAbgabe_Click)},
+      {&mnuBeides,         &mnuZW,         "&Beides übernehmen", "F7", klick(&Lohn::mnuBeides_Click)},
+      {&mnuBR,             &mnuZW,         "B&rutto und Netto", "F8", klick(&Lohn::mnuBR_Click)},
+      {&mnunet,            &mnuZW,         "&Netto", "F9", klick(&Lohn::mnunet_Click)},
+      {&mnuBW,             &mnuZW,         "Brutto&wert", "Shift+F9", klick(&Lohn::mnuBW_Click)},
+      {&mnulohnsteu,       &mnuZW,         "&Lohnsteuer", "Ctrl+F9", klick(&Lohn::mnulohnsteu_Click)},
+      {&mnuttt,            &mnuZW,         "-"},
+      {&mnugrafnehm,       &mnuZW,         "Fensterbild kopieren", "Ctrl+Shift+F3", klick(&Lohn::mnugrafnehm_Click)},
+      {&mnugrafspei,       &mnuZW,         "Fensterbild &speichern", "Ctrl+Shift+F4", klick(&Lohn::mnugrafspei_Click)},
+      {&mnuTlue,           &mnuZW,         "-"},
+      {&mnuTortKop(0),     &mnuZW,         "Tortengrafik kopieren (Bitmap)", "",
+                                           klick(&Lohn::mnuTortKop_Click), kMenuDisabled},
+      {&mnuTortKop(1),     &mnuZW,         "Tortengrafik kopieren (Metafile)", "",
+                                           klick(&Lohn::mnuTortKop_Click), kMenuDisabled},
+
+      // ---- "&Fernsteuerung": pasted links; the copied links stay hidden
+      {&mnufern,           nullptr,        "&Fernsteuerung"},
+      {&mnuDDE,            &mnufern,       "Einfügen: &Brutto", "Shift+F1", klick(&Lohn::mnuDDE_Click)},
+      {&mnuDDEStK,         &mnufern,       "Einfügen: &St.-Klasse", "Shift+F2", klick(&Lohn::mnuDDEStK_Click)},
+      {&mnuDDEKind,        &mnufern,       "Einfügen: &Kinder", "Shift+F3", klick(&Lohn::mnuDDEKind_Click)},
+      {&mnutrennz,         &mnufern,       "-", "", {}, kMenuHidden},
+      {&mnuDDELohn,        &mnufern,       "Kopieren: &Lohnsteuer", "Shift+F4",
+                                           klick(&Lohn::mnuDDELohn_Click), kMenuHidden},
+      {&mnuDDESoli,        &mnufern,       "Kopieren: S&oli", "Shift+F5", klick(&Lohn::mnuDDESoli_Click), kMenuHidden},
+      {&mnuDDEKi,          &mnufern,       "Kopieren: K&irchen-St.", "Shift+F6",
+                                           klick(&Lohn::mnuDDEKi_Click), kMenuHidden},
+
+      // ---- "&Ansicht": bars, window size, display mode, warnings and questions, colours;
+      // the checks are the design states, until the start-up applies the start settings
+      {&mnuansicht,        nullptr,        "&Ansicht"},
+      {&mnuStatus,         &mnuansicht,    "&Erläuterungszeile zeigen", "Ctrl+Z",
+                                           klick(&Lohn::mnuStatus_Click), kMenuChecked},
+      {&mnu0Toolbar,       &mnuansicht,    "S&ymbolleiste zeigen", "F2", klick(&Lohn::mnu0Toolbar_Click), kMenuChecked},
+      {&mnuFenstergross,   &mnuansicht,    nullptr, nullptr, klick(&Lohn::mnuFenstergross_Click)},
+      {&loeoeoe,           &mnuansicht,    "-"},
+      {&mnuOber,           &mnuansicht,    "Programmoberfläche"},
+      {&mnuuhr,            &mnuOber,       "&erweitert", "", klick(&Lohn::mnuuhr_Click), kMenuChecked},
+      {&mnuTorte,          &mnuOber,       "&Tortengrafik", "", klick(&Lohn::mnuTorte_Click)},
+      {&mnuBanknote,       &mnuOber,       "Bank&note", "", klick(&Lohn::mnuBanknote_Click), kMenuChecked},
+      {&mnuTool,           &mnuansicht,    "&ToolTips", "F4", klick(&Lohn::mnuTool_Click), kMenuHidden},
+      {&mnuvorder,         &mnuansicht,    "immer im &Vordergrund", "F3", klick(&Lohn::mnuvorder_Click)},
+      {&laeaeae,           &mnuansicht,    "-"},
+      {&mnueuzeich,        &mnuansicht,    "E&UR statt Euro-Symbol", "Ctrl+Shift+F5",
+                                           klick(&Lohn::mnueuzeich_Click), kMenuHidden},
+      {&mnuwechsel,        &mnuansicht,    "Anpassen bei &DM/EUR-Wechsel", "Ctrl+Shift+F6",
+                                           klick(&Lohn::mnuwechsel_Click)},
+      {&mnuWarnung,        &mnuansicht,    "ohne &Warnungen", "Ctrl+F7", klick(&Lohn::mnuWarnung_Click)},
+      {&mnuagukk,          &mnuansicht,    "&AG-Effekt bei BAV nicht zeigen", "Shift+F7", klick(&Lohn::mnuagukk_Click)},
+      {&mnuluecke,         &mnuansicht,    "-"},
+      {&mnuVWLfrag,        &mnuansicht,    "Abfrage VWL-Auflösung Vorher/Nachher", "",
+                                           klick(&Lohn::mnuVWLfrag_Click), kMenuChecked},
+      {&mnuAbfrageZU,      &mnuansicht,    "Abfrage AG-Zuschuß Vorher/Nachher", "Ctrl+F8",
+                                           klick(&Lohn::mnuAbfrageZU_Click), kMenuChecked},
+      {&mnuGKVWechsel,     &mnuansicht,    nullptr, nullptr, klick(&Lohn::mnuGKVWechsel_Click)},
+      {&mnuFolgejahr,      &mnuansicht,    "Abfrage für Folgejahr Vorher/Nachher", "Shift+F11",
+                                           klick(&Lohn::mnuFolgejahr_Click), kMenuHidden},
+      {&mnupause2,         &mnuansicht,    "-"},
+      {&mnuLAZweg,         &mnuansicht,    "LAZ-Vergleich ausblenden", "Ctrl+Shift+F8",
+                                           klick(&Lohn::mnuLAZweg_Click), kMenuHidden},
+      {&luckfarb,          &mnuansicht,    "-"},
+      {&mnuFarbenwahl,     &mnuansicht,    "&Farben"},
+      {&mnuFarben(0),      &mnuFarbenwahl, "St&andard", "", klick(&Lohn::mnuFarben_Click)},
+      {&mnuFarben(1),      &mnuFarbenwahl, "&Frühling", "", klick(&Lohn::mnuFarben_Click)},
+      {&mnuFarben(2),      &mnuFarbenwahl, "&Sommer", "", klick(&Lohn::mnuFarben_Click)},
+      {&mnuFarben(3),      &mnuFarbenwahl, "&Herbst", "", klick(&Lohn::mnuFarben_Click)},
+      {&mnuFarben(4),      &mnuFarbenwahl, "&Winter", "", klick(&Lohn::mnuFarben_Click)},
+      {&mnuFarben(5),      &mnuFarbenwahl, "&eigene (siehe Starteinst.)", "", klick(&Lohn::mnuFarben_Click)},
+
+      // ---- "&Hilfe"
+      {&mnuHilfe,          nullptr,        "&Hilfe"},
+      {&mnuFAQ,            &mnuHilfe,      "FA&Q - Häufige Fragen", "", klick(&Lohn::mnuFAQ_Click)},
+      {&mnuHilfe1,         &mnuHilfe,      "&Hilfe", "F1", klick(&Lohn::mnuHilfe1_Click), kMenuHidden},
+      {&mnuLiesMich,       &mnuHilfe,      "&LIESMICH.TXT", "F11", klick(&Lohn::mnuLiesMich_Click)},
+      {&mnuInfo,           &mnuHilfe,      "&Info", "F12", klick(&Lohn::mnuInfo_Click)},
+      {&mnuhandbuch,       &mnuHilfe,      "Hand&buch (PDF-Datei)", "", klick(&Lohn::mnuhandbuch_Click)},
+      {&mnupasdr,          &mnuHilfe,      "-"},
+      {&mnuForum,          &mnuHilfe,      "Internet-&Forum", "", klick(&Lohn::mnuForum_Click)},
+      {&mnuhomepage,       &mnuHilfe,      "Internet-Home&page", "Shift+F12", klick(&Lohn::mnuhomepage_Click)},
+      {&mnugtz,            &mnuHilfe,      "-"},
+      {&mnubestellschein,  &mnuHilfe,      "Update-Bestellung drucken für", "",
+                                           klick(&Lohn::mnubestellschein_Click), kMenuHidden},
+      {&mnuUpdate,         &mnuHilfe,      "Update online bestellen für", "",
+                                           klick(&Lohn::mnuUpdate_Click), kMenuHidden},
   };
-  constexpr std::array<Eintrag, 17> kDatei{{{"&Neu", "Ctrl+N"},
-                                            {"Ö&ffnen", "Ctrl+O"},
-                                            {"&Speichern", "Ctrl+S"},
-                                            {"Speichern &unter", "Ctrl+U"},
-                                            {"-", ""},
-                                            {"&Drucken", "Ctrl+P"},
-                                            {"Drucker &wählen", ""},
-                                            {"-", ""},
-                                            {"E&xport", "Ctrl+X"},
-                                            {"-", ""},
-                                            {"", ""},  // the start-up writes "&Beenden" and its key
-                                            {"-", ""},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"", ""}}};
-  for (int i = 0; i <= 16; ++i) {
-    pf::MenuItem& m = mnuDat(i);
-    m.caption = kDatei[static_cast<size_t>(i)].caption;
-    m.shortcut = kDatei[static_cast<size_t>(i)].shortcut;
-    m.visible = i <= 10;  // the recent files and their separator show once a file is remembered
-    MnuDatei.items.push_back(&m);
-    const auto index = static_cast<int16_t>(i);
-    if (!m.separator()) m.onClick = [this, index] { mnuDat_Click(index); };
-  }
-
-  // ---- "&Einstellungen"
-  Optionen.Add(mnuini, mnuorte, hallla, mnuOptions, mnuVers, mnuMehr, mnuKirche, mnuVermoegen, mnuEintrag,
-               mnualter, mnusonst, mnusonst2, mnurr, mnumerk);
-  mnuini.onClick = [this] { mnuini_Click(); };
-  mnuorte.onClick = [this] { mnuorte_Click(); };
-  mnuOptions.onClick = [this] { mnuOptions_Click(); };
-  mnuVers.onClick = [this] { mnuVers_Click(); };
-  mnuMehr.onClick = [this] { mnuMehr_Click(); };
-  mnuKirche.onClick = [this] { mnuKirche_Click(); };
-  mnuVermoegen.onClick = [this] { mnuVermoegen_Click(); };
-  mnuEintrag.onClick = [this] { mnuEintrag_Click(); };
-  mnualter.onClick = [this] { mnualter_Click(); };
-  mnusonst.onClick = [this] { mnusonst_Click(); };
-  mnusonst2.onClick = [this] { mnusonst2_Click(); };
-  mnumerk.onClick = [this] { mnumerk_Click(); };
-
-  // ---- "&Berechnungen"
-  mnuUmwidmung.Add(mnuUmwid[0], mnuUmwid[1], mnuUmwid[2], mnuUmwid[3]);
-  mnuTools.Add(mnuDirekt, mnuVorweg, mnuneteur, mnuStund, mnupers, mnu_einnett, mnuAnfSteu, mnuStrich2,
-               mnuSteuerklasse, mnuTabelle, mnuerhoh, mnustrii, mnuvornach, mnuStaffel, mnualterver, mnugenion,
-               mnuukasse[0], mnuukasse[1], mnuLebensAZ, mnuLAZnetto, mnuipplik, mnuUmwidmung, nochnelucke,
-               mnuStatistik, mnuRechnerstrich, mnuRechner);
-  mnuDirekt.onClick = [this] { mnuDirekt_Click(); };
-  mnuVorweg.onClick = [this] { mnuVorweg_Click(); };
-  mnuneteur.onClick = [this] { mnuneteur_Click(); };
-  mnuStund.onClick = [this] { mnuStund_Click(); };
-  mnupers.onClick = [this] { mnupers_Click(); };
-  mnu_einnett.onClick = [this] { mnu_einnett_Click(); };
-  mnuAnfSteu.onClick = [this] { mnuAnfSteu_Click(); };
-  mnuSteuerklasse.onClick = [this] { mnuSteuerklasse_Click(); };
-  mnuTabelle.onClick = [this] { mnuTabelle_Click(); };
-  mnuerhoh.onClick = [this] { mnuerhoh_Click(); };
-  mnuvornach.onClick = [this] { mnuvornach_Click(); };
-  mnuStaffel.onClick = [this] { mnuStaffel_Click(); };
-  mnualterver.onClick = [this] { mnualterver_Click(); };
-  mnugenion.onClick = [this] { mnugenion_Click(); };
-  for (int16_t i = 0; i <= 1; ++i) mnuukasse[static_cast<size_t>(i)].onClick = [this, i] { mnuukasse_Click(i); };
-  mnuLebensAZ.onClick = [this] { mnuLebensAZ_Click(); };
-  mnuLAZnetto.onClick = [this] { mnuLAZnetto_Click(); };
-  for (int16_t i = 0; i <= 3; ++i) mnuUmwid[static_cast<size_t>(i)].onClick = [this, i] { mnuUmwid_Click(i); };
-  mnuStatistik.onClick = [this] { mnuStatistik_Click(); };
-  mnuRechner.onClick = [this] { mnuRechner_Click(); };
-
-  // ---- "&Kopieren"
-  mnuTortKop(0).caption = "Tortengrafik kopieren (Bitmap)";
-  mnuTortKop(1).caption = "Tortengrafik kopieren (Metafile)";
-  mnuZW.Add(mnuFrei, mnuAbgabe, mnuBeides, mnuBR, mnunet, mnuBW, mnulohnsteu, mnuttt, mnugrafnehm, mnugrafspei,
-            mnuTlue, mnuTortKop(0), mnuTortKop(1));
-  mnuFrei.onClick = [this] { mnuFrei_Click(); };
-  mnuAbgabe.onClick = [this] { mnuAbgabe_Click(); };
-  mnuBeides.onClick = [this] { mnuBeides_Click(); };
-  mnuBR.onClick = [this] { mnuBR_Click(); };
-  mnunet.onClick = [this] { mnunet_Click(); };
-  mnuBW.onClick = [this] { mnuBW_Click(); };
-  mnulohnsteu.onClick = [this] { mnulohnsteu_Click(); };
-  mnugrafnehm.onClick = [this] { mnugrafnehm_Click(); };
-  mnugrafspei.onClick = [this] { mnugrafspei_Click(); };
-  for (int16_t i = 0; i <= 1; ++i) {
-    mnuTortKop(i).enabled = false;  // only while the pie chart is shown
-    mnuTortKop(i).onClick = [this, i] { mnuTortKop_Click(i); };
-  }
-
-  // ---- "&Fernsteuerung": pasted links; the copied links stay hidden
-  mnufern.Add(mnuDDE, mnuDDEStK, mnuDDEKind, mnutrennz, mnuDDELohn, mnuDDESoli, mnuDDEKi);
-  for (pf::MenuItem* m : {&mnutrennz, &mnuDDELohn, &mnuDDESoli, &mnuDDEKi}) m->visible = false;
-  mnuDDE.onClick = [this] { mnuDDE_Click(); };
-  mnuDDEStK.onClick = [this] { mnuDDEStK_Click(); };
-  mnuDDEKind.onClick = [this] { mnuDDEKind_Click(); };
-  mnuDDELohn.onClick = [this] { mnuDDELohn_Click(); };
-  mnuDDESoli.onClick = [this] { mnuDDESoli_Click(); };
-  mnuDDEKi.onClick = [this] { mnuDDEKi_Click(); };
-
-  // ---- "&Ansicht": bars, window size, display mode, warnings and questions, colours
-  mnuOber.Add(mnuuhr, mnuTorte, mnuBanknote);
-  constexpr std::array<const char*, 6> kFarben{"St&andard", "&Frühling", "&Sommer", "&Herbst", "&Winter",
-                                               "&eigene (siehe Starteinst.)"};
-  for (int16_t i = 0; i <= 5; ++i) {
-    mnuFarben(i).caption = kFarben[static_cast<size_t>(i)];
-    mnuFarben(i).onClick = [this, i] { mnuFarben_Click(i); };
-    mnuFarbenwahl.items.push_back(&mnuFarben(i));
-  }
-  mnuansicht.Add(mnuStatus, mnu0Toolbar, mnuFenstergross, loeoeoe, mnuOber, mnuTool, mnuvorder, laeaeae,
-                 mnueuzeich, mnuwechsel, mnuWarnung, mnuagukk, mnuluecke, mnuVWLfrag, mnuAbfrageZU, mnuGKVWechsel,
-                 mnuFolgejahr, mnupause2, mnuLAZweg, luckfarb, mnuFarbenwahl);
-  for (pf::MenuItem* m : {&mnuStatus, &mnu0Toolbar, &mnuuhr, &mnuBanknote, &mnuVWLfrag, &mnuAbfrageZU}) {
-    m->checked = true;  // the design states, until the start-up applies the start settings
-  }
-  for (pf::MenuItem* m : {&mnuTool, &mnueuzeich, &mnuFolgejahr, &mnuLAZweg}) m->visible = false;
-  mnuStatus.onClick = [this] { mnuStatus_Click(); };
-  mnu0Toolbar.onClick = [this] { mnu0Toolbar_Click(); };
-  mnuFenstergross.onClick = [this] { mnuFenstergross_Click(); };
-  mnuuhr.onClick = [this] { mnuuhr_Click(); };
-  mnuTorte.onClick = [this] { mnuTorte_Click(); };
-  mnuBanknote.onClick = [this] { mnuBanknote_Click(); };
-  mnuTool.onClick = [this] { mnuTool_Click(); };
-  mnuvorder.onClick = [this] { mnuvorder_Click(); };
-  mnueuzeich.onClick = [this] { mnueuzeich_Click(); };
-  mnuwechsel.onClick = [this] { mnuwechsel_Click(); };
-  mnuWarnung.onClick = [this] { mnuWarnung_Click(); };
-  mnuagukk.onClick = [this] { mnuagukk_Click(); };
-  mnuVWLfrag.onClick = [this] { mnuVWLfrag_Click(); };
-  mnuAbfrageZU.onClick = [this] { mnuAbfrageZU_Click(); };
-  mnuGKVWechsel.onClick = [this] { mnuGKVWechsel_Click(); };
-  mnuFolgejahr.onClick = [this] { mnuFolgejahr_Click(); };
-  mnuLAZweg.onClick = [this] { mnuLAZweg_Click(); };
-
-  // ---- "&Hilfe"
-  mnuHilfe.Add(mnuFAQ, mnuHilfe1, mnuLiesMich, mnuInfo, mnuhandbuch, mnupasdr, mnuForum, mnuhomepage, mnugtz,
-               mnubestellschein, mnuUpdate);
-  for (pf::MenuItem* m : {&mnuHilfe1, &mnubestellschein, &mnuUpdate}) m->visible = false;
-  mnuFAQ.onClick = [this] { mnuFAQ_Click(); };
-  mnuHilfe1.onClick = [this] { mnuHilfe1_Click(); };
-  mnuLiesMich.onClick = [this] { mnuLiesMich_Click(); };
-  mnuInfo.onClick = [this] { mnuInfo_Click(); };
-  mnuhandbuch.onClick = [this] { mnuhandbuch_Click(); };
-  mnuForum.onClick = [this] { mnuForum_Click(); };
-  mnuhomepage.onClick = [this] { mnuhomepage_Click(); };
-  mnubestellschein.onClick = [this] { mnubestellschein_Click(); };
-  mnuUpdate.onClick = [this] { mnuUpdate_Click(); };
-
-  for (pf::MenuItem* menu : {&MnuDatei, &Optionen, &mnuTools, &mnuZW, &mnufern, &mnuansicht, &mnuHilfe}) {
-    RegisterMenu(*menu);
-  }
-
-  // The double click of the tax-class frame does what "&Anfangssteuersatz" does.
-  Steuerklassenwahl.onDblClick = [this] { mnuAnfSteu_Click(); };
+  // clang-format on
 }
+
+void Lohn::Steuerklassenwahl_DblClick() { mnuAnfSteu_Click(); }
 
 // ---- "&Datei" -----------------------------------------------------------------------------
 

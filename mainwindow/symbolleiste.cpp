@@ -12,77 +12,22 @@ namespace tarvex::mainwindow {
 
 namespace {
 
-struct Knopf {
-  int left;             // twips, design order left to right
-  const char* bild;     // picture: a standard icon name where one fits, else our own drawing
-  const char* hinweis;  // hint in the status line
-};
-
-// Indexed by button number.
-constexpr std::array<Knopf, core::kSymbolknoepfe> kKnoepfe{{
-    {390, "document-new", "Erstellen eines neuen Einkommens-Profils"},
-    {750, "document-open", "Öffnen eines vorhandenen Einkommens-Profils"},
-    {1110, "document-save", "Speichern eines Einkommens-Profils"},
-    {1830, "sozialversicherung", "Einstellungen der Sozialversicherungen"},
-    {2190, "einmalzahlung", "Einmalzahlungen/Sonderzahlungen (Weihnachtsgeld, Urlaubsgeld)"},
-    {2550, "kirchensteuer", "Einstellung der Kirchensteuer"},
-    {2910, "vermoegensbildung", "Einstellung der vermögenswirksamen Leistungen"},
-    {8070, "steuerklassenwahl", "Steuerklassenwahl bei Eheleuten: 3/5, 5/3 oder 4/4?"},
-    {4710, "stundenlohn", "Eingabe über Stundenlohnrechner"},
-    {9150, "help-about", "Nutzungsbedingungen, Programm-Dateien"},
-    {30, "application-exit", "Beenden des Programms!"},
-    {8430, "netto_brutto",
-     "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen (z. B. bei Nettolohnvereinbarung)"},
-    {8790, "accessories-calculator", "Ruft den Taschenrechner des Systems auf"},
-    {3630, "versorgung", "Eingabe von Versorgungsbezügen bzw. Berechnung von Altersentlastungsbetrag"},
-    {3270, "freibetrag", "Eingabe eines auf der Lohnsteuerkarte eingetragenen Freibetrages"},
-    {5490, "staffel", "Staffelberechnung Altersvorsorge: Darstellung der Ergebnisse für 3 Werte"},
-    {7710, "statistik", "Entwicklung des Nettoeinkommens mit Inflation und Lohnentwicklung 1992 bis 2007"},
-    {1470, "document-print", "Alle Eingabedaten werden als Report gedruckt"},
-    {5850, "vorher_nachher", "Vorher/Nachher-Berechnung zur Altersvorsorge"},
-    {4350, "bav", "BAV, Weitere Be- und Abzüge, Kindergeld"},
-    {3990, "geldwerter_vorteil", "geldwerter Vorteil, Kammerbeitrag, AG, Personalkosten usw."},
-    {5070, "x-office-spreadsheet", "Anzeigen oder Drucken der Lohnsteuertabellen (Tag, Woche, Monat, Jahr)"},
-    {6570, "vergleich_brutto", "Vergleich von Varianten der Altersvorsorge Brutto-Einzahlung als Eingabe"},
-    {6210, "vergleich_netto", "Vergleich von Varianten der Altersvorsorge (U-Kasse netto) Nettoverzicht als Eingabe"},
-    {7350, "lohnerhoehung", "Vergleich der Abgaben bei Lohnerhöhungen"},
-    {6930, "laz_konto", "Vergleich mit Lebensarbeitszeitkonto (LAZ)"},
-}};
-
 // Key codes of the key preview.
 constexpr int16_t kF2 = 113;
 constexpr int16_t kTaste3 = 51;  // the digit 3 of the main block
 
 }  // namespace
 
-void Lohn::SymbolleisteAufbauen() {
-  for (int i = 0; i < core::kSymbolknoepfe; ++i) {
-    pf::ToolbarButton& b = Button(i);
-    const Knopf& k = kKnoepfe[static_cast<size_t>(i)];
-    b.parent = &picToolbar;
-    b.left = k.left;
-    b.top = 45;
-    b.width = 360;
-    b.height = 330;
-    b.picture = k.bild;
-    b.hint = k.hinweis;
-    const auto index = static_cast<int16_t>(i);
-    b.onClick = [this, index](bool value) { Button_Click(index, value); };
-    b.onMouseMove = [this, index] { Button_MouseMove(index); };
-  }
-  // A double click on the toolbar hides it; one on the status line switches that off.
-  picToolbar.hint = "Doppelklicken zum Abschalten der Symbolleiste";
-  picToolbar.onDblClick = [this] {
-    mnu0Toolbar_Click();
-    lblStatus.SetCaption("");
-  };
-  lblStatus.hint = "Doppelklicken zum Abschalten der Erläuterungszeile";
-  lblStatus.onDblClick = [this] { mnuStatus_Click(); };
+void Lohn::picToolbar_DblClick() {
+  mnu0Toolbar_Click();
+  lblStatus.SetCaption("");
 }
+
+void Lohn::lblStatus_DblClick() { mnuStatus_Click(); }
 
 void Lohn::Button_MouseMove(int16_t Index) {
   if (Index < 0 || Index > 25) return;  // any other index leaves the status line as it is
-  lblStatus.SetCaption(kKnoepfe[static_cast<size_t>(Index)].hinweis);
+  lblStatus.SetCaption(Button(Index).hint);
 }
 
 void Lohn::Knopf_druecken(int16_t Index) {

@@ -186,17 +186,18 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
   // Status line for the one-line hints.
   pf::Panel lblStatus{"lblStatus"};
 
-  // Menu items and toolbar buttons the year choice enables, shows or retitles.
+  // Menu items and toolbar buttons the year choice enables, shows or retitles (the two menu
+  // arrays' elements carry their index, which their click handlers take).
   pf::MenuItem mnuUmwidmung{"mnuUmwidmung", "&Umwidmung VWL"};
-  std::array<pf::MenuItem, 4> mnuUmwid{{{"mnuUmwid(0)", "VWL in &U-Kasse"},
-                                        {"mnuUmwid(1)", "VWL in Pensions&kasse"},
-                                        {"mnuUmwid(2)", "VWL in Pensions&fonds"},
-                                        {"mnuUmwid(3)", "VWL in DV §3 Nr. 63"}}};
+  std::array<pf::MenuItem, 4> mnuUmwid{{{"mnuUmwid(0)", 0, "VWL in &U-Kasse"},
+                                        {"mnuUmwid(1)", 1, "VWL in Pensions&kasse"},
+                                        {"mnuUmwid(2)", 2, "VWL in Pensions&fonds"},
+                                        {"mnuUmwid(3)", 3, "VWL in DV §3 Nr. 63"}}};
   pf::MenuItem mnuneteur{"mnuneteur", "Direkteingabe Netto (E&UR)", "Ctrl+E"};
   pf::MenuItem mnuVorweg{"mnuVorweg", "Direkteingabe &Netto (DM)", "Ctrl+F6"};
   pf::MenuItem mnualterver{"mnualterver", "Ver&gleich Altersvorsorge (brutto)", "Ctrl+F2"};
-  std::array<pf::MenuItem, 2> mnuukasse{{{"mnuukasse(0)", "&Hochrechnung AN-fin.. U-Kasse", "Ctrl+F3"},
-                                         {"mnuukasse(1)", "Hochrechnung LA&Z-Konto", "Ctrl+Shift+F9"}}};
+  std::array<pf::MenuItem, 2> mnuukasse{{{"mnuukasse(0)", 0, "&Hochrechnung AN-fin.. U-Kasse", "Ctrl+F3"},
+                                         {"mnuukasse(1)", 1, "Hochrechnung LA&Z-Konto", "Ctrl+Shift+F9"}}};
   pf::MenuItem mnugenion{"mnugenion", "&Vergleich Altersvorsorge (netto)", "Ctrl+Shift+F2"};
   pf::MenuItem mnuLebensAZ{"mnuLebensAZ", "Vergleich LAZ-&Konto (brutto)", "Ctrl+Shift+F11"};
   pf::MenuItem mnuLAZnetto{"mnuLAZnetto", "Vergleich LAZ-Konto (gesamt)", "Ctrl+Shift+F12"};

@@ -27,11 +27,18 @@ Form::~Form() {
 }
 
 void Form::Build(const FormTable& table) {
+  for (const MenuRow& row : table.menus) PlaceMenuItem(row);
+  for (const MenuRow& row : table.menus) {
+    if (!row.menu) RegisterMenu(*row.item);
+  }
   for (const ControlRow& row : table.controls) {
     PlaceControl(row);
     Register(*row.control);
   }
   for (const Handler& join : table.events) join(*this, nullptr);
+  for (const MenuRow& row : table.menus) {
+    if (row.click) row.click(*this, row.item);
+  }
   for (const ControlRow& row : table.controls) {
     for (const Handler& join : row.events) join(*this, row.control);
   }

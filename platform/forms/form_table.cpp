@@ -54,6 +54,28 @@ void PlaceControl(const ControlRow& row) {
   if (row.font) c.font = *row.font;
   if (!row.visible) c.visible = false;
   if (!row.enabled) c.enabled = false;
+  if (row.hint) c.hint = row.hint;
+  if (row.picture && !SetPictureOf(c, row.picture)) {
+    throw std::logic_error("a form table gives a picture to " + c.name());
+  }
+}
+
+bool SetPictureOf(Control& c, const std::string& picture) {
+  if (auto* s = dynamic_cast<ToolbarButton*>(&c)) {
+    s->picture = picture;
+    return true;
+  }
+  return false;
+}
+
+void PlaceMenuItem(const MenuRow& row) {
+  MenuItem& m = *row.item;
+  if (row.caption) m.caption = row.caption;
+  if (row.shortcut) m.shortcut = row.shortcut;
+  if (row.design & kMenuChecked) m.checked = true;
+  if (row.design & kMenuHidden) m.visible = false;
+  if (row.design & kMenuDisabled) m.enabled = false;
+  if (row.menu) row.menu->items.push_back(&m);
 }
 
 }  // namespace tarvex::platform

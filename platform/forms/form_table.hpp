@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/menu_item.hpp"
 
 namespace tarvex::platform {
 
@@ -57,8 +58,9 @@ Handler On(std::function<void(E...)> C::*event, void (H::*handler)(A...)) {
 // array by its index), its container (nullptr: the form's inner area), its place, and what
 // the design sets beyond the kind's defaults: caption (nullptr keeps the kind's), the events
 // the form handles, tab index (-1 keeps it), font (none keeps it), and false for visible or
-// enabled to hide or disable it at design (true keeps what the control's owner set). The
-// kind is the member's type.
+// enabled to hide or disable it at design (true keeps what the control's owner set), its
+// hint in the status line and its picture by name (nullptr keeps them). The kind is the
+// member's type.
 struct ControlRow {
   Control* control;
   Control* container;
@@ -69,10 +71,37 @@ struct ControlRow {
   std::optional<Font> font = std::nullopt;
   bool visible = true;
   bool enabled = true;
+  const char* hint = nullptr;
+  const char* picture = nullptr;
 };
 
-// A form as data: the form's own events and its controls in registration (and tab) order.
-// A form class keeps a member per control and builds itself from its table in its
+// What a menu row sets at design beyond an entry that is shown, enabled and not checked.
+enum MenuDesign : unsigned { kMenuChecked = 1, kMenuHidden = 2, kMenuDisabled = 4 };
+
+// One entry of a form's menu bar: the entry (a member of the form, an element of a menu
+// array by its index), the menu it belongs to (nullptr: a menu of the menu bar), its caption
+// with its "&" access key and its shortcut (nullptr keeps what the member was given), the
+// form's click handler (none for a separator or a menu that only opens), and its design
+// state (MenuDesign flags).
+struct MenuRow {
+  MenuItem* item;
+  MenuItem* menu;
+  const char* caption = nullptr;
+  const char* shortcut = nullptr;
+  Handler click = {};
+  unsigned design = 0;
+};
+
+// Joins the click of a menu entry to the form's method (`&Lohn::mnuInfo_Click`, for a menu
+// array one that takes the index first); a handler that does not exist does not compile.
+template <class H, class... A>
+Handler OnMenuClick(void (H::*handler)(A...)) {
+  return On(&MenuItem::onClick, handler);
+}
+
+// A form as data: the form's own events, its controls in registration (and tab) order, and
+// its menu bar, each menu followed by its entries (the menus are registered before the
+// controls, menu by menu with their entries in row order). A form class keeps a member per control and builds itself from its table in its
 // constructor, one row per control, aligned:
 //
 //   Build({{On(&Form::onLoad, &Form5::Form_Load)},
@@ -82,18 +111,30 @@ struct ControlRow {
 //              {&Command1, nullptr, {120, 1110, 4560, 435}, "&OK", {On(&CommandButton::onClick, &Form5::Command1_Click)}},
 //          }});
 //
-// and sets what else its kinds need (alignment, word wrap, ...) in code after it. The layout
-// dump of every form (tests/golden/forms) shows any change of the table as a diff.
+// and sets what else its kinds need (alignment, word wrap, ...) in code after it. A menu bar
+// follows as a third list, a menu before its entries:
+//
+//          {{&mnuDatei, nullptr,   "&Datei"},
+//           {&mnuEnde,  &mnuDatei, "&Beenden", "Ctrl+Q", OnMenuClick(&Form1::mnuEnde_Click)}}
+//
+// The layout dump of every form (tests/golden/forms) shows any change of the table as a diff.
 struct FormTable {
   std::vector<Handler> events;
   std::vector<ControlRow> controls;
+  std::vector<MenuRow> menus = {};
 };
 
 // Writes the caption of a control of any kind that has one; false for kinds without.
 bool SetCaptionOf(Control& control, const std::string& caption);
 
 // Puts a control at its place in its container, with the design's caption, tab index, font,
-// visibility and enabled state, before any of its events is joined.
+// visibility, enabled state, hint and picture, before any of its events is joined.
 void PlaceControl(const ControlRow& row);
+
+// Writes the picture of a control of a kind that shows one by name; false for other kinds.
+bool SetPictureOf(Control& control, const std::string& picture);
+
+// Gives a menu entry its design caption, shortcut and state and appends it to its menu.
+void PlaceMenuItem(const MenuRow& row);
 
 }  // namespace tarvex::platform

@@ -13,10 +13,12 @@
 #include "platform/forms/form_table.hpp"
 #include "platform/forms/frame.hpp"
 #include "platform/forms/label.hpp"
+#include "platform/forms/menu_item.hpp"
 #include "platform/forms/layout_dump.hpp"
 #include "platform/forms/option_button.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/timer.hpp"
+#include "platform/forms/toolbar_button.hpp"
 
 namespace tarvex::platform {
 namespace {
@@ -102,6 +104,98 @@ TEST(FormTableTest, RefusesACaptionOrAnEventTheKindDoesNotHave) {
   EXPECT_THROW(FalscheArt(true), std::logic_error);
   EXPECT_THROW(FalscheArt(false), std::logic_error);
 }
+
+// A menu bar with a sub-menu, a menu array, a separator and each design state, and a
+// toolbar button with its picture and hint, all from one table.
+class Leiste : public Form {
+ public:
+  Leiste() : Form("Leiste") {
+    // clang-format off
+    Build(FormTable{
+        {},
+        {
+            {&Knopf(0), nullptr, {30, 45, 360, 330}, nullptr,
+             {On(&ToolbarButton::onClick, &Leiste::Knopf_Click)}, -1, std::nullopt, true, true,
+             "Beenden des Programms!", "application-exit"},
+        },
+        {
+            {&Datei,     nullptr, "&Datei"},
+            {&Neu,       &Datei,  "&Neu",      "Ctrl+N", OnMenuClick(&Leiste::Neu_Click)},
+            {&Strich,    &Datei,  "-"},
+            {&Farbe(0),  &Datei,  "&Hell",     "",       OnMenuClick(&Leiste::Farbe_Click), kMenuChecked},
+            {&Farbe(1),  &Datei,  "&Dunkel",   "",       OnMenuClick(&Leiste::Farbe_Click), kMenuDisabled},
+            {&Mehr,      &Datei,  "&Mehr"},
+            {&Geheim,    &Mehr,   "&Geheim",   "F2",     OnMenuClick(&Leiste::Geheim_Click), kMenuHidden},
+            {&Hilfe,     nullptr, nullptr},
+        }});
+    // clang-format on
+  }
+
+  MenuItem Datei{"Datei"};
+  MenuItem Neu{"Neu"};
+  MenuItem Strich{"Strich"};
+  ControlArray<MenuItem> Farbe{"Farbe", 0, 1};
+  MenuItem Mehr{"Mehr"};
+  MenuItem Geheim{"Geheim"};
+  MenuItem Hilfe{"Hilfe", "&Hilfe", "F1"};  // a row without caption keeps the member's
+  ControlArray<ToolbarButton> Knopf{"Knopf", 0, 0};
+  std::vector<std::string> calls;
+
+  void Neu_Click() { calls.push_back("Neu_Click"); }
+  void Farbe_Click(int16_t Index) { calls.push_back("Farbe_Click " + std::to_string(Index)); }
+  void Geheim_Click() { calls.push_back("Geheim_Click"); }
+  void Knopf_Click(int16_t Index, bool Value) {
+    calls.push_back("Knopf_Click " + std::to_string(Index) + (Value ? " an" : " aus"));
+  }
+};
+
+TEST(FormTableTest, BuildsTheMenuBarBeforeTheControlsWithDesignStates) {
+  Leiste l;
+  EXPECT_EQ(LayoutDump(l),
+            "Leiste \"\" 0x0\n"
+            "Datei MenuItem 0,0,0,0 \"&Datei\"\n"
+            "Neu MenuItem 0,0,0,0 \"&Neu\"\n"
+            "Strich MenuItem 0,0,0,0 \"-\"\n"
+            "Farbe(0) MenuItem 0,0,0,0 \"&Hell\"\n"
+            "Farbe(1) MenuItem 0,0,0,0 disabled \"&Dunkel\"\n"
+            "Mehr MenuItem 0,0,0,0 \"&Mehr\"\n"
+            "Geheim MenuItem 0,0,0,0 hidden \"&Geheim\"\n"
+            "Hilfe MenuItem 0,0,0,0 \"&Hilfe\"\n"
+            "Knopf(0) ToolbarButton 30,45,360,330 \"\"\n");
+  EXPECT_EQ(l.menus(), (std::vector<MenuItem*>{&l.Datei, &l.Hilfe}));
+  EXPECT_EQ(l.Datei.items, (std::vector<MenuItem*>{&l.Neu, &l.Strich, &l.Farbe(0), &l.Farbe(1), &l.Mehr}));
+  EXPECT_EQ(l.Mehr.items, (std::vector<MenuItem*>{&l.Geheim}));
+  EXPECT_EQ(l.Neu.shortcut, "Ctrl+N");
+  EXPECT_EQ(l.Hilfe.shortcut, "F1");
+  EXPECT_TRUE(l.Farbe(0).checked);
+  EXPECT_FALSE(l.Farbe(1).checked);
+  EXPECT_EQ(l.Knopf(0).picture, "application-exit");
+  EXPECT_EQ(l.Knopf(0).hint, "Beenden des Programms!");
+  EXPECT_TRUE(l.calls.empty());
+}
+
+TEST(FormTableTest, JoinsMenuAndToolbarClicksToTheirHandlers) {
+  Leiste l;
+  l.Neu.Click();
+  l.Strich.Click();    // a separator has no handler
+  l.Farbe(0).Click();  // an element of a menu array gives its index
+  l.Farbe(1).Click();  // disabled and hidden entries cannot be chosen
+  l.Geheim.Click();
+  l.Geheim.visible = true;
+  l.Geheim.Click();
+  l.Knopf(0).Press();
+  EXPECT_EQ(l.calls, (std::vector<std::string>{"Neu_Click", "Farbe_Click 0", "Geheim_Click", "Knopf_Click 0 an"}));
+}
+
+class BildOhneBild : public Form {
+ public:
+  BildOhneBild() : Form("BildOhneBild") {
+    Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, nullptr, {}, -1, std::nullopt, true, true, nullptr, "uhr"}}});
+  }
+  Timer Zeit{"Zeit"};
+};
+
+TEST(FormTableTest, RefusesAPictureTheKindCannotShow) { EXPECT_THROW(BildOhneBild(), std::logic_error); }
 
 }  // namespace
 }  // namespace tarvex::platform
