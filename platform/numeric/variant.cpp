@@ -77,8 +77,15 @@ Variant Dispatch(const Variant& a, const Variant& b) {
   throw TypeMismatch("Text in arithmetic");
 }
 
+// Single, double or currency: with two of these the result type is one of them (or a
+// single or double for / and ^), never an integer.
+bool Gebrochen(Variant::Kind kind) {
+  return kind == Variant::Kind::Single || kind == Variant::Kind::Double || kind == Variant::Kind::Currency;
+}
+
 template <Op op>
 Variant ApplyOp(const Variant& a, const Variant& b) {
+  if (Gebrochen(a.kind()) && Gebrochen(b.kind())) return Dispatch<op>(a, b);
   const auto ta = a.numType(), tb = b.numType();
   if (!ta || !tb) throw TypeMismatch("Text in arithmetic");
   const NumType result = ResultType(op, *ta, *tb);
