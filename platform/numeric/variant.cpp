@@ -63,8 +63,9 @@ Variant WithLeft(A a, const Variant& b) {
   throw TypeMismatch("Text in arithmetic");
 }
 
+// Inlined into both callers below: it is on the path of every operation.
 template <Op op>
-Variant Dispatch(const Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline Variant Dispatch(const Variant& a, const Variant& b) {
   switch (a.kind()) {
     case Variant::Kind::Empty: return WithLeft<op>(int16_t{0}, b);
     case Variant::Kind::Int16: return WithLeft<op>(a.AsInt16(), b);
