@@ -105,6 +105,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
         rs.BeitrSatzRV = satz;
         rs.RVSatz1999 = satz;
         t.JahrRVSatz[static_cast<size_t>(1999 - 1991)] = satz;
+        t.gefuelltFuerMonat = -1;  // no longer the plain fill
         Tabellenwert(t.JahrGeringGrenze, 1999, 1, 0) = erstesQuartal ? 530.0f : 630.0f;
         Tabellenwert(t.JahrGeringGrenze, 1999, 1, 1) = erstesQuartal ? 640.0f : 750.0f;
       }
@@ -121,6 +122,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
       if (rs.BeitrSatzPV > 0) {
         rs.BeitrSatzPV = ersteHaelfte ? 1.7f : 1.95f;
         t.JahrPVSatz[static_cast<size_t>(2008 - 1991)] = rs.BeitrSatzPV;
+        t.gefuelltFuerMonat = -1;  // no longer the plain fill
       }
       break;
     default:

@@ -402,19 +402,23 @@ void TabellenFuellen(Jahrestabellen& t, int16_t monat) {
 }  // namespace
 
 // Every recomputation refills the tables, and they depend on the month alone: each month's
-// tables are filled once and copied. The parts no fill writes are zero in both.
+// tables are filled once and copied, and not copied again while the state's tables still
+// hold that month's plain fill. The parts no fill writes are zero in both.
 void SVTabellenfuellen(Rechenstand& rs) {
   static const auto kJeMonat = [] {
     std::array<Jahrestabellen, 13> tabellen{};
     for (size_t monat = 0; monat < tabellen.size(); ++monat) {
       TabellenFuellen(tabellen[monat], static_cast<int16_t>(monat));
+      tabellen[monat].gefuelltFuerMonat = static_cast<int16_t>(monat);
     }
     return tabellen;
   }();
   if (rs.RechenMonat >= 0 && rs.RechenMonat < static_cast<int16_t>(kJeMonat.size())) {
+    if (rs.tabellen.gefuelltFuerMonat == rs.RechenMonat) return;
     rs.tabellen = kJeMonat[static_cast<size_t>(rs.RechenMonat)];
   } else {
     TabellenFuellen(rs.tabellen, rs.RechenMonat);
+    rs.tabellen.gefuelltFuerMonat = -1;
   }
 }
 

@@ -38,6 +38,10 @@ struct Jahrestabellen {
   std::array<float, kJahre * 3> JahrBBGKV{};
   std::array<float, kJahre * 3> JahrBBGPV{};
   std::array<float, kJahre * 9> JahrGeringGrenze{};
+
+  // The month whose plain fill these tables hold, so that a refill for the same month can be
+  // skipped; -1 when they hold anything else. Whoever writes a table entry resets it.
+  int16_t gefuelltFuerMonat = -1;
 };
 
 }  // namespace tarvex::core

@@ -32,8 +32,16 @@ __int128 DivideHalfEven(__int128 a, __int128 b) {
 }  // namespace
 
 Currency Currency::FromDouble(double value) {
-  // As the runtime does: scale in double precision, then round half to even.
-  return FromScaled(static_cast<long double>(value * static_cast<double>(kScale)));
+  // As the runtime does: scale in double precision, then round half to even. The scaled
+  // value is a double, and so is its nearest integer: rounding it in double precision gives
+  // what the long-double rounding of FromScaled gives, without the x87 detour.
+  const double scaled = value * static_cast<double>(kScale);
+  if (!std::isfinite(scaled)) throw NumericOverflow("Currency overflow");
+  const double rounded = std::rint(scaled);
+  if (rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0) {
+    throw NumericOverflow("Currency overflow");
+  }
+  return Currency(static_cast<int64_t>(rounded));
 }
 
 Currency Currency::FromScaled(long double tenThousandths) {

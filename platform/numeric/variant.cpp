@@ -63,8 +63,9 @@ Variant WithLeft(A a, const Variant& b) {
   throw TypeMismatch("Text in arithmetic");
 }
 
+// Inlined into both callers below: it is on the path of every operation.
 template <Op op>
-Variant Dispatch(const Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline Variant Dispatch(const Variant& a, const Variant& b) {
   switch (a.kind()) {
     case Variant::Kind::Empty: return WithLeft<op>(int16_t{0}, b);
     case Variant::Kind::Int16: return WithLeft<op>(a.AsInt16(), b);
@@ -77,8 +78,15 @@ Variant Dispatch(const Variant& a, const Variant& b) {
   throw TypeMismatch("Text in arithmetic");
 }
 
+// Single, double or currency: with two of these the result type is one of them (or a
+// single or double for / and ^), never an integer.
+bool Gebrochen(Variant::Kind kind) {
+  return kind == Variant::Kind::Single || kind == Variant::Kind::Double || kind == Variant::Kind::Currency;
+}
+
 template <Op op>
 Variant ApplyOp(const Variant& a, const Variant& b) {
+  if (Gebrochen(a.kind()) && Gebrochen(b.kind())) return Dispatch<op>(a, b);
   const auto ta = a.numType(), tb = b.numType();
   if (!ta || !tb) throw TypeMismatch("Text in arithmetic");
   const NumType result = ResultType(op, *ta, *tb);

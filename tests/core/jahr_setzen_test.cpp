@@ -568,4 +568,40 @@ TEST(JahrSetzenTest, RatesFromTheTablesAsTheyStandMiniJobLimitAfterRefill) {
 }
 
 }  // namespace
+// Every table entry of two fills (the month stamp aside).
+bool GleicheTabellen(const T& a, const T& b) {
+  return a.JahrRVSatz == b.JahrRVSatz && a.JahrKnappSatz == b.JahrKnappSatz && a.JahrAVSatz == b.JahrAVSatz &&
+         a.JahrPVSatz == b.JahrPVSatz && a.JahrPauschalSatz == b.JahrPauschalSatz && a.JahrBBGRV == b.JahrBBGRV &&
+         a.JahrBBGAV == b.JahrBBGAV && a.JahrBBGKV == b.JahrBBGKV && a.JahrBBGPV == b.JahrBBGPV &&
+         a.JahrGeringGrenze == b.JahrGeringGrenze;
+}
+
+// A refill for the month the tables already hold is skipped: over any order of months, the
+// tables equal a fresh fill of the month; an entry written since (its writer resets the
+// stamp) is restored by the next refill, and so are tables replaced by empty ones.
+TEST(JahrSetzenTest, RefillForTheSameMonthEqualsAFreshFill) {
+  Rechenstand rs = Versichert();
+  const int16_t monate[] = {6, 6, 7, 7, 0, 12, 12, 1, 3, 3, 4, 9, 10, 10, 13, -1, 5, 5};
+  for (const int16_t monat : monate) {
+    rs.RechenMonat = monat;
+    SVTabellenfuellen(rs);
+    Rechenstand frisch = Versichert();
+    frisch.RechenMonat = monat;
+    SVTabellenfuellen(frisch);
+    EXPECT_TRUE(GleicheTabellen(rs.tabellen, frisch.tabellen)) << "month " << monat;
+  }
+  Rechenstand frisch = Versichert();
+  frisch.RechenMonat = rs.RechenMonat;
+  SVTabellenfuellen(frisch);
+
+  rs.tabellen.JahrPVSatz[T::JahrIndex(108)] = 99.0f;
+  rs.tabellen.gefuelltFuerMonat = -1;
+  SVTabellenfuellen(rs);
+  EXPECT_TRUE(GleicheTabellen(rs.tabellen, frisch.tabellen));
+
+  rs.tabellen = T{};
+  SVTabellenfuellen(rs);
+  EXPECT_TRUE(GleicheTabellen(rs.tabellen, frisch.tabellen));
+}
+
 }  // namespace tarvex::core

@@ -7,6 +7,7 @@
 
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/monatswahl.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -177,6 +178,14 @@ TEST_F(MonatswahlTest, MonthRulesRewriteTheYearsTableEntries) {
   EXPECT_EQ(t.JahrPVSatz[T::JahrIndex(108)], 1.95f);
   Monat(6);
   EXPECT_EQ(t.JahrPVSatz[T::JahrIndex(108)], 1.7f);
+
+  // A rewritten table is no longer the month's plain fill: a refill restores it.
+  Monat(7);
+  SVTabellenfuellen(u.rs);
+  Rechenstand frisch;
+  frisch.RechenMonat = u.rs.RechenMonat;
+  SVTabellenfuellen(frisch);
+  EXPECT_EQ(t.JahrPVSatz, frisch.tabellen.JahrPVSatz);
 }
 
 // Rates switched off stay off: the 1999 pension rate and the 2008 care rate change only

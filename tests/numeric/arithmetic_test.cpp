@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/numeric/arithmetic.hpp"
@@ -115,6 +120,61 @@ TEST(VariantTest, ArithmeticFollowsTheHeldType) {
     EXPECT_EQ(Apply(c.op, c.a, c.b), c.expected) << c.name;
   }
   EXPECT_THROW(Apply(Op::Add, Variant("1"), int16_t{1}), TypeMismatch);
+}
+
+// Two singles, doubles or currencies go straight to the typed operation: the result equals
+// that of the typed functions (or both throw) for every pair of kinds, every operation and
+// many values, and no result type of such a pair is an integer.
+template <class A, class B>
+void VergleicheMitTypisiert(A a, B b) {
+  const auto typisiert = [&](Op op) -> std::optional<Variant> {
+    try {
+      switch (op) {
+        case Op::Add: return Variant(Add(a, b));
+        case Op::Sub: return Variant(Sub(a, b));
+        case Op::Mul: return Variant(Mul(a, b));
+        case Op::Div: return Variant(Div(a, b));
+        case Op::Pow: return Variant(Pow(a, b));
+      }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+  };
+  for (const Op op : {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Pow}) {
+    const NumType ergebnis = ResultType(op, NumTypeOf<A>::value, NumTypeOf<B>::value);
+    ASSERT_NE(ergebnis, NumType::Int16);
+    ASSERT_NE(ergebnis, NumType::Int32);
+    std::optional<Variant> ueberVariant;
+    try {
+      ueberVariant = Apply(op, Variant(a), Variant(b));
+    } catch (const std::exception&) {
+    }
+    const std::optional<Variant> erwartet = typisiert(op);
+    ASSERT_EQ(ueberVariant.has_value(), erwartet.has_value()) << static_cast<int>(op);
+    if (!erwartet) continue;
+    // The same kind and the same bits (a NaN from a power equals itself here).
+    ASSERT_EQ(ueberVariant->kind(), erwartet->kind()) << static_cast<int>(op);
+    ASSERT_EQ(std::bit_cast<uint64_t>(ueberVariant->ToDouble()), std::bit_cast<uint64_t>(erwartet->ToDouble()))
+        << static_cast<int>(op) << " " << erwartet->ToDouble();
+  }
+}
+
+TEST(VariantTest, FractionalKindsEqualTheTypedOperationsOverManyValues) {
+  std::mt19937_64 random(20231214);
+  for (int i = 0; i < 20000; ++i) {
+    const double d = static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / 997;
+    const auto f = static_cast<float>(static_cast<double>(random() % 200001) / 1000 - 100);
+    const Currency c = Currency::FromRaw(static_cast<int64_t>(random() % 2000000001) - 1000000000);
+    VergleicheMitTypisiert(d, d * 0.37);
+    VergleicheMitTypisiert(d, f);
+    VergleicheMitTypisiert(d, c);
+    VergleicheMitTypisiert(f, d);
+    VergleicheMitTypisiert(f, f * 3.1f);
+    VergleicheMitTypisiert(f, c);
+    VergleicheMitTypisiert(c, d);
+    VergleicheMitTypisiert(c, f);
+    VergleicheMitTypisiert(c, Currency::FromRaw(c.Raw() / 3 + 1));
+  }
 }
 
 TEST(VariantTest, TextBecomesANumberByTheUsersSeparators) {

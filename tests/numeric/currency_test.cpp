@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <vector>
+
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/currency.hpp"
 #include "platform/numeric/numeric_error.hpp"
@@ -73,6 +79,35 @@ TEST(ConversionsTest, OutOfRangeThrows) {
   EXPECT_THROW(ToInt16(-32769.0), NumericOverflow);
   EXPECT_THROW(ToInt32(2147483647.5), NumericOverflow);
   EXPECT_THROW(ToInt16(Currency::FromInt(40000)), NumericOverflow);
+}
+
+// The conversion from a double rounds in double precision; the scaled path in long double
+// must give the same amount (or the same overflow) for every double.
+std::optional<int64_t> Raw(auto conversion) {
+  try {
+    return conversion().Raw();
+  } catch (const NumericOverflow&) {
+    return std::nullopt;
+  }
+}
+
+TEST(CurrencyTest, FromDoubleEqualsTheScaledPathOverManyValues) {
+  std::mt19937_64 random(20231214);
+  std::vector<double> werte = {0.0, -0.0, 0.00005, -0.00005, 0.00015, 0.00025, 2.5e-5, 1e-300,
+                               922337203685477.5807, -922337203685477.5808, 922337203685477.58,
+                               922337203685477.6, -922337203685477.6, 1e16, HUGE_VAL, -HUGE_VAL, NAN};
+  for (int i = 0; i < 200000; ++i) {
+    werte.push_back(std::bit_cast<double>(random()));
+    const auto n = static_cast<int64_t>(random() % 2000000000) - 1000000000;
+    werte.push_back((static_cast<double>(n) + 0.5) / 10000);  // ties, as near as a double gets
+    werte.push_back(static_cast<double>(n) / 100 * (static_cast<double>(random() % 10000) / 1000));
+    werte.push_back(std::ldexp(static_cast<double>(n), -static_cast<int>(random() % 60)));
+  }
+  for (const double wert : werte) {
+    const auto schnell = Raw([&] { return Currency::FromDouble(wert); });
+    const auto skaliert = Raw([&] { return Currency::FromScaled(static_cast<long double>(wert * 10000.0)); });
+    ASSERT_EQ(schnell, skaliert) << wert;
+  }
 }
 
 }  // namespace
