@@ -14,7 +14,7 @@ esac
 
 packages=(build-essential cmake pkg-config ccache xdg-utils qt6-base-dev libqt6opengl6-dev
           qt6-charts-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
-          libbenchmark-dev libsodium-dev fonts-liberation2 dbus-daemon poppler-utils
+          libbenchmark-dev libsodium-dev clang-format fonts-liberation2 dbus-daemon poppler-utils
           adwaita-icon-theme)
 
 missing=()

@@ -4,12 +4,10 @@
 // start-settings file, so no start password is asked. The resident memory of the process
 // after its first start is the counter VmRSS_kB, after the last one VmRSS_end_kB.
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
@@ -51,7 +49,7 @@ void BM_Programmstart(benchmark::State& state) {
     benchmark::DoNotOptimize(programm->lohn->visible);
     state.PauseTiming();
     if (rss == 0) rss = ResidentKilobytes();  // the program as it stands after its start
-    programm.reset();  // closing the window is not part of the start
+    programm.reset();                         // closing the window is not part of the start
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     state.ResumeTiming();

@@ -61,8 +61,9 @@ void Lohn::SteuerelementeAufbauen() {
   const std::vector<pf::Handler> knopfEreignisse{On(&pf::ToolbarButton::onClick, &Lohn::Button_Click),
                                                  On(&pf::ToolbarButton::onMouseMove, &Lohn::Button_MouseMove)};
   const auto knopf = [this, &knopfEreignisse](int16_t i, int left, const char* bild, const char* hinweis) {
-    return pf::ControlRow{&Button(i), &picToolbar, {left, 45, 360, 330}, nullptr, knopfEreignisse,
-                          -1,         std::nullopt, true, true, hinweis, bild};
+    return pf::ControlRow{
+        &Button(i), &picToolbar, {left, 45, 360, 330}, nullptr, knopfEreignisse, -1, std::nullopt, true, true,
+        hinweis,    bild};
   };
   const std::vector<pf::Handler> einmal{On(&pf::Panel::onClick, &Lohn::Einmal_Click),
                                         On(&pf::Panel::onMouseMove, &Lohn::Einmal_MouseMove)};
@@ -449,12 +450,12 @@ void Lohn::Gestalten() {
   }
 
   // ---- Middle column: allowances right-aligned, their labels on one line
-  for (pf::Panel* p : {&Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben, &Werbungskosten,
-                       &Haushaltsfreibetrag, &AlterWert, &Grundfreibetrag, &SonstFreiBetrag, &SummeFreibetraege}) {
+  for (pf::Panel* p : {&Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben, &Werbungskosten, &Haushaltsfreibetrag,
+                       &AlterWert, &Grundfreibetrag, &SonstFreiBetrag, &SummeFreibetraege}) {
     p->alignment = Alignment::Right;
   }
-  for (pf::Label* l : {&Bezeichnung5, &Bezeichnung9, &Bezeichnung10, &Bezeichnung13, &Bezeichnung15, &Bezeichnung34,
-                       &Bezeichnung17}) {
+  for (pf::Label* l :
+       {&Bezeichnung5, &Bezeichnung9, &Bezeichnung10, &Bezeichnung13, &Bezeichnung15, &Bezeichnung34, &Bezeichnung17}) {
     Beschriften(*l);
   }
   for (pf::Label* l : {&Bezeichnung28, &Bezeichnung12}) {

@@ -77,7 +77,8 @@ std::optional<DecimalDigits> EuroBruttoErfragen(Lohn& lohn) {
   core::Rechenstand& rs = lohn.rs;
   const std::string aufforderung = Aufforderung("in Euro ein.", "Beispiel: EEEE,CC", "(maximal 51.129,18 EUR!)");
   const double dmBrutto = Zahlwert(rs, GeltendesBrutto(lohn));
-  const std::string vorgabe = platform::FormatNumber(Variant(platform::Div(dmBrutto, core::kDMjeEuro)), "Fixed", rs.separators);
+  const std::string vorgabe =
+      platform::FormatNumber(Variant(platform::Div(dmBrutto, core::kDMjeEuro)), "Fixed", rs.separators);
   for (;;) {
     const platform::InputAnswer antwort = lohn.dienste.inputs.InputBox(aufforderung, "Euro-Eingabe!!!", vorgabe);
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
@@ -90,8 +91,8 @@ std::optional<DecimalDigits> EuroBruttoErfragen(Lohn& lohn) {
     std::optional<DecimalDigits> dmBetrag;
     if (platform::ToDouble(*euro) <= kBruttoHoechstwert) {
       const double dmWert = platform::Mul(platform::ToDouble(*euro), core::kDMjeEuro);
-      dmBetrag = platform::ParseLocaleNumber(platform::FormatNumber(Variant(dmWert), "0.00", rs.separators),
-                                             rs.separators);
+      dmBetrag =
+          platform::ParseLocaleNumber(platform::FormatNumber(Variant(dmWert), "0.00", rs.separators), rs.separators);
     }
     if (!dmBetrag || platform::ToDouble(*dmBetrag) > kBruttoHoechstwert) {
       lohn.dienste.messages.MsgBox(kEuroHoechst, msg::kCritical, kTitelBrutto);
@@ -114,9 +115,7 @@ void BruttoAnwenden(Lohn& lohn, const std::optional<DecimalDigits>& betrag) {
 
 // ---- Handlers --------------------------------------------------------------------------
 
-void Lohn::BruttoEingabenVerbinden() {
-  GeldEingabe.hint = "Maximaler Wert 30.000";
-}
+void Lohn::BruttoEingabenVerbinden() { GeldEingabe.hint = "Maximaler Wert 30.000"; }
 
 void Lohn::GeldEingabe_Change() { core::Regleraenderung(k_); }
 void Lohn::GeldEingabe_Scroll() { core::Reglerschritt(k_); }

@@ -215,8 +215,8 @@ void Lohn::Chart_Zeigen() {
 
 void Lohn::RMChartX1_DblClick() {
   // The four variants in turn.
-  rs.Diagrammform = rs.Diagrammform >= 0 && rs.Diagrammform < 3 ? static_cast<int16_t>(rs.Diagrammform + 1)
-                                                                 : int16_t{0};
+  rs.Diagrammform =
+      rs.Diagrammform >= 0 && rs.Diagrammform < 3 ? static_cast<int16_t>(rs.Diagrammform + 1) : int16_t{0};
   Starteinstellung_schreiben("Starteinstellungen", "Form", std::string(1, static_cast<char>('0' + rs.Diagrammform)));
   Chart_Zeigen();
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -22,7 +22,9 @@ constexpr const char* kUebersichtHinweis = "Klick rechts für Übersicht der Abg
 // The year from which the health panel chooses an insurer's extra rate.
 constexpr int16_t kZusatzbeitragsjahr = 114;
 
-bool BeginntMit(const std::string& text, const std::string& anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
+bool BeginntMit(const std::string& text, const std::string& anfang) {
+  return text.compare(0, anfang.size(), anfang) == 0;
+}
 
 // A levy on the month's pay plus the same levy on the one-off payment, as money text.
 std::string Umlagetext(const core::Rechenstand& rs, const pf::Variant& laufend, const pf::Variant& einmal) {
@@ -116,9 +118,9 @@ void Lohn::VL_Click() {
 }
 
 void Lohn::VL_MouseMove() {
-  lblStatus.SetCaption(std::string("Dieser Arbeitgeberanteil an den vermögenswirksamen Leistungen ist ") +
-                       (rs.VWLAGzuBrutto != 0 ? "dem angezeigten Brutto hinzuzurechnen!"
-                                              : "im angezeigten Brutto enthalten!"));
+  lblStatus.SetCaption(
+      std::string("Dieser Arbeitgeberanteil an den vermögenswirksamen Leistungen ist ") +
+      (rs.VWLAGzuBrutto != 0 ? "dem angezeigten Brutto hinzuzurechnen!" : "im angezeigten Brutto enthalten!"));
 }
 
 void Lohn::VorteilsGeld_MouseDown(int16_t Button) {
@@ -170,7 +172,9 @@ void Lohn::NettoE_MouseDown(int16_t Button) {
   }
 }
 
-void Lohn::NettoE_MouseMove() { lblStatus.SetCaption("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage"); }
+void Lohn::NettoE_MouseMove() {
+  lblStatus.SetCaption("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage");
+}
 
 void Lohn::NettoP_Click() {
   if (rs.EuroAnzeige != 0) return;
@@ -212,9 +216,9 @@ void Lohn::niftometer11_MouseMove() {
 }
 
 void Lohn::niftometer22_MouseMove() {
-  lblStatus.SetCaption("Nach Abgaben verbleiben Netto: " +
-                       pf::PlainNumberText(pf::Variant(rs.NettoAnteilProzent), rs.separators) +
-                       "%, angezeigt wird ein gerundeter Wert.");
+  lblStatus.SetCaption(
+      "Nach Abgaben verbleiben Netto: " + pf::PlainNumberText(pf::Variant(rs.NettoAnteilProzent), rs.separators) +
+      "%, angezeigt wird ein gerundeter Wert.");
 }
 
 void Lohn::SummeFreibetraege_MouseMove() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -22,9 +22,9 @@ namespace {
 
 // The fourteen money-text panels, in the order their captions are kept in DMTexte.
 std::array<pf::Panel*, 14> Betragsfelder(Lohn& lohn) {
-  return {&lohn.BruttoEinkommen, &lohn.VorteilsGeld, &lohn.Steuern,    &lohn.SoliBei,   &lohn.KirchSteuer,
-          &lohn.PauschAnz,       &lohn.KrankBei,     &lohn.RentBei,    &lohn.ArbeitslosBei, &lohn.PflegeBei,
-          &lohn.VermLeistu,      &lohn.SonstigZuegli, &lohn.NettoE,    &lohn.NettoP};
+  return {&lohn.BruttoEinkommen, &lohn.VorteilsGeld,  &lohn.Steuern, &lohn.SoliBei,       &lohn.KirchSteuer,
+          &lohn.PauschAnz,       &lohn.KrankBei,      &lohn.RentBei, &lohn.ArbeitslosBei, &lohn.PflegeBei,
+          &lohn.VermLeistu,      &lohn.SonstigZuegli, &lohn.NettoE,  &lohn.NettoP};
 }
 
 // Every panel of DMTexte in its order: the fourteen money texts, the eight one-off panels,
@@ -40,13 +40,19 @@ std::vector<pf::Panel*> Euroanzeigefelder(Lohn& lohn) {
 // What the euro display locks: the frames, scroll bars and checks of the inputs, the
 // toolbar, the year buttons and the seven menus. The euro button itself stays usable.
 std::vector<pf::Control*> Gesperrte(Lohn& lohn) {
-  std::vector<pf::Control*> liste{&lohn.Kinderfreibetraegewahl, &lohn.Steuerklassenwahl, &lohn.Sorge,
-                                  &lohn.GeldEingabe,            &lohn.PfgEingabe,        &lohn.HBildlauf1,
-                                  &lohn.Monatsgeber,            &lohn.Kindgeldwahl,      &lohn.ZTAB,
+  std::vector<pf::Control*> liste{&lohn.Kinderfreibetraegewahl,
+                                  &lohn.Steuerklassenwahl,
+                                  &lohn.Sorge,
+                                  &lohn.GeldEingabe,
+                                  &lohn.PfgEingabe,
+                                  &lohn.HBildlauf1,
+                                  &lohn.Monatsgeber,
+                                  &lohn.Kindgeldwahl,
+                                  &lohn.ZTAB,
                                   &lohn.picToolbar};
   lohn.Option3D1.ForEach([&liste](pf::OptionButton& b) { liste.push_back(&b); });
-  for (pf::MenuItem* m : {&lohn.MnuDatei, &lohn.Optionen, &lohn.mnuTools, &lohn.mnuansicht, &lohn.mnuZW,
-                          &lohn.mnufern, &lohn.mnuHilfe}) {
+  for (pf::MenuItem* m :
+       {&lohn.MnuDatei, &lohn.Optionen, &lohn.mnuTools, &lohn.mnuansicht, &lohn.mnuZW, &lohn.mnufern, &lohn.mnuHilfe}) {
     liste.push_back(m);
   }
   return liste;
@@ -137,10 +143,9 @@ void Lohn::Euro_umrechnen() {
   if (EndetMit(VL.caption(), "+")) {
     if (const auto euro = InEuro(rs, *OhneLetzte(VL.caption(), 1))) VL.SetCaption(*euro + "+");
   } else if (rs.EuroKurs != 0) {
-    VL.SetCaption("(" +
-                  platform::FormatNumber(Variant(platform::Div(rs.VWLAGAnteil, rs.EuroKurs)), "Standard",
-                                         rs.separators) +
-                  ")");
+    VL.SetCaption(
+        "(" + platform::FormatNumber(Variant(platform::Div(rs.VWLAGAnteil, rs.EuroKurs)), "Standard", rs.separators) +
+        ")");
   }
 }
 

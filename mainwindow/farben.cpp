@@ -92,15 +92,15 @@ void Lohn::Farben_zuweisen(int16_t index) {
     feld->SetBackColour(farbe(0));
   }
   Einmal.ForEach([&](pf::Panel& p) { p.SetBackColour(farbe(0)); });
-  for (pf::Panel* feld : {&VL, &Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben, &Werbungskosten,
-                          &Haushaltsfreibetrag, &AlterWert, &Grundfreibetrag, &SonstFreiBetrag, &SummeFreibetraege,
-                          &Prozent}) {
+  for (pf::Panel* feld :
+       {&VL, &Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben, &Werbungskosten, &Haushaltsfreibetrag,
+        &AlterWert, &Grundfreibetrag, &SonstFreiBetrag, &SummeFreibetraege, &Prozent}) {
     feld->SetBackColour(farbe(0));
   }
 
   for (pf::Panel* feld : {&BruttoEinkommen, &VorteilsGeld, &Einmal(0), &VL}) feld->SetForeColour(farbe(2));
-  for (pf::Panel* feld : {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei,
-                          &PflegeBei}) {
+  for (pf::Panel* feld :
+       {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei}) {
     feld->SetForeColour(farbe(1));
   }
   for (int i = 1; i <= 7; ++i) Einmal(i).SetForeColour(farbe(1));

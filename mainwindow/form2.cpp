@@ -15,8 +15,7 @@ constexpr pf::Colour kBlau = 0x00FF0000;
 
 }  // namespace
 
-Form2::Form2(Lohn& lohn)
-    : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
+Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
   // The tab's text in a frame, the row of tabs right below it.
   // clang-format off
   Build({{On(&Form::onLoad, &Form2::Form_Load)},
@@ -77,8 +76,8 @@ std::string Form2::Registertext(int tab) const {
   const Vertriebsanschrift& a = anschrift_;
   switch (tab) {
     case 0:
-      return "Dieses Programm wird Ihnen geliefert und betreut von:\r\r" + a.name + "\r" + a.strasse + "\r" +
-             a.ort + "\r\rTelefax: " + a.fax + "\rE-Mail: " + a.email +
+      return "Dieses Programm wird Ihnen geliefert und betreut von:\r\r" + a.name + "\r" + a.strasse + "\r" + a.ort +
+             "\r\rTelefax: " + a.fax + "\rE-Mail: " + a.email +
              "\r\rFragen, Anregungen und Update-Bestellungen richten Sie bitte an diese Anschrift.";
     case 1:
       return std::string("Version ") + kVersion +

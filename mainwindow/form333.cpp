@@ -55,20 +55,17 @@ Vertriebsanschrift Vertriebsanschrift_lesen(const std::string& iniPfad) {
 }
 
 void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fehler) {
-  const std::string text = "Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " +
-                           std::to_string(fehler.errorNumber) + "\n" + fehler.description + ",\n" +
-                           "weil eine Schriftart (Courier New, Arial) nicht installiert oder defekt ist,\n" +
-                           "weil Drucken auf einen Netzwerkdrucker nicht möglich ist,\n" +
-                           "weil Drucken auf einen Drucker am USB-Port nicht möglich ist\n" +
-                           "oder wegen anderer Probleme!\n" + "\n" +
-                           "Eventuell können Sie das Problem dadurch lösen, dass Sie den\n" +
-                           "Druckertreiber aktualisieren (Homepage des Herstellers)!\n" + "\n" +
-                           "Druck wird abgebrochen!";
+  const std::string text =
+      "Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " + std::to_string(fehler.errorNumber) + "\n" +
+      fehler.description + ",\n" + "weil eine Schriftart (Courier New, Arial) nicht installiert oder defekt ist,\n" +
+      "weil Drucken auf einen Netzwerkdrucker nicht möglich ist,\n" +
+      "weil Drucken auf einen Drucker am USB-Port nicht möglich ist\n" + "oder wegen anderer Probleme!\n" + "\n" +
+      "Eventuell können Sie das Problem dadurch lösen, dass Sie den\n" +
+      "Druckertreiber aktualisieren (Homepage des Herstellers)!\n" + "\n" + "Druck wird abgebrochen!";
   meldungen.MsgBox(text, pf::msg::kOkOnly | pf::msg::kExclamation, "Druckerproblem");
 }
 
-Form333::Form333(Lohn& lohn)
-    : pf::Form("Form333"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
+Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
   // The boxes with their captions to the left; the rows lie 300 twips apart. Tab order: the
   // boxes, the two checks, then the buttons.
   using B = pf::CommandButton;

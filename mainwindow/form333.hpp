@@ -67,9 +67,9 @@ class Form333 : public platform::Form {
   platform::Label Label7{"Label7"};
   platform::CheckBox Check1{"Check1"};  // the subscription
   platform::Label Label6{"Label6"};
-  platform::CommandButton Befehl1{"Befehl1"};   // print
+  platform::CommandButton Befehl1{"Befehl1"};    // print
   platform::CommandButton Command1{"Command1"};  // printer choice
-  platform::CommandButton Befehl2{"Befehl2"};   // close
+  platform::CommandButton Befehl2{"Befehl2"};    // close
   platform::CheckBox DatenschutzChk{"DatenschutzChk"};
   // The control scaler ActiveResize1 is the form's automatic scaling.
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -56,8 +56,9 @@ void Lohn::SonstFreiBetrag_Click() {
   if (rs.JahrCode >= 100) {
     // From 2000 a negative amount (added back) has its own name on the tax card.
     const char* waehrung = rs.JahrCode < 102 ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
-    prompt = std::string("Bitte geben Sie den zusätzlichen und auf Ihrer Lohnsteuerkarte eingetragenen und auf den "
-                         "Monat bezogenen (+)Frei/(-)Hinzurechnungs- Betrag in ") +
+    prompt = std::string(
+                 "Bitte geben Sie den zusätzlichen und auf Ihrer Lohnsteuerkarte eingetragenen und auf den "
+                 "Monat bezogenen (+)Frei/(-)Hinzurechnungs- Betrag in ") +
              waehrung + " ein.";
     titel = "Monats-Frei/Hinzurechnungsbetrag";
   } else {
@@ -66,7 +67,8 @@ void Lohn::SonstFreiBetrag_Click() {
         "Freibetrag in DM ein.";
     titel = "Eingabe Monats-Freibetrag";
   }
-  const std::string vorgabe = pf::PlainNumberText(pf::Variant(pf::Div(rs.JahresFreibetrag, int16_t{12})), rs.separators);
+  const std::string vorgabe =
+      pf::PlainNumberText(pf::Variant(pf::Div(rs.JahresFreibetrag, int16_t{12})), rs.separators);
 
   // A negative amount is accepted in every year; a refused entry says so and is asked again.
   pf::DecimalDigits monatlich;
@@ -147,8 +149,7 @@ void Lohn::Gleittext_MouseMove() {
   } else if (rs.JahrCode < 120) {
     hinweis = "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   } else {
-    hinweis =
-        "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
+    hinweis = "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   }
   lblStatus.SetCaption(hinweis);
 }

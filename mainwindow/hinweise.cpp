@@ -49,11 +49,25 @@ void Lohn::HinweiseVerbinden() {
       {&Faktorverf,
        "Faktor in Steuerklasse 4 auf der Lohnsteuerkarte. Ist immer kleiner als 1, falls kein Eintrag = 1"},
       // Labels without a hint clear the status line.
-      {&Bezeichnung2, ""}, {&Bezeichnung4, ""}, {&Bezeichnung5, ""}, {&Bezeichnung9, ""},
-      {&Bezeichnung10, ""}, {&Bezeichnung12, ""}, {&Bezeichnung13, ""}, {&Bezeichnung14, ""},
-      {&Bezeichnung15, ""}, {&Bezeichnung17, ""}, {&Bezeichnung18, ""}, {&Bezeichnung19, ""},
-      {&Bezeichnung22, ""}, {&Bezeichnung24, ""}, {&Bezeichnung25, ""}, {&Bezeichnung28, ""},
-      {&Bezeichnung33, ""}, {&Bezeichnung35, ""}, {&Bezeichnung36, ""},
+      {&Bezeichnung2, ""},
+      {&Bezeichnung4, ""},
+      {&Bezeichnung5, ""},
+      {&Bezeichnung9, ""},
+      {&Bezeichnung10, ""},
+      {&Bezeichnung12, ""},
+      {&Bezeichnung13, ""},
+      {&Bezeichnung14, ""},
+      {&Bezeichnung15, ""},
+      {&Bezeichnung17, ""},
+      {&Bezeichnung18, ""},
+      {&Bezeichnung19, ""},
+      {&Bezeichnung22, ""},
+      {&Bezeichnung24, ""},
+      {&Bezeichnung25, ""},
+      {&Bezeichnung28, ""},
+      {&Bezeichnung33, ""},
+      {&Bezeichnung35, ""},
+      {&Bezeichnung36, ""},
   };
   for (const auto& [steuerelement, hinweis] : feste) {
     const std::string text = hinweis;
@@ -102,7 +116,7 @@ void Lohn::Bezeichnung7_MouseMove() { lblStatus.SetCaption(Versicherungsgrenzenh
 void Lohn::Bezeichnung21_MouseMove() {
   // From July 2023 the care rate depends on the children under 25, so the label asks for them.
   lblStatus.SetCaption(core::AbMonat(rs, 2023, 7) ? "Anzahl der Kinder unter 25 Jahren angeben!"
-                                  : Versicherungsgrenzenhinweis(Bezeichnung21));
+                                                  : Versicherungsgrenzenhinweis(Bezeichnung21));
 }
 
 void Lohn::Bezeichnung16_MouseMove() {
@@ -154,7 +168,8 @@ void Lohn::Bild1_MouseDown(int16_t Button, int16_t Shift) {
     case pf::kMiddleButton:
       if (!mnuuhr.checked) mnuuhr_Click();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

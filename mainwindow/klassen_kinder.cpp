@@ -30,7 +30,6 @@ using core::Kindergeld;
 namespace msg = platform::msg;
 using platform::Mul;
 
-
 // The largest number of child allowances the number box takes.
 constexpr double kMehrKindHoechstzahl = 99.5;
 
@@ -42,7 +41,6 @@ constexpr int16_t kGewaehlt = -1;
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
 
 using core::KrankenSatzNachGesetz;
-
 
 // The year's parameters and rates, with the care label's colour the year setter asks for.
 void JahrParameterSetzen(core::Rechenstand& rs, core::LohnBasis& lohn) {
@@ -61,7 +59,6 @@ const char* const kKlassenHinweise[] = {
     "z. B. bei verheirateten Doppelverdienern für den weniger verdienenden (< 40% des Gesamteinkommens)",
     "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte",
 };
-
 
 }  // namespace
 
@@ -98,8 +95,9 @@ void Lohn::Steuerklasse_MouseMove(int16_t Index) {
 }
 
 void Lohn::Steuerklassenwahl_MouseMove() {
-  lblStatus.SetCaption(Anfangsfeld.visible ? "Doppelklick zum Einschalten der Lohnsteuerklassen"
-                                           : "Siehe Lohnsteuerkarte - Doppelklick für konstanten Steuersatz, auch Null.");
+  lblStatus.SetCaption(Anfangsfeld.visible
+                           ? "Doppelklick zum Einschalten der Lohnsteuerklassen"
+                           : "Siehe Lohnsteuerkarte - Doppelklick für konstanten Steuersatz, auch Null.");
 }
 
 void Lohn::OhnSol_Click(int16_t Value) { core::OhnSol_Click(k_, Value); }
@@ -220,8 +218,8 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.KnappSatzAn = an;
     rs.PVSatzAn = 1.0f;
     JahrParameterSetzen(rs, *this);
-    rs.BeitrSatzPV = rs.JahrCode == 96 ? rs.PVSatz1996
-                                        : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
+    rs.BeitrSatzPV =
+        rs.JahrCode == 96 ? rs.PVSatz1996 : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
     rs.BeitrSatzKV = rs.JahrCode < 109 ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
     HBildlauf1.SetValue(ReglerwertZuSatz(rs.BeitrSatzKV));
     rs.KVSatzVorjahr = rs.KVSatzVorjahrMerk;
@@ -237,8 +235,7 @@ void Lohn::VorPausch_MouseMove(int16_t Index) {
   if (rs.AnfSteuAktiv != 0) {
     lblStatus.SetCaption("Klick rechts für SV-Werte NULL --- Klick links für Vorgabe-Beitragssätze!");
   } else if (Index == 0) {
-    lblStatus.SetCaption(
-        "Arbeitnehmer mit gesetzlicher Rentenversicherungspflicht  -  Klick rechts für SV-Werte NULL");
+    lblStatus.SetCaption("Arbeitnehmer mit gesetzlicher Rentenversicherungspflicht  -  Klick rechts für SV-Werte NULL");
   } else {
     lblStatus.SetCaption(
         "Arbeitnehmer ohne Rentenversicherungspflicht: z. B. Beamte, GS/GF  -  Klick rechts für SV-Werte NULL");

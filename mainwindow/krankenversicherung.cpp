@@ -30,7 +30,8 @@ bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.A
 // Status-line text over the rate label by period.
 std::string SatzHinweis(const core::Rechenstand& rs) {
   const bool rentner = Altersrentner(rs);
-  if (!core::AbMonat(rs, 2005, 7)) return "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%";
+  if (!core::AbMonat(rs, 2005, 7))
+    return "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%";
   if (rs.JahrCode <= 108) {
     return "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%";
   }

@@ -11,9 +11,7 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterre
     : rs(rs_),
       dienste(dienste_),
       k_{rs, *this, *this, dienste.messages, dienste.inputs},
-      fehlerMelden_([this](const std::string& meldung) {
-        dienste.messages.MsgBox(meldung, pf::msg::kCritical, "");
-      }),
+      fehlerMelden_([this](const std::string& meldung) { dienste.messages.MsgBox(meldung, pf::msg::kCritical, ""); }),
       fenster_(fenster) {
   SteuerelementeAufbauen();
   // The year buttons and the month scroll bar choose the period through the computation.

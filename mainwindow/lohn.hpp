@@ -74,24 +74,24 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   pf::Label Bez29{"Bez29"};                  // "Uhrzeit"
 
   // ---- Display, clock and decoration ----------------------------------------------------
-  pf::Frame Abdeckung{"Abdeckung"};   // covers the middle column in the simple display
+  pf::Frame Abdeckung{"Abdeckung"};     // covers the middle column in the simple display
   pf::PictureBox Picture2{"Picture2"};  // the banknote, inside Abdeckung
-  pf::CheckBox Check1{"Check1"};      // "%" on the pie chart
-  pf::Label Label1{"Label1"};         // "Auf Euro und Cent..." on the banknote
-  pf::PictureBox HG{"HG"};            // analogue clock
+  pf::CheckBox Check1{"Check1"};        // "%" on the pie chart
+  pf::Label Label1{"Label1"};           // "Auf Euro und Cent..." on the banknote
+  pf::PictureBox HG{"HG"};              // analogue clock
   // The dial's box, below its heading "Uhrzeit" and above the date and the weekday: the
   // column down to the cover's lower edge holds all four only with a dial lower than
   // 1300 x 1300 twips. The dial is the largest circle in the box.
   static constexpr int kUhrOben = 3690, kUhrBreite = 1300, kUhrHoehe = 660;
   pf::ControlArray<pf::Line> LINIE{"LINIE", 0, 2};  // its hour, minute and second hands
-  pf::Label DigZeit{"DigZeit"};       // digital clock
-  pf::Timer Zeit{"Zeit"};             // redraws the clock every second
-  pf::Label Wota{"Wota"};             // weekday
-  pf::Label Bezeichnung23{"Bezeichnung23"};  // today's date
-  pf::Label Bezeichnung26{"Bezeichnung26"};  // version text
-  pf::Image Anzeige1{"Anzeige1"};     // the window's icon
-  pf::PictureBox Picture1{"Picture1"};  // work picture for saved window pictures, hidden
-  pf::Image Image2{"Image2"};         // not used at run time, hidden
+  pf::Label DigZeit{"DigZeit"};                     // digital clock
+  pf::Timer Zeit{"Zeit"};                           // redraws the clock every second
+  pf::Label Wota{"Wota"};                           // weekday
+  pf::Label Bezeichnung23{"Bezeichnung23"};         // today's date
+  pf::Label Bezeichnung26{"Bezeichnung26"};         // version text
+  pf::Image Anzeige1{"Anzeige1"};                   // the window's icon
+  pf::PictureBox Picture1{"Picture1"};              // work picture for saved window pictures, hidden
+  pf::Image Image2{"Image2"};                       // not used at run time, hidden
   // The control scaler ActiveResize1 is the form's automatic scaling (Form::SetAutoScale).
 
   // ---- Menu bar (the items the computation already uses are in LohnBasis) ---------------
@@ -547,8 +547,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Sanduhr(bool an) override;
 
  private:
-  void SteuerelementeAufbauen();   // every control from the window's table (anordnung.cpp)
-  void Gestalten();                // the design's properties of each kind of control (anordnung.cpp)
+  void SteuerelementeAufbauen();           // every control from the window's table (anordnung.cpp)
+  void Gestalten();                        // the design's properties of each kind of control (anordnung.cpp)
   std::vector<pf::MenuRow> Menuezeilen();  // the menu bar's table (menues.cpp)
   // Gross check of the comparisons: false (with a message) above 30000.
   bool Bruttopruefung();

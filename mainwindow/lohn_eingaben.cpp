@@ -58,8 +58,8 @@ void Lohn::Anfangssteuer_umschalten() {
 }
 
 void Lohn::Anfangsfeld_Click() {
-  const std::string vorgabe = platform::PlainNumberText(Variant(platform::Mul(rs.AnfSteuSatz, int16_t{100})),
-                                                        rs.separators);
+  const std::string vorgabe =
+      platform::PlainNumberText(Variant(platform::Mul(rs.AnfSteuSatz, int16_t{100})), rs.separators);
   const std::string aufforderung =
       "Bitte geben Sie einen vom Anfangssteuersatz abweichenden konstanten Steuersatz in % ein!\n\n"
       "(Zurück zum Anfangssteuersatz durch Wechsel des Berechnungsjahres)";
@@ -94,8 +94,8 @@ void Lohn::Klassenwahl_setzen() {
 
 void Lohn::Faktorverf_KeyPress(int16_t& KeyAscii) {
   const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
-  const bool trenner = !rs.separators.decimal.empty() &&
-                       KeyAscii == static_cast<unsigned char>(rs.separators.decimal.front());
+  const bool trenner =
+      !rs.separators.decimal.empty() && KeyAscii == static_cast<unsigned char>(rs.separators.decimal.front());
   if (!ziffer && !trenner && KeyAscii != kTasteRuecktaste) KeyAscii = 0;
 }
 
@@ -199,9 +199,8 @@ void Lohn::DDE_Change() {
     return;
   }
   if (platform::ToDouble(*brutto) > kBruttoHoechstwert) {
-    Eingabe_ablehnen(
-        "Maximal ist Eingabe von " + core::Betragstext(rs, Variant(kBruttoHoechstwert)) + " möglich!!",
-        msg::kExclamation, kTitelBrutto);
+    Eingabe_ablehnen("Maximal ist Eingabe von " + core::Betragstext(rs, Variant(kBruttoHoechstwert)) + " möglich!!",
+                     msg::kExclamation, kTitelBrutto);
     return;
   }
   rs.BruttoEingabe = Variant(platform::ToDouble(*brutto));

@@ -5,20 +5,20 @@
 #include <filesystem>
 #include <string>
 
-#include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
-#include "storage/formate/starteinstellungen.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 #include "platform/security/start_password.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -41,8 +41,12 @@ std::string Nullzeichen_abschneiden(const std::string& text) {
 
 std::string TrennzeichenMeldung(const std::string& dezimal, const std::string& tausender) {
   return "Die Ländereinstellungen Ihres Betriebssystems weisen falsche Einstellungen auf!\n"
-         "Ihre Einstellung für das Dezimaltrennzeichen ist \"" + dezimal + "\"\n"
-         "Ihre Einstellung für das 1000er Gruppierungssymbol ist auch \"" + tausender + "\"\n"
+         "Ihre Einstellung für das Dezimaltrennzeichen ist \"" +
+         dezimal +
+         "\"\n"
+         "Ihre Einstellung für das 1000er Gruppierungssymbol ist auch \"" +
+         tausender +
+         "\"\n"
          // On Linux the separators come from the desktop's region settings.
          "Bitte korrigieren Sie diese Einstellung über Einstellungen/Region und Sprache Ihrer "
          "Arbeitsumgebung in den\n"
@@ -118,7 +122,7 @@ void Lohn::Form_Load() {
   rs.RechenMonat = static_cast<int16_t>(jetzt.month == 1 ? 12 : jetzt.month - 1);
   core::Laenderliste(rs);
 
-  static const char* const kWochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
+  static const char* const kWochentage[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                             "Donnerstag", "Freitag", "Samstag"};
   if (jetzt.weekday >= 1 && jetzt.weekday <= 7) Wota.SetCaption(kWochentage[jetzt.weekday - 1]);
 
@@ -205,9 +209,10 @@ void Lohn::Form_Load() {
 
   // The program computes up to 2023 only.
   if (jetzt.year > 2023 && rs.Sonderedition == 0) {
-    dienste.messages.MsgBox("Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
-                            "Darum wird jetzt auf das Jahr 2023 eingestellt!",
-                            msg::kExclamation, "Bitte beachten!");
+    dienste.messages.MsgBox(
+        "Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
+        "Darum wird jetzt auf das Jahr 2023 eingestellt!",
+        msg::kExclamation, "Bitte beachten!");
   }
 
   Voreinstellungen_laden();
@@ -261,9 +266,10 @@ void Lohn::Form_Load() {
       ergebnis = platform::CheckStartPassword(rs.PassEingabe, rs.PassGespeichert);
     }
     if (ergebnis == platform::StartPasswordCheck::kLegacy) {
-      dienste.messages.MsgBox("Das gespeicherte Startpaßwort stammt aus einer älteren Programmversion und kann "
-                              "nicht geprüft werden. Bitte vergeben Sie es mit dem Einstellungsprogramm neu.",
-                              msg::kExclamation, "Paßwort erforderlich");
+      dienste.messages.MsgBox(
+          "Das gespeicherte Startpaßwort stammt aus einer älteren Programmversion und kann "
+          "nicht geprüft werden. Bitte vergeben Sie es mit dem Einstellungsprogramm neu.",
+          msg::kExclamation, "Paßwort erforderlich");
       beenden();
       return;
     }

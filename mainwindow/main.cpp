@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QStringList>
-
 #include <string>
 
 #include "mainwindow/programmstart.hpp"
@@ -30,8 +29,8 @@ int main(int argc, char* argv[]) {
   desktop.renderer().AddWidgetFactory(tarvex::platform::qt::PieChartWidgetFactory(tarvex::mainwindow::Diagrammanzeige));
   // Links with other programs go over the session bus; without one the program runs and the
   // link commands say that links are not available. The bus outlives the main window.
-  const auto verknuepfungen = tarvex::platform::qt::DBusLinkService::Connect(tarvex::mainwindow::kBusName,
-                                                                             tarvex::mainwindow::kBusObjekt);
+  const auto verknuepfungen =
+      tarvex::platform::qt::DBusLinkService::Connect(tarvex::mainwindow::kBusName, tarvex::mainwindow::kBusObjekt);
   desktop.services().links = verknuepfungen.get();
   // Every folder of windows registers the commands it serves; what is not registered shows
   // that it is not in this edition.

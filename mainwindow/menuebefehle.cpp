@@ -93,8 +93,8 @@ void Lohn::mnuini_Click() {
     return;
   }
   if (!dienste.shell.StartProgram(programm, {})) {
-    dienste.messages.MsgBox("Das Einstellungsprogramm tarvexset konnte nicht gestartet werden.",
-                            pf::msg::kExclamation, "Starteinstellungen");
+    dienste.messages.MsgBox("Das Einstellungsprogramm tarvexset konnte nicht gestartet werden.", pf::msg::kExclamation,
+                            "Starteinstellungen");
   }
 }
 

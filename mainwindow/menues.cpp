@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/rechnung/symbolknoepfe.hpp"
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/hochrechnung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -25,8 +25,7 @@ std::string Wahrheitswert(bool an) { return an ? "-1" : "0"; }
 int16_t Wahrheitszahl(bool an) { return an ? int16_t{-1} : int16_t{0}; }
 
 // The Linux desktop calculators, in the order they are tried.
-constexpr std::array<const char*, 5> kTaschenrechner{"gnome-calculator", "kcalc", "mate-calc", "galculator",
-                                                     "xcalc"};
+constexpr std::array<const char*, 5> kTaschenrechner{"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"};
 
 }  // namespace
 
@@ -215,8 +214,12 @@ void Lohn::mnuDat_Click(int16_t Index) {
       core::Neuberechnung(k_);
       rs.Geaendert = 0;
       break;
-    case 10: dienste.forms.Unload(*this); break;  // ends the program
-    default: Aufrufen(Aufruf::mnuDat_Click, Index); break;
+    case 10:
+      dienste.forms.Unload(*this);
+      break;  // ends the program
+    default:
+      Aufrufen(Aufruf::mnuDat_Click, Index);
+      break;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 namespace msg = platform::msg;
 
-constexpr double kKinderMax = 5;          // the care discount counts up to five children
+constexpr double kKinderMax = 5;             // the care discount counts up to five children
 constexpr double kKinderZahlGrenze = 32767;  // beyond a 16-bit count a text is no count at all
 
 }  // namespace

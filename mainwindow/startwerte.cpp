@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
-#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 
 namespace tarvex::mainwindow {
 

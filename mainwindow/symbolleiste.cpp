@@ -50,22 +50,33 @@ bool Lohn::Bruttopruefung() {
 void Lohn::Button_Click(int16_t Index, bool Value) {
   if (Value) {
     switch (Index) {
-      case core::kKnopfNeu: mnuDat_Click(0); break;
-      case core::kKnopfOeffnen: mnuDat_Click(1); break;
+      case core::kKnopfNeu:
+        mnuDat_Click(0);
+        break;
+      case core::kKnopfOeffnen:
+        mnuDat_Click(1);
+        break;
       case core::kKnopfSpeichern: {
         // A profile never saved is still called "[Neue Datei]": it needs a name first.
         const std::string& titel = caption();
         const std::string neu = "[Neue Datei]";
-        const bool neueDatei = titel.size() >= neu.size() && titel.compare(titel.size() - neu.size(), neu.size(), neu) == 0;
+        const bool neueDatei =
+            titel.size() >= neu.size() && titel.compare(titel.size() - neu.size(), neu.size(), neu) == 0;
         mnuDat_Click(neueDatei ? 3 : 2);
         break;
       }
-      case core::kKnopfSozialversicherung: Einstellungen_auf(core::kSeiteSV, "Sozialversicherungen"); break;
+      case core::kKnopfSozialversicherung:
+        Einstellungen_auf(core::kSeiteSV, "Sozialversicherungen");
+        break;
       case core::kKnopfEinmalzahlungen:
         Einstellungen_auf(core::kSeiteEinmal, "Einmalzahlungen " + std::to_string(rs.JahrCode + 1900));
         break;
-      case core::kKnopfKirchensteuer: Einstellungen_auf(core::kSeiteKirche, "Kirchensteuer"); break;
-      case core::kKnopfVermoegen: Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen"); break;
+      case core::kKnopfKirchensteuer:
+        Einstellungen_auf(core::kSeiteKirche, "Kirchensteuer");
+        break;
+      case core::kKnopfVermoegen:
+        Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen");
+        break;
       case core::kKnopfSteuerklassenwahl:
         if (rs.JahrCode == 115 && rs.WarnungenAus == 0) {
           dienste.messages.MsgBox(
@@ -76,24 +87,48 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         }
         Aufrufen(Aufruf::paar);
         break;
-      case core::kKnopfStundenlohn: Aufrufen(Aufruf::Form4); break;
-      case core::kKnopfInfo: mnuInfo_Click(); break;
-      case core::kKnopfBeenden: mnuDat_Click(10); break;
-      case core::kKnopfNettoVorgabe: mnuVorweg_Click(); break;
-      case core::kKnopfRechner: mnuRechner_Click(); break;
+      case core::kKnopfStundenlohn:
+        Aufrufen(Aufruf::Form4);
+        break;
+      case core::kKnopfInfo:
+        mnuInfo_Click();
+        break;
+      case core::kKnopfBeenden:
+        mnuDat_Click(10);
+        break;
+      case core::kKnopfNettoVorgabe:
+        mnuVorweg_Click();
+        break;
+      case core::kKnopfRechner:
+        mnuRechner_Click();
+        break;
       case core::kKnopfAltersentlastung:
         Einstellungen_auf(core::kSeiteVersorg, "Altersentlastung und Versorgungsbezüge");
         break;
-      case core::kKnopfFreibetrag: SonstFreiBetrag_Click(); break;
-      case core::kKnopfStaffel: mnuStaffel_Click(); break;
-      case core::kKnopfStatistik: Historiensicht(); break;
-      case core::kKnopfDrucken: mnuDat_Click(5); break;
-      case core::kKnopfVorherNachher: mnuvornach_Click(); break;
+      case core::kKnopfFreibetrag:
+        SonstFreiBetrag_Click();
+        break;
+      case core::kKnopfStaffel:
+        mnuStaffel_Click();
+        break;
+      case core::kKnopfStatistik:
+        Historiensicht();
+        break;
+      case core::kKnopfDrucken:
+        mnuDat_Click(5);
+        break;
+      case core::kKnopfVorherNachher:
+        mnuvornach_Click();
+        break;
       case core::kKnopfBAV:
         Einstellungen_auf(core::kSeiteSonst2, "BAV, Weitere Be- und Abzüge, Kindergeld");
         break;
-      case core::kKnopfGeldwerterVorteil: Einstellungen_auf(core::kSeiteSonst1, "geldwerter Vorteil usw."); break;
-      case core::kKnopfLohnsteuertabellen: Aufrufen(Aufruf::TabSchau); break;
+      case core::kKnopfGeldwerterVorteil:
+        Einstellungen_auf(core::kSeiteSonst1, "geldwerter Vorteil usw.");
+        break;
+      case core::kKnopfLohnsteuertabellen:
+        Aufrufen(Aufruf::TabSchau);
+        break;
       case core::kKnopfVergleichBrutto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 0;
@@ -104,13 +139,16 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         rs.VergleichModus = 0;
         Hochrech_nackig();
         break;
-      case core::kKnopfLohnerhoehung: mnuerhoh_Click(); break;
+      case core::kKnopfLohnerhoehung:
+        mnuerhoh_Click();
+        break;
       case core::kKnopfArbeitszeitkonto:
         if (!Bruttopruefung()) break;
         rs.VergleichModus = 2;
         mnuLebensAZ_Click();
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // Every button springs back at once; the click this release raises does nothing.

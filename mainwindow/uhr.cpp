@@ -11,7 +11,9 @@ namespace tarvex::mainwindow {
 
 namespace {
 
-std::string Zweistellig(int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+std::string Zweistellig(int n) {
+  return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 // The dial's geometry in twips of the picture's inner area: its centre and radius.
 struct Zifferblatt {

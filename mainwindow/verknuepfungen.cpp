@@ -43,9 +43,7 @@ bool Busname(const std::string& name) {
 
 }  // namespace
 
-std::string Adresse(const std::string& element) {
-  return std::string(kBusName) + "|" + kBusObjekt + "!" + element;
-}
+std::string Adresse(const std::string& element) { return std::string(kBusName) + "|" + kBusObjekt + "!" + element; }
 
 std::optional<Verknuepfungsadresse> AdresseLesen(const std::string& text) {
   std::string zeile = text;
@@ -180,9 +178,8 @@ void Verknuepfungen::Einfuegen(const std::string& box, const std::string& titel)
   Verknuepfung& link = links_[box];
   link = {adresse->thema, adresse->element, false};
   dienst_->Unfollow(box);
-  const std::optional<platform::LinkValue> wert =
-      dienst_->Follow(box, adresse->thema, adresse->element,
-                      [this, box](const platform::LinkValue& neu) { Empfangen(box, neu); });
+  const std::optional<platform::LinkValue> wert = dienst_->Follow(
+      box, adresse->thema, adresse->element, [this, box](const platform::LinkValue& neu) { Empfangen(box, neu); });
   link.automatisch = wert.has_value();
   // The box's value goes into the calculation through its change handler: once with the
   // value received, or with the text it kept.

@@ -8,10 +8,10 @@
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
-#include "storage/formate/starteinstellungen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/security/start_password.hpp"
+#include "storage/formate/starteinstellungen.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
 
 namespace tarvex::mainwindow {
@@ -63,7 +63,8 @@ void Lohn::Voreinstellungen_laden() {
 
     leser.schritt = " Laden der Fixwerte 2 ";
     for (size_t i = 0; i < std::size(storage::kStartwerte); ++i) {
-      const std::string wert = leser.TextOderNull("Starteinstellungen", storage::kStartwerte[i][0], storage::kStartwerte[i][1], 5);
+      const std::string wert =
+          leser.TextOderNull("Starteinstellungen", storage::kStartwerte[i][0], storage::kStartwerte[i][1], 5);
       const std::string angepasst = TrennerAnpassen(wert, dezimal);
       rs.StartWerte[i] = storage::StartwertZulaessig(i, angepasst, rs.StartWerte, rs.separators)
                              ? angepasst

@@ -46,10 +46,10 @@ constexpr const char* kBildNichtAufgenommen = "Das Fensterbild konnte nicht aufg
 std::string Lohn::Freibetraege_Text() const {
   // An empty first line, then nine lines; the last one without a line end.
   const std::pair<const pf::Label*, const pf::Panel*> zeilen[] = {
-      {&Bezeichnung28, &Kinderfreibetraege}, {&Bezeichnung5, &Vorsorgepauschale},
-      {&Bezeichnung9, &Sonderausgaben},      {&Bezeichnung10, &Werbungskosten},
+      {&Bezeichnung28, &Kinderfreibetraege},  {&Bezeichnung5, &Vorsorgepauschale},
+      {&Bezeichnung9, &Sonderausgaben},       {&Bezeichnung10, &Werbungskosten},
       {&Bezeichnung12, &Haushaltsfreibetrag}, {&Bezeichnung13, &AlterWert},
-      {&Bezeichnung15, &Grundfreibetrag},    {&Bezeichnung34, &SonstFreiBetrag},
+      {&Bezeichnung15, &Grundfreibetrag},     {&Bezeichnung34, &SonstFreiBetrag},
       {&Bezeichnung17, &SummeFreibetraege},
   };
   std::string text;
@@ -61,8 +61,7 @@ std::string Lohn::Abgaben_Text() const {
   const pf::Separators& trenner = rs.separators;
   const auto betrag = [this](float wert) { return core::Betragstext(rs, wert); };
   // The personnel-cost view names its line "Personalkosten:" and shows the sum in NettoP.
-  const std::string& letzterWert =
-      Bezeichnung16.caption() != "Auszahlung:" ? NettoP.caption() : NettoE.caption();
+  const std::string& letzterWert = Bezeichnung16.caption() != "Auszahlung:" ? NettoP.caption() : NettoE.caption();
   const int16_t tabelle = rs.LStTabelle == 1 ? 1 : 0;
   const std::vector<std::string> zeilen = {
       Steuerklassenwahl.caption + ": " + pf::PlainNumberText(pf::Variant(rs.LStKlasse), trenner) + kSpalte +

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/tarif/beitraege.hpp"
 #include "core/rechnung/umlagen.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -46,21 +46,32 @@ struct Kennungen {
 double InsolvenzJahressatz(int16_t jahr) {
   if (jahr <= 108) return 0;
   switch (jahr) {
-    case 109: return 0.1;
-    case 110: return 0.41;
-    case 111: return 0;
-    case 112: return 0.04;
+    case 109:
+      return 0.1;
+    case 110:
+      return 0.41;
+    case 111:
+      return 0;
+    case 112:
+      return 0.04;
     case 113:
     case 114:
-    case 115: return 0.15;
-    case 116: return 0.12;
-    case 117: return 0.09;
+    case 115:
+      return 0.15;
+    case 116:
+      return 0.12;
+    case 117:
+      return 0.09;
     case 118:
     case 119:
-    case 120: return 0.06;
-    case 121: return 0.12;
-    case 122: return 0.09;
-    default: return 0.06;  // 2023 and any later year
+    case 120:
+      return 0.06;
+    case 121:
+      return 0.12;
+    case 122:
+      return 0.09;
+    default:
+      return 0.06;  // 2023 and any later year
   }
 }
 
@@ -104,8 +115,8 @@ Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   Saetze s;
   s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)),
                    Mul(rvRentner, Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr]))));
-  s.AGSatzRVVorjahr = Mul(Add(t.JahrRVSatz[vorjahr], Mul(kn, t.JahrKnappSatz[vorjahr])),
-                          static_cast<int16_t>(f.RVPflicht + rvRentner));
+  s.AGSatzRVVorjahr =
+      Mul(Add(t.JahrRVSatz[vorjahr], Mul(kn, t.JahrKnappSatz[vorjahr])), static_cast<int16_t>(f.RVPflicht + rvRentner));
   s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, t.JahrAVSatz[jahr]));
   s.AGSatzAVVorjahr = Mul(t.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentner));
   return s;
@@ -175,12 +186,8 @@ struct Vorjahresabrechnung {
     const std::optional<platform::DecimalDigits> zahl = platform::ParseLocaleNumber(text, trenner);
     return zahl ? platform::ToSingle(*zahl) : 0.0f;
   }
-  float Hin(float euro) const {
-    return InDM() ? RundenPerStandard(Mul(euro, kDMjeEuro), rs.separators) : euro;
-  }
-  float Zurueck(float dm) const {
-    return InDM() ? RundenPerStandard(Div(dm, kDMjeEuro), rs.separators) : dm;
-  }
+  float Hin(float euro) const { return InDM() ? RundenPerStandard(Mul(euro, kDMjeEuro), rs.separators) : euro; }
+  float Zurueck(float dm) const { return InDM() ? RundenPerStandard(Div(dm, kDMjeEuro), rs.separators) : dm; }
 
   // The ceilings of the legal area, as the employee's side takes them.
   int Zelle(int16_t gebiet, int16_t schema = 0) const {
@@ -237,14 +244,12 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
         arbeitgeber::Einmal(rs, p, Currency{}, sk, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
   } else {
     const Currency sv = lohn.SVEntgelt;
-    lohn.AGEinmalPV = EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV, rs.RechenMonat,
-                            rs.SVBruttoBisherKV),
-        gesetzlich);
-    lohn.AGEinmalKV = EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, basis.zahlung, sv, AGKrankensatz(rs, f), rs.BemGrenzeKV, rs.RechenMonat,
-                            rs.SVBruttoBisherKV),
-        gesetzlich);
+    lohn.AGEinmalPV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV,
+                                                          rs.RechenMonat, rs.SVBruttoBisherKV),
+                                      gesetzlich);
+    lohn.AGEinmalKV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGKrankensatz(rs, f), rs.BemGrenzeKV,
+                                                          rs.RechenMonat, rs.SVBruttoBisherKV),
+                                      gesetzlich);
   }
   if (rs.BeitrSatzPV == 0) lohn.AGEinmalPV = 0;
   rs.AGAnteilPV = Add(rs.AGAnteilPV, lohn.AGEinmalPV);
@@ -257,16 +262,16 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
   if (rs.MaerzKlausel != 0) {
     const Vorjahresabrechnung vj{rs};
     const float p = VorjahresZahlung(vj, rs, dvAusEZ);
-    lohn.AGEinmalRV = vj.Zurueck(AlsSingle(
-        arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
-    lohn.AGEinmalAV = vj.Zurueck(AlsSingle(
-        arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
+    lohn.AGEinmalRV = vj.Zurueck(
+        AlsSingle(arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
+    lohn.AGEinmalAV = vj.Zurueck(
+        AlsSingle(arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
   } else {
     const float p = Sub(rs.EZBetrag, dvAusEZ);
-    lohn.AGEinmalRV = AlsSingle(arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzRV, rs.BemGrenzeRV,
-                                                    rs.RechenMonat, rs.SVBruttoBisherRV));
-    lohn.AGEinmalAV = AlsSingle(arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzAV, rs.BemGrenzeAV,
-                                                    rs.RechenMonat, rs.SVBruttoBisherAV));
+    lohn.AGEinmalRV = AlsSingle(
+        arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzRV, rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV));
+    lohn.AGEinmalAV = AlsSingle(
+        arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzAV, rs.BemGrenzeAV, rs.RechenMonat, rs.SVBruttoBisherAV));
   }
 }
 
@@ -275,10 +280,8 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   LohnBasis& lohn = k.lohn;
   // From 2005 pension payments contained in the pay bear no pension or unemployment share.
   const Currency basis = rs.JahrCode <= 104 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
-  rs.AGAnteilRV =
-      static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
-  rs.AGAnteilAV =
-      static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
+  rs.AGAnteilRV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
+  rs.AGAnteilAV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
   if (UebergangsbereichAb2022(k)) {
     rs.AGAnteilRV = AlsSingle(rs.UebergangAGRV);
     rs.AGAnteilAV = AlsSingle(rs.UebergangAGAV);
@@ -317,8 +320,7 @@ float RVAufstockung(const Rechenstand& rs, Currency e, int16_t option) {
   if (e > mindestbasis) {
     return static_cast<float>(platform::RundenPerFormat(Div(Mul(e, Sub(r, p)), kHundert), 2));
   }
-  return static_cast<float>(
-      Sub(VollerMindestbeitrag(voll), platform::RundenPerFormat(Div(Mul(e, p), kHundert), 2)));
+  return static_cast<float>(Sub(VollerMindestbeitrag(voll), platform::RundenPerFormat(Div(Mul(e, p), kHundert), 2)));
 }
 
 // Flat rates of a mini-job in percent of the pay (both halves, as the share function takes them).
@@ -335,9 +337,7 @@ void MiniJobOptionen(Rechenkontext& k) {
   const Currency e = lohn.SVEntgelt;
   const int16_t option = rs.MiniJobSVArt;
 
-  auto keineANAnteile = [&lohn] {
-    lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0;
-  };
+  auto keineANAnteile = [&lohn] { lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0; };
   auto pauschal = [&](float rv, float kv) {
     rs.AGAnteilRV = rv;
     rs.AGAnteilKV = kv;
@@ -361,8 +361,7 @@ void MiniJobOptionen(Rechenkontext& k) {
       break;
     case 3: {  // low-earner rule: the employer pays both halves
       const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
-      const float kvSatz =
-          AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
+      const float kvSatz = AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
       auto beideHaelften = [e](float grenze, float satz) {
         return static_cast<float>(Mul(int16_t{2}, ANBeitragsanteil(e, grenze, satz)));
       };

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/tarif/betragstext.hpp"
-#include "core/tarif/kalender.hpp"
-#include "core/tarif/beitraege.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -41,13 +41,11 @@ int Ziffer(const DecimalDigits& d, int i) {
 std::string MassstabsteuerWarnung() {
   return std::string("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.") + "\r" +
          "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer" + "\r" +
-         "für die Berechnung des Solizuschlags und der Kirchensteuer" + "\r" +
-         "und wird zur Information mitgeteilt!" + "\n\n" +
-         "Für korrekte Berechnungen muß das Kästchen IMMER angekreuzt sein!" + "\r" +
+         "für die Berechnung des Solizuschlags und der Kirchensteuer" + "\r" + "und wird zur Information mitgeteilt!" +
+         "\n\n" + "Für korrekte Berechnungen muß das Kästchen IMMER angekreuzt sein!" + "\r" +
          "Sollte beim Familienleistungsausgleich die Berücksichtigung von" + "\r" +
          "Kinderfreibeträgen günstiger als die Zahlung von Kindergeld sein," + "\r" +
-         "dann wird dies von Amts wegen im Rahmen der Einkommensteuererklärung" + "\r" +
-         "festgestellt und angewendet!";
+         "dann wird dies von Amts wegen im Rahmen der Einkommensteuererklärung" + "\r" + "festgestellt und angewendet!";
 }
 
 }  // namespace
@@ -56,13 +54,20 @@ std::string MassstabsteuerWarnung() {
 
 std::optional<DecimalDigits> Dezimalwert(const Rechenstand& rs, const Variant& wert) {
   switch (wert.kind()) {
-    case Variant::Kind::Empty: return DecimalDigits{};
-    case Variant::Kind::Int16: return platform::DigitsOf(int64_t{wert.AsInt16()});
-    case Variant::Kind::Int32: return platform::DigitsOf(int64_t{wert.AsInt32()});
-    case Variant::Kind::Single: return platform::DigitsOf(wert.AsSingle());
-    case Variant::Kind::Double: return platform::DigitsOf(wert.AsDouble());
-    case Variant::Kind::Currency: return platform::DigitsOf(wert.AsCurrency());
-    case Variant::Kind::Text: return platform::ParseLocaleNumber(wert.AsText(), rs.separators);
+    case Variant::Kind::Empty:
+      return DecimalDigits{};
+    case Variant::Kind::Int16:
+      return platform::DigitsOf(int64_t{wert.AsInt16()});
+    case Variant::Kind::Int32:
+      return platform::DigitsOf(int64_t{wert.AsInt32()});
+    case Variant::Kind::Single:
+      return platform::DigitsOf(wert.AsSingle());
+    case Variant::Kind::Double:
+      return platform::DigitsOf(wert.AsDouble());
+    case Variant::Kind::Currency:
+      return platform::DigitsOf(wert.AsCurrency());
+    case Variant::Kind::Text:
+      return platform::ParseLocaleNumber(wert.AsText(), rs.separators);
   }
   return std::nullopt;
 }

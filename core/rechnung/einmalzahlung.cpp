@@ -27,8 +27,8 @@ bool NichtUeber(Currency betrag, float grenze) {
 // Mode 0 takes the year so far as `monate` times this month's full pay; mode 1 takes the
 // pay before this month plus this month's pay up to the ceiling, against a ceiling of
 // `svtage` / 30 months. Any other mode applies no ceiling.
-float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus,
-                  int32_t svtage, float bisher) {
+float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
+                  float bisher) {
   const Variant monatsanteil = NichtUeber(entgelt, grenze) ? Variant(entgelt) : Variant(grenze);
   switch (modus) {
     case 0: {
@@ -57,19 +57,19 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 }  // namespace
 
-Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
-                      int16_t modus, int32_t svtage, float bisher) {
+Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
+                      int32_t svtage, float bisher) {
   const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
-  const Currency basis = u > 0 ? Currency::FromSingle(zahlung) - Currency::FromSingle(u)
-                               : Currency::FromSingle(zahlung);
+  const Currency basis =
+      u > 0 ? Currency::FromSingle(zahlung) - Currency::FromSingle(u) : Currency::FromSingle(zahlung);
   // The ceiling argument lies above any base, so it never caps.
   const double beitrag = ANBeitragsanteil(basis, Add(zahlung, int16_t{1000}), satz);
   if (Sub(zahlung, u) < 0) return int16_t{0};
   return beitrag;
 }
 
-Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float grenze, int16_t monate,
-                       int16_t modus, int32_t svtage, float bisher) {
+Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float grenze, int16_t monate, int16_t modus,
+                       int32_t svtage, float bisher) {
   const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   const float rest = Sub(zahlung, u);
   if (rest < 0) return int16_t{0};

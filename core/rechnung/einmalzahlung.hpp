@@ -8,12 +8,12 @@ namespace tarvex::core {
 
 // Contribution share on a one-off payment for one branch: a double, or the int16 0 when
 // the payment has no room under the pro-rata annual ceiling. `svtage` in 32 bits.
-Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
-                      int16_t modus, int32_t svtage, float bisher);
+Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
+                      int32_t svtage, float bisher);
 
 // The liable part of a one-off payment under the same rule: a single, or the int16 0.
-Variant EinmalSVanteil(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
-                       int16_t modus, int32_t svtage, float bisher);
+Variant EinmalSVanteil(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
+                       int32_t svtage, float bisher);
 
 // Shows the one-off payment and its parts in Einmal(0) to Einmal(7).
 void Einmalanzeige(Rechenkontext& k);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/rechnung/arbeitgeber.hpp"
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/umlagen.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -75,8 +75,7 @@ float SonstigeAbzuegeBerechnen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const auto& nba = rs.NettoBeAbzug;
   const float dv = rs.DVBeitragGekappt < rs.DVGrenzeMonat ? Mul(rs.DVVerzicht, rs.DVBeitrag) : rs.DVBeitrag;
-  const float sonstige =
-      Sub(Sub(Sub(Add(Add(nba[0], nba[1]), nba[2]), dv), rs.GeldwVorteil), rs.KammerBeitragMonat);
+  const float sonstige = Sub(Sub(Sub(Add(Add(nba[0], nba[1]), nba[2]), dv), rs.GeldwVorteil), rs.KammerBeitragMonat);
   if (k.tafeltexte) k.lohn.SonstigZuegli.SetCaption(Betragstext(rs, sonstige));
   return sonstige;
 }
@@ -94,9 +93,9 @@ void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
   const float zuschlaege = Add(Add(Add(Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil), nba[0]), nba[1]), nba[2]);
   const float zuAbschlaege = Sub(Sub(zuschlaege, rs.KammerBeitragMonat), lohn.PauschalsteuerAN);
   Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), rs.VWLBetrag);
-  for (const Variant& abzug : {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV),
-                               Variant(lohn.ANBeitragAV), Variant(lohn.ANBeitragPV), lohn.KiStMonat,
-                               Variant(rs.SoliMonatBetrag)}) {
+  for (const Variant& abzug :
+       {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV), Variant(lohn.ANBeitragAV),
+        Variant(lohn.ANBeitragPV), lohn.KiStMonat, Variant(rs.SoliMonatBetrag)}) {
     netto = Minus(netto, abzug);
   }
   lohn.NettoAuszahlung = Plus(netto, einmalNettoTeil);
@@ -107,13 +106,12 @@ void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
 void PfandNettoBerechnen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const auto& nba = rs.NettoBeAbzug;
-  rs.PfandNetto =
-      Plus(Minus(Minus(Minus(k.lohn.NettoAuszahlung, nba[0]), nba[1]), nba[2]), rs.VWLBetrag);
+  rs.PfandNetto = Plus(Minus(Minus(Minus(k.lohn.NettoAuszahlung, nba[0]), nba[1]), nba[2]), rs.VWLBetrag);
 }
 
 void BruttoGesamtBerechnen(Rechenstand& rs) {
-  const Currency summe = Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil),
-                             Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
+  const Currency summe =
+      Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
   rs.BruttoGesamt = AlsSingle(summe);
 }
 
@@ -124,10 +122,9 @@ void PersonalkostenBerechnen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const LohnBasis& lohn = k.lohn;
   Variant summe = lohn.BGMonat;
-  for (const Variant& teil : {lohn.U2Monat, lohn.U1Monat, lohn.U3Monat, lohn.U3Einmal, lohn.BGEinmal,
-                              lohn.U2Einmal, lohn.U1Einmal, Variant(rs.AGPauschalsteuer),
-                              Variant(lohn.AGPauschEinmal), Variant(lohn.AGSVSumme), Variant(rs.BruttoGesamt),
-                              Variant(rs.LAZArbeitgeberSV)}) {
+  for (const Variant& teil : {lohn.U2Monat, lohn.U1Monat, lohn.U3Monat, lohn.U3Einmal, lohn.BGEinmal, lohn.U2Einmal,
+                              lohn.U1Einmal, Variant(rs.AGPauschalsteuer), Variant(lohn.AGPauschEinmal),
+                              Variant(lohn.AGSVSumme), Variant(rs.BruttoGesamt), Variant(rs.LAZArbeitgeberSV)}) {
     summe = Plus(summe, teil);
   }
   summe = Minus(summe, rs.GeldwVorteil);
@@ -148,8 +145,8 @@ void NettoanteilAnzeigen(Rechenkontext& k) {
     return;
   }
   lohn.niftometer22.SetFloodShowPercent(true);
-  const Variant n = Plus(Minus(Minus(Plus(lohn.NettoAuszahlung, rs.VWLBetrag), nba[0]), nba[1]),
-                         Mul(rs.DVVerzicht, rs.DVBeitrag));
+  const Variant n =
+      Plus(Minus(Minus(Plus(lohn.NettoAuszahlung, rs.VWLBetrag), nba[0]), nba[1]), Mul(rs.DVVerzicht, rs.DVBeitrag));
   const Variant anzeige = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{1000}), g);
   lohn.niftometer22.SetFloodPercent(platform::Div(platform::Int(Add(anzeige.ToDouble(), 0.5)), int16_t{10}));
   const Variant anteil = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{10000}), g);

@@ -1,8 +1,8 @@
 #include "core/rechnung/grundprofil.hpp"
 
+#include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
-#include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/conversions.hpp"
 

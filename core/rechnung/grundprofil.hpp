@@ -13,7 +13,6 @@ namespace tarvex::core {
 // 0, no childless surcharge and no optional item; every other member at its start value.
 // Sets the members directly and runs the year setter; it does not go through the year and
 // month choice.
-void Grundprofil(Rechenstand& rs, LohnBasis& lohn, int16_t jahrCode, int16_t monat, float kvSatz,
-                 float kiSt = 9.0f);
+void Grundprofil(Rechenstand& rs, LohnBasis& lohn, int16_t jahrCode, int16_t monat, float kvSatz, float kiSt = 9.0f);
 
 }  // namespace tarvex::core

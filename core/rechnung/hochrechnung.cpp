@@ -26,9 +26,9 @@ constexpr const char* kLF = "\n";
 // The whole units the gross scroll bar can hold.
 constexpr double kSchieberMaximum = 30000;
 
-constexpr int16_t kNettoGrenze = 100;    // net search: at most 101 recomputations
-constexpr int16_t kEinmalGrenze = 50;    // net one-off search: at most 51
-constexpr int16_t kPersGrenze = 100;     // personnel-cost search: at most 101
+constexpr int16_t kNettoGrenze = 100;  // net search: at most 101 recomputations
+constexpr int16_t kEinmalGrenze = 50;  // net one-off search: at most 51
+constexpr int16_t kPersGrenze = 100;   // personnel-cost search: at most 101
 
 // ---------------------------------------------------------------- numbers
 
@@ -48,23 +48,23 @@ int16_t Sgn(const Variant& v) {
 // Rounded to two decimals by formatting with "fixed" and reading the text back.
 double ZweiStellen(const Variant& v) {
   switch (v.kind()) {
-    case Variant::Kind::Single: return platform::RundenPerFormat(v.AsSingle(), 2);
-    case Variant::Kind::Currency: return platform::RundenPerFormat(v.AsCurrency(), 2);
-    default: return platform::RundenPerFormat(v.ToDouble(), 2);
+    case Variant::Kind::Single:
+      return platform::RundenPerFormat(v.AsSingle(), 2);
+    case Variant::Kind::Currency:
+      return platform::RundenPerFormat(v.AsCurrency(), 2);
+    default:
+      return platform::RundenPerFormat(v.ToDouble(), 2);
   }
 }
 
-std::string Fixed(const Rechenstand& rs, const Variant& v) {
-  return platform::FormatNumber(v, "Fixed", rs.separators);
-}
+std::string Fixed(const Rechenstand& rs, const Variant& v) { return platform::FormatNumber(v, "Fixed", rs.separators); }
 
 // A number converted to a scroll bar's 16-bit value (halves to even), or nothing when the
 // bar cannot take it: the assignment is then left out and the bar keeps its value.
 std::optional<int16_t> Schieberwert(const Variant& v, const platform::ScrollBar& bar) {
   const double x = v.ToDouble();
   if (!(std::fabs(x) < 32767)) return std::nullopt;
-  const int16_t wert = v.kind() == Variant::Kind::Currency ? platform::ToInt16(v.AsCurrency())
-                                                           : platform::ToInt16(x);
+  const int16_t wert = v.kind() == Variant::Kind::Currency ? platform::ToInt16(v.AsCurrency()) : platform::ToInt16(x);
   if (wert < std::min(bar.min(), bar.max()) || wert > std::max(bar.min(), bar.max())) return std::nullopt;
   return wert;
 }
@@ -94,8 +94,8 @@ std::optional<Antwort> BetragErfragen(Rechenkontext& k, const std::string& promp
 }
 
 void BruttoZuHochMelden(Rechenkontext& k) {
-  k.meldungen.MsgBox("Brutto-Einkommen liegt über " + Betragstext_ganz(k.rs, int16_t{30000}) + "!",
-                     msg::kExclamation, "Berechnung nicht möglich");
+  k.meldungen.MsgBox("Brutto-Einkommen liegt über " + Betragstext_ganz(k.rs, int16_t{30000}) + "!", msg::kExclamation,
+                     "Berechnung nicht möglich");
 }
 
 // The iteration limit ends a search without the exact result; what was reached stays set.
@@ -296,8 +296,7 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
   } else {
     const std::string einheit = Waehrungseinheit(rs);
     if (rs.EZBetrag > 0) {
-      k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical,
-                         "Abbruch");
+      k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical, "Abbruch");
       return;
     }
     prompt = std::string("Geben Sie bitte das Nettoeinkommen in ") + einheit + " ein, " + kCR +

@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
-#include "core/rechnung/klassensetzer.hpp"
-#include "core/rechnung/monatswahl.hpp"
-#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -75,15 +75,15 @@ void Umrechnen(Currency& betrag, bool zuEuro) {
 // Every amount of the profile in the currency of the year, except the gross and the three
 // net additions, which the crossing handles on their own.
 void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
-  for (float* betrag : {&rs.EZBetrag, &rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag,
-                        &rs.GeldwVorteil, &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV,
-                        &rs.SVBruttoBisherAV, &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher,
-                        &rs.PrivKVZuschuss, &rs.PrivKVBeitrag, &rs.PrivPVBeitrag, &rs.PrivPVZuschuss,
-                        &rs.JahresFreibetrag,
-                        // tax-free and contribution-free parts and the chamber levy's limits
-                        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
-                        // the parked tax-card allowance and the Pensionskasse part above its limit
-                        &rs.JahresFreibetragGemerkt, &rs.PKPauschalAnteil}) {
+  for (float* betrag :
+       {&rs.EZBetrag, &rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag, &rs.GeldwVorteil,
+        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV, &rs.SVBruttoBisherAV,
+        &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher, &rs.PrivKVZuschuss, &rs.PrivKVBeitrag,
+        &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
+        // tax-free and contribution-free parts and the chamber levy's limits
+        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
+        // the parked tax-card allowance and the Pensionskasse part above its limit
+        &rs.JahresFreibetragGemerkt, &rs.PKPauschalAnteil}) {
     Umrechnen(*betrag, zuEuro);
   }
   Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
@@ -122,8 +122,8 @@ void BruttoUebernehmen(Rechenkontext& k, double brutto) {
 
 // The gross in the other currency, rounded to cents.
 double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
-  const Variant wert = platform::Apply(zuEuro ? platform::Op::Div : platform::Op::Mul, rs.BruttoEingabe,
-                                       Variant(kDMjeEuro));
+  const Variant wert =
+      platform::Apply(zuEuro ? platform::Op::Div : platform::Op::Mul, rs.BruttoEingabe, Variant(kDMjeEuro));
   return platform::RundenPerFormat(wert.ToDouble(), 2);
 }
 
@@ -151,8 +151,8 @@ void DMzuEuro(Rechenkontext& k) {
 bool EuroZuDM(Rechenkontext& k) {
   const double brutto = BruttoUmgerechnet(k.rs, false);
   if (brutto > kEingabeGrenze) {
-    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil der DM-Wert größer als 99.999,99 DM wird!",
-                       msg::kCritical, "Abbruch");
+    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil der DM-Wert größer als 99.999,99 DM wird!", msg::kCritical,
+                       "Abbruch");
     return false;
   }
   BetraegeUmrechnen(k.rs, false);
@@ -212,16 +212,40 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
 void InsolvenzumlageSetzen(Rechenstand& rs) {
   double satz = 0;
   switch (rs.JahrCode) {
-    case 109: satz = 0.1; break;
-    case 110: satz = 0.41; break;
-    case 112: satz = 0.04; break;
-    case 113: case 114: case 115: satz = 0.15; break;
-    case 116: satz = 0.12; break;
-    case 117: satz = 0.09; break;
-    case 118: case 119: case 120: satz = 0.06; break;
-    case 121: satz = 0.12; break;
-    case 122: satz = 0.09; break;
-    case 123: satz = 0.06; break;
+    case 109:
+      satz = 0.1;
+      break;
+    case 110:
+      satz = 0.41;
+      break;
+    case 112:
+      satz = 0.04;
+      break;
+    case 113:
+    case 114:
+    case 115:
+      satz = 0.15;
+      break;
+    case 116:
+      satz = 0.12;
+      break;
+    case 117:
+      satz = 0.09;
+      break;
+    case 118:
+    case 119:
+    case 120:
+      satz = 0.06;
+      break;
+    case 121:
+      satz = 0.12;
+      break;
+    case 122:
+      satz = 0.09;
+      break;
+    case 123:
+      satz = 0.06;
+      break;
     default:  // no levy before 2009 and in 2011
       rs.InsoUmlageSatz = 0;
       return;
@@ -313,8 +337,8 @@ void DirektversicherungNeuesRecht(Rechenstand& rs) {
 
 // The pension-vehicle comparisons exist from 1999.
 void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
-  for (pf::MenuItem* m : {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion,
-                          &lohn.mnuLebensAZ, &lohn.mnuLAZnetto, &lohn.mnuvornach}) {
+  for (pf::MenuItem* m : {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion, &lohn.mnuLebensAZ,
+                          &lohn.mnuLAZnetto, &lohn.mnuvornach}) {
     m->SetEnabled(an);
   }
   for (int16_t i : {kKnopfVorherNachher, kKnopfVergleichBrutto, kKnopfVergleichNetto, kKnopfArbeitszeitkonto}) {

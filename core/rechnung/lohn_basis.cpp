@@ -1,8 +1,8 @@
 #include "core/rechnung/lohn_basis.hpp"
 
-#include "core/tarif/kalender.hpp"
-
 #include <initializer_list>
+
+#include "core/tarif/kalender.hpp"
 
 namespace tarvex::core {
 
@@ -55,26 +55,91 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
   Bezeichnung12.SetCaption("Haushaltsfreibetrag");
   Bezeichnung28.SetCaption("Summe der Kinderfreibeträge");
   RMChartX1.visible = false;
-  for (pf::Control* c : {static_cast<pf::Control*>(&SteuernDDE), static_cast<pf::Control*>(&DDESoli),
-                         static_cast<pf::Control*>(&DDEKi), static_cast<pf::Control*>(&DDE),
-                         static_cast<pf::Control*>(&DDEStK)}) {
+  for (pf::Control* c :
+       {static_cast<pf::Control*>(&SteuernDDE), static_cast<pf::Control*>(&DDESoli), static_cast<pf::Control*>(&DDEKi),
+        static_cast<pf::Control*>(&DDE), static_cast<pf::Control*>(&DDEStK)}) {
     c->visible = false;
   }
 }
 
 std::vector<pf::Control*> LohnBasis::Steuerelemente() {
-  std::vector<pf::Control*> liste{
-      &GeldEingabe, &PfgEingabe, &Bezeichnung24, &Bezeichnung25, &Steuerklassenwahl, &Faktorverf, &OhnSol,
-      &Anfangsfeld, &Kinderfreibetraegewahl, &MehrKind, &Sorge, &Kindgeldwahl, &ZTAB, &HBildlauf1, &SatzKrankK,
-      &KVPLUSCmb, &PVP, &PflegeKinderCmb, &Monatsgeber, &Monat, &Kommentar, &ID, &EURO_Knopf, &Command1,
-      &BruttoEinkommen, &VorteilsGeld, &Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei,
-      &ArbeitslosBei, &PflegeBei, &VermLeistu, &SonstigZuegli, &NettoE, &NettoP, &VL, &Prozent, &niftometer11,
-      &niftometer22, &AlterWert, &SonstFreiBetrag, &Kinderfreibetraege, &Vorsorgepauschale, &Sonderausgaben,
-      &Werbungskosten, &Haushaltsfreibetrag, &Grundfreibetrag, &SummeFreibetraege, &Gleittext, &Gleitshape,
-      &Bezeichnung7, &Bezeichnung8, &Bezeichnung11, &Bezeichnung16, &Bezeichnung21, &Bezeichnung12,
-      &Bezeichnung28, &lblStatus, &mnuUmwidmung, &mnuneteur, &mnuVorweg, &mnualterver, &mnugenion, &mnuLebensAZ,
-      &mnuLAZnetto, &mnuvornach, &mnuGKVWechsel, &mnuFenstergross, &RMChartX1, &SteuernDDE, &DDESoli, &DDEKi,
-      &DDE, &DDEStK};
+  std::vector<pf::Control*> liste{&GeldEingabe,
+                                  &PfgEingabe,
+                                  &Bezeichnung24,
+                                  &Bezeichnung25,
+                                  &Steuerklassenwahl,
+                                  &Faktorverf,
+                                  &OhnSol,
+                                  &Anfangsfeld,
+                                  &Kinderfreibetraegewahl,
+                                  &MehrKind,
+                                  &Sorge,
+                                  &Kindgeldwahl,
+                                  &ZTAB,
+                                  &HBildlauf1,
+                                  &SatzKrankK,
+                                  &KVPLUSCmb,
+                                  &PVP,
+                                  &PflegeKinderCmb,
+                                  &Monatsgeber,
+                                  &Monat,
+                                  &Kommentar,
+                                  &ID,
+                                  &EURO_Knopf,
+                                  &Command1,
+                                  &BruttoEinkommen,
+                                  &VorteilsGeld,
+                                  &Steuern,
+                                  &SoliBei,
+                                  &KirchSteuer,
+                                  &PauschAnz,
+                                  &KrankBei,
+                                  &RentBei,
+                                  &ArbeitslosBei,
+                                  &PflegeBei,
+                                  &VermLeistu,
+                                  &SonstigZuegli,
+                                  &NettoE,
+                                  &NettoP,
+                                  &VL,
+                                  &Prozent,
+                                  &niftometer11,
+                                  &niftometer22,
+                                  &AlterWert,
+                                  &SonstFreiBetrag,
+                                  &Kinderfreibetraege,
+                                  &Vorsorgepauschale,
+                                  &Sonderausgaben,
+                                  &Werbungskosten,
+                                  &Haushaltsfreibetrag,
+                                  &Grundfreibetrag,
+                                  &SummeFreibetraege,
+                                  &Gleittext,
+                                  &Gleitshape,
+                                  &Bezeichnung7,
+                                  &Bezeichnung8,
+                                  &Bezeichnung11,
+                                  &Bezeichnung16,
+                                  &Bezeichnung21,
+                                  &Bezeichnung12,
+                                  &Bezeichnung28,
+                                  &lblStatus,
+                                  &mnuUmwidmung,
+                                  &mnuneteur,
+                                  &mnuVorweg,
+                                  &mnualterver,
+                                  &mnugenion,
+                                  &mnuLebensAZ,
+                                  &mnuLAZnetto,
+                                  &mnuvornach,
+                                  &mnuGKVWechsel,
+                                  &mnuFenstergross,
+                                  &RMChartX1,
+                                  &SteuernDDE,
+                                  &DDESoli,
+                                  &DDEKi,
+                                  &DDE,
+                                  &DDEStK};
   const auto anhaengen = [&liste](pf::Control& c) { liste.push_back(&c); };
   Steuerklasse.ForEach(anhaengen);
   Kinder.ForEach(anhaengen);

@@ -87,11 +87,11 @@ struct LohnBasisWerte {
   float ANPauschMonat = 0, ANPauschEinmal = 0;
 
   // State of the gross-up searches.
-  int16_t EuroNettoModus = 0;   // -1 while the euro-net entry runs the net search
-  Variant EuroNettoZiel;        // the euro net as typed, then its DM value as text
-  Variant EinmalNettoZiel;      // the net one-off amount handed to the net search
-  Variant EinmalNettoEingabe;   // the net one-off amount as typed
-  float PersSchritt = 0;        // relative step of the personnel-cost search
+  int16_t EuroNettoModus = 0;  // -1 while the euro-net entry runs the net search
+  Variant EuroNettoZiel;       // the euro net as typed, then its DM value as text
+  Variant EinmalNettoZiel;     // the net one-off amount handed to the net search
+  Variant EinmalNettoEingabe;  // the net one-off amount as typed
+  float PersSchritt = 0;       // relative step of the personnel-cost search
 };
 
 // The part of the main window that the income computation reads and writes: its input

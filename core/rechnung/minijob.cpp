@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/tarif/beitraege.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
@@ -62,10 +62,8 @@ double RVAufstockung(const Rechenstand& rs, Currency p) {
   if (p <= Currency{}) return 0;  // no pay, no top-up
   const Aufstockung a = AufstockungZu(rs);
   const float r = rs.BeitrSatzRV;
-  const double mindestbeitrag = (ExactDecimal::FromSingle(r) * ExactDecimal::FromInt(a.mindestBasis))
-                                    .DivPow10(2)
-                                    .RoundHalfUp(2)
-                                    .ToDouble();
+  const double mindestbeitrag =
+      (ExactDecimal::FromSingle(r) * ExactDecimal::FromInt(a.mindestBasis)).DivPow10(2).RoundHalfUp(2).ToDouble();
   // Before 2002 a pay up to the minimum contribution itself bears no top-up.
   if (rs.JahrCode < 102 && p <= Currency::FromDouble(mindestbeitrag)) return 0;
   if (p <= Currency::FromInt(a.mindestBasis)) return Sub(mindestbeitrag, FixAufCent(Mul(p, a.pauschalSatz)));
@@ -142,9 +140,7 @@ Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
 }
 
 // Flat wage tax on the pay at `satz` percent.
-double Pauschalsteuer(Currency t, int16_t satz) {
-  return Div(Mul(t, satz), int16_t{100});
-}
+double Pauschalsteuer(Currency t, int16_t satz) { return Div(Mul(t, satz), int16_t{100}); }
 
 // Surcharge and church tax on that flat wage tax.
 double PauschalsteuerZuschlaege(const Rechenstand& rs, Currency t, int16_t satz) {

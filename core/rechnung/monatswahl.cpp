@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
-#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -134,8 +134,8 @@ void Einzeljahresregeln(Rechenstand& rs) {
 void Minijobgrenze2022und2023(Rechenstand& rs) {
   if (rs.JahrCode == 122 && rs.RechenMonat >= 10) SVTabellenfuellen(rs);
   if (rs.JahrCode == 122 || rs.JahrCode == 123) {
-    rs.GeringGrenze = Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu,
-                                   rs.KnappschaftVersichert);
+    rs.GeringGrenze =
+        Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu, rs.KnappschaftVersichert);
   }
 }
 
@@ -209,8 +209,8 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
 
   // The month-dependent table entries follow the new month.
   SVTabellenfuellen(rs);
-  rs.GeringGrenze = Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu,
-                                 rs.KnappschaftVersichert);
+  rs.GeringGrenze =
+      Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu, rs.KnappschaftVersichert);
   PauschAltRechtSetzen(rs);
   Dezember2015Hinweis(k);
   Einzeljahresregeln(rs);

@@ -1,9 +1,9 @@
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 
+#include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
-#include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
@@ -26,16 +26,14 @@ using platform::Op;
 using platform::Sub;
 
 constexpr int16_t kDezember = 12;
-constexpr int16_t kBremen = 3;     // in the West list
-constexpr int16_t kSaarland = 9;   // in the West list
+constexpr int16_t kBremen = 3;    // in the West list
+constexpr int16_t kSaarland = 9;  // in the West list
 constexpr float kVWLGrenzeBis1998 = 78.0f;
 constexpr int16_t kDVGrenzeAb2019 = 146;
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
-bool Dezember2015(const Rechenstand& rs) {
-  return rs.JahrCode == 115 && rs.RechenMonat == kDezember;
-}
+bool Dezember2015(const Rechenstand& rs) { return rs.JahrCode == 115 && rs.RechenMonat == kDezember; }
 
 // ---- Care flag, tables and year; extra health rate; capital-forming payments --------------
 
@@ -127,8 +125,7 @@ void KinderfreibetragAnzeige(Rechenkontext& k) {
 
 // The gross as the two scroll bars hold it: whole units and hundredths, exact in cents.
 Currency ReglerBrutto(const LohnBasis& lohn) {
-  return Currency::FromInt(lohn.GeldEingabe.value()) +
-         Currency::FromRaw(int64_t{lohn.PfgEingabe.value()} * 100);
+  return Currency::FromInt(lohn.GeldEingabe.value()) + Currency::FromRaw(int64_t{lohn.PfgEingabe.value()} * 100);
 }
 
 // The entered gross as a number; a text that is no number counts as 0.
@@ -184,8 +181,8 @@ void LaufentgeltUndVersorgung(Rechenstand& rs) {
   rs.AlterFreiMonat = 0.0f;
   if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
     rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
-        rs.JahrCode, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
-        rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
+        rs.JahrCode, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat), rs.VersorgBeginnIndex,
+        rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
   }
 }
 
@@ -205,16 +202,14 @@ void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
   const auto b = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
   const float lohnsteuer = Div(Mul(f, b), int16_t{100});
   const float soli =
-      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht),
-          int16_t{100});
-  const float kirche = Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})),
-                                   int16_t{100}),
-                               rs.PauschAltRecht),
-                           rs.KiStPauschalPflicht);
+      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht), int16_t{100});
+  const float kirche =
+      Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})), int16_t{100}),
+              rs.PauschAltRecht),
+          rs.KiStPauschalPflicht);
   rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
-                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) -
-                       Currency::FromSingle(kirche) - Currency::FromSingle(soli) -
-                       Currency::FromSingle(lohnsteuer);
+                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(kirche) -
+                       Currency::FromSingle(soli) - Currency::FromSingle(lohnsteuer);
 }
 
 // ---- Annual wage and its steps; Vorsorgepauschale ----------------------------------------
@@ -232,8 +227,7 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   // deducted per month here, from 2007 from the annual income.
   Currency monatslohn = Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
   if (rs.JahrCode < 107) {
-    const float freibetragMonat =
-        Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
+    const float freibetragMonat = Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
     monatslohn = Sub(monatslohn, freibetragMonat);
   }
   // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
@@ -242,15 +236,14 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   const bool exakt = rs.JahrCode > 105;
   // From 2010 the Vorsorgepauschale is taken from the pay before the pension allowance,
   // earlier from the pay after it.
-  const Currency vorsorgeMonat =
-      rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+  const Currency vorsorgeMonat = rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
 
   lohn.JahresArbeitslohn = static_cast<float>(monatslohn.ToDouble());
   rs.StPflMonatslohn = exakt ? monatslohn : Currency::FromSingle(lohn.JahresArbeitslohn);
   lauf.MonatsZuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
 
-  Currency jahreslohn;     // exact annual wage, from 2006
-  Currency vorsorgeJahr;   // annual base of the Vorsorgepauschale
+  Currency jahreslohn;    // exact annual wage, from 2006
+  Currency vorsorgeJahr;  // annual base of the Vorsorgepauschale
   const bool positiv = exakt ? monatslohn > Currency{} : lohn.JahresArbeitslohn > 0;
   if (positiv) {
     if (exakt) {
@@ -313,10 +306,10 @@ void Freibetragsanzeigen(Rechenkontext& k) {
 
   // Vorsorgepauschale plus the allowances of the tax card, with the relief `e`.
   const auto vorsorgeUndFreibetraege = [&](float e) {
-    const float l = Add(Add(Add(Add(Int(Mul(rs.AlterFreiMonat, int16_t{12})), Int(rs.JahresFreibetrag)),
-                                rs.WKPauschbetrag),
-                            Mul(rs.SAFaktor, rs.SAPauschbetrag)),
-                        e);
+    const float l =
+        Add(Add(Add(Add(Int(Mul(rs.AlterFreiMonat, int16_t{12})), Int(rs.JahresFreibetrag)), rs.WKPauschbetrag),
+                Mul(rs.SAFaktor, rs.SAPauschbetrag)),
+            e);
     return Apply(Op::Add, k.lauf.VorsorgeBetrag, l);
   };
 
@@ -361,8 +354,7 @@ void ZuVersteuerndeEinkommen(Rechenkontext& k) {
   const float sonderausgaben = Mul(rs.SAFaktor, rs.SAPauschbetrag);
   const auto einkommen = [&](int16_t kinderfaktor) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), kinderfaktor);
-    const float vorVorsorge =
-        Sub(Sub(Sub(Sub(g, rs.WKPauschbetrag), kinder), sonderausgaben), rs.EntlastBetrag);
+    const float vorVorsorge = Sub(Sub(Sub(Sub(g, rs.WKPauschbetrag), kinder), sonderausgaben), rs.EntlastBetrag);
     return static_cast<float>(Apply(Op::Sub, vorVorsorge, lauf.VorsorgeBetrag).ToDouble());
   };
   // The measure income of surcharge and church tax always has the child allowances; the

@@ -67,11 +67,16 @@ double Wert(const Rechenkontext& k, const Variant& wert) { return AlsZahl(k, wer
 // The largest whole number not above the value, in the value's own type.
 Variant Ganzteil(const Variant& wert) {
   switch (wert.kind()) {
-    case Variant::Kind::Single: return Int(wert.AsSingle());
-    case Variant::Kind::Double: return Int(wert.AsDouble());
-    case Variant::Kind::Currency: return Int(wert.AsCurrency());
-    case Variant::Kind::Empty: return kNull;
-    default: return wert;  // whole numbers already
+    case Variant::Kind::Single:
+      return Int(wert.AsSingle());
+    case Variant::Kind::Double:
+      return Int(wert.AsDouble());
+    case Variant::Kind::Currency:
+      return Int(wert.AsCurrency());
+    case Variant::Kind::Empty:
+      return kNull;
+    default:
+      return wert;  // whole numbers already
   }
 }
 
@@ -80,8 +85,8 @@ Variant NichtNegativ(const Variant& wert) { return wert.ToDouble() < 0 ? Variant
 // The income-tax tariff with the profile's relief switch and factor; before 2010 the
 // tariff resets the factor, and the profile keeps what the tariff leaves.
 double Tarif(Rechenkontext& k, const Variant& einkommen, int16_t jahr) {
-  const Tarifergebnis t = Einkommensteuertarif(k.rs, einkommen.ToDouble(), jahr, k.rs.ExistenzminimumAus,
-                                               k.rs.FaktorverfWert);
+  const Tarifergebnis t =
+      Einkommensteuertarif(k.rs, einkommen.ToDouble(), jahr, k.rs.ExistenzminimumAus, k.rs.FaktorverfWert);
   k.rs.FaktorverfWert = t.faktor;
   return t.steuer;
 }
@@ -161,8 +166,7 @@ Dezember2015 Massstabsteuer(Rechenkontext& k) {
 Variant Grenzeinkommen(const Rechenkontext& k) {
   const int16_t n = k.lauf.Splittingfaktor;
   const float mehrLohn = Div(int16_t{1200}, n);
-  const Variant mehrVorsorge =
-      Apply(Op::Div, Apply(Op::Sub, k.lauf.VorsorgeBetrag, k.lauf.VorsorgeBetragPlus), n);
+  const Variant mehrVorsorge = Apply(Op::Div, Apply(Op::Sub, k.lauf.VorsorgeBetrag, k.lauf.VorsorgeBetragPlus), n);
   return Apply(Op::Add, Add(k.lohn.ZvEJahr, mehrLohn), mehrVorsorge);
 }
 
@@ -242,12 +246,12 @@ float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // flat wage tax in hundredths
   const int16_t traegt = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
   const float t = Div(Mul(f, traegt), int16_t{100});
-  const float s = Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht),
-                      int16_t{100});
-  const float kist = Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})),
-                                 int16_t{100}),
-                             rs.PauschAltRecht),
-                         rs.KiStPauschalPflicht);
+  const float s =
+      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht), int16_t{100});
+  const float kist =
+      Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})), int16_t{100}),
+              rs.PauschAltRecht),
+          rs.KiStPauschalPflicht);
   return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, kist), s), t));
 }
 
@@ -284,8 +288,7 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
     }
     const Currency jahr = Mul(int16_t{12}, p);
     const Currency korrekturBetrag = Currency::FromDouble(korrektur);
-    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag),
-            Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
+    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag), Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
   }
   const double q = Div(Mul(int16_t{12}, Add(rs.SteuerBruttoBisher, p)), rs.RechenMonat);
   // The projection is a double, and so are its sums.
@@ -293,8 +296,7 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   if (verzicht) {
     return {Add(q, bisher), Add(Add(q, ez), bisher), Sub(Add(Add(q, ez), bisher), kfb)};
   }
-  return {Add(q, bisher), Add(Add(Add(q, ez), bisher), korrektur),
-          Add(Add(Sub(Add(q, ez), kfb), bisher), korrektur)};
+  return {Add(q, bisher), Add(Add(Add(q, ez), bisher), korrektur), Add(Add(Sub(Add(q, ez), kfb), bisher), korrektur)};
 }
 
 // Child allowances of the year that the surcharge measure deducts.
@@ -302,9 +304,12 @@ float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
   switch (rs.LStKlasse) {
     case 1:
     case 2:
-    case 3: return Mul(Mul(rs.KfbZahl, int16_t{2}), rs.KfbBetrag);
-    case 4: return Mul(rs.KfbZahl, rs.KfbBetrag);
-    default: return 0.0f;
+    case 3:
+      return Mul(Mul(rs.KfbZahl, int16_t{2}), rs.KfbBetrag);
+    case 4:
+      return Mul(rs.KfbZahl, rs.KfbBetrag);
+    default:
+      return 0.0f;
   }
 }
 
@@ -355,8 +360,8 @@ void Einmalsteuern(Rechenkontext& k) {
   const double ohne = Jahressteuer(rs, j.J0, y);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
-  rs.EinmalMassstabSteuer = static_cast<float>(rs.JahrCode < 121 ? Jahressteuer(rs, j.M, rs.JahrCode)
-                                                                 : MassstabsteuerAb2021(k, j.J1));
+  rs.EinmalMassstabSteuer =
+      static_cast<float>(rs.JahrCode < 121 ? Jahressteuer(rs, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < 121 || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
@@ -453,10 +458,14 @@ bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0;  // still the annual tax
   if (rs.LandNeu == 0) {
     switch (rs.LandIndex) {
-      case 4: return mitLohnsteuer && klasse1bis4;
-      case 5: return kist > 0;
-      case 10: return klasse1bis4;
-      default: break;
+      case 4:
+        return mitLohnsteuer && klasse1bis4;
+      case 5:
+        return kist > 0;
+      case 10:
+        return klasse1bis4;
+      default:
+        break;
     }
   }
   return mitLohnsteuer;
@@ -526,8 +535,7 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
       soli = kNull;
     } else {
       if (rs.JahrCode >= 106) {
-        const ExactDecimal jahr =
-            SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
+        const ExactDecimal jahr = SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
         soli = SolizuschlagMonat(jahr).ToDouble();
       } else {
         const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
@@ -550,7 +558,7 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
 
 void Steuerstufe(Rechenkontext& k) {
   const Dezember2015 teile = Massstabsteuer(k);  // measure tax of the year
-  Jahreslohnsteuern(k);                           // wage tax and marginal tax of the year
+  Jahreslohnsteuern(k);                          // wage tax and marginal tax of the year
   MinijobOhneLohnsteuer(k);
   Einmalsteuern(k);
   Variant festsatzText;

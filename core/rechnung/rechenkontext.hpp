@@ -14,13 +14,13 @@ namespace tarvex::core {
 // stage needs only for itself stay local to that stage.
 struct Rechenlauf {
   // Inputs, pay and allowances.
-  int16_t Splittingfaktor = 1;   // 2 for class III
-  float MonatsZuschlag = 0;      // 0.0067 before 2008
-  float StufeUnten = 0;          // lower and upper end of the annual wage's step
-  Variant StufeOben;             // a single, or the exact annual amount (currency) from 2010
-  Variant VorsorgeBetrag;        // Vorsorgepauschale for StufeOben and for StufeOben + 1200
+  int16_t Splittingfaktor = 1;  // 2 for class III
+  float MonatsZuschlag = 0;     // 0.0067 before 2008
+  float StufeUnten = 0;         // lower and upper end of the annual wage's step
+  Variant StufeOben;            // a single, or the exact annual amount (currency) from 2010
+  Variant VorsorgeBetrag;       // Vorsorgepauschale for StufeOben and for StufeOben + 1200
   Variant VorsorgeBetragPlus;
-  float ZvEMassstab = 0;         // measure income of surcharge and church tax
+  float ZvEMassstab = 0;  // measure income of surcharge and church tax
   int16_t Kl6Abzug = 0;
   float DVUeberschuss = 0;
 

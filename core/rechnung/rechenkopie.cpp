@@ -81,72 +81,91 @@ platform::InputAnswer StilleEingaben::InputBox(const std::string&, const std::st
 
 void SteuerelementKopieren(const pf::Control& von, pf::Control& nach) {
   Grundeigenschaften(von, nach);
-  Art<pf::Panel>(von, nach, [](const pf::Panel& v, pf::Panel& n) {
-    n.SetCaption(v.caption());
-    n.alignment = v.alignment;
-    n.bevelOuter = v.bevelOuter;
-    n.bevelInner = v.bevelInner;
-    n.flood = v.flood;
-    n.floodPercent = v.floodPercent;
-    n.floodShowPercent = v.floodShowPercent;
-    n.floodColour = v.floodColour;
-  }) || Art<pf::Label>(von, nach, [](const pf::Label& v, pf::Label& n) {
-    n.SetCaption(v.caption());
-    n.alignment = v.alignment;
-    n.border = v.border;
-    n.transparent = v.transparent;
-    n.wordWrap = v.wordWrap;
-  }) || Art<pf::ScrollBar>(von, nach, [](const pf::ScrollBar& v, pf::ScrollBar& n) {
-    n.SetRange(v.min(), v.max());
-    n.SetValue(v.value());
-    n.orientation = v.orientation;
-    n.smallChange = v.smallChange;
-    n.largeChange = v.largeChange;
-  }) || Art<pf::OptionButton>(von, nach, [](const pf::OptionButton& v, pf::OptionButton& n) {
-    n.caption = v.caption;
-    n.highlighted = v.highlighted;
-    n.buttonStyle = v.buttonStyle;
-    n.SetValue(v.value());
-  }) || Art<pf::CheckBox>(von, nach, [](const pf::CheckBox& v, pf::CheckBox& n) {
-    n.caption = v.caption;
-    n.SetValue(v.value());
-  }) || Art<pf::ComboBox>(von, nach, [](const pf::ComboBox& v, pf::ComboBox& n) {
-    n.style = v.style;
-    n.Clear();
-    for (const std::string& eintrag : v.items()) n.AddItem(eintrag);
-    n.SetListIndex(v.listIndex());
-    n.SetText(v.text());
-  }) || Art<pf::TextBox>(von, nach, [](const pf::TextBox& v, pf::TextBox& n) {
-    n.SetText(v.text());
-    n.selStart = v.selStart;
-    n.selLength = v.selLength;
-    n.locked = v.locked;
-    n.multiLine = v.multiLine;
-    n.maxLength = v.maxLength;
-    n.verticalScrollBar = v.verticalScrollBar;
-    n.passwordChar = v.passwordChar;
-    n.alignment = v.alignment;
-  }) || Art<pf::MenuItem>(von, nach, [](const pf::MenuItem& v, pf::MenuItem& n) {
-    n.caption = v.caption;
-    n.shortcut = v.shortcut;
-    n.checked = v.checked;
-  }) || Art<pf::ToolbarButton>(von, nach, [](const pf::ToolbarButton& v, pf::ToolbarButton& n) {
-    n.caption = v.caption;
-    n.picture = v.picture;
-    n.SetValue(v.value());
-  }) || Art<pf::Frame>(von, nach, [](const pf::Frame& v, pf::Frame& n) {
-    n.caption = v.caption;
-  }) || Art<pf::Shape>(von, nach, [](const pf::Shape& v, pf::Shape& n) {
-    n.kind = v.kind;
-    n.filled = v.filled;
-    n.border = v.border;
-    n.borderColour = v.borderColour;
-    n.borderWidth = v.borderWidth;
-  }) || Art<pf::CommandButton>(von, nach, [](const pf::CommandButton& v, pf::CommandButton& n) {
-    n.caption = v.caption;
-    n.defaultButton = v.defaultButton;
-    n.cancelButton = v.cancelButton;
-  });
+  Art<pf::Panel>(von, nach,
+                 [](const pf::Panel& v, pf::Panel& n) {
+                   n.SetCaption(v.caption());
+                   n.alignment = v.alignment;
+                   n.bevelOuter = v.bevelOuter;
+                   n.bevelInner = v.bevelInner;
+                   n.flood = v.flood;
+                   n.floodPercent = v.floodPercent;
+                   n.floodShowPercent = v.floodShowPercent;
+                   n.floodColour = v.floodColour;
+                 }) ||
+      Art<pf::Label>(von, nach,
+                     [](const pf::Label& v, pf::Label& n) {
+                       n.SetCaption(v.caption());
+                       n.alignment = v.alignment;
+                       n.border = v.border;
+                       n.transparent = v.transparent;
+                       n.wordWrap = v.wordWrap;
+                     }) ||
+      Art<pf::ScrollBar>(von, nach,
+                         [](const pf::ScrollBar& v, pf::ScrollBar& n) {
+                           n.SetRange(v.min(), v.max());
+                           n.SetValue(v.value());
+                           n.orientation = v.orientation;
+                           n.smallChange = v.smallChange;
+                           n.largeChange = v.largeChange;
+                         }) ||
+      Art<pf::OptionButton>(von, nach,
+                            [](const pf::OptionButton& v, pf::OptionButton& n) {
+                              n.caption = v.caption;
+                              n.highlighted = v.highlighted;
+                              n.buttonStyle = v.buttonStyle;
+                              n.SetValue(v.value());
+                            }) ||
+      Art<pf::CheckBox>(von, nach,
+                        [](const pf::CheckBox& v, pf::CheckBox& n) {
+                          n.caption = v.caption;
+                          n.SetValue(v.value());
+                        }) ||
+      Art<pf::ComboBox>(von, nach,
+                        [](const pf::ComboBox& v, pf::ComboBox& n) {
+                          n.style = v.style;
+                          n.Clear();
+                          for (const std::string& eintrag : v.items()) n.AddItem(eintrag);
+                          n.SetListIndex(v.listIndex());
+                          n.SetText(v.text());
+                        }) ||
+      Art<pf::TextBox>(von, nach,
+                       [](const pf::TextBox& v, pf::TextBox& n) {
+                         n.SetText(v.text());
+                         n.selStart = v.selStart;
+                         n.selLength = v.selLength;
+                         n.locked = v.locked;
+                         n.multiLine = v.multiLine;
+                         n.maxLength = v.maxLength;
+                         n.verticalScrollBar = v.verticalScrollBar;
+                         n.passwordChar = v.passwordChar;
+                         n.alignment = v.alignment;
+                       }) ||
+      Art<pf::MenuItem>(von, nach,
+                        [](const pf::MenuItem& v, pf::MenuItem& n) {
+                          n.caption = v.caption;
+                          n.shortcut = v.shortcut;
+                          n.checked = v.checked;
+                        }) ||
+      Art<pf::ToolbarButton>(von, nach,
+                             [](const pf::ToolbarButton& v, pf::ToolbarButton& n) {
+                               n.caption = v.caption;
+                               n.picture = v.picture;
+                               n.SetValue(v.value());
+                             }) ||
+      Art<pf::Frame>(von, nach, [](const pf::Frame& v, pf::Frame& n) { n.caption = v.caption; }) ||
+      Art<pf::Shape>(von, nach,
+                     [](const pf::Shape& v, pf::Shape& n) {
+                       n.kind = v.kind;
+                       n.filled = v.filled;
+                       n.border = v.border;
+                       n.borderColour = v.borderColour;
+                       n.borderWidth = v.borderWidth;
+                     }) ||
+      Art<pf::CommandButton>(von, nach, [](const pf::CommandButton& v, pf::CommandButton& n) {
+        n.caption = v.caption;
+        n.defaultButton = v.defaultButton;
+        n.cancelButton = v.cancelButton;
+      });
 }
 
 Rechenkopie::Rechenkopie(const Rechenstand& stand, const LohnBasis& fenster, platform::Colour warnfarbe)

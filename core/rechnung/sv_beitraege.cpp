@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/tarif/beitraege.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -185,8 +185,7 @@ void Arbeitszeitkonto(Rechenkontext& k) {
     return Sub(ANBeitragsanteil(vorher, grenze, satz), ANBeitragsanteil(nachher, grenze, satz));
   };
   // Without a care rate there is no care amount, Saxony split or not.
-  const double pflege =
-      rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
+  const double pflege = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
   // Doubling the levy rates makes the half contribution the whole levy.
   const float u1 = Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs));
   const float u2 = Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs));
@@ -253,8 +252,7 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   const Jahrestabellen& t = rs.tabellen;
   const int vj = Jahrestabellen::JahrIndex(rs.JahrCode) - 1;
   const Zweig kv{t.JahrBBGKV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
-  const Zweig rv{t.JahrBBGRV[Jahrestabellen::Index(vj, rs.BBGGebietRV, rs.KnappschaftVersichert)],
-                 rs.SVBruttoBisherRV};
+  const Zweig rv{t.JahrBBGRV[Jahrestabellen::Index(vj, rs.BBGGebietRV, rs.KnappschaftVersichert)], rs.SVBruttoBisherRV};
   const Zweig av{t.JahrBBGAV[Jahrestabellen::Index(vj, rs.BBGGebietRV)], rs.SVBruttoBisherAV};
   const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
 
@@ -280,8 +278,8 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   rs.EZSVPflAV = rahmen.Anteil(avSatz, av);
 
   if (dm) {
-    for (float* betrag : {&lohn.EinmalKV, &lohn.EinmalRV, &lohn.EinmalAV, &lohn.EinmalPV, &rs.EZSVPflKV,
-                          &rs.EZSVPflRV, &rs.EZSVPflAV}) {
+    for (float* betrag : {&lohn.EinmalKV, &lohn.EinmalRV, &lohn.EinmalAV, &lohn.EinmalPV, &rs.EZSVPflKV, &rs.EZSVPflRV,
+                          &rs.EZSVPflAV}) {
       *betrag = InEuro(*betrag, rs);
     }
   }
@@ -291,8 +289,7 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
 void LaufendeEinmalbeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const Einmalrahmen rahmen{Sub(rs.EZBetrag, dvAbzug), lohn.SVEntgelt, rs.RechenMonat, rs.EZModus,
-                            rs.SVTageAnzahl};
+  const Einmalrahmen rahmen{Sub(rs.EZBetrag, dvAbzug), lohn.SVEntgelt, rs.RechenMonat, rs.EZModus, rs.SVTageAnzahl};
   const Zweig kv{rs.BemGrenzeKV, rs.SVBruttoBisherKV};
   const Zweig rv{rs.BemGrenzeRV, rs.SVBruttoBisherRV};
   const Zweig av{rs.BemGrenzeAV, rs.SVBruttoBisherAV};
@@ -358,8 +355,7 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   }
 
   // From 2005 a direct insurance counted only as tax-free stays liable to contributions.
-  if (rs.JahrCode > 104 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 &&
-      rs.DVVerzicht == 1) {
+  if (rs.JahrCode > 104 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 && rs.DVVerzicht == 1) {
     sv = abweichend ? abw : Add(sv, rs.SteuerfreiDV);
   }
   k.lohn.SVEntgelt = sv;

@@ -33,26 +33,17 @@ struct Formel {
 };
 
 constexpr Formel kFormeln[] = {
-    {103, 12, 5995, 400, 800},   // April to December 2003
-    {105, 12, 5952, 400, 800},   // 2004, 2005
-    {106, 6, 5967, 400, 800},    // January to June 2006
-    {106, 12, 7160, 400, 800},   // July to December 2006
-    {107, 12, 7673, 400, 800},
-    {108, 12, 7732, 400, 800},
-    {109, 12, 7472, 400, 800},
-    {110, 12, 7585, 400, 800},
-    {111, 12, 7435, 400, 800},
-    {112, 12, 7491, 400, 800},
-    {114, 12, 7605, 450, 850},   // 2013, 2014
-    {115, 12, 7585, 450, 850},
-    {116, 12, 7547, 450, 850},
-    {117, 12, 7509, 450, 850},
-    {118, 12, 7547, 450, 850},
-    {119, 6, 7566, 450, 850},    // January to June 2019
-    {119, 12, 7566, 450, 1300},  // July to December 2019
-    {120, 12, 7547, 450, 1300},
-    {122, 9, 7509, 450, 1300},   // 2021, January to September 2022
-    {122, 12, 7009, 520, 1600},  // October to December 2022
+    {103, 12, 5995, 400, 800},  // April to December 2003
+    {105, 12, 5952, 400, 800},  // 2004, 2005
+    {106, 6, 5967, 400, 800},   // January to June 2006
+    {106, 12, 7160, 400, 800},  // July to December 2006
+    {107, 12, 7673, 400, 800},  {108, 12, 7732, 400, 800}, {109, 12, 7472, 400, 800}, {110, 12, 7585, 400, 800},
+    {111, 12, 7435, 400, 800},  {112, 12, 7491, 400, 800}, {114, 12, 7605, 450, 850},  // 2013, 2014
+    {115, 12, 7585, 450, 850},  {116, 12, 7547, 450, 850}, {117, 12, 7509, 450, 850}, {118, 12, 7547, 450, 850},
+    {119, 6, 7566, 450, 850},                               // January to June 2019
+    {119, 12, 7566, 450, 1300},                             // July to December 2019
+    {120, 12, 7547, 450, 1300}, {122, 9, 7509, 450, 1300},  // 2021, January to September 2022
+    {122, 12, 7009, 520, 1600},                             // October to December 2022
     {123, 12, 6922, 520, 2000},
 };
 
@@ -65,8 +56,7 @@ Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
     }
   }
   // In 2013 and 2014 a pay up to 450 under the old law keeps the bounds of 2012.
-  if ((rs.JahrCode == 113 || rs.JahrCode == 114) && rs.GleitAltRecht == 1 &&
-      entgelt <= Currency::FromInt(450)) {
+  if ((rs.JahrCode == 113 || rs.JahrCode == 114) && rs.GleitAltRecht == 1 && entgelt <= Currency::FromInt(450)) {
     formel.g = 400;
     formel.u = 800;
   }
@@ -127,8 +117,8 @@ double KVZusatzSatz(const Rechenstand& rs) {
 
 // The health rate in the zone: the general rate and that part.
 float KVSatzG(const Rechenstand& rs) {
-  return static_cast<float>(Add(Add(rs.BeitrSatzKV, Mul(0.9, Sonderbeitrag(rs))),
-                                Mul(ZusatzAN(rs), rs.BeitrSatzKVZusatz)));
+  return static_cast<float>(
+      Add(Add(rs.BeitrSatzKV, Mul(0.9, Sonderbeitrag(rs))), Mul(ZusatzAN(rs), rs.BeitrSatzKVZusatz)));
 }
 
 // The care adjustment of the employee in points, where it applies.
@@ -230,8 +220,8 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
         Add(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, rs.BeitrSatzKV)), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKV)), allein);
   } else {
     // From 2019 the employer pays half of the extra rate on V.
-    rs.KVZusatzBeitragAN = Currency::FromDouble(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))),
-                                                    ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKVZusatz)));
+    rs.KVZusatzBeitragAN = Currency::FromDouble(
+        Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKVZusatz)));
     lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVSatzG(rs))),
                            ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
   }
@@ -239,9 +229,9 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
   // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
   // childless surcharge is the employee's alone, on BE.
   const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
-  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)),
-                             ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt))),
-                         Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
+  lohn.ANBeitragPV = Add(
+      Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt))),
+      Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
 
   AbgewaehlteZweigeNullen(rs, lohn);
 
@@ -266,9 +256,8 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
 }
 
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
-  return entgelt > Currency::FromSingle(rs.GeringGrenze) &&
-         entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) && rs.GleitzoneAn != 0 &&
-         AbMonat(rs, 2003, 4);
+  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
+         rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
 
 namespace tarvex::core {
 

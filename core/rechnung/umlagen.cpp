@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/tarif/beitraege.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -47,8 +47,8 @@ double EinmalfeldWert(const std::string& caption, const platform::Separators& tr
   return GelesenOderNull(caption, trenner);
 }
 
-Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze,
-               int16_t monate, float bisher) {
+Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
+               float bisher) {
   return Einmalbeitrag(zahlung, entgelt, satz, grenze, monate, rs.EZModus, rs.SVTageAnzahl, bisher);
 }
 
@@ -62,13 +62,19 @@ Variant AlsZahl(const Variant& wert, const platform::Separators& trenner) {
 
 float AlsSingle(const Variant& wert) {
   switch (wert.kind()) {
-    case Variant::Kind::Int16: return static_cast<float>(wert.AsInt16());
-    case Variant::Kind::Int32: return static_cast<float>(wert.AsInt32());
-    case Variant::Kind::Single: return wert.AsSingle();
-    case Variant::Kind::Double: return static_cast<float>(wert.AsDouble());
-    case Variant::Kind::Currency: return platform::ToSingle(platform::DigitsOf(wert.AsCurrency()));
+    case Variant::Kind::Int16:
+      return static_cast<float>(wert.AsInt16());
+    case Variant::Kind::Int32:
+      return static_cast<float>(wert.AsInt32());
+    case Variant::Kind::Single:
+      return wert.AsSingle();
+    case Variant::Kind::Double:
+      return static_cast<float>(wert.AsDouble());
+    case Variant::Kind::Currency:
+      return platform::ToSingle(platform::DigitsOf(wert.AsCurrency()));
     case Variant::Kind::Empty:
-    case Variant::Kind::Text: break;
+    case Variant::Kind::Text:
+      break;
   }
   return 0.0f;
 }
@@ -98,9 +104,8 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
-  float* const teile[] = {&lohn.UebANEinmalSteuer, &lohn.UebANEinmalSoli, &lohn.UebANEinmalKiSt,
-                          &lohn.UebANEinmalKV,     &lohn.UebANEinmalRV,   &lohn.UebANEinmalAV,
-                          &lohn.UebANEinmalPV};
+  float* const teile[] = {&lohn.UebANEinmalSteuer, &lohn.UebANEinmalSoli, &lohn.UebANEinmalKiSt, &lohn.UebANEinmalKV,
+                          &lohn.UebANEinmalRV,     &lohn.UebANEinmalAV,   &lohn.UebANEinmalPV};
   for (int i = 1; i <= 7; ++i) {
     *teile[i - 1] = static_cast<float>(EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators));
   }
@@ -114,12 +119,10 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   if (arbeitgeber::MiniJobOptionenGelten(k)) {
     lohn.UebAGEinmalRV = 0;  // the unemployment entry keeps its value
   } else {
-    lohn.UebAGEinmalRV = static_cast<float>(
-        Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeRV, saetze.AGSatzRV),
-            ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
-    lohn.UebAGEinmalAV = static_cast<float>(
-        Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
-            ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
+    lohn.UebAGEinmalRV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeRV, saetze.AGSatzRV),
+                                                ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
+    lohn.UebAGEinmalAV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
+                                                ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
     if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) lohn.UebAGEinmalAV = 0;
   }
 
@@ -127,8 +130,7 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   lohn.U1Einmal = int16_t{0};
   lohn.U2Einmal = int16_t{0};
   lohn.U3Einmal = Div(Mul(e0, rs.InsoUmlageSatz), kHundert);
-  lohn.BGEinmal = platform::Apply(Op::Div, platform::Apply(Op::Mul, e0, AlsZahl(rs.SatzBG, rs.separators)),
-                                  kHundert);
+  lohn.BGEinmal = platform::Apply(Op::Div, platform::Apply(Op::Mul, e0, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
   lohn.KammerEinmal = static_cast<float>(Div(Mul(e0, rs.KammerSatz), kHundert));
 }
 
@@ -154,15 +156,15 @@ void Einmalspalte(Rechenkontext& k) {
   if (rs.EZBetrag > 0) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
     const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
-    lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt,
-                                        Mul(int16_t{2}, rs.InsoUmlageSatz), rs.BemGrenzeRV,
-                                        rs.RechenMonat, rs.SVBruttoBisherRV);
+    lohn.U3Einmal =
+        arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, rs.InsoUmlageSatz),
+                            rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {
     lohn.U3Einmal = int16_t{0};
   }
 
-  lohn.BGEinmal = platform::Apply(
-      Op::Div, platform::Apply(Op::Mul, rs.EZBetrag, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
+  lohn.BGEinmal =
+      platform::Apply(Op::Div, platform::Apply(Op::Mul, rs.EZBetrag, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
   lohn.KammerEinmal = Div(Mul(rs.KammerSatz, rs.EZBetrag), kHundert);
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
@@ -182,10 +184,14 @@ float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
 // Int(x) of the number a variant holds, keeping its type.
 Variant IntVon(const Variant& wert) {
   switch (wert.kind()) {
-    case Variant::Kind::Single: return platform::Int(wert.AsSingle());
-    case Variant::Kind::Double: return platform::Int(wert.AsDouble());
-    case Variant::Kind::Currency: return platform::Int(wert.AsCurrency());
-    default: return wert;
+    case Variant::Kind::Single:
+      return platform::Int(wert.AsSingle());
+    case Variant::Kind::Double:
+      return platform::Int(wert.AsDouble());
+    case Variant::Kind::Currency:
+      return platform::Int(wert.AsCurrency());
+    default:
+      return wert;
   }
 }
 
@@ -209,8 +215,7 @@ void Monatsumlagen(Rechenkontext& k) {
   // In the transition zone the levies follow the employee's reduced base, unless the
   // mini-job pension top-up keeps the full pay.
   Currency basis = lohn.SVEntgelt;
-  const bool inGleitzone = AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 &&
-                           Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
+  const bool inGleitzone = AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
                            lohn.SVEntgelt < Currency::FromSingle(rs.GleitzoneObergrenze);
   if (inGleitzone && !(rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0)) {
     basis = rs.GleitzoneEntgeltAN;
@@ -260,12 +265,10 @@ void AGPauschalsteuern(Rechenkontext& k) {
       e0Monat = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
       e0Einmal = e0Monat;
     }
-    const float faktor =
-        Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
+    const float faktor = Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
     const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));
     rs.AGPauschalsteuer = static_cast<float>(Div(Mul(monat, faktor), kHundert));
-    lohn.AGPauschEinmal =
-        static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
+    lohn.AGPauschEinmal = static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
   } else if (rs.DVVerzicht == 1) {
     rs.AGPauschalsteuer = anteilAG;
     lohn.AGPauschEinmal = 0;
@@ -280,8 +283,8 @@ void AGPauschalsteuern(Rechenkontext& k) {
 
   // From April 2003 the employer pays the 2 % flat tax of a mini-job.
   if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
-    rs.AGPauschalsteuer = static_cast<float>(
-        Add(rs.AGPauschalsteuer, platform::KaufmRunden(Mul(rs.StPflMonatslohn, 0.02), int16_t{2})));
+    rs.AGPauschalsteuer =
+        static_cast<float>(Add(rs.AGPauschalsteuer, platform::KaufmRunden(Mul(rs.StPflMonatslohn, 0.02), int16_t{2})));
   }
 }
 

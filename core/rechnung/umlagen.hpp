@@ -58,8 +58,8 @@ double EinmalfeldWert(const std::string& caption, const platform::Separators& tr
 
 // The contribution share on a one-off payment (Einmalbeitrag) with the profile's one-off mode
 // and social-insurance days: a double, or the int16 0 when the payment has no room.
-Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze,
-               int16_t monate, float bisher);
+Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
+               float bisher);
 
 // A number held in a variant (a text read in the user's locale); 0 when it is none.
 Variant AlsZahl(const Variant& wert, const platform::Separators& trenner);

@@ -90,9 +90,7 @@ double AufCentGerundet(Currency entgelt, float grenze, float satz, int faktor, i
 }
 
 // Rounds a doubled half up to the next whole currency unit unless its fraction is below 0.01.
-double VerdoppeltAufgerundet(double haelfte) {
-  return Int(Add(Mul(int16_t{2}, haelfte), 0.99));
-}
+double VerdoppeltAufgerundet(double haelfte) { return Int(Add(Mul(int16_t{2}, haelfte), 0.99)); }
 
 // The health rates of a voluntarily or privately insured employee and of the employer's
 // subsidy; they enter the half contributions as singles.
@@ -108,11 +106,9 @@ KVSaetze KVSaetzeBerechnen(const Rechenstand& rs) {
 
   // Before 2015 the employee bears the 0.9-point special contribution (from July 2005) and
   // no extra rate; from 2015 the extra rate.
-  const auto sonderbeitrag =
-      static_cast<int16_t>(rs.KVSonderbeitragBis2014 * rs.KVSonderbeitragAbJuli2005);
+  const auto sonderbeitrag = static_cast<int16_t>(rs.KVSonderbeitragBis2014 * rs.KVSonderbeitragAbJuli2005);
   const auto zusatzAN = static_cast<int16_t>(1 - rs.KVSonderbeitragBis2014);
-  const double arbeitnehmer = Add(Add(rs.BeitrSatzKV, Mul(0.9, sonderbeitrag)),
-                                  Mul(zusatzAN, rs.BeitrSatzKVZusatz));
+  const double arbeitnehmer = Add(Add(rs.BeitrSatzKV, Mul(0.9, sonderbeitrag)), Mul(zusatzAN, rs.BeitrSatzKVZusatz));
   return {arbeitgeber, static_cast<float>(arbeitnehmer)};
 }
 
@@ -150,10 +146,9 @@ void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
   const float satzAG = Add(Sub(rs.BeitrSatzPV, rs.FeiertagKomp), int16_t{1});
   rs.PrivPVZuschuss = static_cast<float>(ANBeitragsanteil(grenze, rs.BemGrenzeKV, satzAG));
 
-  const auto zuschlagFaktor =
-      static_cast<int16_t>(2 * rs.PVZuschlagPflicht * rs.PVKinderlosAb2005);
-  const float satzAN = Add(Add(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1)),
-                           Mul(zuschlagFaktor, rs.PVZuAbschlag));
+  const auto zuschlagFaktor = static_cast<int16_t>(2 * rs.PVZuschlagPflicht * rs.PVKinderlosAb2005);
+  const float satzAN =
+      Add(Add(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1)), Mul(zuschlagFaktor, rs.PVZuAbschlag));
   const double anteilAN = ANBeitragsanteil(grenze, rs.BemGrenzePV, satzAN);
   rs.PrivPVBeitrag = static_cast<float>(Add(rs.PrivPVZuschuss, anteilAN));
   // Without a care rate (before 1995) there is no care amount on either side, Saxony split
@@ -195,12 +190,18 @@ double Kammerbeitragsanteil(Currency betrag, float grenze, float prozent) {
 
 float PVKinderZuAbschlag(int16_t stufe, int16_t /*jahr*/, int16_t /*monat*/) {
   switch (stufe) {
-    case 0: return 0.6f;  // childless
-    case 3: return -0.25f;
-    case 4: return -0.5f;
-    case 5: return -0.75f;
-    case 6: return -1.0f;
-    default: return 0.0f;  // one child (1, 2) or an unknown step
+    case 0:
+      return 0.6f;  // childless
+    case 3:
+      return -0.25f;
+    case 4:
+      return -0.5f;
+    case 5:
+      return -0.75f;
+    case 6:
+      return -1.0f;
+    default:
+      return 0.0f;  // one child (1, 2) or an unknown step
   }
 }
 

@@ -16,14 +16,10 @@ constexpr const char* kSuffixDM = " DM";
 constexpr const char* kSuffixEUR = "EUR";
 constexpr const char* kSuffixEuroZeichen = "  €";
 
-std::string Euroendung(const Rechenstand& rs) {
-  return rs.EuroAlsText != 0 ? kSuffixEUR : kSuffixEuroZeichen;
-}
+std::string Euroendung(const Rechenstand& rs) { return rs.EuroAlsText != 0 ? kSuffixEUR : kSuffixEuroZeichen; }
 
 // DM up to 2001, euro from 2002.
-std::string Waehrungsendung(const Rechenstand& rs) {
-  return rs.JahrCode < 102 ? kSuffixDM : Euroendung(rs);
-}
+std::string Waehrungsendung(const Rechenstand& rs) { return rs.JahrCode < 102 ? kSuffixDM : Euroendung(rs); }
 
 bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -54,12 +50,11 @@ constexpr std::array<const char*, 17> kLaender{
     // the new states
     "Berlin", "Brandenburg", "Mecklenburg-Vorpommern", "Sachsen", "Sachsen-Anhalt", "Thüringen",
     // the old states
-    "Baden-Württemberg", "Bayern", "Berlin", "Bremen", "Hamburg", "Hessen", "Niedersachsen",
-    "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Schleswig-Holstein"};
+    "Baden-Württemberg", "Bayern", "Berlin", "Bremen", "Hamburg", "Hessen", "Niedersachsen", "Nordrhein-Westfalen",
+    "Rheinland-Pfalz", "Saarland", "Schleswig-Holstein"};
 
-constexpr std::array<const char*, 12> kMonate{
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr std::array<const char*, 12> kMonate{"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                              "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 }  // namespace
 
@@ -81,21 +76,13 @@ std::string DMalsEurotext(const Rechenstand& rs, const std::string& betrag) {
   return platform::FormatNumber(euro, "Standard", rs.separators) + Euroendung(rs);
 }
 
-std::string Linksbuendig32(const Rechenstand& rs, const Variant& text) {
-  return Feld(AlsText(rs, text), true, 32);
-}
+std::string Linksbuendig32(const Rechenstand& rs, const Variant& text) { return Feld(AlsText(rs, text), true, 32); }
 
-std::string Linksbuendig25(const Rechenstand& rs, const Variant& text) {
-  return Feld(AlsText(rs, text), true, 25);
-}
+std::string Linksbuendig25(const Rechenstand& rs, const Variant& text) { return Feld(AlsText(rs, text), true, 25); }
 
-std::string Rechtsbuendig12(const Rechenstand& rs, const Variant& text) {
-  return Feld(AlsText(rs, text), false, 12);
-}
+std::string Rechtsbuendig12(const Rechenstand& rs, const Variant& text) { return Feld(AlsText(rs, text), false, 12); }
 
-std::string Rechtsbuendig14(const Rechenstand& rs, const Variant& text) {
-  return Feld(AlsText(rs, text), false, 14);
-}
+std::string Rechtsbuendig14(const Rechenstand& rs, const Variant& text) { return Feld(AlsText(rs, text), false, 14); }
 
 std::string Rechtsbuendig24(const std::string& text) { return Feld(text, false, 24); }
 std::string Rechtsbuendig35(const std::string& text) { return Feld(text, false, 35); }

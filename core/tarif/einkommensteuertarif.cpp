@@ -44,26 +44,50 @@ struct AlterTarif {
 constexpr Zone kOhne{Form::R, 0, 0, 0, 0};
 
 constexpr std::array<AlterTarif, 9> kAlteTarife{{
-    {92, 95, {5616, 8153, 120041, 0},
+    {92,
+     95,
+     {5616, 8153, 120041, 0},
      {{{Form::R, 0, 190, 0, 1067}, {Form::S, 8100, 151940, 1900, 472}, {Form::R, 0, 530, 0, 22842}, kOhne}}},
-    {96, 97, {12095, 55727, 120041, 0},
-     {{{Form::Se, 12042, 86.63f, 2590, 0}, {Form::Se, 55674, 151.91f, 3346, 12949},
-       {Form::R, 0, 530, 0, 22842}, kOhne}}},
-    {98, 98, {12365, 58643, 120041, 0},
-     {{{Form::Se, 12312, 91.19f, 2590, 0}, {Form::Se, 58590, 151.96f, 3434, 13938},
-       {Form::R, 0, 530, 0, 22843}, kOhne}}},
-    {99, 99, {13067, 17063, 66365, 120041},
-     {{{Form::S, 13014, 350350, 2390, 0}, {Form::S, 17010, 101310, 2670, 1011},
-       {Form::S, 66312, 151930, 3669, 16637}, {Form::R, 0, 530, 0, 22886}}}},
-    {100, 100, {13499, 17495, 114695, 0},
+    {96,
+     97,
+     {12095, 55727, 120041, 0},
+     {{{Form::Se, 12042, 86.63f, 2590, 0},
+       {Form::Se, 55674, 151.91f, 3346, 12949},
+       {Form::R, 0, 530, 0, 22842},
+       kOhne}}},
+    {98,
+     98,
+     {12365, 58643, 120041, 0},
+     {{{Form::Se, 12312, 91.19f, 2590, 0},
+       {Form::Se, 58590, 151.96f, 3434, 13938},
+       {Form::R, 0, 530, 0, 22843},
+       kOhne}}},
+    {99,
+     99,
+     {13067, 17063, 66365, 120041},
+     {{{Form::S, 13014, 350350, 2390, 0},
+       {Form::S, 17010, 101310, 2670, 1011},
+       {Form::S, 66312, 151930, 3669, 16637},
+       {Form::R, 0, 530, 0, 22886}}}},
+    {100,
+     100,
+     {13499, 17495, 114695, 0},
      {{{Form::H, 13446, 262760, 2290, 0}, {Form::S, 17442, 133740, 2500, 957}, {Form::R, 0, 510, 0, 20575}, kOhne}}},
-    {101, 101, {14093, 18089, 107567, 0},
+    {101,
+     101,
+     {14093, 18089, 107567, 0},
      {{{Form::S, 14040, 387890, 1990, 0}, {Form::S, 18036, 142490, 2300, 857}, {Form::R, 0, 485, 0, 19299}, kOhne}}},
-    {102, 103, {7235, 9251, 55007, 0},
+    {102,
+     103,
+     {7235, 9251, 55007, 0},
      {{{Form::P, 7200, 768.85, 1990, 0}, {Form::P, 9216, 278.65, 2300, 432}, {Form::R, 0, 485, 0, 9872}, kOhne}}},
-    {104, 104, {7664, 12739, 52151, 0},
+    {104,
+     104,
+     {7664, 12739, 52151, 0},
      {{{Form::S, 7664, 793100, 1600, 0}, {Form::P, 12739, 265.78, 2405, 1016}, {Form::R, 0, 450, 0, 8845}, kOhne}}},
-    {105, 105, {7664, 12739, 52151, 0},
+    {105,
+     105,
+     {7664, 12739, 52151, 0},
      {{{Form::P, 7664, 883.74, 1500, 0}, {Form::P, 12739, 228.74, 2397, 989}, {Form::R, 0, 420, 0, 7914}, kOhne}}},
 }};
 
@@ -77,16 +101,20 @@ const AlterTarif& AlterTarifDesJahres(int16_t jahr) {
 double Zonensteuer(const Zone& z, double x) {
   const double y = tarif::Zonenabstand(x, z.basis);
   switch (z.form) {
-    case Form::S: return tarif::Stufenform(z.k, z.l, z.c, y);
+    case Form::S:
+      return tarif::Stufenform(z.k, z.l, z.c, y);
     case Form::Se: {
       // The single coefficient times 1000 and times y without rounding in between.
       const long double k = 1000.0L * static_cast<long double>(z.k);
       const double ky = static_cast<double>(Int(k * static_cast<long double>(y)));
       return Int((ky / 1000 + z.l) * 1000 * y) / 1000 + z.c;
     }
-    case Form::H: return (Int(z.k * y) / 1000 + z.l) * y;
-    case Form::P: return (z.k * y + z.l) * y + z.c;
-    case Form::R: return tarif::Linearform(z.k, z.c, x);
+    case Form::H:
+      return (Int(z.k * y) / 1000 + z.l) * y;
+    case Form::P:
+      return (z.k * y + z.l) * y + z.c;
+    case Form::R:
+      return tarif::Linearform(z.k, z.c, x);
   }
   return 0;
 }
@@ -208,17 +236,26 @@ std::optional<ExactDecimal> EinkommensteuertarifExakt(const Rechenstand& rs, con
   const ExakterTarif& t = ExakterTarifDesJahres(rs, std::clamp<int16_t>(jahr, 106, 123));
   ExactDecimal d;
   switch (ExakteZone(t, einkommen)) {
-    case 0: return std::nullopt;
-    case 1: d = Quadratisch(einkommen, t.b1, t.a1, t.l1, 0); break;
-    case 2: d = Quadratisch(einkommen, t.b2, t.a2, 2397, t.c2); break;
-    case 3: d = Linear(einkommen, 42, t.c3); break;
-    default: d = Linear(einkommen, 45, t.c4); break;
+    case 0:
+      return std::nullopt;
+    case 1:
+      d = Quadratisch(einkommen, t.b1, t.a1, t.l1, 0);
+      break;
+    case 2:
+      d = Quadratisch(einkommen, t.b2, t.a2, 2397, t.c2);
+      break;
+    case 3:
+      d = Linear(einkommen, 42, t.c3);
+      break;
+    default:
+      d = Linear(einkommen, 45, t.c4);
+      break;
   }
   return std::max(d.Floor(), ExactDecimal::FromInt(0));
 }
 
-Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int16_t jahr,
-                                   int16_t ohneEntlastung, double faktor) {
+Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int16_t jahr, int16_t ohneEntlastung,
+                                   double faktor) {
   jahr = tarif::BegrenzterJahrCode(jahr);
   // The factor procedure of class IV exists from 2010.
   if (jahr < 110) faktor = 1.0;

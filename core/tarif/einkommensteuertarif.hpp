@@ -18,16 +18,15 @@ struct Tarifergebnis {
 // Annual income tax of the basic table for the year code `jahr` (92..123, clamped), for a
 // taxable income already rounded to the table step. Reads RechenMonat (2022).
 // `ohneEntlastung` non-zero switches the 1994/1995 low-income relief off.
-Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int16_t jahr,
-                                   int16_t ohneEntlastung, double faktor);
+Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int16_t jahr, int16_t ohneEntlastung,
+                                   double faktor);
 
 // The tariff of the years from 2006 (year codes 106..123, others clamped to that range) in
 // exact decimal arithmetic: the annual tax of the basic table for an exact income, floored
 // once at the end, never negative, without the factor. Empty in the tax-free zone. Reads
 // RechenMonat (2022). The class V/VI step evaluates it at 1.25 and 0.75 times the income.
 std::optional<platform::ExactDecimal> EinkommensteuertarifExakt(const Rechenstand& rs,
-                                                                const platform::ExactDecimal& einkommen,
-                                                                int16_t jahr);
+                                                                const platform::ExactDecimal& einkommen, int16_t jahr);
 
 // Annual wage tax of 1993 with that year's low-income relief by class (class 3: half of
 // the couple's income and tax). Leaves FaktorverfWert at 1.0, as every tariff before 2010.

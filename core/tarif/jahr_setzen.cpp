@@ -26,16 +26,13 @@ struct Monatswert {
 
   // Implicit, so a value that holds the whole year is written as a plain number.
   constexpr Monatswert(float wert) : vor(wert), ab(wert), abMonat(1) {}
-  constexpr Monatswert(float vorher, int16_t monat, float danach)
-      : vor(vorher), ab(danach), abMonat(monat) {}
+  constexpr Monatswert(float vorher, int16_t monat, float danach) : vor(vorher), ab(danach), abMonat(monat) {}
 
   constexpr float Wert(int16_t monat) const { return monat >= abMonat ? ab : vor; }
 };
 
 // Wechsel(20.3f, kApril, 19.5f) reads "20.3; from April 19.5": a rate that changed within the year.
-constexpr Monatswert Wechsel(float vorher, int16_t monat, float danach) {
-  return Monatswert(vorher, monat, danach);
-}
+constexpr Monatswert Wechsel(float vorher, int16_t monat, float danach) { return Monatswert(vorher, monat, danach); }
 
 // Rates in percent (employee and employer together) and the flat wage-tax rate.
 struct Saetze {
@@ -261,17 +258,11 @@ static_assert(kJahreszeilen.back().jahr == kLetztesJahr);
 
 constexpr int Jahr(int jahr) { return jahr - kErstesTabellenjahr; }
 
-constexpr int Idx(int jahr, int region, int schema = 0) {
-  return Jahrestabellen::Index(Jahr(jahr), region, schema);
-}
+constexpr int Idx(int jahr, int region, int schema = 0) { return Jahrestabellen::Index(Jahr(jahr), region, schema); }
 
-const Saetze& SatzZeile(int16_t jahrCode) {
-  return kSaetze[Jahrestabellen::JahrIndex(jahrCode)];
-}
+const Saetze& SatzZeile(int16_t jahrCode) { return kSaetze[Jahrestabellen::JahrIndex(jahrCode)]; }
 
-const Jahreszeile& JahresZeile(int16_t jahrCode) {
-  return kJahreszeilen[jahrCode - kErsterJahrCode];
-}
+const Jahreszeile& JahresZeile(int16_t jahrCode) { return kJahreszeilen[jahrCode - kErsterJahrCode]; }
 
 void SaetzeFuellen(Jahrestabellen& t, int16_t monat) {
   for (const Saetze& z : kSaetze) {
@@ -295,8 +286,7 @@ void BemessungsgrenzenFuellen(Jahrestabellen& t) {
     for (int region = 0; region <= 1; ++region) {
       // Unemployment insurance follows the general pension ceiling, care the health ceiling.
       t.JahrBBGAV[Idx(z.jahr, region)] = t.JahrBBGRV[Idx(z.jahr, region, 0)];
-      t.JahrBBGPV[Idx(z.jahr, region)] =
-          z.jahr >= kErstesPflegejahr ? t.JahrBBGKV[Idx(z.jahr, region)] : 0.0f;
+      t.JahrBBGPV[Idx(z.jahr, region)] = z.jahr >= kErstesPflegejahr ? t.JahrBBGKV[Idx(z.jahr, region)] : 0.0f;
     }
   }
 }

@@ -29,14 +29,9 @@ struct Jahreswerte {
 };
 
 constexpr Jahreswerte kJahreswerte[] = {
-    {100, 54, 2, 2000, 108, 5616},
-    {101, 54, 0, 2000, 108, 5616},
-    {103, 36, 0, 1044, 36, 2340},
-    {111, 1, 0, 920, 36, 1308},
-    {115, 1, 0, 1000, 36, 1308},
-    {121, 1, 0, 1000, 36, 1908},
-    {122, 1, 0, 1000, 36, 4008},
-    {123, 1, 0, 1230, 36, 4260},
+    {100, 54, 2, 2000, 108, 5616}, {101, 54, 0, 2000, 108, 5616}, {103, 36, 0, 1044, 36, 2340},
+    {111, 1, 0, 920, 36, 1308},    {115, 1, 0, 1000, 36, 1308},   {121, 1, 0, 1000, 36, 1908},
+    {122, 1, 0, 1000, 36, 4008},   {123, 1, 0, 1230, 36, 4260},
 };
 
 const Jahreswerte& JahreswerteZu(int16_t jahr) {
@@ -79,8 +74,8 @@ float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr) {
   return Arbeitnehmerpauschbetrag(rs, JahreswerteZu(j));
 }
 
-JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto,
-                                          int16_t klasse, int16_t tabelle, int16_t jahr) {
+JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
+                                          int16_t tabelle, int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const Jahreswerte& werte = JahreswerteZu(jahr);
   const int16_t s = werte.stufe;
@@ -110,8 +105,7 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
       ergebnis.steuer = Grundtarif(rs, AufStufe(l - wk - sa - vorsorge(1), s), jahr);
       break;
     case 2:
-      ergebnis.steuer =
-          Grundtarif(rs, AufStufe(l - ergebnis.EntlastBetrag - sa - wk - vorsorge(1), s), jahr);
+      ergebnis.steuer = Grundtarif(rs, AufStufe(l - ergebnis.EntlastBetrag - sa - wk - vorsorge(1), s), jahr);
       break;
     case 3: {
       // Splitting: the couple's special-expenses lump sum is doubled up to 2009.

@@ -7,9 +7,9 @@
 namespace tarvex::core {
 
 struct JahreslohnsteuerErgebnis {
-  double steuer = 0;           // annual wage tax in whole currency units
-  Variant jahresbrutto;        // the wage rounded down to the table step (a double)
-  float SAPauschbetrag = 0;    // for the caller to store in Rechenstand
+  double steuer = 0;         // annual wage tax in whole currency units
+  Variant jahresbrutto;      // the wage rounded down to the table step (a double)
+  float SAPauschbetrag = 0;  // for the caller to store in Rechenstand
   float EntlastBetrag = 0;
 };
 
@@ -20,7 +20,7 @@ struct JahreslohnsteuerErgebnis {
 // follows the calculation month where it changed within a year).
 float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr);
 
-JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto,
-                                          int16_t klasse, int16_t tabelle, int16_t jahr);
+JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
+                                          int16_t tabelle, int16_t jahr);
 
 }  // namespace tarvex::core

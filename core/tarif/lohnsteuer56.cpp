@@ -39,8 +39,8 @@ struct Grenzen56 {
   int16_t abMonat;  // 2022: the row applies from this calculation month
   int16_t w1;
   float w2;
-  int32_t w3;       // 0: no W3
-  float satz;       // rate above W1 and W2
+  int32_t w3;  // 0: no W3
+  float satz;  // rate above W1 and W2
 };
 
 constexpr std::array<Grenzen56, 20> kGrenzen{{
@@ -91,10 +91,14 @@ Variant Mal(const Variant& a, const Variant& b) { return platform::Apply(Op::Mul
 // Int of a number, keeping its type.
 Variant Ganz(const Variant& v) {
   switch (v.kind()) {
-    case Variant::Kind::Single: return Int(v.AsSingle());
-    case Variant::Kind::Currency: return Int(v.AsCurrency());
-    case Variant::Kind::Double: return Int(v.AsDouble());
-    default: return v;
+    case Variant::Kind::Single:
+      return Int(v.AsSingle());
+    case Variant::Kind::Currency:
+      return Int(v.AsCurrency());
+    case Variant::Kind::Double:
+      return Int(v.AsDouble());
+    default:
+      return v;
   }
 }
 
@@ -102,9 +106,7 @@ Variant Lohnsteuer56Alt(const Rechenstand& rs, const Variant& einkommen, int16_t
   if (einkommen.ToDouble() <= 0) return int16_t{0};
   const Regel56Alt& r = ZeileDesJahres(kAlteRegeln, jahr);
   const float x = std::min(tarif::AlsSingle(einkommen), r.grenze);
-  const auto tarif = [&](double v) {
-    return Int(Einkommensteuertarif(rs, v, jahr, 1, rs.FaktorverfWert).steuer);
-  };
+  const auto tarif = [&](double v) { return Int(Einkommensteuertarif(rs, v, jahr, 1, rs.FaktorverfWert).steuer); };
   const double d = 2 * (tarif(1.25 * x) - tarif(0.75 * x));
   // The rate's single value times the income without rounding in between (0.19 x 1000 = 189.99...).
   const float m = static_cast<float>(Int(static_cast<long double>(r.eingangssatz) * x));

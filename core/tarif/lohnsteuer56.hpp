@@ -7,8 +7,8 @@
 namespace tarvex::core {
 
 struct Lohnsteuer56Ergebnis {
-  Variant steuer;      // annual wage tax, a whole amount
-  Variant einkommen;   // the income as the call leaves it: +27 in 2001, +18 in 2002-2003
+  Variant steuer;     // annual wage tax, a whole amount
+  Variant einkommen;  // the income as the call leaves it: +27 in 2001, +18 in 2002-2003
 };
 
 // Annual wage tax of classes V and VI for an income rounded to the table step. The

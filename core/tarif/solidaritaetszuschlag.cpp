@@ -55,8 +55,8 @@ ExactDecimal SolizuschlagJahr(const ExactDecimal& steuer, int16_t n, float satz,
   if (steuer <= grenze) return null;
   const ExactDecimal voll = (steuer * ExactDecimal::FromSingle(satz)).DivPow10(2).Floor(2);
   // The phase-in takes 20 % of the excess up to 2020, 11.9 % from 2021.
-  const ExactDecimal zonensatz = jahr <= 120 ? ExactDecimal::FromInt(2).DivPow10(1)
-                                             : ExactDecimal::FromInt(119).DivPow10(3);
+  const ExactDecimal zonensatz =
+      jahr <= 120 ? ExactDecimal::FromInt(2).DivPow10(1) : ExactDecimal::FromInt(119).DivPow10(3);
   const ExactDecimal zone = (steuer - grenze) * zonensatz;
   return std::max(std::min(zone, voll), null);
 }
@@ -74,7 +74,7 @@ double Solirechnen(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
     return (SolizuschlagJahr(tarif::Exakt(steuer), n, satz, jahr) * ExactDecimal::FromInt(100)).ToDouble();
   }
   if (jahr == 92) return Apply(Op::Mul, steuer, satz).ToDouble();  // no exemption limit yet
-  if (jahr <= 94) return 0.0;  // no surcharge in 1993 and 1994
+  if (jahr <= 94) return 0.0;                                      // no surcharge in 1993 and 1994
   return MitFreigrenzeBis2005(steuer, n, satz, jahr);
 }
 

@@ -15,8 +15,7 @@ double Solirechnen(const platform::Variant& steuer, int16_t n, float satz, int16
 // From 2006 (year codes from 106), as the official program computes it in exact decimals:
 // the annual surcharge is the smaller of the full rate of the annual tax, cut to cents, and
 // the zone's share of the tax above the exemption limit (not cut); 0 up to the limit.
-platform::ExactDecimal SolizuschlagJahr(const platform::ExactDecimal& steuer, int16_t n, float satz,
-                                        int16_t jahr);
+platform::ExactDecimal SolizuschlagJahr(const platform::ExactDecimal& steuer, int16_t n, float satz, int16_t jahr);
 
 // The month's surcharge from the annual one: a twelfth of it, floored to cents.
 platform::ExactDecimal SolizuschlagMonat(const platform::ExactDecimal& jahr);

@@ -70,11 +70,15 @@ float Eingangssatz(int16_t jahr) {
 double TarifDerStufe(const Rechenstand& rs, const Variant& v, int16_t jahr) {
   if (jahr <= 100) return Int(Einkommensteuertarif(rs, v.ToDouble(), jahr, 1, rs.FaktorverfWert).steuer);
   switch (jahr) {
-    case 101: return Tarif2001(v).ToDouble();
+    case 101:
+      return Tarif2001(v).ToDouble();
     case 102:
-    case 103: return Tarif2002_03(v).ToDouble();
-    case 104: return Tarif2004(v).ToDouble();
-    default: return Tarif2005_06(v, jahr).ToDouble();
+    case 103:
+      return Tarif2002_03(v).ToDouble();
+    case 104:
+      return Tarif2004(v).ToDouble();
+    default:
+      return Tarif2005_06(v, jahr).ToDouble();
   }
 }
 

@@ -40,31 +40,19 @@ constexpr MonatsgrenzenBis2004 kGrenzenEuro{256, 159};  // 2002-2004
 struct Kohorte {
   int jahr;
   double freibetragAnteil;
-  double freibetragHoechst;   // per year
-  double zuschlag;            // per year
+  double freibetragHoechst;  // per year
+  double zuschlag;           // per year
   double entlastungAnteil;
-  double entlastungHoechst;   // per year
+  double entlastungHoechst;  // per year
 };
 
 constexpr std::array<Kohorte, 19> kKohorten{{
-    {2005, 0.4, 3000, 900, 0.4, 1900},
-    {2006, 0.384, 2880, 864, 0.384, 1824},
-    {2007, 0.368, 2760, 828, 0.368, 1748},
-    {2008, 0.352, 2640, 792, 0.352, 1672},
-    {2009, 0.336, 2520, 756, 0.336, 1596},
-    {2010, 0.32, 2400, 720, 0.32, 1520},
-    {2011, 0.304, 2280, 684, 0.304, 1444},
-    {2012, 0.288, 2160, 648, 0.288, 1368},
-    {2013, 0.272, 2040, 612, 0.272, 1292},
-    {2014, 0.256, 1920, 576, 0.256, 1216},
-    {2015, 0.24, 1800, 540, 0.24, 1140},
-    {2016, 0.224, 1680, 504, 0.224, 1064},
-    {2017, 0.208, 1560, 468, 0.208, 988},
-    {2018, 0.192, 1440, 432, 0.192, 912},
-    {2019, 0.176, 1320, 396, 0.176, 836},
-    {2020, 0.16, 1200, 360, 0.16, 760},
-    {2021, 0.152, 1140, 342, 0.152, 722},
-    {2022, 0.144, 1080, 324, 0.144, 684},
+    {2005, 0.4, 3000, 900, 0.4, 1900},     {2006, 0.384, 2880, 864, 0.384, 1824}, {2007, 0.368, 2760, 828, 0.368, 1748},
+    {2008, 0.352, 2640, 792, 0.352, 1672}, {2009, 0.336, 2520, 756, 0.336, 1596}, {2010, 0.32, 2400, 720, 0.32, 1520},
+    {2011, 0.304, 2280, 684, 0.304, 1444}, {2012, 0.288, 2160, 648, 0.288, 1368}, {2013, 0.272, 2040, 612, 0.272, 1292},
+    {2014, 0.256, 1920, 576, 0.256, 1216}, {2015, 0.24, 1800, 540, 0.24, 1140},   {2016, 0.224, 1680, 504, 0.224, 1064},
+    {2017, 0.208, 1560, 468, 0.208, 988},  {2018, 0.192, 1440, 432, 0.192, 912},  {2019, 0.176, 1320, 396, 0.176, 836},
+    {2020, 0.16, 1200, 360, 0.16, 760},    {2021, 0.152, 1140, 342, 0.152, 722},  {2022, 0.144, 1080, 324, 0.144, 684},
     {2023, 0.136, 1020, 306, 0.136, 646},
 }};
 
@@ -105,15 +93,14 @@ double FreibetraegeBis2004(int16_t jahr, int16_t alter64, float versorgung, Curr
   return freibetrag + entlastung;
 }
 
-double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex,
-                          int16_t geburtsindex, Currency sonderzahlung, Currency januarbezug) {
+double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex, int16_t geburtsindex,
+                          Currency sonderzahlung, Currency januarbezug) {
   const Kohorte versorgungsKohorte = KohorteZu(beginnindex);
   const Currency jahresbezug = Add(Mul(januarbezug, int16_t{12}), sonderzahlung);
 
   // Allowance: the share of the annual pension rounded up to cents, capped.
   const double anteil = Mul(Mul(jahresbezug, int16_t{100}), versorgungsKohorte.freibetragAnteil);
-  const double freibetrag =
-      std::min(Div(Int(Add(anteil, 0.99)), int16_t{100}), versorgungsKohorte.freibetragHoechst);
+  const double freibetrag = std::min(Div(Int(Add(anteil, 0.99)), int16_t{100}), versorgungsKohorte.freibetragHoechst);
 
   // Surcharge: never more than the pension left after the allowance.
   const Currency rest = Sub(jahresbezug, freibetrag);
@@ -172,13 +159,11 @@ std::array<int16_t, 4> KindergeldSaetzeZu(int16_t jahr, int16_t monat) {
 
 }  // namespace
 
-double Versorgungsfreibetragrechnen(int16_t jahr, int16_t alter64, float versorgung, Currency lohn,
-                                    int16_t beginnindex, int16_t geburtsindex,
-                                    Currency sonderzahlung, Currency januarbezug) {
+double Versorgungsfreibetragrechnen(int16_t jahr, int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex,
+                                    int16_t geburtsindex, Currency sonderzahlung, Currency januarbezug) {
   jahr = JahrImBereich(jahr);
   if (jahr < kErstesKohortenjahr) return FreibetraegeBis2004(jahr, alter64, versorgung, lohn);
-  return FreibetraegeAb2005(alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung,
-                            januarbezug);
+  return FreibetraegeAb2005(alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung, januarbezug);
 }
 
 Variant Kindergeldrechnen(const Rechenstand& rs, float kinder, int16_t anspruch, int16_t jahr) {

@@ -26,9 +26,12 @@ constexpr int16_t kBesondereTabelle = 1;
 // A new value written into the caller's wage keeps the type of the caller's variable.
 Variant InDerArtVon(const Variant& lohn, double wert) {
   switch (lohn.kind()) {
-    case Variant::Kind::Single: return static_cast<float>(wert);
-    case Variant::Kind::Currency: return Currency::FromDouble(wert);
-    default: return wert;
+    case Variant::Kind::Single:
+      return static_cast<float>(wert);
+    case Variant::Kind::Currency:
+      return Currency::FromDouble(wert);
+    default:
+      return wert;
   }
 }
 
@@ -41,12 +44,18 @@ Variant InDerArtVon(const Variant& lohn, const ExactDecimal& wert) {
 // significant digits, a double with 15.
 ExactDecimal Exakt(const Variant& lohn) {
   switch (lohn.kind()) {
-    case Variant::Kind::Empty: return ExactDecimal::FromInt(0);
-    case Variant::Kind::Int16: return ExactDecimal::FromInt(lohn.AsInt16());
-    case Variant::Kind::Int32: return ExactDecimal::FromInt(lohn.AsInt32());
-    case Variant::Kind::Single: return ExactDecimal::FromSingle(lohn.AsSingle());
-    case Variant::Kind::Currency: return ExactDecimal::FromCurrency(lohn.AsCurrency());
-    default: return ExactDecimal::FromDouble(lohn.ToDouble());
+    case Variant::Kind::Empty:
+      return ExactDecimal::FromInt(0);
+    case Variant::Kind::Int16:
+      return ExactDecimal::FromInt(lohn.AsInt16());
+    case Variant::Kind::Int32:
+      return ExactDecimal::FromInt(lohn.AsInt32());
+    case Variant::Kind::Single:
+      return ExactDecimal::FromSingle(lohn.AsSingle());
+    case Variant::Kind::Currency:
+      return ExactDecimal::FromCurrency(lohn.AsCurrency());
+    default:
+      return ExactDecimal::FromDouble(lohn.ToDouble());
   }
 }
 
@@ -134,8 +143,7 @@ struct Rentenanteil0509 {
 };
 
 constexpr Rentenanteil0509 kRentenanteil0509[] = {
-    {105, 62400, 20, 975}, {106, 63000, 24, 975}, {107, 63000, 28, 995},
-    {108, 63600, 32, 995}, {109, 64800, 36, 995},
+    {105, 62400, 20, 975}, {106, 63000, 24, 975}, {107, 63000, 28, 995}, {108, 63600, 32, 995}, {109, 64800, 36, 995},
 };
 
 // The amount of the law before 2005, which still applied where it was higher (2005, in
@@ -164,8 +172,7 @@ double AltesRecht2005(int16_t n, double w, int16_t tabelle) {
   return Int(betrag + 0.99);
 }
 
-VorsorgepauschaleErgebnis Jahr2005(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
-                                   int16_t tabelle) {
+VorsorgepauschaleErgebnis Jahr2005(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle) {
   Variant lohn = jahreslohn;
   // Pension payments bring the employee lump sum of 900 for pensions into the base.
   if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
@@ -193,15 +200,13 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
   const ExactDecimal hoechst = ExactDecimal::FromInt(1334 * n);
   ExactDecimal betrag;
   if (tabelle == kAllgemeineTabelle) {
-    const ExactDecimal v =
-        std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
+    const ExactDecimal v = std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
     if (a <= v) {
       betrag = a;
     } else if (const ExactDecimal d = a - v; d <= hoechst) {
       betrag = v + d;
     } else {
-      const ExactDecimal h =
-          std::min(((d - hoechst) * Satz(5, 1)).Ceil(2), ExactDecimal::FromInt(667 * n));
+      const ExactDecimal h = std::min(((d - hoechst) * Satz(5, 1)).Ceil(2), ExactDecimal::FromInt(667 * n));
       betrag = v + hoechst + h;
     }
   } else if (tabelle == kBesondereTabelle) {
@@ -214,8 +219,8 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
 
 // The new law: the wage times the taxable share cut to cents, times the rate cut to cents,
 // plus the minimum lump (not cut), rounded up to whole euros.
-VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
-                                    int16_t tabelle, int16_t jahr) {
+VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
+                                    int16_t jahr) {
   Variant lohn = jahreslohn;
   if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
   ExactDecimal w = Exakt(lohn);
@@ -224,8 +229,7 @@ VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Vari
   ExactDecimal rententeil = ExactDecimal::FromInt(0);
   if (tabelle == kAllgemeineTabelle) {
     const Rentenanteil0509& r = kRentenanteil0509[jahr - 105];
-    const ExactDecimal begrenzt =
-        std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
+    const ExactDecimal begrenzt = std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
     if (begrenzt != w) lohn = InDerArtVon(lohn, begrenzt);
     w = begrenzt;
     rententeil = ((w * Satz(r.anteilProzent, 2)).Floor(2) * Satz(r.satz, 4)).Floor(2);
@@ -244,9 +248,8 @@ struct Rentenanteil {
 };
 
 constexpr Rentenanteil kRentenanteil[] = {
-    {110, 40, 995}, {111, 44, 995}, {112, 48, 980}, {113, 52, 945}, {114, 56, 945},
-    {115, 60, 935}, {116, 64, 935}, {117, 68, 935}, {118, 72, 930}, {119, 76, 930},
-    {120, 80, 930}, {121, 84, 930}, {122, 88, 930}, {123, 100, 930},
+    {110, 40, 995}, {111, 44, 995}, {112, 48, 980}, {113, 52, 945}, {114, 56, 945}, {115, 60, 935}, {116, 64, 935},
+    {117, 68, 935}, {118, 72, 930}, {119, 76, 930}, {120, 80, 930}, {121, 84, 930}, {122, 88, 930}, {123, 100, 930},
 };
 
 // A health share: a fixed rate, or 7 % plus the extra rate (fully to 2018, half from 2019).
@@ -296,9 +299,12 @@ const KVPVSaetze& KVPVSaetzeZu(int16_t jahr, int16_t monat) {
 ExactDecimal Anteil(const KVAnteil& a, const ExactDecimal& zusatzsatz) {
   const ExactDecimal fest = Satz(a.satz, 5);
   switch (a.zusatz) {
-    case Zusatz::Voll: return fest + zusatzsatz.DivPow10(2);
-    case Zusatz::Halb: return fest + (zusatzsatz * ExactDecimal::FromInt(5)).DivPow10(3);
-    case Zusatz::Ohne: break;
+    case Zusatz::Voll:
+      return fest + zusatzsatz.DivPow10(2);
+    case Zusatz::Halb:
+      return fest + (zusatzsatz * ExactDecimal::FromInt(5)).DivPow10(3);
+    case Zusatz::Ohne:
+      break;
   }
   return fest;
 }
@@ -323,8 +329,8 @@ ExactDecimal KVPVTeil(const Rechenstand& rs, const ExactDecimal& w, int16_t jahr
   return (praemie - wk * agAnteil).Floor(2);
 }
 
-VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant& jahreslohn,
-                                 int16_t tabelle, int16_t jahr) {
+VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
+                                 int16_t jahr) {
   ExactDecimal w = Exakt(jahreslohn);
   Variant lohn = jahreslohn;
   const ExactDecimal kvpv = KVPVTeil(rs, w, jahr);
@@ -343,17 +349,15 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
 
   // The minimum lump is 12 % of the wage, capped higher for the joint assessment.
   const bool verheiratet = rs.LStKlasse == 3 || (jahr == 110 && n == 2);
-  const ExactDecimal mindest = std::min((w * Satz(12, 2)).Floor(2),
-                                        ExactDecimal::FromInt(verheiratet ? 3000 : 1900));
+  const ExactDecimal mindest = std::min((w * Satz(12, 2)).Floor(2), ExactDecimal::FromInt(verheiratet ? 3000 : 1900));
   const ExactDecimal betrag = std::max((mindest + rententeil).Ceil(0), (rententeil + kvpv).Ceil(0));
   return {betrag.ToDouble(), lohn};
 }
 
 }  // namespace
 
-VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor,
-                                                   const Variant& jahreslohn, int16_t tabelle,
-                                                   int16_t jahr) {
+VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
+                                                   int16_t tabelle, int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
@@ -362,8 +366,8 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
 }
 
-double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
-                        int16_t tabelle, int16_t jahr) {
+double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn, int16_t tabelle,
+                        int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr <= 104) return 0;
   if (jahr == 105) return AltesRecht2005(faktor, jahreslohn.ToDouble(), tabelle);

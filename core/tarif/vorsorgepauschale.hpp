@@ -13,13 +13,12 @@ struct VorsorgepauschaleErgebnis {
 
 // Annual Vorsorgepauschale for an annual wage; `faktor` 2 doubles the money limits (class
 // III). From 2010 the wage is the exact amount in cents (currency) and the result is exact.
-VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor,
-                                                   const Variant& jahreslohn, int16_t tabelle,
-                                                   int16_t jahr);
+VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
+                                                   int16_t tabelle, int16_t jahr);
 
 // The second component from 2005: the old-law amount (2005-2009) or the health and care
 // part (2010-2023); 0 for other years.
-double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
-                        int16_t tabelle, int16_t jahr);
+double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn, int16_t tabelle,
+                        int16_t jahr);
 
 }  // namespace tarvex::core

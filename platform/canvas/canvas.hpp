@@ -39,9 +39,9 @@ struct CanvasOp {
   };
   Kind kind = Kind::Line;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Colour colour = 0;      // pen and text colour
-  int16_t penWidth = 1;   // pixels
-  bool filled = false;    // boxes and circles: filled with fillColour inside the pen
+  Colour colour = 0;     // pen and text colour
+  int16_t penWidth = 1;  // pixels
+  bool filled = false;   // boxes and circles: filled with fillColour inside the pen
   Colour fillColour = 0;
   std::string text;
   CanvasFont font;

@@ -28,7 +28,7 @@ struct PieChart {
     uint32_t background = 0;
     int16_t style = 0;
     uint32_t textColour = 0;
-    int16_t fontSize = 8;   // points
+    int16_t fontSize = 8;  // points
     bool bold = false;
     std::vector<std::string> labels;
     friend bool operator==(const Legend&, const Legend&) = default;
@@ -36,13 +36,13 @@ struct PieChart {
 
   struct Series {
     bool shown = false;
-    int16_t style = 0;       // the component's look code of the pie
+    int16_t style = 0;  // the component's look code of the pie
     int16_t alignment = 0;
     int16_t explodedSlice = 0;  // 0 none, else the slice number (from 1) pulled out
     bool translucent = false;
-    int16_t valueLabels = 0;    // kNoSliceLabels or kPercentSliceLabels
+    int16_t valueLabels = 0;  // kNoSliceLabels or kPercentSliceLabels
     int16_t hatchMode = 0;
-    int16_t startAngle = 0;     // degrees
+    int16_t startAngle = 0;         // degrees
     std::vector<uint32_t> colours;  // slice i takes colours[i]
     std::vector<double> values;
     friend bool operator==(const Series&, const Series&) = default;
@@ -60,7 +60,9 @@ inline constexpr int16_t kPercentSliceLabels = 1;
 class PieChartDisplay {
  public:
   PieChartDisplay() = default;
-  ~PieChartDisplay() { if (destroying) destroying(); }
+  ~PieChartDisplay() {
+    if (destroying) destroying();
+  }
   PieChartDisplay(const PieChartDisplay&) = delete;
   PieChartDisplay& operator=(const PieChartDisplay&) = delete;
 
@@ -76,7 +78,9 @@ class PieChartDisplay {
   // For the widget, which may outlive the display for a moment: the display is going away.
   std::function<void()> destroying;
   std::function<void()> onDoubleClick;
-  void DoubleClick() { if (onDoubleClick) onDoubleClick(); }
+  void DoubleClick() {
+    if (onDoubleClick) onDoubleClick();
+  }
 
  private:
   PieChart chart_;

@@ -11,7 +11,10 @@ class CheckBox : public Control {
   using Control::Control;
 
   std::string caption;
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
 
   int16_t value() const { return value_; }
   void SetValue(int16_t value);

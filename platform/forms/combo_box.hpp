@@ -11,9 +11,7 @@ namespace tarvex::platform {
 // entry and raises click.
 class ComboBox : public Control {
  public:
-  explicit ComboBox(std::string name, int16_t index = -1) : Control(std::move(name), index) {
-    backColour = 0x00FFFFFF;
-  }
+  explicit ComboBox(std::string name, int16_t index = -1) : Control(std::move(name), index) { backColour = 0x00FFFFFF; }
 
   // 0: edit field with a drop-down list; 2: drop-down list only (no typing).
   enum class Style : int16_t { DropDownCombo = 0, DropDownList = 2 };

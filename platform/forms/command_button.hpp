@@ -11,13 +11,18 @@ class CommandButton : public Control {
   using Control::Control;
 
   std::string caption;
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
 
   bool defaultButton = false;  // Enter presses it
   bool cancelButton = false;   // Escape presses it
 
   std::function<void()> onClick;
-  void Click() { if (enabled && visible) Raise(onClick); }
+  void Click() {
+    if (enabled && visible) Raise(onClick);
+  }
 };
 
 }  // namespace tarvex::platform

@@ -49,20 +49,44 @@ class Control {
   Colour foreColour = 0x00000000;
   Colour backColour = 0x00C0C0C0;
   Font font;
-  std::string hint;   // one-line hint for the status line
+  std::string hint;  // one-line hint for the status line
   int16_t tabIndex = 0;
-  std::string tag;    // free text the program keeps with the control
+  std::string tag;            // free text the program keeps with the control
   Control* parent = nullptr;  // the containing control; nullptr = the form itself
 
   // Property setters for code that wants the renderer told at once.
-  void SetEnabled(bool value) { enabled = value; Notify(); }
-  void SetVisible(bool value) { visible = value; Notify(); }
-  void SetForeColour(Colour value) { foreColour = value; Notify(); }
-  void SetBackColour(Colour value) { backColour = value; Notify(); }
-  void Move(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; Notify(); }
-  void SetFont(Font value) { font = std::move(value); Notify(); }
+  void SetEnabled(bool value) {
+    enabled = value;
+    Notify();
+  }
+  void SetVisible(bool value) {
+    visible = value;
+    Notify();
+  }
+  void SetForeColour(Colour value) {
+    foreColour = value;
+    Notify();
+  }
+  void SetBackColour(Colour value) {
+    backColour = value;
+    Notify();
+  }
+  void Move(int l, int t, int w, int h) {
+    left = l;
+    top = t;
+    width = w;
+    height = h;
+    Notify();
+  }
+  void SetFont(Font value) {
+    font = std::move(value);
+    Notify();
+  }
   void SetHint(std::string value) { hint = std::move(value); }
-  void SetParent(Control* container) { parent = container; Notify(); }
+  void SetParent(Control* container) {
+    parent = container;
+    Notify();
+  }
 
   // The form that registered the control, or nullptr.
   Form* form() const { return form_; }

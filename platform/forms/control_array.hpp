@@ -14,8 +14,8 @@ class ControlArray {
   template <class... Args>
   ControlArray(const std::string& name, int first, int last, Args&&... args) : first_(first) {
     for (int i = first; i <= last; ++i) {
-      controls_.push_back(std::make_unique<C>(name + "(" + IndexText(i) + ")", static_cast<int16_t>(i),
-                                              std::forward<Args>(args)...));
+      controls_.push_back(
+          std::make_unique<C>(name + "(" + IndexText(i) + ")", static_cast<int16_t>(i), std::forward<Args>(args)...));
     }
   }
 

@@ -58,7 +58,10 @@ class Form {
   const std::string& name() const { return name_; }
 
   const std::string& caption() const { return caption_; }
-  void SetCaption(std::string value) { caption_ = std::move(value); Changed(); }
+  void SetCaption(std::string value) {
+    caption_ = std::move(value);
+    Changed();
+  }
 
   int left = 0, top = 0, width = 0, height = 0;  // outer window, twips
   bool enabled = true;
@@ -76,7 +79,11 @@ class Form {
   // Sets the inner area and derives the outer size from it (register menus first).
   void SetClientSize(int innerWidth, int innerHeight);
   // Moves the window; the size stays.
-  void Move(int l, int t) { left = l; top = t; Changed(); }
+  void Move(int l, int t) {
+    left = l;
+    top = t;
+    Changed();
+  }
   // Changes the outer size; the inner area changes by the same amounts, the frame keeps its
   // size. While automatic scaling is on, every control follows in proportion.
   void Resize(int outerWidth, int outerHeight);
@@ -85,13 +92,28 @@ class Form {
   bool autoScale() const { return autoScale_; }
   void SetAutoScale(bool on) { autoScale_ = on; }
 
-  void SetVisible(bool value) { visible = value; Changed(); }
+  void SetVisible(bool value) {
+    visible = value;
+    Changed();
+  }
   void Hide() { SetVisible(false); }
-  void SetEnabled(bool value) { enabled = value; Changed(); }
+  void SetEnabled(bool value) {
+    enabled = value;
+    Changed();
+  }
   bool topMost() const { return topMost_; }
-  void SetTopMost(bool value) { topMost_ = value; Changed(); }
-  void SetIcon(std::string value) { icon = std::move(value); Changed(); }
-  void SetBackColour(Colour value) { backColour = value; Changed(); }
+  void SetTopMost(bool value) {
+    topMost_ = value;
+    Changed();
+  }
+  void SetIcon(std::string value) {
+    icon = std::move(value);
+    Changed();
+  }
+  void SetBackColour(Colour value) {
+    backColour = value;
+    Changed();
+  }
 
   // Life cycle. Load runs the load handler once per load; Unload asks the query-unload and
   // unload handlers (either may cancel: the result is then false) and marks the form
@@ -175,7 +197,9 @@ class Form {
   void Build(const FormTable& table);
 
  private:
-  void Changed() { if (changed) changed(); }
+  void Changed() {
+    if (changed) changed();
+  }
   void RegisterTree(MenuItem& item);
   void ScaleControls(double fx, double fy);
 

@@ -11,12 +11,19 @@ class Frame : public Control {
   using Control::Control;
 
   std::string caption;
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
 
   std::function<void()> onClick;
   std::function<void()> onDblClick;
-  void Click() { if (enabled) Raise(onClick); }
-  void DblClick() { if (enabled) Raise(onDblClick); }
+  void Click() {
+    if (enabled) Raise(onClick);
+  }
+  void DblClick() {
+    if (enabled) Raise(onDblClick);
+  }
 };
 
 }  // namespace tarvex::platform

@@ -14,10 +14,15 @@ class Image : public Control {
   bool stretch = false;
 
   const std::string& picture() const { return picture_; }
-  void SetPicture(std::string name) { picture_ = std::move(name); Notify(); }
+  void SetPicture(std::string name) {
+    picture_ = std::move(name);
+    Notify();
+  }
 
   std::function<void()> onClick;
-  void Click() { if (enabled) Raise(onClick); }
+  void Click() {
+    if (enabled) Raise(onClick);
+  }
 
  private:
   std::string picture_;

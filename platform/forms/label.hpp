@@ -19,7 +19,10 @@ class Label : public Control {
   bool border = false;
   bool transparent = false;  // the container shows through (no back colour)
   bool wordWrap = true;      // long captions wrap within the label's width
-  void SetAlignment(Alignment value) { alignment = value; Notify(); }
+  void SetAlignment(Alignment value) {
+    alignment = value;
+    Notify();
+  }
 
   std::function<void()> onChange;
   std::function<void(int16_t button)> onMouseDown;

@@ -21,8 +21,14 @@ class Line : public Control {
     y2 = toY;
     Notify();
   }
-  void SetBorderColour(Colour value) { borderColour = value; Notify(); }
-  void SetBorderWidth(int16_t value) { borderWidth = value; Notify(); }
+  void SetBorderColour(Colour value) {
+    borderColour = value;
+    Notify();
+  }
+  void SetBorderWidth(int16_t value) {
+    borderWidth = value;
+    Notify();
+  }
 };
 
 }  // namespace tarvex::platform

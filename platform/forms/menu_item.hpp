@@ -25,9 +25,18 @@ class MenuItem : public Control {
   bool checked = false;
   std::vector<MenuItem*> items;  // owned by the form
 
-  void SetChecked(bool value) { checked = value; Notify(); }
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
-  void SetShortcut(std::string value) { shortcut = std::move(value); Notify(); }
+  void SetChecked(bool value) {
+    checked = value;
+    Notify();
+  }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
+  void SetShortcut(std::string value) {
+    shortcut = std::move(value);
+    Notify();
+  }
   bool separator() const { return caption == "-"; }
 
   // Appends sub-items, for building the tree: `datei.Add(neu, oeffnen)`.
@@ -39,7 +48,9 @@ class MenuItem : public Control {
 
   std::function<void()> onClick;
   // The user chooses the entry (disabled or hidden entries cannot be chosen).
-  void Click() { if (enabled && visible) Raise(onClick); }
+  void Click() {
+    if (enabled && visible) Raise(onClick);
+  }
 };
 
 }  // namespace tarvex::platform

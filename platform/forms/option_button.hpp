@@ -21,7 +21,10 @@ class OptionButton : public Control {
   // Drawn as a button that stays down while set (the graphical style), not as a round
   // option with its caption beside it: the year buttons are too narrow for the round one.
   bool buttonStyle = false;
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
 
   bool value() const { return value_; }
   void SetValue(bool value);
@@ -29,7 +32,9 @@ class OptionButton : public Control {
 
   std::function<void()> onClick;
   std::function<void(int16_t button)> onMouseDown;
-  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
+  void MouseDown(int16_t button) {
+    if (enabled) Raise(onMouseDown, button);
+  }
 
  private:
   friend class OptionGroup;

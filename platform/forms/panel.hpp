@@ -14,7 +14,10 @@ class Panel : public Control {
   using Control::Control;
 
   const std::string& caption() const { return caption_; }
-  void SetCaption(std::string value) { caption_ = std::move(value); Notify(); }
+  void SetCaption(std::string value) {
+    caption_ = std::move(value);
+    Notify();
+  }
 
   enum class Bevel : int16_t { None = 0, Inset = 1, Raised = 2 };
   Alignment alignment = Alignment::Centre;
@@ -27,17 +30,32 @@ class Panel : public Control {
   double floodPercent = 0;
   bool floodShowPercent = true;
   Colour floodColour = 0x00FF0000;
-  void SetFloodPercent(double value) { floodPercent = value; Notify(); }
-  void SetFloodShowPercent(bool value) { floodShowPercent = value; Notify(); }
-  void SetAlignment(Alignment value) { alignment = value; Notify(); }
+  void SetFloodPercent(double value) {
+    floodPercent = value;
+    Notify();
+  }
+  void SetFloodShowPercent(bool value) {
+    floodShowPercent = value;
+    Notify();
+  }
+  void SetAlignment(Alignment value) {
+    alignment = value;
+    Notify();
+  }
 
   std::function<void()> onClick;
   std::function<void()> onDblClick;
   std::function<void(int16_t button)> onMouseDown;
 
-  void Click() { if (enabled) Raise(onClick); }
-  void DblClick() { if (enabled) Raise(onDblClick); }
-  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
+  void Click() {
+    if (enabled) Raise(onClick);
+  }
+  void DblClick() {
+    if (enabled) Raise(onDblClick);
+  }
+  void MouseDown(int16_t button) {
+    if (enabled) Raise(onMouseDown, button);
+  }
 
  private:
   std::string caption_;

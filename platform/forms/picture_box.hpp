@@ -21,21 +21,33 @@ class PictureBox : public Control {
 
   enum class Align : int16_t { None = 0, Top = 1, Bottom = 2 };
   Align align = Align::None;
-  bool border = true;      // single fixed border
-  bool autoSize = false;   // takes the size of its picture
+  bool border = true;     // single fixed border
+  bool autoSize = false;  // takes the size of its picture
   bool autoRedraw = false;
 
   const std::string& picture() const { return picture_; }
-  void SetPicture(std::string name) { picture_ = std::move(name); Notify(); }
-  void SetAlign(Align value) { align = value; Notify(); }
+  void SetPicture(std::string name) {
+    picture_ = std::move(name);
+    Notify();
+  }
+  void SetAlign(Align value) {
+    align = value;
+    Notify();
+  }
 
   std::function<void()> onClick;
   std::function<void()> onDblClick;
   std::function<void(int16_t button)> onMouseDown;
 
-  void Click() { if (enabled) Raise(onClick); }
-  void DblClick() { if (enabled) Raise(onDblClick); }
-  void MouseDown(int16_t button) { if (enabled) Raise(onMouseDown, button); }
+  void Click() {
+    if (enabled) Raise(onClick);
+  }
+  void DblClick() {
+    if (enabled) Raise(onDblClick);
+  }
+  void MouseDown(int16_t button) {
+    if (enabled) Raise(onMouseDown, button);
+  }
 
  private:
   std::string picture_;

@@ -11,9 +11,7 @@ ScrollBar::ScrollBar(std::string name, int16_t min, int16_t max, int16_t value)
   value_ = Clamp(value);
 }
 
-int16_t ScrollBar::Clamp(int16_t value) const {
-  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
-}
+int16_t ScrollBar::Clamp(int16_t value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
 
 void ScrollBar::SetRange(int16_t min, int16_t max) {
   min_ = min;

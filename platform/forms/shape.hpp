@@ -14,7 +14,10 @@ class Shape : public Control {
   bool border = true;
   Colour borderColour = 0x00000000;
   int16_t borderWidth = 1;  // pixels
-  void SetKind(Kind value) { kind = value; Notify(); }
+  void SetKind(Kind value) {
+    kind = value;
+    Notify();
+  }
 };
 
 }  // namespace tarvex::platform

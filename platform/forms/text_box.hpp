@@ -17,15 +17,18 @@ class TextBox : public Control {
   const std::string& text() const { return text_; }
   void SetText(std::string value);
 
-  int selStart = 0;   // caret position in characters
+  int selStart = 0;  // caret position in characters
   int selLength = 0;
   bool locked = false;
   bool multiLine = false;
-  int maxLength = 0;  // 0 = no limit
+  int maxLength = 0;               // 0 = no limit
   bool verticalScrollBar = false;  // with multiLine
   std::string passwordChar;        // shown instead of each character when not empty
   Alignment alignment = Alignment::Left;
-  void SetLocked(bool value) { locked = value; Notify(); }
+  void SetLocked(bool value) {
+    locked = value;
+    Notify();
+  }
 
   // Selects the whole text, as the shared focus helper does.
   void SelectAll();

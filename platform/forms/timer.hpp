@@ -12,12 +12,17 @@ class Timer : public Control {
   using Control::Control;
 
   int interval() const { return interval_; }  // milliseconds; 0 stops the timer
-  void SetInterval(int milliseconds) { interval_ = milliseconds; Notify(); }
+  void SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    Notify();
+  }
   bool running() const { return enabled && interval_ > 0; }
 
   std::function<void()> onTimer;
   // One interval has passed.
-  void Tick() { if (running()) Raise(onTimer); }
+  void Tick() {
+    if (running()) Raise(onTimer);
+  }
 
  private:
   int interval_ = 0;

@@ -13,8 +13,14 @@ class ToolbarButton : public Control {
 
   std::string caption;
   std::string picture;  // name of its icon
-  void SetCaption(std::string value) { caption = std::move(value); Notify(); }
-  void SetPicture(std::string name) { picture = std::move(name); Notify(); }
+  void SetCaption(std::string value) {
+    caption = std::move(value);
+    Notify();
+  }
+  void SetPicture(std::string name) {
+    picture = std::move(name);
+    Notify();
+  }
 
   bool value() const { return value_; }
   void SetValue(bool value);

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 // A name no other writer uses: the process id and a counter, hidden beside the target.
 fs::path TemporaryName(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  return file.parent_path() /
-         ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-          std::to_string(counter.fetch_add(1)));
+  return file.parent_path() / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(counter.fetch_add(1)));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

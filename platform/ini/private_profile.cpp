@@ -13,8 +13,7 @@ namespace {
 
 // A value in single or double quotation marks comes back without them.
 std::string_view StripQuotes(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
     return value.substr(1, value.size() - 2);
   }
   return value;
@@ -40,9 +39,8 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, int bufferLength,
-                                    const std::filesystem::path& file) {
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    int bufferLength, const std::filesystem::path& file) {
   if (bufferLength <= 0) return {};
   std::optional<std::string> value;
   if (const auto document = LoadDocument(file)) value = document->Value(section, key);
@@ -58,8 +56,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   // A name or value that would break the line structure cannot be written faithfully.
   const std::string_view sectionName = TrimBlanks(section), keyName = TrimBlanks(key);
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || keyName.empty() ||
-      keyName.find('=') != std::string_view::npos || keyName.front() == ';' ||
-      keyName.front() == '[' || sectionName.find(']') != std::string_view::npos) {
+      keyName.find('=') != std::string_view::npos || keyName.front() == ';' || keyName.front() == '[' ||
+      sectionName.find(']') != std::string_view::npos) {
     return false;
   }
   std::error_code ec;

@@ -12,9 +12,8 @@ namespace tarvex::platform {
 // files are Windows-1252 (a valid UTF-8 file is read as UTF-8) and written with CR LF;
 // a write replaces the file only when the new one is complete.
 // Values are exchanged as UTF-8 strings.
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, int bufferLength,
-                                    const std::filesystem::path& file);
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    int bufferLength, const std::filesystem::path& file);
 
 // Writes key = value into section (creating file, folder, section or key as needed);
 // false when the file cannot be written.

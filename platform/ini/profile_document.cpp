@@ -87,8 +87,7 @@ size_t ProfileDocument::SectionEnd(size_t header) const {
   return i;
 }
 
-std::optional<std::string> ProfileDocument::Value(std::string_view section,
-                                                  std::string_view key) const {
+std::optional<std::string> ProfileDocument::Value(std::string_view section, std::string_view key) const {
   const auto header = FindSection(section);
   if (!header) return std::nullopt;
   key = TrimBlanks(key);

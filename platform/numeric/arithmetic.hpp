@@ -17,29 +17,39 @@ enum class Op { Add, Sub, Mul, Div, Pow };
 
 constexpr int AddRank(NumType t) {
   switch (t) {
-    case NumType::Int16: return 0;
-    case NumType::Int32: return 1;
-    case NumType::Single: return 2;
-    case NumType::Double: return 3;
-    case NumType::Currency: return 4;
+    case NumType::Int16:
+      return 0;
+    case NumType::Int32:
+      return 1;
+    case NumType::Single:
+      return 2;
+    case NumType::Double:
+      return 3;
+    case NumType::Currency:
+      return 4;
   }
   return 0;
 }
 
 constexpr int MulRank(NumType t) {
   switch (t) {
-    case NumType::Int16: return 0;
-    case NumType::Int32: return 1;
-    case NumType::Single: return 2;
-    case NumType::Currency: return 3;
-    case NumType::Double: return 4;
+    case NumType::Int16:
+      return 0;
+    case NumType::Int32:
+      return 1;
+    case NumType::Single:
+      return 2;
+    case NumType::Currency:
+      return 3;
+    case NumType::Double:
+      return 4;
   }
   return 0;
 }
 
 constexpr NumType ResultType(Op op, NumType a, NumType b) {
-  const bool singleWithLong = (a == NumType::Single && b == NumType::Int32) ||
-                              (a == NumType::Int32 && b == NumType::Single);
+  const bool singleWithLong =
+      (a == NumType::Single && b == NumType::Int32) || (a == NumType::Int32 && b == NumType::Single);
   switch (op) {
     case Op::Add:
     case Op::Sub:
@@ -60,20 +70,51 @@ constexpr NumType ResultType(Op op, NumType a, NumType b) {
 
 template <class T>
 struct NumTypeOf;
-template <> struct NumTypeOf<int16_t> { static constexpr NumType value = NumType::Int16; };
-template <> struct NumTypeOf<int32_t> { static constexpr NumType value = NumType::Int32; };
-template <> struct NumTypeOf<float> { static constexpr NumType value = NumType::Single; };
-template <> struct NumTypeOf<double> { static constexpr NumType value = NumType::Double; };
-template <> struct NumTypeOf<Currency> { static constexpr NumType value = NumType::Currency; };
+template <>
+struct NumTypeOf<int16_t> {
+  static constexpr NumType value = NumType::Int16;
+};
+template <>
+struct NumTypeOf<int32_t> {
+  static constexpr NumType value = NumType::Int32;
+};
+template <>
+struct NumTypeOf<float> {
+  static constexpr NumType value = NumType::Single;
+};
+template <>
+struct NumTypeOf<double> {
+  static constexpr NumType value = NumType::Double;
+};
+template <>
+struct NumTypeOf<Currency> {
+  static constexpr NumType value = NumType::Currency;
+};
 
 // The C++ type that holds a result. A 16-bit result is computed and handed back in 32 bits,
 // so products of 16-bit values never overflow; storing it into an int16 goes through ToInt16.
-template <NumType T> struct TypeFor;
-template <> struct TypeFor<NumType::Int16> { using type = int32_t; };
-template <> struct TypeFor<NumType::Int32> { using type = int32_t; };
-template <> struct TypeFor<NumType::Single> { using type = float; };
-template <> struct TypeFor<NumType::Double> { using type = double; };
-template <> struct TypeFor<NumType::Currency> { using type = Currency; };
+template <NumType T>
+struct TypeFor;
+template <>
+struct TypeFor<NumType::Int16> {
+  using type = int32_t;
+};
+template <>
+struct TypeFor<NumType::Int32> {
+  using type = int32_t;
+};
+template <>
+struct TypeFor<NumType::Single> {
+  using type = float;
+};
+template <>
+struct TypeFor<NumType::Double> {
+  using type = double;
+};
+template <>
+struct TypeFor<NumType::Currency> {
+  using type = Currency;
+};
 
 template <Op op, class A, class B>
 using ResultOf = typename TypeFor<ResultType(op, NumTypeOf<A>::value, NumTypeOf<B>::value)>::type;

@@ -22,9 +22,7 @@ class Currency {
 
   constexpr int64_t Raw() const { return raw_; }
   double ToDouble() const { return static_cast<double>(raw_) / static_cast<double>(kScale); }
-  long double ToLongDouble() const {
-    return static_cast<long double>(raw_) / static_cast<long double>(kScale);
-  }
+  long double ToLongDouble() const { return static_cast<long double>(raw_) / static_cast<long double>(kScale); }
 
   Currency operator-() const;
   Currency& operator+=(Currency other);

@@ -1,10 +1,10 @@
 #include "decimal_digits.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -53,8 +53,7 @@ DecimalDigits FromScientific(std::string_view text) {
 // The text path: the library writes the digits, and they are read back.
 DecimalDigits SignificantByText(double value, int digits) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
   return FromScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 

@@ -32,10 +32,10 @@ struct SignificantDigits {
 SignificantDigits SignificantOf(float value);   // 7 significant digits
 SignificantDigits SignificantOf(double value);  // 15 significant digits
 
-DecimalDigits DigitsOf(float value);     // 7 significant digits
-DecimalDigits DigitsOf(double value);    // 15 significant digits
-DecimalDigits DigitsOf(Currency value);  // exact
-DecimalDigits DigitsOf(int64_t value);   // exact
+DecimalDigits DigitsOf(float value);                            // 7 significant digits
+DecimalDigits DigitsOf(double value);                           // 15 significant digits
+DecimalDigits DigitsOf(Currency value);                         // exact
+DecimalDigits DigitsOf(int64_t value);                          // exact
 DecimalDigits DigitsOfScaled(__int128 mantissa, int decimals);  // mantissa / 10^decimals, exact
 
 // Drops leading and trailing zeros (and the sign of zero) of hand-built digits.
@@ -50,8 +50,8 @@ DecimalDigits ShiftPoint(DecimalDigits value, int n);
 // The value with "." as decimal point and no exponent, e.g. "-0.0125", for exact parsing.
 std::string ToPlainDotText(const DecimalDigits& value);
 
-double ToDouble(const DecimalDigits& value);    // correctly rounded
-float ToSingle(const DecimalDigits& value);     // correctly rounded, straight from the decimal
+double ToDouble(const DecimalDigits& value);      // correctly rounded
+float ToSingle(const DecimalDigits& value);       // correctly rounded, straight from the decimal
 Currency ToCurrency(const DecimalDigits& value);  // half to even at the fourth decimal
 
 }  // namespace tarvex::platform

@@ -41,9 +41,9 @@ class ExactDecimal {
   ExactDecimal Ceil(int decimals = 0) const;
   ExactDecimal RoundHalfUp(int decimals) const;
 
-  int64_t ToInt64() const;  // the whole value; throws unless it is whole and fits
+  int64_t ToInt64() const;      // the whole value; throws unless it is whole and fits
   Currency ToCurrency() const;  // half to even at the fourth decimal
-  double ToDouble() const;  // correctly rounded
+  double ToDouble() const;      // correctly rounded
 
   int scale() const { return scale_; }
 

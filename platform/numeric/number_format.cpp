@@ -16,30 +16,39 @@ namespace {
 
 DecimalDigits DigitsOfNumber(const Variant& value) {
   switch (value.kind()) {
-    case Variant::Kind::Empty: return {};
-    case Variant::Kind::Int16: return DigitsOf(static_cast<int64_t>(value.AsInt16()));
-    case Variant::Kind::Int32: return DigitsOf(static_cast<int64_t>(value.AsInt32()));
-    case Variant::Kind::Single: return DigitsOf(value.AsSingle());
-    case Variant::Kind::Double: return DigitsOf(value.AsDouble());
-    case Variant::Kind::Currency: return DigitsOf(value.AsCurrency());
-    case Variant::Kind::Text: break;
+    case Variant::Kind::Empty:
+      return {};
+    case Variant::Kind::Int16:
+      return DigitsOf(static_cast<int64_t>(value.AsInt16()));
+    case Variant::Kind::Int32:
+      return DigitsOf(static_cast<int64_t>(value.AsInt32()));
+    case Variant::Kind::Single:
+      return DigitsOf(value.AsSingle());
+    case Variant::Kind::Double:
+      return DigitsOf(value.AsDouble());
+    case Variant::Kind::Currency:
+      return DigitsOf(value.AsCurrency());
+    case Variant::Kind::Text:
+      break;
   }
   return {};
 }
 
 int Precision(const Variant& value) {
   switch (value.kind()) {
-    case Variant::Kind::Single: return 7;
-    case Variant::Kind::Double: return 15;
-    default: return 0;  // exact types never switch to exponent form
+    case Variant::Kind::Single:
+      return 7;
+    case Variant::Kind::Double:
+      return 15;
+    default:
+      return 0;  // exact types never switch to exponent form
   }
 }
 
 // Whether `text` is `lowerName` in any case (ASCII).
 bool IsName(std::string_view text, std::string_view lowerName) {
-  return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(), [](char c, char n) {
-    return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == n;
-  });
+  return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(),
+                    [](char c, char n) { return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == n; });
 }
 
 // Splits a pattern into its sections at ";" outside quotes and escapes.
@@ -109,15 +118,26 @@ Section ParseSection(std::string_view text) {
   bool inDecimals = false;
   for (auto it = first; it != lastIt; ++it) {
     switch (it->kind) {
-      case '.': s.point = true; inDecimals = true; break;
-      case ',': if (!inDecimals) s.grouping = true; break;
+      case '.':
+        s.point = true;
+        inDecimals = true;
+        break;
+      case ',':
+        if (!inDecimals) s.grouping = true;
+        break;
       case '0':
-        if (inDecimals) { ++s.minDecimals; ++s.maxDecimals; } else { ++s.minInteger; }
+        if (inDecimals) {
+          ++s.minDecimals;
+          ++s.maxDecimals;
+        } else {
+          ++s.minInteger;
+        }
         break;
       case '#':
         if (inDecimals) ++s.maxDecimals;
         break;
-      default: break;  // literals inside the number are not shown
+      default:
+        break;  // literals inside the number are not shown
     }
   }
   return s;
@@ -135,8 +155,7 @@ std::string Render(DecimalDigits d, const Section& s, bool showSign, const Separ
   const size_t leadingZeros = integerWidth - integerDigits;
   // The decimals: the digits after the point, or zeros up to the first digit and all digits.
   const size_t fractionZeros = d.pointPos < 0 ? static_cast<size_t>(-d.pointPos) : 0;
-  const std::string_view fractionDigits =
-      d.pointPos > 0 ? digits.substr(std::min(size, integerDigits)) : digits;
+  const std::string_view fractionDigits = d.pointPos > 0 ? digits.substr(std::min(size, integerDigits)) : digits;
 
   const size_t fractionWidth =
       std::max(fractionZeros + fractionDigits.size(), static_cast<size_t>(std::max(s.minDecimals, 0)));

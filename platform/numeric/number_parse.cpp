@@ -18,8 +18,7 @@ bool StartsWith(std::string_view text, size_t at, const std::string& what) {
 }
 
 // Builds the number from its integer digits, fraction digits and decimal exponent.
-DecimalDigits Compose(bool negative, const std::string& integer, const std::string& fraction,
-                      long exponent) {
+DecimalDigits Compose(bool negative, const std::string& integer, const std::string& fraction, long exponent) {
   DecimalDigits d;
   d.negative = negative;
   d.digits = integer + fraction;
@@ -42,8 +41,7 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
     if (i < text.size() && IsDigit(text[i])) {
       integer.push_back(text[i++]);
     } else if (!integer.empty() && StartsWith(text, i, separators.grouping) &&
-               i + separators.grouping.size() < text.size() &&
-               IsDigit(text[i + separators.grouping.size()])) {
+               i + separators.grouping.size() < text.size() && IsDigit(text[i + separators.grouping.size()])) {
       i += separators.grouping.size();
     } else {
       break;
@@ -70,8 +68,7 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, exponent);
 }
 
-std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators,
-                                               bool allowMinus) {
+std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
   text = Trim(text);
   size_t i = 0;
   bool negative = false;

@@ -22,8 +22,7 @@ inline bool IsNumeric(std::string_view text, const Separators& separators) {
 // The one strict parser of typed amounts: optional blanks around, a leading "-" only where
 // `allowMinus`, digits grouped by the locale's grouping separator in threes (or not at all),
 // at most one decimal separator; no exponent, no currency sign, no "+".
-std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators,
-                                               bool allowMinus);
+std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus);
 
 // Whether `text` is the beginning of an amount the strict parser takes: the amount itself,
 // or a text the user is still typing ("", "-" where a sign is allowed, ",", "1.0" on the

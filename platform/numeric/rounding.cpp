@@ -17,9 +17,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-Currency Int(Currency x) {
-  return Currency::FromRaw(FloorDiv(x.Raw(), Currency::kScale) * Currency::kScale);
-}
+Currency Int(Currency x) { return Currency::FromRaw(FloorDiv(x.Raw(), Currency::kScale) * Currency::kScale); }
 
 Currency Fix(Currency x) { return Currency::FromRaw(x.Raw() / Currency::kScale * Currency::kScale); }
 

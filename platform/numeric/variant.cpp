@@ -8,25 +8,38 @@ namespace tarvex::platform {
 std::optional<NumType> Variant::numType() const {
   switch (kind()) {
     case Kind::Empty:
-    case Kind::Int16: return NumType::Int16;
-    case Kind::Int32: return NumType::Int32;
-    case Kind::Single: return NumType::Single;
-    case Kind::Double: return NumType::Double;
-    case Kind::Currency: return NumType::Currency;
-    case Kind::Text: return std::nullopt;
+    case Kind::Int16:
+      return NumType::Int16;
+    case Kind::Int32:
+      return NumType::Int32;
+    case Kind::Single:
+      return NumType::Single;
+    case Kind::Double:
+      return NumType::Double;
+    case Kind::Currency:
+      return NumType::Currency;
+    case Kind::Text:
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 double Variant::ToDouble() const {
   switch (kind()) {
-    case Kind::Empty: return 0.0;
-    case Kind::Int16: return AsInt16();
-    case Kind::Int32: return AsInt32();
-    case Kind::Single: return AsSingle();
-    case Kind::Double: return AsDouble();
-    case Kind::Currency: return AsCurrency().ToDouble();
-    case Kind::Text: break;
+    case Kind::Empty:
+      return 0.0;
+    case Kind::Int16:
+      return AsInt16();
+    case Kind::Int32:
+      return AsInt32();
+    case Kind::Single:
+      return AsSingle();
+    case Kind::Double:
+      return AsDouble();
+    case Kind::Currency:
+      return AsCurrency().ToDouble();
+    case Kind::Text:
+      break;
   }
   throw TypeMismatch("Text is not a number");
 }
@@ -52,13 +65,20 @@ Variant Typed(A a, B b) {
 template <Op op, class A>
 Variant WithLeft(A a, const Variant& b) {
   switch (b.kind()) {
-    case Variant::Kind::Empty: return Typed<op>(a, int16_t{0});
-    case Variant::Kind::Int16: return Typed<op>(a, b.AsInt16());
-    case Variant::Kind::Int32: return Typed<op>(a, b.AsInt32());
-    case Variant::Kind::Single: return Typed<op>(a, b.AsSingle());
-    case Variant::Kind::Double: return Typed<op>(a, b.AsDouble());
-    case Variant::Kind::Currency: return Typed<op>(a, b.AsCurrency());
-    case Variant::Kind::Text: break;
+    case Variant::Kind::Empty:
+      return Typed<op>(a, int16_t{0});
+    case Variant::Kind::Int16:
+      return Typed<op>(a, b.AsInt16());
+    case Variant::Kind::Int32:
+      return Typed<op>(a, b.AsInt32());
+    case Variant::Kind::Single:
+      return Typed<op>(a, b.AsSingle());
+    case Variant::Kind::Double:
+      return Typed<op>(a, b.AsDouble());
+    case Variant::Kind::Currency:
+      return Typed<op>(a, b.AsCurrency());
+    case Variant::Kind::Text:
+      break;
   }
   throw TypeMismatch("Text in arithmetic");
 }
@@ -67,13 +87,20 @@ Variant WithLeft(A a, const Variant& b) {
 template <Op op>
 [[gnu::always_inline]] inline Variant Dispatch(const Variant& a, const Variant& b) {
   switch (a.kind()) {
-    case Variant::Kind::Empty: return WithLeft<op>(int16_t{0}, b);
-    case Variant::Kind::Int16: return WithLeft<op>(a.AsInt16(), b);
-    case Variant::Kind::Int32: return WithLeft<op>(a.AsInt32(), b);
-    case Variant::Kind::Single: return WithLeft<op>(a.AsSingle(), b);
-    case Variant::Kind::Double: return WithLeft<op>(a.AsDouble(), b);
-    case Variant::Kind::Currency: return WithLeft<op>(a.AsCurrency(), b);
-    case Variant::Kind::Text: break;
+    case Variant::Kind::Empty:
+      return WithLeft<op>(int16_t{0}, b);
+    case Variant::Kind::Int16:
+      return WithLeft<op>(a.AsInt16(), b);
+    case Variant::Kind::Int32:
+      return WithLeft<op>(a.AsInt32(), b);
+    case Variant::Kind::Single:
+      return WithLeft<op>(a.AsSingle(), b);
+    case Variant::Kind::Double:
+      return WithLeft<op>(a.AsDouble(), b);
+    case Variant::Kind::Currency:
+      return WithLeft<op>(a.AsCurrency(), b);
+    case Variant::Kind::Text:
+      break;
   }
   throw TypeMismatch("Text in arithmetic");
 }
@@ -105,11 +132,16 @@ Variant ApplyOp(const Variant& a, const Variant& b) {
 
 Variant Apply(Op op, const Variant& a, const Variant& b) {
   switch (op) {
-    case Op::Add: return ApplyOp<Op::Add>(a, b);
-    case Op::Sub: return ApplyOp<Op::Sub>(a, b);
-    case Op::Mul: return ApplyOp<Op::Mul>(a, b);
-    case Op::Div: return ApplyOp<Op::Div>(a, b);
-    case Op::Pow: return ApplyOp<Op::Pow>(a, b);
+    case Op::Add:
+      return ApplyOp<Op::Add>(a, b);
+    case Op::Sub:
+      return ApplyOp<Op::Sub>(a, b);
+    case Op::Mul:
+      return ApplyOp<Op::Mul>(a, b);
+    case Op::Div:
+      return ApplyOp<Op::Div>(a, b);
+    case Op::Pow:
+      return ApplyOp<Op::Pow>(a, b);
   }
   return {};
 }

@@ -10,9 +10,12 @@ namespace tarvex::platform::qt {
 
 Qt::Alignment ToQtAlignment(Alignment a) {
   switch (a) {
-    case Alignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::Centre: break;
+    case Alignment::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+      break;
   }
   return Qt::AlignCenter;
 }

@@ -3,16 +3,15 @@
 // What the bindings of several kinds share: alignment, palette, editor text and the wrapping
 // of button captions.
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-
 #include <QAbstractButton>
 #include <QColor>
 #include <QPalette>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "platform/forms/label.hpp"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
 #include "platform/forms/control.hpp"
 

@@ -1,11 +1,10 @@
 #include "platform/qt/canvas_painter.hpp"
 
-#include <algorithm>
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "platform/qt/conversions.hpp"
 
@@ -52,8 +51,12 @@ void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRec
     painter.setPen(pen);
     painter.setBrush(op.filled ? QBrush(ToQColor(op.fillColour)) : QBrush(Qt::NoBrush));
     switch (op.kind) {
-      case CanvasOp::Kind::Line: painter.drawLine(m.At(op.x1, op.y1), m.At(op.x2, op.y2)); break;
-      case CanvasOp::Kind::Box: painter.drawRect(QRectF(m.At(op.x1, op.y1), m.At(op.x2, op.y2)).normalized()); break;
+      case CanvasOp::Kind::Line:
+        painter.drawLine(m.At(op.x1, op.y1), m.At(op.x2, op.y2));
+        break;
+      case CanvasOp::Kind::Box:
+        painter.drawRect(QRectF(m.At(op.x1, op.y1), m.At(op.x2, op.y2)).normalized());
+        break;
       case CanvasOp::Kind::Circle: {
         const QPointF centre = m.At(op.x1, op.y1);
         // The radius counts in units of the horizontal axis; the circle stays round.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QRectF>
+#include <vector>
 
 #include "platform/canvas/canvas.hpp"
 

@@ -1,7 +1,5 @@
 #include "platform/qt/chart.hpp"
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QChart>
 #include <QFontMetricsF>
@@ -14,6 +12,7 @@
 #include <QPieSlice>
 #include <QRadialGradient>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "platform/qt/conversions.hpp"
 
@@ -43,7 +42,8 @@ double LegendWidth(const PieChart& c) {
   if (!c.legend.shown || c.legend.labels.empty()) return 0;
   const QFontMetricsF metrics(ChartFont(c, c.legend.bold));
   double widest = 0;
-  for (const std::string& label : c.legend.labels) widest = std::max(widest, metrics.horizontalAdvance(ToQString(label)));
+  for (const std::string& label : c.legend.labels)
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(label)));
   return widest + metrics.height() + 8;
 }
 
@@ -125,8 +125,7 @@ void PieChartScene::RenderLegend(QPainter& painter, const QRectF& area) const {
   painter.setFont(font);
   double y = area.top() + std::max(0.0, (area.height() - height) / 2);
   for (size_t i = 0; i < legend.labels.size(); ++i, y += line) {
-    const QColor colour =
-        i < built_.series.colours.size() ? Argb(built_.series.colours[i]) : QColor(Qt::gray);
+    const QColor colour = i < built_.series.colours.size() ? Argb(built_.series.colours[i]) : QColor(Qt::gray);
     const QRectF box(area.left() + 2, y + (line - marker) / 2, marker, marker);
     painter.fillRect(box, colour);
     painter.setPen(QPen(QColor(96, 96, 96), 0.5));

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QImage>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QWidget>
 
 #include "platform/canvas/pie_chart.hpp"
 #include "platform/qt/renderer.hpp"
@@ -39,7 +38,6 @@ class PieChartScene {
   std::unique_ptr<QGraphicsScene> scene_;
   QChart* chart_ = nullptr;  // owned by the scene
   PieChart built_;
-
 };
 
 // A chart as a bitmap of its own size (at least one pixel each way).

@@ -1,8 +1,7 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <QCheckBox>
 
 #include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {

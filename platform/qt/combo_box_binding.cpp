@@ -1,9 +1,8 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {

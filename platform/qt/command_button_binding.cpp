@@ -1,7 +1,6 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <QPushButton>
 
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {

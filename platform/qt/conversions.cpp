@@ -1,11 +1,10 @@
 #include "platform/qt/conversions.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace tarvex::platform::qt {
 
@@ -22,7 +21,9 @@ QRect PixelRect(const Control& control) {
   return QRect(x, y, std::max(0, right - x), std::max(0, bottom - y));
 }
 
-QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQString(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string ToStd(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -32,23 +33,42 @@ namespace {
 QColor SystemColour(uint32_t index) {
   const QPalette palette = QApplication::palette();
   switch (index) {
-    case 0: return palette.color(QPalette::Mid);                 // scroll bars
-    case 1: return palette.color(QPalette::Window);              // desktop
-    case 2: case 3: return palette.color(QPalette::Highlight);   // caption bars
-    case 5: return palette.color(QPalette::Base);                // window background
-    case 6: return palette.color(QPalette::Dark);                // window frame
-    case 7: case 8: return palette.color(QPalette::Text);        // menu and window text
-    case 9: return palette.color(QPalette::HighlightedText);     // caption text
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);             // button face
-    case 16: return palette.color(QPalette::Dark);               // button shadow
-    case 17: return palette.color(QPalette::PlaceholderText);    // grey text
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);              // button highlight
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+    case 0:
+      return palette.color(QPalette::Mid);  // scroll bars
+    case 1:
+      return palette.color(QPalette::Window);  // desktop
+    case 2:
+    case 3:
+      return palette.color(QPalette::Highlight);  // caption bars
+    case 5:
+      return palette.color(QPalette::Base);  // window background
+    case 6:
+      return palette.color(QPalette::Dark);  // window frame
+    case 7:
+    case 8:
+      return palette.color(QPalette::Text);  // menu and window text
+    case 9:
+      return palette.color(QPalette::HighlightedText);  // caption text
+    case 13:
+      return palette.color(QPalette::Highlight);
+    case 14:
+      return palette.color(QPalette::HighlightedText);
+    case 15:
+      return palette.color(QPalette::Button);  // button face
+    case 16:
+      return palette.color(QPalette::Dark);  // button shadow
+    case 17:
+      return palette.color(QPalette::PlaceholderText);  // grey text
+    case 18:
+      return palette.color(QPalette::ButtonText);
+    case 20:
+      return palette.color(QPalette::Light);  // button highlight
+    case 23:
+      return palette.color(QPalette::ToolTipText);
+    case 24:
+      return palette.color(QPalette::ToolTipBase);
+    default:
+      return palette.color(QPalette::Window);
   }
 }
 
@@ -115,31 +135,58 @@ int16_t VirtualKey(int qtKey, bool keypad, quint32 nativeScanCode) {
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<int16_t>(qtKey);
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return static_cast<int16_t>(112 + (qtKey - Qt::Key_F1));
   switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Clear: return 12;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    default: break;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Clear:
+      return 12;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Print:
+      return 44;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_NumLock:
+      return 144;
+    case Qt::Key_ScrollLock:
+      return 145;
+    default:
+      break;
   }
   // With Shift held, the digits of the main block arrive as their shifted symbols ("§" for
   // 3 on German keyboards); the key's position still tells the digit (evdev key codes 10 to

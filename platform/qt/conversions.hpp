@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <string>
 
 #include "platform/forms/control.hpp"
 

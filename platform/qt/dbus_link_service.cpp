@@ -6,7 +6,6 @@
 #include <QMetaType>
 #include <QObject>
 #include <QTimer>
-
 #include <map>
 #include <utility>
 
@@ -72,9 +71,7 @@ QString LinkAdaptor::DDESoli() const { return ToQString(source_.ItemText("DDESol
 QString LinkAdaptor::DDEKi() const { return ToQString(source_.ItemText("DDEKi")); }
 
 QString LinkAdaptor::DDE(const QString& text, const QDBusMessage& message) { return Input("DDE", text, message); }
-QString LinkAdaptor::DDEStK(const QString& text, const QDBusMessage& message) {
-  return Input("DDEStK", text, message);
-}
+QString LinkAdaptor::DDEStK(const QString& text, const QDBusMessage& message) { return Input("DDEStK", text, message); }
 QString LinkAdaptor::MehrKind(const QString& text, const QDBusMessage& message) {
   return Input("MehrKind", text, message);
 }
@@ -151,9 +148,9 @@ std::optional<LinkValue> LinkFollower::Read() const {
 }
 
 bool LinkFollower::Start() {
-  connected_ = bus_.connect(service_, path_, QString::fromLatin1(kPropertiesInterface),
-                            QStringLiteral("PropertiesChanged"), this,
-                            SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
+  connected_ =
+      bus_.connect(service_, path_, QString::fromLatin1(kPropertiesInterface), QStringLiteral("PropertiesChanged"),
+                   this, SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
   return connected_;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/qt/desktop_info.hpp"
 
-#include <cstdlib>
-#include <string>
-
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <cstdlib>
+#include <string>
 
 #include "platform/qt/conversions.hpp"
 
@@ -53,9 +52,7 @@ bool NoNumberLocale(const char* lcAll, const char* lcNumeric, const char* lang) 
 
 namespace {
 
-bool GermanNumbers() {
-  return NoNumberLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"));
-}
+bool GermanNumbers() { return NoNumberLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")); }
 
 }  // namespace
 

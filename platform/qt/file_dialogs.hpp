@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
-
-#include <QString>
 
 #include "platform/services/desktop_services.hpp"
 
@@ -21,8 +20,8 @@ class QtFileDialogs : public FileDialogService {
  public:
   std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
                                       const std::string& folder) override;
-  std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
-                                      const std::string& folder, const std::string& extension) override;
+  std::optional<std::string> SaveFile(const std::string& title, const std::string& filter, const std::string& folder,
+                                      const std::string& extension) override;
 };
 
 }  // namespace tarvex::platform::qt

@@ -1,7 +1,5 @@
 #include "platform/qt/form_window.hpp"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -12,13 +10,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
 #include "platform/forms/label.hpp"
+#include "platform/forms/option_button.hpp"
 #include "platform/forms/panel.hpp"
 #include "platform/forms/picture_box.hpp"
-#include "platform/forms/option_button.hpp"
 #include "platform/forms/shape.hpp"
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
@@ -31,34 +30,51 @@ namespace {
 
 int16_t ButtonCode(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
   }
 }
 
 void MouseDown(Control& c, int16_t button) {
-  if (auto* p = dynamic_cast<Panel*>(&c)) p->MouseDown(button);
-  else if (auto* l = dynamic_cast<Label*>(&c)) l->MouseDown(button);
-  else if (auto* o = dynamic_cast<OptionButton*>(&c)) o->MouseDown(button);
-  else if (auto* b = dynamic_cast<PictureBox*>(&c)) b->MouseDown(button);
+  if (auto* p = dynamic_cast<Panel*>(&c))
+    p->MouseDown(button);
+  else if (auto* l = dynamic_cast<Label*>(&c))
+    l->MouseDown(button);
+  else if (auto* o = dynamic_cast<OptionButton*>(&c))
+    o->MouseDown(button);
+  else if (auto* b = dynamic_cast<PictureBox*>(&c))
+    b->MouseDown(button);
 }
 
 // Clicks of the controls whose widgets have no click signal of their own.
 void Click(Control& c) {
-  if (auto* p = dynamic_cast<Panel*>(&c)) p->Click();
-  else if (auto* l = dynamic_cast<Label*>(&c)) l->Click();
-  else if (auto* f = dynamic_cast<Frame*>(&c)) f->Click();
-  else if (auto* b = dynamic_cast<PictureBox*>(&c)) b->Click();
-  else if (auto* i = dynamic_cast<Image*>(&c)) i->Click();
+  if (auto* p = dynamic_cast<Panel*>(&c))
+    p->Click();
+  else if (auto* l = dynamic_cast<Label*>(&c))
+    l->Click();
+  else if (auto* f = dynamic_cast<Frame*>(&c))
+    f->Click();
+  else if (auto* b = dynamic_cast<PictureBox*>(&c))
+    b->Click();
+  else if (auto* i = dynamic_cast<Image*>(&c))
+    i->Click();
 }
 
 void DblClick(Control& c) {
-  if (auto* p = dynamic_cast<Panel*>(&c)) p->DblClick();
-  else if (auto* l = dynamic_cast<Label*>(&c)) l->DblClick();
-  else if (auto* f = dynamic_cast<Frame*>(&c)) f->DblClick();
-  else if (auto* b = dynamic_cast<PictureBox*>(&c)) b->DblClick();
+  if (auto* p = dynamic_cast<Panel*>(&c))
+    p->DblClick();
+  else if (auto* l = dynamic_cast<Label*>(&c))
+    l->DblClick();
+  else if (auto* f = dynamic_cast<Frame*>(&c))
+    f->DblClick();
+  else if (auto* b = dynamic_cast<PictureBox*>(&c))
+    b->DblClick();
 }
 
 }  // namespace
@@ -260,11 +276,18 @@ QSize FormWindow::InnerPixels() const {
 void FormWindow::ApplyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window;
   switch (form_.borderStyle) {
-    case BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
+    case BorderStyle::None:
+      flags |= Qt::FramelessWindowHint;
+      break;
     case BorderStyle::FixedToolWindow:
-    case BorderStyle::SizableToolWindow: flags = Qt::Tool; break;
-    case BorderStyle::FixedDialog: flags = Qt::Dialog; break;
-    default: break;
+    case BorderStyle::SizableToolWindow:
+      flags = Qt::Tool;
+      break;
+    case BorderStyle::FixedDialog:
+      flags = Qt::Dialog;
+      break;
+    default:
+      break;
   }
   if (form_.borderStyle != BorderStyle::None) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -404,8 +427,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (binding && FirstSighting(watched, *event)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool inside = binding->widget()->rect().contains(
-            binding->widget()->mapFromGlobal(mouse->globalPosition().toPoint()));
+        const bool inside =
+            binding->widget()->rect().contains(binding->widget()->mapFromGlobal(mouse->globalPosition().toPoint()));
         if (pressed_ == binding && mouse->button() == Qt::LeftButton && inside) {
           pressed_ = nullptr;
           Click(binding->model());

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <QHash>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <QHash>
-#include <QPoint>
-#include <QPointer>
-#include <QWidget>
 
 #include "platform/forms/form.hpp"
 #include "platform/forms/timer.hpp"

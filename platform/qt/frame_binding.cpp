@@ -1,5 +1,4 @@
 #include "platform/qt/binding_kinds.hpp"
-
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/widgets.hpp"
 

@@ -1,8 +1,7 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/widgets.hpp"
 

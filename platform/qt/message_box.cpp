@@ -1,10 +1,9 @@
 #include "platform/qt/message_box.hpp"
 
-#include <vector>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <vector>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
@@ -43,11 +42,16 @@ std::vector<ButtonSpec> ButtonsOf(int16_t buttons) {
 
 QMessageBox::Icon IconOf(int16_t icon) {
   switch (icon) {
-    case msg::kCritical: return QMessageBox::Critical;
-    case msg::kQuestion: return QMessageBox::Question;
-    case msg::kExclamation: return QMessageBox::Warning;
-    case msg::kInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case msg::kCritical:
+      return QMessageBox::Critical;
+    case msg::kQuestion:
+      return QMessageBox::Question;
+    case msg::kExclamation:
+      return QMessageBox::Warning;
+    case msg::kInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 

@@ -1,10 +1,9 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {

@@ -1,6 +1,5 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/widgets.hpp"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <string>
 
 namespace tarvex::platform::qt {
 

@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <algorithm>
 
 #include "platform/qt/conversions.hpp"
@@ -83,8 +82,8 @@ PrintResult QtPrintService::Print(const PrintJob& job) {
     wohin = *datei;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQString(wohin));
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   } else {
     printer.setPrinterName(ToQString(ziel));
     if (!printer.isValid() || printer.printerName() != ToQString(ziel)) {

@@ -1,9 +1,8 @@
-#include <cstdlib>
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "platform/qt/chart.hpp"
 #include "platform/qt/clipboard.hpp"
@@ -55,8 +54,8 @@ struct QtServices::Impl {
   QtMousePointer mousePointer;
   // Copies of the pie charts Qt Charts draws.
   QtPieChartPictures chartPictures;
-  Services bundle{messages, inputs,   files,   clipboard,      shell,    clock,        screen,
-                  locale,   instanceLock, renderer, printer, windowPictures, keyboard, mousePointer, chartPictures};
+  Services bundle{messages,     inputs,   files,   clipboard,      shell,    clock,        screen,       locale,
+                  instanceLock, renderer, printer, windowPictures, keyboard, mousePointer, chartPictures};
 };
 
 QtServices::QtServices() : impl_(std::make_unique<Impl>()) {}

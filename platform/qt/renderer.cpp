@@ -1,13 +1,12 @@
 #include "platform/qt/renderer.hpp"
 
-#include <unordered_map>
-#include <vector>
-
 #include <QEventLoop>
 #include <QImage>
 #include <QLayout>
 #include <QPointer>
 #include <QTimer>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/form_window.hpp"

@@ -1,9 +1,7 @@
-#include "platform/qt/binding_kinds.hpp"
-
+#include <QScrollBar>
 #include <algorithm>
 
-#include <QScrollBar>
-
+#include "platform/qt/binding_kinds.hpp"
 
 namespace tarvex::platform::qt {
 

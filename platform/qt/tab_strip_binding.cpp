@@ -1,7 +1,6 @@
-#include "platform/qt/binding_kinds.hpp"
-
 #include <QTabBar>
 
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/widgets.hpp"
 

@@ -1,14 +1,12 @@
-#include "platform/qt/binding_kinds.hpp"
-
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/qt/binding_helpers.hpp"
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {

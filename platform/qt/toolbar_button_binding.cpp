@@ -1,9 +1,7 @@
-#include "platform/qt/binding_kinds.hpp"
-
+#include <QToolButton>
 #include <algorithm>
 
-#include <QToolButton>
-
+#include "platform/qt/binding_kinds.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/pictures.hpp"
 

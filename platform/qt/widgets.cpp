@@ -1,11 +1,10 @@
 #include "platform/qt/widgets.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTabBar>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/canvas_painter.hpp"
 
@@ -30,9 +29,12 @@ void DrawBevel(QPainter& p, QRect& r, Panel::Bevel bevel, const QPalette& palett
 
 Qt::Alignment ToQtAlignment(Alignment a) {
   switch (a) {
-    case Alignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::Centre: break;
+    case Alignment::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+      break;
   }
   return Qt::AlignCenter;
 }
@@ -81,9 +83,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
 }
 
-ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -98,16 +98,20 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
   switch (kind) {
     case Shape::Kind::Rectangle:
-    case Shape::Kind::Square: p.drawRect(r); break;
+    case Shape::Kind::Square:
+      p.drawRect(r);
+      break;
     case Shape::Kind::Oval:
-    case Shape::Kind::Circle: p.drawEllipse(r); break;
-    case Shape::Kind::RoundedRectangle: p.drawRoundedRect(r, r.width() / 10, r.height() / 10); break;
+    case Shape::Kind::Circle:
+      p.drawEllipse(r);
+      break;
+    case Shape::Kind::RoundedRectangle:
+      p.drawRoundedRect(r, r.width() / 10, r.height() / 10);
+      break;
   }
 }
 
-LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -140,8 +144,6 @@ TabWidget::TabWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
   bar_->setExpanding(false);
 }
 
-void TabWidget::resizeEvent(QResizeEvent*) {
-  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
+void TabWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
 
 }  // namespace tarvex::platform::qt

@@ -51,8 +51,7 @@ std::optional<std::string> HashStartPassword(std::string_view password) {
   if (password.empty()) return std::string();
   if (!SodiumReady()) return std::nullopt;
   std::array<char, crypto_pwhash_argon2id_STRBYTES> record{};
-  if (crypto_pwhash_argon2id_str(record.data(), password.data(), password.size(), kOpsLimit,
-                                 kMemLimit) != 0) {
+  if (crypto_pwhash_argon2id_str(record.data(), password.data(), password.size(), kOpsLimit, kMemLimit) != 0) {
     return std::nullopt;
   }
   return std::string(record.data());

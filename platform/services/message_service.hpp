@@ -7,8 +7,8 @@ namespace tarvex::platform {
 
 // Style and answer codes of the desktop's message box, as the program passes and tests them.
 namespace msg {
-inline constexpr int16_t kOkOnly = 0, kOkCancel = 1, kAbortRetryIgnore = 2, kYesNoCancel = 3,
-                         kYesNo = 4, kRetryCancel = 5;
+inline constexpr int16_t kOkOnly = 0, kOkCancel = 1, kAbortRetryIgnore = 2, kYesNoCancel = 3, kYesNo = 4,
+                         kRetryCancel = 5;
 inline constexpr int16_t kCritical = 16, kQuestion = 32, kExclamation = 48, kInformation = 64;
 inline constexpr int16_t kDefaultButton2 = 256, kDefaultButton3 = 512;
 inline constexpr int16_t kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7;
@@ -32,8 +32,7 @@ struct InputAnswer {
 class InputService {
  public:
   virtual ~InputService() = default;
-  virtual InputAnswer InputBox(const std::string& prompt, const std::string& title,
-                               const std::string& defaultText) = 0;
+  virtual InputAnswer InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) = 0;
 };
 
 }  // namespace tarvex::platform

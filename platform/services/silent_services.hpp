@@ -140,8 +140,8 @@ class NoChartPictures : public PieChartPictures {
 // without drawing). Not copyable: the bundle refers to the members.
 struct SilentServices {
   explicit SilentServices(FormService& forms)
-      : services{messages, inputs,  files,          clipboard, shell,        clock,        screen,
-                 locale,   instanceLock, forms, printer, windowPictures, keyboard, mousePointer, chartPictures} {}
+      : services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,       locale,
+                 instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures} {}
   SilentServices(const SilentServices&) = delete;
   SilentServices& operator=(const SilentServices&) = delete;
 

@@ -10,8 +10,8 @@ std::string Leser::Text(const std::string& abschnitt, const std::string& schlues
   return IniText(datei_, abschnitt, schluessel, vorgabe, puffer);
 }
 
-std::string Leser::TextOderNull(const std::string& abschnitt, const std::string& schluessel,
-                                const std::string& vorgabe, int puffer) const {
+std::string Leser::TextOderNull(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe,
+                                int puffer) const {
   std::string wert = Text(abschnitt, schluessel, vorgabe, puffer);
   return wert.empty() ? "0" : wert;
 }
@@ -45,19 +45,26 @@ bool StartwertZulaessig(size_t index, const std::string& wert, const std::array<
                         const platform::Separators& trenner) {
   enum : size_t { kKinder = 0, kKlasse = 1, kNeuland = 3, kLand = 4, kSVAutomatik = 8, kSonder = 9, kKnappschaft = 10 };
   switch (index) {
-    case kKinder: return StartwertImBereich(wert, trenner, 0, 99.5, 0.5);
-    case kKlasse: return StartwertImBereich(wert, trenner, 1, 6);
-    case kNeuland: return StartwertImBereich(wert, trenner, 0, 1);
+    case kKinder:
+      return StartwertImBereich(wert, trenner, 0, 99.5, 0.5);
+    case kKlasse:
+      return StartwertImBereich(wert, trenner, 1, 6);
+    case kNeuland:
+      return StartwertImBereich(wert, trenner, 0, 1);
     case kLand: {
       // East list: Berlin to Thüringen (0-5); West list: Baden-Württemberg to Schleswig-Holstein (0-10).
       const platform::Variant& neuland = bisher[kNeuland];
       const bool ost = neuland.IsText() && StartwertImBereich(neuland.AsText(), trenner, 1, 1);
       return StartwertImBereich(wert, trenner, 0, ost ? 5 : 10);
     }
-    case kSVAutomatik: return StartwertImBereich(wert, trenner, 0, 3);
-    case kSonder: return StartwertImBereich(wert, trenner, 0, 1);
-    case kKnappschaft: return StartwertImBereich(wert, trenner, -1, 1);  // the editor writes -1 for ticked
-    default: return true;
+    case kSVAutomatik:
+      return StartwertImBereich(wert, trenner, 0, 3);
+    case kSonder:
+      return StartwertImBereich(wert, trenner, 0, 1);
+    case kKnappschaft:
+      return StartwertImBereich(wert, trenner, -1, 1);  // the editor writes -1 for ticked
+    default:
+      return true;
   }
 }
 

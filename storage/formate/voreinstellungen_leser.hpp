@@ -48,10 +48,17 @@ class Leser {
 std::string Fehlermeldung(const Ladefehler& fehler, const std::string& schritt);
 
 // The keys of section [Starteinstellungen] with their defaults, in the order of StartWerte.
-inline constexpr const char* kStartwerte[][2] = {
-    {"Kinderfreibeträge", "0"}, {"Steuerklasse", "3"}, {"Kirchensteuerpflicht", "1"}, {"Neuland", "0"},
-    {"Land", "6"},              {"Symbolleiste", "1"}, {"Erläuterungszeile", "1"},    {"Tooltips", "1"},
-    {"SV-Automatik", "3"},      {"Sonder", "0"},       {"Knappschaft", "0"}};
+inline constexpr const char* kStartwerte[][2] = {{"Kinderfreibeträge", "0"},
+                                                 {"Steuerklasse", "3"},
+                                                 {"Kirchensteuerpflicht", "1"},
+                                                 {"Neuland", "0"},
+                                                 {"Land", "6"},
+                                                 {"Symbolleiste", "1"},
+                                                 {"Erläuterungszeile", "1"},
+                                                 {"Tooltips", "1"},
+                                                 {"SV-Automatik", "3"},
+                                                 {"Sonder", "0"},
+                                                 {"Knappschaft", "0"}};
 
 // The start values that select a class, a state, an insurance scheme or a rule of the new
 // profile, with their ranges; a value outside them (or no number) counts as the key's

@@ -46,15 +46,26 @@ TEST(RecordingCanvasTest, RecordsEachOperationWithTheStateItWasDrawnIn) {
   text.text = "Netto";
   text.font = CanvasFont{"Arial", 10, true};
   const Case cases[] = {
-      {"line in the fore colour", [](RecordingCanvas& c) { c.foreColour = 0x00808080; c.Line(0, 0, 1300, 650); },
+      {"line in the fore colour",
+       [](RecordingCanvas& c) {
+         c.foreColour = 0x00808080;
+         c.Line(0, 0, 1300, 650);
+       },
        Op(Kind::Line, 0, 0, 1300, 650, 0x00808080), 1300, 650},
       {"line in its own colour, 4 pixels wide",
-       [](RecordingCanvas& c) { c.drawWidth = 4; c.Line(650, 65, 650, 130, 0x000000FF); },
+       [](RecordingCanvas& c) {
+         c.drawWidth = 4;
+         c.Line(650, 65, 650, 130, 0x000000FF);
+       },
        Op(Kind::Line, 650, 65, 650, 130, 0x000000FF, 4), 650, 130},
-      {"a pen width below 1 draws 1 pixel", [](RecordingCanvas& c) { c.drawWidth = 0; c.Line(1, 2, 3, 4, 0); },
+      {"a pen width below 1 draws 1 pixel",
+       [](RecordingCanvas& c) {
+         c.drawWidth = 0;
+         c.Line(1, 2, 3, 4, 0);
+       },
        Op(Kind::Line, 1, 2, 3, 4, 0), 3, 4},
-      {"box filled with the pen", [](RecordingCanvas& c) { c.Box(10, 20, 110, 220, 0x00FF0000, true); }, filledBox,
-       110, 220},
+      {"box filled with the pen", [](RecordingCanvas& c) { c.Box(10, 20, 110, 220, 0x00FF0000, true); }, filledBox, 110,
+       220},
       {"box filled with the fill colour",
        [](RecordingCanvas& c) {
          c.drawWidth = 3;
@@ -63,8 +74,8 @@ TEST(RecordingCanvasTest, RecordsEachOperationWithTheStateItWasDrawnIn) {
          c.Box(0, 0, 50, 50, 0x000000FF);
        },
        solidBox, 50, 50},
-      {"unfilled circle about its centre", [](RecordingCanvas& c) { c.Circle(650, 650, 600, 0x00123456); }, circle,
-       650, 650},
+      {"unfilled circle about its centre", [](RecordingCanvas& c) { c.Circle(650, 650, 600, 0x00123456); }, circle, 650,
+       650},
       // 10 points: one line is 10 x 20 x 1.2 = 240 twips high; the position goes back to
       // the left edge (0) on the next line.
       {"text at the current position",

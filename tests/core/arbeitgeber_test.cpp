@@ -15,9 +15,7 @@ using testing::Rechenumgebung;
 
 // Amounts are compared as their four-decimal text, so a result is checked to the cent and a
 // stray hundredth of a cent shows.
-std::string Betrag(double wert) {
-  return platform::FormatNumber(Currency::FromDouble(wert), "0.0000", {".", ""});
-}
+std::string Betrag(double wert) { return platform::FormatNumber(Currency::FromDouble(wert), "0.0000", {".", ""}); }
 std::string Betrag(const Variant& wert) { return Betrag(wert.ToDouble()); }
 
 // A fresh calculation environment for every case, so nothing of an earlier case carries over.
@@ -51,11 +49,20 @@ TEST(ArbeitgeberTest, InsolvenzUmlagesatzNachJahr) {
     float satz;
   };
   const Case faelle[] = {
-      {"2008 none yet", 108, 0, 0.0f},     {"2009", 109, 0, 0.1f},   {"2010", 110, 0, 0.41f},
-      {"2011 suspended", 111, 0, 0.0f},    {"2012", 112, 0, 0.04f},  {"2015", 115, 0, 0.15f},
-      {"2016", 116, 0, 0.12f},             {"2017", 117, 0, 0.09f},  {"2020", 120, 0, 0.06f},
-      {"2021", 121, 0, 0.12f},             {"2022", 122, 0, 0.09f},  {"2023", 123, 0, 0.06f},
-      {"2010 not charged", 110, 1, 0.0f},  {"2023 not charged", 123, 1, 0.0f},
+      {"2008 none yet", 108, 0, 0.0f},
+      {"2009", 109, 0, 0.1f},
+      {"2010", 110, 0, 0.41f},
+      {"2011 suspended", 111, 0, 0.0f},
+      {"2012", 112, 0, 0.04f},
+      {"2015", 115, 0, 0.15f},
+      {"2016", 116, 0, 0.12f},
+      {"2017", 117, 0, 0.09f},
+      {"2020", 120, 0, 0.06f},
+      {"2021", 121, 0, 0.12f},
+      {"2022", 122, 0, 0.09f},
+      {"2023", 123, 0, 0.06f},
+      {"2010 not charged", 110, 1, 0.0f},
+      {"2023 not charged", 123, 1, 0.0f},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
@@ -194,23 +201,19 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
   const Case faelle[] = {
       // Flat 15 % pension and 13 % health: 520 x 30 / 200 = 78.00, 520 x 26 / 200 = 67.60;
       // top-up 520 x (18.6 - 15) / 100 = 18.72.
-      {"2023 flat rates with top-up", 123, 1, 520, 0, true, 520, 14.6f, 18.6f, true,
-       78.00, 67.60, 0, 0, 0, 18.72, 0, 0},
+      {"2023 flat rates with top-up", 123, 1, 520, 0, true, 520, 14.6f, 18.6f, true, 78.00, 67.60, 0, 0, 0, 18.72, 0,
+       0},
       // Below the minimum base 175: 1.75 x 18.6 = 32.55 less 150 x 15 % = 22.50: 10.05.
-      {"2023 flat rates, pay 150", 123, 1, 520, 0, true, 150, 14.6f, 18.6f, true,
-       22.50, 19.50, 0, 0, 0, 10.05, 0, 0},
-      {"2023 flat rates, no top-up", 123, 1, 520, 0, true, 520, 14.6f, 18.6f, false,
-       78.00, 67.60, 0, 0, 0, 0, 0, 0},
+      {"2023 flat rates, pay 150", 123, 1, 520, 0, true, 150, 14.6f, 18.6f, true, 22.50, 19.50, 0, 0, 0, 10.05, 0, 0},
+      {"2023 flat rates, no top-up", 123, 1, 520, 0, true, 520, 14.6f, 18.6f, false, 78.00, 67.60, 0, 0, 0, 0, 0, 0},
       // No pay, no top-up (the formula would give 1.75 x 18.6 = 32.55).
       {"2023 top-up without pay", 123, 1, 520, 0, true, 0, 14.6f, 18.6f, true, 0, 0, 0, 0, 0, 0, 0, 0},
       // Option 1 from 2002 tops up only above the full contribution 1.55 x 19.5 = 30.225;
       // the employer's 12 %: 20 x 24 / 200 = 2.40.
-      {"2005 pension only, pay 20", 105, 1, 400, 1, true, 20, 14.2f, 19.5f, true,
-       2.40, 0, 0, 0, 0, 0, 0, 0},
+      {"2005 pension only, pay 20", 105, 1, 400, 1, true, 20, 14.2f, 19.5f, true, 2.40, 0, 0, 0, 0, 0, 0, 0},
       // Option 0 tops up at once: 1.55 x 19.5 = 30.225, rounded to 30.23 before the employer's
       // 20 x 12 % = 2.40 is taken off: 27.83. Health 11 %: 20 x 22 / 200 = 2.20.
-      {"2005 flat rates, pay 20", 105, 1, 400, 0, true, 20, 14.2f, 19.5f, true,
-       2.40, 2.20, 0, 0, 0, 27.83, 0, 0},
+      {"2005 flat rates, pay 20", 105, 1, 400, 0, true, 20, 14.2f, 19.5f, true, 2.40, 2.20, 0, 0, 0, 27.83, 0, 0},
       // Health flat rate 10 % before April 2003, 11 % from April 2003, 13 % from July 2006;
       // pension 12 % (300 x 24 / 200 = 36.00) until June 2006, then 15 % (45.00).
       {"March 2003", 103, 3, 325, 0, true, 300, 14.3f, 19.5f, false, 36.00, 30.00, 0, 0, 0, 0, 0, 0},
@@ -219,29 +222,24 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
       {"July 2006", 106, 7, 400, 0, true, 300, 14.2f, 19.5f, false, 45.00, 39.00, 0, 0, 0, 0, 0, 0},
       // 2000, DM: 200 is above 3 x 19.3 = 57.90 and not above 300: 57.90 - 200 x 12 % = 33.90;
       // 50 is not above 57.90: no top-up. Employer 12 % and 10 %.
-      {"2000 top-up of 200 DM", 100, 1, 630, 0, true, 200, 13.5f, 19.3f, true,
-       24.00, 20.00, 0, 0, 0, 33.90, 0, 0},
-      {"2000 top-up of 50 DM", 100, 1, 630, 0, true, 50, 13.5f, 19.3f, true,
-       6.00, 5.00, 0, 0, 0, 0, 0, 0},
+      {"2000 top-up of 200 DM", 100, 1, 630, 0, true, 200, 13.5f, 19.3f, true, 24.00, 20.00, 0, 0, 0, 33.90, 0, 0},
+      {"2000 top-up of 50 DM", 100, 1, 630, 0, true, 50, 13.5f, 19.3f, true, 6.00, 5.00, 0, 0, 0, 0, 0, 0},
       // Household job 5 % and 5 %: 300 x 10 / 200 = 15.00 each; top-up above the minimum base:
       // 300 x (18.9 - 5) / 100 = 41.70.
-      {"2013 household job", 113, 1, 450, 5, true, 300, 15.5f, 18.9f, true,
-       15.00, 15.00, 0, 0, 0, 41.70, 0, 0},
+      {"2013 household job", 113, 1, 450, 5, true, 300, 15.5f, 18.9f, true, 15.00, 15.00, 0, 0, 0, 41.70, 0, 0},
       // Below the base 155: 1.55 x 19.6 = 30.38 less 150 x 5 % = 7.50: 22.88.
-      {"2012 household job, pay 150", 112, 1, 400, 5, true, 150, 15.5f, 19.6f, true,
-       7.50, 7.50, 0, 0, 0, 22.88, 0, 0},
+      {"2012 household job, pay 150", 112, 1, 400, 5, true, 150, 15.5f, 19.6f, true, 7.50, 7.50, 0, 0, 0, 22.88, 0, 0},
       // Low-earner rule 2010 (rates 19.9, 14.0 + 0.9, 2.8, 1.95), both halves by the employer:
       // 2 x 29.85, 2 x 22.35, 2 x 4.20, 2 x 2.93 (300 x 1.95 / 200 = 2.925).
-      {"2010 low-earner rule", 110, 1, 400, 3, true, 300, 14.0f, 19.9f, false,
-       59.70, 44.70, 8.40, 5.86, 0, 0, 0, 0},
+      {"2010 low-earner rule", 110, 1, 400, 3, true, 300, 14.0f, 19.9f, false, 59.70, 44.70, 8.40, 5.86, 0, 0, 0, 0},
       {"free of contributions", 123, 1, 520, 4, true, 300, 14.6f, 18.6f, true, 0, 0, 0, 0, 0, 0, 0, 0},
       // Regular contributions without unemployment insurance: 400 x 18.6 / 200 = 37.20,
       // 400 x 14.6 / 200 = 29.20, care 400 x 3.05 / 200 = 6.10; the employee's are kept, AV 0.
-      {"regular contributions", 123, 1, 520, 2, true, 400, 14.6f, 18.6f, false,
-       37.20, 29.20, 0, 6.10, 29.20, 37.20, 0, 7.10},
+      {"regular contributions", 123, 1, 520, 2, true, 400, 14.6f, 18.6f, false, 37.20, 29.20, 0, 6.10, 29.20, 37.20, 0,
+       7.10},
       // Options off: the ordinary shares, unemployment 400 x 2.6 / 200 = 5.20.
-      {"options off", 123, 1, 520, 0, false, 400, 14.6f, 18.6f, true,
-       37.20, 29.20, 5.20, 6.10, 29.20, 37.20, 5.20, 7.10},
+      {"options off", 123, 1, 520, 0, false, 400, 14.6f, 18.6f, true, 37.20, 29.20, 5.20, 6.10, 29.20, 37.20, 5.20,
+       7.10},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
@@ -349,9 +347,8 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     float obergrenze;
   };
   const Grenzfall grenzen[] = {
-      {112, 12, 0, 800},  {113, 1, 1, 800},   {119, 6, 0, 850},   {119, 6, 1, 800},
-      {119, 7, 0, 1300},  {119, 7, 1, 1300},  {122, 9, 0, 1300},  {122, 10, 0, 1600},
-      {123, 1, 0, 2000},
+      {112, 12, 0, 800}, {113, 1, 1, 800},  {119, 6, 0, 850},   {119, 6, 1, 800},  {119, 7, 0, 1300},
+      {119, 7, 1, 1300}, {122, 9, 0, 1300}, {122, 10, 0, 1600}, {123, 1, 0, 2000},
   };
   for (const Grenzfall& g : grenzen) {
     SCOPED_TRACE(std::to_string(1900 + g.jahr) + "/" + std::to_string(g.monat));
@@ -490,9 +487,8 @@ TEST(ArbeitgeberTest, EinmalspalteOhneEinmalzahlung) {
 
   EXPECT_EQ(lohn.Einmal(0).caption(), "0");
   for (float wert : {lohn.UebANEinmalSteuer, lohn.UebANEinmalSoli, lohn.UebANEinmalKiSt, lohn.UebANEinmalKV,
-                     lohn.UebANEinmalRV, lohn.UebANEinmalAV, lohn.UebANEinmalPV, lohn.UebAGEinmalRV,
-                     lohn.UebAGEinmalAV, lohn.KammerEinmal, lohn.AGEinmalKV, lohn.AGEinmalPV,
-                     lohn.AGEinmalRV, lohn.AGEinmalAV}) {
+                     lohn.UebANEinmalRV, lohn.UebANEinmalAV, lohn.UebANEinmalPV, lohn.UebAGEinmalRV, lohn.UebAGEinmalAV,
+                     lohn.KammerEinmal, lohn.AGEinmalKV, lohn.AGEinmalPV, lohn.AGEinmalRV, lohn.AGEinmalAV}) {
     EXPECT_EQ(wert, 0.0f);
   }
   EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
@@ -633,8 +629,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   env.Umlagesaetze();
   rs.EinmalNettoModus = -1;
   rs.EZBetrag = 0;
-  const char* felder[] = {"(1.000,00)", "(150,00)", "(8,25)", "(13,50)",
-                          "(81,00)",    "(93,00)",  "(13,00)", "(17,00)"};
+  const char* felder[] = {"(1.000,00)", "(150,00)", "(8,25)", "(13,50)", "(81,00)", "(93,00)", "(13,00)", "(17,00)"};
   for (int i = 0; i <= 7; ++i) lohn.Einmal(i).SetCaption(felder[i]);
   Arbeitgeberrechnung(env.k);
 

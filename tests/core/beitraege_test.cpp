@@ -1,3 +1,5 @@
+#include "core/tarif/beitraege.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -5,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "core/tarif/beitraege.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 
 namespace tarvex::core {
@@ -111,66 +112,63 @@ TEST(KVPVMaxbeitraegeTest, PremiumsByModeAndYear) {
   // Care 3.05, childless +0.25: subsidy 4537.5 x 3.05 / 200 = 69.196875 -> 69.20;
   //   employee rate 3.05 + 2 x 0.25 = 3.55: 80.540625 -> 80.54; premium 69.20 + 80.54.
   const Case cases[] = {
-      {"mode 0 writes nothing", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 0,
-       kUnveraendert, kUnveraendert, kUnveraendert, kUnveraendert},
-      {"mode 1: total rounded up, subsidy exact", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1,
-       1, 1, 0.25f, 1, 704, 351.66f, 149.74f, 69.20f},
+      {"mode 0 writes nothing", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 0, kUnveraendert,
+       kUnveraendert, kUnveraendert, kUnveraendert},
+      {"mode 1: total rounded up, subsidy exact", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 1,
+       704, 351.66f, 149.74f, 69.20f},
       // Subsidy Int(703.32 + 0.99) / 2 = 352.
-      {"mode 2: subsidy half of the rounded total", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f,
-       1, 1, 1, 0.25f, 2, 704, 352, 149.74f, 69.20f},
-      {"mode 3: exact amounts", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 3,
-       703.32f, 351.66f, 149.74f, 69.20f},
-      {"mode 5 writes only care", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 5,
-       kUnveraendert, kUnveraendert, 149.74f, 69.20f},
-      {"mode -1 writes only care", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f,
-       -1, kUnveraendert, kUnveraendert, 149.74f, 69.20f},
+      {"mode 2: subsidy half of the rounded total", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 2,
+       704, 352, 149.74f, 69.20f},
+      {"mode 3: exact amounts", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 3, 703.32f, 351.66f,
+       149.74f, 69.20f},
+      {"mode 5 writes only care", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 5, kUnveraendert,
+       kUnveraendert, 149.74f, 69.20f},
+      {"mode -1 writes only care", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, -1, kUnveraendert,
+       kUnveraendert, 149.74f, 69.20f},
       // Half 4987.5 x 14.6 / 200 = 364.09: doubled 728.18 becomes 729; mode 2 subsidy 364.5.
       // Care 2.55: 63.590625 -> 63.59 on each side.
-      {"doubled half 728.18 rounds up (mode 1)", 118, 4987.5f, 4987.5f, 14.6f, 0, 0, 1, 2.55f, 1, 0,
-       1, 0.25f, 1, 729, 364.09f, 127.18f, 63.59f},
-      {"doubled half 728.18 rounds up (mode 2)", 118, 4987.5f, 4987.5f, 14.6f, 0, 0, 1, 2.55f, 1, 0,
-       1, 0.25f, 2, 729, 364.5f, 127.18f, 63.59f},
+      {"doubled half 728.18 rounds up (mode 1)", 118, 4987.5f, 4987.5f, 14.6f, 0, 0, 1, 2.55f, 1, 0, 1, 0.25f, 1, 729,
+       364.09f, 127.18f, 63.59f},
+      {"doubled half 728.18 rounds up (mode 2)", 118, 4987.5f, 4987.5f, 14.6f, 0, 0, 1, 2.55f, 1, 0, 1, 0.25f, 2, 729,
+       364.5f, 127.18f, 63.59f},
       // Half 5000 x 14.56 / 200 = 364: doubled 728 stays. Care 5000 x 2.55 / 200 = 63.75.
-      {"doubled half 728.00 stays (mode 2)", 118, 5000, 5000, 14.56f, 0, 0, 1, 2.55f, 1, 0, 1, 0.25f,
-       2, 728, 364, 127.5f, 63.75f},
+      {"doubled half 728.00 stays (mode 2)", 118, 5000, 5000, 14.56f, 0, 0, 1, 2.55f, 1, 0, 1, 0.25f, 2, 728, 364,
+       127.5f, 63.75f},
       // 2014: employer 14.6: 4050 x 14.6 / 200 = 295.65; employee 14.6 + 0.9 special
       // contribution, no extra rate: 4050 x 15.5 / 200 = 313.875 -> 313.88, doubled 627.76.
       // Care 2.05: 41.5125 -> 41.51; employee 2.55: 51.6375 -> 51.64.
-      {"2014 special contribution on the employee side", 114, 4050, 4050, 14.6f, 0.9f, 1, 1, 2.05f,
-       1, 1, 1, 0.25f, 3, 627.76f, 295.65f, 93.15f, 41.51f},
-      {"2014 mode 1", 114, 4050, 4050, 14.6f, 0.9f, 1, 1, 2.05f, 1, 1, 1, 0.25f, 1, 628, 295.65f,
-       93.15f, 41.51f},
+      {"2014 special contribution on the employee side", 114, 4050, 4050, 14.6f, 0.9f, 1, 1, 2.05f, 1, 1, 1, 0.25f, 3,
+       627.76f, 295.65f, 93.15f, 41.51f},
+      {"2014 mode 1", 114, 4050, 4050, 14.6f, 0.9f, 1, 1, 2.05f, 1, 1, 1, 0.25f, 1, 628, 295.65f, 93.15f, 41.51f},
       // Before July 2005 no special contribution: 3487.5 x 14.2 / 200 = 247.6125 -> 247.61.
       // Care 1.7 without surcharge: 29.64375 -> 29.64 on each side.
-      {"2004 before the special contribution", 104, 3487.5f, 3487.5f, 14.2f, 0, 1, 0, 1.7f, 1, 0, 0,
-       0.25f, 3, 495.22f, 247.61f, 59.28f, 29.64f},
+      {"2004 before the special contribution", 104, 3487.5f, 3487.5f, 14.2f, 0, 1, 0, 1.7f, 1, 0, 0, 0.25f, 3, 495.22f,
+       247.61f, 59.28f, 29.64f},
       // 2017: the employee alone pays the extra rate: employer 4350 x 14.6 / 200 = 317.55,
       // employee 4350 x 15.7 / 200 = 341.475 -> 341.48. Care 2.55 with the childless box
       // off: 55.4625 -> 55.46 on each side.
-      {"2017 extra rate on the employee side only", 117, 4350, 4350, 14.6f, 1.1f, 0, 1, 2.55f, 1, 0,
-       1, 0.25f, 3, 682.96f, 317.55f, 110.92f, 55.46f},
-      {"health rate 0 gives no health amounts", 119, 4537.5f, 4537.5f, 0, 0.9f, 0, 1, 3.05f, 1, 1, 1,
-       0.25f, 1, 0, 0, 149.74f, 69.20f},
+      {"2017 extra rate on the employee side only", 117, 4350, 4350, 14.6f, 1.1f, 0, 1, 2.55f, 1, 0, 1, 0.25f, 3,
+       682.96f, 317.55f, 110.92f, 55.46f},
+      {"health rate 0 gives no health amounts", 119, 4537.5f, 4537.5f, 0, 0.9f, 0, 1, 3.05f, 1, 1, 1, 0.25f, 1, 0, 0,
+       149.74f, 69.20f},
       // Saxony: subsidy on 3.05 - 1 = 2.05: 46.509375 -> 46.51; employee on 4.05:
       // 91.884375 -> 91.88; premium 138.39.
-      {"Saxony split", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 2, 0, 1, 0.25f, 3, 703.32f,
-       351.66f, 138.39f, 46.51f},
+      {"Saxony split", 119, 4537.5f, 4537.5f, 14.6f, 0.9f, 0, 1, 3.05f, 2, 0, 1, 0.25f, 3, 703.32f, 351.66f, 138.39f,
+       46.51f},
       // 1994 without care insurance: health 5700 x 13.4 / 200 = 381.9; every care amount 0,
       // also the employer's, which the Saxony split would otherwise make 5700 / 200.
-      {"care rate 0 with the Saxony split", 94, 5700, 5700, 13.4f, 0, 1, 0, 0, 2, 0, 0, 0, 3, 763.8f,
-       381.9f, 0, 0},
+      {"care rate 0 with the Saxony split", 94, 5700, 5700, 13.4f, 0, 1, 0, 0, 2, 0, 0, 0, 3, 763.8f, 381.9f, 0, 0},
       // July 2023, childless: health 14.6 + 1.6 = 16.2: 4987.5 x 16.2 / 200 = 403.9875
       // -> 403.99, doubled 807.98 -> 808. Care 3.4: 84.7875 -> 84.79; employee
       // 3.4 + 2 x 0.6 = 4.6: 114.7125 -> 114.71; premium 199.50.
-      {"2023 childless", 123, 4987.5f, 4987.5f, 14.6f, 1.6f, 0, 1, 3.4f, 1, 1, 1, 0.6f, 1, 808,
-       403.99f, 199.5f, 84.79f},
+      {"2023 childless", 123, 4987.5f, 4987.5f, 14.6f, 1.6f, 0, 1, 3.4f, 1, 1, 1, 0.6f, 1, 808, 403.99f, 199.5f,
+       84.79f},
       // Three children: employee 3.4 - 2 x 0.25 = 2.9: 72.31875 -> 72.32; 84.79 + 72.32.
-      {"2023 with three children", 123, 4987.5f, 4987.5f, 14.6f, 1.6f, 0, 1, 3.4f, 1, 1, 1, -0.25f, 1,
-       808, 403.99f, 157.11f, 84.79f},
+      {"2023 with three children", 123, 4987.5f, 4987.5f, 14.6f, 1.6f, 0, 1, 3.4f, 1, 1, 1, -0.25f, 1, 808, 403.99f,
+       157.11f, 84.79f},
       // The subsidy uses the health ceiling, the employee's care share the care ceiling:
       // 4000 x 2 / 200 = 40 and 3000 x 2 / 200 = 30. Health 4000 x 14 / 200 = 280.
-      {"care ceiling for the employee share", 118, 4000, 3000, 14, 0, 0, 1, 2, 1, 0, 1, 0, 3, 560,
-       280, 70, 40},
+      {"care ceiling for the employee share", 118, 4000, 3000, 14, 0, 0, 1, 2, 1, 0, 1, 0, 3, 560, 280, 70, 40},
   };
   for (const Case& c : cases) {
     Rechenstand rs;
@@ -227,8 +225,7 @@ TEST(PVKinderZuAbschlagTest, AdjustmentByChildrenStep) {
     int16_t stufe;
     float expected;
   };
-  const Case cases[] = {{0, 0.6f},    {1, 0},        {2, 0},        {3, -0.25f}, {4, -0.5f},
-                        {5, -0.75f},  {6, -1.0f},    {7, 0},        {-1, 0}};
+  const Case cases[] = {{0, 0.6f}, {1, 0}, {2, 0}, {3, -0.25f}, {4, -0.5f}, {5, -0.75f}, {6, -1.0f}, {7, 0}, {-1, 0}};
   for (const Case& c : cases) {
     // The year and month play no part.
     EXPECT_EQ(PVKinderZuAbschlag(c.stufe, 123, 7), c.expected) << "step " << c.stufe;

@@ -1,8 +1,8 @@
+#include "core/tarif/betragstext.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/tarif/betragstext.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -147,8 +147,7 @@ TEST(MonatsnameTest, GermanNamesAndEmptyOutside) {
     int16_t monat;
     const char* expected;
   };
-  const Case cases[] = {{1, "Januar"}, {3, "März"}, {7, "Juli"}, {12, "Dezember"},
-                        {0, ""},       {13, ""},    {-1, ""}};
+  const Case cases[] = {{1, "Januar"}, {3, "März"}, {7, "Juli"}, {12, "Dezember"}, {0, ""}, {13, ""}, {-1, ""}};
   for (const Case& c : cases) EXPECT_EQ(Monatsname(c.monat), c.expected) << "month " << c.monat;
 }
 

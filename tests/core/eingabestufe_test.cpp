@@ -52,13 +52,11 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
       // Vorsorgepauschale of 36019: A = 7203.8, V = 6000 - 5763.04 = 236.96, D = 6966.84,
       // M = 2610, H = 1305, S = 4151.96 -> Int(76.9) x 54 = 4104.
       // ZvE = 35966 - 2000 - 108 - 4104 = 29754; panel 4104 + 2108 + 13499 = 19711.
-      {"2000 steps follow the wage", 100, 1, 3000, 36000.078125f, 35966, 36019, 4104, 29754, 29754,
-       "19711 DM"},
+      {"2000 steps follow the wage", 100, 1, 3000, 36000.078125f, 35966, 36019, 4104, 29754, 29754, "19711 DM"},
       // 2001: lower end Int(36000.078125 / 54) x 54 = 35964; upper end from the base:
       // Int(36000.0804 / 54) x 54 + 53 = 36017. Of 36017: A = 7203.4, V = 237.28, D = 6966.12,
       // S = 237.28 + 2610 + 1305 = 4152.28 -> 4104. ZvE = 35964 - 2108 - 4104 = 29752.
-      {"2001 upper end follows the base", 101, 1, 3000, 36000.078125f, 35964, 36017, 4104, 29752, 29752,
-       "20305 DM"},
+      {"2001 upper end follows the base", 101, 1, 3000, 36000.078125f, 35964, 36017, 4104, 29752, 29752, "20305 DM"},
       // Class VI before 2002: no lump sums, no Vorsorgepauschale, 2 DM less: 35964 - 2.
       {"2001 class VI", 101, 6, 3000, 36000.078125f, 35964, 36017, 0, 35962, 35962, "0 DM"},
       // 2002, steps of 36: Int(36000.078125 / 36) x 36 = 36000, upper end 36000 + 35 = 36035.
@@ -68,8 +66,8 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
       // 2006: the exact 36000.0804, step Int = 36000. New law: 36000.0804 x 0.24 = 8640.019296
       // -> 8640.01, x 0.0975 = 842.400975 -> 842.40; Ceil(1500 + 842.40) = 2343; old law
       // 1334 + 667 = 2001. ZvE = 36000 - 920 - 36 - 2343 = 32701; panel 2343 + 956 + 7664.
-      {"2006 exact with the supplement", 106, 1, 3000, 36000.08203125f, 36000, 36000.0804, 2343,
-       32701, 32701, "10963  €"},
+      {"2006 exact with the supplement", 106, 1, 3000, 36000.08203125f, 36000, 36000.0804, 2343, 32701, 32701,
+       "10963  €"},
       // 2008: no supplement, 36000 exactly. 1500 + 36000 x 0.32 x 0.0995 = 1500 + 1146.24
       // -> Int(2647.23) = 2647. ZvE = 36000 - 920 - 36 - 2647 = 32397.
       {"2008 without supplement", 108, 1, 3000, 36000, 36000, 36000, 2647, 32397, 32397, "11267  €"},
@@ -107,8 +105,7 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
     EXPECT_EQ(env.lohn.ZvEJahr, c.zvEJahr) << c.name;
     EXPECT_EQ(lauf.ZvEMassstab, c.zvEMassstab) << c.name;
     EXPECT_EQ(env.lohn.SummeFreibetraege.caption(), c.summeFreibetraege) << c.name;
-    EXPECT_EQ(env.lohn.Vorsorgepauschale.caption(),
-              Betragstext_ganz(env.rs, lauf.VorsorgeBetrag)) << c.name;
+    EXPECT_EQ(env.lohn.Vorsorgepauschale.caption(), Betragstext_ganz(env.rs, lauf.VorsorgeBetrag)) << c.name;
   }
 }
 

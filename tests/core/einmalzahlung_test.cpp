@@ -1,9 +1,10 @@
+#include "core/rechnung/einmalzahlung.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/rechnung/einmalzahlung.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -36,34 +37,32 @@ TEST(EinmalbeitragTest, BaseUnderTheProRataCeiling) {
   };
   const Case cases[] = {
       // u = 1 x 4000 + 3000 - 1 x 4987.5 = 2012.5, base 987.5; 987.5 x 18.6 / 200 = 91.8375.
-      {"first month: part of the payment is liable", 3000, 4000, 18.6f, 4987.5f, 1, 0, 0, 0,
-       Kind::Double, 91.84, Kind::Single, 987.5},
-      // u = 48000 + 3000 - 59850 < 0: the whole payment; 3000 x 18.6 / 200 = 279.
-      {"twelfth month: the whole payment", 3000, 4000, 18.6f, 4987.5f, 12, 0, 0, 0, Kind::Double,
-       279.00, Kind::Single, 3000},
-      // u = 1987.5 + 3000 - 4987.5 = 0: no excess, the whole payment.
-      {"payment exactly as large as the room", 3000, 1987.5, 18.6f, 4987.5f, 1, 0, 0, 0,
-       Kind::Double, 279.00, Kind::Single, 3000},
-      // u = 5000 + 3000 - 4987.5 = 3012.5 > 3000: no room at all.
-      {"pay above the ceiling leaves no room", 3000, 5000, 18.6f, 4987.5f, 1, 0, 0, 0, Kind::Int16,
-       0, Kind::Int16, 0},
-      // Days: ceiling 30 x 12 x 4987.5 / 360 = 4987.5, u = 4000 + 0 + 3000 - 4987.5 = 2012.5.
-      {"30 days like one month", 3000, 4000, 18.6f, 4987.5f, 1, 1, 30, 0, Kind::Double, 91.84,
+      {"first month: part of the payment is liable", 3000, 4000, 18.6f, 4987.5f, 1, 0, 0, 0, Kind::Double, 91.84,
        Kind::Single, 987.5},
+      // u = 48000 + 3000 - 59850 < 0: the whole payment; 3000 x 18.6 / 200 = 279.
+      {"twelfth month: the whole payment", 3000, 4000, 18.6f, 4987.5f, 12, 0, 0, 0, Kind::Double, 279.00, Kind::Single,
+       3000},
+      // u = 1987.5 + 3000 - 4987.5 = 0: no excess, the whole payment.
+      {"payment exactly as large as the room", 3000, 1987.5, 18.6f, 4987.5f, 1, 0, 0, 0, Kind::Double, 279.00,
+       Kind::Single, 3000},
+      // u = 5000 + 3000 - 4987.5 = 3012.5 > 3000: no room at all.
+      {"pay above the ceiling leaves no room", 3000, 5000, 18.6f, 4987.5f, 1, 0, 0, 0, Kind::Int16, 0, Kind::Int16, 0},
+      // Days: ceiling 30 x 12 x 4987.5 / 360 = 4987.5, u = 4000 + 0 + 3000 - 4987.5 = 2012.5.
+      {"30 days like one month", 3000, 4000, 18.6f, 4987.5f, 1, 1, 30, 0, Kind::Double, 91.84, Kind::Single, 987.5},
       // Ceiling 59850, u = 4000 + 44000 + 3000 - 59850 < 0.
-      {"360 days with the year's pay so far", 3000, 4000, 18.6f, 4987.5f, 12, 1, 360, 44000,
-       Kind::Double, 279.00, Kind::Single, 3000},
+      {"360 days with the year's pay so far", 3000, 4000, 18.6f, 4987.5f, 12, 1, 360, 44000, Kind::Double, 279.00,
+       Kind::Single, 3000},
       // Only the month's pay up to the ceiling enters: ceiling 60 x 12 x 4987.5 / 360 = 9975,
       // u = 4987.5 + 4000 + 3000 - 9975 = 2012.5 (with the full 6000 it would be 3025).
-      {"days: the month's pay counts up to the ceiling", 3000, 6000, 18.6f, 4987.5f, 2, 1, 60, 4000,
-       Kind::Double, 91.84, Kind::Single, 987.5},
+      {"days: the month's pay counts up to the ceiling", 3000, 6000, 18.6f, 4987.5f, 2, 1, 60, 4000, Kind::Double,
+       91.84, Kind::Single, 987.5},
       // 3000 days (beyond the old 16-bit range of 2730): ceiling 498750, the whole payment.
-      {"a day count beyond 16 bits", 3000, 4000, 18.6f, 4987.5f, 12, 1, 3000, 0, Kind::Double,
-       279.00, Kind::Single, 3000},
-      {"another mode applies no ceiling", 3000, 9000, 18.6f, 4987.5f, 12, 2, 0, 0, Kind::Double,
-       279.00, Kind::Single, 3000},
-      {"a negative mode applies no ceiling", 3000, 9000, 18.6f, 4987.5f, 12, -1, 0, 0,
-       Kind::Double, 279.00, Kind::Single, 3000},
+      {"a day count beyond 16 bits", 3000, 4000, 18.6f, 4987.5f, 12, 1, 3000, 0, Kind::Double, 279.00, Kind::Single,
+       3000},
+      {"another mode applies no ceiling", 3000, 9000, 18.6f, 4987.5f, 12, 2, 0, 0, Kind::Double, 279.00, Kind::Single,
+       3000},
+      {"a negative mode applies no ceiling", 3000, 9000, 18.6f, 4987.5f, 12, -1, 0, 0, Kind::Double, 279.00,
+       Kind::Single, 3000},
       // Payment 0: u < 0, base 0.
       {"payment 0, mode 0", 0, 4000, 18.6f, 4987.5f, 1, 0, 0, 0, Kind::Double, 0, Kind::Single, 0},
       {"payment 0, mode 1", 0, 4000, 18.6f, 4987.5f, 1, 1, 30, 0, Kind::Double, 0, Kind::Single, 0},
@@ -73,8 +72,7 @@ TEST(EinmalbeitragTest, BaseUnderTheProRataCeiling) {
       // A payment less a larger direct-insurance premium: 100 - 146 = -46 is below 0.
       {"negative payment", -46, 4000, 18.6f, 4987.5f, 12, 2, 0, 0, Kind::Int16, 0, Kind::Int16, 0},
       // u = 12000 + 1234.5 - 59850 < 0; 1234.5 x 2 / 200 = 12.345: half a cent rounds up.
-      {"half a cent rounds up", 1234.5f, 1000, 2, 4987.5f, 12, 0, 0, 0, Kind::Double, 12.35,
-       Kind::Single, 1234.5},
+      {"half a cent rounds up", 1234.5f, 1000, 2, 4987.5f, 12, 0, 0, 0, Kind::Double, 12.35, Kind::Single, 1234.5},
   };
   for (const Case& c : cases) {
     const Variant beitrag =

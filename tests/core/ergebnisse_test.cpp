@@ -16,9 +16,7 @@ using testing::Rechenumgebung;
 
 // Amounts are compared as their four-decimal text: checked to the cent, and a stray
 // hundredth of a cent shows.
-std::string Betrag(double wert) {
-  return platform::FormatNumber(Currency::FromDouble(wert), "0.0000", {".", ""});
-}
+std::string Betrag(double wert) { return platform::FormatNumber(Currency::FromDouble(wert), "0.0000", {".", ""}); }
 std::string Betrag(const Variant& wert) { return Betrag(wert.ToDouble()); }
 // A sum that carries a single-precision part (the total gross) is checked to the cent.
 std::string Cent(const Variant& wert) { return platform::FormatNumber(wert.ToDouble(), "0.00", {".", ""}); }
@@ -100,8 +98,7 @@ TEST(ErgebnisseTest, NettoauszahlungPersonalkostenAnteilUndDiagramm) {
   EXPECT_EQ(lohn.niftometer22.floodPercent, 75.4);
   EXPECT_EQ(Betrag(rs.NettoAnteilProzent), Betrag(75.38));
 
-  const std::array<std::string, 11> diagramm{"350", "0",  "31.5", "0", "243", "279",
-                                             "39",  "52.5", "40", "0", "2191.59"};
+  const std::array<std::string, 11> diagramm{"350", "0", "31.5", "0", "243", "279", "39", "52.5", "40", "0", "2191.59"};
   EXPECT_EQ(lohn.ChartWerte, diagramm);
   // The chart is hidden: not redrawn, and the colours are applied last.
   EXPECT_EQ(m.fenster.calls, std::vector<std::string>{"Farben_zuweisen 2"});
@@ -134,8 +131,7 @@ TEST(ErgebnisseTest, NettoNullUndNegativerKrankenbeitrag) {
       {"net 0", 500, 0, -500, 0, 0, 0, "0,00  €", "0,00  €", "0", "500", "1"},
       // Private premium 20 below the subsidy: -20 raises the net, 6000 - 1000 + 20 - 558 - 78
       // = 4384.00, and makes no chart slice.
-      {"health contribution -20", 6000, 1000, 0, -20, 558, 78,
-       "4.384,00  €", "-20,00  €", "0", "0", "4384"},
+      {"health contribution -20", 6000, 1000, 0, -20, 558, 78, "4.384,00  €", "-20,00  €", "0", "0", "4384"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include "core/rechnung/hochrechnung.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/rechnung/hochrechnung.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
 
@@ -145,8 +146,8 @@ TEST(HochrechnungTest, NetSearchAsksWithTheUnitAndTheCurrentNet) {
     mnuVorweg_Click(s.u.k, s.neu);
     ASSERT_EQ(s.u.eingaben.asked.size(), 1u);
     EXPECT_EQ(s.u.eingaben.asked[0].prompt, "Geben Sie bitte das Nettoeinkommen in " + c.einheit +
-                                              " ein, \rzu dem Sie das Brutto-Einkommen berechnen möchten.\r\r"
-                                              "Es gelten die momentanen Einstellungen!");
+                                                " ein, \rzu dem Sie das Brutto-Einkommen berechnen möchten.\r\r"
+                                                "Es gelten die momentanen Einstellungen!");
     EXPECT_EQ(s.u.eingaben.asked[0].title, "Brutto für Wunschnetto");
     // Two decimals, no thousands separator.
     EXPECT_EQ(s.u.eingaben.asked[0].defaultText, "1234,50");
@@ -243,8 +244,7 @@ TEST(HochrechnungTest, GrossAboveTheScrollBarAsksAgain) {
   ASSERT_EQ(s.u.eingaben.asked.size(), 2u);
   EXPECT_EQ(s.u.eingaben.asked[1].prompt, kNettoPrompt);
   EXPECT_EQ(s.u.eingaben.asked[1].defaultText, "1700,00");
-  EXPECT_EQ(s.u.fenster.calls,
-            (std::vector<std::string>{"Sanduhr an", "Sanduhr aus", "Sanduhr an", "Sanduhr aus"}));
+  EXPECT_EQ(s.u.fenster.calls, (std::vector<std::string>{"Sanduhr an", "Sanduhr aus", "Sanduhr an", "Sanduhr aus"}));
   EXPECT_EQ(s.BruttoCent(), 180000);
 }
 
@@ -343,8 +343,10 @@ TEST(HochrechnungTest, NetOneOffPromptNamesTheLimitOfTheMonthlyTreatment) {
     std::string kopf;
   };
   const Case cases[] = {
-      {"DM years: 225", 101, "Geben Sie bitte die Nettoeinmalzahlung ein \r(bis 225 DM netto erfolgt Monatsberechnung!)"},
-      {"2002 to 2005: 115", 105, "Geben Sie bitte die Nettoeinmalzahlung ein \r(bis 115  € netto erfolgt Monatsberechnung!)"},
+      {"DM years: 225", 101,
+       "Geben Sie bitte die Nettoeinmalzahlung ein \r(bis 225 DM netto erfolgt Monatsberechnung!)"},
+      {"2002 to 2005: 115", 105,
+       "Geben Sie bitte die Nettoeinmalzahlung ein \r(bis 115  € netto erfolgt Monatsberechnung!)"},
       {"from 2006 none", 106, "Geben Sie bitte die Nettoeinmalzahlung ein!"},
   };
   for (const Case& c : cases) {
@@ -355,8 +357,9 @@ TEST(HochrechnungTest, NetOneOffPromptNamesTheLimitOfTheMonthlyTreatment) {
     mnu_einnett_Click(s.u.k, s.neu);
     ASSERT_EQ(s.u.eingaben.asked.size(), 1u);
     EXPECT_EQ(s.u.eingaben.asked[0].prompt,
-              c.kopf + "\r\rBitte die momentanen Einstellungen beachten!\nSind Einstellungen für genaue "
-                       "Berechnung korrekt?");
+              c.kopf +
+                  "\r\rBitte die momentanen Einstellungen beachten!\nSind Einstellungen für genaue "
+                  "Berechnung korrekt?");
     EXPECT_EQ(s.u.eingaben.asked[0].title, "Nettoeinmalzahlung");
     EXPECT_EQ(s.u.eingaben.asked[0].defaultText, "0,00");
     // Cancel recomputes once and leaves the net one-off mode.
@@ -686,8 +689,8 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
     Prozedur prozedur;
     std::vector<InputAnswer> antworten;
     std::function<Currency(Currency, Currency)> netto;  // empty: the stand-in's gross - 300
-    std::function<Currency(Currency)> kosten;            // empty: the stand-in's gross + 20
-    int scheitertBeiLauf;                                // 0: every recomputation succeeds
+    std::function<Currency(Currency)> kosten;           // empty: the stand-in's gross + 20
+    int scheitertBeiLauf;                               // 0: every recomputation succeeds
     size_t meldungen;
     int16_t jahrCode = 123;
   };
@@ -702,9 +705,13 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
       // 2005: a net one-off amount up to 115 is searched as part of the month's pay.
       {"net one-off within the month's pay fails", mnu_einnett_Click, {{"100", false}}, {}, {}, 2, 0, 105},
       {"personnel cost reached", mnupers_Click, {{"1000", false}}, {}, {}, 0, 0},
-      {"personnel cost at its limit", mnupers_Click, {{"1000", false}}, {}, [](Currency) { return Euro(5000); }, 0,
-       1},
-      {"personnel cost beyond the scroll bar, then cancel", mnupers_Click, {{"35000", false}, {"", true}}, {}, {}, 0,
+      {"personnel cost at its limit", mnupers_Click, {{"1000", false}}, {}, [](Currency) { return Euro(5000); }, 0, 1},
+      {"personnel cost beyond the scroll bar, then cancel",
+       mnupers_Click,
+       {{"35000", false}, {"", true}},
+       {},
+       {},
+       0,
        1},
       {"personnel cost fails", mnupers_Click, {{"1000", false}}, {}, {}, 1, 0},
   };

@@ -1,10 +1,10 @@
+#include "core/tarif/jahr_setzen.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
-
-#include "core/tarif/jahr_setzen.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -239,9 +239,8 @@ TEST(JahrSetzenTest, MiniJobLimitsFrom1992To1996AreOneSeventhOfTheReferenceValue
     float west, ost, knappWest, knappOst;
   };
   const Case cases[] = {
-      {92, 500.0f, 300.0f, 750.0f, 450.0f}, {93, 530.0f, 390.0f, 750.0f, 560.0f},
-      {94, 560.0f, 440.0f, 750.0f, 590.0f}, {95, 580.0f, 470.0f, 750.0f, 610.0f},
-      {96, 590.0f, 500.0f, 750.0f, 640.0f},
+      {92, 500.0f, 300.0f, 750.0f, 450.0f}, {93, 530.0f, 390.0f, 750.0f, 560.0f}, {94, 560.0f, 440.0f, 750.0f, 590.0f},
+      {95, 580.0f, 470.0f, 750.0f, 610.0f}, {96, 590.0f, 500.0f, 750.0f, 640.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(1900 + c.jahr);
@@ -302,10 +301,8 @@ TEST(JahrSetzenTest, PensionAndUnemploymentCeilingsByLegalAreaAndScheme) {
     float av;
   };
   const Case cases[] = {
-      {"2023 West miners", 123, 0, 1, 8950.0f, 7300.0f},
-      {"2023 East miners", 123, 1, 1, 8700.0f, 7100.0f},
-      {"2023 West general", 123, 0, 0, 7300.0f, 7300.0f},
-      {"1995 East general", 95, 1, 0, 6400.0f, 6400.0f},
+      {"2023 West miners", 123, 0, 1, 8950.0f, 7300.0f},  {"2023 East miners", 123, 1, 1, 8700.0f, 7100.0f},
+      {"2023 West general", 123, 0, 0, 7300.0f, 7300.0f}, {"1995 East general", 95, 1, 0, 6400.0f, 6400.0f},
       {"1998 East general", 98, 1, 0, 7000.0f, 7000.0f},
   };
   for (const Case& c : cases) {
@@ -338,9 +335,8 @@ TEST(JahrSetzenTest, FlatRateByYearAndDirectInsuranceLaw) {
     int16_t expected;
   };
   const Case cases[] = {
-      {95, 1, 0, 15},  {96, 0, 0, 20},  {104, 1, 0, 20}, {105, 1, 0, 0},  {105, 0, 0, 20},
-      {123, 1, 0, 0},  {123, 0, 0, 20}, {95, 1, 1, 25},  {104, 1, 1, 25}, {123, 1, 1, 25},
-      {123, 0, 1, 25},
+      {95, 1, 0, 15},  {96, 0, 0, 20}, {104, 1, 0, 20}, {105, 1, 0, 0},  {105, 0, 0, 20}, {123, 1, 0, 0},
+      {123, 0, 0, 20}, {95, 1, 1, 25}, {104, 1, 1, 25}, {123, 1, 1, 25}, {123, 0, 1, 25},
   };
   for (const Case& c : cases) {
     Rechenstand rs = Versichert();
@@ -433,10 +429,8 @@ TEST(JahrSetzenTest, CareRate1996FollowsTheMonth) {
     float expected;
   };
   const Case cases[] = {
-      {"January, never set", 1, 0.0f, 1.0f},
-      {"March, 1.7 left from a July run", 3, 1.7f, 1.0f},
-      {"June, the last month at 1.0", 6, 1.7f, 1.0f},
-      {"July, 1.0 left from a June run", 7, 1.0f, 1.7f},
+      {"January, never set", 1, 0.0f, 1.0f},          {"March, 1.7 left from a July run", 3, 1.7f, 1.0f},
+      {"June, the last month at 1.0", 6, 1.7f, 1.0f}, {"July, 1.0 left from a June run", 7, 1.0f, 1.7f},
       {"December, never set", 12, 0.0f, 1.7f},
   };
   for (const Case& c : cases) {

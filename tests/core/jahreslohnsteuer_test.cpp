@@ -1,3 +1,5 @@
+#include "core/tarif/jahreslohnsteuer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core/tarif/einkommensteuertarif.hpp"
-#include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 
 namespace tarvex::core {
@@ -24,10 +25,14 @@ Rechenstand StandFuer(int16_t jahr, int16_t monat, int16_t klasse) {
   rs.FaktorverfWert = 1.0;
   rs.FeiertagKomp = 1;
   // Monthly West pension ceilings and extra health rates of the years used below.
-  if (jahr <= 111) rs.BemGrenzeRV = 5500;
-  else if (jahr <= 115) rs.BemGrenzeRV = 6050;
-  else if (jahr <= 122) rs.BemGrenzeRV = 7050;
-  else rs.BemGrenzeRV = 7300;
+  if (jahr <= 111)
+    rs.BemGrenzeRV = 5500;
+  else if (jahr <= 115)
+    rs.BemGrenzeRV = 6050;
+  else if (jahr <= 122)
+    rs.BemGrenzeRV = 7050;
+  else
+    rs.BemGrenzeRV = 7300;
   if (jahr == 115) rs.BeitrSatzKVZusatz = 0.9f;
   if (jahr == 122) rs.BeitrSatzKVZusatz = 1.3f;
   if (jahr == 123) rs.BeitrSatzKVZusatz = 1.6f;
@@ -277,11 +282,9 @@ TEST(JahreslohnsteuerTest, SweepOfYearsClassesAndWages) {
           const double u = z.jahr >= 110 ? 0 : r.jahresbrutto.ToDouble() + s - 1;
           const Variant vspLohn = z.jahr >= 110 ? lohn : Variant(u);
           const double vsp = Vorsorgepauschalerechnen(rs, 2, vspLohn, 0, z.jahr).betrag;
-          const double zve = AufStufe(r.jahresbrutto.ToDouble() -
-                                          Arbeitnehmerpauschbetrag(z.jahr, z.monat) - sa3 - vsp,
-                                      s);
-          const double tarif =
-              Einkommensteuertarif(rs, AufStufe(zve / 2, s), z.jahr, 0, 1.0).steuer;
+          const double zve =
+              AufStufe(r.jahresbrutto.ToDouble() - Arbeitnehmerpauschbetrag(z.jahr, z.monat) - sa3 - vsp, s);
+          const double tarif = Einkommensteuertarif(rs, AufStufe(zve / 2, s), z.jahr, 0, 1.0).steuer;
           ASSERT_EQ(r.steuer, 2 * tarif) << z.jahr << "/" << z.monat << " wage " << euro;
         }
       }

@@ -1,10 +1,11 @@
+#include "core/rechnung/jahreswahl.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/rechnung/jahreswahl.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -199,7 +200,7 @@ TEST_F(EuroDMTest, GrossAboveTheScrollBarsConvertsUpToTheEntryLimit) {
     double dm;  // euro x 1.95583 rounded to cents
   };
   const Case cases[] = {
-      {"20000 EUR", 20000.0, 39116.60},     // 39116.6 exactly
+      {"20000 EUR", 20000.0, 39116.60},      // 39116.6 exactly
       {"51129.18 EUR", 51129.18, 99999.98},  // 99999.9841..
   };
   for (const Case& c : cases) {
@@ -297,8 +298,8 @@ TEST_F(JahreswahlTest, ButtonGivesItsYearAndIsTheOnlyRedOne) {
     const char* hinweis;
   };
   const Case cases[] = {
-      {0, 92, "Schaltet auf das Jahr 1992 um!"},  {7, 99, "Schaltet auf das Jahr 1999 um!"},
-      {8, 100, "Schaltet auf das Jahr 2000 um!"}, {9, 101, "Schaltet auf das Jahr 2001 um!"},
+      {0, 92, "Schaltet auf das Jahr 1992 um!"},   {7, 99, "Schaltet auf das Jahr 1999 um!"},
+      {8, 100, "Schaltet auf das Jahr 2000 um!"},  {9, 101, "Schaltet auf das Jahr 2001 um!"},
       {13, 105, "Schaltet auf das Jahr 2005 um!"}, {31, 123, "Schaltet auf das Jahr 2023 um!"},
   };
   Profil(110, 3);
@@ -509,8 +510,8 @@ TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
     const char* name;
     int16_t jahr;
     int16_t monat;
-    int16_t kinderlos;     // PVKinderlosZuschlag
-    int16_t stufe;         // PVKinderStufe before the click
+    int16_t kinderlos;  // PVKinderlosZuschlag
+    int16_t stufe;      // PVKinderStufe before the click
     float zuAbschlag;
     const char* caption;
     bool listeSichtbar;
@@ -686,8 +687,8 @@ TEST_F(JahreswahlTest, CompanyPensionWarningOpensTheSettingsOnItsTab) {
     u.meldungen.shown.clear();
     u.fenster.calls.clear();
     Jahr(c.jahr);
-    const bool dialog = std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "Einstellungen_zeigen 6") !=
-                        u.fenster.calls.end();
+    const bool dialog =
+        std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "Einstellungen_zeigen 6") != u.fenster.calls.end();
     EXPECT_EQ(dialog, c.warnt);
     ASSERT_EQ(u.meldungen.shown.size(), c.warnt ? 1u : 0u);
     if (c.warnt) {

@@ -1,9 +1,10 @@
+#include "core/rechnung/klassensetzer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "core/rechnung/klassensetzer.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -16,7 +17,7 @@ Currency Euro(int64_t cents) { return Currency::FromRaw(cents * 100); }
 // ---- AnfangssteuersatzDesJahres ----------------------------------------------------------
 
 TEST(AnfangssteuersatzDesJahresTest, DefaultConstantRates) {
-  const std::pair<int16_t, float> cases[] = {{95, 0.19f},  {96, 0.259f}, {99, 0.239f}, {100, 0.229f},
+  const std::pair<int16_t, float> cases[] = {{95, 0.19f},   {96, 0.259f}, {99, 0.239f}, {100, 0.229f},
                                              {103, 0.199f}, {104, 0.16f}, {108, 0.15f}, {123, 0.14f}};
   for (const auto& [jahr, satz] : cases) EXPECT_EQ(AnfangssteuersatzDesJahres(jahr), satz) << jahr;
 }

@@ -1,8 +1,9 @@
+#include "core/tarif/lohnsteuer56.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/numeric/number_format.hpp"
 

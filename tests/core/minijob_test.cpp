@@ -1,8 +1,9 @@
+#include "core/rechnung/minijob.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
 
@@ -98,11 +99,8 @@ TEST(MiniJobBeitraegeTest, OptionsWithoutEmployeeContributions) {
     int16_t svArt, aufstockung;
   };
   const Case cases[] = {
-      {"flat rates without top-up", 0, 0},
-      {"flat pension rate only", 1, 0},
-      {"household without top-up", 5, 0},
-      {"low-earner rule", 3, 0},
-      {"free of contributions", 4, 0},
+      {"flat rates without top-up", 0, 0}, {"flat pension rate only", 1, 0}, {"household without top-up", 5, 0},
+      {"low-earner rule", 3, 0},           {"free of contributions", 4, 0},
   };
   for (const Case& c : cases) {
     Rechenumgebung u;
@@ -396,8 +394,7 @@ TEST(BereichsanzeigeTest, CaptionAndVisibility) {
     EXPECT_EQ(caption, c.caption) << c.name;
     // From April 2003 the right click tells the states apart by these beginnings.
     if (c.jahr > 103 || (c.jahr == 103 && c.monat > 3)) {
-      EXPECT_TRUE(caption.rfind("Gleit", 0) == 0 || caption.rfind("Überg", 0) == 0 ||
-                  caption.rfind("Mini", 0) == 0)
+      EXPECT_TRUE(caption.rfind("Gleit", 0) == 0 || caption.rfind("Überg", 0) == 0 || caption.rfind("Mini", 0) == 0)
           << c.name;
     }
   }

@@ -1,3 +1,5 @@
+#include "core/rechnung/monatswahl.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "core/rechnung/jahreswahl.hpp"
-#include "core/rechnung/monatswahl.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "rechen_fixture.hpp"
 
@@ -279,8 +280,7 @@ TEST_F(MonatswahlTest, CareChildrenListOfJuly2023) {
   Monat(7);
   EXPECT_EQ(u.lohn.PflegeKinderCmb.text(), "2");
   EXPECT_TRUE(u.lohn.PflegeKinderCmb.visible);
-  EXPECT_NE(std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "PflegeKinderCmb_Click"),
-            u.fenster.calls.end());
+  EXPECT_NE(std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "PflegeKinderCmb_Click"), u.fenster.calls.end());
   EXPECT_EQ(u.rs.PVZuAbschlag, -0.25f);
   EXPECT_EQ(u.lohn.PVP.caption, "-0,25%");
 

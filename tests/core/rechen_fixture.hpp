@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/grundprofil.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 
 namespace tarvex::core::testing {

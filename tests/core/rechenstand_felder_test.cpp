@@ -1,3 +1,5 @@
+#include "core/tarif/rechenstand_felder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "core/tarif/rechenstand_felder.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -41,8 +41,8 @@ std::vector<Deklaration> DeklarierteMitglieder() {
 // The table's type of a scalar element type, or nothing for a type the table cannot hold.
 std::optional<Feldtyp> ElementTyp(const std::string& typ) {
   static const std::map<std::string, Feldtyp> kTypen{
-      {"int16_t", Feldtyp::Int16},       {"int32_t", Feldtyp::Int32},     {"float", Feldtyp::Single},
-      {"double", Feldtyp::Double},       {"Currency", Feldtyp::Currency}, {"Variant", Feldtyp::Variant},
+      {"int16_t", Feldtyp::Int16},    {"int32_t", Feldtyp::Int32},     {"float", Feldtyp::Single},
+      {"double", Feldtyp::Double},    {"Currency", Feldtyp::Currency}, {"Variant", Feldtyp::Variant},
       {"std::string", Feldtyp::Text},
   };
   const auto it = kTypen.find(typ);

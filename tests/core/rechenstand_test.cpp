@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/tarif/rechenstand.hpp"
+
+#include <gtest/gtest.h>
 
 namespace tarvex::core {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/tarif/solidaritaetszuschlag.hpp"
+
+#include <gtest/gtest.h>
 
 namespace tarvex::core {
 namespace {
@@ -32,26 +32,26 @@ const SoliCase kSoliCases[] = {
     {"1997 splitting zone", 2764.0, 2, 7.5f, 97, 2000},  // 100 x 0.2 = 20.00
     // 1998-2001, limit 1836 per person.
     {"1998 at limit", 1836.0, 1, 5.5f, 98, 0},
-    {"1999 zone", 2000.0, 1, 5.5f, 99, 3280},         // 164 x 0.2 = 32.80 < 110.00
-    {"1999 splitting below", 3000.0, 2, 5.5f, 99, 0},  // below 3672
+    {"1999 zone", 2000.0, 1, 5.5f, 99, 3280},                // 164 x 0.2 = 32.80 < 110.00
+    {"1999 splitting below", 3000.0, 2, 5.5f, 99, 0},        // below 3672
     {"1999 splitting just above", 3673.0, 2, 5.5f, 99, 20},  // 1 x 0.2
-    {"2001 full", 20000.0, 1, 5.5f, 101, 110000},     // 1100.00 < 3632.80
+    {"2001 full", 20000.0, 1, 5.5f, 101, 110000},            // 1100.00 < 3632.80
     // 2002-2020, limit 972 per person.
     {"2010 at limit", 972.0, 1, 5.5f, 110, 0},
-    {"2010 zone", 1000.0, 1, 5.5f, 110, 560},          // 28 x 0.2 = 5.60 < 55.00
-    {"2010 full", 1500.0, 1, 5.5f, 110, 8250},         // 82.50 < 105.60
+    {"2010 zone", 1000.0, 1, 5.5f, 110, 560},   // 28 x 0.2 = 5.60 < 55.00
+    {"2010 full", 1500.0, 1, 5.5f, 110, 8250},  // 82.50 < 105.60
     {"2010 splitting at limit", 1944.0, 2, 5.5f, 110, 0},
     {"2020 splitting zone", 2000.0, 2, 5.5f, 120, 1120},  // 56 x 0.2 = 11.20 < 110.00
     {"2002 negative tax", -500.0, 1, 5.5f, 102, 0},
     // 2021-2022, limit 16956 (33912 for splitting), zone 11.9 %.
     {"2021 at limit", 16956.0, 1, 5.5f, 121, 0},
-    {"2021 zone 17000", 17000.0, 1, 5.5f, 121, 523.6},       // 44 x 0.119 = 5.236
-    {"2021 zone 30000", 30000.0, 1, 5.5f, 121, 155223.6},    // 13044 x 0.119 = 1552.236 < 1650
-    {"2021 full 40000", 40000.0, 1, 5.5f, 121, 220000},      // 2200 < 23044 x 0.119 = 2742.236
+    {"2021 zone 17000", 17000.0, 1, 5.5f, 121, 523.6},     // 44 x 0.119 = 5.236
+    {"2021 zone 30000", 30000.0, 1, 5.5f, 121, 155223.6},  // 13044 x 0.119 = 1552.236 < 1650
+    {"2021 full 40000", 40000.0, 1, 5.5f, 121, 220000},    // 2200 < 23044 x 0.119 = 2742.236
     {"2021 splitting just above", 33913.0, 2, 5.5f, 121, 11.9},
     {"2022 splitting at limit", 33912.0, 2, 5.5f, 122, 0},
     // 2023, limit 17543 (35086 for splitting).
-    {"2023 zone", 18000.0, 1, 5.5f, 123, 5438.3},            // 457 x 0.119 = 5.4383
+    {"2023 zone", 18000.0, 1, 5.5f, 123, 5438.3},  // 457 x 0.119 = 5.4383
     {"2023 old limit taxed", 17543.0, 1, 5.5f, 123, 0},
     {"2023 splitting at limit", 35086.0, 2, 5.5f, 123, 0},
     {"2023 splitting zone", 36000.0, 2, 5.5f, 123, 10876.6},  // 914 x 0.119 = 108.766
@@ -134,7 +134,8 @@ TEST(SolirechnenTest, ExactSurchargeFrom2006) {
     EXPECT_EQ(jahr, ExactDecimal::Parse(c.jahrErwartet)) << c.name;
     EXPECT_EQ(SolizuschlagMonat(jahr), ExactDecimal::Parse(c.monatErwartet)) << c.name;
     EXPECT_DOUBLE_EQ(Solirechnen(Variant(static_cast<double>(c.steuer)), c.n, 5.5f, c.jahr),
-                     (jahr * ExactDecimal::FromInt(100)).ToDouble()) << c.name;
+                     (jahr * ExactDecimal::FromInt(100)).ToDouble())
+        << c.name;
   }
   // A negative amount (a December-2015 catch-up) is floored as well: -1.00 / 12 = -0.0833
   // -> -0.09.

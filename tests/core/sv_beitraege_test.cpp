@@ -1,9 +1,10 @@
+#include "core/rechnung/sv_beitraege.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/rechnung/sv_beitraege.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -170,10 +171,9 @@ TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
          rs.SteuerfreiDV = 100;
        },
        2880},
-      {"direct insurance only tax-free from 2005: liable", 110,
-       [](Rechenstand& rs) { rs.SteuerfreiDV = 146; }, 3146},
-      {"direct insurance only tax-free in 2004: nothing added", 104,
-       [](Rechenstand& rs) { rs.SteuerfreiDV = 146; }, 3000},
+      {"direct insurance only tax-free from 2005: liable", 110, [](Rechenstand& rs) { rs.SteuerfreiDV = 146; }, 3146},
+      {"direct insurance only tax-free in 2004: nothing added", 104, [](Rechenstand& rs) { rs.SteuerfreiDV = 146; },
+       3000},
       // Paid in addition: 200 - 146 = 54 above the cap.
       {"premium in addition above the cap", 110,
        [](Rechenstand& rs) {
@@ -272,35 +272,50 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
       // Health 14.6 + extra 1.6 / 2 x 2 = 16.2: 3456.78 x 16.2 / 200 = 279.99918; the extra
       // part 1.6: 27.65424. Care 3.4 + 1 (Saxony) = 4.4: 76.04916. Pension 18.6: 321.48054;
       // unemployment 2.6: 44.93814.
-      {"2023 Saxony, one child", 123, 7, 14.6f,
+      {"2023 Saxony, one child",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.FeiertagKomp = 2;
          rs.PVZuschlagPflicht = 1;
          rs.PVZuAbschlag = 0;
        },
-       3456.78, {280.00, 27.65, 76.05, 321.48, 44.94}},
+       3456.78,
+       {280.00, 27.65, 76.05, 321.48, 44.94}},
       // Care 3.4 + 2 x 0.6 = 4.6: 79.50594.
-      {"2023 childless", 123, 7, 14.6f,
+      {"2023 childless",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.PVZuschlagPflicht = 1;
          rs.PVZuAbschlag = 0.6f;
        },
-       3456.78, {280.00, 27.65, 79.51, 321.48, 44.94}},
+       3456.78,
+       {280.00, 27.65, 79.51, 321.48, 44.94}},
       // Care 3.4 + 2 x (-0.5) = 2.4: 41.48136.
-      {"2023 three children under 25", 123, 7, 14.6f,
+      {"2023 three children under 25",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.PVZuschlagPflicht = 1;
          rs.PVZuAbschlag = -0.5f;
        },
-       3456.78, {280.00, 27.65, 41.48, 321.48, 44.94}},
+       3456.78,
+       {280.00, 27.65, 41.48, 321.48, 44.94}},
       // Between the ceiling 4987.5 and the compulsory-insurance limit 5550 the employee is a
       // compulsory member: 4987.5 x 16.2 / 200 = 403.9875, extra part 39.90, care 3.4:
       // 84.7875; pension 5000 x 18.6 / 200 = 465, unemployment 65. The typed premiums do
       // not apply.
-      {"2023 between ceiling and compulsory-insurance limit", 123, 7, 14.6f,
+      {"2023 between ceiling and compulsory-insurance limit",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.PrivKVBeitrag = 800;
@@ -308,9 +323,13 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.PrivPVBeitrag = 150;
          rs.PrivPVZuschuss = 60;
        },
-       5000, {403.99, 39.90, 84.79, 465.00, 65.00}},
+       5000,
+       {403.99, 39.90, 84.79, 465.00, 65.00}},
       // Chosen always: 800 - 300 and 150 - 60.
-      {"2023 voluntary contributions chosen always", 123, 7, 14.6f,
+      {"2023 voluntary contributions chosen always",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.PrivKVImmer = 1;
@@ -319,10 +338,14 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.PrivPVBeitrag = 150;
          rs.PrivPVZuschuss = 60;
        },
-       5000, {500.00, 39.90, 90.00, 465.00, 65.00}},
+       5000,
+       {500.00, 39.90, 90.00, 465.00, 65.00}},
       // Above 5550: the typed premiums less subsidies, even with a health rate of 0; pension
       // 6000 x 18.6 / 200 = 558, unemployment 78. The extra part stays the ordinary one.
-      {"2023 above the compulsory-insurance limit, health rate 0", 123, 7, 0,
+      {"2023 above the compulsory-insurance limit, health rate 0",
+       123,
+       7,
+       0,
        [](Rechenstand& rs) {
          rs.BeitrSatzKVZusatz = 1.6f;
          rs.PrivKVBeitrag = 800;
@@ -330,56 +353,80 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.PrivPVBeitrag = 150;
          rs.PrivPVZuschuss = 60;
        },
-       6000, {500.00, 39.90, 90.00, 558.00, 78.00}},
+       6000,
+       {500.00, 39.90, 90.00, 558.00, 78.00}},
       // A subsidy above the premium gives a negative contribution.
-      {"2023 subsidy above the premium", 123, 7, 14.6f,
+      {"2023 subsidy above the premium",
+       123,
+       7,
+       14.6f,
        [](Rechenstand& rs) {
          rs.PrivKVBeitrag = 280;
          rs.PrivKVZuschuss = 300;
          rs.PrivPVBeitrag = 50;
          rs.PrivPVZuschuss = 60;
        },
-       6000, {-20.00, 0, -10.00, 558.00, 78.00}},
+       6000,
+       {-20.00, 0, -10.00, 558.00, 78.00}},
       // Before 2003 the health ceiling 3375 decides, whatever the limit member holds:
       // 3000 x 14 / 200 = 210, care 1.7: 25.50, pension 19.1: 286.50, unemployment 6.5:
       // 97.50.
-      {"2002 below the ceiling", 102, 6, 14.0f,
+      {"2002 below the ceiling",
+       102,
+       6,
+       14.0f,
        [](Rechenstand& rs) {
          rs.KVPflichtgrenze = 2800;
          rs.PrivKVBeitrag = 800;
          rs.PrivKVZuschuss = 300;
        },
-       3000, {210.00, 0, 25.50, 286.50, 97.50}},
+       3000,
+       {210.00, 0, 25.50, 286.50, 97.50}},
       // 3400 x 19.1 / 200 = 324.70; 3400 x 6.5 / 200 = 110.50.
-      {"2002 above the ceiling", 102, 6, 14.0f,
+      {"2002 above the ceiling",
+       102,
+       6,
+       14.0f,
        [](Rechenstand& rs) {
          rs.PrivKVBeitrag = 800;
          rs.PrivKVZuschuss = 300;
          rs.PrivPVBeitrag = 150;
          rs.PrivPVZuschuss = 60;
        },
-       3400, {500.00, 0, 90.00, 324.70, 110.50}},
+       3400,
+       {500.00, 0, 90.00, 324.70, 110.50}},
       // Pension payments of 1000 are free from 2005: 2000 x 19.9 / 200 = 199, x 2.8 = 28.
       // Health 14 + 1.8 (special contribution) = 15.8: 237; its part 1.8: 27; care 1.95:
       // 29.25.
-      {"2010 pensioner", 110, 6, 14.0f,
+      {"2010 pensioner",
+       110,
+       6,
+       14.0f,
        [](Rechenstand& rs) {
          rs.KVSonderbeitragBis2014 = 1;
          rs.KVSonderbeitragAbJuli2005 = 1;
          rs.VersorgBezug = 1000;
        },
-       3000, {237.00, 27.00, 29.25, 199.00, 28.00}},
+       3000,
+       {237.00, 27.00, 29.25, 199.00, 28.00}},
       // In 2004 on the whole 3000: 3000 x 19.5 / 200 = 292.50, x 6.5 = 97.50; health 14:
       // 210; care 1.7: 25.50.
-      {"2004 pensioner", 104, 6, 14.0f,
+      {"2004 pensioner",
+       104,
+       6,
+       14.0f,
        [](Rechenstand& rs) {
          rs.KVSonderbeitragBis2014 = 1;
          rs.VersorgBezug = 1000;
        },
-       3000, {210.00, 0, 25.50, 292.50, 97.50}},
+       3000,
+       {210.00, 0, 25.50, 292.50, 97.50}},
       // The extra rate does not count before 2015; childless 1.95 + 2 x 0.25 = 2.45: 36.75;
       // pension 19.9: 298.50; unemployment 2.8: 42.
-      {"2010 childless with the special contribution", 110, 6, 14.0f,
+      {"2010 childless with the special contribution",
+       110,
+       6,
+       14.0f,
        [](Rechenstand& rs) {
          rs.KVSonderbeitragBis2014 = 1;
          rs.KVSonderbeitragAbJuli2005 = 1;
@@ -387,24 +434,37 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.PVZuschlagPflicht = 1;
          rs.PVZuAbschlag = 0.25f;
        },
-       3000, {237.00, 27.00, 36.75, 298.50, 42.00}},
+       3000,
+       {237.00, 27.00, 36.75, 298.50, 42.00}},
       // June 2005: no special contribution yet; pension 19.5, unemployment 6.5.
-      {"June 2005 without the special contribution", 105, 6, 14.0f,
-       [](Rechenstand& rs) { rs.KVSonderbeitragBis2014 = 1; }, 3000,
+      {"June 2005 without the special contribution",
+       105,
+       6,
+       14.0f,
+       [](Rechenstand& rs) { rs.KVSonderbeitragBis2014 = 1; },
+       3000,
        {210.00, 0, 25.50, 292.50, 97.50}},
       // 2016: the employee bears the whole extra rate: 14.6 + 2 x 1.1 = 16.8: 252; part 2.2:
       // 33; care 2.35: 35.25; pension 18.7: 280.50; unemployment 3.0: 45.
-      {"2016 extra rate borne by the employee", 116, 6, 14.6f,
-       [](Rechenstand& rs) { rs.BeitrSatzKVZusatz = 1.1f; }, 3000,
+      {"2016 extra rate borne by the employee",
+       116,
+       6,
+       14.6f,
+       [](Rechenstand& rs) { rs.BeitrSatzKVZusatz = 1.1f; },
+       3000,
        {252.00, 33.00, 35.25, 280.50, 45.00}},
       // A switched-off health insurance pays nothing though the 0.9 points would give 27;
       // the extra part itself is kept.
-      {"2010 health rate 0", 110, 6, 0,
+      {"2010 health rate 0",
+       110,
+       6,
+       0,
        [](Rechenstand& rs) {
          rs.KVSonderbeitragBis2014 = 1;
          rs.KVSonderbeitragAbJuli2005 = 1;
        },
-       3000, {0, 27.00, 29.25, 298.50, 42.00}},
+       3000,
+       {0, 27.00, 29.25, 298.50, 42.00}},
   };
   for (const Case& c : cases) {
     Umgebung u;
@@ -565,21 +625,23 @@ TEST(SVBeitraegeTest, OneOffPaymentCases) {
       // A premium of 146 paid out of the payment: 2854 is liable at most; health and care
       // keep the room of 987.5 (u = 4000 + 2854 - 4987.5 = 1866.5); pension
       // 2854 x 18.6 / 200 = 265.422, unemployment 2854 x 2.6 / 200 = 37.102.
-      {"premium paid out of the payment", [](Rechenstand& rs) {
+      {"premium paid out of the payment",
+       [](Rechenstand& rs) {
          rs.DVVerzicht = 0;
          rs.DVBeitrag = 146;
          rs.DVBeitragGekappt = 146;
        },
        {79.99, 265.42, 37.10, 18.52, 987.5, 2854, 2854}},
-      {"voluntary contributions chosen always", [](Rechenstand& rs) { rs.PrivKVImmer = 1; },
+      {"voluntary contributions chosen always",
+       [](Rechenstand& rs) { rs.PrivKVImmer = 1; },
        {0, 279.00, 39.00, 0, 0, 3000, 3000}},
       // The liable part does not depend on the rate.
-      {"health rate 0", [](Rechenstand& rs) { rs.BeitrSatzKV = 0; },
-       {0, 279.00, 39.00, 18.52, 987.5, 3000, 3000}},
+      {"health rate 0", [](Rechenstand& rs) { rs.BeitrSatzKV = 0; }, {0, 279.00, 39.00, 18.52, 987.5, 3000, 3000}},
       // Days: 150 x 12 x 4987.5 / 360 = 24937.5; u = 4000 + 20000 + 3000 - 24937.5 = 2062.5,
       // liable 937.5: 937.5 x 16.2 / 200 = 75.9375, x 3.75 = 17.578125. Pension:
       // 150 x 12 x 7300 / 360 = 36500; u = 4000 + 20000 + 3000 - 36500 < 0.
-      {"from the SV days", [](Rechenstand& rs) {
+      {"from the SV days",
+       [](Rechenstand& rs) {
          rs.EZModus = 1;
          rs.SVTageAnzahl = 150;
          rs.SVBruttoBisherKV = 20000;

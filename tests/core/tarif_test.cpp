@@ -302,29 +302,52 @@ std::vector<Jahresstand> AlleJahre() {
   std::vector<Jahresstand> jahre;
   for (int16_t jahr = 92; jahr <= 123; ++jahr) {
     double frei = 0;
-    if (jahr <= 93) frei = 5616;
-    else if (jahr == 94) frei = 11069;  // the low-income relief
-    else if (jahr == 95) frei = 11555;
-    else if (jahr <= 97) frei = 12095;
-    else if (jahr == 98) frei = 12365;
-    else if (jahr == 99) frei = 13067;
-    else if (jahr == 100) frei = 13499;
-    else if (jahr == 101) frei = 14093 - 27;  // the tariff adds the middle of the step
-    else if (jahr <= 103) frei = 7235 - 18;
-    else if (jahr <= 108) frei = 7664;
-    else if (jahr == 109) frei = 7834;
-    else if (jahr <= 112) frei = 8004;
-    else if (jahr == 113) frei = 8131;
-    else if (jahr == 114) frei = 8354;
-    else if (jahr == 115) frei = 8472;
-    else if (jahr == 116) frei = 8652;
-    else if (jahr == 117) frei = 8820;
-    else if (jahr == 118) frei = 9000;
-    else if (jahr == 119) frei = 9168;
-    else if (jahr == 120) frei = 9408;
-    else if (jahr == 121) frei = 9744;
-    else if (jahr == 122) frei = 9984;
-    else frei = 10908;
+    if (jahr <= 93)
+      frei = 5616;
+    else if (jahr == 94)
+      frei = 11069;  // the low-income relief
+    else if (jahr == 95)
+      frei = 11555;
+    else if (jahr <= 97)
+      frei = 12095;
+    else if (jahr == 98)
+      frei = 12365;
+    else if (jahr == 99)
+      frei = 13067;
+    else if (jahr == 100)
+      frei = 13499;
+    else if (jahr == 101)
+      frei = 14093 - 27;  // the tariff adds the middle of the step
+    else if (jahr <= 103)
+      frei = 7235 - 18;
+    else if (jahr <= 108)
+      frei = 7664;
+    else if (jahr == 109)
+      frei = 7834;
+    else if (jahr <= 112)
+      frei = 8004;
+    else if (jahr == 113)
+      frei = 8131;
+    else if (jahr == 114)
+      frei = 8354;
+    else if (jahr == 115)
+      frei = 8472;
+    else if (jahr == 116)
+      frei = 8652;
+    else if (jahr == 117)
+      frei = 8820;
+    else if (jahr == 118)
+      frei = 9000;
+    else if (jahr == 119)
+      frei = 9168;
+    else if (jahr == 120)
+      frei = 9408;
+    else if (jahr == 121)
+      frei = 9744;
+    else if (jahr == 122)
+      frei = 9984;
+    else
+      frei = 10908;
     jahre.push_back({jahr, 1, frei});
     // Years whose rules change within the year: both halves.
     if (jahr == 99 || jahr == 108 || jahr == 123) jahre.push_back({jahr, 12, frei});

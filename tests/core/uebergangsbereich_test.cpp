@@ -1,6 +1,7 @@
+#include "core/rechnung/uebergangsbereich.hpp"
+
 #include <gtest/gtest.h>
 
-#include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
 
 namespace tarvex::core {
@@ -324,7 +325,7 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
 // parts together differed from the law by a cent or two in these cases (old figure in
 // brackets at the end of each derivation).
 TEST(UebergangsbereichTest, EmployeeAlonePartsRoundedOnTheirOwn) {
-  constexpr Saetze k2014{14.6f, 0, 2.05f, 18.9f, 3.0f, 1, 1};   // 15.5 with the 0.9 points
+  constexpr Saetze k2014{14.6f, 0, 2.05f, 18.9f, 3.0f, 1, 1};     // 15.5 with the 0.9 points
   constexpr Saetze k2016{14.6f, 1.1f, 2.35f, 18.7f, 3.0f, 0, 1};  // extra rate 1.1, the employee's
   constexpr Saetze k2022{14.6f, 1.3f, 3.05f, 18.6f, 2.4f, 0, 1};
   struct Case {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/tarif/versorgung_kindergeld.hpp"
+
+#include <gtest/gtest.h>
 
 namespace tarvex::core {
 namespace {
@@ -28,8 +28,7 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       // 1500 x 40 % = 600, capped at 500 DM.
       {"2001 allowance capped at 500 DM", 101, 0, 1500, Betrag(1500), 0, 0, {}, {}, 500},
       // 1000.01 x 40 % = 400.004, rounded up to 400.01.
-      {"1999 allowance rounded up to the cent", 99, 0, 1000.01f, Betrag(1000.01), 0, 0, {}, {},
-       400.01},
+      {"1999 allowance rounded up to the cent", 99, 0, 1000.01f, Betrag(1000.01), 0, 0, {}, {}, 400.01},
       // 1000 x 40 % = 400 exactly: the 0.99 does not lift a whole cent.
       {"1999 allowance on whole cents stays", 99, 0, 1000, Betrag(1000), 0, 0, {}, {}, 400},
       // F = 280 capped at 256; base 2000 - 700 = 1300, R = 520 capped at 159; 256 + 159.
@@ -48,23 +47,19 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       // J = 1200, F = 480, Z = 1200 - 480 = 720 (below 900): 1200 / 12.
       {"cohort 2005 surcharge limited", 110, 0, 100, Betrag(100), 1, 0, {}, Betrag(100), 100},
       // J = 1200, F = Int(120000 x 0.384 + 0.99) / 100 = 460.8, Z = 739.2 (below 864): 1200 / 12.
-      {"cohort 2006 surcharge limited to the cent", 110, 0, 100, Betrag(100), 2, 0, {},
-       Betrag(100), 100},
+      {"cohort 2006 surcharge limited to the cent", 110, 0, 100, Betrag(100), 2, 0, {}, Betrag(100), 100},
       // J = 12 x 500 + 1000 = 7000, F = 2240 (below 2400), Z = 720: 2960 / 12.
-      {"cohort 2010 with special payment", 115, 0, 500, Betrag(500), 6, 0, Betrag(1000),
-       Betrag(500), 2960.0 / 12},
+      {"cohort 2010 with special payment", 115, 0, 500, Betrag(500), 6, 0, Betrag(1000), Betrag(500), 2960.0 / 12},
       // No pension: J = 0, F = Z = 0; born 1945, relief cohort 2010: 36000 x 0.32 = 11520,
       // capped at 1520.
       {"relief from 2005 capped", 110, 1, 0, Betrag(3000), 0, 6, {}, {}, 1520.0 / 12},
       // Born 1958, cohort 2023: 3600 x 0.136 = 489.6, rounded up to 490 (cap 646).
-      {"relief from 2005 rounded up to whole units", 123, 1, 0, Betrag(300), 0, 19, {}, {},
-       490.0 / 12},
+      {"relief from 2005 rounded up to whole units", 123, 1, 0, Betrag(300), 0, 19, {}, {}, 490.0 / 12},
       // Born before 1940: cohort 2005, 3600 x 0.4 = 1440 (cap 1900).
       {"relief born before 1940", 110, 1, 0, Betrag(300), 0, 0, {}, {}, 1440.0 / 12},
       // Pension 1000 in a wage of 2500, both cohorts 2010: J = 12000, F = 3840 capped at
       // 2400, Z = 720; base 1500 x 12 = 18000, R = 5760 capped at 1520: 4640 / 12.
-      {"allowance, surcharge and relief", 110, 1, 1000, Betrag(2500), 6, 6, {}, Betrag(1000),
-       4640.0 / 12},
+      {"allowance, surcharge and relief", 110, 1, 1000, Betrag(2500), 6, 6, {}, Betrag(1000), 4640.0 / 12},
       // Wage 500 below the pension 800: base 0, R = 0; J = 9600, F = 3072 capped at 2400,
       // Z = 720: 3120 / 12.
       {"relief base from 2005 never below 0", 110, 1, 800, Betrag(500), 6, 6, {}, Betrag(800), 260},
@@ -75,8 +70,8 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       {"year code above 123 counts as 2023", 130, 0, 1000, Betrag(1000), 0, 0, {}, Betrag(1000), 325},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, c.alter64, c.versorgung, c.lohn, c.beginnindex,
-                                             c.geburtsindex, c.sonderzahlung, c.januarbezug),
+    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, c.alter64, c.versorgung, c.lohn, c.beginnindex, c.geburtsindex,
+                                             c.sonderzahlung, c.januarbezug),
                 c.expected, 1e-9)
         << c.name;
   }
@@ -114,8 +109,7 @@ TEST(KindergeldTest, SumsTheRatesOfTheYear) {
     Rechenstand rs;
     rs.RechenMonat = c.monat;
     const Variant ergebnis = Kindergeldrechnen(rs, c.kinder, c.anspruch, c.jahr);
-    EXPECT_TRUE(ergebnis.kind() == Variant::Kind::Int16 || ergebnis.kind() == Variant::Kind::Int32)
-        << c.name;
+    EXPECT_TRUE(ergebnis.kind() == Variant::Kind::Int16 || ergebnis.kind() == Variant::Kind::Int32) << c.name;
     EXPECT_EQ(ergebnis.ToDouble(), c.expected) << c.name;
   }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/tarif/vorsorgepauschale.hpp"
+
+#include <gtest/gtest.h>
 
 namespace tarvex::core {
 namespace {
@@ -109,8 +109,7 @@ TEST(VorsorgepauschaleTest, UpTo2009) {
     Rechenstand rs;
     rs.JahrCode = c.jahrCode;
     rs.VersorgBezug = c.versorgBezug;
-    const VorsorgepauschaleErgebnis r =
-        Vorsorgepauschalerechnen(rs, c.faktor, c.lohn, c.tabelle, c.jahr);
+    const VorsorgepauschaleErgebnis r = Vorsorgepauschalerechnen(rs, c.faktor, c.lohn, c.tabelle, c.jahr);
     EXPECT_NEAR(r.betrag, c.erwartet, 1e-9) << c.name;
     EXPECT_EQ(r.jahreslohn, c.lohnDanach.IsEmpty() ? c.lohn : c.lohnDanach) << c.name;
   }
@@ -119,12 +118,12 @@ TEST(VorsorgepauschaleTest, UpTo2009) {
 // ---- From 2010 ----------------------------------------------------------------------------
 
 struct Versicherung {
-  float zusatzsatz = 0;     // BeitrSatzKVZusatz
-  int16_t sachsen = 0;      // FeiertagKomp 2
+  float zusatzsatz = 0;  // BeitrSatzKVZusatz
+  int16_t sachsen = 0;   // FeiertagKomp 2
   int16_t kinderlos = 0;
   int16_t privat = 0;
-  double praemie = 0;       // monthly private premium
-  float zuschuss = 0;       // employer's monthly subsidy to it
+  double praemie = 0;  // monthly private premium
+  float zuschuss = 0;  // employer's monthly subsidy to it
 };
 
 struct NeuCase {
@@ -217,8 +216,7 @@ Rechenstand StandFuer(const NeuCase& c) {
 TEST(VorsorgepauschaleTest, From2010Exact) {
   for (const NeuCase& c : kNeuCases) {
     const Rechenstand rs = StandFuer(c);
-    const VorsorgepauschaleErgebnis r =
-        Vorsorgepauschalerechnen(rs, c.faktor, c.lohn, c.tabelle, c.jahr);
+    const VorsorgepauschaleErgebnis r = Vorsorgepauschalerechnen(rs, c.faktor, c.lohn, c.tabelle, c.jahr);
     EXPECT_EQ(r.betrag, c.erwartet) << c.name;
     EXPECT_EQ(r.jahreslohn, c.lohnDanach.IsEmpty() ? c.lohn : c.lohnDanach) << c.name;
   }

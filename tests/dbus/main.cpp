@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
 
 // The links are tested on a private session bus of their own, never on the user's: ctest

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QThread>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -165,14 +164,13 @@ TEST_F(Sitzung, DieElementeSindNurZuLesen) {
   anruf << kSchnittstelle << QStringLiteral("SteuernDDE") << QVariant::fromValue(QDBusVariant(QStringLiteral("1")));
   EXPECT_EQ(Rufen(anruf).type(), QDBusMessage::ErrorMessage);
 
-  QDBusMessage frage = QDBusMessage::createMethodCall(kDienst, kObjekt, QStringLiteral("org.freedesktop.DBus.Introspectable"),
-                                                      QStringLiteral("Introspect"));
+  QDBusMessage frage = QDBusMessage::createMethodCall(
+      kDienst, kObjekt, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
   const QString xml = Rufen(frage).arguments().value(0).toString();
-  for (const char* teil : {R"(<interface name="de.tarvex.Tarvex.Form1">)",
-                           R"(<property name="SteuernDDE" type="s" access="read"/>)",
-                           R"(<property name="DDESoli" type="s" access="read"/>)",
-                           R"(<property name="DDEKi" type="s" access="read"/>)", R"(<method name="DDE">)",
-                           R"(<method name="DDEStK">)", R"(<method name="MehrKind">)"}) {
+  for (const char* teil :
+       {R"(<interface name="de.tarvex.Tarvex.Form1">)", R"(<property name="SteuernDDE" type="s" access="read"/>)",
+        R"(<property name="DDESoli" type="s" access="read"/>)", R"(<property name="DDEKi" type="s" access="read"/>)",
+        R"(<method name="DDE">)", R"(<method name="DDEStK">)", R"(<method name="MehrKind">)"}) {
     EXPECT_TRUE(xml.contains(QString::fromUtf8(teil))) << teil;
   }
 }
@@ -300,8 +298,8 @@ TEST_F(Sitzung, EingefuegteVerknuepfungFolgtDemAnderenProgramm) {
 
 TEST_F(Sitzung, OhneAntwortEntstehtKeineVerknuepfung) {
   h.lohn.GeldEingabe.SetValue(1500);
-  for (const char* adresse : {"org.example.Fehlt|/Blatt1!Brutto", "de.tarvex.Tarvex|/Form1!Netto",
-                              "de.tarvex.Tarvex|/Form1"}) {
+  for (const char* adresse :
+       {"org.example.Fehlt|/Blatt1!Brutto", "de.tarvex.Tarvex|/Form1!Netto", "de.tarvex.Tarvex|/Form1"}) {
     SCOPED_TRACE(adresse);
     h.dienste.clipboard.text = adresse;
     h.lohn.mnuDDE.Click();
@@ -324,8 +322,7 @@ TEST_F(Sitzung, DasFensterKannSeinenEigenenElementenFolgen) {
 }
 
 TEST(DbusOhneBus, KeinDienstOhneBus) {
-  EXPECT_EQ(platform::qt::DBusLinkService::Connect(kBusName, kBusObjekt, "unix:path=/nonexistent/tarvex-bus"),
-            nullptr);
+  EXPECT_EQ(platform::qt::DBusLinkService::Connect(kBusName, kBusObjekt, "unix:path=/nonexistent/tarvex-bus"), nullptr);
 }
 
 }  // namespace

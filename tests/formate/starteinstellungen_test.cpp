@@ -1,7 +1,6 @@
 // The start values as the program reads them, without the main window.
 
 #include "storage/formate/starteinstellungen.hpp"
-#include "storage/formate/voreinstellungen_leser.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "storage/formate/voreinstellungen_leser.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -81,8 +82,8 @@ TEST(Starteinstellungen, StartwerteAusserhalbIhresBereichsSindUnzulaessig) {
   // Index 0 children (halves 0-99,5), 1 class (1-6), 4 state (West list 0-10 while Neuland
   // is not "1"), 10 miners' scheme (-1 to 1).
   const Fall faelle[] = {
-      {0, "1,5", true},  {0, "1,25", false}, {1, "6", true}, {1, "7", false}, {4, "10", true},
-      {4, "11", false},  {10, "-1", true},   {10, "-2", false}, {5, "x", true},  // no range: taken as read
+      {0, "1,5", true}, {0, "1,25", false}, {1, "6", true},    {1, "7", false}, {4, "10", true},
+      {4, "11", false}, {10, "-1", true},   {10, "-2", false}, {5, "x", true},  // no range: taken as read
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(StartwertZulaessig(f.index, f.wert, bisher, kDeutsch), f.zulaessig) << f.index << " " << f.wert;

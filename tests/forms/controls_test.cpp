@@ -50,8 +50,8 @@ TEST(ControlsTest, ValuesSetFromCodeRaiseTheirEventsOnlyWhenTheyChange) {
   label.SetCaption("7-2023");
   label.SetCaption("7-2023");
 
-  const std::vector<std::string> expected = {"bar change", "bar change", "box change", "check click",
-                                             "check click", "label change"};
+  const std::vector<std::string> expected = {"bar change",  "bar change",  "box change",
+                                             "check click", "check click", "label change"};
   EXPECT_EQ(log.events, expected);
   EXPECT_EQ(check.value(), 0);
 }

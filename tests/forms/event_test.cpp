@@ -1,6 +1,8 @@
 // Events raised by the controls: the outermost event of an action catches a failure of its
 // handlers, reports it once and lets the program go on; the focus the model moves raises the
 // validation and focus events of both controls.
+#include "platform/forms/event.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/event.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/forms/scroll_bar.hpp"
 #include "platform/forms/text_box.hpp"
@@ -39,7 +40,8 @@ TEST(EventTest, AFailureStopsTheWholeActionAndIsReportedOnce) {
   };
   f.Betrag.SetText("7");
   EXPECT_EQ(ran, (std::vector<std::string>{"Betrag"}));
-  EXPECT_EQ(reported, (std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."}));
+  EXPECT_EQ(reported,
+            (std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."}));
   EXPECT_FALSE(InsideEvent());
 
   // The form goes on: the next action runs, and one that fails on its own is reported.

@@ -10,8 +10,8 @@ namespace tarvex::platform {
 class Eingabefenster : public Form {
  public:
   Eingabefenster() : Form("Eingabefenster") {
-    Build({{}, {{&Text1, nullptr, {120, 120, 900, 285}, nullptr,
-                 {On(&TextBox::onChange, &Eingabefenster::Text1_Change)}}},
+    Build({{},
+           {{&Text1, nullptr, {120, 120, 900, 285}, nullptr, {On(&TextBox::onChange, &Eingabefenster::Text1_Change)}}},
            {{&mnuEnde, nullptr, "&Ende", "", OnMenuClick(&Eingabefenster::mnuEnde_Click)}}});
   }
   TextBox Text1{"Text1"};

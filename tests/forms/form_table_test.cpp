@@ -2,6 +2,8 @@
 // and the events joined to the form's Control_Event methods (a handler that does not exist
 // does not compile, so only the joining itself is tested here).
 
+#include "platform/forms/form_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,11 +12,10 @@
 
 #include "platform/forms/control_array.hpp"
 #include "platform/forms/form.hpp"
-#include "platform/forms/form_table.hpp"
 #include "platform/forms/frame.hpp"
 #include "platform/forms/label.hpp"
-#include "platform/forms/menu_item.hpp"
 #include "platform/forms/layout_dump.hpp"
+#include "platform/forms/menu_item.hpp"
 #include "platform/forms/option_button.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/timer.hpp"
@@ -55,7 +56,10 @@ class Tabelle : public Form {
   }
   void Klasse_Click(int16_t Index) { calls.push_back("Klasse_Click " + std::to_string(Index)); }
   void Eingabe_Change() { calls.push_back("Eingabe_Change " + Eingabe.text()); }
-  void Eingabe_KeyPress(int16_t& key) { calls.push_back("Eingabe_KeyPress " + std::to_string(key)); key = 0; }
+  void Eingabe_KeyPress(int16_t& key) {
+    calls.push_back("Eingabe_KeyPress " + std::to_string(key));
+    key = 0;
+  }
   void Eingabe_MouseMove() { calls.push_back("Eingabe_MouseMove"); }
 };
 
@@ -93,7 +97,8 @@ class FalscheArt : public Form {
     if (mitTitel) {
       Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, "Titel"}}});
     } else {
-      Build(FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, nullptr, {On(&TextBox::onChange, &FalscheArt::Zeit_Change)}}}});
+      Build(
+          FormTable{{}, {{&Zeit, nullptr, {0, 0, 0, 0}, nullptr, {On(&TextBox::onChange, &FalscheArt::Zeit_Change)}}}});
     }
   }
   Timer Zeit{"Zeit"};

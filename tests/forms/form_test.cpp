@@ -1,3 +1,5 @@
+#include "platform/forms/form.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform/forms/control_array.hpp"
-#include "platform/forms/form.hpp"
 #include "platform/forms/headless_forms.hpp"
 #include "platform/forms/label.hpp"
 #include "platform/forms/menu_item.hpp"
@@ -153,7 +154,7 @@ TEST(FormTest, LoadRunsOncePerLoadAndUnloadKeepsTheModel) {
   EXPECT_FALSE(f.loaded());
   EXPECT_FALSE(f.visible);
   EXPECT_EQ(f.Steuern.caption(), "abgeleitet");  // loaded invisibly and unloaded: the value stays
-  f.Load();                                       // loading again runs the handler again
+  f.Load();                                      // loading again runs the handler again
   EXPECT_EQ(log, (std::vector<std::string>{"load", "query 1", "unload", "load"}));
 }
 

@@ -1,3 +1,5 @@
+#include "tests/support/golden.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/golden.hpp"
 #include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::rechnen {
@@ -40,26 +41,27 @@ INSTANTIATE_TEST_SUITE_P(Profile, GoldenProfilTest,
 TEST(ProfilrechnerTest, RefusesMalformedLinesWithTheirLineNumbers) {
   std::istringstream ein(
       "GeldEingabe=3000\n"
-      "Unbekannt=1\n"          // line 2: unknown name
+      "Unbekannt=1\n"  // line 2: unknown name
       "\n"
-      "LStKlasse=drei\n"       // line 4: not a number
+      "LStKlasse=drei\n"  // line 4: not a number
       "\n"
       "ohne Gleichheitszeichen\n"  // line 6
       "\n"
-      "NettoBeAbzug(9)=1\n"    // line 8: index out of range
+      "NettoBeAbzug(9)=1\n"  // line 8: index out of range
       "\n"
-      "LStKlasse=2.5\n"        // line 10: not whole
+      "LStKlasse=2.5\n"  // line 10: not whole
       "\n"
-      "JahrCode=91\n"          // line 12: outside 92..123
+      "JahrCode=91\n"  // line 12: outside 92..123
       "\n"
       "GeldEingabe=2500\n");
   std::ostringstream aus, fehler;
   Profilrechner rechner;
   EXPECT_EQ(rechner.Verarbeiten(ein, "t", aus, fehler, false), 6);
   const std::string meldungen = fehler.str();
-  for (const char* erwartet : {"t:2: unbekannter Name „Unbekannt“", "t:4: Wert „drei“ für LStKlasse nicht lesbar",
-                               "t:6: „Name=Wert“ erwartet", "t:8: NettoBeAbzug braucht einen Index 0 bis 4",
-                               "t:10: Wert „2.5“ für LStKlasse nicht lesbar", "t:12: JahrCode muss zwischen 92 und 123 liegen"}) {
+  for (const char* erwartet :
+       {"t:2: unbekannter Name „Unbekannt“", "t:4: Wert „drei“ für LStKlasse nicht lesbar", "t:6: „Name=Wert“ erwartet",
+        "t:8: NettoBeAbzug braucht einen Index 0 bis 4", "t:10: Wert „2.5“ für LStKlasse nicht lesbar",
+        "t:12: JahrCode muss zwischen 92 und 123 liegen"}) {
     EXPECT_NE(meldungen.find(erwartet), std::string::npos) << erwartet << "\n" << meldungen;
   }
   // Only the last profile is computed.

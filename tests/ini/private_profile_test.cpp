@@ -32,8 +32,7 @@ struct ReadCase {
 
 void ExpectReads(const fs::path& file, const std::vector<ReadCase>& cases) {
   for (const ReadCase& c : cases) {
-    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, c.defaultValue, c.buffer, file), c.expected)
-        << c.name;
+    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, c.defaultValue, c.buffer, file), c.expected) << c.name;
   }
 }
 
@@ -41,21 +40,23 @@ TEST(PrivateProfileTest, BufferOfNCharactersReturnsAtMostNMinusOne) {
   TempFolder folder;
   const fs::path file = folder / "tarvex.ini";
   // Windows-1252 on disk: "Größe" is G r 0xF6 0xDF e, five characters.
-  WriteBytes(file, "[Passwort]\r\nPass=geheim12\r\n[Randeinstellung]\r\nZeile1=Gr\xF6\xDF" "e\r\n");
+  WriteBytes(file,
+             "[Passwort]\r\nPass=geheim12\r\n[Randeinstellung]\r\nZeile1=Gr\xF6\xDF"
+             "e\r\n");
   ExpectReads(file, {
-      {"fits with room to spare", "Passwort", "Pass", "", 25, "geheim12"},
-      {"eight characters in nine", "Passwort", "Pass", "", 9, "geheim12"},
-      {"cut to seven", "Passwort", "Pass", "", 8, "geheim1"},
-      {"cut to one", "Passwort", "Pass", "", 2, "g"},
-      {"buffer of one holds only the terminator", "Passwort", "Pass", "", 1, ""},
-      {"no buffer", "Passwort", "Pass", "", 0, ""},
-      {"an umlaut is one character", "Randeinstellung", "Zeile1", "", 4, "Grö"},
-      {"sharp s is one character", "Randeinstellung", "Zeile1", "", 5, "Größ"},
-      {"default cut the same way", "Warnungen", "Warnen", "99", 2, "9"},
-      {"negative default cut to its sign", "Warnungen", "Wechsel", "-1", 2, "-"},
-      {"default whole", "Warnungen", "Warnen", "99", 5, "99"},
-      {"trailing blanks of the default dropped", "Warnungen", "Warnen", "ab  ", 10, "ab"},
-  });
+                        {"fits with room to spare", "Passwort", "Pass", "", 25, "geheim12"},
+                        {"eight characters in nine", "Passwort", "Pass", "", 9, "geheim12"},
+                        {"cut to seven", "Passwort", "Pass", "", 8, "geheim1"},
+                        {"cut to one", "Passwort", "Pass", "", 2, "g"},
+                        {"buffer of one holds only the terminator", "Passwort", "Pass", "", 1, ""},
+                        {"no buffer", "Passwort", "Pass", "", 0, ""},
+                        {"an umlaut is one character", "Randeinstellung", "Zeile1", "", 4, "Grö"},
+                        {"sharp s is one character", "Randeinstellung", "Zeile1", "", 5, "Größ"},
+                        {"default cut the same way", "Warnungen", "Warnen", "99", 2, "9"},
+                        {"negative default cut to its sign", "Warnungen", "Wechsel", "-1", 2, "-"},
+                        {"default whole", "Warnungen", "Warnen", "99", 5, "99"},
+                        {"trailing blanks of the default dropped", "Warnungen", "Warnen", "ab  ", 10, "ab"},
+                    });
 }
 
 TEST(PrivateProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
@@ -68,13 +69,13 @@ TEST(PrivateProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
              "Warnen=1\r\n"  // before any section: belongs to none
              "[Warnungen]\r\nAG=1\r\nLeer=\r\nNurText\r\n");
   ExpectReads(file, {
-      {"missing section", "VorNach", "GKV", "0", 6, "0"},
-      {"missing key", "Warnungen", "MUS", "0", 4, "0"},
-      {"key outside every section", "Warnungen", "Warnen", "0", 4, "0"},
-      {"present but empty is empty, not the default", "Warnungen", "Leer", "7", 4, ""},
-      {"a line without '=' is no key", "Warnungen", "NurText", "x", 4, "x"},
-      {"present key", "Warnungen", "AG", "0", 4, "1"},
-  });
+                        {"missing section", "VorNach", "GKV", "0", 6, "0"},
+                        {"missing key", "Warnungen", "MUS", "0", 4, "0"},
+                        {"key outside every section", "Warnungen", "Warnen", "0", 4, "0"},
+                        {"present but empty is empty, not the default", "Warnungen", "Leer", "7", 4, ""},
+                        {"a line without '=' is no key", "Warnungen", "NurText", "x", 4, "x"},
+                        {"present key", "Warnungen", "AG", "0", 4, "1"},
+                    });
 }
 
 TEST(PrivateProfileTest, SectionsAndKeysMatchWithoutRegardToCase) {
@@ -84,12 +85,12 @@ TEST(PrivateProfileTest, SectionsAndKeysMatchWithoutRegardToCase) {
              "[Starteinstellungen]\r\nKVzusatzB=1,3\r\n"
              "[Krankenkassenbeitr\xE4ge]\r\nKasse1=AOK\r\n");
   ExpectReads(file, {
-      {"as the other program spells it", "Starteinstellungen", "KVZusatzB", "0", 5, "1,3"},
-      {"all capitals", "STARTEINSTELLUNGEN", "KVZUSATZB", "0", 5, "1,3"},
-      {"all lower case", "starteinstellungen", "kvzusatzb", "0", 5, "1,3"},
-      {"umlaut in capitals", "KRANKENKASSENBEITRÄGE", "kasse1", "", 40, "AOK"},
-      {"blanks around the names", " Starteinstellungen ", " KVzusatzB ", "0", 5, "1,3"},
-  });
+                        {"as the other program spells it", "Starteinstellungen", "KVZusatzB", "0", 5, "1,3"},
+                        {"all capitals", "STARTEINSTELLUNGEN", "KVZUSATZB", "0", 5, "1,3"},
+                        {"all lower case", "starteinstellungen", "kvzusatzb", "0", 5, "1,3"},
+                        {"umlaut in capitals", "KRANKENKASSENBEITRÄGE", "kasse1", "", 40, "AOK"},
+                        {"blanks around the names", " Starteinstellungen ", " KVzusatzB ", "0", 5, "1,3"},
+                    });
 }
 
 TEST(PrivateProfileTest, Windows1252FileIsReadAsUtf8) {
@@ -98,13 +99,14 @@ TEST(PrivateProfileTest, Windows1252FileIsReadAsUtf8) {
   // ä ö ü ß are 0xE4 0xF6 0xFC 0xDF in Windows-1252; the key names carry umlauts too.
   WriteBytes(file,
              "[Starteinstellungen]\r\nKinderfreibetr\xE4ge=1,5\r\nErl\xE4uterungszeile=1\r\n"
-             "[Randeinstellung]\r\nAnfangstext=Gr\xFC\xDF" "e aus K\xF6ln \x80\r\n");
+             "[Randeinstellung]\r\nAnfangstext=Gr\xFC\xDF"
+             "e aus K\xF6ln \x80\r\n");
   ExpectReads(file, {
-      {"value with umlauts, sharp s and euro sign", "Randeinstellung", "Anfangstext", "", 100,
-       "Grüße aus Köln €"},
-      {"key with umlaut", "Starteinstellungen", "Kinderfreibeträge", "0", 5, "1,5"},
-      {"another key with umlaut", "Starteinstellungen", "Erläuterungszeile", "1", 5, "1"},
-  });
+                        {"value with umlauts, sharp s and euro sign", "Randeinstellung", "Anfangstext", "", 100,
+                         "Grüße aus Köln €"},
+                        {"key with umlaut", "Starteinstellungen", "Kinderfreibeträge", "0", 5, "1,5"},
+                        {"another key with umlaut", "Starteinstellungen", "Erläuterungszeile", "1", 5, "1"},
+                    });
 }
 
 TEST(PrivateProfileTest, Utf8FileIsReadAsUtf8) {
@@ -114,7 +116,8 @@ TEST(PrivateProfileTest, Utf8FileIsReadAsUtf8) {
   const fs::path marked = folder / "bom.ini";
   WriteBytes(marked, "\xEF\xBB\xBF[Randeinstellung]\r\nAnfangstext=Größe\r\n");
   ExpectReads(plain, {{"UTF-8 with LF line ends", "Randeinstellung", "Anfangstext", "", 100, "Grüße aus Köln €"}});
-  ExpectReads(marked, {{"byte-order mark before the first section", "randeinstellung", "anfangstext", "", 100, "Größe"}});
+  ExpectReads(marked,
+              {{"byte-order mark before the first section", "randeinstellung", "anfangstext", "", 100, "Größe"}});
 }
 
 TEST(PrivateProfileTest, BlanksAroundNamesAndValuesAndQuotesAreStripped) {
@@ -128,14 +131,15 @@ TEST(PrivateProfileTest, BlanksAroundNamesAndValuesAndQuotesAreStripped) {
              "Einfach='x'\n"
              "Halb=\"offen\n"
              "Gleich=a=b\n");
-  ExpectReads(file, {
-      {"blanks around key and value", "Kammerbeitrag", "Prozent", "", 6, "0,15"},
-      {"tabs around key and value", "Kammerbeitrag", "ab", "", 6, "100"},
-      {"double quotes dropped, blanks inside kept", "Kammerbeitrag", "Zeile", "", 40, "  zwei  Leerzeichen "},
-      {"single quotes dropped", "Kammerbeitrag", "Einfach", "", 40, "x"},
-      {"an unmatched quote stays", "Kammerbeitrag", "Halb", "", 40, "\"offen"},
-      {"the first '=' ends the key", "Kammerbeitrag", "Gleich", "", 40, "a=b"},
-  });
+  ExpectReads(
+      file, {
+                {"blanks around key and value", "Kammerbeitrag", "Prozent", "", 6, "0,15"},
+                {"tabs around key and value", "Kammerbeitrag", "ab", "", 6, "100"},
+                {"double quotes dropped, blanks inside kept", "Kammerbeitrag", "Zeile", "", 40, "  zwei  Leerzeichen "},
+                {"single quotes dropped", "Kammerbeitrag", "Einfach", "", 40, "x"},
+                {"an unmatched quote stays", "Kammerbeitrag", "Halb", "", 40, "\"offen"},
+                {"the first '=' ends the key", "Kammerbeitrag", "Gleich", "", 40, "a=b"},
+            });
 }
 
 TEST(PrivateProfileTest, CommentsAreNoKeysAndTheFirstOccurrenceCounts) {
@@ -143,11 +147,11 @@ TEST(PrivateProfileTest, CommentsAreNoKeysAndTheFirstOccurrenceCounts) {
   const fs::path file = folder / "tarvex.ini";
   WriteBytes(file, "[Warnungen]\n;LAZ=1\n  ; AG=1\nWarnen=1\nWarnen=2\n[warnungen]\nWarnen=3\nMUS=1\n");
   ExpectReads(file, {
-      {"commented key", "Warnungen", "LAZ", "9", 4, "9"},
-      {"indented commented key", "Warnungen", "AG", "0", 4, "0"},
-      {"first of two equal keys", "Warnungen", "Warnen", "0", 4, "1"},
-      {"only the first of two equal sections is searched", "Warnungen", "MUS", "0", 4, "0"},
-  });
+                        {"commented key", "Warnungen", "LAZ", "9", 4, "9"},
+                        {"indented commented key", "Warnungen", "AG", "0", 4, "0"},
+                        {"first of two equal keys", "Warnungen", "Warnen", "0", 4, "1"},
+                        {"only the first of two equal sections is searched", "Warnungen", "MUS", "0", 4, "0"},
+                    });
 }
 
 TEST(PrivateProfileTest, FirstWriteCreatesFolderAndFileWithCrLf) {
@@ -200,7 +204,8 @@ TEST(PrivateProfileTest, UmlautsRoundTripAsWindows1252) {
   EXPECT_TRUE(WritePrivateProfileString("Krankenkassenbeiträge", "Beitrag1", "1,3 €", file));
   EXPECT_EQ(ReadBytes(file),
             "[Krankenkassenbeitr\xE4ge]\r\n"
-            "Kasse1=Gr\xF6\xDF" "e M\xFCller\r\n"
+            "Kasse1=Gr\xF6\xDF"
+            "e M\xFCller\r\n"
             "Beitrag1=1,3 \x80\r\n");
   EXPECT_EQ(GetPrivateProfileString("Krankenkassenbeiträge", "Kasse1", "", 40, file), "Größe Müller");
   EXPECT_EQ(GetPrivateProfileString("KRANKENKASSENBEITRÄGE", "Beitrag1", "", 40, file), "1,3 €");
@@ -211,7 +216,9 @@ TEST(PrivateProfileTest, CharacterWindows1252CannotHoldIsWrittenAsQuestionMark) 
   const fs::path file = folder / "tarvex.ini";
   // Ł and ź are not in Windows-1252, ó is (0xF3).
   EXPECT_TRUE(WritePrivateProfileString("Randeinstellung", "Zeile1", "Łódź", file));
-  EXPECT_EQ(ReadBytes(file), "[Randeinstellung]\r\nZeile1=?\xF3" "d?\r\n");
+  EXPECT_EQ(ReadBytes(file),
+            "[Randeinstellung]\r\nZeile1=?\xF3"
+            "d?\r\n");
   EXPECT_EQ(GetPrivateProfileString("Randeinstellung", "Zeile1", "", 130, file), "?ód?");
 }
 
@@ -220,7 +227,9 @@ TEST(PrivateProfileTest, Utf8FileIsRewrittenAsWindows1252) {
   const fs::path file = folder / "tarvex.ini";
   WriteBytes(file, "[Randeinstellung]\nZeile1=Grüße\n");
   EXPECT_TRUE(WritePrivateProfileString("Randeinstellung", "Zeile2", "schön", file));
-  EXPECT_EQ(ReadBytes(file), "[Randeinstellung]\r\nZeile1=Gr\xFC\xDF" "e\r\nZeile2=sch\xF6n\r\n");
+  EXPECT_EQ(ReadBytes(file),
+            "[Randeinstellung]\r\nZeile1=Gr\xFC\xDF"
+            "e\r\nZeile2=sch\xF6n\r\n");
   EXPECT_EQ(GetPrivateProfileString("Randeinstellung", "Zeile1", "", 130, file), "Grüße");
 }
 
@@ -253,8 +262,8 @@ TEST(PrivateProfileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
 std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
                                              const std::function<bool()>& write) {
   using fs::perms;
-  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read |
-                             perms::group_exec | perms::others_read | perms::others_exec;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
   fs::permissions(temp.path(), readAndEnter | perms::owner_write);
   fs::permissions(folder, readAndEnter);
   std::optional<bool> result;
@@ -268,8 +277,7 @@ std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::p
       ::_exit(write() ? 1 : 0);
     }
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-        WEXITSTATUS(status) <= 1) {
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
       result = WEXITSTATUS(status) == 1;
     }
   }
@@ -285,9 +293,8 @@ TEST(PrivateProfileTest, FailedWriteReportsFalseAndLeavesTheOldFile) {
   const std::string old = "[Warnungen]\r\nWarnen=0\r\n";
   WriteBytes(file, old);
 
-  const auto written = WriteWithoutFolderAccess(temp, folder, [&] {
-    return WritePrivateProfileString("Warnungen", "Warnen", "-1", file);
-  });
+  const auto written = WriteWithoutFolderAccess(
+      temp, folder, [&] { return WritePrivateProfileString("Warnungen", "Warnen", "-1", file); });
   if (!written) GTEST_SKIP() << "no way to make a folder unwritable here";
   EXPECT_FALSE(*written);
   EXPECT_EQ(ReadBytes(file), old);

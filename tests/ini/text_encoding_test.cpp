@@ -35,9 +35,13 @@ TEST(TextEncodingTest, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(TextEncodingTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToWindows1252("Łódź"), "?\xF3" "d?");
+  EXPECT_EQ(Utf8ToWindows1252("Łódź"),
+            "?\xF3"
+            "d?");
   EXPECT_EQ(Utf8ToWindows1252("a😀b"), "a?b");  // one character, one "?"
-  EXPECT_EQ(Utf8ToWindows1252("a\xFF" "b"), "a?b");  // a malformed byte
+  EXPECT_EQ(Utf8ToWindows1252("a\xFF"
+                              "b"),
+            "a?b");  // a malformed byte
 }
 
 TEST(TextEncodingTest, ValidUtf8IsRecognised) {
@@ -51,7 +55,10 @@ TEST(TextEncodingTest, ValidUtf8IsRecognised) {
       {"two-byte umlaut", "Größe", true},
       {"three-byte euro", "€", true},
       {"four-byte emoji", "😀", true},
-      {"Windows-1252 umlaut", "Gr\xF6\xDF" "e", false},
+      {"Windows-1252 umlaut",
+       "Gr\xF6\xDF"
+       "e",
+       false},
       {"lone continuation byte", "\x80", false},
       {"cut sequence at the end", "\xC3", false},
       {"overlong slash", "\xC0\xAF", false},
@@ -63,8 +70,12 @@ TEST(TextEncodingTest, ValidUtf8IsRecognised) {
 }
 
 TEST(TextEncodingTest, FileTextIsUtf8WhenValidElseWindows1252) {
-  EXPECT_EQ(DecodeFileText("Gr\xC3\xB6\xC3\x9F" "e"), "Größe");
-  EXPECT_EQ(DecodeFileText("Gr\xF6\xDF" "e"), "Größe");
+  EXPECT_EQ(DecodeFileText("Gr\xC3\xB6\xC3\x9F"
+                           "e"),
+            "Größe");
+  EXPECT_EQ(DecodeFileText("Gr\xF6\xDF"
+                           "e"),
+            "Größe");
   EXPECT_EQ(DecodeFileText("\xEF\xBB\xBFK\xC3\xB6ln"), "Köln");  // byte-order mark dropped
 }
 

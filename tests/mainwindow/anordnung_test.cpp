@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -20,22 +20,20 @@ namespace pf = platform;
 // metrics; a font size of s points is s x 20 twips.
 const std::map<char32_t, int>& Breiten(bool fett) {
   static const std::map<char32_t, int> normal{
-      {U' ', 278}, {U'!', 278}, {U'"', 355}, {U'%', 889}, {U'&', 667}, {U'(', 333}, {U')', 333},
-      {U'+', 584}, {U',', 278}, {U'-', 333}, {U'.', 278}, {U'/', 278}, {U'0', 556}, {U'1', 556},
-      {U'2', 556}, {U'3', 556}, {U'4', 556}, {U'5', 556}, {U'6', 556}, {U'7', 556}, {U'8', 556},
-      {U'9', 556}, {U':', 278}, {U'A', 667}, {U'B', 667}, {U'C', 722}, {U'D', 722}, {U'E', 667},
-      {U'F', 611}, {U'G', 778}, {U'H', 722}, {U'I', 278}, {U'J', 500}, {U'K', 667}, {U'L', 556},
-      {U'M', 833}, {U'N', 722}, {U'O', 778}, {U'P', 667}, {U'Q', 778}, {U'R', 722}, {U'S', 667},
-      {U'T', 611}, {U'U', 722}, {U'V', 667}, {U'W', 944}, {U'X', 667}, {U'Y', 667}, {U'Z', 611},
-      {U'a', 556}, {U'b', 556}, {U'c', 500}, {U'd', 556}, {U'e', 556}, {U'f', 278}, {U'g', 556},
-      {U'h', 556}, {U'i', 222}, {U'j', 222}, {U'k', 500}, {U'l', 222}, {U'm', 833}, {U'n', 556},
-      {U'o', 556}, {U'p', 556}, {U'q', 556}, {U'r', 333}, {U's', 500}, {U't', 278}, {U'u', 556},
-      {U'v', 500}, {U'w', 722}, {U'x', 500}, {U'y', 500}, {U'z', 500}, {U'Ä', 667}, {U'Ö', 778},
-      {U'Ü', 722}, {U'ä', 556}, {U'ö', 556}, {U'ü', 556}, {U'ß', 611}, {U'€', 556}, {U'§', 556}};
+      {U' ', 278}, {U'!', 278}, {U'"', 355}, {U'%', 889}, {U'&', 667}, {U'(', 333}, {U')', 333}, {U'+', 584},
+      {U',', 278}, {U'-', 333}, {U'.', 278}, {U'/', 278}, {U'0', 556}, {U'1', 556}, {U'2', 556}, {U'3', 556},
+      {U'4', 556}, {U'5', 556}, {U'6', 556}, {U'7', 556}, {U'8', 556}, {U'9', 556}, {U':', 278}, {U'A', 667},
+      {U'B', 667}, {U'C', 722}, {U'D', 722}, {U'E', 667}, {U'F', 611}, {U'G', 778}, {U'H', 722}, {U'I', 278},
+      {U'J', 500}, {U'K', 667}, {U'L', 556}, {U'M', 833}, {U'N', 722}, {U'O', 778}, {U'P', 667}, {U'Q', 778},
+      {U'R', 722}, {U'S', 667}, {U'T', 611}, {U'U', 722}, {U'V', 667}, {U'W', 944}, {U'X', 667}, {U'Y', 667},
+      {U'Z', 611}, {U'a', 556}, {U'b', 556}, {U'c', 500}, {U'd', 556}, {U'e', 556}, {U'f', 278}, {U'g', 556},
+      {U'h', 556}, {U'i', 222}, {U'j', 222}, {U'k', 500}, {U'l', 222}, {U'm', 833}, {U'n', 556}, {U'o', 556},
+      {U'p', 556}, {U'q', 556}, {U'r', 333}, {U's', 500}, {U't', 278}, {U'u', 556}, {U'v', 500}, {U'w', 722},
+      {U'x', 500}, {U'y', 500}, {U'z', 500}, {U'Ä', 667}, {U'Ö', 778}, {U'Ü', 722}, {U'ä', 556}, {U'ö', 556},
+      {U'ü', 556}, {U'ß', 611}, {U'€', 556}, {U'§', 556}};
   static const std::map<char32_t, int> bold{
-      {U' ', 278}, {U'%', 889}, {U',', 278}, {U'.', 278}, {U':', 333}, {U'0', 556}, {U'1', 556},
-      {U'2', 556}, {U'3', 556}, {U'4', 556}, {U'5', 556}, {U'6', 556}, {U'7', 556}, {U'8', 556},
-      {U'9', 556}, {U'V', 667}};
+      {U' ', 278}, {U'%', 889}, {U',', 278}, {U'.', 278}, {U':', 333}, {U'0', 556}, {U'1', 556}, {U'2', 556},
+      {U'3', 556}, {U'4', 556}, {U'5', 556}, {U'6', 556}, {U'7', 556}, {U'8', 556}, {U'9', 556}, {U'V', 667}};
   return fett ? bold : normal;
 }
 
@@ -295,7 +293,8 @@ TEST(Anordnung, JedesSteuerelementAnSeinemPlatz) {
     plaetze.push_back({"Button(" + std::to_string(i) + ")", "picToolbar", knopfLinks[i], 45, 360, 330});
   }
   // The hands on the dial, the year buttons in four rows of eight.
-  for (int i = 0; i <= 2; ++i) plaetze.push_back({"LINIE(" + std::to_string(i) + ")", "HG", kFrei, kFrei, kFrei, kFrei});
+  for (int i = 0; i <= 2; ++i)
+    plaetze.push_back({"LINIE(" + std::to_string(i) + ")", "HG", kFrei, kFrei, kFrei, kFrei});
   const int zeilen[] = {4845, 5100, 5340, 5565};
   for (int i = 0; i <= 31; ++i) {
     plaetze.push_back({"Option3D1(" + std::to_string(i) + ")", "Bild1", kFrei, zeilen[i / 8], kFrei, kFrei});
@@ -331,25 +330,115 @@ TEST(Anordnung, JedesSteuerelementIstEinmalAngemeldet) {
     EXPECT_EQ(c->form(), &h.lohn) << c->name();
   }
   // The controls that the parts of the window name, each once (menu items aside).
-  const std::vector<std::string> erwartet = {
-      "GeldEingabe", "PfgEingabe", "Bezeichnung24", "Bezeichnung25", "Steuerklassenwahl", "Faktorverf", "OhnSol",
-      "Anfangsfeld", "Kinderfreibetraegewahl", "MehrKind", "Sorge", "Kindgeldwahl", "ZTAB", "HBildlauf1",
-      "SatzKrankK", "KVPLUSCmb", "PVP", "PflegeKinderCmb", "Monatsgeber", "Monat", "Kommentar", "ID", "EURO_Knopf",
-      "Command1", "BruttoEinkommen", "VorteilsGeld", "Steuern", "SoliBei", "KirchSteuer", "PauschAnz", "KrankBei",
-      "RentBei", "ArbeitslosBei", "PflegeBei", "VermLeistu", "SonstigZuegli", "NettoE", "NettoP", "VL", "Prozent",
-      "niftometer11", "niftometer22", "AlterWert", "SonstFreiBetrag", "Kinderfreibetraege", "Vorsorgepauschale",
-      "Sonderausgaben", "Werbungskosten", "Haushaltsfreibetrag", "Grundfreibetrag", "SummeFreibetraege",
-      "Gleittext", "Gleitshape", "Bezeichnung4", "Bezeichnung36", "Bezeichnung2", "Bezeichnung22", "Bezeichnung14",
-      "Bezeichnung38", "Bezeichnung7", "Bezeichnung8", "Bezeichnung11", "Bezeichnung21", "Bezeichnung35",
-      "Bezeichnung37", "Bezeichnung16", "Bezeichnung18", "Bezeichnung27", "Bezeichnung6", "Bezeichnung3",
-      "Bezeichnung13", "Bezeichnung34", "Bezeichnung28", "Bezeichnung5", "Bezeichnung9", "Bezeichnung10",
-      "Bezeichnung12", "Bezeichnung15", "Bezeichnung17", "Bezeichnung33", "Bezeichnung19", "Bez29", "Label1",
-      "Abdeckung", "Picture2", "RMChartX1", "Check1", "HG", "DigZeit", "Zeit", "Wota", "Bezeichnung23",
-      "Bezeichnung26", "Anzeige1", "Picture1", "Image2", "Linie1", "Line1", "DDE", "DDEStK", "SteuernDDE",
-      "DDESoli", "DDEKi", "picToolbar", "Bild1", "lblStatus"};
+  const std::vector<std::string> erwartet = {"GeldEingabe",
+                                             "PfgEingabe",
+                                             "Bezeichnung24",
+                                             "Bezeichnung25",
+                                             "Steuerklassenwahl",
+                                             "Faktorverf",
+                                             "OhnSol",
+                                             "Anfangsfeld",
+                                             "Kinderfreibetraegewahl",
+                                             "MehrKind",
+                                             "Sorge",
+                                             "Kindgeldwahl",
+                                             "ZTAB",
+                                             "HBildlauf1",
+                                             "SatzKrankK",
+                                             "KVPLUSCmb",
+                                             "PVP",
+                                             "PflegeKinderCmb",
+                                             "Monatsgeber",
+                                             "Monat",
+                                             "Kommentar",
+                                             "ID",
+                                             "EURO_Knopf",
+                                             "Command1",
+                                             "BruttoEinkommen",
+                                             "VorteilsGeld",
+                                             "Steuern",
+                                             "SoliBei",
+                                             "KirchSteuer",
+                                             "PauschAnz",
+                                             "KrankBei",
+                                             "RentBei",
+                                             "ArbeitslosBei",
+                                             "PflegeBei",
+                                             "VermLeistu",
+                                             "SonstigZuegli",
+                                             "NettoE",
+                                             "NettoP",
+                                             "VL",
+                                             "Prozent",
+                                             "niftometer11",
+                                             "niftometer22",
+                                             "AlterWert",
+                                             "SonstFreiBetrag",
+                                             "Kinderfreibetraege",
+                                             "Vorsorgepauschale",
+                                             "Sonderausgaben",
+                                             "Werbungskosten",
+                                             "Haushaltsfreibetrag",
+                                             "Grundfreibetrag",
+                                             "SummeFreibetraege",
+                                             "Gleittext",
+                                             "Gleitshape",
+                                             "Bezeichnung4",
+                                             "Bezeichnung36",
+                                             "Bezeichnung2",
+                                             "Bezeichnung22",
+                                             "Bezeichnung14",
+                                             "Bezeichnung38",
+                                             "Bezeichnung7",
+                                             "Bezeichnung8",
+                                             "Bezeichnung11",
+                                             "Bezeichnung21",
+                                             "Bezeichnung35",
+                                             "Bezeichnung37",
+                                             "Bezeichnung16",
+                                             "Bezeichnung18",
+                                             "Bezeichnung27",
+                                             "Bezeichnung6",
+                                             "Bezeichnung3",
+                                             "Bezeichnung13",
+                                             "Bezeichnung34",
+                                             "Bezeichnung28",
+                                             "Bezeichnung5",
+                                             "Bezeichnung9",
+                                             "Bezeichnung10",
+                                             "Bezeichnung12",
+                                             "Bezeichnung15",
+                                             "Bezeichnung17",
+                                             "Bezeichnung33",
+                                             "Bezeichnung19",
+                                             "Bez29",
+                                             "Label1",
+                                             "Abdeckung",
+                                             "Picture2",
+                                             "RMChartX1",
+                                             "Check1",
+                                             "HG",
+                                             "DigZeit",
+                                             "Zeit",
+                                             "Wota",
+                                             "Bezeichnung23",
+                                             "Bezeichnung26",
+                                             "Anzeige1",
+                                             "Picture1",
+                                             "Image2",
+                                             "Linie1",
+                                             "Line1",
+                                             "DDE",
+                                             "DDEStK",
+                                             "SteuernDDE",
+                                             "DDESoli",
+                                             "DDEKi",
+                                             "picToolbar",
+                                             "Bild1",
+                                             "lblStatus"};
   for (const std::string& n : erwartet) EXPECT_TRUE(namen.contains(n)) << n;
-  const std::pair<const char*, int> felder[] = {{"Steuerklasse", 6},  {"Kinder", 10}, {"VorPausch", 2},
-                                                {"Option3D1", 32},    {"Einmal", 8},  {"Button", 26},
+  const std::pair<const char*, int> felder[] = {{"Steuerklasse", 6}, {"Kinder", 10}, {"VorPausch", 2},
+                                                {"Option3D1", 32},   {"Einmal", 8},  {"Button", 26},
                                                 {"LINIE", 3}};
   for (const auto& [feld, anzahl] : felder) {
     const int erster = std::string(feld) == "Steuerklasse" ? 1 : 0;
@@ -488,9 +577,10 @@ TEST(Anordnung, AuchDieTexteZurLaufzeitPassen) {
 
 TEST(Anordnung, VerborgenWieEntworfen) {
   Hauptfenster h;
-  for (const char* name : {"ID", "MehrKind", "OhnSol", "Anfangsfeld", "Kindgeldwahl", "ZTAB", "DigZeit", "NettoP",
-                           "VL", "Picture1", "Image2", "Abdeckung", "Check1", "RMChartX1", "KVPLUSCmb", "DDE",
-                           "DDEStK", "SteuernDDE", "DDESoli", "DDEKi", "Einmal(0)", "Einmal(7)"}) {
+  for (const char* name :
+       {"ID",     "MehrKind",   "OhnSol",  "Anfangsfeld", "Kindgeldwahl", "ZTAB",      "DigZeit",   "NettoP",
+        "VL",     "Picture1",   "Image2",  "Abdeckung",   "Check1",       "RMChartX1", "KVPLUSCmb", "DDE",
+        "DDEStK", "SteuernDDE", "DDESoli", "DDEKi",       "Einmal(0)",    "Einmal(7)"}) {
     EXPECT_FALSE(h.lohn.Find(name)->visible) << name;
   }
 }

@@ -1,11 +1,12 @@
+#include "mainwindow/brutto_eingabe.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/support/hauptfenster_fixture.hpp"
-#include "mainwindow/brutto_eingabe.hpp"
 #include "platform/numeric/number_parse.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -21,8 +22,8 @@ constexpr int16_t kDMJahr = 99;  // 1999: amounts in DM
 struct Brutto {
   int16_t ganze;
   int16_t hundertstel;
-  double eingabe;       // BruttoEingabe, a double after every input here
-  const char* panel;    // caption of BruttoEinkommen
+  double eingabe;     // BruttoEingabe, a double after every input here
+  const char* panel;  // caption of BruttoEinkommen
 };
 
 void ErwarteBrutto(const Hauptfenster& h, const Brutto& b) {
@@ -104,28 +105,55 @@ TEST(BruttoAbfragen, GetippteBetraege) {
       // 30000,99 is the most the bars hold: no warning.
       {"Reglergrenze", 123, {{"30000,99"}}, {30000, 99, 30000.99, "30.000,99  €"}, {}, Currency::FromRaw(300009900)},
       // Above it the bars keep their values, the typed amount is the gross.
-      {"über den Reglern", 123, {{"30001"}}, {0, 0, 30001.0, "30.001,00  €"}, {kReglerWarnung},
+      {"über den Reglern",
+       123,
+       {{"30001"}},
+       {0, 0, 30001.0, "30.001,00  €"},
+       {kReglerWarnung},
        Currency::FromInt(30001)},
-      {"Eingabegrenze", 123, {{"99999,99"}}, {0, 0, 99999.99, "99.999,99  €"}, {kReglerWarnung},
+      {"Eingabegrenze",
+       123,
+       {{"99999,99"}},
+       {0, 0, 99999.99, "99.999,99  €"},
+       {kReglerWarnung},
        Currency::FromRaw(999999900)},
       // 1234,565 x 100 = 123456,5: a half goes to the even hundredth, 56.
-      {"halber Cent abwärts", 123, {{"1234,565"}}, {1234, 56, 1234.56, "1.234,56  €"}, {},
-       Currency::FromRaw(12345600)},
+      {"halber Cent abwärts", 123, {{"1234,565"}}, {1234, 56, 1234.56, "1.234,56  €"}, {}, Currency::FromRaw(12345600)},
       // 123457,5 goes up to 58, and 123458,5 down to 58 (a binary 1234,585 would give 59).
-      {"halber Cent aufwärts", 123, {{"1234,575"}}, {1234, 58, 1234.58, "1.234,58  €"}, {},
+      {"halber Cent aufwärts",
+       123,
+       {{"1234,575"}},
+       {1234, 58, 1234.58, "1.234,58  €"},
+       {},
        Currency::FromRaw(12345800)},
-      {"halber Cent auf gerade", 123, {{"1234,585"}}, {1234, 58, 1234.58, "1.234,58  €"}, {},
+      {"halber Cent auf gerade",
+       123,
+       {{"1234,585"}},
+       {1234, 58, 1234.58, "1.234,58  €"},
+       {},
        Currency::FromRaw(12345800)},
       // 0,995 x 100 = 99,5 goes to 100: the bars hold 0 and 100, a gross of 1,00.
       {"hundert Hundertstel", 123, {{"0,995"}}, {0, 100, 1.0, "1,00  €"}, {}, Currency::FromInt(1)},
       // Above the limit: the message with the limit as money text of the year, then the box again.
-      {"über der Grenze", 123, {{"1.000.000"}, {"2000"}}, {2000, 0, 2000.0, "2.000,00  €"},
-       {"Maximal ist Eingabe von 99.999,99  € möglich!!"}, Currency::FromInt(2000)},
-      {"knapp über der Grenze", 123, {{"100000"}, {"12"}}, {12, 0, 12.0, "12,00  €"},
-       {"Maximal ist Eingabe von 99.999,99  € möglich!!"}, Currency::FromInt(12)},
+      {"über der Grenze",
+       123,
+       {{"1.000.000"}, {"2000"}},
+       {2000, 0, 2000.0, "2.000,00  €"},
+       {"Maximal ist Eingabe von 99.999,99  € möglich!!"},
+       Currency::FromInt(2000)},
+      {"knapp über der Grenze",
+       123,
+       {{"100000"}, {"12"}},
+       {12, 0, 12.0, "12,00  €"},
+       {"Maximal ist Eingabe von 99.999,99  € möglich!!"},
+       Currency::FromInt(12)},
       {"DM-Jahr", kDMJahr, {{"4321,09"}}, {4321, 9, 4321.09, "4.321,09 DM"}, {}, Currency::FromRaw(43210900)},
-      {"DM-Jahr über der Grenze", kDMJahr, {{"123456"}, {"5"}}, {5, 0, 5.0, "5,00 DM"},
-       {"Maximal ist Eingabe von 99.999,99 DM möglich!!"}, Currency::FromInt(5)},
+      {"DM-Jahr über der Grenze",
+       kDMJahr,
+       {{"123456"}, {"5"}},
+       {5, 0, 5.0, "5,00 DM"},
+       {"Maximal ist Eingabe von 99.999,99 DM möglich!!"},
+       Currency::FromInt(5)},
       // A negative amount is asked again.
       {"negativ", 123, {{"-500"}, {"500"}}, {500, 0, 500.0, "500,00  €"}, {kUngueltig}, Currency::FromInt(500)},
   };
@@ -260,13 +288,25 @@ TEST(BruttoAbfragen, EuroEingabeImDMJahr) {
       // 500 x 1,95583 = 977,915 exactly; "0.00" takes the half away from zero: 977,92 DM.
       {"halber Pfennig", kDMJahr, {{"500"}}, {977, 92, 977.92, "977,92 DM"}, {}, Currency::FromRaw(9779200)},
       // 51129,18 x 1,95583 = 102258,36 - 2258,3758806 = 99999,9841194: 99999,98 DM, above the bars.
-      {"höchster Betrag", kDMJahr, {{"51129,18"}}, {0, 0, 99999.98, "99.999,98 DM"}, {kReglerWarnung},
+      {"höchster Betrag",
+       kDMJahr,
+       {{"51129,18"}},
+       {0, 0, 99999.98, "99.999,98 DM"},
+       {kReglerWarnung},
        Currency::FromRaw(999999800)},
       // 51129,19 gives 99999,9841194 + 0,0195583 = 100000,0036777: 100000,00 DM, refused; then
       // 1 x 1,95583 = 1,96 DM.
-      {"einen Cent zu viel", kDMJahr, {{"51129,19"}, {"1"}}, {1, 96, 1.96, "1,96 DM"}, {euroZuHoch},
+      {"einen Cent zu viel",
+       kDMJahr,
+       {{"51129,19"}, {"1"}},
+       {1, 96, 1.96, "1,96 DM"},
+       {euroZuHoch},
        Currency::FromRaw(19600)},
-      {"Überlauf", kDMJahr, {{"999999999999999999999999"}, {"1"}}, {1, 96, 1.96, "1,96 DM"}, {euroZuHoch},
+      {"Überlauf",
+       kDMJahr,
+       {{"999999999999999999999999"}, {"1"}},
+       {1, 96, 1.96, "1,96 DM"},
+       {euroZuHoch},
        Currency::FromRaw(19600)},
       {"negativ", kDMJahr, {{"-1"}, {"1"}}, {1, 96, 1.96, "1,96 DM"}, {kUngueltig}, Currency::FromRaw(19600)},
       {"Exponent", kDMJahr, {{"1E2"}, {"1"}}, {1, 96, 1.96, "1,96 DM"}, {kUngueltig}, Currency::FromRaw(19600)},
@@ -320,7 +360,11 @@ TEST(BruttoAbfragen, AndereTastenWendenDasGespeicherteBruttoErneutAn) {
       {"Mitte", 123, platform::kMiddleButton, Variant(1500.25), {1500, 25, 1500.25, "1.500,25  €"}, {}},
       // The right button of a euro year asks nothing either.
       {"rechts im Eurojahr", 123, platform::kRightButton, Variant(640.0), {640, 0, 640.0, "640,00  €"}, {}},
-      {"Mitte über den Reglern", kDMJahr, platform::kMiddleButton, Variant(45000.0), {0, 0, 45000.0, "45.000,00 DM"},
+      {"Mitte über den Reglern",
+       kDMJahr,
+       platform::kMiddleButton,
+       Variant(45000.0),
+       {0, 0, 45000.0, "45.000,00 DM"},
        {kReglerWarnung}},
   };
   for (const Fall& f : faelle) {
@@ -362,9 +406,17 @@ TEST(BruttoBetrag, GanzteilUndHundertstelAufDenZiffern) {
   };
   // Hundredths: the amount x 100, a half to the even neighbour.
   const Fall faelle[] = {
-      {"0", 0, 0},          {"0,004", 0, 0},      {"0,005", 0, 0},        {"0,015", 0, 2},
-      {"0,0051", 0, 1},     {"12", 12, 1200},     {"12,3", 12, 1230},     {"1234,565", 1234, 123456},
-      {"1234,5651", 1234, 123457}, {"30000,99", 30000, 3000099}, {"30000,995", 30000, 3000100},
+      {"0", 0, 0},
+      {"0,004", 0, 0},
+      {"0,005", 0, 0},
+      {"0,015", 0, 2},
+      {"0,0051", 0, 1},
+      {"12", 12, 1200},
+      {"12,3", 12, 1230},
+      {"1234,565", 1234, 123456},
+      {"1234,5651", 1234, 123457},
+      {"30000,99", 30000, 3000099},
+      {"30000,995", 30000, 3000100},
       {"99999,99", 99999, 9999999},
   };
   for (const Fall& f : faelle) {

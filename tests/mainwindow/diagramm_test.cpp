@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/rechnung/neuberechnung.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/canvas/pie_chart.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -20,7 +20,7 @@ using testing::Hauptfenster;
 
 constexpr const char* kFehlt = "<fehlt>";
 
-const std::vector<std::string> kBeschriftungen{"LSt", "Soli", "KiSt", "pSt", "KV", "RV",
+const std::vector<std::string> kBeschriftungen{"LSt", "Soli", "KiSt", "pSt",    "KV",        "RV",
                                                "AV",  "PV",   "VWL",  "sonst.", "Auszahlung"};
 const std::vector<uint32_t> kFarben{0xFFFF0000, 0xFFFFCC00, 0xFF000000, 0xFFD2691E, 0xFFFF00FF, 0xFF0000FF,
                                     0xFF6699FF, 0xFFC71585, 0xFFFDF5E6, 0xFFFFFF00, 0xFF32CD32};
@@ -106,8 +106,7 @@ TEST(Tortengrafik, UebergibtDemDiagrammDieFestenEinstellungen) {
   EXPECT_EQ(c.series.valueLabels, platform::kNoSliceLabels);
   EXPECT_EQ(c.series.hatchMode, 0);
   EXPECT_EQ(c.series.startAngle, 0);
-  EXPECT_EQ(c.series.values,
-            (std::vector<double>{120.5, 6.62, 10.84, 0, 160.6, 204.6, 28.6, 33.55, 26.59, 0, 1600}));
+  EXPECT_EQ(c.series.values, (std::vector<double>{120.5, 6.62, 10.84, 0, 160.6, 204.6, 28.6, 33.55, 26.59, 0, 1600}));
   // The control takes the chart's size: 308 x 250 pixels of 15 twips.
   EXPECT_EQ(h.lohn.RMChartX1.width, 4620);
   EXPECT_EQ(h.lohn.RMChartX1.height, 3750);
@@ -319,8 +318,10 @@ struct Anzeigezustand {
 };
 
 Anzeigezustand Zustand(Lohn& l) {
-  return {l.mnuuhr.checked,    l.mnuTorte.checked,   l.mnuBanknote.checked, l.mnuTorte.enabled && l.mnuBanknote.enabled,
-          l.Abdeckung.visible, l.RMChartX1.visible,  l.Check1.visible,      l.mnuTortKop(0).enabled && l.mnuTortKop(1).enabled};
+  return {l.mnuuhr.checked,      l.mnuTorte.checked,
+          l.mnuBanknote.checked, l.mnuTorte.enabled && l.mnuBanknote.enabled,
+          l.Abdeckung.visible,   l.RMChartX1.visible,
+          l.Check1.visible,      l.mnuTortKop(0).enabled && l.mnuTortKop(1).enabled};
 }
 
 void Herstellen(Lohn& l, const Anzeigezustand& z) {
@@ -367,9 +368,15 @@ TEST(Anzeige, DieDreiSchalterUndIhreStarteinstellungen) {
     Herstellen(h.lohn, f.vorher);
     h.lohn.Abdeckung.left = 999;
     switch (f.aktion) {
-      case Aktion::Torte: h.lohn.mnuTorte_Click(); break;
-      case Aktion::Banknote: h.lohn.mnuBanknote_Click(); break;
-      case Aktion::Erweitert: h.lohn.mnuuhr_Click(); break;
+      case Aktion::Torte:
+        h.lohn.mnuTorte_Click();
+        break;
+      case Aktion::Banknote:
+        h.lohn.mnuBanknote_Click();
+        break;
+      case Aktion::Erweitert:
+        h.lohn.mnuuhr_Click();
+        break;
     }
     EXPECT_EQ(Zustand(h.lohn), f.nachher) << f.name;
     EXPECT_EQ(h.Ini("Starteinstellungen", "Torte"), f.torte) << f.name;

@@ -60,22 +60,28 @@ platform::TextBox& Klasse(Hauptfenster& h) { return h.lohn.DDEStK; }
 // extra rate 1,2, two children under 25, three child allowances, factor 0,8, gross 1800.
 const Feld& FeldNamens(const std::string& name) {
   static const Feld felder[] = {
-      MachFeld("KVPLUSCmb", KVPLUS, [](Hauptfenster& h) { h.lohn.KVPLUSCmb.SetText("1,2"); },
-               [](Hauptfenster& h) { return static_cast<double>(h.rs.BeitrSatzKVZusatz); }),
-      MachFeld("PflegeKinderCmb", PflegeKinder, [](Hauptfenster& h) { h.lohn.PflegeKinderCmb.SetText("2"); },
-               [](Hauptfenster& h) { return static_cast<double>(h.rs.PVKinderUnter25); }),
-      MachFeld("MehrKind", MehrKind,
-               [](Hauptfenster& h) {
-                 h.lohn.Kinder(9).Click();
-                 h.lohn.MehrKind.SetText("3");
-               },
-               [](Hauptfenster& h) { return static_cast<double>(h.rs.KfbZahl); }),
-      MachFeld("Faktorverf", Faktor, [](Hauptfenster& h) { h.lohn.Faktorverf.SetText("0,8"); },
-               [](Hauptfenster& h) { return h.rs.FaktorverfWert; }),
-      MachFeld("DDE", Brutto, [](Hauptfenster& h) { h.lohn.DDE.SetText("1800"); },
-               [](Hauptfenster& h) { return h.rs.BruttoEingabe.ToDouble(); }),
-      MachFeld("DDEStK", Klasse, [](Hauptfenster& h) { h.lohn.DDEStK.SetText("4"); },
-               [](Hauptfenster& h) { return static_cast<double>(h.rs.LStKlasse); }),
+      MachFeld(
+          "KVPLUSCmb", KVPLUS, [](Hauptfenster& h) { h.lohn.KVPLUSCmb.SetText("1,2"); },
+          [](Hauptfenster& h) { return static_cast<double>(h.rs.BeitrSatzKVZusatz); }),
+      MachFeld(
+          "PflegeKinderCmb", PflegeKinder, [](Hauptfenster& h) { h.lohn.PflegeKinderCmb.SetText("2"); },
+          [](Hauptfenster& h) { return static_cast<double>(h.rs.PVKinderUnter25); }),
+      MachFeld(
+          "MehrKind", MehrKind,
+          [](Hauptfenster& h) {
+            h.lohn.Kinder(9).Click();
+            h.lohn.MehrKind.SetText("3");
+          },
+          [](Hauptfenster& h) { return static_cast<double>(h.rs.KfbZahl); }),
+      MachFeld(
+          "Faktorverf", Faktor, [](Hauptfenster& h) { h.lohn.Faktorverf.SetText("0,8"); },
+          [](Hauptfenster& h) { return h.rs.FaktorverfWert; }),
+      MachFeld(
+          "DDE", Brutto, [](Hauptfenster& h) { h.lohn.DDE.SetText("1800"); },
+          [](Hauptfenster& h) { return h.rs.BruttoEingabe.ToDouble(); }),
+      MachFeld(
+          "DDEStK", Klasse, [](Hauptfenster& h) { h.lohn.DDEStK.SetText("4"); },
+          [](Hauptfenster& h) { return static_cast<double>(h.rs.LStKlasse); }),
   };
   for (const Feld& f : felder) {
     if (name == f.name) return f;
@@ -86,11 +92,11 @@ const Feld& FeldNamens(const std::string& name) {
 TEST(Eingabepruefung, TastenfolgenJeFeld) {
   struct Fall {
     const char* feld;
-    const char* getippt;       // typed key by key into the emptied box
-    size_t meldungenTippen;    // messages while typing
-    double wertGetippt;        // the state member after the last key
-    size_t meldungenVerlassen; // messages when the box is left
-    const char* textDanach;    // the box after it was left
+    const char* getippt;        // typed key by key into the emptied box
+    size_t meldungenTippen;     // messages while typing
+    double wertGetippt;         // the state member after the last key
+    size_t meldungenVerlassen;  // messages when the box is left
+    const char* textDanach;     // the box after it was left
     double wertDanach;
   };
   const Fall faelle[] = {
@@ -114,7 +120,7 @@ TEST(Eingabepruefung, TastenfolgenJeFeld) {
       {"MehrKind", ",", 0, 3.0, 1, "3,0", 3.0},
       {"MehrKind", "", 0, 3.0, 0, "0,0", 0.0},
       {"MehrKind", "1.0", 0, 1.0, 1, "1,0", 1.0},  // "1.0" may still become 1.000: judged on leaving
-      {"MehrKind", "2x", 1, 2.0, 0, "2,0", 2.0},  // told once, while typing
+      {"MehrKind", "2x", 1, 2.0, 0, "2,0", 2.0},   // told once, while typing
       // The factor field drops every key but digits and the comma; left it shows three
       // decimals.
       {"Faktorverf", "0,75", 0, 0.75, 0, "0,750", 0.75},
@@ -125,7 +131,7 @@ TEST(Eingabepruefung, TastenfolgenJeFeld) {
       {"Faktorverf", "0,,", 1, 0.0, 0, "0,000", 0.0},  // the second comma: refused, 0 typed before stays
       {"DDE", "2500,5", 0, 2500.5, 0, "2500,5", 2500.5},
       {"DDE", ",", 0, 1800.0, 1, ",", 1800.0},
-      {"DDE", "", 0, 1800.0, 0, "", 1800.0},  // a link that delivers nothing leaves the gross
+      {"DDE", "", 0, 1800.0, 0, "", 1800.0},    // a link that delivers nothing leaves the gross
       {"DDE", "-", 1, 1800.0, 0, "-", 1800.0},  // no sign in a gross: told at once, not again
       {"DDEStK", "-", 0, 4.0, 1, "-", 4.0},
       {"DDEStK", "2", 0, 2.0, 0, "2", 2.0},
@@ -268,8 +274,7 @@ TEST(Sicherheitsnetz, EinFehlerImHandlerWirdGemeldetUndDasFensterArbeitetWeiter)
   h.lohn.ID.onChange = [] { throw platform::NumericOverflow("Überlauf"); };
   h.lohn.ID.SetText("7");
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
-  EXPECT_EQ(h.dienste.messages.shown[0].prompt,
-            "Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt.");
+  EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt.");
   EXPECT_EQ(h.dienste.messages.shown[0].style, msg::kCritical);
 
   // The window still answers: the gross bar recomputes as before.

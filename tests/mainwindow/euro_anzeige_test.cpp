@@ -24,19 +24,19 @@ std::vector<Feldtext> Felder(Lohn& l) {
   return {
       {&l.BruttoEinkommen, "1.000,00 DM", "511,29  €"},  // 1000 / 1,95583 = 511,2918...
       {&l.VorteilsGeld, "26,00 DM", "13,29  €"},         // 26 / 1,95583 = 13,2936...
-      {&l.Steuern, "1.955,83 DM", "1.000,00  €"},         // 1,95583 x 1000 = 1955,83
+      {&l.Steuern, "1.955,83 DM", "1.000,00  €"},        // 1,95583 x 1000 = 1955,83
       {&l.SoliBei, "0,00 DM", "0,00  €"},
-      {&l.KirchSteuer, "3.911,66 DM", "2.000,00  €"},     // 1,95583 x 2000 = 3911,66
+      {&l.KirchSteuer, "3.911,66 DM", "2.000,00  €"},  // 1,95583 x 2000 = 3911,66
       // 1,95583 x 50 = 97,7915, so 97,79 is 0,0015 / 1,95583 = 0,00077 below 50 euro.
       {&l.PauschAnz, "97,79 DM", "50,00  €"},
-      {&l.KrankBei, "100,00 DM", "51,13  €"},             // 51,1292...
-      {&l.RentBei, "195,58 DM", "100,00  €"},             // 99,9985...
-      {&l.ArbeitslosBei, "19,56 DM", "10,00  €"},         // 10,0008...
-      {&l.PflegeBei, "1,00 DM", "0,51  €"},               // 0,5113...
-      {&l.VermLeistu, "78,00 DM", "39,88  €"},            // 1,95583 x 39,88 = 77,9985, so 39,8808
-      {&l.SonstigZuegli, "-10,00 DM", "-5,11  €"},        // -5,1129...
-      {&l.NettoE, "2.500,00 DM", "1.278,23  €"},          // 1,95583 x 1278,23 = 2500,00058..., so 1278,2297
-      {&l.NettoP, "3.000,00 DM", "1.533,88  €"},          // 1,95583 x 1533,88 = 3000,0085..., so 1533,8756
+      {&l.KrankBei, "100,00 DM", "51,13  €"},       // 51,1292...
+      {&l.RentBei, "195,58 DM", "100,00  €"},       // 99,9985...
+      {&l.ArbeitslosBei, "19,56 DM", "10,00  €"},   // 10,0008...
+      {&l.PflegeBei, "1,00 DM", "0,51  €"},         // 0,5113...
+      {&l.VermLeistu, "78,00 DM", "39,88  €"},      // 1,95583 x 39,88 = 77,9985, so 39,8808
+      {&l.SonstigZuegli, "-10,00 DM", "-5,11  €"},  // -5,1129...
+      {&l.NettoE, "2.500,00 DM", "1.278,23  €"},    // 1,95583 x 1278,23 = 2500,00058..., so 1278,2297
+      {&l.NettoP, "3.000,00 DM", "1.533,88  €"},    // 1,95583 x 1533,88 = 3000,0085..., so 1533,8756
       // The one-off payment ends in " +", its parts are plain numbers.
       {&l.Einmal(0), "1.000,00 +", "511,29 +"},
       {&l.Einmal(1), "26,00", "13,29"},
@@ -102,12 +102,11 @@ TEST(Euroanzeige, SperrtDieEingabenUndGibtSieWiederFrei) {
   // Class V has no child allowances: their frame is disabled before and after the display.
   h.lohn.Steuerklasse(5).SetValue(true);
   ASSERT_FALSE(h.lohn.Kinderfreibetraegewahl.enabled);
-  std::vector<platform::Control*> gesperrt{&h.lohn.Steuerklassenwahl, &h.lohn.Sorge,        &h.lohn.GeldEingabe,
-                                           &h.lohn.PfgEingabe,        &h.lohn.HBildlauf1,   &h.lohn.Monatsgeber,
-                                           &h.lohn.Kindgeldwahl,      &h.lohn.ZTAB,         &h.lohn.picToolbar,
-                                           &h.lohn.MnuDatei,          &h.lohn.Optionen,     &h.lohn.mnuTools,
-                                           &h.lohn.mnuansicht,        &h.lohn.mnuZW,        &h.lohn.mnufern,
-                                           &h.lohn.mnuHilfe};
+  std::vector<platform::Control*> gesperrt{
+      &h.lohn.Steuerklassenwahl, &h.lohn.Sorge,       &h.lohn.GeldEingabe,  &h.lohn.PfgEingabe,
+      &h.lohn.HBildlauf1,        &h.lohn.Monatsgeber, &h.lohn.Kindgeldwahl, &h.lohn.ZTAB,
+      &h.lohn.picToolbar,        &h.lohn.MnuDatei,    &h.lohn.Optionen,     &h.lohn.mnuTools,
+      &h.lohn.mnuansicht,        &h.lohn.mnuZW,       &h.lohn.mnufern,      &h.lohn.mnuHilfe};
   for (int i = 0; i <= 31; ++i) gesperrt.push_back(&h.lohn.Option3D1(i));
   for (platform::Control* c : gesperrt) ASSERT_TRUE(c->enabled) << c->name();
 

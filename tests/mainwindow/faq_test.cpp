@@ -2,12 +2,11 @@
 // order with the first one chosen at load, an answer for every choice, its design size kept
 // even when the main window is enlarged, centred, and closed by its button.
 
-#include "mainwindow/faq_form.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "mainwindow/faq_form.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -82,7 +81,7 @@ TEST(FAQ, MenueOeffnetModalMitFrageNullUndIhrerAntwort) {
   h.lohn.mnuFAQ.Click();
   EXPECT_EQ(p.Gelesen(), "ShowModal(FAQForm); Unload(FAQForm)");
   EXPECT_TRUE(h.dienste.forms.leftOpen.empty());  // the button closed it
-  EXPECT_FALSE(h.lohn.topMost());                  // the main window left the top layer
+  EXPECT_FALSE(h.lohn.topMost());                 // the main window left the top layer
   ASSERT_EQ(liste.size(), 21u);
   for (size_t i = 0; i < 21; ++i) EXPECT_EQ(liste[i], kFragen[i]) << i;
   // the answer to the addresses question speaks of the comment field and the envelope

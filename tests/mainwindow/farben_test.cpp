@@ -46,11 +46,30 @@ const Schema kEigeneVorgabe{0x80FFFF, 0x0000FF, 0xFF0000, 0x008000, 0xE0E0E0, 0x
 // case in failures.
 void PruefeZuweisung(Lohn& l, const Schema& s, const std::string& was) {
   const auto farbe = [&s](size_t e) { return static_cast<platform::Colour>(s[e]); };
-  for (platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer, &l.PauschAnz,
-                             &l.KrankBei, &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei, &l.VermLeistu, &l.SonstigZuegli,
-                             &l.NettoE, &l.VL, &l.Kinderfreibetraege, &l.Vorsorgepauschale, &l.Sonderausgaben,
-                             &l.Werbungskosten, &l.Haushaltsfreibetrag, &l.AlterWert, &l.Grundfreibetrag,
-                             &l.SonstFreiBetrag, &l.SummeFreibetraege, &l.Prozent}) {
+  for (platform::Panel* p : {&l.BruttoEinkommen,
+                             &l.VorteilsGeld,
+                             &l.Steuern,
+                             &l.SoliBei,
+                             &l.KirchSteuer,
+                             &l.PauschAnz,
+                             &l.KrankBei,
+                             &l.RentBei,
+                             &l.ArbeitslosBei,
+                             &l.PflegeBei,
+                             &l.VermLeistu,
+                             &l.SonstigZuegli,
+                             &l.NettoE,
+                             &l.VL,
+                             &l.Kinderfreibetraege,
+                             &l.Vorsorgepauschale,
+                             &l.Sonderausgaben,
+                             &l.Werbungskosten,
+                             &l.Haushaltsfreibetrag,
+                             &l.AlterWert,
+                             &l.Grundfreibetrag,
+                             &l.SonstFreiBetrag,
+                             &l.SummeFreibetraege,
+                             &l.Prozent}) {
     EXPECT_EQ(p->backColour, farbe(0)) << was << " " << p->name();
   }
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(l.Einmal(i).backColour, farbe(0)) << was << " Einmal " << i;
@@ -83,7 +102,8 @@ TEST(Farben, JedesSchemaGibtSeineFarben) {
     int16_t index;
     Schema schema;
   };
-  const Fall faelle[] = {{0, kStandard}, {1, kFruehling}, {2, kSommer}, {3, kHerbst}, {4, kWinter}, {5, kEigeneVorgabe}};
+  const Fall faelle[] = {{0, kStandard}, {1, kFruehling}, {2, kSommer},
+                         {3, kHerbst},   {4, kWinter},    {5, kEigeneVorgabe}};
   for (const Fall& f : faelle) {
     MitDatenordner h;
     h.lohn.Farben_zuweisen(f.index);
@@ -96,7 +116,7 @@ TEST(Farben, DieWarnfarbeJeSchema) {
   // Red in the standard scheme, dark green in spring and summer, 0x0040C0 in autumn, dark red
   // in winter, and the own scheme's twelfth colour (default red).
   const std::pair<int16_t, platform::Colour> faelle[] = {{0, 0x0000FF}, {1, 0x008000}, {2, 0x008000},
-                                                          {3, 0x0040C0}, {4, 0x000080}, {5, 0x0000FF}};
+                                                         {3, 0x0040C0}, {4, 0x000080}, {5, 0x0000FF}};
   for (const auto& [index, warnfarbe] : faelle) {
     MitDatenordner h;
     h.lohn.Farben_zuweisen(index);
@@ -111,9 +131,9 @@ TEST(Farben, EigeneFarbenAusDenStarteinstellungen) {
     Schema erwartet;
   };
   Schema teilweise = kEigeneVorgabe;
-  teilweise[0] = 123;      // key "0"
-  teilweise[7] = 0;        // key "7": black text on the personnel-cost panel
-  teilweise[11] = 32768;   // key "11": dark green above a ceiling
+  teilweise[0] = 123;     // key "0"
+  teilweise[7] = 0;       // key "7": black text on the personnel-cost panel
+  teilweise[11] = 32768;  // key "11": dark green above a ceiling
   Schema alle{};
   std::string alleZeilen;
   for (int i = 0; i < 12; ++i) {

@@ -206,11 +206,8 @@ TEST(Fensterlayout, LeistenAusDenStarteinstellungen) {
     int bild1, kommentar;
   };
   const Fall faelle[] = {
-      {"1", "1", true, true, 5835, 705},
-      {"0", "1", false, true, 6225, 1095},
-      {"1", "0", true, false, 6240, 1110},
-      {"0", "0", false, false, 6630, 1500},
-      {"2", "2", true, false, 6240, 1110},
+      {"1", "1", true, true, 5835, 705},    {"0", "1", false, true, 6225, 1095}, {"1", "0", true, false, 6240, 1110},
+      {"0", "0", false, false, 6630, 1500}, {"2", "2", true, false, 6240, 1110},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("Symbolleiste ") + f.symbolleiste + ", Erläuterungszeile " + f.erlaeuterungszeile);

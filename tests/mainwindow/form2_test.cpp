@@ -72,7 +72,7 @@ TEST(Info, LadenSchreibtTitelVersionUndJahr) {
     EXPECT_EQ(info.Label1.caption(), "Version 31.59");
     EXPECT_EQ(info.Bezeichnung6.caption(), "Kelso  Zalvo ");
     EXPECT_EQ(info.Anzeige1.picture(), "tarvex");
-    EXPECT_FALSE(h.lohn.topMost());  // the main window left the top layer
+    EXPECT_FALSE(h.lohn.topMost());                                // the main window left the top layer
     EXPECT_EQ(info.Bezeichnung4.caption(), info.Registertext(0));  // the current tab's text
   }
 }
@@ -96,8 +96,7 @@ TEST(Info, VergroesserungOhneBildschirmpruefungUndZentriert) {
   const Fall faelle[] = {
       {"normal", false, 16200, 6465, 5265, 6225, 11122, 5272, platform::BorderStyle::FixedDialog},
       {"vergrößert", true, 16200, 9697, 7897, 9337, 9506, 3956, platform::BorderStyle::Sizable},
-      {"vergrößert, Bildschirm zu niedrig", true, 6000, 9697, 7897, 9337, 9506, -1144,
-       platform::BorderStyle::Sizable},
+      {"vergrößert, Bildschirm zu niedrig", true, 6000, 9697, 7897, 9337, 9506, -1144, platform::BorderStyle::Sizable},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -122,15 +121,19 @@ TEST(Info, RegisterErsetzenDenGanzenText) {
     std::vector<const char*> enthaelt;
   };
   const Fall faelle[] = {
-      {0, {"Ihr Tarvex-Vertriebspartner", "(Straße und Hausnummer)", "(Postleitzahl und Ort)", "(Faxnummer)",
-           "(E-Mail-Adresse)"}},
+      {0,
+       {"Ihr Tarvex-Vertriebspartner", "(Straße und Hausnummer)", "(Postleitzahl und Ort)", "(Faxnummer)",
+        "(E-Mail-Adresse)"}},
       {1, {"Version 31.59", "1992 bis 2023", "Programmstand: Juli 2023"}},
       // the program's files line by line, then the run-time libraries
       {2, {"tarvex\rTARVEX.INI, LIESMICH.TXT, BEISPIEL.EIN\rtarvexset, TARVEX.PDF\r", "Qt 6", "libsodium"}},
       {3, {"Haftung", "Gewähr"}},
       // the aim, two carriage returns, and that no payroll accounting is replaced
-      {4, {"besseren Überblick", "amtlichen Tabellen sind nicht beabsichtigt.\r\rDas Programm ersetzt keine "
-                                "Lohnbuchhaltung", "Sonderfälle", "Lohnjournal", "nur den Monat"}},
+      {4,
+       {"besseren Überblick",
+        "amtlichen Tabellen sind nicht beabsichtigt.\r\rDas Programm ersetzt keine "
+        "Lohnbuchhaltung",
+        "Sonderfälle", "Lohnjournal", "nur den Monat"}},
   };
   Hauptfenster h;
   Form2 info(h.lohn);

@@ -81,13 +81,11 @@ TEST(Updatebestellung, SteuerelementeUndTexte) {
     int links, oben;  // -1: not fixed
   };
   const Platz plaetze[] = {
-      {f.Bezeichnung4, -1, 660},  {f.Bezeichnung2(10), -1, 1140}, {f.Bezeichnung2(4), -1, 1380},
-      {f.Text1, 1800, 1650},      {f.Text2, 1800, 1950},          {f.Text3, 1800, 2250},
-      {f.Text7, 1800, 2550},      {f.Text4, 2700, 2550},          {f.Text5, 1800, 2850},
-      {f.Text8, 4650, 2850},      {f.Text9, 1800, 3150},          {f.Anreg, 1800, 3480},
-      {f.Label7, -1, 5160},       {f.Check1, -1, 5520},           {f.Label6, -1, 5790},
-      {f.Befehl1, -1, 6060},      {f.Command1, -1, 6060},         {f.Befehl2, -1, 6060},
-      {f.DatenschutzChk, -1, 6480},
+      {f.Bezeichnung4, -1, 660}, {f.Bezeichnung2(10), -1, 1140}, {f.Bezeichnung2(4), -1, 1380}, {f.Text1, 1800, 1650},
+      {f.Text2, 1800, 1950},     {f.Text3, 1800, 2250},          {f.Text7, 1800, 2550},         {f.Text4, 2700, 2550},
+      {f.Text5, 1800, 2850},     {f.Text8, 4650, 2850},          {f.Text9, 1800, 3150},         {f.Anreg, 1800, 3480},
+      {f.Label7, -1, 5160},      {f.Check1, -1, 5520},           {f.Label6, -1, 5790},          {f.Befehl1, -1, 6060},
+      {f.Command1, -1, 6060},    {f.Befehl2, -1, 6060},          {f.DatenschutzChk, -1, 6480},
   };
   for (const Platz& p : plaetze) {
     SCOPED_TRACE(p.c.name());
@@ -125,8 +123,7 @@ TEST(Updatebestellung, UeberschriftNenntDasBestelljahr) {
     b.h.rs.Bestelljahr = jahr;
     Form333 f(b.h.lohn);
     f.Load();
-    EXPECT_EQ(f.Bezeichnung1(0).caption(),
-              "Bestellung eines Updates von\r\"Kelso Zalvo\" für " + std::to_string(jahr));
+    EXPECT_EQ(f.Bezeichnung1(0).caption(), "Bestellung eines Updates von\r\"Kelso Zalvo\" für " + std::to_string(jahr));
   }
 }
 
@@ -203,20 +200,11 @@ TEST(Updatebestellung, ZeilenDerBestellung) {
   const Fall faelle[] = {
       {"ausgefüllt, mit Abonnement", true, true,
        mit({"Bitte jeweils zum Jahreswechsel bis auf Widerruf Update zu 15 Euro (incl. 19% MwSt)",
-            "zum Download immer ohne Anfrage zusenden (Abonnement, keine Versandkosten)\r",
-            "MEINE ANSCHRIFT\r",
-            "\t\t\tMuster GmbH",
-            "\t\t\tMuster, Erika",
-            "\t\t\tHauptstraße 1",
-            "\t\t\t12345   Musterstadt",
-            "\t\t\tTel.:  \t0123 4567",
-            "\t\t\tFax.:  \t0123 4568",
-            "\t\t\tEmail: \terika@example.org\r",
-            "",
-            "Ich habe folgende Verbesserungswünsche für die Weiterentwicklung des Programms:\r",
-            " ",
-            "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die Widerrufsmöglichkeit ist mir bekannt.",
-            " ",
+            "zum Download immer ohne Anfrage zusenden (Abonnement, keine Versandkosten)\r", "MEINE ANSCHRIFT\r",
+            "\t\t\tMuster GmbH", "\t\t\tMuster, Erika", "\t\t\tHauptstraße 1", "\t\t\t12345   Musterstadt",
+            "\t\t\tTel.:  \t0123 4567", "\t\t\tFax.:  \t0123 4568", "\t\t\tEmail: \terika@example.org\r", "",
+            "Ich habe folgende Verbesserungswünsche für die Weiterentwicklung des Programms:\r", " ",
+            "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die Widerrufsmöglichkeit ist mir bekannt.", " ",
             "\r\r\r\r"})},
       // Empty boxes leave the three TAB and the captions of telephone, fax and e-mail; without
       // the subscription its two lines stay empty.
@@ -224,8 +212,8 @@ TEST(Updatebestellung, ZeilenDerBestellung) {
        mit({"", "", "MEINE ANSCHRIFT\r", "\t\t\t", "\t\t\t", "\t\t\t", "\t\t\t   ", "\t\t\tTel.:  \t",
             "\t\t\tFax.:  \t", "\t\t\tEmail: \t\r", "",
             "Ich habe folgende Verbesserungswünsche für die Weiterentwicklung des Programms:\r", " ",
-            "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die Widerrufsmöglichkeit ist mir bekannt.",
-            " ", "\r\r\r\r"})},
+            "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die Widerrufsmöglichkeit ist mir bekannt.", " ",
+            "\r\r\r\r"})},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -255,11 +255,7 @@ TEST(IDUndKommentar, DoppeltesAnfuehrungszeichenWirdApostroph) {
     int16_t heraus;
   };
   const Fall faelle[] = {
-      {'"', '\''},
-      {'\'', '\''},
-      {'a', 'a'},
-      {'\r', '\r'},
-      {8, 8},  // backspace
+      {'"', '\''}, {'\'', '\''}, {'a', 'a'}, {'\r', '\r'}, {8, 8},  // backspace
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(static_cast<int>(f.taste));

@@ -199,8 +199,9 @@ TEST(Hinweise, EinHinweisBleibtBisZumNaechsten) {
   h.lohn.Bezeichnung2.MouseMove();
   EXPECT_EQ(h.lohn.lblStatus.caption(), "");
   h.lohn.Bild1.MouseMove();
-  EXPECT_EQ(h.lohn.lblStatus.caption(), "Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - "
-                                        "Siehe Menü Ansicht/Programmoberfläche!");
+  EXPECT_EQ(h.lohn.lblStatus.caption(),
+            "Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - "
+            "Siehe Menü Ansicht/Programmoberfläche!");
 }
 
 // ---- Display switch ----------------------------------------------------------------------------
@@ -214,8 +215,7 @@ class Tasten : public platform::KeyboardStateService {
 
 TEST(Hinweise, AnzeigeUmschaltenMitDerMaus) {
   namespace keys = platform::keys;
-  constexpr int16_t kLinks = platform::kLeftButton, kRechts = platform::kRightButton,
-                    kMitte = platform::kMiddleButton;
+  constexpr int16_t kLinks = platform::kLeftButton, kRechts = platform::kRightButton, kMitte = platform::kMiddleButton;
   // Start state: extended view on or off, and the pie chart or the banknote chosen. The keys
   // each menu handler writes show what ran ("<fehlt>": not written).
   struct Fall {

@@ -102,7 +102,7 @@ TEST(KlassenKinder, DerKinderfreibetragFolgtDerKlasse) {
   const Fall faelle[] = {
       {1, "17904  €"},  // 2 x 2 x 4476
       {3, "17904  €"},
-      {4, "8952  €"},   // 1 x 2 x 4476
+      {4, "8952  €"},  // 1 x 2 x 4476
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);
@@ -125,10 +125,8 @@ TEST(KlassenKinder, DerKlassenrahmenOrdnetSichNachDemJahr) {
     int breite, links5, oben5, links6, oben6;
   };
   const Fall faelle[] = {
-      {109, false, false, 1330, 780, 570, 780, 870},
-      {110, false, true, 1455, 570, 870, 1020, 870},
-      {123, false, true, 1455, 570, 870, 1020, 870},
-      {92, true, false, 1995, 1170, 855, 1170, 1305},
+      {109, false, false, 1330, 780, 570, 780, 870},  {110, false, true, 1455, 570, 870, 1020, 870},
+      {123, false, true, 1455, 570, 870, 1020, 870},  {92, true, false, 1995, 1170, 855, 1170, 1305},
       {110, true, true, 2182, 855, 1305, 1530, 1305},
   };
   for (const Fall& f : faelle) {
@@ -165,11 +163,8 @@ TEST(KlassenKinder, JedeKinderoptionZaehltHalbeFreibetraege) {
     float kindergeld;
   };
   const Fall faelle[] = {
-      {0, 0.0f, "0  €", 0.0f},
-      {1, 0.5f, "4476  €", 250.0f},
-      {3, 1.5f, "13428  €", 500.0f},
-      {4, 2.0f, "17904  €", 500.0f},
-      {8, 4.0f, "35808  €", 1000.0f},
+      {0, 0.0f, "0  €", 0.0f},       {1, 0.5f, "4476  €", 250.0f},   {3, 1.5f, "13428  €", 500.0f},
+      {4, 2.0f, "17904  €", 500.0f}, {8, 4.0f, "35808  €", 1000.0f},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.index);
@@ -228,10 +223,9 @@ TEST(KlassenKinder, DasZahlenfeldNimmtHalbeBisNeunundneunzigEinhalb) {
     const char* nachVerlassen;
   };
   const Fall faelle[] = {
-      {"2,7", 2.5f, "22380  €", "2,5"},       // Int(5.4) = 5
-      {"0,4", 0.0f, "0  €", "0,0"},           // Int(0.8) = 0
-      {"0,5", 0.5f, "4476  €", "0,5"},
-      {"5", 5.0f, "44760  €", "5,0"},
+      {"2,7", 2.5f, "22380  €", "2,5"},  // Int(5.4) = 5
+      {"0,4", 0.0f, "0  €", "0,0"},      // Int(0.8) = 0
+      {"0,5", 0.5f, "4476  €", "0,5"},       {"5", 5.0f, "44760  €", "5,0"},
       {"12,25", 12.0f, "107424  €", "12,0"},  // Int(24.5) = 24
       {"99,5", 99.5f, "890724  €", "99,5"},   // 2 x 99.5 x 4476
   };
@@ -291,7 +285,7 @@ TEST(KlassenKinder, EinGeleertesZahlenfeldZaehltNull) {
   h.lohn.MehrKind.SetText("3");
   h.lohn.MehrKind.SetText("");
   EXPECT_EQ(h.rs.KfbZahl, 3.0f);  // typing may go on
-  h.lohn.MehrKind.Validate();      // the box is left or Enter pressed
+  h.lohn.MehrKind.Validate();     // the box is left or Enter pressed
   EXPECT_EQ(h.lohn.MehrKind.text(), "0");
   EXPECT_EQ(h.lohn.MehrKind.selStart, 0);
   EXPECT_EQ(h.lohn.MehrKind.selLength, 1);
@@ -366,20 +360,13 @@ TEST(KlassenKinder, DieKindergeldwahlRichtetSichNachJahrUndKlasse) {
     int16_t kindergeldNetto;     // -1 before, as the settings dialog may leave it
   };
   const Fall faelle[] = {
-      {92, 1, 2, false, false, 0, 1, -1, -1},
-      {93, 3, 2, false, true, 1, 1, 0, -1},
-      {94, 3, 0, false, true, 1, 1, 0, -1},
-      {94, 5, 0, false, false, 0, 1, 1, -1},
-      {95, 4, 0, false, true, 1, 1, 0, -1},
-      {95, 5, 0, false, false, 0, 1, 1, -1},
-      {95, 6, 0, false, false, 0, 1, 1, -1},
-      {96, 1, 0, false, false, 0, 1, -1, 0},
-      {96, 1, 2, true, false, 0, 0, -1, -1},
-      {96, 5, 0, true, false, 0, 0, -1, -1},
-      {96, 6, 0, false, false, 0, 1, -1, 0},
-      {123, 1, 0, false, false, 0, 1, -1, 0},
-      {123, 3, 4, true, false, 0, 0, -1, -1},
-      {123, 6, 0, false, false, 0, 1, -1, 0},
+      {92, 1, 2, false, false, 0, 1, -1, -1}, {93, 3, 2, false, true, 1, 1, 0, -1},
+      {94, 3, 0, false, true, 1, 1, 0, -1},   {94, 5, 0, false, false, 0, 1, 1, -1},
+      {95, 4, 0, false, true, 1, 1, 0, -1},   {95, 5, 0, false, false, 0, 1, 1, -1},
+      {95, 6, 0, false, false, 0, 1, 1, -1},  {96, 1, 0, false, false, 0, 1, -1, 0},
+      {96, 1, 2, true, false, 0, 0, -1, -1},  {96, 5, 0, true, false, 0, 0, -1, -1},
+      {96, 6, 0, false, false, 0, 1, -1, 0},  {123, 1, 0, false, false, 0, 1, -1, 0},
+      {123, 3, 4, true, false, 0, 0, -1, -1}, {123, 6, 0, false, false, 0, 1, -1, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "Jahr " << f.jahr << ", Klasse " << f.klasse);
@@ -446,16 +433,13 @@ TEST(KlassenKinder, OhneKindergeldWarntDieMassstabsteuer) {
     bool warnt;
   };
   const Fall faelle[] = {
-      {110, 3, 4, 0, true},
-      {123, 1, 1, 0, true},
-      {110, 3, 4, 1, false},
-      {110, 5, 0, 0, false},  // class V has no allowances
-      {110, 4, 0, 0, false},  // no children
-      {95, 3, 4, 0, false},   // before the child benefit became the rule
+      {110, 3, 4, 0, true},  {123, 1, 1, 0, true},
+      {110, 3, 4, 1, false}, {110, 5, 0, 0, false},  // class V has no allowances
+      {110, 4, 0, 0, false},                         // no children
+      {95, 3, 4, 0, false},                          // before the child benefit became the rule
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(::testing::Message() << "Jahr " << f.jahr << ", Klasse " << f.klasse << ", Option "
-                                      << f.kinderOption);
+    SCOPED_TRACE(::testing::Message() << "Jahr " << f.jahr << ", Klasse " << f.klasse << ", Option " << f.kinderOption);
     Hauptfenster h(f.jahr, 1);
     Klasse(h, f.klasse);
     h.lohn.Kinder(f.kinderOption).Click();
@@ -642,11 +626,8 @@ TEST(KlassenKinder, LinksGiltAbZweitausendneunDerGesetzlicheKrankenSatz) {
     int16_t regler;
   };
   const Fall faelle[] = {
-      {109, 6, false, 14.6f, 146},
-      {109, 7, false, 14.0f, 140},
-      {110, 1, true, 13.4f, 134},
-      {111, 1, true, 14.0f, 140},
-      {123, 1, false, 14.6f, 146},
+      {109, 6, false, 14.6f, 146}, {109, 7, false, 14.0f, 140}, {110, 1, true, 13.4f, 134},
+      {111, 1, true, 14.0f, 140},  {123, 1, false, 14.6f, 146},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "Jahr " << f.jahr << ", Monat " << f.monat << (f.rentner ? ", Rentner" : ""));
@@ -692,8 +673,7 @@ TEST(KlassenKinder, HinweiseInDerStatuszeile) {
   const Fall faelle[] = {
       {"Klasse 1", 123, false, [](Lohn& l) { l.Steuerklasse(1).MouseMove(); },
        "z. B. Ledige oder Verheiratete mit nur einem Einkommen, wenn Ehegatte nicht einkommensteuerpflichtig"},
-      {"Klasse 2 bis 2003", 103, false, [](Lohn& l) { l.Steuerklasse(2).MouseMove(); },
-       "Alleinerziehende mit Kindern"},
+      {"Klasse 2 bis 2003", 103, false, [](Lohn& l) { l.Steuerklasse(2).MouseMove(); }, "Alleinerziehende mit Kindern"},
       {"Klasse 2 ab 2004", 104, false, [](Lohn& l) { l.Steuerklasse(2).MouseMove(); },
        "echte Alleinerziehende mit Kindern (nur ein Erwachsener im Haushalt)"},
       {"Klasse 3", 123, false, [](Lohn& l) { l.Steuerklasse(3).MouseMove(); },

@@ -26,20 +26,14 @@ TEST(Krankenversicherung, AbDemJahr2009SetztDasGesetzDenSatzUndSperrtDenRegler) 
     const char* text;
   };
   const Fall faelle[] = {
-      {109, 6, false, 14.6f, 146, "14,6%+0,9%"},
-      {109, 7, false, 14.0f, 140, "14,0%+0,9%"},
-      {109, 1, true, 14.0f, 140, "14,0%+0,9%"},
-      {109, 12, true, 13.4f, 134, "13,4%+0,9%"},
-      {110, 3, false, 14.0f, 140, "14,0%+0,9%"},
-      {110, 3, true, 13.4f, 134, "13,4%+0,9%"},
-      {111, 5, true, 14.0f, 140, "14,0%+0,9%"},
-      {114, 12, false, 14.6f, 146, "14,6%+0,9%"},
-      {115, 1, false, 14.6f, 146, "14,6%"},
-      {123, 8, true, 14.0f, 140, "14,0%"},
+      {109, 6, false, 14.6f, 146, "14,6%+0,9%"}, {109, 7, false, 14.0f, 140, "14,0%+0,9%"},
+      {109, 1, true, 14.0f, 140, "14,0%+0,9%"},  {109, 12, true, 13.4f, 134, "13,4%+0,9%"},
+      {110, 3, false, 14.0f, 140, "14,0%+0,9%"}, {110, 3, true, 13.4f, 134, "13,4%+0,9%"},
+      {111, 5, true, 14.0f, 140, "14,0%+0,9%"},  {114, 12, false, 14.6f, 146, "14,6%+0,9%"},
+      {115, 1, false, 14.6f, 146, "14,6%"},      {123, 8, true, 14.0f, 140, "14,0%"},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat) +
-                 (f.rentner ? " Rentner" : ""));
+    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat) + (f.rentner ? " Rentner" : ""));
     Hauptfenster h(f.jahr, f.monat);
     h.rs.Alter64 = f.rentner ? 1 : 0;
     h.rs.AltersrentenBezug = f.rentner ? 1 : 0;
@@ -81,12 +75,8 @@ TEST(Krankenversicherung, VorDemJahr2009StelltDerReglerDenSatzFrei) {
     const char* text;
   };
   const Fall faelle[] = {
-      {99, 1, 135, 13.5f, "13,5%"},
-      {104, 12, 0, 0.0f, "0,0%"},
-      {105, 3, 142, 14.2f, "14,2%"},
-      {105, 6, 300, 30.0f, "30,0%"},
-      {105, 7, 142, 14.2f, "14,2%+0,9%"},
-      {108, 3, 149, 14.9f, "14,9%+0,9%"},
+      {99, 1, 135, 13.5f, "13,5%"},  {104, 12, 0, 0.0f, "0,0%"},         {105, 3, 142, 14.2f, "14,2%"},
+      {105, 6, 300, 30.0f, "30,0%"}, {105, 7, 142, 14.2f, "14,2%+0,9%"}, {108, 3, 149, 14.9f, "14,9%+0,9%"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
@@ -137,10 +127,8 @@ TEST(Krankenversicherung, DerSatzTextErklaertDenSatzDesZeitraums) {
   const Fall faelle[] = {
       {99, 4, false, "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%"},
       {105, 6, false, "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%"},
-      {105, 7, false,
-       "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%"},
-      {108, 12, true,
-       "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%"},
+      {105, 7, false, "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%"},
+      {108, 12, true, "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%"},
       {109, 6, true, "Ab 2009 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei Altersrentnern (alle GKV)!"},
       {109, 6, false,
        "Ab 2009 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle gesetzlichen Krankenversicherungen!"},
@@ -244,15 +232,15 @@ TEST(Krankenversicherung, AbgelehnterZusatzbeitragLaesstAllesWieEsWar) {
   const char* kUeber3 = "Zusatzbeitrag über 3% wird nicht akzeptiert!";
   const Fall faelle[] = {
       {"abc", kZahl, msg::kExclamation},
-      {"1,2,3", kZahl, msg::kExclamation},   // a second decimal separator
-      {"1.5,", kZahl, msg::kExclamation},    // a grouping separator inside a small number
-      {"-0,5", kZahl, msg::kExclamation},    // a pasted negative
-      {"1e0", kZahl, msg::kExclamation},     // an exponent
+      {"1,2,3", kZahl, msg::kExclamation},  // a second decimal separator
+      {"1.5,", kZahl, msg::kExclamation},   // a grouping separator inside a small number
+      {"-0,5", kZahl, msg::kExclamation},   // a pasted negative
+      {"1e0", kZahl, msg::kExclamation},    // an exponent
       {"1,5%", kZahl, msg::kExclamation},
       {"+1", kZahl, msg::kExclamation},
       {"3,01", kUeber3, msg::kOkOnly},
       {"3,4", kUeber3, msg::kOkOnly},
-      {"1.000", kUeber3, msg::kOkOnly},      // a thousand, grouped
+      {"1.000", kUeber3, msg::kOkOnly},                                      // a thousand, grouped
       {"99999999999999999999999999999999999999999", kUeber3, msg::kOkOnly},  // an overflow
   };
   for (const Fall& f : faelle) {

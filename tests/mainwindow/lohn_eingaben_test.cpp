@@ -32,9 +32,8 @@ TEST(Anfangssteuer, EinschaltenZeigtDenSatzDesJahres) {
   };
   // The rate x 100 as a single in plain text with the decimal comma.
   const Fall faelle[] = {
-      {92, "19 %"},  {95, "19 %"},  {96, "25,9 %"}, {97, "25,9 %"}, {98, "25,9 %"}, {99, "23,9 %"},  {100, "22,9 %"},
-      {101, "19,9 %"}, {103, "19,9 %"}, {104, "16 %"}, {105, "15 %"}, {108, "15 %"}, {109, "14 %"},
-      {123, "14 %"},
+      {92, "19 %"},    {95, "19 %"},    {96, "25,9 %"}, {97, "25,9 %"}, {98, "25,9 %"}, {99, "23,9 %"}, {100, "22,9 %"},
+      {101, "19,9 %"}, {103, "19,9 %"}, {104, "16 %"},  {105, "15 %"},  {108, "15 %"},  {109, "14 %"},  {123, "14 %"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.jahr);
@@ -128,7 +127,7 @@ TEST(Anfangsfeld, EigenerSatz) {
   const Fall faelle[] = {
       {"25,5", 0.255f, "25,5 %"},  // 25,5 / 100
       {"0", 0.0f, "0 %"},
-      {"100", 1.0f, "100 %"},      // the most a rate can be
+      {"100", 1.0f, "100 %"},  // the most a rate can be
       {"7", 0.07f, "7 %"},
   };
   for (const Fall& f : faelle) {
@@ -195,9 +194,9 @@ TEST(Anfangsfeld, AbgelehnteAntwortenAendernNichts) {
 
 struct Faktorfall {
   const char* getippt;
-  const char* text;          // the field afterwards
-  double faktor;             // FaktorverfWert afterwards
-  bool meldung;              // "Faktor kann nicht größer als 1 sein!..."
+  const char* text;  // the field afterwards
+  double faktor;     // FaktorverfWert afterwards
+  bool meldung;      // "Faktor kann nicht größer als 1 sein!..."
 };
 
 TEST(Faktorverf, TexteImFeld) {
@@ -339,16 +338,15 @@ TEST(Verweisfelder, KlicksUndEuroanzeige) {
   struct Fall {
     const char* name;
     std::function<void(Lohn&)> aktion;
-    const char* normal;     // what it opens without the euro display
-    const char* euro;       // and while it is on
+    const char* normal;  // what it opens without the euro display
+    const char* euro;    // and while it is on
   };
   const Fall faelle[] = {
-      {"AlterWert", [](Lohn& l) { l.AlterWert.Click(); }, "Op_zeigen(4, Altersentlastung und Versorgungsbezüge)",
-       ""},
+      {"AlterWert", [](Lohn& l) { l.AlterWert.Click(); }, "Op_zeigen(4, Altersentlastung und Versorgungsbezüge)", ""},
       {"ArbeitslosBei links", [](Lohn& l) { l.ArbeitslosBei.MouseDown(platform::kLeftButton); },
        "Op_zeigen(0, Sozialversicherungen)", ""},
-      {"ArbeitslosBei rechts", [](Lohn& l) { l.ArbeitslosBei.MouseDown(platform::kRightButton); },
-       "Aufrufen(Form3, 0)", ""},
+      {"ArbeitslosBei rechts", [](Lohn& l) { l.ArbeitslosBei.MouseDown(platform::kRightButton); }, "Aufrufen(Form3, 0)",
+       ""},
       {"ArbeitslosBei Mitte", [](Lohn& l) { l.ArbeitslosBei.MouseDown(platform::kMiddleButton); }, "", ""},
       {"Einmal(0)", [](Lohn& l) { l.Einmal(0).Click(); }, "Op_zeigen(1, Einmalzahlungen 2023)",
        "Op_zeigen(1, Einmalzahlungen 2023)"},
@@ -525,9 +523,8 @@ TEST(VerknuepfteKlasse, GrenzenUndRundung) {
   };
   // Halves go to the even neighbour: 2,5 is 2, 3,5 is 4. A text that is no number changes
   // nothing (the option shown stays), with the message unless it may still become one.
-  const Fall faelle[] = {{"5", 5, 0},   {"9", 6, 0},   {"0", 1, 0},   {"-3", 1, 0},
-                         {"2,5", 2, 0}, {"3,5", 4, 0}, {"6,4", 6, 0}, {"0,5", 1, 0},
-                         {"abc", 1, 1}, {"1e1", 1, 1}, {"", 1, 0},    {"-", 1, 0}};
+  const Fall faelle[] = {{"5", 5, 0},   {"9", 6, 0},   {"0", 1, 0},   {"-3", 1, 0},  {"2,5", 2, 0}, {"3,5", 4, 0},
+                         {"6,4", 6, 0}, {"0,5", 1, 0}, {"abc", 1, 1}, {"1e1", 1, 1}, {"", 1, 0},    {"-", 1, 0}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     Hauptfenster h;

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
-using testing::Hauptfenster;
 using support::TempFolder;
+using testing::Hauptfenster;
 
 using Befehl = void (Lohn::*)();
 
@@ -32,17 +32,46 @@ TEST(Menuebefehle, BegleitdateienAusDemProgrammordner) {
     const char* titel;
   };
   const Fall faelle[] = {
-      {"Liesmich wie ausgeliefert", &Lohn::mnuLiesMich_Click, {"LIESMICH.TXT", "TARVEX.PDF"}, false, true,
-       "LIESMICH.TXT", "", ""},
+      {"Liesmich wie ausgeliefert",
+       &Lohn::mnuLiesMich_Click,
+       {"LIESMICH.TXT", "TARVEX.PDF"},
+       false,
+       true,
+       "LIESMICH.TXT",
+       "",
+       ""},
       {"Liesmich klein geschrieben", &Lohn::mnuLiesMich_Click, {"liesmich.txt"}, false, true, "liesmich.txt", "", ""},
       {"Handbuch gemischt geschrieben", &Lohn::mnuhandbuch_Click, {"Tarvex.pdf"}, false, true, "Tarvex.pdf", "", ""},
-      {"Liesmich fehlt", &Lohn::mnuLiesMich_Click, {"TARVEX.PDF"}, false, true, "",
-       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.\n\nProgrammordner: ", "LIESMICH.TXT"},
-      {"Handbuch fehlt", &Lohn::mnuhandbuch_Click, {"LIESMICH.TXT", "TARVEX.PDF.alt"}, false, true, "",
-       "Die Datei TARVEX.PDF wurde im Programmordner nicht gefunden.", "Handbuch (PDF-Datei)"},
-      {"Programmordner unbekannt", &Lohn::mnuLiesMich_Click, {}, true, true, "",
-       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.", "LIESMICH.TXT"},
-      {"kein Programm zum Anzeigen", &Lohn::mnuhandbuch_Click, {"TARVEX.PDF"}, false, false, "TARVEX.PDF",
+      {"Liesmich fehlt",
+       &Lohn::mnuLiesMich_Click,
+       {"TARVEX.PDF"},
+       false,
+       true,
+       "",
+       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.\n\nProgrammordner: ",
+       "LIESMICH.TXT"},
+      {"Handbuch fehlt",
+       &Lohn::mnuhandbuch_Click,
+       {"LIESMICH.TXT", "TARVEX.PDF.alt"},
+       false,
+       true,
+       "",
+       "Die Datei TARVEX.PDF wurde im Programmordner nicht gefunden.",
+       "Handbuch (PDF-Datei)"},
+      {"Programmordner unbekannt",
+       &Lohn::mnuLiesMich_Click,
+       {},
+       true,
+       true,
+       "",
+       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.",
+       "LIESMICH.TXT"},
+      {"kein Programm zum Anzeigen",
+       &Lohn::mnuhandbuch_Click,
+       {"TARVEX.PDF"},
+       false,
+       false,
+       "TARVEX.PDF",
        "Die Datei TARVEX.PDF konnte nicht geöffnet werden, weil kein Programm zum Anzeigen dieser Datei "
        "eingerichtet ist.",
        "Handbuch (PDF-Datei)"},

@@ -24,30 +24,38 @@ TEST(Menues, SiebenMenuesMitIhrenEintraegenInDieserReihenfolge) {
     std::vector<std::string> eintraege;
   };
   const Menue menues[] = {
-      {"MnuDatei", "&Datei",
+      {"MnuDatei",
+       "&Datei",
        {"mnuDat(0)", "mnuDat(1)", "mnuDat(2)", "mnuDat(3)", "mnuDat(4)", "mnuDat(5)", "mnuDat(6)", "mnuDat(7)",
-        "mnuDat(8)", "mnuDat(9)", "mnuDat(10)", "mnuDat(11)", "mnuDat(12)", "mnuDat(13)", "mnuDat(14)",
-        "mnuDat(15)", "mnuDat(16)"}},
-      {"Optionen", "&Einstellungen",
-       {"mnuini", "mnuorte", "hallla", "mnuOptions", "mnuVers", "mnuMehr", "mnuKirche", "mnuVermoegen",
-        "mnuEintrag", "mnualter", "mnusonst", "mnusonst2", "mnurr", "mnumerk"}},
-      {"mnuTools", "&Berechnungen",
-       {"mnuDirekt", "mnuVorweg", "mnuneteur", "mnuStund", "mnupers", "mnu_einnett", "mnuAnfSteu", "mnuStrich2",
-        "mnuSteuerklasse", "mnuTabelle", "mnuerhoh", "mnustrii", "mnuvornach", "mnuStaffel", "mnualterver",
-        "mnugenion", "mnuukasse(0)", "mnuukasse(1)", "mnuLebensAZ", "mnuLAZnetto", "mnuipplik", "mnuUmwidmung",
-        "nochnelucke", "mnuStatistik", "mnuRechnerstrich", "mnuRechner"}},
-      {"mnuZW", "&Kopieren",
+        "mnuDat(8)", "mnuDat(9)", "mnuDat(10)", "mnuDat(11)", "mnuDat(12)", "mnuDat(13)", "mnuDat(14)", "mnuDat(15)",
+        "mnuDat(16)"}},
+      {"Optionen",
+       "&Einstellungen",
+       {"mnuini", "mnuorte", "hallla", "mnuOptions", "mnuVers", "mnuMehr", "mnuKirche", "mnuVermoegen", "mnuEintrag",
+        "mnualter", "mnusonst", "mnusonst2", "mnurr", "mnumerk"}},
+      {"mnuTools",
+       "&Berechnungen",
+       {"mnuDirekt",        "mnuVorweg",   "mnuneteur",       "mnuStund",     "mnupers",      "mnu_einnett",
+        "mnuAnfSteu",       "mnuStrich2",  "mnuSteuerklasse", "mnuTabelle",   "mnuerhoh",     "mnustrii",
+        "mnuvornach",       "mnuStaffel",  "mnualterver",     "mnugenion",    "mnuukasse(0)", "mnuukasse(1)",
+        "mnuLebensAZ",      "mnuLAZnetto", "mnuipplik",       "mnuUmwidmung", "nochnelucke",  "mnuStatistik",
+        "mnuRechnerstrich", "mnuRechner"}},
+      {"mnuZW",
+       "&Kopieren",
        {"mnuFrei", "mnuAbgabe", "mnuBeides", "mnuBR", "mnunet", "mnuBW", "mnulohnsteu", "mnuttt", "mnugrafnehm",
         "mnugrafspei", "mnuTlue", "mnuTortKop(0)", "mnuTortKop(1)"}},
-      {"mnufern", "&Fernsteuerung",
+      {"mnufern",
+       "&Fernsteuerung",
        {"mnuDDE", "mnuDDEStK", "mnuDDEKind", "mnutrennz", "mnuDDELohn", "mnuDDESoli", "mnuDDEKi"}},
-      {"mnuansicht", "&Ansicht",
-       {"mnuStatus", "mnu0Toolbar", "mnuFenstergross", "loeoeoe", "mnuOber", "mnuTool", "mnuvorder", "laeaeae",
-        "mnueuzeich", "mnuwechsel", "mnuWarnung", "mnuagukk", "mnuluecke", "mnuVWLfrag", "mnuAbfrageZU",
-        "mnuGKVWechsel", "mnuFolgejahr", "mnupause2", "mnuLAZweg", "luckfarb", "mnuFarbenwahl"}},
-      {"mnuHilfe", "&Hilfe",
-       {"mnuFAQ", "mnuHilfe1", "mnuLiesMich", "mnuInfo", "mnuhandbuch", "mnupasdr", "mnuForum", "mnuhomepage",
-        "mnugtz", "mnubestellschein", "mnuUpdate"}},
+      {"mnuansicht",
+       "&Ansicht",
+       {"mnuStatus",    "mnu0Toolbar",   "mnuFenstergross", "loeoeoe",    "mnuOber",   "mnuTool",   "mnuvorder",
+        "laeaeae",      "mnueuzeich",    "mnuwechsel",      "mnuWarnung", "mnuagukk",  "mnuluecke", "mnuVWLfrag",
+        "mnuAbfrageZU", "mnuGKVWechsel", "mnuFolgejahr",    "mnupause2",  "mnuLAZweg", "luckfarb",  "mnuFarbenwahl"}},
+      {"mnuHilfe",
+       "&Hilfe",
+       {"mnuFAQ", "mnuHilfe1", "mnuLiesMich", "mnuInfo", "mnuhandbuch", "mnupasdr", "mnuForum", "mnuhomepage", "mnugtz",
+        "mnubestellschein", "mnuUpdate"}},
   };
   const auto& leiste = h.lohn.menus();
   ASSERT_EQ(leiste.size(), std::size(menues));
@@ -61,8 +69,8 @@ TEST(Menues, SiebenMenuesMitIhrenEintraegenInDieserReihenfolge) {
             (std::vector<std::string>{"mnuUmwid(0)", "mnuUmwid(1)", "mnuUmwid(2)", "mnuUmwid(3)"}));
   EXPECT_EQ(Namen(h.lohn.mnuOber.items), (std::vector<std::string>{"mnuuhr", "mnuTorte", "mnuBanknote"}));
   EXPECT_EQ(Namen(h.lohn.mnuFarbenwahl.items),
-            (std::vector<std::string>{"mnuFarben(0)", "mnuFarben(1)", "mnuFarben(2)", "mnuFarben(3)",
-                                      "mnuFarben(4)", "mnuFarben(5)"}));
+            (std::vector<std::string>{"mnuFarben(0)", "mnuFarben(1)", "mnuFarben(2)", "mnuFarben(3)", "mnuFarben(4)",
+                                      "mnuFarben(5)"}));
 }
 
 TEST(Menues, JederEintragMitBeschriftungKuerzelUndAnfangszustand) {
@@ -223,8 +231,8 @@ TEST(Menues, KeinKuerzelDoppelt) {
   std::map<std::string, std::string> vergeben;
   for (const auto& [name, m] : h.Menueeintraege()) {
     if (m->shortcut.empty()) continue;
-    EXPECT_TRUE(vergeben.emplace(m->shortcut, name).second) << m->shortcut << ": " << name << ", "
-                                                            << vergeben[m->shortcut];
+    EXPECT_TRUE(vergeben.emplace(m->shortcut, name).second)
+        << m->shortcut << ": " << name << ", " << vergeben[m->shortcut];
   }
 }
 
@@ -276,7 +284,7 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
       {"Shift+F9", "Zwischenablage(3.000,00  €)"},
       {"Ctrl+F9", "Zwischenablage(412,5)"},
       {"Ctrl+Shift+F3", "MsgBox(Fensterbild kopieren)"},  // no renderer to take the picture
-      {"Ctrl+Shift+F4", "MsgBox(Grafik speichern)"},  // no renderer to take the picture
+      {"Ctrl+Shift+F4", "MsgBox(Grafik speichern)"},      // no renderer to take the picture
       {"Shift+F1", "MsgBox(Einfügen: Brutto)"},
       {"Shift+F2", "MsgBox(Einfügen: St.-Klasse)"},
       {"Shift+F3", "MsgBox(Einfügen: Kinder)"},
@@ -392,7 +400,7 @@ TEST(Menues, EinstellungenDrueckenDenKnopf) {
     const char* name;
     int16_t knopf;
   };
-  const Fall faelle[] = {{"mnuVers", 3},  {"mnuMehr", 4},   {"mnuKirche", 5},  {"mnuVermoegen", 6},
+  const Fall faelle[] = {{"mnuVers", 3},   {"mnuMehr", 4},   {"mnuKirche", 5},  {"mnuVermoegen", 6},
                          {"mnualter", 13}, {"mnusonst", 20}, {"mnusonst2", 19}, {"mnuTabelle", 21}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -419,12 +427,9 @@ TEST(Menues, SchalterSchreibenIhrenSchluessel) {
     const char* zweiterKlick;  // and after a second one
   };
   const Fall faelle[] = {
-      {"mnuwechsel", "Warnungen", "Wechsel", "-1", "0"},
-      {"mnuagukk", "Warnungen", "AG", "1", "0"},
-      {"mnuVWLfrag", "VorNach", "VWLweg", "0", "-1"},
-      {"mnuAbfrageZU", "VorNach", "Zuschuss", "0", "-1"},
-      {"mnuGKVWechsel", "VorNach", "GKV", "-1", "0"},
-      {"mnuuhr", "Starteinstellungen", "Freibetr", "0", "-1"},
+      {"mnuwechsel", "Warnungen", "Wechsel", "-1", "0"}, {"mnuagukk", "Warnungen", "AG", "1", "0"},
+      {"mnuVWLfrag", "VorNach", "VWLweg", "0", "-1"},    {"mnuAbfrageZU", "VorNach", "Zuschuss", "0", "-1"},
+      {"mnuGKVWechsel", "VorNach", "GKV", "-1", "0"},    {"mnuuhr", "Starteinstellungen", "Freibetr", "0", "-1"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

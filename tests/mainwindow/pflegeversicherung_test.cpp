@@ -24,17 +24,12 @@ TEST(Pflegeversicherung, AbJuli2023FolgtDerPflegesatzDenKindern) {
     const char* beschriftung;
   };
   const Fall faelle[] = {
-      {"0", "0", 0, 1, 0.0f, "0%"},
-      {"1", "1", 1, 2, 0.0f, "0%"},
-      {"2", "2", 2, 3, -0.25f, "-0,25%"},
-      {"3", "3", 3, 4, -0.5f, "-0,5%"},
-      {"4", "4", 4, 5, -0.75f, "-0,75%"},
-      {"5", "5", 5, 6, -1.0f, "-1%"},
-      {"7", "5", 5, 6, -1.0f, "-1%"},       // more than five count as five
-      {"1.000", "5", 5, 6, -1.0f, "-1%"},   // a thousand, grouped
+      {"0", "0", 0, 1, 0.0f, "0%"},           {"1", "1", 1, 2, 0.0f, "0%"},       {"2", "2", 2, 3, -0.25f, "-0,25%"},
+      {"3", "3", 3, 4, -0.5f, "-0,5%"},       {"4", "4", 4, 5, -0.75f, "-0,75%"}, {"5", "5", 5, 6, -1.0f, "-1%"},
+      {"7", "5", 5, 6, -1.0f, "-1%"},          // more than five count as five
+      {"1.000", "5", 5, 6, -1.0f, "-1%"},      // a thousand, grouped
       {"2,5", "2,5", 2, 3, -0.25f, "-0,25%"},  // a half rounds to the even neighbour
-      {"3,5", "3,5", 4, 5, -0.75f, "-0,75%"},
-      {"0,4", "0,4", 0, 1, 0.0f, "0%"},
+      {"3,5", "3,5", 4, 5, -0.75f, "-0,75%"}, {"0,4", "0,4", 0, 1, 0.0f, "0%"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -109,9 +104,9 @@ TEST(Pflegeversicherung, EinGeleertesFeldZeigtWiederNull) {
 TEST(Pflegeversicherung, AbgelehnteKinderzahlLaesstAllesWieEsWar) {
   const char* faelle[] = {
       "abc",
-      "1,2,3",                 // a second decimal separator
-      "-1",                    // a pasted negative
-      "2e0",                   // an exponent
+      "1,2,3",  // a second decimal separator
+      "-1",     // a pasted negative
+      "2e0",    // an exponent
       "+2",
       "2 Kinder",
       "40000",                 // no 16-bit count

@@ -41,17 +41,29 @@ std::vector<std::string> Zustand(Rechenstand& rs) {
       void* ort = f.adresse(rs, i);
       std::string wert;
       switch (f.typ) {
-        case Feldtyp::Int16: wert = std::to_string(*static_cast<int16_t*>(ort)); break;
-        case Feldtyp::Int32: wert = std::to_string(*static_cast<int32_t*>(ort)); break;
-        case Feldtyp::Single: wert = pf::PlainNumberText(Variant(*static_cast<float*>(ort)), kPunkt); break;
-        case Feldtyp::Double: wert = pf::PlainNumberText(Variant(*static_cast<double*>(ort)), kPunkt); break;
-        case Feldtyp::Currency: wert = pf::PlainNumberText(Variant(*static_cast<Currency*>(ort)), kPunkt); break;
+        case Feldtyp::Int16:
+          wert = std::to_string(*static_cast<int16_t*>(ort));
+          break;
+        case Feldtyp::Int32:
+          wert = std::to_string(*static_cast<int32_t*>(ort));
+          break;
+        case Feldtyp::Single:
+          wert = pf::PlainNumberText(Variant(*static_cast<float*>(ort)), kPunkt);
+          break;
+        case Feldtyp::Double:
+          wert = pf::PlainNumberText(Variant(*static_cast<double*>(ort)), kPunkt);
+          break;
+        case Feldtyp::Currency:
+          wert = pf::PlainNumberText(Variant(*static_cast<Currency*>(ort)), kPunkt);
+          break;
         case Feldtyp::Variant: {
           const Variant& v = *static_cast<Variant*>(ort);
           wert = v.kind() == Variant::Kind::Text ? "\"" + v.AsText() + "\"" : pf::PlainNumberText(v, kPunkt);
           break;
         }
-        case Feldtyp::Text: wert = *static_cast<std::string*>(ort); break;
+        case Feldtyp::Text:
+          wert = *static_cast<std::string*>(ort);
+          break;
       }
       zeilen.push_back(std::string(f.name) + "(" + std::to_string(i) + ")=" + wert);
     }
@@ -183,29 +195,53 @@ TEST_P(RechenkopieProfil, EingabenWirkenWieImHauptfenster) {
       {"Jahr 2023", [](mainwindow::Lohn& l) { l.Option3D1(123 - 92).SetValue(true); },
        [](Rechenkopie& k) { k.JahrSetzen(123); }},
       {"Juli", [](mainwindow::Lohn& l) { l.Monatsgeber.SetValue(7); }, [](Rechenkopie& k) { k.MonatSetzen(7); }},
-      {"Dezember", [](mainwindow::Lohn& l) { l.Monatsgeber.SetValue(12); },
-       [](Rechenkopie& k) { k.MonatSetzen(12); }},
+      {"Dezember", [](mainwindow::Lohn& l) { l.Monatsgeber.SetValue(12); }, [](Rechenkopie& k) { k.MonatSetzen(12); }},
   };
-  MitProfil(GetParam(), [&](mainwindow::Lohn& lohn) {
-    Rechenkopie kopie(lohn.rs, lohn, lohn.Warnfarbe());
-    for (const Schritt& s : schritte) {
-      SCOPED_TRACE(s.name);
-      s.fenster(lohn);
-      s.kopie(kopie);
-      Vergleichen(Aufnahme(lohn.rs, lohn, true), Aufnahme(kopie.rs, kopie.lohn, true));
-    }
-  }, &antworten);
+  MitProfil(
+      GetParam(),
+      [&](mainwindow::Lohn& lohn) {
+        Rechenkopie kopie(lohn.rs, lohn, lohn.Warnfarbe());
+        for (const Schritt& s : schritte) {
+          SCOPED_TRACE(s.name);
+          s.fenster(lohn);
+          s.kopie(kopie);
+          Vergleichen(Aufnahme(lohn.rs, lohn, true), Aufnahme(kopie.rs, kopie.lohn, true));
+        }
+      },
+      &antworten);
 }
 
 // Without panel texts the copy computes the same figures: the state and every value the
 // window keeps are those of a copy that writes its panels, after each of the same inputs.
 TEST_P(RechenkopieProfil, OhneTafeltexteDieselbenZahlen) {
   // The panels and link fields the fast mode leaves; the one-off panels stay, being read back.
-  const std::vector<std::string> ohneText{
-      "VorteilsGeld", "Steuern", "SoliBei", "KirchSteuer", "PauschAnz", "KrankBei", "RentBei", "ArbeitslosBei",
-      "PflegeBei", "VermLeistu", "SonstigZuegli", "NettoE", "NettoP", "VL", "Prozent", "AlterWert",
-      "SonstFreiBetrag", "Kinderfreibetraege", "Vorsorgepauschale", "Sonderausgaben", "Werbungskosten",
-      "Haushaltsfreibetrag", "Grundfreibetrag", "SummeFreibetraege", "SteuernDDE", "DDESoli", "DDEKi"};
+  const std::vector<std::string> ohneText{"VorteilsGeld",
+                                          "Steuern",
+                                          "SoliBei",
+                                          "KirchSteuer",
+                                          "PauschAnz",
+                                          "KrankBei",
+                                          "RentBei",
+                                          "ArbeitslosBei",
+                                          "PflegeBei",
+                                          "VermLeistu",
+                                          "SonstigZuegli",
+                                          "NettoE",
+                                          "NettoP",
+                                          "VL",
+                                          "Prozent",
+                                          "AlterWert",
+                                          "SonstFreiBetrag",
+                                          "Kinderfreibetraege",
+                                          "Vorsorgepauschale",
+                                          "Sonderausgaben",
+                                          "Werbungskosten",
+                                          "Haushaltsfreibetrag",
+                                          "Grundfreibetrag",
+                                          "SummeFreibetraege",
+                                          "SteuernDDE",
+                                          "DDESoli",
+                                          "DDEKi"};
   const auto zahlen = [&](Rechenkopie& k) {
     std::vector<std::string> z = Zustand(k.rs);
     for (const auto& [name, wert] : rechnen::Ergebnis(k.lohn, k.rs).werte) {
@@ -214,7 +250,7 @@ TEST_P(RechenkopieProfil, OhneTafeltexteDieselbenZahlen) {
     return z;
   };
   const std::vector<std::function<void(Rechenkopie&)>> schritte{
-      [](Rechenkopie& k) { k.Neuberechnen(); },       [](Rechenkopie& k) { k.BruttoSetzen(2345.67); },
+      [](Rechenkopie& k) { k.Neuberechnen(); },        [](Rechenkopie& k) { k.BruttoSetzen(2345.67); },
       [](Rechenkopie& k) { k.BruttoSetzen(45678.9); }, [](Rechenkopie& k) { k.SteuerklasseSetzen(3); },
       [](Rechenkopie& k) { k.JahrSetzen(101); },       [](Rechenkopie& k) { k.JahrSetzen(123); },
       [](Rechenkopie& k) { k.MonatSetzen(7); },        [](Rechenkopie& k) { k.SteuerklasseSetzen(6); }};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "mainwindow/form333.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -71,8 +71,8 @@ TEST(Sanduhr, WaehrendDieUpdatebestellungGedrucktWird) {
   };
   const Fall faelle[] = {
       {"printed", std::nullopt, false, 0},
-      {"printer error", platform::PrintResult{platform::PrintResult::Status::Failed, 482, "Papierstau", "Büro"},
-       false, 1},
+      {"printer error", platform::PrintResult{platform::PrintResult::Status::Failed, 482, "Papierstau", "Büro"}, false,
+       1},
       // caught where the click is delivered and shown as an internal error
       {"the printer's driver throws", std::nullopt, true, 1},
   };

@@ -200,9 +200,10 @@ TEST(Programmstart, DruckernameNurBeiGemerktemDrucker) {
 
 TEST(Programmstart, EinstellungenAusDerDateiWirken) {
   Startumgebung u;
-  u.Ini("[Warnungen]\nWarnen=-1\nAG=1\nLAZ=1\nWechsel=0\n"
-        "[Starteinstellungen]\nFreibetr=0\nTorte=0\nForm=2\nInsolvenzumlage=0\n"
-        "[VorNach]\nZuschuss=0\nGKV=-1\nFolgejahr=-1\nVWLweg=0\n");
+  u.Ini(
+      "[Warnungen]\nWarnen=-1\nAG=1\nLAZ=1\nWechsel=0\n"
+      "[Starteinstellungen]\nFreibetr=0\nTorte=0\nForm=2\nInsolvenzumlage=0\n"
+      "[VorNach]\nZuschuss=0\nGKV=-1\nFolgejahr=-1\nVWLweg=0\n");
   Lohn* lohn = u.Starten();
   ASSERT_NE(lohn, nullptr);
   const core::Rechenstand& rs = lohn->rs;
@@ -285,8 +286,8 @@ TEST(Programmstart, KnappschaftAusserhalbIhresBereichsGiltAlsVorgabe) {
     float bemessungsgrenze;
   };
   const Case cases[] = {
-      {"7", 0, 7300}, {"2", 0, 7300}, {"32767", 0, 7300}, {"-2", 0, 7300}, {"x", 0, 7300},
-      {"-1", 1, 8950}, {"1", 1, 8950}, {"0", 0, 7300},
+      {"7", 0, 7300}, {"2", 0, 7300},  {"32767", 0, 7300}, {"-2", 0, 7300},
+      {"x", 0, 7300}, {"-1", 1, 8950}, {"1", 1, 8950},     {"0", 0, 7300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wert);
@@ -313,13 +314,23 @@ TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Kinderfreibeträge=0,25", 0, "0"}, {"Kinderfreibeträge=100", 0, "0"}, {"Kinderfreibeträge=99,5", 0, "99,5"},
-      {"Steuerklasse=7", 1, "3"},         {"Steuerklasse=0", 1, "3"},        {"Steuerklasse=6", 1, "6"},
-      {"Neuland=2", 3, "0"},              {"Neuland=1", 3, "1"},
-      {"Land=11", 4, "6"},                {"Land=10", 4, "10"},              {"Neuland=1\nLand=6", 4, "6"},
-      {"Neuland=1\nLand=5", 4, "5"},      {"Neuland=1\nLand=9", 4, "6"},
-      {"SV-Automatik=4", 8, "3"},         {"SV-Automatik=1", 8, "1"},
-      {"Sonder=5", 9, "0"},               {"Sonder=1", 9, "1"},
+      {"Kinderfreibeträge=0,25", 0, "0"},
+      {"Kinderfreibeträge=100", 0, "0"},
+      {"Kinderfreibeträge=99,5", 0, "99,5"},
+      {"Steuerklasse=7", 1, "3"},
+      {"Steuerklasse=0", 1, "3"},
+      {"Steuerklasse=6", 1, "6"},
+      {"Neuland=2", 3, "0"},
+      {"Neuland=1", 3, "1"},
+      {"Land=11", 4, "6"},
+      {"Land=10", 4, "10"},
+      {"Neuland=1\nLand=6", 4, "6"},
+      {"Neuland=1\nLand=5", 4, "5"},
+      {"Neuland=1\nLand=9", 4, "6"},
+      {"SV-Automatik=4", 8, "3"},
+      {"SV-Automatik=1", 8, "1"},
+      {"Sonder=5", 9, "0"},
+      {"Sonder=1", 9, "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
@@ -373,11 +384,12 @@ TEST(Programmstart, EinNeuesProfilWendetMiniJobUndUebergangsbereichAn) {
 
 TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {
   Startumgebung u;
-  u.Ini("[Farben]\nAuswahl=3\n"
-        "[Kammerbeitrag]\nProzent=0.2\nab=1.234.5\n"
-        "[Randeinstellung]\noben=250\nlinks=100\nFontsize=9\nFusszeile=1\nZeile2=Abteilung Lohn\n"
-        "[Arbeitgeber]\nU1=1.5\nBGG=.\nBG-Grenze=90000\n"
-        "[Ordner]\nDaten=/srv/lohn\n");
+  u.Ini(
+      "[Farben]\nAuswahl=3\n"
+      "[Kammerbeitrag]\nProzent=0.2\nab=1.234.5\n"
+      "[Randeinstellung]\noben=250\nlinks=100\nFontsize=9\nFusszeile=1\nZeile2=Abteilung Lohn\n"
+      "[Arbeitgeber]\nU1=1.5\nBGG=.\nBG-Grenze=90000\n"
+      "[Ordner]\nDaten=/srv/lohn\n");
   Lohn* lohn = u.Starten();
   ASSERT_NE(lohn, nullptr);
   const core::Rechenstand& rs = lohn->rs;
@@ -446,16 +458,20 @@ TEST(Programmstart, GleicheTrennzeichenBrechenAb) {
     const std::string z = zeichen;
     EXPECT_EQ(meldung.prompt,
               "Die Ländereinstellungen Ihres Betriebssystems weisen falsche Einstellungen auf!\n"
-              "Ihre Einstellung für das Dezimaltrennzeichen ist \"" + z + "\"\n"
-              "Ihre Einstellung für das 1000er Gruppierungssymbol ist auch \"" + z + "\"\n"
-              "Bitte korrigieren Sie diese Einstellung über Einstellungen/Region und Sprache Ihrer "
-              "Arbeitsumgebung in den\n"
-              "Ländereinstellungen. Die falsche Einstellung kann auch in anderen Programmen stören!\n"
-              "\n"
-              "Dezimaltrennzeichen muß Komma sein, und\n"
-              "Symbol für Zifferngruppierung der Punkt!\n"
-              "\n"
-              "Das Programm wird abgebrochen!");
+              "Ihre Einstellung für das Dezimaltrennzeichen ist \"" +
+                  z +
+                  "\"\n"
+                  "Ihre Einstellung für das 1000er Gruppierungssymbol ist auch \"" +
+                  z +
+                  "\"\n"
+                  "Bitte korrigieren Sie diese Einstellung über Einstellungen/Region und Sprache Ihrer "
+                  "Arbeitsumgebung in den\n"
+                  "Ländereinstellungen. Die falsche Einstellung kann auch in anderen Programmen stören!\n"
+                  "\n"
+                  "Dezimaltrennzeichen muß Komma sein, und\n"
+                  "Symbol für Zifferngruppierung der Punkt!\n"
+                  "\n"
+                  "Das Programm wird abgebrochen!");
   }
 }
 
@@ -591,8 +607,9 @@ TEST(Programmstart, UhrBestimmtJahrMonatUndBestelljahr) {
     for (const auto& m : u.doubles.messages.shown) {
       if (m.title == "Bitte beachten!") {
         gemeldet = true;
-        EXPECT_EQ(m.prompt, "Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
-                            "Darum wird jetzt auf das Jahr 2023 eingestellt!");
+        EXPECT_EQ(m.prompt,
+                  "Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
+                  "Darum wird jetzt auf das Jahr 2023 eingestellt!");
         EXPECT_EQ(m.style, msg::kExclamation);
       }
     }

@@ -195,8 +195,9 @@ TEST(Symbolleiste, HinweiseInDerStatuszeile) {
       {8, "Eingabe über Stundenlohnrechner"},
       {9, "Nutzungsbedingungen, Programm-Dateien"},
       {10, "Beenden des Programms!"},
-      {11, "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen (z. B. bei "
-           "Nettolohnvereinbarung)"},
+      {11,
+       "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen (z. B. bei "
+       "Nettolohnvereinbarung)"},
       {12, "Ruft den Taschenrechner des Systems auf"},
       {13, "Eingabe von Versorgungsbezügen bzw. Berechnung von Altersentlastungsbetrag"},
       {14, "Eingabe eines auf der Lohnsteuerkarte eingetragenen Freibetrages"},

@@ -1,6 +1,8 @@
 // The main window's links with other programs, driven headless: the served link fields,
 // the link addresses, the paste and copy commands of "&Fernsteuerung" and the inputs other
 // programs set, through a recording stand-in for the session bus.
+#include "mainwindow/verknuepfungen.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,9 +12,8 @@
 #include <vector>
 
 #include "core/rechnung/neuberechnung.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
-#include "mainwindow/verknuepfungen.hpp"
 #include "platform/services/link_service.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -114,9 +115,9 @@ TEST(Verknuepfungen, OhneSitzungsbusSagenAlleBefehleDassEsKeineGibt) {
     const char* titel;
   };
   const Fall faelle[] = {
-      {&Lohn::mnuDDE_Click, "Einfügen: Brutto"},          {&Lohn::mnuDDEStK_Click, "Einfügen: St.-Klasse"},
-      {&Lohn::mnuDDEKind_Click, "Einfügen: Kinder"},      {&Lohn::mnuDDELohn_Click, "Kopieren: Lohnsteuer"},
-      {&Lohn::mnuDDESoli_Click, "Kopieren: Soli"},        {&Lohn::mnuDDEKi_Click, "Kopieren: Kirchen-St."},
+      {&Lohn::mnuDDE_Click, "Einfügen: Brutto"},     {&Lohn::mnuDDEStK_Click, "Einfügen: St.-Klasse"},
+      {&Lohn::mnuDDEKind_Click, "Einfügen: Kinder"}, {&Lohn::mnuDDELohn_Click, "Kopieren: Lohnsteuer"},
+      {&Lohn::mnuDDESoli_Click, "Kopieren: Soli"},   {&Lohn::mnuDDEKi_Click, "Kopieren: Kirchen-St."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.titel);
@@ -221,8 +222,9 @@ TEST(Verknuepfungen, EingefuegteVerknuepfungUebernimmtDenWertSofort) {
          EXPECT_EQ(m.h.rs.LStKlasse, 1);
          EXPECT_TRUE(m.h.lohn.Steuerklasse(1).value());
        }},
-      {"Kinder 2,7 werden 2,5", &Lohn::mnuDDEKind_Click, "MehrKind", "org.example.Tabelle|/Blatt1!Kinder",
-       Text("2,7"), "2,5", [](MitBus& m) {
+      {"Kinder 2,7 werden 2,5", &Lohn::mnuDDEKind_Click, "MehrKind", "org.example.Tabelle|/Blatt1!Kinder", Text("2,7"),
+       "2,5",
+       [](MitBus& m) {
          // rounded down to halves; the option "mehr" is selected and writes the count back
          EXPECT_EQ(m.h.rs.KfbZahl, 2.5f);
          EXPECT_TRUE(m.h.lohn.Kinder(9).value());

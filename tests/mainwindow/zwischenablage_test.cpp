@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -68,8 +68,8 @@ TEST(Zwischenablage, TexteDesFestenProfils) {
     const char* datei;
   };
   const Fall faelle[] = {
-      {"F5", "freibetraege.txt"}, {"F6", "abgaben.txt"},        {"F7", "beides.txt"},
-      {"F8", "brutto_netto.txt"}, {"F9", "netto.txt"},          {"Shift+F9", "bruttowert.txt"},
+      {"F5", "freibetraege.txt"},    {"F6", "abgaben.txt"}, {"F7", "beides.txt"},
+      {"F8", "brutto_netto.txt"},    {"F9", "netto.txt"},   {"Shift+F9", "bruttowert.txt"},
       {"Ctrl+F9", "lohnsteuer.txt"},
   };
   Kopierprofil h;

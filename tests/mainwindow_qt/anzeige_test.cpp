@@ -3,14 +3,13 @@
 // scheme from its start settings, grabbed to anzeige_<mode>_<scheme>.png in the build tree;
 // the pie chart drawn by Qt Charts, its double click, and its copies as PNG and SVG.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -21,9 +20,9 @@
 #include "platform/canvas/pie_chart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/support/startumgebung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -34,9 +33,12 @@ enum class Modus { Banknote, Torte, Erweitert };
 
 const char* Name(Modus m) {
   switch (m) {
-    case Modus::Banknote: return "banknote";
-    case Modus::Torte: return "torte";
-    case Modus::Erweitert: return "erweitert";
+    case Modus::Banknote:
+      return "banknote";
+    case Modus::Torte:
+      return "torte";
+    case Modus::Erweitert:
+      return "erweitert";
   }
   return "";
 }
@@ -104,8 +106,8 @@ TEST(Anzeige, JederModusInJedemFarbschema) {
       EXPECT_EQ(lohn.rs.FarbAuswahl, schema) << fall;
       const QImage fenster = g.renderer.Grab(lohn);
       ASSERT_FALSE(fenster.isNull()) << fall;
-      EXPECT_TRUE(fenster.save(QString(TARVEX_BINARY_DIR) + "/anzeige_" + Name(modus) + "_" +
-                               QString::number(schema) + ".png"))
+      EXPECT_TRUE(
+          fenster.save(QString(TARVEX_BINARY_DIR) + "/anzeige_" + Name(modus) + "_" + QString::number(schema) + ".png"))
           << fall;
       // Nothing covered, nothing cut.
       EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, lohn, testing::Hauptfensterausnahmen()),
@@ -213,7 +215,8 @@ TEST(Anzeige, ImVergroessertenFensterWaechstDieGrafik) {
   EXPECT_EQ(diagramm->width(), lohn.TortenBreite);
   EXPECT_EQ(diagramm->height(), lohn.TortenHoehe);
   EXPECT_TRUE(g.renderer.Grab(lohn).save(QString(TARVEX_BINARY_DIR) + "/anzeige_torte_vergroessert.png"));
-  EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, lohn, testing::Hauptfensterausnahmen()), std::vector<std::string>{});
+  EXPECT_EQ(testing::Lesbarkeitsmaengel(g.renderer, lohn, testing::Hauptfensterausnahmen()),
+            std::vector<std::string>{});
 }
 
 TEST(Anzeige, DasDiagrammAlsBildSeinerGroesse) {

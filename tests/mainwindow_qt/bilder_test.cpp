@@ -2,13 +2,12 @@
 // desktop's icon theme where a standard name fits and from the program's own drawings
 // otherwise, also on a desktop whose theme lacks a name.
 
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QToolButton>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // of both beside the first picture), every control inside the window, and the 1.5-fold
 // enlargement growing every control with it.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -11,9 +13,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -26,9 +25,9 @@
 #include "platform/forms/menu_item.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/support/startumgebung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {

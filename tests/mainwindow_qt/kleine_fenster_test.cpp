@@ -4,13 +4,12 @@
 // kleine_fenster/ in the build tree; no control covers another and every text fits its
 // control; and the desktop printer service writing the printed order into a PDF file.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,9 +22,9 @@
 #include "platform/forms/command_button.hpp"
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -47,7 +46,6 @@ QImage Abbilden(platform::qt::Renderer& renderer, platform::Form& form, const st
   EXPECT_EQ(testing::Lesbarkeitsmaengel(renderer, form), std::vector<std::string>{}) << name;
   return bild;
 }
-
 
 struct Umgebung {
   Umgebung() {
@@ -219,10 +217,10 @@ TEST(KleineFenster, BestellungAlsPdfDatei) {
     if (f.status == platform::PrintResult::Status::Failed) {
       ASSERT_EQ(meldungen.size(), 1u);
       EXPECT_EQ(meldungen[0].title, "Druckerproblem");
-      EXPECT_EQ(meldungen[0].prompt.rfind("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " +
-                                              std::to_string(f.fehlernummer) + "\n",
-                                          0),
-                0u);
+      EXPECT_EQ(
+          meldungen[0].prompt.rfind(
+              "Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " + std::to_string(f.fehlernummer) + "\n", 0),
+          0u);
     } else {
       EXPECT_TRUE(meldungen.empty());
     }

@@ -10,7 +10,6 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolButton>
-
 #include <algorithm>
 #include <cmath>
 
@@ -68,8 +67,7 @@ std::vector<Sichtbar> SichtbareSteuerelemente(platform::qt::Renderer& renderer, 
   QWidget* fenster = renderer.WidgetOf(form);
   std::vector<Sichtbar> alle;
   for (platform::Control* c : form.controls()) {
-    if (dynamic_cast<platform::MenuItem*>(c) || dynamic_cast<platform::Timer*>(c) ||
-        dynamic_cast<platform::Line*>(c)) {
+    if (dynamic_cast<platform::MenuItem*>(c) || dynamic_cast<platform::Timer*>(c) || dynamic_cast<platform::Line*>(c)) {
       continue;
     }
     QWidget* w = renderer.WidgetOf(*c);
@@ -203,9 +201,8 @@ const Lesbarkeitsausnahmen& Hauptfensterausnahmen() {
   // Without the working-time comparison, toolbar buttons 18 and 23 stand at 6015 and 6370
   // twips, 5 twips closer than their width: a pixel of the enlarged window.
   // The low-wage zone's lines lie on their coloured background.
-  static const Lesbarkeitsausnahmen ausnahmen{{"Abdeckung", "RMChartX1"},
-                                              {"Gleitshape"},
-                                              {{"RMChartX1", "Check1"}, {"Button(18)", "Button(23)"}}};
+  static const Lesbarkeitsausnahmen ausnahmen{
+      {"Abdeckung", "RMChartX1"}, {"Gleitshape"}, {{"RMChartX1", "Check1"}, {"Button(18)", "Button(23)"}}};
   return ausnahmen;
 }
 

@@ -2,11 +2,12 @@
 // every fault is listed once, and what belongs together (a frame and its option), lies
 // wholly beneath a cover or is excepted by name is not.
 
-#include <QImage>
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "platform/forms/option_button.hpp"
 #include "platform/forms/panel.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-
 #include <memory>
 
 #include "mainwindow/programmstart.hpp"

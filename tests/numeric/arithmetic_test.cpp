@@ -1,3 +1,5 @@
+#include "platform/numeric/arithmetic.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,6 @@
 #include <tuple>
 #include <type_traits>
 
-#include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/numeric_error.hpp"
 #include "platform/numeric/rounding.hpp"
 #include "platform/numeric/separators.hpp"
@@ -77,7 +78,7 @@ TEST(ArithmeticTest, SingleWithInt32IsComputedInDouble) {
 TEST(ArithmeticTest, CurrencyWinsOverSingleAndDoubleInSums) {
   const auto sum = Add(Currency::FromRaw(10001), 0.00005);  // 1.0001 + 0.00005 = 1.00015
   static_assert(std::is_same_v<decltype(sum), const Currency>);
-  EXPECT_EQ(sum.Raw(), 10002);                                    // half to even
+  EXPECT_EQ(sum.Raw(), 10002);                                     // half to even
   EXPECT_EQ(Add(Currency::FromRaw(10000), 0.00005).Raw(), 10000);  // half to even
   const auto product = Mul(Currency::FromInt(3), 0.25f);
   static_assert(std::is_same_v<decltype(product), const Currency>);
@@ -130,11 +131,16 @@ void VergleicheMitTypisiert(A a, B b) {
   const auto typisiert = [&](Op op) -> std::optional<Variant> {
     try {
       switch (op) {
-        case Op::Add: return Variant(Add(a, b));
-        case Op::Sub: return Variant(Sub(a, b));
-        case Op::Mul: return Variant(Mul(a, b));
-        case Op::Div: return Variant(Div(a, b));
-        case Op::Pow: return Variant(Pow(a, b));
+        case Op::Add:
+          return Variant(Add(a, b));
+        case Op::Sub:
+          return Variant(Sub(a, b));
+        case Op::Mul:
+          return Variant(Mul(a, b));
+        case Op::Div:
+          return Variant(Div(a, b));
+        case Op::Pow:
+          return Variant(Pow(a, b));
       }
     } catch (const std::exception&) {
     }

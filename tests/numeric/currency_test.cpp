@@ -1,3 +1,5 @@
+#include "platform/numeric/currency.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/numeric/conversions.hpp"
-#include "platform/numeric/currency.hpp"
 #include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::platform {
@@ -61,9 +62,12 @@ struct IntCase {
 
 TEST(ConversionsTest, Int16RoundsHalfToEven) {
   const IntCase cases[] = {
-      {"2.5 down to even", 2.5, 2},   {"3.5 up to even", 3.5, 4},
-      {"-2.5 to even", -2.5, -2},     {"-3.5 to even", -3.5, -4},
-      {"below half", 7.49, 7},        {"top", 32767.4, 32767},
+      {"2.5 down to even", 2.5, 2},
+      {"3.5 up to even", 3.5, 4},
+      {"-2.5 to even", -2.5, -2},
+      {"-3.5 to even", -3.5, -4},
+      {"below half", 7.49, 7},
+      {"top", 32767.4, 32767},
       {"bottom half is even", -32768.5, -32768},
   };
   for (const auto& c : cases) {
@@ -93,9 +97,23 @@ std::optional<int64_t> Raw(auto conversion) {
 
 TEST(CurrencyTest, FromDoubleEqualsTheScaledPathOverManyValues) {
   std::mt19937_64 random(20231214);
-  std::vector<double> werte = {0.0, -0.0, 0.00005, -0.00005, 0.00015, 0.00025, 2.5e-5, 1e-300,
-                               922337203685477.5807, -922337203685477.5808, 922337203685477.58,
-                               922337203685477.6, -922337203685477.6, 1e16, HUGE_VAL, -HUGE_VAL, NAN};
+  std::vector<double> werte = {0.0,
+                               -0.0,
+                               0.00005,
+                               -0.00005,
+                               0.00015,
+                               0.00025,
+                               2.5e-5,
+                               1e-300,
+                               922337203685477.5807,
+                               -922337203685477.5808,
+                               922337203685477.58,
+                               922337203685477.6,
+                               -922337203685477.6,
+                               1e16,
+                               HUGE_VAL,
+                               -HUGE_VAL,
+                               NAN};
   for (int i = 0; i < 200000; ++i) {
     werte.push_back(std::bit_cast<double>(random()));
     const auto n = static_cast<int64_t>(random() % 2000000000) - 1000000000;

@@ -1,14 +1,15 @@
+#include "platform/numeric/decimal_digits.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/numeric_error.hpp"
 
@@ -66,8 +67,8 @@ TEST(SignificantDigitsTest, TiesAndBoundariesOfSingles) {
   EXPECT_EQ(Show(SignificantOf(15.9f)), "159e-1");
   EXPECT_EQ(Show(SignificantOf(-0.285f)), "-285e-3");
   EXPECT_EQ(Show(SignificantOf(-0.0f)), "0e0");
-  for (float f : {0.5f, 1.0f, 9.999999f, 10.0f, 0.1f, 1e-5f, 99999.99f, 999999.9f, 9999999.0f,
-                  1e7f, 3.4e38f, FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 1e-40f, 8.796093e12f, 9.9999e12f}) {
+  for (float f : {0.5f, 1.0f, 9.999999f, 10.0f, 0.1f, 1e-5f, 99999.99f, 999999.9f, 9999999.0f, 1e7f, 3.4e38f, FLT_MAX,
+                  FLT_MIN, FLT_TRUE_MIN, 1e-40f, 8.796093e12f, 9.9999e12f}) {
     ExpectSingle(f);
     ExpectSingle(-f);
   }
@@ -79,8 +80,8 @@ TEST(SignificantDigitsTest, TiesAndBoundariesOfDoubles) {
   EXPECT_EQ(Show(SignificantOf(123456789012345.5)), "123456789012346e0");
   EXPECT_EQ(Show(SignificantOf(0.1)), "1e-1");
   EXPECT_EQ(Show(SignificantOf(1.005)), "1005e-3");
-  for (double d : {0.5, 1.0, 2.0 / 3, 1e15, 1e-18, 1e-19, 1e-300, 1e300, DBL_MAX, DBL_MIN,
-                   5e-324, 3000.13, 0.0735 * 3000.13, 8.796093022208e12, 1.0 - DBL_EPSILON}) {
+  for (double d : {0.5, 1.0, 2.0 / 3, 1e15, 1e-18, 1e-19, 1e-300, 1e300, DBL_MAX, DBL_MIN, 5e-324, 3000.13,
+                   0.0735 * 3000.13, 8.796093022208e12, 1.0 - DBL_EPSILON}) {
     ExpectDouble(d);
     ExpectDouble(-d);
   }

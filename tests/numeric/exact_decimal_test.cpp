@@ -1,6 +1,7 @@
+#include "platform/numeric/exact_decimal.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::platform {

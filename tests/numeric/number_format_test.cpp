@@ -1,8 +1,8 @@
+#include "platform/numeric/number_format.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/numeric/number_format.hpp"
 
 namespace tarvex::platform {
 namespace {
@@ -66,7 +66,10 @@ TEST(FormatNumberTest, GermanSeparators) {
 
 TEST(FormatNumberTest, OtherSeparatorsArePassedIn) {
   EXPECT_EQ(FormatNumber(1234.5, "Standard", Separators{".", ","}), "1,234.50");
-  EXPECT_EQ(FormatNumber(1234567.0, "Standard", Separators{",", "\xC2\xA0"}), "1\xC2\xA0" "234\xC2\xA0" "567,00");
+  EXPECT_EQ(FormatNumber(1234567.0, "Standard", Separators{",", "\xC2\xA0"}),
+            "1\xC2\xA0"
+            "234\xC2\xA0"
+            "567,00");
 }
 
 struct PlainCase {

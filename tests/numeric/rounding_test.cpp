@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/numeric/rounding.hpp"
+
+#include <gtest/gtest.h>
 
 namespace tarvex::platform {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/qt/conversions.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 
-#include "platform/qt/conversions.hpp"
 #include "platform/qt/desktop_info.hpp"
 #include "platform/qt/file_dialogs.hpp"
 
@@ -39,9 +40,9 @@ TEST(ConversionsTest, ColoursAreBlueGreenRed) {
     QColor expected;
   };
   const Case cases[] = {
-      {0x000000FF, QColor(255, 0, 0)},       // red, the warning colour
-      {0x00FF0000, QColor(0, 0, 255)},       // blue, the weekday
-      {0x00000080, QColor(128, 0, 0)},       // dark red, the date
+      {0x000000FF, QColor(255, 0, 0)},         // red, the warning colour
+      {0x00FF0000, QColor(0, 0, 255)},         // blue, the weekday
+      {0x00000080, QColor(128, 0, 0)},         // dark red, the date
       {0x00FFFFC0, QColor(0xC0, 0xFF, 0xFF)},  // the low-wage zone's background
       {0x000040C0, QColor(0xC0, 0x40, 0x00)},  // the autumn scheme's warning colour
   };
@@ -60,9 +61,12 @@ TEST(ConversionsTest, WindowsFontsMapToTheirFreeFaces) {
     const char* name;
     const char* family;
   };
-  const Case cases[] = {{"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
-                        {"arial", "Liberation Sans"},         {"Courier New", "Liberation Mono"},
-                        {"Times New Roman", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"}};
+  const Case cases[] = {{"MS Sans Serif", "Liberation Sans"},
+                        {"Arial", "Liberation Sans"},
+                        {"arial", "Liberation Sans"},
+                        {"Courier New", "Liberation Mono"},
+                        {"Times New Roman", "Liberation Serif"},
+                        {"DejaVu Sans", "DejaVu Sans"}};
   for (const Case& c : cases) EXPECT_EQ(MappedFamily(c.name), QString::fromLatin1(c.family)) << c.name;
 
   const QFont kommentar = ToQFont(Font{"Courier New", 9.75, false, false, false});
@@ -120,12 +124,21 @@ TEST(ConversionsTest, VirtualKeyCodes) {
     int16_t code;
   };
   const Case cases[] = {
-      {Qt::Key_Q, false, 0, 81},       {Qt::Key_H, false, 0, 72},      {Qt::Key_3, false, 0, 51},
-      {Qt::Key_3, true, 0, 99},        {Qt::Key_F1, false, 0, 112},    {Qt::Key_F2, false, 0, 113},
-      {Qt::Key_F12, false, 0, 123},    {Qt::Key_Delete, false, 0, 46}, {Qt::Key_Return, false, 0, 13},
-      {Qt::Key_Escape, false, 0, 27},  {Qt::Key_Left, false, 0, 37},   {Qt::Key_Backspace, false, 0, 8},
+      {Qt::Key_Q, false, 0, 81},
+      {Qt::Key_H, false, 0, 72},
+      {Qt::Key_3, false, 0, 51},
+      {Qt::Key_3, true, 0, 99},
+      {Qt::Key_F1, false, 0, 112},
+      {Qt::Key_F2, false, 0, 113},
+      {Qt::Key_F12, false, 0, 123},
+      {Qt::Key_Delete, false, 0, 46},
+      {Qt::Key_Return, false, 0, 13},
+      {Qt::Key_Escape, false, 0, 27},
+      {Qt::Key_Left, false, 0, 37},
+      {Qt::Key_Backspace, false, 0, 8},
       // Shift+3 on a German keyboard arrives as "§"; its key position (12) still says 3.
-      {Qt::Key_section, false, 12, 51}, {Qt::Key_section, false, 0, 0},
+      {Qt::Key_section, false, 12, 51},
+      {Qt::Key_section, false, 0, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKey(c.qtKey, c.keypad, c.scanCode), c.code) << c.qtKey;
   EXPECT_EQ(ShiftMask(Qt::ShiftModifier | Qt::ControlModifier), 3);

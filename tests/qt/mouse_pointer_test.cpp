@@ -1,14 +1,13 @@
 // The busy pointer as the application's override cursor: set, nested, and taken back by the
 // guard also when the work in between throws.
 
-#include <gtest/gtest.h>
+#include "platform/qt/mouse_pointer.hpp"
 
-#include <stdexcept>
+#include <gtest/gtest.h>
 
 #include <QCursor>
 #include <QGuiApplication>
-
-#include "platform/qt/mouse_pointer.hpp"
+#include <stdexcept>
 
 namespace tarvex::platform::qt {
 namespace {

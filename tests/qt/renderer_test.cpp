@@ -1,8 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/qt/renderer.hpp"
 
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +21,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
@@ -41,7 +42,6 @@
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/timer.hpp"
-#include "platform/qt/renderer.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace tarvex::platform::qt {
@@ -163,11 +163,11 @@ TEST(RendererTest, EveryControlGetsAWidgetAtItsTwips) {
   };
   // Left/15, top/15, and the right and bottom edges rounded on their own.
   const Case cases[] = {
-      {&probe.Titel, QRect(8, 88, 160, 17)},     // 120, 1320; 2400 x 255: right 2520 -> 168, bottom 1575 -> 105
-      {&probe.Rahmen, QRect(8, 4, 97, 77)},      // 120, 60; 1455 x 1155: right 1575 -> 105, bottom 1215 -> 81
-      {&probe.Klasse(2), QRect(8, 36, 40, 17)},  // 120, 540; 600 x 255 inside the frame
+      {&probe.Titel, QRect(8, 88, 160, 17)},      // 120, 1320; 2400 x 255: right 2520 -> 168, bottom 1575 -> 105
+      {&probe.Rahmen, QRect(8, 4, 97, 77)},       // 120, 60; 1455 x 1155: right 1575 -> 105, bottom 1215 -> 81
+      {&probe.Klasse(2), QRect(8, 36, 40, 17)},   // 120, 540; 600 x 255 inside the frame
       {&probe.Steuern, QRect(200, 88, 123, 20)},  // 3000, 1320; 1845 x 300: right 4845 -> 323, bottom 1620 -> 108
-      {&probe.Regler, QRect(360, 4, 17, 266)},   // 5400, 60; 255 x 3990: right 5655 -> 377, bottom 4050 -> 270
+      {&probe.Regler, QRect(360, 4, 17, 266)},    // 5400, 60; 255 x 3990: right 5655 -> 377, bottom 4050 -> 270
   };
   for (const Case& c : cases) {
     QWidget* w = renderer.WidgetOf(*c.control);
@@ -385,7 +385,7 @@ TEST(RendererTest, MouseEventsReachOnlyTheControlUnderTheMouse) {
   QTest::mouseDClick(renderer.WidgetOf(probe.Rahmen), Qt::LeftButton);
   EXPECT_EQ(bildMoves, 0);
   QTest::mouseClick(renderer.WidgetOf(probe.Bild1), Qt::LeftButton, {}, QPoint(390, 290));
-  const std::vector<std::string> expected = {"Steuern down 2", "Steuern down 1",  "Steuern click", "Titel click",
+  const std::vector<std::string> expected = {"Steuern down 2",  "Steuern down 1", "Steuern click", "Titel click",
                                              "Rahmen dblclick", "Bild1 down",     "Bild1 click"};
   EXPECT_EQ(log, expected);
 }
@@ -462,7 +462,8 @@ TEST(RendererTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
   auto* edit = Widget<QLineEdit>(renderer, probe.Eingabe);
   edit->setFocus();
   QTest::keyClicks(edit, "7");
-  EXPECT_EQ(reported, (std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."}));
+  EXPECT_EQ(reported,
+            (std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."}));
   // A timer's failure is caught where the renderer delivers its tick.
   probe.Zeit.onTimer = [] { throw std::runtime_error("Uhr"); };
   probe.Zeit.SetInterval(1);
@@ -515,7 +516,7 @@ TEST(RendererTest, TheFormPreviewsKeys) {
   QTest::keyClick(edit, Qt::Key_Q);
   QTest::keyClick(edit, Qt::Key_7);
   // The modifier keys go down first, each counting itself as held.
-  const std::vector<std::pair<int, int>> expected = {{17, 2}, {72, 2}, {16, 1}, {17, 3},
+  const std::vector<std::pair<int, int>> expected = {{17, 2}, {72, 2},  {16, 1}, {17, 3},
                                                      {18, 7}, {113, 7}, {81, 0}, {55, 0}};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(probe.Eingabe.text(), "7");

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -20,15 +15,19 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "platform/qt/desktop_info.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/qt/clipboard.hpp"
+#include "platform/qt/desktop_info.hpp"
 #include "platform/qt/input_box.hpp"
-#include "platform/qt/shell.hpp"
 #include "platform/qt/instance_lock.hpp"
 #include "platform/qt/message_box.hpp"
 #include "platform/qt/renderer.hpp"
-#include "platform/forms/form.hpp"
+#include "platform/qt/shell.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -59,17 +58,36 @@ TEST(MessageBoxTest, ButtonsAnswersAndIconsOfEachStyle) {
   using namespace msg;
   const Case cases[] = {
       {"OK only", kOkOnly, {{"OK", kOk}}, QMessageBox::NoIcon, "OK", "OK"},
-      {"OK/Cancel, exclamation", kOkCancel + kExclamation, {{"OK", kOk}, {"Abbrechen", kCancel}},
-       QMessageBox::Warning, "OK", "Abbrechen"},
-      {"abort/retry/ignore, critical", kAbortRetryIgnore + kCritical,
-       {{"Abbrechen", kAbort}, {"Wiederholen", kRetry}, {"Ignorieren", kIgnore}}, QMessageBox::Critical,
-       "Abbrechen", nullptr},
-      {"yes/no/cancel, question, second default", kYesNoCancel + kQuestion + kDefaultButton2,
-       {{"Ja", kYes}, {"Nein", kNo}, {"Abbrechen", kCancel}}, QMessageBox::Question, "Nein", "Abbrechen"},
-      {"yes/no, information, third default on two buttons", kYesNo + kInformation + kDefaultButton3,
-       {{"Ja", kYes}, {"Nein", kNo}}, QMessageBox::Information, "Nein", nullptr},
-      {"retry/cancel", kRetryCancel, {{"Wiederholen", kRetry}, {"Abbrechen", kCancel}}, QMessageBox::NoIcon,
-       "Wiederholen", "Abbrechen"},
+      {"OK/Cancel, exclamation",
+       kOkCancel + kExclamation,
+       {{"OK", kOk}, {"Abbrechen", kCancel}},
+       QMessageBox::Warning,
+       "OK",
+       "Abbrechen"},
+      {"abort/retry/ignore, critical",
+       kAbortRetryIgnore + kCritical,
+       {{"Abbrechen", kAbort}, {"Wiederholen", kRetry}, {"Ignorieren", kIgnore}},
+       QMessageBox::Critical,
+       "Abbrechen",
+       nullptr},
+      {"yes/no/cancel, question, second default",
+       kYesNoCancel + kQuestion + kDefaultButton2,
+       {{"Ja", kYes}, {"Nein", kNo}, {"Abbrechen", kCancel}},
+       QMessageBox::Question,
+       "Nein",
+       "Abbrechen"},
+      {"yes/no, information, third default on two buttons",
+       kYesNo + kInformation + kDefaultButton3,
+       {{"Ja", kYes}, {"Nein", kNo}},
+       QMessageBox::Information,
+       "Nein",
+       nullptr},
+      {"retry/cancel",
+       kRetryCancel,
+       {{"Wiederholen", kRetry}, {"Abbrechen", kCancel}},
+       QMessageBox::NoIcon,
+       "Wiederholen",
+       "Abbrechen"},
   };
   for (const Case& c : cases) {
     BuiltMessageBox built = BuildMessageBox("Bitte beachten", c.style, "Hinweis!");
@@ -206,11 +224,16 @@ TEST(DesktopTest, WithoutANumberLocaleGermanSeparatorsApply) {
     bool none;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, true},          {"", "", "", true},
-      {"C", nullptr, nullptr, true},              {nullptr, "POSIX", nullptr, true},
-      {nullptr, nullptr, "C.UTF-8", true},        {nullptr, nullptr, "C.utf8", true},
-      {nullptr, nullptr, "en_US.UTF-8", false},   {"de_DE.UTF-8", nullptr, "C", false},
-      {"C", "de_DE.UTF-8", nullptr, true},        {nullptr, "de_DE.UTF-8", "C", false},
+      {nullptr, nullptr, nullptr, true},
+      {"", "", "", true},
+      {"C", nullptr, nullptr, true},
+      {nullptr, "POSIX", nullptr, true},
+      {nullptr, nullptr, "C.UTF-8", true},
+      {nullptr, nullptr, "C.utf8", true},
+      {nullptr, nullptr, "en_US.UTF-8", false},
+      {"de_DE.UTF-8", nullptr, "C", false},
+      {"C", "de_DE.UTF-8", nullptr, true},
+      {nullptr, "de_DE.UTF-8", "C", false},
       {nullptr, nullptr, "Cyrl", false},
   };
   for (const Case& c : cases) {
@@ -258,7 +281,7 @@ TEST(InstanceLockTest, ALockLeftByACrashedRunIsTakenOver) {
   QProcess crashed;
   crashed.start(QStringLiteral(TARVEX_LOCK_HOLDER), {path});
   ASSERT_TRUE(crashed.waitForFinished(10000));
-  ASSERT_EQ(crashed.exitCode(), 0);       // it held the lock ...
+  ASSERT_EQ(crashed.exitCode(), 0);      // it held the lock ...
   ASSERT_TRUE(QFileInfo::exists(path));  // ... and left it behind
   QtInstanceLock next(path.toStdString());
   EXPECT_TRUE(next.Acquire());

@@ -2,20 +2,20 @@
 // encoded PNG and bitmap show the window at its size, with its controls' colours; and the
 // modifier keys asked of the desktop.
 
-#include <gtest/gtest.h>
+#include "platform/qt/window_picture.hpp"
 
-#include <cstdint>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "platform/forms/form.hpp"
 #include "platform/forms/panel.hpp"
 #include "platform/qt/renderer.hpp"
-#include "platform/qt/window_picture.hpp"
 
 namespace tarvex::platform::qt {
 namespace {

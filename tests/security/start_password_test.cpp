@@ -49,10 +49,8 @@ TEST(StartPasswordTest, EachCheckGivesItsStateAndWipesTheTypedText) {
       {"a prefix of the password", "Geheim4", RecordOfGeheim(), StartPasswordCheck::kWrong},
       {"nothing typed", "", RecordOfGeheim(), StartPasswordCheck::kWrong},
       {"older scrambled value", "abc123", "abc123", StartPasswordCheck::kLegacy},
-      {"record cut by a 25-character buffer", "Geheim42", RecordOfGeheim().substr(0, 24),
-       StartPasswordCheck::kLegacy},
-      {"record with a damaged salt", "Geheim42", "$argon2id$v=19$m=65536,t=2,p=1$!!!$abc",
-       StartPasswordCheck::kLegacy},
+      {"record cut by a 25-character buffer", "Geheim42", RecordOfGeheim().substr(0, 24), StartPasswordCheck::kLegacy},
+      {"record with a damaged salt", "Geheim42", "$argon2id$v=19$m=65536,t=2,p=1$!!!$abc", StartPasswordCheck::kLegacy},
   };
   for (const Case& c : cases) {
     auto buffer = Typed<32>(c.typed);

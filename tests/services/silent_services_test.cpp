@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/form.hpp"
-#include "platform/forms/form.hpp"
 #include "platform/forms/headless_forms.hpp"
 
 namespace tarvex::platform {

@@ -112,7 +112,8 @@ class Protokoll {
     for (size_t i = eingaben_; i < h_.dienste.inputs.asked.size(); ++i) {
       teile.push_back("InputBox(" + h_.dienste.inputs.asked[i].title + ")");
     }
-    if (h_.dienste.clipboard.text != zwischenablage_) teile.push_back("Zwischenablage(" + h_.dienste.clipboard.text + ")");
+    if (h_.dienste.clipboard.text != zwischenablage_)
+      teile.push_back("Zwischenablage(" + h_.dienste.clipboard.text + ")");
     for (size_t i = gestartet_; i < h_.dienste.shell.started.size(); ++i) {
       teile.push_back("Start(" + h_.dienste.shell.started[i].program + ")");
     }

@@ -32,8 +32,7 @@ class ScriptedInputs : public InputService {
   std::vector<Asked> asked;
   std::deque<InputAnswer> answers;
 
-  InputAnswer InputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override {
+  InputAnswer InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override {
     asked.push_back({prompt, title, defaultText});
     if (answers.empty()) return {defaultText, false};
     InputAnswer answer = answers.front();

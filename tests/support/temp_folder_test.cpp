@@ -32,7 +32,9 @@ TEST(TempFolderTest, FreshFolderRemovedWithItsReadOnlyContents) {
 
 TEST(TempFolderTest, BytesAreWrittenAndReadUnchanged) {
   TempFolder temp;
-  static const char kBytes[] = "Gr\xF6\xDF" "e\r\nZeile\n\0Ende";
+  static const char kBytes[] =
+      "Gr\xF6\xDF"
+      "e\r\nZeile\n\0Ende";
   const std::string bytes(kBytes, sizeof kBytes - 1);
   WriteBytes(temp / "datei", bytes);
   EXPECT_EQ(ReadBytes(temp / "datei"), bytes);

@@ -38,8 +38,8 @@ class ScriptedFileDialogs : public FileDialogService {
     asked.push_back({false, title, filter, folder, {}});
     return Next();
   }
-  std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
-                                      const std::string& folder, const std::string& extension) override {
+  std::optional<std::string> SaveFile(const std::string& title, const std::string& filter, const std::string& folder,
+                                      const std::string& extension) override {
     asked.push_back({true, title, filter, folder, extension});
     return Next();
   }
@@ -224,13 +224,13 @@ struct TestServices {
   TestKeyboardState keyboard;
   TestMousePointer mousePointer;
   TestChartPictures chartPictures;
-  Services services{messages, inputs, files,   clipboard,      shell,    clock,        screen,
-                    locale,   instanceLock, forms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+  Services services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,       locale,
+                    instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures};
 
   // The bundle of these doubles with another window service (the renderer, or a second
   // headless one).
   Services WithForms(FormService& otherForms) {
-    return {messages, inputs,       files,      clipboard, shell,   clock,          screen,   locale,
+    return {messages,     inputs,     files,   clipboard,      shell,    clock,        screen,       locale,
             instanceLock, otherForms, printer, windowPictures, keyboard, mousePointer, chartPictures};
   }
 

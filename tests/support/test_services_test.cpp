@@ -21,11 +21,11 @@ TEST(TestServicesTest, ClockWorksOutTheWeekday) {
   struct Case {
     int year, month, day, weekday;  // 1 Sunday .. 7 Saturday
   } cases[] = {
-      {2000, 1, 1, 7},   // a Saturday
-      {2023, 1, 1, 1},   // a Sunday
-      {1992, 1, 1, 4},   // a Wednesday
-      {2023, 11, 15, 4}, // a Wednesday
-      {2024, 2, 29, 5},  // a Thursday, leap day
+      {2000, 1, 1, 7},    // a Saturday
+      {2023, 1, 1, 1},    // a Sunday
+      {1992, 1, 1, 4},    // a Wednesday
+      {2023, 11, 15, 4},  // a Wednesday
+      {2024, 2, 29, 5},   // a Thursday, leap day
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FixedClock::At(c.year, c.month, c.day).weekday, c.weekday) << c.year << "-" << c.month << "-" << c.day;

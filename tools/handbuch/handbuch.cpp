@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

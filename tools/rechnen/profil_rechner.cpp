@@ -8,11 +8,11 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "core/tarif/betragstext.hpp"
 #include "core/rechnung/grundprofil.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/rechenstand_felder.hpp"
 #include "mainwindow/lohn.hpp"
@@ -63,17 +63,16 @@ struct Profilumgebung {
   platform::SilentServices stumm{fenster};
   platform::InputService& eingaben;
   Meldungsprotokoll meldungen;
-  platform::Services dienste{meldungen,    eingaben,   stumm.files,          stumm.clipboard,
-                             stumm.shell,  stumm.clock,    stumm.screen,         stumm.locale,
-                             stumm.instanceLock, fenster,  stumm.printer,        stumm.windowPictures,
-                             stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
+  platform::Services dienste{
+      meldungen,      eingaben,           stumm.files,        stumm.clipboard, stumm.shell,   stumm.clock,
+      stumm.screen,   stumm.locale,       stumm.instanceLock, fenster,         stumm.printer, stumm.windowPictures,
+      stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
   // A failure inside an event handler ends the profile's computation, reported as a failed
   // profile, not as a message of the window.
   platform::EventFailureReporter abbrechen{[](const std::string& meldung) { throw std::runtime_error(meldung); }};
-
 
   // The documented base profile: core::Grundprofil for January 2023 with the general health
   // rate 14.6 % (before 2009 the rate comes from the rate scroll bar HBildlauf1, which a
@@ -87,7 +86,9 @@ struct Profilumgebung {
   }
 };
 
-std::optional<platform::DecimalDigits> Zahl(const std::string& text) { return platform::ParseLocaleNumber(text, kPunkt); }
+std::optional<platform::DecimalDigits> Zahl(const std::string& text) {
+  return platform::ParseLocaleNumber(text, kPunkt);
+}
 
 constexpr core::Wertebereich kInt16{-32768, 32767};
 constexpr core::Wertebereich kInt32{INT32_MIN, INT32_MAX};
@@ -116,15 +117,18 @@ Ganzzahl GanzzahlLesen(const std::string& text, const platform::Separators& tren
 
 std::string Grund(Ganzzahlfehler fehler) {
   switch (fehler) {
-    case Ganzzahlfehler::keineZahl: return "keine Zahl";
-    case Ganzzahlfehler::nichtGanz: return "keine ganze Zahl";
-    default: return "außerhalb des Wertebereichs";
+    case Ganzzahlfehler::keineZahl:
+      return "keine Zahl";
+    case Ganzzahlfehler::nichtGanz:
+      return "keine ganze Zahl";
+    default:
+      return "außerhalb des Wertebereichs";
   }
 }
 
 std::string Bereichsmeldung(std::string_view name, core::Wertebereich bereich) {
-  return std::string(name) + " muss zwischen " + std::to_string(bereich.von) + " und " +
-         std::to_string(bereich.bis) + " liegen";
+  return std::string(name) + " muss zwischen " + std::to_string(bereich.von) + " und " + std::to_string(bereich.bis) +
+         " liegen";
 }
 
 // Sets a member of the state from its "." text; returns the message for a refused value or
@@ -159,11 +163,20 @@ std::optional<std::string> MitgliedSetzen(Rechenstand& rs, const core::Feld& fel
   if (!zahl) return unlesbar("keine Zahl");
   try {
     switch (feld.typ) {
-      case core::Feldtyp::Variant: *static_cast<Variant*>(ort) = Variant(platform::ToDouble(*zahl)); break;
-      case core::Feldtyp::Single: *static_cast<float*>(ort) = platform::ToSingle(*zahl); break;
-      case core::Feldtyp::Double: *static_cast<double*>(ort) = platform::ToDouble(*zahl); break;
-      case core::Feldtyp::Currency: *static_cast<Currency*>(ort) = platform::ToCurrency(*zahl); break;
-      default: break;
+      case core::Feldtyp::Variant:
+        *static_cast<Variant*>(ort) = Variant(platform::ToDouble(*zahl));
+        break;
+      case core::Feldtyp::Single:
+        *static_cast<float*>(ort) = platform::ToSingle(*zahl);
+        break;
+      case core::Feldtyp::Double:
+        *static_cast<double*>(ort) = platform::ToDouble(*zahl);
+        break;
+      case core::Feldtyp::Currency:
+        *static_cast<Currency*>(ort) = platform::ToCurrency(*zahl);
+        break;
+      default:
+        break;
     }
   } catch (const std::exception&) {
     return unlesbar("außerhalb des Wertebereichs");
@@ -193,7 +206,8 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
     return "";
   };
   auto option = [&](auto& feld, int erstes, int letztes) -> std::string {
-    if (index < erstes || index > letztes) return "Index außerhalb " + std::to_string(erstes) + " bis " + std::to_string(letztes);
+    if (index < erstes || index > letztes)
+      return "Index außerhalb " + std::to_string(erstes) + " bis " + std::to_string(letztes);
     if (wert == "0") return "";
     feld(index).SetValue(true);
     return "";
@@ -209,12 +223,31 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
     if (name == "PfgEingabe") return regler(lohn.PfgEingabe);
     if (name == "HBildlauf1") return regler(lohn.HBildlauf1);
     if (name == "Monatsgeber") return regler(lohn.Monatsgeber);
-    if (name == "KVPLUSCmb") { lohn.KVPLUSCmb.SetText(wert); return ""; }
-    if (name == "PflegeKinderCmb") { lohn.PflegeKinderCmb.SetText(wert); lohn.PflegeKinderCmb.SetListIndex(lohn.PflegeKinderCmb.listIndex()); return ""; }
-    if (name == "Faktorverf") { lohn.Faktorverf.SetText(wert); return ""; }
-    if (name == "MehrKind") { lohn.MehrKind.SetText(wert); return ""; }
-    if (name == "Kommentar") { lohn.Kommentar.SetText(wert); return ""; }
-    if (name == "ID") { lohn.ID.SetText(wert); return ""; }
+    if (name == "KVPLUSCmb") {
+      lohn.KVPLUSCmb.SetText(wert);
+      return "";
+    }
+    if (name == "PflegeKinderCmb") {
+      lohn.PflegeKinderCmb.SetText(wert);
+      lohn.PflegeKinderCmb.SetListIndex(lohn.PflegeKinderCmb.listIndex());
+      return "";
+    }
+    if (name == "Faktorverf") {
+      lohn.Faktorverf.SetText(wert);
+      return "";
+    }
+    if (name == "MehrKind") {
+      lohn.MehrKind.SetText(wert);
+      return "";
+    }
+    if (name == "Kommentar") {
+      lohn.Kommentar.SetText(wert);
+      return "";
+    }
+    if (name == "ID") {
+      lohn.ID.SetText(wert);
+      return "";
+    }
     if (name == "PVP") return haken(lohn.PVP);
     if (name == "Kindgeldwahl") return haken(lohn.Kindgeldwahl);
     if (name == "ZTAB") return haken(lohn.ZTAB);
@@ -270,11 +303,31 @@ std::string Punktzahl(const Variant& v) { return platform::PlainNumberText(v, kP
 Profilergebnis Ergebnis(const core::LohnBasis& l, const core::Rechenstand& rs) {
   Profilergebnis e;
   auto text = [&](const std::string& name, const std::string& wert) { e.werte.emplace_back(name, wert); };
-  for (const platform::Panel* p : {&l.BruttoEinkommen, &l.VorteilsGeld, &l.Steuern, &l.SoliBei, &l.KirchSteuer,
-                             &l.PauschAnz, &l.KrankBei, &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei, &l.VermLeistu,
-                             &l.SonstigZuegli, &l.NettoE, &l.NettoP, &l.VL, &l.Prozent, &l.AlterWert,
-                             &l.SonstFreiBetrag, &l.Kinderfreibetraege, &l.Vorsorgepauschale, &l.Sonderausgaben,
-                             &l.Werbungskosten, &l.Haushaltsfreibetrag, &l.Grundfreibetrag, &l.SummeFreibetraege}) {
+  for (const platform::Panel* p : {&l.BruttoEinkommen,
+                                   &l.VorteilsGeld,
+                                   &l.Steuern,
+                                   &l.SoliBei,
+                                   &l.KirchSteuer,
+                                   &l.PauschAnz,
+                                   &l.KrankBei,
+                                   &l.RentBei,
+                                   &l.ArbeitslosBei,
+                                   &l.PflegeBei,
+                                   &l.VermLeistu,
+                                   &l.SonstigZuegli,
+                                   &l.NettoE,
+                                   &l.NettoP,
+                                   &l.VL,
+                                   &l.Prozent,
+                                   &l.AlterWert,
+                                   &l.SonstFreiBetrag,
+                                   &l.Kinderfreibetraege,
+                                   &l.Vorsorgepauschale,
+                                   &l.Sonderausgaben,
+                                   &l.Werbungskosten,
+                                   &l.Haushaltsfreibetrag,
+                                   &l.Grundfreibetrag,
+                                   &l.SummeFreibetraege}) {
     text(p->name(), p->caption());
   }
   for (int i = 0; i <= 7; ++i) {
@@ -338,8 +391,8 @@ void Profilrechner::Ausgeben(const Profilergebnis& ergebnis, std::ostream& aus, 
   aus << '\n';
 }
 
-int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus,
-                               std::ostream& fehler, bool csv) {
+int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler,
+                               bool csv) {
   int uebersprungen = 0;
   int nummer = 0;
   std::vector<Zeile> profil;

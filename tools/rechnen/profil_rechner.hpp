@@ -32,8 +32,7 @@ Profilergebnis Ergebnis(const core::LohnBasis& lohn, const core::Rechenstand& rs
 // skipped; the return value counts the skipped profiles.
 class Profilrechner {
  public:
-  int Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler,
-                  bool csv);
+  int Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler, bool csv);
   // Called with each computed profile's window before its results are written.
   std::function<void(mainwindow::Lohn&)> nachBerechnung;
   // Answers the input boxes of the computed windows; without it each box answers its default.
