@@ -8,18 +8,6 @@
 
 namespace tarvex::platform::qt {
 
-Qt::Alignment ToQtAlignment(Alignment a) {
-  switch (a) {
-    case Alignment::Left:
-      return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::Right:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::Centre:
-      break;
-  }
-  return Qt::AlignCenter;
-}
-
 void SetColours(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
   QPalette palette = w->palette();
   bool differs = false;

@@ -14,10 +14,9 @@
 #include <utility>
 
 #include "platform/forms/label.hpp"
+#include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {
-
-Qt::Alignment ToQtAlignment(Alignment a);
 
 // Sets palette colours only where they differ, so an unchanged sync causes no repaint.
 void SetColours(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles);

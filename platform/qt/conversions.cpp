@@ -80,6 +80,18 @@ QColor ToQColor(Colour colour) {
                 static_cast<int>((colour >> 16) & 0xFFu));
 }
 
+Qt::Alignment ToQtAlignment(Alignment a) {
+  switch (a) {
+    case Alignment::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+      break;
+  }
+  return Qt::AlignCenter;
+}
+
 QString MappedFamily(const std::string& family) {
   const QString name = ToQString(family).trimmed();
   const QString lower = name.toLower();

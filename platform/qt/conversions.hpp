@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/label.hpp"
 
 class QKeyEvent;
 
@@ -34,6 +35,10 @@ QColor ToQColor(Colour colour);
 // which has Arial's advance widths, so a caption takes the room its twips rectangle was
 // laid out for. Sizes stay in points: at the designed 8.25 points every caption of the
 // windows fits its control.
+// A caption's alignment: left and right centred vertically, as the desktop's labels and
+// panels draw them.
+Qt::Alignment ToQtAlignment(Alignment a);
+
 QString MappedFamily(const std::string& family);
 QFont ToQFont(const Font& font);
 

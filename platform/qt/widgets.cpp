@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/qt/canvas_painter.hpp"
+#include "platform/qt/conversions.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -25,18 +26,6 @@ void DrawBevel(QPainter& p, QRect& r, Panel::Bevel bevel, const QPalette& palett
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
   r.adjust(1, 1, -1, -1);
-}
-
-Qt::Alignment ToQtAlignment(Alignment a) {
-  switch (a) {
-    case Alignment::Left:
-      return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::Right:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case Alignment::Centre:
-      break;
-  }
-  return Qt::AlignCenter;
 }
 
 }  // namespace
