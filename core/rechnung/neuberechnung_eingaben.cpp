@@ -186,6 +186,22 @@ void LaufentgeltUndVersorgung(Rechenstand& rs) {
   }
 }
 
+}  // namespace
+
+PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs) {
+  const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // flat wage tax in hundredths
+  const auto traegt = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
+  return {
+      Div(Mul(f, traegt), int16_t{100}),
+      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht), int16_t{100}),
+      Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})), int16_t{100}),
+              rs.PauschAltRecht),
+          rs.KiStPauschalPflicht),
+  };
+}
+
+namespace {
+
 // Under the flat-tax law a contribution paid by salary waiver leaves the taxable pay, the
 // part above the cap paid in addition joins it, and under the old rules the flat taxes the
 // employee bears are deducted too.
@@ -198,18 +214,10 @@ void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
     const float ueber = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
     k.lauf.DVUeberschuss = ueber > 0 ? ueber : 0.0f;
   }
-  const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // in hundredths
-  const auto b = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
-  const float lohnsteuer = Div(Mul(f, b), int16_t{100});
-  const float soli =
-      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht), int16_t{100});
-  const float kirche =
-      Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})), int16_t{100}),
-              rs.PauschAltRecht),
-          rs.KiStPauschalPflicht);
+  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
   rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
-                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(kirche) -
-                       Currency::FromSingle(soli) - Currency::FromSingle(lohnsteuer);
+                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(p.kirche) -
+                       Currency::FromSingle(p.soli) - Currency::FromSingle(p.lohnsteuer);
 }
 
 // ---- Annual wage and its steps; Vorsorgepauschale ----------------------------------------

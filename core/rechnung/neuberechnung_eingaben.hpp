@@ -11,4 +11,13 @@ namespace tarvex::core {
 // annual wage and its steps; Vorsorgepauschale; allowance panels; annual taxable incomes.
 void Eingabestufe(Rechenkontext& k);
 
+// The flat wage tax, surcharge and church tax of a direct-insurance contribution that the
+// employee bears under the old rules (in the calculation year's currency).
+struct PauschalsteuernAN {
+  float lohnsteuer;
+  float soli;
+  float kirche;
+};
+PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs);
+
 }  // namespace tarvex::core

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
@@ -243,16 +244,8 @@ void MinijobOhneLohnsteuer(Rechenkontext& k) {
 // The flat taxes on a direct-insurance contribution above the cap that the employee bears
 // under the old rules, with the contribution itself: they leave the year's taxable wage.
 float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
-  const float f = Int(Mul(rs.PauschalBasis, rs.PauschalsteuerSatz));  // flat wage tax in hundredths
-  const int16_t traegt = static_cast<int16_t>(rs.PauschAltRecht * rs.PauschalStAN);
-  const float t = Div(Mul(f, traegt), int16_t{100});
-  const float s =
-      Div(Mul(Int(Div(Mul(Mul(f, rs.SoliSatz), rs.PauschalStAN), int16_t{100})), rs.PauschAltRecht), int16_t{100});
-  const float kist =
-      Mul(Mul(Div(Int(Div(Mul(Mul(f, rs.KiStPauschalSatz), rs.PauschalStAN), int16_t{100})), int16_t{100}),
-              rs.PauschAltRecht),
-          rs.KiStPauschalPflicht);
-  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, kist), s), t));
+  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
+  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, p.kirche), p.soli), p.lohnsteuer));
 }
 
 // The cent amount a one-off payment shows: the single's 7 significant digits rounded to
