@@ -1,0 +1,53 @@
+#include "dialogs/betragsfelder.hpp"
+
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/variant.hpp"
+
+namespace tarvex::dialogs {
+
+namespace {
+constexpr int16_t kRuecktaste = 8;
+}
+
+void Ziffernfilter(int16_t& KeyAscii, bool minus) {
+  const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
+  if (ziffer || KeyAscii == kRuecktaste || KeyAscii == ',' || KeyAscii == '.' || (minus && KeyAscii == '-')) return;
+  KeyAscii = 0;
+}
+
+bool LeerZuNull(platform::TextBox& feld) {
+  if (!feld.text().empty()) return false;
+  feld.SetText("0");
+  return true;
+}
+
+bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bool minus) {
+  if (LeerZuNull(feld)) return true;
+  if (platform::IsStrictAmountPrefix(feld.text(), trenner, minus)) return false;
+  std::string text = feld.text();
+  // Drop the last character, whole when it is a multi-byte one.
+  size_t ende = text.size() - 1;
+  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+  text.erase(ende);
+  feld.selStart = static_cast<int>(text.size());
+  feld.SetText(text);
+  feld.selStart = static_cast<int>(feld.text().size());
+  return true;
+}
+
+std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus) {
+  const auto ziffern = platform::ParseStrictAmount(text, trenner, minus);
+  if (!ziffern) return std::nullopt;
+  return platform::ToDouble(*ziffern);
+}
+
+std::string Zahltext(float wert, const platform::Separators& trenner) {
+  return platform::PlainNumberText(platform::Variant(wert), trenner);
+}
+
+std::string Zahltext(double wert, const platform::Separators& trenner) {
+  return platform::PlainNumberText(platform::Variant(wert), trenner);
+}
+
+}  // namespace tarvex::dialogs

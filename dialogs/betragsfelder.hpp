@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/forms/text_box.hpp"
+#include "platform/numeric/separators.hpp"
+
+namespace tarvex::dialogs {
+
+// The rules the amount boxes of the input windows share.
+
+// Key filter of the amount boxes: a typed key other than a digit, backspace, "," or "." is
+// dropped (KeyAscii becomes 0); `minus` also lets "-" through.
+void Ziffernfilter(int16_t& KeyAscii, bool minus = false);
+
+// Change rule "empty to zero": an empty box gets "0" (which runs its change handler again).
+// True when it did.
+bool LeerZuNull(platform::TextBox& feld);
+
+// Change rule of the boxes that clean up their input: an empty box gets "0"; a text that no
+// further typing makes an amount loses its last character, the caret at its end (each
+// change runs the handler again, so a pasted text shrinks until it is one). True when the
+// text was changed (the handler that called it then returns: the nested run did the rest).
+bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bool minus = false);
+
+// The number of a box's text by the strict amount parser; nothing for text that is none.
+std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus = false);
+
+// A number as the boxes show it: its shortest text as a single, the user's decimal sign,
+// no grouping ("14,6", "0", "1234,5").
+std::string Zahltext(float wert, const platform::Separators& trenner);
+std::string Zahltext(double wert, const platform::Separators& trenner);
+
+}  // namespace tarvex::dialogs
