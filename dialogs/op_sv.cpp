@@ -30,9 +30,8 @@ constexpr pf::Colour kSchwarz = 0x00000000;
 // The state lists: LandNamen holds the six eastern states first, then the eleven western.
 constexpr int kOstLaender = 6;
 constexpr int kWestLaender = 11;
-constexpr int16_t kSachsen = 3;                // East list
-constexpr int16_t kSachsenAnhalt = 4;          // East list
-constexpr int16_t kNiedersachsen = 6;          // West list
+constexpr int16_t kMecklenburgVorpommern = 2, kSachsen = 3, kSachsenAnhalt = 4, kThueringen = 5;  // East list
+constexpr int16_t kNiedersachsen = 6;                                                             // West list
 constexpr int16_t kBremen = 3, kSaarland = 9;  // West list: the states with an employee chamber
 
 // The year's parameters, with the care label's colour the year setter asks for.
@@ -68,8 +67,8 @@ Landesvorgaben VorgabenDesLandes(const Rechenstand& rs, int16_t landNeu, int16_t
     // Every eastern state: 9 %, flat 5 %; a minimum-amount church tax in Saxony and
     // Thuringia, and in euro also in Mecklenburg-Vorpommern and Saxony-Anhalt.
     double miniBeKir = 0;
-    if (landIndex == 3 || landIndex == 5) miniBeKir = sechzig;
-    if ((landIndex == 2 || landIndex == 4) && !dm) miniBeKir = 0.30;
+    if (landIndex == kSachsen || landIndex == kThueringen) miniBeKir = sechzig;
+    if ((landIndex == kMecklenburgVorpommern || landIndex == kSachsenAnhalt) && !dm) miniBeKir = 0.30;
     return {true, kPau5, miniBeKir, 0, false};
   }
   switch (landIndex) {
