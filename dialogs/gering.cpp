@@ -62,6 +62,11 @@ int16_t Gleitzonengrenze(const core::Rechenstand& rs) {
   return rs.JahrCode <= JC(2012) ? int16_t{800} : int16_t{850};
 }
 
+// The employee's pension top-up of a mini-job exists from 1999; the note that it reaches the
+// transition zone too holds from the zone's start in April 2003 until September 2022.
+bool AufstockungMoeglich(const core::Rechenstand& rs) { return rs.JahrCode >= JC(1999); }
+bool GleitzonenhinweisGilt(const core::Rechenstand& rs) { return AbMonat(rs, 2003, 4) && !AbMonat(rs, 2022, 10); }
+
 }  // namespace
 
 gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
@@ -165,7 +170,7 @@ void gering::Form_Load() {
     Bezeichnung1(2).SetCaption("keine Lohnsteuerkarte, Zahlung durch AG");
     SVvar(kHaushalt).SetEnabled(true);
     CkMiniJob.SetVisible(true);
-    Bezeichnung2(5).SetVisible(!AbMonat(rs, 2022, 10));
+    Bezeichnung2(5).SetVisible(GleitzonenhinweisGilt(rs));
   }
 
   if (rs.JahrCode <= JC(2012)) {
@@ -197,10 +202,6 @@ void gering::Form_Load() {
   CkMiniJob.SetValue(Haken(rs.GleitzoneAn));
   Rente75.SetValue(Haken(rs.MiniJobRVAufstockung));
 
-  // The top-up's note names the transition zone, which the top-up no longer reaches from
-  // October 2022.
-  if (AbMonat(rs, 2022, 10)) Bezeichnung2(5).SetVisible(false);
-
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips) {
     borderStyle = pf::BorderStyle::Sizable;
@@ -224,10 +225,10 @@ void gering::SVvar_Click(int16_t Index) {
   SVWahl = Index;
   core::Rechenstand& rs = lohn_.rs;
   if (Index == 0 || Index == 1 || Index == kHaushalt) {
-    Rente75.SetVisible(true);
-    // The note that the top-up reaches the transition zone too stays hidden from October 2022,
-    // after a later choice as after the loading.
-    Bezeichnung2(5).SetVisible(!AbMonat(rs, 2022, 10));
+    // Before 1999 the box stays hidden, as the loading hid it; the note shows only while it
+    // holds, after a later choice as after the loading.
+    Rente75.SetVisible(AufstockungMoeglich(rs));
+    Bezeichnung2(5).SetVisible(AufstockungMoeglich(rs) && GleitzonenhinweisGilt(rs));
     Rente75.SetCaption(Aufstockungstext(Index));
     return;
   }

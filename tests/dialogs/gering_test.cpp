@@ -86,8 +86,9 @@ TEST(Geringfuegigkeit, BeschriftungenNachZeitraum) {
       // 1998: the stored 0 becomes "SV-frei", which hides the top-up box and its note
       {1998, 1, 620, "620 DM", "1998: Optionen unterhalb 620 DM", kAlt0, kAlt1, kStFrei, kPauschal, kFrei,
        kOhneFreistellung, false, false, k400, false, false, k66},
+      // before April 2003 there is no transition zone for the note to name
       {2003, 3, 325, "325  €", "2003: Optionen unterhalb 325  €", kAlt0, kAlt1, kStFrei, kPauschal, kFrei,
-       kOhneFreistellung, false, false, k400, false, true, k66},
+       kOhneFreistellung, false, false, k400, false, false, k66},
       {2003, 4, 400, "400  €", "2003: Optionen unterhalb 400  €", k2003, kAlt1, kZwei, kZwanzig, kDurchAG, kOhneKarte,
        true, true, k400, false, true, k66},
       {2005, 6, 400, "400  €", "2005: Optionen unterhalb 400  €", k2003, kAlt1, kZwei, kZwanzig, kDurchAG, kOhneKarte,
@@ -152,23 +153,24 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
     int16_t svGespeichert, stGespeichert;
     int svGewaehlt, stGewaehlt;  // also the state's values after cancel
     bool vor1999;                // tax option 0 and social-insurance options 0-2 disabled
+    bool aufstockung;            // the top-up box shown (it exists from 1999, for the flat variants)
     int16_t geaendert;
   };
   const Fall faelle[] = {
       // Before 1999 pay below the limit was free of contributions and taxed flat.
-      {"1998 flat variants become SV-free and flat taxation", 1998, 1, 0, 0, 4, 2, true, 1},
-      {"1998 variant 1 stays though disabled", 1998, 1, 1, 1, 1, 1, true, 0},
-      {"1998 variant 2 stays, the tax option 0 becomes 2", 1998, 1, 2, 0, 2, 2, true, 1},
-      {"1998 low-earner rule and flat taxation unchanged", 1998, 1, 3, 2, 3, 2, true, 0},
-      {"1999 keeps the flat variants", 1999, 1, 0, 0, 0, 0, false, 0},
+      {"1998 flat variants become SV-free and flat taxation", 1998, 1, 0, 0, 4, 2, true, false, 1},
+      {"1998 variant 1 stays though disabled", 1998, 1, 1, 1, 1, 1, true, false, 0},
+      {"1998 variant 2 stays, the tax option 0 becomes 2", 1998, 1, 2, 0, 2, 2, true, false, 1},
+      {"1998 low-earner rule and flat taxation unchanged", 1998, 1, 3, 2, 3, 2, true, false, 0},
+      {"1999 keeps the flat variants", 1999, 1, 0, 0, 0, 0, false, true, 0},
       // The household variant exists from April 2003.
-      {"March 2003 household variant becomes 0", 2003, 3, 5, 1, 0, 1, false, 1},
-      {"2002 household variant becomes 0", 2002, 6, 5, 0, 0, 0, false, 1},
-      {"April 2003 household variant stays", 2003, 4, 5, 1, 5, 1, false, 0},
+      {"March 2003 household variant becomes 0", 2003, 3, 5, 1, 0, 1, false, true, 1},
+      {"2002 household variant becomes 0", 2002, 6, 5, 0, 0, 0, false, true, 1},
+      {"April 2003 household variant stays", 2003, 4, 5, 1, 5, 1, false, true, 0},
       // Outside the option arrays: the design's options 0 and 0, then the year's remaps.
-      {"2023 variants 6 and 3", 2023, 1, 6, 3, 0, 0, false, 1},
-      {"2023 negative variants", 2023, 1, -1, -1, 0, 0, false, 1},
-      {"1998 variants 9 and 5, then the early-year remaps", 1998, 1, 9, 5, 4, 2, true, 1},
+      {"2023 variants 6 and 3", 2023, 1, 6, 3, 0, 0, false, true, 1},
+      {"2023 negative variants", 2023, 1, -1, -1, 0, 0, false, true, 1},
+      {"1998 variants 9 and 5, then the early-year remaps", 1998, 1, 9, 5, 4, 2, true, false, 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -185,6 +187,7 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
     EXPECT_EQ(g.Steuervar(0).enabled, !f.vor1999);
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(g.SVvar(i).enabled, !f.vor1999) << "SVvar " << i;
     EXPECT_TRUE(g.SVvar(3).enabled && g.SVvar(4).enabled && g.Steuervar(1).enabled && g.Steuervar(2).enabled);
+    EXPECT_EQ(g.Rente75.visible, f.aufstockung);
     g.Befehl1(0).Click();
     EXPECT_FALSE(g.loaded());
     EXPECT_EQ(h.rs.MiniJobSVArt, f.svGewaehlt);
@@ -240,6 +243,7 @@ TEST(Geringfuegigkeit, VariantenOhneAufstockungLoeschenSieSofort) {
   };
   // Stored: variant 0 with the top-up (-1).
   const Fall faelle[] = {
+      {"2002 flat variant 1 keeps it, no zone for the note yet", 2002, 1, {1}, true, false, -1, 0},
       {"2022/9 flat variant 1 keeps it", 2022, 9, {1}, true, true, -1, 0},
       {"2022/9 household variant keeps it", 2022, 9, {5}, true, true, -1, 0},
       {"2022/9 regular contributions clear it", 2022, 9, {2}, false, false, 0, 1},
