@@ -7,19 +7,15 @@
 #include "dialogs/gering.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/tarif/kalender.hpp"
-#include "platform/forms/layout_dump.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
-#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::dialogs {
 namespace {
@@ -529,18 +525,9 @@ TEST(Geringfuegigkeit, ModalOhneSchliessfeldNurUeberSeineKnoepfe) {
 }
 
 TEST(Geringfuegigkeit, LayoutWieEntworfen) {
-  // The layout dump of a fresh window against tests/golden/forms/gering.txt; after a
-  // deliberate layout change TARVEX_FORMEN_SCHREIBEN=1 rewrites it for review.
   Hauptfenster h;
   gering g(h.lohn);
-  const std::filesystem::path pfad = support::GoldenFolder("forms") / "gering.txt";
-  const std::string ist = pf::LayoutDump(g);
-  const char* schreiben = ::getenv("TARVEX_FORMEN_SCHREIBEN");
-  if (schreiben && std::string(schreiben) == "1") {
-    support::WriteBytes(pfad, ist);
-    return;
-  }
-  EXPECT_TRUE(support::MatchesGolden(ist, pfad));
+  EXPECT_TRUE(support::MatchesFormDump(g, "gering"));
 }
 
 }  // namespace
