@@ -10,6 +10,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
+#include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -323,6 +324,13 @@ void Op::SatzArbeitslos_DblClick() {
 void Op::SatzKrank_Change() { Erstattung_rechnen(lohn_.rs.SVAutoModus); }
 
 void Op::BemKrank_Change() { Freiwilligenwerte_zeigen(); }
+
+void Op::Befehl2_Click() {
+  // The settings dialog stays shown behind the mini-job options: hiding a modal window would
+  // end it.
+  gering fenster(lohn_);
+  lohn_.dienste.forms.ShowModal(fenster);
+}
 
 void Op::KVP_Click() {
   // Display only: the employee's extra health rate cannot be switched here.

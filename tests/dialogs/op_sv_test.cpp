@@ -432,6 +432,23 @@ TEST(SVReiter, PflegeUndArbeitslosenSatzDoppelklick) {
   }
 }
 
+// ---- Mini-job options ---------------------------------------------------------------------------
+
+TEST(SVReiter, GeringfuegigkeitsoptionenOeffnenModalVorDemSichtbarenDialog) {
+  SVReiter t;
+  t.op.SetVisible(true);
+  const size_t vorher = t.h.dienste.forms.calls.size();
+  t.op.Befehl2.Click();
+  std::vector<std::string> aufrufe;
+  for (size_t i = vorher; i < t.h.dienste.forms.calls.size(); ++i) {
+    aufrufe.push_back(t.h.dienste.forms.calls[i].what + "(" + t.h.dienste.forms.calls[i].form + ")");
+  }
+  ASSERT_FALSE(aufrufe.empty());
+  EXPECT_EQ(aufrufe.front(), "ShowModal(gering)");
+  for (const std::string& aufruf : aufrufe) EXPECT_EQ(aufruf.find("(Op)"), std::string::npos) << aufruf;
+  EXPECT_TRUE(t.op.visible);
+}
+
 // ---- Hints --------------------------------------------------------------------------------------
 
 TEST(SVReiter, HinweiseDerSatzfelderFolgenIhremWert) {
