@@ -41,11 +41,6 @@ void JahrParameterSetzen(mainwindow::Lohn& lohn) {
   if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
 }
 
-// The civil servants' table keeps every contribution rate at 0; an old-age pensioner pays no
-// pension and unemployment contributions. A rate switched back on stays 0 for them.
-bool Beamter(const Rechenstand& rs) { return rs.BeamtenSVfrei == 2; }
-bool Altersrentner(const Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
-
 // What choosing a state presets on the church-tax and levy tabs.
 struct Landesvorgaben {
   bool neunProzent;     // church rate 9 %, else 8 %
@@ -262,7 +257,7 @@ void Op::SatzKrank_DblClick() {
     rs.KVSatzMerk = rs.BeitrSatzKV;
     rs.BeitrSatzKV = 0;
     rs.BeitrSatzKVZusatz = 0;
-  } else if (!Beamter(rs)) {
+  } else {
     // From 2009 the law sets one general rate (reduced for old-age pensioners); before, each
     // insurer had its own, and the last one shown comes back. The extra rate stays off.
     if (rs.JahrCode >= JC(2009)) {
@@ -280,7 +275,7 @@ void Op::SatzPflege_DblClick() {
   if (rs.BeitrSatzPV > 0) {
     rs.BeitrSatzPV = 0;
     rs.PVSatzAn = 0;
-  } else if (!Beamter(rs)) {
+  } else {
     rs.BeitrSatzPV = rs.JahrCode == JC(1996) ? rs.PVSatz1996 : rs.PVSatzJahr;
     rs.PVSatzAn = 1;
   }
@@ -295,7 +290,7 @@ void Op::SatzRente_DblClick() {
     rs.KnappZuschlagSatz = 0;
     rs.RVSatzAn = 0;
     rs.KnappSatzAn = 0;
-  } else if (!Beamter(rs) && !Altersrentner(rs)) {
+  } else {
     const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
     // The pension rate fell on 1 April 1999: that year's rate follows the month.
     rs.BeitrSatzRV = rs.JahrCode == JC(1999) ? rs.RVSatz1999 : rs.tabellen.JahrRVSatz[jahr];
@@ -314,7 +309,7 @@ void Op::SatzArbeitslos_DblClick() {
   if (rs.BeitrSatzAV > 0) {
     rs.BeitrSatzAV = 0;
     rs.AVSatzAn = 0;
-  } else if (!Beamter(rs) && !Altersrentner(rs)) {
+  } else {
     rs.BeitrSatzAV = rs.tabellen.JahrAVSatz[Jahrestabellen::JahrIndex(rs.JahrCode)];
     rs.AVSatzAn = 1;
   }

@@ -304,7 +304,8 @@ TEST(SVReiter, PendlerWortZeigtJedeAbweichungVomWohngebiet) {
 // ---- Rates switched off and on ------------------------------------------------------------------
 
 // The general health rate from 2009 by law (reduced for old-age pensioners: Alter64 and
-// AltersrentenBezug), before 2009 the insurer's rate last shown; a civil servant's stays 0.
+// AltersrentenBezug), before 2009 the insurer's rate last shown. The user's double click
+// restores a rate also for a civil servant (only the automatic restores keep theirs at 0).
 TEST(SVReiter, KrankenSatzDoppelklickSchaltetAbUndAufDenStandard) {
   struct Fall {
     int jahr;
@@ -325,7 +326,7 @@ TEST(SVReiter, KrankenSatzDoppelklickSchaltetAbUndAufDenStandard) {
       {2023, 1, false, false, 14.6f, "0", "14,6"},  //
       {2008, 1, false, false, 13.9f, "0", "13,9"},  // before 2009: the rate last shown
       {2008, 1, true, false, 13.9f, "0", "13,9"},   //
-      {2023, 1, false, true, 0.0f, "0", "0"},       // civil servant: stays off
+      {2023, 1, false, true, 14.6f, "0", "14,6"},   // civil servant: the user's click restores it
   };
   for (const Fall& f : faelle) {
     SVReiter t(f.jahr, f.monat);
@@ -339,15 +340,11 @@ TEST(SVReiter, KrankenSatzDoppelklickSchaltetAbUndAufDenStandard) {
     EXPECT_EQ(t.op.SatzKrank.caption(), f.aus) << fall;
     EXPECT_EQ(t.rs.BeitrSatzKV, 0.0f) << fall;
     EXPECT_EQ(t.rs.BeitrSatzKVZusatz, 0.0f) << fall;
-    if (!f.beamter) {
-      EXPECT_EQ(t.rs.KVSatzMerk, f.satz) << fall;
-    }
+    EXPECT_EQ(t.rs.KVSatzMerk, f.satz) << fall;
     t.op.SatzKrank.DblClick();
     EXPECT_EQ(t.op.SatzKrank.caption(), f.wieder) << fall;
     EXPECT_EQ(t.rs.BeitrSatzKVZusatz, 0.0f) << fall;  // the extra rate is not restored
-    if (!f.beamter) {
-      EXPECT_EQ(t.rs.KVSatzMerk, t.rs.BeitrSatzKV) << fall;
-    }
+    EXPECT_EQ(t.rs.KVSatzMerk, t.rs.BeitrSatzKV) << fall;
   }
 }
 
@@ -362,11 +359,10 @@ TEST(SVReiter, RentenSatzDoppelklickNimmtDenSatzDesMonats) {
     const char* reKna;
   } const faelle[] = {
       // The miners' rate was 26.9 until March 1999 (20.3 + 6.6), then 25.9 (19.5 + 6.4).
-      {1999, 2, 20.3f, false, false, "20,3", "26,9"},
-      {1999, 5, 19.5f, false, false, "19,5", "25,9"},
+      {1999, 2, 20.3f, false, false, "20,3", "26,9"}, {1999, 5, 19.5f, false, false, "19,5", "25,9"},
       {2023, 1, 0, false, false, "18,6", "24,7"},  // + 6.1
-      {2023, 1, 0, true, false, "0", "0"},         // an old-age pensioner pays none
-      {2023, 1, 0, false, true, "0", "0"},         // a civil servant neither
+      {2023, 1, 0, true, false, "18,6", "24,7"},   // the user's click restores it for a pensioner
+      {2023, 1, 0, false, true, "18,6", "24,7"},   // and for a civil servant
   };
   for (const Fall& f : faelle) {
     SVReiter t(f.jahr, f.monat);
@@ -403,9 +399,9 @@ TEST(SVReiter, PflegeUndArbeitslosenSatzDoppelklick) {
     const char* arbeitslos;
   } const faelle[] = {
       {2023, 1, false, false, "3,05", "2,6"},
-      {1996, 3, false, false, "1", "6,5"},  // care 1.0 until June 1996, not the year's 1.7
-      {2023, 1, true, false, "3,05", "0"},  // a pensioner pays care but no unemployment
-      {2023, 1, false, true, "0", "0"},
+      {1996, 3, false, false, "1", "6,5"},    // care 1.0 until June 1996, not the year's 1.7
+      {2023, 1, true, false, "3,05", "2,6"},  // the user's click restores both also for a
+      {2023, 1, false, true, "3,05", "2,6"},  // pensioner and a civil servant
   };
   for (const Fall& f : faelle) {
     SVReiter t(f.jahr, f.monat);
