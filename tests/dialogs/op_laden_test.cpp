@@ -135,6 +135,8 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       // Salary conversion into other vehicles from 1999, Pensionskasse and -fonds from 2002.
       {"BAV-Liste 1998", 1998, 1, {}, "Combo1", Was::Sichtbar, "verborgen"},
       {"BAV-Liste 1999", 1999, 1, {}, "Combo1", Was::Sichtbar, "sichtbar"},
+      {"BAV-Art 1998 normal", 1998, 1, [](R& rs) { rs.BAVArt = 3; }, "Combo1", Was::Wert, "0"},
+      {"BAV-Art 1999", 1999, 1, [](R& rs) { rs.BAVArt = 3; }, "Combo1", Was::Wert, "3"},
       {"U-Kasse 1998", 1998, 1, {}, "Befehl3(0)", Was::Aktiv, "gesperrt"},
       {"U-Kasse 1999", 1999, 1, {}, "Befehl3(0)", Was::Aktiv, "aktiv"},
       {"Pensionskasse 2001", 2001, 1, {}, "Befehl3(2)", Was::Aktiv, "gesperrt"},
@@ -190,6 +192,17 @@ TEST(OpLaden, JahresUndMonatsregeln) {
        [](R& rs) { rs.NettoAbzugText3 = "Kindergeld:"; rs.NettoBeAbzug[2] = 154; }, "SonstAbzug(2)", Was::Text, "0"},
       {"eigener Abzug 3 ohne Kinder", 2004, 1,
        [](R& rs) { rs.NettoAbzugText3 = "Miete:"; rs.NettoBeAbzug[2] = -300; }, "SonstAbzug(2)", Was::Text, "-300"},
+      // The total premium of a private insurance is asked from 2010.
+      {"Gesamtbeitrag 2009", 2009, 1, [](R& rs) { rs.PrivKVAktiv = 1; }, "GesamtPKPV", Was::Sichtbar, "verborgen"},
+      {"Gesamtbeitrag 2010", 2010, 1, [](R& rs) { rs.PrivKVAktiv = 1; }, "GesamtPKPV", Was::Sichtbar, "sichtbar"},
+      {"Gesamtbeitrag Text 2010", 2010, 1, [](R& rs) { rs.PrivKVAktiv = 1; }, "GesamtPVtxt", Was::Sichtbar,
+       "sichtbar"},
+      {"Gesamtbeitrag 2010 nicht privat", 2010, 1, {}, "GesamtPKPV", Was::Sichtbar, "verborgen"},
+      {"privat individuell", 2010, 1, [](R& rs) { rs.PrivKVAktiv = 1; }, "FreiKrank(0)", Was::Wert, "1"},
+      {"privat immer", 2010, 1, [](R& rs) { rs.PrivKVAktiv = 1; }, "immerDa", Was::Sichtbar, "sichtbar"},
+      {"norm. ohne immer", 2010, 1, {}, "immerDa", Was::Sichtbar, "verborgen"},
+      {"individuell mit immer", 2010, 1, [](R& rs) { rs.SVAutoModus = 0; }, "immerDa", Was::Sichtbar, "sichtbar"},
+      {"individuell frei", 2010, 1, [](R& rs) { rs.SVAutoModus = 0; }, "ErstPflege", Was::Aktiv, "aktiv"},
       // Funding-limit notes cover the rules from 2011.
       {"Fördergrenzen 2010", 2010, 1, {}, "FoerdergrenzenCmd", Was::Sichtbar, "verborgen"},
       {"Fördergrenzen 2011", 2011, 1, {}, "FoerdergrenzenCmd", Was::Sichtbar, "sichtbar"},
