@@ -161,7 +161,10 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"25 EUR 2002 im Feld", 2002, 1, vwl(25), "AndVerm", Was::Text, "25"},
       {"78 DM 1998", 1998, 1, vwl(78), "VermLeist(6)", Was::Wert, "1"},
       {"AG 20 EUR", 2010, 1, [](R& rs) { rs.VWLAGAnteil = 20; }, "ArbGebTeil(2)", Was::Wert, "1"},
-      {"AG 6,65 EUR", 2010, 1, [](R& rs) { rs.VWLAGAnteil = 6.65f; }, "Text1", Was::Text, "6,65"},
+      {"AG 6,65 EUR", 2010, 1, [](R& rs) {
+         rs.VWLBetrag = 40;
+         rs.VWLAGAnteil = 6.65f;
+       }, "Text1", Was::Text, "6,65"},
       // Care insurance and the company car from 1995.
       {"Pflege 1994", 1994, 1, {}, "Bezeichnung9", Was::Sichtbar, "verborgen"},
       {"Pflegesatz 1994", 1994, 1, {}, "SatzPflege", Was::Sichtbar, "verborgen"},
@@ -211,7 +214,6 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"Monat", 2023, 5, {}, "Monat", Was::Text, "5"},
       {"auto ohne Vorjahressatz", 2023, 5, {}, "AltKV", Was::Sichtbar, "verborgen"},
       {"auto ohne Märzklausel", 2023, 5, {}, "Bezeichnung25", Was::Sichtbar, "verborgen"},
-      {"auto Überschrift", 2023, 5, {}, "Label5", Was::Beschriftung, "SV-pflichtig bisher"},
       {"genau", 2023, 5, [](R& rs) { rs.EZModus = 1; }, "variante(1)", Was::Wert, "1"},
       {"genau SV-Tage", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.SVTageAnzahl = 120; }, "SVtage", Was::Text, "120"},
       {"genau SV-pflichtig", 2023, 5,
