@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ struct MitEinstellungen : Hauptfenster {
   }
 };
 
-TEST(Einstellungen, DISABLED_AbleitungFuerVierZeitraeume) {
+TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
   // Plain profiles (class I, general health rate 14.6 %, no extra rate, no childless
   // surcharge, West, Nordrhein-Westfalen unless said), scheme "norm." for voluntary
   // insurance: contribution = twice the employee half at the health ceiling, refund = the
@@ -98,6 +99,9 @@ TEST(Einstellungen, DISABLED_AbleitungFuerVierZeitraeume) {
          rs.LandNeu = 1;
          rs.LandIndex = 1;
          rs.BBGGebietKV = rs.BBGGebietRV = 1;
+         // The employee's 0.9 points, as the year and month choice mark them.
+         rs.KVSonderbeitragBis2014 = 1;
+         rs.KVSonderbeitragAbJuli2005 = 1;
        },
        3750,
        3750,
@@ -153,7 +157,7 @@ TEST(Einstellungen, DISABLED_AbleitungFuerVierZeitraeume) {
   }
 }
 
-TEST(Einstellungen, DISABLED_AbleitungStelltGemerkteWerteWiederHer) {
+TEST(Einstellungen, AbleitungStelltGemerkteWerteWiederHer) {
   // What the handlers of the loading may change on their way is put back: the rates of
   // pension, unemployment and care, the legal areas, the tax-free and SV-free amounts, the
   // salary waiver, the tax-free-only flags, the voluntary amounts of the individual scheme
@@ -323,19 +327,33 @@ TEST(Einstellungen, VordergrundNurWaehrendDesZeigens) {
   }
 }
 
-TEST(Einstellungen, DISABLED_ProgrammstartMitAbleitungBehaeltDieStartwerte) {
-  // The start derives the settings through the dialog's loading. On the start state it
-  // derives what the start has set already: every member of the state stays as a start
-  // without the derivation leaves it.
+TEST(Einstellungen, ProgrammstartMitAbleitungBehaeltDieStartwerte) {
+  // The start derives the settings through the dialog's loading. On the start state (June
+  // 2023, from the clock) it derives what the start has set already, with one exception:
+  // the voluntary amounts of scheme "norm.". Without the loading they keep what the health
+  // rate's first setting computed, before the year's ceiling and care rate were in place;
+  // the loading computes them on the year's figures: health half 4987.5 x 14.6 % / 2 =
+  // 364.0875 -> 364.09 (contribution 728.18), care half 4987.5 x 3.05 % / 2 = 76.059375 ->
+  // 76.06 (contribution 152.12). They enter the computation only above the ceiling, which
+  // computes them afresh, so no result changes.
   mainwindow::testing::Startumgebung u;
   ASSERT_NE(u.Starten(), nullptr);
-  const std::vector<std::string> ohne = support::Zustand(u.programm->rs);
+  std::vector<std::string> ohne = support::Zustand(u.programm->rs);
   u.programm.reset();
   mainwindow::Fensterregister fenster;
   dialogs::Registrieren(fenster);
   u.programm = mainwindow::Programmstart(u.dienste, "", fenster);
   ASSERT_NE(u.programm, nullptr);
   const std::vector<std::string> mit = support::Zustand(u.programm->rs);
+  const std::map<std::string, std::string> abgeleitet = {{"PrivKVBeitrag(0)=", "728.18"},
+                                                         {"PrivKVZuschuss(0)=", "364.09"},
+                                                         {"PrivPVBeitrag(0)=", "152.12"},
+                                                         {"PrivPVZuschuss(0)=", "76.06"}};
+  for (std::string& zeile : ohne) {
+    for (const auto& [feld, wert] : abgeleitet) {
+      if (zeile.rfind(feld, 0) == 0) zeile = feld + wert;
+    }
+  }
   u.programm.reset();
   EXPECT_EQ(mit, ohne) << support::Zustandsunterschiede(ohne, mit);
 }

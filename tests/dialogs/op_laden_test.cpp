@@ -328,7 +328,7 @@ TEST(OpLaden, KnappschaftZeigtRentensatzMitZuschlag) {
   EXPECT_EQ(g.op.SatzRente.caption(), "18,6");
 }
 
-TEST(OpLaden, DISABLED_IndizesAusserhalbIhrerListeWaehlenDenErstenEintragOderDenEntwurf) {
+TEST(OpLaden, IndizesAusserhalbIhrerListeWaehlenDenErstenEintragOderDenEntwurf) {
   using R = core::Rechenstand;
   struct Fall {
     const char* name;
