@@ -14,13 +14,14 @@ void Fensterregister::Aufrufen(Lohn& lohn, Aufruf aufruf, const Aufrufdaten& dat
     it->second(lohn, daten);
     return;
   }
-  if (aufruf == Aufruf::Op_zeigen) {
-    // The settings dialog has a notice of its own.
-    lohn.dienste.messages.MsgBox("Das Einstellungsfenster ist in dieser Ausgabe noch nicht enthalten.",
-                                 platform::msg::kInformation, "Hinweis!");
-    return;
-  }
   FunktionFehlt(lohn.dienste.messages, Aufruftitel(aufruf, daten.index));
+}
+
+void Fensterregister::AbleitungAnmelden(Einstellungsableitung ableitung) { ableitung_ = std::move(ableitung); }
+
+Einstellungstexte Fensterregister::Ableiten(Lohn& lohn) const {
+  if (!ableitung_) return {};
+  return ableitung_(lohn);
 }
 
 const Fensterregister& Fensterregister::Leer() {
@@ -37,7 +38,7 @@ void Registrieren(Fensterregister& fenster) {
 std::string Aufruftitel(Aufruf aufruf, int16_t index) {
   switch (aufruf) {
     case Aufruf::Op_zeigen:
-      return "Hinweis!";
+      return "Einstellungen";
     case Aufruf::mnuDat_Click:
       switch (index) {
         case 1:

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "mainwindow/einstellungstexte.hpp"
 #include "platform/services/message_service.hpp"
 
 namespace tarvex::mainwindow {
@@ -58,6 +59,11 @@ struct Aufrufdaten {
 // main window that called it (`lohn.dienste` holds the services every window takes).
 using Fensterbefehl = std::function<void(Lohn& lohn, const Aufrufdaten& daten)>;
 
+// The settings dialog's loading run on the main window's current state without a window:
+// it derives the year's parameters, ceilings and state rules into the state and returns
+// the texts other windows read of the dialog.
+using Einstellungsableitung = std::function<Einstellungstexte(Lohn& lohn)>;
+
 // The window registry: which window serves which command. Filled once by the composition
 // in main.cpp (tests register doubles) and read by the main window for its whole run.
 class Fensterregister {
@@ -71,11 +77,18 @@ class Fensterregister {
   // the user chose says that the function is not in this edition, and nothing else changes.
   void Aufrufen(Lohn& lohn, Aufruf aufruf, const Aufrufdaten& daten) const;
 
+  // `ableitung` derives the settings from now on (a later registration replaces it).
+  void AbleitungAnmelden(Einstellungsableitung ableitung);
+  // Runs the derivation on `lohn`; without one registered nothing is derived and the texts
+  // are those of an empty record.
+  Einstellungstexte Ableiten(Lohn& lohn) const;
+
   // The registry without any window: every command shows its notice.
   static const Fensterregister& Leer();
 
  private:
   std::map<Aufruf, Fensterbefehl> befehle_;
+  Einstellungsableitung ableitung_;
 };
 
 // The windows of the main window's own folder: the about, FAQ and update order windows.

@@ -58,6 +58,8 @@ void Lohn::Aufrufen(Aufruf aufruf, int16_t index, const std::string& caption) {
   fenster_.Aufrufen(*this, aufruf, {index, caption});
 }
 
+Einstellungstexte Lohn::Einstellungen_ableiten() { return fenster_.Ableiten(*this); }
+
 // The settings dialog belongs to a later layer: it opens through the same door as the
 // toolbar's settings buttons.
 void Lohn::Einstellungen_zeigen(int16_t tab) { Aufrufen(Aufruf::Op_zeigen, tab); }

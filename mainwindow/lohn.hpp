@@ -42,6 +42,10 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
 
   // Runs the window the registry holds for `aufruf` (a notice when there is none).
   void Aufrufen(Aufruf aufruf, int16_t index = 0, const std::string& caption = {});
+  // The settings dialog's loading on the current state without a window, through the
+  // registry: the year's parameters, ceilings and state rules derived into the state, and
+  // the texts other windows read of the dialog (an empty record while nobody derives).
+  Einstellungstexte Einstellungen_ableiten();
 
   // ---- Bands and containers -------------------------------------------------------------
   pf::PictureBox picToolbar{"picToolbar"};  // the toolbar, aligned to the top

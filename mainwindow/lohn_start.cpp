@@ -315,8 +315,9 @@ void Lohn::Form_Load() {
   if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
   if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
 
-  // The settings dialog would derive its values here; until it exists the new profile's
-  // start values stand for them.
+  // The settings dialog's loading derives the year's parameters, the ceilings of the legal
+  // areas and the state's rules on the start state.
+  Einstellungen_ableiten();
 
   core::Neuberechnung(kontext());
   rs.Geaendert = 0;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string>
 
+#include "dialogs/einstellungen.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/dbus_link_service.hpp"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   // that it is not in this edition.
   tarvex::mainwindow::Fensterregister fenster;
   tarvex::mainwindow::Registrieren(fenster);
+  tarvex::dialogs::Registrieren(fenster);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   // The companion files and the settings editor lie beside the program file.

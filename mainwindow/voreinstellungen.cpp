@@ -147,8 +147,9 @@ void Lohn::Voreinstellungen_laden() {
     leser.schritt = " Schreiben von Voreinstellungen 3 ";
     HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
     rs.Geaendert = 0;
-    // The settings dialog would derive its values here; until it exists the new profile's
-    // start values stand for them.
+    // The settings dialog's loading derives the year's parameters, the ceilings and the
+    // state's rules on the loaded start values.
+    Einstellungen_ableiten();
 
     leser.schritt = " Schreiben von Voreinstellungen 4 ";
     core::Kirchenminipassung(rs);

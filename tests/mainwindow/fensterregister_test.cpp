@@ -55,6 +55,7 @@ TEST(Fensterregister, JedesFehlendeFensterMeldetSichMitSeinemNamen) {
       {Aufruf::mnuUmwid_Click, 0, "VWL in U-Kasse"},
       {Aufruf::mnuUmwid_Click, 3, "VWL in DV §3 Nr. 63"},
       {Aufruf::Historiensicht, 0, "Statistik 1992-2007"},
+      {Aufruf::Op_zeigen, 0, "Einstellungen"},
   };
   MitRegister m;
   for (const Fall& f : faelle) {
@@ -76,8 +77,8 @@ TEST(Fensterregister, DasHauptfensterMeldetFehlendeFensterOhneRegistrierung) {
   const auto& gezeigt = m.dienste.messages.shown;
   ASSERT_EQ(gezeigt.size(), 2u);
   EXPECT_EQ(gezeigt[0].title, "Lohnsteuertabellen");
-  EXPECT_EQ(gezeigt[1].prompt, "Das Einstellungsfenster ist in dieser Ausgabe noch nicht enthalten.");
-  EXPECT_EQ(gezeigt[1].title, "Hinweis!");
+  EXPECT_EQ(gezeigt[1].prompt, kFunktionFehlt);
+  EXPECT_EQ(gezeigt[1].title, "Einstellungen");
   EXPECT_FALSE(m.lohn.Button(core::kKnopfLohnsteuertabellen).value());
   EXPECT_FALSE(m.lohn.Button(core::kKnopfSozialversicherung).value());
 }
@@ -147,6 +148,30 @@ TEST(Fensterregister, EinRegistriertesFensterOeffnetSichUeberSeinenBefehl) {
   EXPECT_EQ(m.dienste.messages.shown[0].prompt, kFunktionFehlt);
   EXPECT_EQ(m.dienste.messages.shown[0].title, "Stundenlohnrechner");
   EXPECT_FALSE(m.lohn.Button(core::kKnopfStundenlohn).value());
+}
+
+TEST(Fensterregister, DieAbleitungDerEinstellungenLaeuftUeberDasRegister) {
+  // Without a derivation registered the main window derives nothing and gets an empty
+  // record; a registered one runs on the main window's state, a later one replaces it.
+  MitRegister ohne;
+  ohne.rs.BemGrenzeKV = 1;
+  const Einstellungstexte leer = ohne.lohn.Einstellungen_ableiten();
+  EXPECT_EQ(leer.SteuerFrei, "");
+  EXPECT_EQ(leer.Check3D2, 0);
+  EXPECT_EQ(ohne.rs.BemGrenzeKV, 1.0f);
+
+  Fensterregister fenster;
+  fenster.AbleitungAnmelden([](Lohn&) { return Einstellungstexte{}; });
+  fenster.AbleitungAnmelden([](Lohn& lohn) {
+    lohn.rs.BemGrenzeKV = 4987.5f;
+    Einstellungstexte t;
+    t.SteuerFrei = "50";
+    return t;
+  });
+  MitRegister mit(fenster);
+  EXPECT_EQ(mit.lohn.Einstellungen_ableiten().SteuerFrei, "50");
+  EXPECT_EQ(mit.rs.BemGrenzeKV, 4987.5f);
+  EXPECT_TRUE(mit.dienste.messages.shown.empty());
 }
 
 TEST(Fensterregister, SpaetereAnmeldungErsetztDieFruehere) {

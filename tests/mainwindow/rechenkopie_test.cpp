@@ -24,6 +24,7 @@
 #include "platform/numeric/number_format.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/scripted_dialogs.hpp"
+#include "tests/support/zustand.hpp"
 #include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::core {
@@ -31,45 +32,7 @@ namespace {
 
 namespace pf = tarvex::platform;
 
-const pf::Separators kPunkt{".", ""};
-
-// Every member of the state as "name(index)=value" lines, numbers in their shortest form.
-std::vector<std::string> Zustand(Rechenstand& rs) {
-  std::vector<std::string> zeilen;
-  for (const Feld& f : RechenstandFelder()) {
-    for (size_t i = 0; i < f.anzahl; ++i) {
-      void* ort = f.adresse(rs, i);
-      std::string wert;
-      switch (f.typ) {
-        case Feldtyp::Int16:
-          wert = std::to_string(*static_cast<int16_t*>(ort));
-          break;
-        case Feldtyp::Int32:
-          wert = std::to_string(*static_cast<int32_t*>(ort));
-          break;
-        case Feldtyp::Single:
-          wert = pf::PlainNumberText(Variant(*static_cast<float*>(ort)), kPunkt);
-          break;
-        case Feldtyp::Double:
-          wert = pf::PlainNumberText(Variant(*static_cast<double*>(ort)), kPunkt);
-          break;
-        case Feldtyp::Currency:
-          wert = pf::PlainNumberText(Variant(*static_cast<Currency*>(ort)), kPunkt);
-          break;
-        case Feldtyp::Variant: {
-          const Variant& v = *static_cast<Variant*>(ort);
-          wert = v.kind() == Variant::Kind::Text ? "\"" + v.AsText() + "\"" : pf::PlainNumberText(v, kPunkt);
-          break;
-        }
-        case Feldtyp::Text:
-          wert = *static_cast<std::string*>(ort);
-          break;
-      }
-      zeilen.push_back(std::string(f.name) + "(" + std::to_string(i) + ")=" + wert);
-    }
-  }
-  return zeilen;
-}
+using support::Zustand;
 
 // What a control shows and holds, as one line; its place and back colour only `mitLage`.
 std::string Bild(const pf::Control& c, bool mitLage = true) {

@@ -1,0 +1,63 @@
+// The settings dialog: its derivation (a fresh dialog loaded without a window and unloaded,
+// as start-up and the readers run it) for plain profiles of four years, and an opening under
+// Qt's offscreen platform (loading, then the renderer building and showing every widget).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "core/rechnung/grundprofil.hpp"
+#include "dialogs/einstellungen.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/qt/renderer.hpp"
+#include "platform/services/silent_services.hpp"
+
+namespace {
+
+namespace pf = tarvex::platform;
+using tarvex::core::Rechenstand;
+using tarvex::mainwindow::Lohn;
+
+// A plain profile of one year (June) in a main window whose windows the renderer shows.
+struct Umgebung {
+  pf::qt::Renderer renderer;
+  pf::SilentServices stumm{renderer};
+  Rechenstand rs;
+  Lohn lohn{rs, stumm.services};
+
+  explicit Umgebung(int16_t jahrCode) {
+    rs.WarnungenAus = 1;
+    tarvex::core::Grundprofil(rs, lohn, jahrCode, 6, jahrCode >= 109 ? 14.6f : 13.5f);
+  }
+};
+
+// The derivation (argument: year code).
+void BM_Einstellungen_ableiten(benchmark::State& state) {
+  Umgebung u(static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    const auto texte = tarvex::dialogs::Einstellungen_ableiten(u.lohn);
+    benchmark::DoNotOptimize(texte.FreiBeitrag);
+  }
+}
+BENCHMARK(BM_Einstellungen_ableiten)->Arg(95)->Arg(103)->Arg(110)->Arg(123)->Unit(benchmark::kMillisecond);
+
+// An opening as the user sees it: a fresh dialog loaded and shown by the renderer (2023).
+// Closing the window again is not part of it.
+void BM_Einstellungen_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  for (auto _ : state) {
+    tarvex::dialogs::Op op(u.lohn);
+    op.Load();
+    u.renderer.Show(op);
+    benchmark::DoNotOptimize(op.visible);
+    state.PauseTiming();
+    u.renderer.Unload(op);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Einstellungen_oeffnen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,562 @@
+// The settings dialog's frame: its loading from the calculation state, the tab captions, the
+// status-line clearing, the about window and the unloading, and the texts other windows read
+// of a loaded dialog.
+
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::dialogs {
+
+namespace {
+
+using core::AbMonat;
+using core::JC;
+
+constexpr pf::Colour kSchwarz = 0x00000000;
+constexpr pf::Colour kRot = 0x000000FF;
+constexpr pf::Colour kFensterfarbe = 0x80000005;  // the desktop's window background
+constexpr pf::Colour kHellcyan = 0x00FFFFC0;      // RGB 192, 255, 255
+constexpr pf::Colour kHellgelb = 0x00C0FFFF;      // RGB 255, 255, 192
+
+// The window caption each tab writes when it becomes the current one.
+constexpr const char* kTabTitel[] = {
+    "Sozialversicherungen",
+    "Einmalzahlungen",
+    "Kirchensteuer",
+    "Vermögensbildung",
+    "Versorgung",
+    "geldwerter Vorteil /  abw. SV-Brutto / AG",
+    "BAV / Steuerfreies / Sonstiges",
+};
+
+// A value of the state as a box or label shows it: its shortest text with the user's
+// decimal sign, no grouping.
+std::string Wert(const platform::Variant& wert, const core::Rechenstand& rs) {
+  return platform::PlainNumberText(wert, rs.separators);
+}
+
+// Selects entry `index` of a list as an assignment of the list index does: the click runs
+// only when the index changes. An index outside the list selects the first entry. Returns
+// the index selected, for the state to take.
+int16_t Listenwahl(pf::ComboBox& liste, int16_t index) {
+  const int anzahl = static_cast<int>(liste.items().size());
+  const int16_t gewaehlt = index >= 0 && index < anzahl ? index : int16_t{0};
+  if (liste.listIndex() != gewaehlt) liste.SetListIndex(gewaehlt);
+  return gewaehlt;
+}
+
+// Selects option `index` of an option array (its click runs); an index outside the array
+// selects `entwurf`, the option selected at design. Returns the index selected.
+int16_t Optionswahl(pf::ControlArray<pf::OptionButton>& optionen, int16_t index, int16_t entwurf) {
+  const int16_t gewaehlt = index >= optionen.first() && index <= optionen.last() ? index : entwurf;
+  optionen(gewaehlt).SetValue(true);
+  return gewaehlt;
+}
+
+// A check box ticked (1) or not (0) by a flag of the state.
+int16_t Haken(bool an) { return an ? int16_t{1} : int16_t{0}; }
+
+// A capital-forming amount in its option array: an amount on one of the steps 0..`stufen`
+// of `stufe` selects that step's option, any other one option 7 ("anderer Wert") with the
+// amount in `andererWert`.
+void VWLWahl(pf::ControlArray<pf::OptionButton>& optionen, pf::TextBox& andererWert, float betrag, int16_t stufe,
+             int16_t stufen, const core::Rechenstand& rs) {
+  const float schritte = platform::Div(betrag, stufe);
+  if (schritte >= 0 && schritte <= static_cast<float>(stufen) && std::floor(schritte) == schritte) {
+    optionen(static_cast<int>(schritte)).SetValue(true);
+  } else {
+    optionen(7).SetValue(true);
+    andererWert.SetText(Wert(betrag, rs));
+  }
+}
+
+}  // namespace
+
+std::string Op::cur() const {
+  const core::Rechenstand& rs = lohn_.rs;
+  if (rs.JahrCode < JC(2002)) return "DM";
+  return rs.EuroAlsText != 0 ? "EUR" : "€";
+}
+
+void Op::Form_Load() {
+  core::Rechenstand& rs = lohn_.rs;
+  const int jahr = rs.JahrCode + 1900;
+
+  // The handlers the loading runs change some fields on their way; those are kept here and
+  // put back further down.
+  const float satzPV = rs.BeitrSatzPV, satzRV = rs.BeitrSatzRV, satzAV = rs.BeitrSatzAV;
+
+  AltersrenteChk.SetValue(Haken(rs.AltersrentenBezug != 0));
+  PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
+  GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
+
+  const int16_t gebietKV = rs.BBGGebietKV, gebietRV = rs.BBGGebietRV;
+
+  // Pension receipts: first-grant year, birth year, special and January payments.
+  rs.VersorgBeginnIndex = Listenwahl(Combo2, rs.VersorgBeginnIndex);
+  rs.GeburtsjahrIndex = Listenwahl(Combo3, rs.GeburtsjahrIndex);
+  SonderVBezug.SetText(Wert(rs.VersorgSonderzahlung, rs));
+  JanVBezug.SetText(Wert(rs.VersorgBezugJan, rs));
+  // The pension allowance by first-grant year and the January payment exist from 2006.
+  const bool versorgungAb2006 = rs.JahrCode >= JC(2006);
+  for (int i : {2, 3, 4, 5}) Bezeichnung17(i).SetVisible(versorgungAb2006);
+  for (pf::Control* c :
+       std::initializer_list<pf::Control*>{&Combo2, &Combo3, &SonderVBezug, &JanVBezug, &Label28, &Label29}) {
+    c->SetVisible(versorgungAb2006);
+  }
+  if (rs.Alter64 == 0) {
+    Combo3.SetVisible(false);
+    Bezeichnung17(4).SetVisible(false);
+  }
+
+  if (rs.PauschalsteuerSatz == 25) Kurzfrist.SetValue(1);
+
+  const int16_t bavNurSteuerfrei = rs.BAVNurSteuerfrei, dvNurSteuerfrei = rs.DVNurSteuerfrei;
+  Geladen = 0;
+  const std::string waehrung = cur();
+
+  // General tax-free amount. Before 2005 an amount equal to the second net deduction belongs
+  // to the company pension of the chosen kind: it moves to the company-pension column.
+  if (rs.JahrCode < JC(2005) && rs.BAVArt >= 1 && std::fabs(rs.NettoBeAbzug[1]) == rs.SteuerfreiAllg) {
+    SteuerFrei.SetText("0");
+    rs.SteuerfreiBAV = rs.SteuerfreiAllg;
+    rs.SteuerfreiAllg = 0;
+    SteuerFrei2.SetText(Wert(rs.SteuerfreiBAV, rs));
+  } else {
+    SteuerFrei.SetText(Wert(rs.SteuerfreiAllg, rs));
+  }
+
+  const float steuerfreiAllg = rs.SteuerfreiAllg, steuerfreiBAV = rs.SteuerfreiBAV, steuerfreiDV = rs.SteuerfreiDV;
+  const float svfreiBAV = rs.SVfreiBAV, svfreiDV = rs.SVfreiDV;
+  const int16_t dvVerzicht = rs.DVVerzicht;
+
+  Neu05.SetValue(Haken(rs.ZusageAb2005 != 0));
+
+  // Company-pension layout: the tax-free and SV-free columns of company pension and direct
+  // insurance, the commitment check and the top-up amount exist from 2005.
+  if (rs.JahrCode < JC(2005)) {
+    Neu05.SetVisible(false);
+    DirektVers.SetBackColour(kFensterfarbe);
+    SteuerFrei2.SetBackColour(kFensterfarbe);
+    SVFrei2.SetBackColour(kFensterfarbe);
+    Bezeichnung34.SetVisible(true);
+    Label25.SetVisible(false);
+    KVP.SetVisible(false);
+    Bezeichnung1.SetCaption("Krankenversicherung");
+    Shape1.SetVisible(false);
+    Shape2.SetVisible(false);
+    FreiCheck(0).SetVisible(false);
+    FreiCheck(1).SetVisible(false);
+    Label23.SetVisible(false);
+    Label24.SetVisible(false);
+    Label26.SetVisible(false);
+    Steuerfrei3.SetVisible(false);
+    SVFrei3.SetText("0");
+    SVFrei2.SetText("0");
+    AltNeu(0).SetValue(true);
+    AltNeu(1).SetEnabled(false);
+    KirchFrei.SetVisible(true);
+    AGUebernahme.SetVisible(true);
+    Command3.SetVisible(false);
+    Linie1.SetEnds(Linie1.x1, 2940, Linie1.x2, 2940);
+    SVTextung.SetVisible(false);
+    SVFrei2.SetVisible(false);
+    SVFrei3.SetVisible(false);
+  } else {
+    Neu05.SetVisible(true);
+    KVP.SetVisible(true);
+    // The extra rate the employee pays: his own share until 2018, half of it shared from 2019.
+    if (rs.JahrCode >= JC(2019)) {
+      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%");
+    } else if (rs.JahrCode >= JC(2015)) {
+      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%AN");
+    }
+    Bezeichnung1.SetCaption("Krankenvers.");
+    Shape1.SetVisible(true);
+    Shape2.SetVisible(true);
+    FreiCheck(0).SetVisible(true);
+    const std::string nurSteuerfrei = "nur steuerfrei (max. " + Wert(rs.AufstockungMonat, rs) + "€)";
+    FreiCheck(0).SetCaption(nurSteuerfrei);
+    FreiCheck(1).SetCaption(nurSteuerfrei);
+    FreiCheck(1).SetVisible(true);
+    for (pf::Control* c :
+         std::initializer_list<pf::Control*>{&Label23, &Label24, &Label26, &Steuerfrei3, &SteuerFrei2, &Command3}) {
+      c->SetVisible(true);
+    }
+    Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
+    Bezeichnung34.SetVisible(false);
+    SVTextung.SetVisible(true);
+    SVFrei2.SetVisible(true);
+    SVFrei3.SetVisible(true);
+    DirektVers.SetBackColour(kHellcyan);
+    SteuerFrei2.SetBackColour(kHellgelb);
+    SVFrei2.SetBackColour(kHellgelb);
+  }
+
+  // Class VI has no direct insurance of its own.
+  if (rs.LStKlasse == 6) {
+    Frame1.SetEnabled(false);
+    DirektVers.SetEnabled(false);
+  }
+
+  // The employee's special health contribution of 0.9 points exists from July 2005.
+  KVP.SetVisible(AbMonat(rs, 2005, 7));
+
+  rs.DVNeuesRecht = Optionswahl(AltNeu, rs.DVNeuesRecht, 0);
+  KVP.SetValue(1);
+
+  // Mini-jobs and the transition zone have their names from April 2003.
+  if (AbMonat(rs, 2003, 4)) {
+    Befehl2.SetCaption("Optionen: Mini-Job && Gleitzone");
+    Bezeichnung13.SetCaption("Mini-Job bis " + waehrung + ":");
+  } else {
+    Befehl2.SetCaption("Geringfügigkeitsoptionen");
+    Bezeichnung13.SetCaption("Geringfügige Beschäftigung bis " + waehrung + ":");
+  }
+
+  // Salary conversion into other vehicles than the direct insurance exists from 1999.
+  if (rs.JahrCode < JC(1999)) {
+    Combo1.SetVisible(false);
+    Listenwahl(Combo1, 0);
+    rs.BAVArt = 0;
+  }
+
+  // The lowest flat church-tax rate is 4 % from 2001.
+  PauKir(0).SetCaption(rs.JahrCode >= JC(2001) ? "4%" : "4,5%");
+
+  // The compulsory-insurance limit of health insurance differs from its ceiling from 2003.
+  const bool pflichtgrenze = rs.JahrCode >= JC(2003);
+  Label20.SetVisible(pflichtgrenze);
+  Label21.SetVisible(pflichtgrenze);
+  if (pflichtgrenze) Label21.SetCaption(core::Betragstext(rs, rs.KVPflichtgrenze));
+
+  DVBegrenzung.SetValue(Haken(rs.DVBegrenzen != 0));
+
+  // Capital-forming payments in steps of 13 DM, from 2002 in steps of 10 euros.
+  const bool euroStufen = rs.JahrCode >= JC(2002);
+  const int stufe = euroStufen ? 10 : 13;
+  for (int i : {5, 6}) {
+    VermLeist(i).SetVisible(!euroStufen);
+    ArbGebTeil(i).SetVisible(!euroStufen);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    VermLeist(i).SetCaption(std::to_string(i * stufe));
+    ArbGebTeil(i).SetCaption(std::to_string(i * stufe));
+  }
+  for (pf::Label* l : {&Bezeichnung6, &Bezeichnung14, &Bezeichnung39, &Bezeichnung30, &Bezeichnung31, &Label13,
+                       &Label14, &Label18, &Label28, &Label29}) {
+    l->SetCaption(waehrung);
+  }
+  Bezeichnung26.SetCaption("Mindestkirchensteuer in " + waehrung + ":");
+  for (int i = 1; i <= 6; ++i) {
+    VermLeist(i).SetCaption(VermLeist(i).caption + " " + waehrung);
+    ArbGebTeil(i).SetCaption(ArbGebTeil(i).caption + " " + waehrung);
+  }
+  // The main window leaves the top layer when the dialog is shown, not here: the loading
+  // also runs without a window.
+
+  if (rs.JahrCode >= JC(1999)) {
+    VermLeist(7).SetVisible(true);
+    Befehl3(0).SetEnabled(true);
+    Befehl3(1).SetEnabled(true);
+  }
+  if (rs.JahrCode >= JC(2002)) {
+    Befehl3(2).SetEnabled(true);
+    Befehl3(3).SetEnabled(true);
+  }
+  Bezeichnung35.SetCaption("max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) +
+                           " monatl., größerer Betrag als Teil von Einmalbezug");
+
+  // One-off payment.
+  EinMalZahl.SetText(Wert(rs.EZBetrag, rs));
+  Bezeichnung7.SetCaption(std::to_string(jahr));
+  Monat.SetText(Wert(rs.RechenMonat, rs));
+
+  // Care insurance exists from 1995, and so does the company car's button.
+  if (rs.JahrCode >= JC(1995)) {
+    Bezeichnung9.SetVisible(true);
+    BemPflege.SetVisible(true);
+    SatzPflege.SetVisible(true);
+    Command2.SetVisible(true);
+  } else {
+    Bezeichnung9.SetVisible(false);
+    BemPflege.SetVisible(false);
+    SatzPflege.SetVisible(false);
+  }
+
+  if (rs.EZBetrag == 0) rs.EZSVPflKV = rs.EZSVPflRV = rs.EZSVPflAV = 0;
+
+  if (rs.EZModus == 1) {
+    variante(1).SetValue(true);
+    SVtage.SetText(Wert(rs.SVTageAnzahl, rs));
+    SVBisher.SetText(Wert(rs.SVBruttoBisherKV, rs));
+    SVbisherAV.SetText(Wert(rs.SVBruttoBisherAV, rs));
+    SVbisherRV.SetText(Wert(rs.SVBruttoBisherRV, rs));
+    AltKV.SetText(Wert(rs.KVSatzVorjahr, rs));
+    SteuBisher.SetText(Wert(rs.SteuerBruttoBisher, rs));
+    EZbisher.SetText(Wert(rs.EinmalBisher, rs));
+    svpflichtigKV.SetCaption(platform::FormatNumber(rs.EZSVPflKV, "fixed", rs.separators));
+    svpflichtigRV.SetCaption(platform::FormatNumber(rs.EZSVPflRV, "fixed", rs.separators));
+    svpflichtigAV.SetCaption(platform::FormatNumber(rs.EZSVPflAV, "fixed", rs.separators));
+  } else {
+    variante(0).SetValue(true);
+    SVtage.SetText("0");
+    SVBisher.SetText("0");
+    SteuBisher.SetText("0");
+    EZbisher.SetText("0");
+    svpflichtigKV.SetCaption("0");
+    svpflichtigRV.SetCaption("0");
+    svpflichtigAV.SetCaption("0");
+    Bezeichnung11.SetVisible(false);
+    AltKV.SetVisible(false);
+    Bezeichnung25.SetVisible(false);
+    Label5.SetCaption("SV-pflichtig bisher");
+  }
+
+  // The employer's insolvency levy U3 exists from 2009.
+  InsoChk.SetVisible(rs.JahrCode >= JC(2009));
+  InsoChk.SetValue(Haken(rs.InsoUmlageWeg == 0));
+  InsoChk.SetCaption("(InsoU) U3 " + Wert(rs.InsoUmlageSatz, rs) + "%");
+  U1Text.SetText(Wert(rs.SatzU1, rs));
+  U2Text.SetText(Wert(rs.SatzU2, rs));
+  BGText.SetText(Wert(rs.SatzBG, rs));
+
+  SatzReKna.SetCaption(Wert(platform::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs));
+  if (rs.KnappschaftVersichert == 1) Knappsch.SetValue(1);
+
+  // Child benefit as net addition 3: before 2005, when the wage tax leaves out the child
+  // allowances and there are allowances (or class V).
+  if (rs.JahrCode >= JC(2005)) {
+    Bezeichnung34.SetVisible(false);
+    Kindstell.SetVisible(false);
+    SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+    BenennungAbzug(2).SetText(rs.NettoAbzugText3);
+  } else {
+    if (rs.KfbInLSt == 0) {
+      Kindstell.SetVisible(true);
+      Bezeichnung34.SetVisible(true);
+      Kindstell.SetValue(Haken(rs.KindergeldNetto != 0));
+      SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+      BenennungAbzug(2).SetText(rs.NettoAbzugText3);
+    }
+    if ((rs.KfbZahl == 0 && rs.LStKlasse != 5) || rs.KfbInLSt == 1) {
+      Kindstell.SetValue(0);
+      Kindstell.SetVisible(false);
+      Bezeichnung34.SetVisible(false);
+      if (rs.NettoAbzugText3 != "Kindergeld:") {
+        SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+        BenennungAbzug(2).SetText(rs.NettoAbzugText3);
+      } else {
+        BenennungAbzug(2).SetText("Netto-Be-/Abzug 3:");
+        SonstAbzug(2).SetText("0");
+      }
+    }
+  }
+
+  KirchFrei.SetValue(Haken(rs.KiStPauschalPflicht == 0));
+  SteuFreiBen.SetText(rs.SteuerfreiText);
+  BenennungAbzug(0).SetText(rs.NettoAbzugText1);
+  BenennungAbzug(1).SetText(rs.NettoAbzugText2);
+  GeldVorteil.SetText(Wert(rs.GeldwVorteil, rs));
+  SonstAbzug(0).SetText(Wert(rs.NettoBeAbzug[0], rs));
+  SonstAbzug(1).SetText(Wert(rs.NettoBeAbzug[1], rs));
+  immerDa.SetValue(Haken(rs.PrivKVImmer != 0));
+  DirektVers.SetText(Wert(rs.DVBeitrag, rs));
+  AGUebernahme.SetValue(Haken(rs.PauschalStAN == 0));
+
+  if (rs.SVBruttoAbwAktiv != 0) {
+    Check3D2.SetValue(1);
+    SVbrutto.SetText(Wert(rs.SVBruttoAbw, rs));
+  } else {
+    Check3D2.SetValue(0);
+    SVbrutto.SetText("0");
+  }
+
+  // The federal state and its rules, then the year's parameters again.
+  Bundeslaender_fuellen();
+  const core::JahrSetzenErgebnis jahrWerte = core::Berechnungsjahrsetzen(rs, rs.JahrCode);
+  if (jahrWerte.pflegeLabelFarbe) lohn_.Bezeichnung21.SetForeColour(*jahrWerte.pflegeLabelFarbe);
+  rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
+  MiniKir.SetText(Wert(rs.KiStMindest, rs));
+  MiniBeKir.SetText(Wert(rs.KiStMindestBetrag, rs));
+
+  KammerSatzMerk = rs.KammerSatz;
+  KammerAbMerk = rs.KammerAb;
+  KammerMaxMerk = rs.KammerMax;
+  const float privKVZuschuss = rs.PrivKVZuschuss, privKVBeitrag = rs.PrivKVBeitrag;
+  const float privPVBeitrag = rs.PrivPVBeitrag, privPVZuschuss = rs.PrivPVZuschuss;
+  const float landIndex = rs.LandIndex;  // kept as a single, as the window kept it
+
+  rs.VWLAGzuBrutto = Optionswahl(Enthalten, rs.VWLAGzuBrutto, 0);
+  Versorgung.SetText(Wert(rs.VersorgBezug, rs));
+  Anzeige1.SetPicture(lohn_.icon);
+  Feiertagskompensation.SetValue(Haken(rs.FeiertagKomp == 1));
+  NeueLaender.SetValue(Haken(rs.LandNeu != 0));
+
+  // The four ceilings of the legal areas chosen before the east/west switch ran, pension
+  // and unemployment by the pension area and the miners' scheme.
+  const int jahrIndex = rs.JahrCode - 91;
+  const core::Jahrestabellen& t = rs.tabellen;
+  rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
+  rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
+  rs.BemGrenzeAV = t.JahrBBGAV[core::Jahrestabellen::Index(jahrIndex, gebietRV)];
+  rs.BemGrenzeRV = t.JahrBBGRV[core::Jahrestabellen::Index(jahrIndex, gebietRV, rs.KnappschaftVersichert)];
+  BemRente.SetCaption(Wert(rs.BemGrenzeRV, rs));
+  BemArbeitslos.SetCaption(Wert(rs.BemGrenzeAV, rs));
+  BemPflege.SetCaption(Wert(rs.BemGrenzePV, rs));
+  BemKrank.SetCaption(Wert(rs.BemGrenzeKV, rs));
+
+  rs.BBGGebietKV = gebietKV;
+  rs.BBGGebietRV = gebietRV;
+  // A commuter's ceilings come from the other legal area than his state's.
+  Pendelwort.SetVisible(!(gebietKV == rs.LandNeu && gebietRV == rs.LandNeu));
+
+  rs.BeitrSatzPV = satzPV;
+  rs.BeitrSatzRV = satzRV;
+  rs.BeitrSatzAV = satzAV;
+  SatzReKna.SetCaption(Wert(platform::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs));
+  SatzArbeitslos.SetCaption(Wert(rs.BeitrSatzAV, rs));
+  SatzRente.SetCaption(Wert(rs.BeitrSatzRV, rs));
+  SatzPflege.SetCaption(Wert(rs.BeitrSatzPV, rs));
+  SatzKrank.SetCaption(Wert(rs.BeitrSatzKV, rs));
+  GerSV.SetCaption(Wert(rs.GeringGrenze, rs));
+
+  FreiPflege.SetText(Wert(privPVBeitrag, rs));
+  ErstPflege.SetText(Wert(privPVZuschuss, rs));
+  Jahr64.SetValue(Haken(rs.Alter64 != 0));
+  rs.PrivKVBeitrag = privKVBeitrag;
+  rs.PrivKVZuschuss = privKVZuschuss;
+  rs.PrivPVBeitrag = privPVBeitrag;
+  rs.PrivPVZuschuss = privPVZuschuss;
+
+  SteuerFrei.SetText(Wert(steuerfreiAllg, rs));
+  SteuerFrei2.SetText(Wert(steuerfreiBAV, rs));
+  Steuerfrei3.SetText(Wert(steuerfreiDV, rs));
+  SVFrei2.SetText(Wert(svfreiBAV, rs));
+  SVFrei3.SetText(Wert(svfreiDV, rs));
+  rs.DVVerzicht = Optionswahl(DirektArt, dvVerzicht, 1);
+
+  // The main window's health rate follows the state's.
+  lohn_.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+
+  // The state as the user had chosen it; the east/west switch may have set its default.
+  rs.LandIndex = platform::ToInt16(static_cast<double>(landIndex));
+  Freiwilligenwerte_zeigen();
+  rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
+  Kirchensteuer_einstellen();
+
+  KammBei.SetText(platform::FormatNumber(KammerSatzMerk, "0.0#", rs.separators));
+  Kammab.SetText(Wert(KammerAbMerk, rs));
+  Kammmax.SetText(Wert(KammerMaxMerk, rs));
+  Bezeichnung25.SetValue(Haken(rs.MaerzKlausel != 0));
+  EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
+  rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);
+
+  rs.BAVNurSteuerfrei = bavNurSteuerfrei;
+  rs.DVNurSteuerfrei = dvNurSteuerfrei;
+  FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
+  FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
+  FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? kRot : kSchwarz);
+  SVFrei3.SetText(Wert(rs.SVfreiDV, rs));
+  SVFrei2.SetText(Wert(rs.SVfreiBAV, rs));
+
+  // From here the handlers act on what they get. The window system's pending events are not
+  // pumped: everything runs in order on this thread.
+  Geladen = 1;
+
+  // Capital-forming payments and the employer's part of them.
+  const int16_t stufen = euroStufen ? 4 : 6;
+  VWLWahl(VermLeist, AndVerm, rs.VWLBetrag, static_cast<int16_t>(stufe), stufen, rs);
+  VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(stufe), stufen, rs);
+
+  PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
+  GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
+
+  // Voluntary or private health insurance: individual amounts when private, else the
+  // automatic mode with the employer's refund computed.
+  if (rs.PrivKVAktiv == 1) {
+    FreiKrank(0).SetValue(true);
+    immerDa.SetVisible(true);
+    // The total premium of private health and care insurance is asked from 2010.
+    GesamtPVtxt.SetVisible(rs.JahrCode >= JC(2010));
+    GesamtPKPV.SetVisible(rs.JahrCode >= JC(2010));
+    FreiBeitrag.SetText(Wert(rs.PrivKVBeitrag, rs));
+    FreiPflege.SetText(Wert(rs.PrivPVBeitrag, rs));
+    FreiBeitrag.SetEnabled(true);
+  } else {
+    rs.SVAutoModus = Optionswahl(FreiKrank, rs.SVAutoModus, 3);
+    immerDa.SetVisible(false);
+    GesamtPKPV.SetVisible(false);
+    GesamtPVtxt.SetVisible(false);
+    Erstattung_rechnen(3);
+    if (rs.SVAutoModus == 0) {
+      immerDa.SetVisible(true);
+      Erstatt.SetEnabled(true);
+      FreiBeitrag.SetEnabled(true);
+      FreiPflege.SetEnabled(true);
+      ErstPflege.SetEnabled(true);
+    }
+  }
+
+  // The notes on the funding limits cover the rules from 2011.
+  FoerdergrenzenCmd.SetVisible(rs.JahrCode >= JC(2011));
+
+  // Enlargement by half when the main window asks for it and the screen is high enough; the
+  // window is centred in any case.
+  const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
+  const int hoeheVergroessert = height - scaleHeight + scaleHeight * 3 / 2;
+  if (hoeheVergroessert < bildschirm.heightTwips && lohn_.mnuFenstergross.checked) {
+    borderStyle = pf::BorderStyle::Sizable;
+    SetAutoScale(true);
+    Resize(width - scaleWidth + scaleWidth * 3 / 2, hoeheVergroessert);
+  }
+  mainwindow::Fenster_zentrieren(*this, bildschirm);
+}
+
+void Op::Form_Unload(int16_t& /*Cancel*/) {
+  // However the dialog goes, the main window returns to the layer the user chose.
+  mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund);
+}
+
+void Op::Form_MouseMove() { lohn_.lblStatus.SetCaption(""); }
+
+void Op::Soz_MouseMove(int16_t /*Index*/) { lohn_.lblStatus.SetCaption(""); }
+
+void Op::SSTab1_Click(int /*PreviousTab*/) {
+  Label27.SetVisible(false);
+  const int tab = SSTab1.tab();
+  if (tab >= 0 && tab < static_cast<int>(std::size(kTabTitel))) SetCaption(kTabTitel[tab]);
+}
+
+void Op::Anzeige1_Click() { lohn_.Aufrufen(mainwindow::Aufruf::Form2); }
+
+mainwindow::Einstellungstexte Op::Texte() const {
+  mainwindow::Einstellungstexte t;
+  t.SteuerFrei = SteuerFrei.text();
+  t.DirektVers = DirektVers.text();
+  t.SVbrutto = SVbrutto.text();
+  for (int i = 0; i <= 2; ++i) t.SonstAbzug[static_cast<size_t>(i)] = SonstAbzug(i).text();
+  t.FreiBeitrag = FreiBeitrag.text();
+  t.Erstatt = Erstatt.text();
+  t.FreiPflege = FreiPflege.text();
+  t.ErstPflege = ErstPflege.text();
+  t.Check3D2 = Check3D2.value();
+  t.Bezeichnung27 = Bezeichnung27.caption();
+  t.Frame1 = Frame1.caption;
+  return t;
+}
+
+}  // namespace tarvex::dialogs
