@@ -218,6 +218,9 @@ struct Rechenstand {
   float VWLAGAnteil{};  // single: employer's part of VWLBetrag per month; capped at 78 before 1999 like VWLBetrag
   int16_t
       VWLAGzuBrutto{};  // flag: 1 = the employer's part is not contained in the entered gross and is added to it, 0 = contained
+  // single: the employer's part last accepted from the settings dialog's box for another amount (option "anderer
+  // Wert"); the close takes it as VWLAGAnteil while that option is chosen
+  float VWLAGAnteilAnders{};
 
   // One-off payment
   float

@@ -118,6 +118,7 @@ const Feld kFelder[] = {
     {"VWLBetrag", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLBetrag; }},
     {"VWLAGAnteil", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteil; }},
     {"VWLAGzuBrutto", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGzuBrutto; }},
+    {"VWLAGAnteilAnders", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteilAnders; }},
     {"EZBetrag", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZBetrag; }},
     {"EZModus", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZModus; }, Wertebereich{0, 1}},
     {"EZSVPflKV", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZSVPflKV; }},
