@@ -130,6 +130,9 @@ class Form {
   std::function<void(int16_t& cancel)> onUnload;
   std::function<void()> onResize;
   std::function<void()> onActivate;
+  // The mouse moved over a free area of the inner window (no control under it).
+  std::function<void()> onMouseMove;
+  void MouseMove() { Raise(onMouseMove); }
   // Key preview: with keyPreview set, every key pressed in the window reaches onKeyDown
   // first (key codes as the desktop's virtual keys: 'A'..'Z', '0'..'9', 112 = F1, 46 = Del).
   bool keyPreview = false;

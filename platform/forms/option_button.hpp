@@ -31,6 +31,11 @@ class OptionButton : public Control {
   void Click() { SetValue(true); }
 
   std::function<void()> onClick;
+  // A double click: the first click has set the button (and raised click) before.
+  std::function<void()> onDblClick;
+  void DblClick() {
+    if (enabled) Raise(onDblClick);
+  }
   std::function<void(int16_t button)> onMouseDown;
   void MouseDown(int16_t button) {
     if (enabled) Raise(onMouseDown, button);

@@ -4,9 +4,7 @@
 // change, TARVEX_FORMEN_SCHREIBEN=1 rewrites them from the current code for review.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,33 +14,19 @@
 #include "mainwindow/form2.hpp"
 #include "mainwindow/form333.hpp"
 #include "mainwindow/form5.hpp"
-#include "platform/forms/layout_dump.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
-#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Hauptfenster;
-
-void VergleicheMitDump(const platform::Form& form, const std::string& datei) {
-  const fs::path pfad = support::GoldenFolder("forms") / (datei + ".txt");
-  const std::string ist = platform::LayoutDump(form);
-  const char* schreiben = ::getenv("TARVEX_FORMEN_SCHREIBEN");
-  if (schreiben && std::string(schreiben) == "1") {
-    support::WriteBytes(pfad, ist);
-    return;
-  }
-  EXPECT_TRUE(support::MatchesGolden(ist, pfad));
-}
 
 TEST(Formularlayout, HauptfensterWieEntworfen) {
   platform::TestServices dienste;
   core::Rechenstand rs;
   Lohn lohn{rs, dienste.services};
-  VergleicheMitDump(lohn, "Lohn");
+  EXPECT_TRUE(support::MatchesFormDump(lohn, "Lohn"));
 }
 
 TEST(Formularlayout, KleineFensterWieEntworfen) {
@@ -64,7 +48,7 @@ TEST(Formularlayout, KleineFensterWieEntworfen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.datei);
     Hauptfenster h;
-    VergleicheMitDump(*c.bauen(h), c.datei);
+    EXPECT_TRUE(support::MatchesFormDump(*c.bauen(h), c.datei));
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <sstream>
 
+#include "platform/forms/layout_dump.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::support {
@@ -83,6 +85,17 @@ std::string LineDiff(const std::vector<std::string>& expected, const std::vector
   const std::vector<std::string> lines = Lines(actual);
   if (expected == lines) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << file.string() << ":\n" << LineDiff(expected, lines);
+}
+
+::testing::AssertionResult MatchesFormDump(const platform::Form& form, std::string_view name) {
+  const fs::path file = GoldenFolder("forms") / (std::string(name) + ".txt");
+  const std::string actual = platform::LayoutDump(form);
+  const char* rewrite = std::getenv("TARVEX_FORMEN_SCHREIBEN");
+  if (rewrite && std::string_view(rewrite) == "1") {
+    WriteBytes(file, actual);
+    return ::testing::AssertionSuccess();
+  }
+  return MatchesGolden(actual, file);
 }
 
 std::string TestName(std::string_view caseName) {

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvex::platform {
+class Form;
+}
+
 namespace tarvex::support {
 
 // Golden files: an expected output under tests/golden/<kind>/, its figures derived by hand
@@ -38,6 +42,11 @@ std::string LineDiff(const std::vector<std::string>& expected, const std::vector
 // Whether `actual` has the golden file's lines (as GoldenLines and Lines give them); a
 // failure names the file and shows the line diff. For EXPECT_TRUE / ASSERT_TRUE.
 ::testing::AssertionResult MatchesGolden(std::string_view actual, const std::filesystem::path& file);
+
+// Whether the layout dump of `form` (platform/forms/layout_dump.hpp) has the lines of
+// tests/golden/forms/<name>.txt. With TARVEX_FORMEN_SCHREIBEN=1 in the environment it writes
+// the file from the form instead, for review after a deliberate change of the layout.
+::testing::AssertionResult MatchesFormDump(const platform::Form& form, std::string_view name);
 
 // A case name as a test name: every character but ASCII letters and digits becomes '_'.
 std::string TestName(std::string_view caseName);
