@@ -70,34 +70,22 @@ Schliessablehnung Meldung(std::string text, int reiter = -1, platform::TextBox* 
   return {std::move(text), "", msg::kOkOnly, reiter, fokus};
 }
 
-// The employer's insolvency levy of a year in percent; nothing for a year after the table.
+// The employer's insolvency levy in percent, by calendar year; none before 2009.
+constexpr struct {
+  int jahr;
+  double satz;
+} kInsoUmlage[] = {
+    {2009, 0.1},  {2010, 0.41}, {2011, 0},    {2012, 0.04}, {2013, 0.15}, {2014, 0.15}, {2015, 0.15}, {2016, 0.12},
+    {2017, 0.09}, {2018, 0.06}, {2019, 0.06}, {2020, 0.06}, {2021, 0.12}, {2022, 0.09}, {2023, 0.06},
+};
+
+// The year's levy rate; nothing for a year after the table.
 std::optional<double> InsoUmlageJahressatz(int16_t jahrCode) {
-  if (jahrCode <= JC(2008) || jahrCode == JC(2011)) return 0.0;
-  switch (jahrCode + 1900) {
-    case 2009:
-      return 0.1;
-    case 2010:
-      return 0.41;
-    case 2012:
-      return 0.04;
-    case 2013:
-    case 2014:
-    case 2015:
-      return 0.15;
-    case 2016:
-    case 2021:
-      return 0.12;
-    case 2017:
-    case 2022:
-      return 0.09;
-    case 2018:
-    case 2019:
-    case 2020:
-    case 2023:
-      return 0.06;
-    default:
-      return std::nullopt;
+  if (jahrCode <= JC(2008)) return 0.0;
+  for (const auto& z : kInsoUmlage) {
+    if (jahrCode == JC(z.jahr)) return z.satz;
   }
+  return std::nullopt;
 }
 
 }  // namespace
