@@ -823,22 +823,37 @@ pf::TextBox& Box(Op& o, pf::TextBox Op::*feld) { return o.*feld; }
 // text: two decimal signs, a sign where none may be typed, an exponent, a currency sign,
 // more days than a whole number holds.
 const Fehleingabe kFehleingaben[] = {
-    {FELD(FreiBeitrag), ",", 0},      {FELD(FreiPflege), ",", 0},
-    {FELD(Erstatt), ",", 0},          {FELD(ErstPflege), ",", 0},
-    {FELD(Monat), "1,2,", 1},         {FELD(SVtage), "40000", 1},
-    {FELD(SVtage), "-1", 1},          {FELD(EZbisher), "1e3", 1},
-    {FELD(SteuBisher), "-5", 1},      {FELD(AltKV), "1..0", 1},
-    {FELD(SVBisher), "1,2,3", 1},     {FELD(SVbisherAV), "1,2,3", 1},
-    {FELD(SVbisherRV), "1,2,3", 1},   {FELD(MiniBeKir), "1,2,3", 2},
-    {FELD(MiniBeKir), ",", 2},        {FELD(GeldVorteil), "1,2,3", 5},
-    {FELD(U1Text), ",", 5},           {FELD(U2Text), ",", 5},
-    {FELD(BGText), ",", 5},           {FELD(KammBei), "1,2,3", 5},
-    {FELD(Kammab), "5 €", 5},         {FELD(Kammmax), "1,2,3", 5},
-    {FELD(SVbrutto), "1,2,3", 5},     {FELD(DirektVers), ",", 6},
-    {FELD(SteuerFrei), ",", 6},       {FELD(SteuerFrei2), ",", 6},
-    {FELD(Steuerfrei3), ",", 6},      {FELD(SVFrei2), ",", 6},
-    {FELD(SVFrei3), ",", 6},          {ELEMENT(SonstAbzug, 0), "-", 6},
-    {ELEMENT(SonstAbzug, 1), ",", 6}, {ELEMENT(SonstAbzug, 2), "-,", 6},
+    {FELD(FreiBeitrag), ",", 0},
+    {FELD(FreiPflege), ",", 0},
+    {FELD(Erstatt), ",", 0},
+    {FELD(ErstPflege), ",", 0},
+    {FELD(SVtage), "40000", 1},
+    {FELD(SVtage), "-1", 1},
+    {FELD(EZbisher), "1e3", 1},
+    {FELD(SteuBisher), "-5", 1},
+    {FELD(AltKV), "1..0", 1},
+    {FELD(SVBisher), "1,2,3", 1},
+    {FELD(SVbisherAV), "1,2,3", 1},
+    {FELD(SVbisherRV), "1,2,3", 1},
+    {FELD(MiniBeKir), "1,2,3", 2},
+    {FELD(MiniBeKir), ",", 2},
+    {FELD(GeldVorteil), "1,2,3", 5},
+    {FELD(U1Text), ",", 5},
+    {FELD(U2Text), ",", 5},
+    {FELD(BGText), ",", 5},
+    {FELD(KammBei), "1,2,3", 5},
+    {FELD(Kammab), "5 €", 5},
+    {FELD(Kammmax), "1,2,3", 5},
+    {FELD(SVbrutto), "1,2,3", 5},
+    {FELD(DirektVers), ",", 6},
+    {FELD(SteuerFrei), ",", 6},
+    {FELD(SteuerFrei2), ",", 6},
+    {FELD(Steuerfrei3), ",", 6},
+    {FELD(SVFrei2), ",", 6},
+    {FELD(SVFrei3), ",", 6},
+    {ELEMENT(SonstAbzug, 0), "-", 6},
+    {ELEMENT(SonstAbzug, 1), ",", 6},
+    {ELEMENT(SonstAbzug, 2), "-,", 6},
 };
 
 // The close refuses a box that holds no number before it checks or writes anything: the
@@ -878,10 +893,11 @@ TEST(OpSchliessenTest, BadInputInAnyBoxChangesNothing) {
   }
 }
 
-// A month outside the year never reaches the state, even when it is in the box without the
-// month's own handling (which asks for another): the close refuses it like a text.
+// A month that is no number or lies outside the year never reaches the state, even when it
+// is in the box without the month's own handling (which asks for another): the close
+// refuses it like any text that is no number.
 TEST(OpSchliessenTest, MonthOutsideTheYearIsRefused) {
-  for (const char* monat : {"0", "13", "12,6"}) {
+  for (const char* monat : {"0", "13", "12,6", "1,2,"}) {
     SCOPED_TRACE(monat);
     Dialog d(2023, 5);
     d.op.Monat.onChange = nullptr;
