@@ -599,6 +599,9 @@ const Rueckschrieb kRueckschriebe[] = {
 TEST(OpSchliessenTest, WritesBackEveryBox) {
   Dialog d(2023, 1);
   MonatWechseln(d, 2);
+  // The region first: choosing it fills boxes of its own (levy, minimum, the frame).
+  d.op.NeueLaender.SetValue(1);
+  d.rs.LandNeu = 0;
   for (const Rueckschrieb& r : kRueckschriebe) r.box(d.op).SetText(r.text);
   d.op.U1Text.SetText("1,6");
   d.op.U2Text.SetText("0,44");
@@ -608,8 +611,6 @@ TEST(OpSchliessenTest, WritesBackEveryBox) {
   d.op.BenennungAbzug(0).SetText("Zuschuss:");
   d.op.BenennungAbzug(1).SetText("Miete:");
   d.op.BenennungAbzug(2).SetText("Kindergeld:");
-  d.op.NeueLaender.SetValue(1);
-  d.rs.LandNeu = 0;
   d.rs.Geaendert = 0;
 
   ASSERT_FALSE(d.op.Schliessen().has_value());
