@@ -1,0 +1,357 @@
+// The close of the settings dialog: the button "&Schließen" checks the optional inputs of
+// all seven tabs and writes them back into the calculation state, with the year-dependent
+// values that depend on several tabs and the main window's displays that mirror them.
+// The first check that fails says why and keeps the dialog open; a value it refuses is
+// never stored.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::dialogs {
+
+namespace msg = platform::msg;
+using core::JC;
+using platform::Variant;
+
+namespace {
+
+// The tabs of the dialog, left to right.
+enum Reiter : int { kSV = 0, kEinmal = 1, kKirche = 2, kVermoegen = 3, kVersorg = 4, kSonst1 = 5, kSonst2 = 6 };
+
+constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
+
+// How the close reads a box: an amount, an amount that may be negative (the net additions
+// and deductions), an amount whose empty text counts as 0 (the minimum church tax has no
+// change handling that would fill it), or a whole number within a range.
+enum class Lesart { Betrag, MitVorzeichen, LeerIstNull, Ganzzahl };
+
+struct Lesefeld {
+  platform::TextBox& feld;
+  int reiter;
+  Lesart art = Lesart::Betrag;
+  int16_t von = 0, bis = INT16_MAX;  // range of a whole number
+};
+
+bool Lesbar(const Lesefeld& f, const platform::Separators& trenner) {
+  const std::string& text = f.feld.text();
+  if (f.art == Lesart::LeerIstNull && text.empty()) return true;
+  const std::optional<double> zahl = Zahl(text, trenner, f.art == Lesart::MitVorzeichen);
+  if (!zahl) return false;
+  if (f.art != Lesart::Ganzzahl) return true;
+  // A whole number is rounded as it is stored (halves to even) before its range is judged.
+  if (*zahl >= INT16_MAX + 0.5) return false;
+  const int16_t ganz = platform::ToInt16(*zahl);
+  return ganz >= f.von && ganz <= f.bis;
+}
+
+// The number of a box the check has let through, as the state stores it.
+float Betrag(const platform::TextBox& feld, const platform::Separators& trenner, bool vorzeichen = false) {
+  return static_cast<float>(Zahl(feld.text(), trenner, vorzeichen).value_or(0.0));
+}
+
+int16_t Ganzzahl(const platform::TextBox& feld, const platform::Separators& trenner) {
+  return platform::ToInt16(Zahl(feld.text(), trenner).value_or(0.0));
+}
+
+Schliessablehnung Meldung(std::string text, int reiter = -1, platform::TextBox* fokus = nullptr) {
+  return {std::move(text), "", msg::kOkOnly, reiter, fokus};
+}
+
+// The employer's insolvency levy in percent, by calendar year; none before 2009.
+constexpr struct {
+  int jahr;
+  double satz;
+} kInsoUmlage[] = {
+    {2009, 0.1},  {2010, 0.41}, {2011, 0},    {2012, 0.04}, {2013, 0.15}, {2014, 0.15}, {2015, 0.15}, {2016, 0.12},
+    {2017, 0.09}, {2018, 0.06}, {2019, 0.06}, {2020, 0.06}, {2021, 0.12}, {2022, 0.09}, {2023, 0.06},
+};
+
+// The year's levy rate; nothing for a year after the table.
+std::optional<double> InsoUmlageJahressatz(int16_t jahrCode) {
+  if (jahrCode <= JC(2008)) return 0.0;
+  for (const auto& z : kInsoUmlage) {
+    if (jahrCode == JC(z.jahr)) return z.satz;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Schliessablehnung> Op::Schliessen() {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
+
+  // Every box the close reads holds a number before anything is checked or written: a
+  // text that is none is refused on its tab, in the order of the tabs.
+  const Lesefeld lesefelder[] = {
+      {FreiBeitrag, kSV},
+      {FreiPflege, kSV},
+      {Erstatt, kSV},
+      {ErstPflege, kSV},
+      {Monat, kEinmal, Lesart::Ganzzahl, 1, 12},
+      {SVtage, kEinmal, Lesart::Ganzzahl},
+      {EZbisher, kEinmal},
+      {SteuBisher, kEinmal},
+      {AltKV, kEinmal},
+      {SVBisher, kEinmal},
+      {SVbisherAV, kEinmal},
+      {SVbisherRV, kEinmal},
+      {MiniBeKir, kKirche, Lesart::LeerIstNull},
+      {GeldVorteil, kSonst1},
+      {U1Text, kSonst1},
+      {U2Text, kSonst1},
+      {BGText, kSonst1},
+      {KammBei, kSonst1},
+      {Kammab, kSonst1},
+      {Kammmax, kSonst1},
+      {SVbrutto, kSonst1},
+      {DirektVers, kSonst2},
+      {SteuerFrei, kSonst2},
+      {SteuerFrei2, kSonst2},
+      {Steuerfrei3, kSonst2},
+      {SVFrei2, kSonst2},
+      {SVFrei3, kSonst2},
+      {SonstAbzug(0), kSonst2, Lesart::MitVorzeichen},
+      {SonstAbzug(1), kSonst2, Lesart::MitVorzeichen},
+      {SonstAbzug(2), kSonst2, Lesart::MitVorzeichen},
+  };
+  for (const Lesefeld& f : lesefelder) {
+    if (!Lesbar(f, trenner)) return Schliessablehnung{kUngueltig, "", msg::kExclamation, f.reiter, &f.feld};
+  }
+
+  const double brutto = rs.BruttoEingabe.ToDouble();
+  const float direktVers = Betrag(DirektVers, trenner);
+
+  // 1. A small special payment before 2004 belongs to the gross.
+  const int16_t kleineSonderzahlung = rs.JahrCode <= JC(2001) ? 300 : 150;
+  if (rs.JahrCode < JC(2004) && rs.EZBetrag > 0 && rs.EZBetrag <= kleineSonderzahlung) {
+    return Meldung("Sonderzahlungen bis " + core::Betragstext(rs, Variant(kleineSonderzahlung)) +
+                   " sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!");
+  }
+  // 2. A direct insurance of the tax-free law paid from a one-off payment needs one.
+  if (rs.EZBetrag == 0 && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
+    return Meldung("Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!");
+  }
+  // 3. A one-off payment in the transition zone: the user decides whether the zone stays.
+  // A gross equal to the upper limit lies inside the zone, as the computation counts it.
+  if (rs.JahrCode >= JC(2004) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
+    const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
+    core::GleitzoneObergrenzeSetzen(rs);
+    const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
+    if (rs.GeringGrenze < brutto && brutto <= obergrenze) {
+      const int16_t antwort = lohn_.dienste.messages.MsgBox(
+          "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
+          "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?",
+          msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");
+      if (antwort == msg::kYes) rs.GleitzoneAn = 0;
+    }
+  }
+  // 4. Short-term employment bears no direct insurance.
+  if (direktVers > 0 && rs.PauschalsteuerSatz == 25) {
+    return Meldung("Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
+  }
+  // 5., 6. Pension payments are part of the gross and need their first month's amount.
+  if (rs.VersorgBezug > brutto) return Meldung("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
+  if (rs.VersorgBezug > 0 && rs.VersorgBezugJan == platform::Currency()) {
+    return Meldung("Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!", kVersorg,
+                   &JanVBezug);
+  }
+
+  // 7. First write-back. The month scroll bar runs the main window's month handling at once.
+  for (int16_t i = 0; i <= 2; ++i) rs.NettoBeAbzug[i] = Betrag(SonstAbzug(i), trenner, true);
+  lohn_.Monatsgeber.SetValue(rs.RechenMonat);
+  rs.SatzBG = Variant(BGText.text());
+  rs.SatzU1 = Variant(U1Text.text());
+  rs.SatzU2 = Variant(U2Text.text());
+
+  // 8. Contribution days of the precise method: 30 a month at most. Under the March clause
+  // a payment of January to March counts to the previous year, which the check cannot see.
+  const bool imLaufendenJahr = rs.MaerzKlausel == 0 || (rs.MaerzKlausel == -1 && rs.RechenMonat > 3);
+  const int16_t svTage = Ganzzahl(SVtage, trenner);
+  if (imLaufendenJahr) {
+    const int32_t hoechstens = 30 * int32_t{rs.RechenMonat};
+    if (rs.EZBetrag > 0 && svTage > hoechstens && rs.EZModus == 1) {
+      return Meldung("Anzahl der SV-Tage zu hoch, maximal " + std::to_string(hoechstens) +
+                         " (30 pro Monat) möglich! Bitte korrigieren!",
+                     kEinmal, &SVtage);
+    }
+  }
+  rs.SVTageAnzahl = svTage;
+
+  // 9., 10. Contribution gross of the year up to the previous month: at most that many
+  // months at the ceilings the computation uses (commuter areas and miners' scheme included).
+  const float bisherKV = Betrag(SVBisher, trenner);
+  const float bisherAV = Betrag(SVbisherAV, trenner);
+  const float bisherRV = Betrag(SVbisherRV, trenner);
+  if (rs.EZModus == 1 && imLaufendenJahr) {
+    const int16_t vormonate = platform::Sub(rs.RechenMonat, int16_t{1});
+    const struct {
+      float wert, grenze;
+      const char* zweig;
+      platform::TextBox& feld;
+    } kumuliert[] = {
+        {bisherKV, platform::Mul(vormonate, rs.BemGrenzeKV), "KV/PV", SVBisher},
+        {bisherRV, platform::Mul(vormonate, rs.BemGrenzeRV), "RV", SVbisherRV},
+        {bisherAV, platform::Mul(vormonate, rs.BemGrenzeAV), "AV", SVbisherAV},
+    };
+    for (const auto& k : kumuliert) {
+      if (k.wert <= k.grenze) continue;
+      variante(1).SetValue(true);
+      return Meldung("Bisheriges kumuliertes SV-Brutto der " + std::string(k.zweig) +
+                         " bis zum Vormonat darf nicht höher als das " + std::to_string(vormonate) +
+                         "-fache der Beitragsbemessungsgrenze sein! Bitte korrigieren!",
+                     -1, &k.feld);
+    }
+  }
+  rs.SVBruttoBisherKV = bisherKV;
+  rs.SVBruttoBisherAV = bisherAV;
+  rs.SVBruttoBisherRV = bisherRV;
+
+  // 11. Third write-back.
+  rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
+  rs.EinmalBisher = Betrag(EZbisher, trenner);
+  rs.KVSatzVorjahr = Betrag(AltKV, trenner);
+  if (rs.KVSatzVorjahr == 0) rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  rs.KiStMindest = Variant(MiniKir.text());
+  rs.KiStMindestBetrag = Betrag(MiniBeKir, trenner);
+  rs.KammerSatz = Betrag(KammBei, trenner);
+  rs.KammerAb = Betrag(Kammab, trenner);
+  rs.KammerMax = Betrag(Kammmax, trenner);
+  rs.RechenMonat = Ganzzahl(Monat, trenner);
+  rs.SteuerfreiText = SteuFreiBen.text();
+  rs.NettoAbzugText1 = BenennungAbzug(0).text();
+  rs.NettoAbzugText2 = BenennungAbzug(1).text();
+  rs.NettoAbzugText3 = BenennungAbzug(2).text();
+  rs.SVBruttoAbw = Betrag(SVbrutto, trenner);
+
+  // 12. The one-off payment must carry a direct insurance paid from it.
+  if (rs.EZBetrag < direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
+    return Meldung("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!");
+  }
+  rs.DVBeitrag = direktVers;
+
+  // 13. The flat-taxed part of the direct insurance, capped when the user asks.
+  rs.DVBeitragGekappt =
+      rs.DVBegrenzen == 1 && rs.DVBeitrag > rs.DVGrenzeMonat ? static_cast<float>(rs.DVGrenzeMonat) : rs.DVBeitrag;
+
+  // 14. Benefit in kind.
+  rs.GeldwVorteil = Betrag(GeldVorteil, trenner);
+  lohn_.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
+
+  // 15. The employer's part of the capital-forming payments: the option's amount (steps of
+  // 10 euro, of 13 DM before 2002) or the amount typed for "anderer Wert".
+  constexpr int16_t kAndererWert = 7;
+  if (ArbGebTeilWahl >= kAndererWert) {
+    rs.VWLAGAnteil = rs.VWLAGAnteilAnders;
+  } else {
+    const int16_t schritt = rs.JahrCode >= JC(2002) ? 10 : 13;
+    rs.VWLAGAnteil = platform::Mul(ArbGebTeilWahl, schritt);
+  }
+  lohn_.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
+
+  // 16. Every completed close changes the profile.
+  rs.Geaendert = 1;
+
+  // 17. Church tax: rate, cap and flat rate as chosen; no rate without liability.
+  if (Acht.value()) rs.KiStSatz = 8;
+  if (Neun.value()) rs.KiStSatz = 9;
+  const float kappung[] = {0.0f, 3.0f, 3.5f, 4.0f};
+  const platform::OptionButton* kappungsOptionen[] = {&Option1, &Option2, &Option3, &Option4};
+  for (int i = 0; i < 4; ++i) {
+    if (kappungsOptionen[i]->value()) rs.KiStKappSatz = kappung[i];
+  }
+  // The lowest flat rate was 4.5 % until 2000.
+  if (PauKir(0).value()) rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
+  for (int16_t i = 1; i <= 9; ++i) {
+    if (PauKir(i).value()) rs.KiStPauschalSatz = static_cast<float>(4.5 + 0.5 * i);
+  }
+  if (Kirchensteuerpflichtig.value() == 0) rs.KiStSatz = 0;
+
+  // 18. Residence in the new federal states.
+  rs.LandNeu = NeueLaender.value() != 0 ? 1 : 0;
+
+  // 19. The employer's part beside the capital-forming payments: "+" when it is added to the
+  // gross, in parentheses when the gross contains it.
+  if (rs.VWLAGAnteil > 0) {
+    const std::string anteil = platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", trenner);
+    lohn_.VL.SetVisible(true);
+    lohn_.VL.SetCaption(rs.VWLAGzuBrutto != 0 ? anteil + "+" : "(" + anteil + ")");
+  } else {
+    lohn_.VL.SetVisible(false);
+    lohn_.VL.SetCaption("");
+  }
+
+  // 20.
+  lohn_.dienste.forms.Hide(*this);
+
+  // 21. Flat wage-tax rate: 25 for short-term employment; from 2005 a direct insurance is
+  // flat-taxed (20) only under the old law, the new law's contribution is tax-free.
+  if (Kurzfrist.value() != 0) {
+    rs.PauschalsteuerSatz = 25;
+  } else {
+    rs.PauschalsteuerSatz = rs.tabellen.JahrPauschalSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
+    if (direktVers > 0 && rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
+  }
+
+  // 22.
+  core::Jahrnachlauf();
+
+  // 24. Voluntary or private health and care insurance.
+  rs.PrivKVZuschuss = Betrag(Erstatt, trenner);
+  rs.PrivKVBeitrag = Betrag(FreiBeitrag, trenner);
+  rs.PrivPVBeitrag = Betrag(FreiPflege, trenner);
+  rs.PrivPVZuschuss = Betrag(ErstPflege, trenner);
+
+  // 25. Tax-free and contribution-free amounts.
+  rs.SteuerfreiAllg = Betrag(SteuerFrei, trenner);
+  rs.SteuerfreiBAV = Betrag(SteuerFrei2, trenner);
+  rs.SteuerfreiDV = Betrag(Steuerfrei3, trenner);
+  rs.SVfreiBAV = Betrag(SVFrei2, trenner);
+  rs.SVfreiDV = Betrag(SVFrei3, trenner);
+
+  // 26. Insolvency levy of the year, unless the employer is exempt.
+  if (const std::optional<double> satz = InsoUmlageJahressatz(rs.JahrCode)) {
+    rs.InsoUmlageSatz = static_cast<float>(*satz * (1 - rs.InsoUmlageWeg));
+  }
+  return std::nullopt;
+}
+
+void Op::Ablehnung_zeigen(const Schliessablehnung& ablehnung) {
+  lohn_.dienste.messages.MsgBox(ablehnung.text, ablehnung.stil, ablehnung.titel);
+  if (ablehnung.tab >= 0) SSTab1.SetTab(ablehnung.tab);
+  if (ablehnung.fokus) {
+    SetFocus(*ablehnung.fokus);
+    mainwindow::Text_markieren(*ablehnung.fokus);
+  }
+}
+
+void Op::Befehl1_Click() {
+  if (const std::optional<Schliessablehnung> ablehnung = Schliessen()) {
+    Ablehnung_zeigen(*ablehnung);
+    return;
+  }
+  core::Rechenstand& rs = lohn_.rs;
+  // 23. The main window takes its place in the top layer again.
+  if (rs.ImmerVordergrund != 0) {
+    lohn_.SetEnabled(true);
+    mainwindow::Vordergrund_zuruck(lohn_, rs.ImmerVordergrund);
+  }
+  // 27. The health-rate scroll bar follows the rate; a new position runs its handling.
+  lohn_.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  lohn_.dienste.forms.Unload(*this);
+}
+
+}  // namespace tarvex::dialogs

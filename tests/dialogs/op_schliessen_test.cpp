@@ -1,0 +1,985 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
+#include "dialogs/op.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::dialogs {
+namespace {
+
+namespace pf = tarvex::platform;
+namespace msg = platform::msg;
+using core::JC;
+using core::Rechenstand;
+using mainwindow::testing::Hauptfenster;
+
+constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
+
+// The main window over a plain profile of the period (class I, West, church tax 9 %,
+// 14,6 % health rate, no one-off payment) and the settings dialog on it, its boxes as a
+// user finds them for such a profile: the month, every amount at "0", church tax liable at
+// 9 % without cap. The boxes are set as typing sets them, the month first, because its
+// handling may fill the year-so-far boxes.
+struct Dialog {
+  Hauptfenster h;
+  Rechenstand& rs = h.rs;
+  Op op{h.lohn};
+
+  explicit Dialog(int jahr = 2023, int16_t monat = 1) : h(JC(jahr), monat) {
+    h.lohn.Monatsgeber.SetValue(monat);  // the main window shows the profile's month
+    op.Monat.SetText(std::to_string(monat));
+    for (pf::TextBox* feld : Betragsfelder()) feld->SetText("0");
+    op.MiniBeKir.SetText("0");
+    op.MiniKir.SetText("0");
+    op.Kirchensteuerpflichtig.SetValue(1);
+    op.Neun.SetValue(true);
+    op.Option1.SetValue(true);
+    op.PauKir(5).SetValue(true);  // 7 %, the Nordrhein-Westfalen rate the profile has
+  }
+
+  std::vector<pf::TextBox*> Betragsfelder() {
+    return {&op.SVtage,      &op.EZbisher,      &op.SteuBisher,    &op.AltKV,        &op.SVBisher,   &op.SVbisherAV,
+            &op.SVbisherRV,  &op.GeldVorteil,   &op.U1Text,        &op.U2Text,       &op.BGText,     &op.KammBei,
+            &op.Kammab,      &op.Kammmax,       &op.SVbrutto,      &op.DirektVers,   &op.SteuerFrei, &op.SteuerFrei2,
+            &op.Steuerfrei3, &op.SVFrei2,       &op.SVFrei3,       &op.FreiBeitrag,  &op.FreiPflege, &op.Erstatt,
+            &op.ErstPflege,  &op.SonstAbzug(0), &op.SonstAbzug(1), &op.SonstAbzug(2)};
+  }
+
+  // Ceilings after a change of legal area or scheme, as the year setter takes them.
+  void JahrNeuSetzen() { core::Berechnungsjahrsetzen(rs, rs.JahrCode); }
+
+  bool Versteckt() const {
+    for (const auto& c : h.dienste.forms.calls) {
+      if (c.what == "Hide" && c.form == op.name()) return true;
+    }
+    return false;
+  }
+};
+
+// The members whose value differs between two states, by name and element.
+std::vector<std::string> Abweichungen(Rechenstand& a, Rechenstand& b) {
+  std::vector<std::string> namen;
+  for (const core::Feld& f : core::RechenstandFelder()) {
+    for (size_t i = 0; i < f.anzahl; ++i) {
+      const void* x = f.adresse(a, i);
+      const void* y = f.adresse(b, i);
+      bool gleich = false;
+      switch (f.typ) {
+        case core::Feldtyp::Int16:
+          gleich = std::memcmp(x, y, sizeof(int16_t)) == 0;
+          break;
+        case core::Feldtyp::Int32:
+          gleich = std::memcmp(x, y, sizeof(int32_t)) == 0;
+          break;
+        case core::Feldtyp::Single:
+          gleich = std::memcmp(x, y, sizeof(float)) == 0;
+          break;
+        case core::Feldtyp::Double:
+          gleich = std::memcmp(x, y, sizeof(double)) == 0;
+          break;
+        case core::Feldtyp::Currency:
+          gleich = *static_cast<const pf::Currency*>(x) == *static_cast<const pf::Currency*>(y);
+          break;
+        case core::Feldtyp::Variant:
+          gleich = *static_cast<const pf::Variant*>(x) == *static_cast<const pf::Variant*>(y);
+          break;
+        case core::Feldtyp::Text:
+          gleich = *static_cast<const std::string*>(x) == *static_cast<const std::string*>(y);
+          break;
+      }
+      if (!gleich) namen.push_back(std::string(f.name) + (f.anzahl > 1 ? "(" + std::to_string(i) + ")" : ""));
+    }
+  }
+  return namen;
+}
+
+// Characters of a UTF-8 text ("€" is one), as a text box counts its selection.
+int Zeichenzahl(const std::string& text) {
+  int zeichen = 0;
+  for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return zeichen;
+}
+
+std::string Fokusname(const std::optional<Schliessablehnung>& a) { return a && a->fokus ? a->fokus->name() : ""; }
+
+// ---- Checks ------------------------------------------------------------------------------
+
+struct Pruefung {
+  const char* name;
+  int jahr;
+  int16_t monat;
+  std::function<void(Dialog&)> einrichten;
+  std::string text;  // "" = the close goes through
+  int tab = -1;
+  std::string fokus = "";
+};
+
+// 2023 monthly ceilings: health and care 59,850 / 12 = 4,987.50; pension and unemployment
+// West 87,600 / 12 = 7,300, East 85,200 / 12 = 7,100; miners' pension West 107,400 / 12 =
+// 8,950. The unemployment ceiling is the general pension ceiling also for miners.
+const std::string kKumuliert = "Bisheriges kumuliertes SV-Brutto der ";
+std::string Kumuliert(const std::string& zweig, int monate) {
+  return kKumuliert + zweig + " bis zum Vormonat darf nicht höher als das " + std::to_string(monate) +
+         "-fache der Beitragsbemessungsgrenze sein! Bitte korrigieren!";
+}
+const std::string kSVTage120 = "Anzahl der SV-Tage zu hoch, maximal 120 (30 pro Monat) möglich! Bitte korrigieren!";
+
+// The month typed on tab 1, which its handling stores at once; the main window's month
+// scroll bar follows only when the dialog closes.
+void MonatWechseln(Dialog& d, int16_t monat) {
+  d.op.Monat.SetText(std::to_string(monat));
+  d.rs.RechenMonat = monat;
+}
+
+// A one-off payment by the precise method, chosen as the user chooses it (which shows its
+// year-so-far boxes).
+void Genau(Dialog& d, float einmal = 1000) {
+  d.rs.EZBetrag = einmal;
+  d.op.variante(1).SetValue(true);
+  d.rs.EZModus = 1;
+}
+
+const Pruefung kPruefungen[] = {
+    // Special payments up to 300 DM (to 2001) or 150 euro (2002, 2003) belong to the gross.
+    {"DM-Sonderzahlung 300", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = 300; },
+     "Sonderzahlungen bis 300,00 DM sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"},
+    {"DM-Sonderzahlung 300,01", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = 300.01f; }, ""},
+    {"Euro-Sonderzahlung 150 in 2003", 2003, 1, [](Dialog& d) { d.rs.EZBetrag = 150; },
+     "Sonderzahlungen bis 150,00  € sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"},
+    {"Sonderzahlung 100 ab 2004", 2004, 1, [](Dialog& d) { d.rs.EZBetrag = 100; }, ""},
+    // Direct insurance of the tax-free law out of a one-off payment, but none given; the
+    // amount of the insurance plays no part.
+    {"Direktversicherung ohne Einmalzahlung", 2023, 1,
+     [](Dialog& d) {
+       d.rs.DVVerzicht = 0;
+       d.rs.DVNeuesRecht = 1;
+     },
+     "Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!"},
+    {"Direktversicherung durch Verzicht ohne Einmalzahlung", 2023, 1, [](Dialog& d) { d.rs.DVNeuesRecht = 1; }, ""},
+    {"kurzfristig mit Direktversicherung 0,01", 2023, 1,
+     [](Dialog& d) {
+       d.rs.PauschalsteuerSatz = 25;
+       d.op.DirektVers.SetText("0,01");
+     },
+     "Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!"},
+    {"Versorgungsbezug gleich Brutto", 2023, 1,
+     [](Dialog& d) {
+       d.rs.BruttoEingabe = 2000.0;
+       d.rs.VersorgBezug = 2000;
+       d.rs.VersorgBezugJan = pf::Currency::FromInt(2000);
+     },
+     ""},
+    {"Versorgungsbezug über Brutto", 2023, 1,
+     [](Dialog& d) {
+       d.rs.BruttoEingabe = 2000.0;
+       d.rs.VersorgBezug = 2000.01f;
+       d.rs.VersorgBezugJan = pf::Currency::FromInt(2000);
+     },
+     "Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!"},
+    {"Versorgungsbezug ohne ersten Bezug", 2023, 1,
+     [](Dialog& d) {
+       d.rs.BruttoEingabe = 2000.0;
+       d.rs.VersorgBezug = 100;
+     },
+     "Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!", 4, "JanVBezug"},
+    // Days: 30 a month, 4 x 30 = 120 in April.
+    {"SV-Tage 121 im April", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVtage.SetText("121");
+     },
+     kSVTage120, 1, "SVtage"},
+    {"SV-Tage 120 im April", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVtage.SetText("120");
+     },
+     ""},
+    {"SV-Tage 121 im April mit Märzklausel", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.rs.MaerzKlausel = -1;
+       d.op.SVtage.SetText("121");
+     },
+     kSVTage120, 1, "SVtage"},
+    {"SV-Tage im März mit Märzklausel", 2023, 3,
+     [](Dialog& d) {
+       Genau(d);
+       d.rs.MaerzKlausel = -1;
+       d.op.SVtage.SetText("999");
+     },
+     ""},
+    {"SV-Tage mit anderer Märzklausel-Marke", 2023, 5,
+     [](Dialog& d) {
+       Genau(d);
+       d.rs.MaerzKlausel = 1;
+       d.op.SVtage.SetText("999");
+     },
+     ""},
+    {"SV-Tage automatisch", 2023, 4,
+     [](Dialog& d) {
+       d.rs.EZBetrag = 1000;
+       d.op.SVtage.SetText("999");
+     },
+     ""},
+    // Cumulative gross: (month - 1) x the ceiling in force.
+    {"kumuliert im Januar", 2023, 1,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVBisher.SetText("0,01");
+     },
+     Kumuliert("KV/PV", 0), -1, "SVBisher"},
+    {"kumuliert KV 3 x 4987,50", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVBisher.SetText("14962,5");
+     },
+     ""},
+    {"kumuliert KV 3 x 4987,50 + 0,01", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVBisher.SetText("14962,51");
+     },
+     Kumuliert("KV/PV", 3), -1, "SVBisher"},
+    {"kumuliert RV West 2 x 7300 + 0,01", 2023, 3,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVbisherRV.SetText("14600,01");
+     },
+     Kumuliert("RV", 2), -1, "SVbisherRV"},
+    {"kumuliert AV West 2 x 7300 + 0,01", 2023, 3,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVbisherRV.SetText("14600");
+       d.op.SVbisherAV.SetText("14600,01");
+     },
+     Kumuliert("AV", 2), -1, "SVbisherAV"},
+    {"kumuliert knappschaftlich: RV 2 x 8950, AV nach der allgemeinen Grenze", 2023, 3,
+     [](Dialog& d) {
+       d.rs.KnappschaftVersichert = 1;
+       d.JahrNeuSetzen();
+       Genau(d);
+       d.op.SVbisherRV.SetText("17900");
+       d.op.SVbisherAV.SetText("14600,01");
+     },
+     Kumuliert("AV", 2), -1, "SVbisherAV"},
+    {"kumuliert knappschaftlich RV 2 x 8950 + 0,01", 2023, 3,
+     [](Dialog& d) {
+       d.rs.KnappschaftVersichert = 1;
+       d.JahrNeuSetzen();
+       Genau(d);
+       d.op.SVbisherRV.SetText("17900,01");
+     },
+     Kumuliert("RV", 2), -1, "SVbisherRV"},
+    // Commuters: the ceilings of the place of work, not of residence.
+    {"Wohnort Ost, Arbeitsort West: RV 7300", 2023, 2,
+     [](Dialog& d) {
+       d.rs.LandNeu = 1;
+       d.op.NeueLaender.SetValue(1);
+       d.rs.BBGGebietRV = 0;
+       d.JahrNeuSetzen();
+       Genau(d);
+       d.op.SVbisherRV.SetText("7300");
+       d.op.SVbisherAV.SetText("7300");
+     },
+     ""},
+    {"Wohnort West, Arbeitsort Ost: RV 7100 + 0,01", 2023, 2,
+     [](Dialog& d) {
+       d.rs.BBGGebietRV = 1;
+       d.JahrNeuSetzen();
+       Genau(d);
+       d.op.SVbisherRV.SetText("7100,01");
+     },
+     Kumuliert("RV", 1), -1, "SVbisherRV"},
+    // Under the March clause a payment of January to March counts to the previous year.
+    {"kumuliert im Februar mit Märzklausel", 2023, 2,
+     [](Dialog& d) {
+       Genau(d);
+       d.rs.MaerzKlausel = -1;
+       d.op.SVBisher.SetText("99999");
+       d.op.SVbisherRV.SetText("99999");
+       d.op.SVbisherAV.SetText("99999");
+     },
+     ""},
+    {"kumuliert im April mit Märzklausel", 2023, 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.rs.MaerzKlausel = -1;
+       d.op.SVBisher.SetText("99999");
+     },
+     Kumuliert("KV/PV", 3), -1, "SVBisher"},
+    {"kumuliert automatisch", 2023, 2,
+     [](Dialog& d) {
+       d.rs.EZBetrag = 1000;
+       d.op.SVBisher.SetText("99999");
+     },
+     ""},
+    // The one-off payment must carry the direct insurance paid out of it.
+    {"Einmalzahlung 100 für Direktversicherung 100,01", 2023, 1,
+     [](Dialog& d) {
+       d.rs.DVVerzicht = 0;
+       d.rs.EZBetrag = 100;
+       d.op.DirektVers.SetText("100,01");
+     },
+     "Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!"},
+    {"Einmalzahlung 100 für Direktversicherung 100", 2023, 1,
+     [](Dialog& d) {
+       d.rs.DVVerzicht = 0;
+       d.rs.EZBetrag = 100;
+       d.op.DirektVers.SetText("100");
+     },
+     ""},
+};
+
+class PruefungTest : public ::testing::TestWithParam<Pruefung> {};
+
+// Each check refuses with its message (no title, no icon), its tab and its box, and the
+// dialog stays open; at its edge the close goes through and hides the dialog.
+TEST_P(PruefungTest, RefusesWithItsMessageOrGoesThrough) {
+  const Pruefung& p = GetParam();
+  Dialog d(p.jahr, p.monat);
+  p.einrichten(d);
+  const std::optional<Schliessablehnung> a = d.op.Schliessen();
+  if (p.text.empty()) {
+    EXPECT_FALSE(a.has_value()) << (a ? a->text : "");
+    EXPECT_TRUE(d.Versteckt());
+    return;
+  }
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->text, p.text);
+  EXPECT_EQ(a->titel, "");
+  EXPECT_EQ(a->stil, msg::kOkOnly);
+  EXPECT_EQ(a->tab, p.tab);
+  EXPECT_EQ(Fokusname(a), p.fokus);
+  EXPECT_FALSE(d.Versteckt());
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty()) << "the view shows the refusal";
+}
+
+// A case's name as a test name: letters and digits, every other character "_".
+std::string Testname(const char* name) {
+  std::string ergebnis;
+  for (const char* c = name; *c; ++c) ergebnis += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return ergebnis;
+}
+
+void PrintTo(const Pruefung& p, std::ostream* os) { *os << p.name; }
+
+INSTANTIATE_TEST_SUITE_P(Schliessen, PruefungTest, ::testing::ValuesIn(kPruefungen),
+                         [](const auto& info) { return Testname(info.param.name); });
+
+// A refused cumulative value sets the precise method's option again.
+TEST(OpSchliessenTest, RefusedCumulativeValueSelectsThePreciseMethod) {
+  Dialog d(2023, 2);
+  Genau(d);
+  d.op.variante(0).SetValue(true);
+  d.rs.EZModus = 1;
+  d.op.SVBisher.SetText("4987,51");  // 1 x 4987,50 + 0,01
+  ASSERT_TRUE(d.op.Schliessen().has_value());
+  EXPECT_TRUE(d.op.variante(1).value());
+}
+
+// ---- Values refused or written before a stop ---------------------------------------------
+
+struct Stopp {
+  const char* name;
+  int16_t monat;
+  std::function<void(Dialog&)> einrichten;
+  std::function<float(const Rechenstand&)> abgelehnt;  // the refused member, unchanged
+};
+
+const Stopp kStopps[] = {
+    {"SV-Tage", 4,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVtage.SetText("121");
+     },
+     [](const Rechenstand& rs) { return static_cast<float>(rs.SVTageAnzahl); }},
+    {"kumuliert KV", 2,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVBisher.SetText("4987,51");
+     },
+     [](const Rechenstand& rs) { return rs.SVBruttoBisherKV; }},
+    {"kumuliert AV", 2,
+     [](Dialog& d) {
+       Genau(d);
+       d.op.SVBisher.SetText("4000");
+       d.op.SVbisherAV.SetText("7300,01");
+     },
+     [](const Rechenstand& rs) { return rs.SVBruttoBisherKV; }},
+    {"Direktversicherung", 2,
+     [](Dialog& d) {
+       d.rs.DVVerzicht = 0;
+       d.rs.EZBetrag = 100;
+       d.op.DirektVers.SetText("300");
+     },
+     [](const Rechenstand& rs) { return rs.DVBeitrag; }},
+};
+
+// A stop after the first write-back leaves what was written before it (the net items, the
+// month on the main window), but never the value the check refused, nor anything the
+// refused check would have let through with it.
+TEST(OpSchliessenTest, AStopKeepsEarlierWritesButNeverTheRefusedValue) {
+  for (const Stopp& s : kStopps) {
+    SCOPED_TRACE(s.name);
+    Dialog d(2023, 1);
+    MonatWechseln(d, s.monat);
+    d.rs.SVTageAnzahl = 7;
+    d.rs.SVBruttoBisherKV = 11;
+    d.rs.DVBeitrag = 13;
+    const float vorher = s.abgelehnt(d.rs);
+    s.einrichten(d);
+    d.op.SonstAbzug(0).SetText("-12,5");
+    ASSERT_TRUE(d.op.Schliessen().has_value());
+    EXPECT_EQ(s.abgelehnt(d.rs), vorher);
+    EXPECT_EQ(d.rs.NettoBeAbzug[0], -12.5f);
+    EXPECT_EQ(d.h.lohn.Monatsgeber.value(), s.monat);
+  }
+}
+
+// ---- The question of the transition zone --------------------------------------------------
+
+struct Gleitzonenfall {
+  const char* name;
+  int jahr;
+  int16_t monat;
+  double brutto;
+  int16_t altRecht = 0;
+  int16_t zoneAn = -1;
+  bool gefragt = true;
+};
+
+// Upper limits: 800 to 2012; 850 (old law of 2012: 800) from 2013 to June 2019; 1300 from
+// July 2019; 1600 from October 2022; 2000 from 2023. Mini-job limits: 450 from 2013, 520
+// from October 2022. A gross equal to the upper limit lies inside the zone, one equal to
+// the mini-job limit does not.
+const Gleitzonenfall kGleitzone[] = {
+    {"Juni 2019, 1000 über 850", 2019, 6, 1000, 0, -1, false},
+    {"Juli 2019, 1000 unter 1300", 2019, 7, 1000},
+    {"Juli 2019, gleich 1300", 2019, 7, 1300},
+    {"Juli 2019, 1300,01", 2019, 7, 1300.01, 0, -1, false},
+    {"Juli 2019, gleich der Minijobgrenze 450", 2019, 7, 450, 0, -1, false},
+    {"2013, 820 bei Altrecht (800)", 2013, 5, 820, 1, -1, false},
+    {"2013, 820 unter 850", 2013, 5, 820, 0},
+    {"September 2022, 1600 über 1300", 2022, 9, 1600, 0, -1, false},
+    {"Oktober 2022, gleich 1600", 2022, 10, 1600},
+    {"2023, gleich 2000", 2023, 6, 2000},
+    {"2023, 2000,01", 2023, 6, 2000.01, 0, -1, false},
+    {"2003 gibt es keine Gleitzonenfrage", 2003, 6, 600, 0, -1, false},
+    {"Gleitzone ausgeschaltet", 2023, 6, 1000, 0, 0, false},
+};
+
+// A one-off payment in the zone asks (title "Wichtiger Hinweis", Yes/No with information
+// icon); Yes switches the zone off, No keeps it; the close goes on either way and the zone's
+// limit in the state stays as it was.
+TEST(OpSchliessenTest, OneOffPaymentInTheZoneAsksWhetherTheZoneStays) {
+  for (const Gleitzonenfall& g : kGleitzone) {
+    for (const int16_t antwort : {msg::kYes, msg::kNo}) {
+      SCOPED_TRACE(std::string(g.name) + (antwort == msg::kYes ? ", Ja" : ", Nein"));
+      Dialog d(g.jahr, g.monat);
+      d.rs.GleitAltRecht = g.altRecht;
+      d.JahrNeuSetzen();
+      d.rs.BruttoEingabe = g.brutto;
+      d.rs.GleitzoneAn = g.zoneAn;
+      d.rs.EZBetrag = 500;
+      d.rs.GleitzoneObergrenze = 12345;
+      d.h.dienste.messages.answers = {antwort};
+      EXPECT_FALSE(d.op.Schliessen().has_value());
+      const auto& gezeigt = d.h.dienste.messages.shown;
+      ASSERT_EQ(gezeigt.size(), g.gefragt ? 1u : 0u);
+      EXPECT_EQ(d.rs.GleitzoneObergrenze, 12345);
+      if (!g.gefragt) {
+        EXPECT_EQ(d.rs.GleitzoneAn, g.zoneAn);
+        continue;
+      }
+      EXPECT_EQ(gezeigt[0].prompt,
+                "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
+                "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?");
+      EXPECT_EQ(gezeigt[0].style, 68);
+      EXPECT_EQ(gezeigt[0].title, "Wichtiger Hinweis");
+      EXPECT_EQ(d.rs.GleitzoneAn, antwort == msg::kYes ? 0 : -1);
+    }
+  }
+}
+
+TEST(OpSchliessenTest, YesToTheZoneQuestionStandsWhenALaterCheckStops) {
+  Dialog d(2023, 6);
+  d.rs.BruttoEingabe = 1000.0;
+  d.rs.GleitzoneAn = -1;
+  d.rs.EZBetrag = 500;
+  d.rs.PauschalsteuerSatz = 25;
+  d.op.DirektVers.SetText("10");
+  d.h.dienste.messages.answers = {msg::kYes};
+  const std::optional<Schliessablehnung> a = d.op.Schliessen();
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->text, "Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
+  EXPECT_EQ(d.rs.GleitzoneAn, 0);
+}
+
+// ---- Write-back --------------------------------------------------------------------------
+
+struct Rueckschrieb {
+  const char* feld;
+  std::function<pf::TextBox&(Op&)> box;
+  const char* text;
+  std::function<float(const Rechenstand&)> wert;
+  float erwartet;
+};
+
+// Every box the close stores as a number: its text, read with the German separators, is
+// the member's value (a whole number for the days and the month).
+const Rueckschrieb kRueckschriebe[] = {
+    {"NettoBeAbzug(0)", [](Op& o) -> pf::TextBox& { return o.SonstAbzug(0); }, "-12,5",
+     [](const Rechenstand& r) { return r.NettoBeAbzug[0]; }, -12.5f},
+    {"NettoBeAbzug(1)", [](Op& o) -> pf::TextBox& { return o.SonstAbzug(1); }, "20",
+     [](const Rechenstand& r) { return r.NettoBeAbzug[1]; }, 20.0f},
+    {"NettoBeAbzug(2)", [](Op& o) -> pf::TextBox& { return o.SonstAbzug(2); }, "1.234,56",
+     [](const Rechenstand& r) { return r.NettoBeAbzug[2]; }, 1234.56f},
+    {"SVTageAnzahl", [](Op& o) -> pf::TextBox& { return o.SVtage; }, "45",
+     [](const Rechenstand& r) { return static_cast<float>(r.SVTageAnzahl); }, 45.0f},
+    {"SVBruttoBisherKV", [](Op& o) -> pf::TextBox& { return o.SVBisher; }, "1000,1",
+     [](const Rechenstand& r) { return r.SVBruttoBisherKV; }, 1000.1f},
+    {"SVBruttoBisherAV", [](Op& o) -> pf::TextBox& { return o.SVbisherAV; }, "1100,2",
+     [](const Rechenstand& r) { return r.SVBruttoBisherAV; }, 1100.2f},
+    {"SVBruttoBisherRV", [](Op& o) -> pf::TextBox& { return o.SVbisherRV; }, "1200,3",
+     [](const Rechenstand& r) { return r.SVBruttoBisherRV; }, 1200.3f},
+    {"SteuerBruttoBisher", [](Op& o) -> pf::TextBox& { return o.SteuBisher; }, "3000,5",
+     [](const Rechenstand& r) { return r.SteuerBruttoBisher; }, 3000.5f},
+    {"EinmalBisher", [](Op& o) -> pf::TextBox& { return o.EZbisher; }, "400",
+     [](const Rechenstand& r) { return r.EinmalBisher; }, 400.0f},
+    {"KVSatzVorjahr", [](Op& o) -> pf::TextBox& { return o.AltKV; }, "15,5",
+     [](const Rechenstand& r) { return r.KVSatzVorjahr; }, 15.5f},
+    {"KiStMindestBetrag", [](Op& o) -> pf::TextBox& { return o.MiniBeKir; }, "0,5",
+     [](const Rechenstand& r) { return r.KiStMindestBetrag; }, 0.5f},
+    {"KammerSatz", [](Op& o) -> pf::TextBox& { return o.KammBei; }, "0,15",
+     [](const Rechenstand& r) { return r.KammerSatz; }, 0.15f},
+    {"KammerAb", [](Op& o) -> pf::TextBox& { return o.Kammab; }, "450", [](const Rechenstand& r) { return r.KammerAb; },
+     450.0f},
+    {"KammerMax", [](Op& o) -> pf::TextBox& { return o.Kammmax; }, "20",
+     [](const Rechenstand& r) { return r.KammerMax; }, 20.0f},
+    {"RechenMonat", [](Op& o) -> pf::TextBox& { return o.Monat; }, "2",
+     [](const Rechenstand& r) { return static_cast<float>(r.RechenMonat); }, 2.0f},
+    {"SVBruttoAbw", [](Op& o) -> pf::TextBox& { return o.SVbrutto; }, "2500",
+     [](const Rechenstand& r) { return r.SVBruttoAbw; }, 2500.0f},
+    {"DVBeitrag", [](Op& o) -> pf::TextBox& { return o.DirektVers; }, "100",
+     [](const Rechenstand& r) { return r.DVBeitrag; }, 100.0f},
+    {"GeldwVorteil", [](Op& o) -> pf::TextBox& { return o.GeldVorteil; }, "350,5",
+     [](const Rechenstand& r) { return r.GeldwVorteil; }, 350.5f},
+    {"PrivKVZuschuss", [](Op& o) -> pf::TextBox& { return o.Erstatt; }, "200",
+     [](const Rechenstand& r) { return r.PrivKVZuschuss; }, 200.0f},
+    {"PrivKVBeitrag", [](Op& o) -> pf::TextBox& { return o.FreiBeitrag; }, "400,01",
+     [](const Rechenstand& r) { return r.PrivKVBeitrag; }, 400.01f},
+    {"PrivPVBeitrag", [](Op& o) -> pf::TextBox& { return o.FreiPflege; }, "60",
+     [](const Rechenstand& r) { return r.PrivPVBeitrag; }, 60.0f},
+    {"PrivPVZuschuss", [](Op& o) -> pf::TextBox& { return o.ErstPflege; }, "30",
+     [](const Rechenstand& r) { return r.PrivPVZuschuss; }, 30.0f},
+    {"SteuerfreiAllg", [](Op& o) -> pf::TextBox& { return o.SteuerFrei; }, "50",
+     [](const Rechenstand& r) { return r.SteuerfreiAllg; }, 50.0f},
+    {"SteuerfreiBAV", [](Op& o) -> pf::TextBox& { return o.SteuerFrei2; }, "60",
+     [](const Rechenstand& r) { return r.SteuerfreiBAV; }, 60.0f},
+    {"SteuerfreiDV", [](Op& o) -> pf::TextBox& { return o.Steuerfrei3; }, "70",
+     [](const Rechenstand& r) { return r.SteuerfreiDV; }, 70.0f},
+    {"SVfreiBAV", [](Op& o) -> pf::TextBox& { return o.SVFrei2; }, "80",
+     [](const Rechenstand& r) { return r.SVfreiBAV; }, 80.0f},
+    {"SVfreiDV", [](Op& o) -> pf::TextBox& { return o.SVFrei3; }, "90", [](const Rechenstand& r) { return r.SVfreiDV; },
+     90.0f},
+};
+
+TEST(OpSchliessenTest, WritesBackEveryBox) {
+  Dialog d(2023, 1);
+  MonatWechseln(d, 2);
+  // The region first: choosing it fills boxes of its own (levy, minimum, the frame).
+  d.op.NeueLaender.SetValue(1);
+  d.rs.LandNeu = 0;
+  for (const Rueckschrieb& r : kRueckschriebe) r.box(d.op).SetText(r.text);
+  d.op.U1Text.SetText("1,6");
+  d.op.U2Text.SetText("0,44");
+  d.op.BGText.SetText("1,3");
+  d.op.MiniKir.SetText("3,6");
+  d.op.SteuFreiBen.SetText("Fahrgeld:");
+  d.op.BenennungAbzug(0).SetText("Zuschuss:");
+  d.op.BenennungAbzug(1).SetText("Miete:");
+  d.op.BenennungAbzug(2).SetText("Kindergeld:");
+  d.rs.Geaendert = 0;
+
+  ASSERT_FALSE(d.op.Schliessen().has_value());
+  for (const Rueckschrieb& r : kRueckschriebe) EXPECT_EQ(r.wert(d.rs), r.erwartet) << r.feld;
+  // The rates of the levies and the minimum church tax keep the text as typed.
+  EXPECT_EQ(d.rs.SatzU1, pf::Variant("1,6"));
+  EXPECT_EQ(d.rs.SatzU2, pf::Variant("0,44"));
+  EXPECT_EQ(d.rs.SatzBG, pf::Variant("1,3"));
+  EXPECT_EQ(d.rs.KiStMindest, pf::Variant("3,6"));
+  EXPECT_EQ(d.rs.SteuerfreiText, "Fahrgeld:");
+  EXPECT_EQ(d.rs.NettoAbzugText1, "Zuschuss:");
+  EXPECT_EQ(d.rs.NettoAbzugText2, "Miete:");
+  EXPECT_EQ(d.rs.NettoAbzugText3, "Kindergeld:");
+  EXPECT_EQ(d.rs.LandNeu, 1);
+  EXPECT_EQ(d.rs.Geaendert, 1);
+  EXPECT_EQ(d.h.lohn.Monatsgeber.value(), 2);
+  EXPECT_EQ(d.h.lohn.VorteilsGeld.caption(), "350,50  €");
+}
+
+// Whole numbers go to the even neighbour at a half; an empty minimum church tax is 0; a
+// previous-year health rate of 0 is the current one.
+TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
+  struct Fall {
+    const char* tage;
+    int16_t erwartet;
+  };
+  for (const Fall& f : {Fall{"44,5", 44}, Fall{"45,5", 46}, Fall{"0", 0}}) {
+    Dialog d;
+    d.op.SVtage.SetText(f.tage);
+    d.op.MiniBeKir.SetText("");
+    d.rs.KiStMindestBetrag = 3;
+    d.rs.KVSatzVorjahr = 15.5f;
+    ASSERT_FALSE(d.op.Schliessen().has_value()) << f.tage;
+    EXPECT_EQ(d.rs.SVTageAnzahl, f.erwartet) << f.tage;
+    EXPECT_EQ(d.rs.KiStMindestBetrag, 0.0f);
+    EXPECT_EQ(d.rs.KVSatzVorjahr, 14.6f);  // AltKV "0": the profile's general rate
+  }
+}
+
+// ---- Church tax --------------------------------------------------------------------------
+
+struct Kirchenfall {
+  const char* name;
+  int jahr;
+  std::function<void(Op&)> waehlen;
+  float satz, kappung, pauschal;
+};
+
+// The profile starts at 9 %, no cap, flat 7 % (PauKir(5)); unchosen options keep the state.
+const Kirchenfall kKirche[] = {
+    {"PauKir(0) 2000", 2000, [](Op& o) { o.PauKir(0).SetValue(true); }, 9, 0, 4.5f},
+    {"PauKir(0) 2001", 2001, [](Op& o) { o.PauKir(0).SetValue(true); }, 9, 0, 4},
+    {"PauKir(9)", 2023, [](Op& o) { o.PauKir(9).SetValue(true); }, 9, 0, 9},
+    {"PauKir(6), verdeckt: 4,5 + 0,5 x 6", 2023, [](Op& o) { o.PauKir(6).SetValue(true); }, 9, 0, 7.5f},
+    {"PauKir(1)", 2023, [](Op& o) { o.PauKir(1).SetValue(true); }, 9, 0, 5},
+    {"8 %", 2023, [](Op& o) { o.Acht.SetValue(true); }, 8, 0, 7},
+    {"Kappung 3 %", 2023, [](Op& o) { o.Option2.SetValue(true); }, 9, 3, 7},
+    {"Kappung 3,5 %", 2023, [](Op& o) { o.Option3.SetValue(true); }, 9, 3.5f, 7},
+    {"Kappung 4 %", 2023, [](Op& o) { o.Option4.SetValue(true); }, 9, 4, 7},
+    {"nicht kirchensteuerpflichtig", 2023, [](Op& o) { o.Kirchensteuerpflichtig.SetValue(0); }, 0, 0, 7},
+    {"keine Option gewählt", 2023,
+     [](Op& o) {
+       o.Neun.SetValue(false);
+       o.Option1.SetValue(false);
+       o.PauKir(5).SetValue(false);
+     },
+     9, 2.5f, 6.5f},
+};
+
+TEST(OpSchliessenTest, ChurchTaxOptionsByYear) {
+  for (const Kirchenfall& k : kKirche) {
+    SCOPED_TRACE(k.name);
+    Dialog d(k.jahr);
+    d.rs.KiStKappSatz = 2.5f;  // stands only where no cap option is chosen
+    d.rs.KiStPauschalSatz = 6.5f;
+    k.waehlen(d.op);
+    d.rs.KiStSatz = 9;
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.KiStSatz, k.satz);
+    EXPECT_EQ(d.rs.KiStKappSatz, k.kappung);
+    EXPECT_EQ(d.rs.KiStPauschalSatz, k.pauschal);
+  }
+}
+
+// ---- Capital-forming payments: the employer's part and its panels ---------------------------
+
+struct VLFall {
+  const char* name;
+  int jahr;
+  int16_t wahl;
+  int16_t zuBrutto;
+  float anders;
+  float anteil;
+  const char* anzeige;  // nullptr: hidden
+};
+
+// Options 0 to 6 are steps of 13 DM before 2002 and of 10 euro from 2002; option 7 the
+// amount last accepted from the box for another value.
+const VLFall kVL[] = {
+    {"13 DM im Brutto", 2001, 1, 0, 0, 13, "(13,00)"},
+    {"13 DM zum Brutto", 2001, 1, 1, 0, 13, "13,00+"},
+    {"6 x 13 DM", 2001, 6, 0, 0, 78, "(78,00)"},
+    {"4 x 10 Euro", 2023, 4, 0, 0, 40, "(40,00)"},
+    {"anderer Wert 26,59", 2023, 7, 1, 26.59f, 26.59f, "26,59+"},
+    {"nichts", 2023, 0, 1, 55, 0, nullptr},
+};
+
+TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
+  for (const VLFall& v : kVL) {
+    SCOPED_TRACE(v.name);
+    Dialog d(v.jahr);
+    d.h.lohn.VL.SetVisible(v.anzeige == nullptr);
+    d.h.lohn.VL.SetCaption("alt");
+    d.op.ArbGebTeilWahl = v.wahl;
+    d.rs.VWLAGzuBrutto = v.zuBrutto;
+    d.rs.VWLAGAnteilAnders = v.anders;
+    d.rs.VWLBetrag = 40;
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.VWLAGAnteil, v.anteil);
+    EXPECT_EQ(d.h.lohn.VL.visible, v.anzeige != nullptr);
+    EXPECT_EQ(d.h.lohn.VL.caption(), v.anzeige ? v.anzeige : "");
+    EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "40,00 DM" : "40,00  €");
+  }
+}
+
+// ---- Levy, cap and flat rate -------------------------------------------------------------
+
+TEST(OpSchliessenTest, InsolvencyLevyByYear) {
+  struct Fall {
+    int jahr;
+    int16_t weg;
+    float satz;
+  };
+  const Fall faelle[] = {
+      {2008, 0, 0},     {2009, 0, 0.1f},  {2010, 0, 0.41f}, {2010, 1, 0},     {2011, 0, 0},     {2012, 0, 0.04f},
+      {2013, 0, 0.15f}, {2014, 0, 0.15f}, {2015, 0, 0.15f}, {2016, 0, 0.12f}, {2017, 0, 0.09f}, {2018, 0, 0.06f},
+      {2019, 0, 0.06f}, {2020, 0, 0.06f}, {2021, 0, 0.12f}, {2022, 0, 0.09f}, {2023, 0, 0.06f}, {2023, 1, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + (f.weg ? " ohne Umlage" : ""));
+    Dialog d(f.jahr);
+    d.rs.InsoUmlageWeg = f.weg;
+    d.rs.InsoUmlageSatz = 9;
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.InsoUmlageSatz, f.satz);
+  }
+}
+
+TEST(OpSchliessenTest, DirectInsuranceCap) {
+  struct Fall {
+    int16_t begrenzen;
+    const char* beitrag;
+    float dv, gekappt;
+  };
+  for (const Fall& f : {Fall{1, "300", 300, 146}, Fall{0, "300", 300, 300}, Fall{1, "100", 100, 100}}) {
+    SCOPED_TRACE(f.beitrag);
+    Dialog d;
+    d.rs.DVBegrenzen = f.begrenzen;
+    d.rs.DVGrenzeMonat = 146;
+    d.op.DirektVers.SetText(f.beitrag);
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.DVBeitrag, f.dv);
+    EXPECT_EQ(d.rs.DVBeitragGekappt, f.gekappt);
+  }
+}
+
+// The year's flat rate is 15 % up to 1995 and 20 % from 1996; from 2005 a direct insurance
+// is flat-taxed at 20 % only under the old law and not at all under the tax-free one;
+// short-term employment bears 25 % in every case.
+TEST(OpSchliessenTest, FlatRateByYearLawAndShortTermEmployment) {
+  struct Fall {
+    int jahr;
+    bool kurzfrist;
+    const char* direktVers;
+    int16_t neuesRecht;
+    int16_t satz;
+  };
+  const Fall faelle[] = {
+      {1995, false, "0", 0, 15},   {1996, false, "0", 0, 20},  {2004, false, "100", 1, 20},
+      {2005, false, "100", 0, 20}, {2005, false, "100", 1, 0}, {2005, false, "0", 1, 20},
+      {2023, false, "100", 1, 0},  {2023, true, "0", 1, 25},   {1995, true, "0", 0, 25},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + (f.kurzfrist ? " kurzfristig " : " ") + f.direktVers + " Recht " +
+                 std::to_string(f.neuesRecht));
+    Dialog d(f.jahr);
+    d.rs.DVNeuesRecht = f.neuesRecht;
+    d.rs.PauschalsteuerSatz = 7;
+    d.op.Kurzfrist.SetValue(f.kurzfrist ? 1 : 0);
+    d.op.DirektVers.SetText(f.direktVers);
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.PauschalsteuerSatz, f.satz);
+  }
+}
+
+// ---- Bad input ---------------------------------------------------------------------------
+
+struct Fehleingabe {
+  std::function<pf::TextBox&(Op&)> box;
+  const char* text;
+  int tab;
+};
+
+pf::TextBox& Box(Op& o, pf::TextBox Op::*feld) { return o.*feld; }
+
+#define FELD(name) [](Op& o) -> pf::TextBox& { return Box(o, &Op::name); }
+#define ELEMENT(name, i) [](Op& o) -> pf::TextBox& { return o.name(i); }
+
+// Every box the close reads, with a text that is no number for it. Boxes that clean up
+// their input keep only a beginning of a number ("," or a lone "-"); the others keep any
+// text: two decimal signs, a sign where none may be typed, an exponent, a currency sign,
+// more days than a whole number holds.
+const Fehleingabe kFehleingaben[] = {
+    {FELD(FreiBeitrag), ",", 0},
+    {FELD(FreiPflege), ",", 0},
+    {FELD(Erstatt), ",", 0},
+    {FELD(ErstPflege), ",", 0},
+    {FELD(SVtage), "40000", 1},
+    {FELD(SVtage), "-1", 1},
+    {FELD(EZbisher), "1e3", 1},
+    {FELD(SteuBisher), "-5", 1},
+    {FELD(AltKV), "1..0", 1},
+    {FELD(SVBisher), "1,2,3", 1},
+    {FELD(SVbisherAV), "1,2,3", 1},
+    {FELD(SVbisherRV), "1,2,3", 1},
+    {FELD(MiniBeKir), "1,2,3", 2},
+    {FELD(MiniBeKir), ",", 2},
+    {FELD(GeldVorteil), "1,2,3", 5},
+    {FELD(U1Text), ",", 5},
+    {FELD(U2Text), ",", 5},
+    {FELD(BGText), ",", 5},
+    {FELD(KammBei), "1,2,3", 5},
+    {FELD(Kammab), "5 €", 5},
+    {FELD(Kammmax), "1,2,3", 5},
+    {FELD(SVbrutto), "1,2,3", 5},
+    {FELD(DirektVers), ",", 6},
+    {FELD(SteuerFrei), ",", 6},
+    {FELD(SteuerFrei2), ",", 6},
+    {FELD(Steuerfrei3), ",", 6},
+    {FELD(SVFrei2), ",", 6},
+    {FELD(SVFrei3), ",", 6},
+    {ELEMENT(SonstAbzug, 0), "-", 6},
+    {ELEMENT(SonstAbzug, 1), ",", 6},
+    {ELEMENT(SonstAbzug, 2), "-,", 6},
+};
+
+// The close refuses a box that holds no number before it checks or writes anything: the
+// message with the exclamation icon, its tab, the focus on the box with its text selected;
+// the state, the main window's month and the dialog stay as they were.
+TEST(OpSchliessenTest, BadInputInAnyBoxChangesNothing) {
+  for (const Fehleingabe& f : kFehleingaben) {
+    Dialog d(2023, 5);
+    pf::TextBox& box = f.box(d.op);
+    SCOPED_TRACE(box.name() + " \"" + f.text + "\"");
+    d.rs.EZBetrag = 500;
+    d.rs.BruttoEingabe = 1000.0;
+    d.rs.GleitzoneAn = -1;  // the zone question would come first
+    d.op.SonstAbzug(0).SetText("-7");
+    d.op.SSTab1.SetTab(3);
+    box.SetVisible(true);  // the user typed into it
+    box.SetEnabled(true);
+    box.SetText(f.text);
+    Rechenstand vorher = d.rs;
+    const int16_t monatsgeber = d.h.lohn.Monatsgeber.value();
+    const size_t fensteraufrufe = d.h.dienste.forms.calls.size();
+
+    d.op.Befehl1_Click();
+
+    const auto& gezeigt = d.h.dienste.messages.shown;
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].prompt, kUngueltig);
+    EXPECT_EQ(gezeigt[0].style, msg::kExclamation);
+    EXPECT_EQ(gezeigt[0].title, "");
+    EXPECT_EQ(d.op.SSTab1.tab(), f.tab);
+    EXPECT_EQ(d.op.activeControl(), &box);
+    EXPECT_EQ(box.selStart, 0);
+    EXPECT_EQ(box.selLength, Zeichenzahl(box.text()));
+    EXPECT_EQ(Abweichungen(vorher, d.rs), std::vector<std::string>{});
+    EXPECT_EQ(d.h.lohn.Monatsgeber.value(), monatsgeber);
+    EXPECT_EQ(d.h.dienste.forms.calls.size(), fensteraufrufe) << "neither hidden nor unloaded";
+  }
+}
+
+// A month that is no number or lies outside the year never reaches the state, even when it
+// is in the box without the month's own handling (which asks for another): the close
+// refuses it like any text that is no number.
+TEST(OpSchliessenTest, MonthOutsideTheYearIsRefused) {
+  for (const char* monat : {"0", "13", "12,6", "1,2,"}) {
+    SCOPED_TRACE(monat);
+    Dialog d(2023, 5);
+    d.op.Monat.onChange = nullptr;
+    d.op.Monat.SetText(monat);
+    const std::optional<Schliessablehnung> a = d.op.Schliessen();
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->text, kUngueltig);
+    EXPECT_EQ(a->tab, 1);
+    EXPECT_EQ(Fokusname(a), "Monat");
+    EXPECT_EQ(d.rs.RechenMonat, 5);
+  }
+}
+
+// Only the net items take a sign; blanks around a number and grouped thousands are fine.
+TEST(OpSchliessenTest, SignedNetItemsAndGroupedAmountsPass) {
+  Dialog d;
+  d.op.SonstAbzug(1).SetText("-1.250,75");
+  d.op.GeldVorteil.SetText(" 1.000 ");
+  ASSERT_FALSE(d.op.Schliessen().has_value());
+  EXPECT_EQ(d.rs.NettoBeAbzug[1], -1250.75f);
+  EXPECT_EQ(d.rs.GeldwVorteil, 1000.0f);
+}
+
+// ---- The button ----------------------------------------------------------------------------
+
+// A refusal shown by the button: the message, the tab named, the box focused and selected.
+TEST(OpSchliessenTest, ButtonShowsARefusalOnItsTab) {
+  Dialog d;
+  d.rs.BruttoEingabe = 2000.0;
+  d.rs.VersorgBezug = 100;
+  d.op.JanVBezug.SetText("0");
+  const size_t fensteraufrufe = d.h.dienste.forms.calls.size();
+  d.op.Befehl1_Click();
+  ASSERT_EQ(d.h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(d.h.dienste.messages.shown[0].prompt,
+            "Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!");
+  EXPECT_EQ(d.h.dienste.messages.shown[0].style, msg::kOkOnly);
+  EXPECT_EQ(d.op.SSTab1.tab(), 4);
+  EXPECT_EQ(d.op.activeControl(), &d.op.JanVBezug);
+  EXPECT_EQ(d.op.JanVBezug.selLength, 1);
+  EXPECT_EQ(d.h.dienste.forms.calls.size(), fensteraufrufe);
+}
+
+// A refusal of a cumulative value keeps the tab the user is on.
+TEST(OpSchliessenTest, ButtonKeepsTheTabForACumulativeValue) {
+  Dialog d(2023, 2);
+  Genau(d);
+  d.op.SSTab1.SetTab(1);
+  d.op.SVbisherRV.SetVisible(true);    // shown with the precise method
+  d.op.SVbisherRV.SetText("7300,01");  // 1 x 7300 + 0,01
+  d.op.Befehl1_Click();
+  ASSERT_EQ(d.h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(d.h.dienste.messages.shown[0].prompt, Kumuliert("RV", 1));
+  EXPECT_EQ(d.op.SSTab1.tab(), 1);
+  EXPECT_EQ(d.op.activeControl(), &d.op.SVbisherRV);
+}
+
+// A completed close hides the dialog, puts the main window back on top when the user keeps
+// it there, moves the health-rate scroll bar to the rate (14,6 % -> 146) and unloads.
+TEST(OpSchliessenTest, ButtonClosesHidesRestoresTheTopLayerAndUnloads) {
+  for (const int16_t oben : {int16_t{-1}, int16_t{0}}) {
+    SCOPED_TRACE(oben);
+    Dialog d(2023, 4);
+    MonatWechseln(d, 5);
+    d.rs.ImmerVordergrund = oben;
+    d.h.lohn.SetTopMost(false);
+    d.h.lohn.HBildlauf1.SetValue(100);
+    d.rs.BeitrSatzKV = 14.6f;
+    const size_t vorher = d.h.dienste.forms.calls.size();
+    d.op.Befehl1_Click();
+    EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+    const auto& aufrufe = d.h.dienste.forms.calls;
+    ASSERT_EQ(aufrufe.size(), vorher + 2);
+    EXPECT_EQ(aufrufe[vorher].what + " " + aufrufe[vorher].form, "Hide Op");
+    EXPECT_EQ(aufrufe[vorher + 1].what + " " + aufrufe[vorher + 1].form, "Unload Op");
+    EXPECT_EQ(d.h.lohn.topMost(), oben == -1);
+    EXPECT_EQ(d.h.lohn.HBildlauf1.value(), 146);
+    EXPECT_EQ(d.h.lohn.Monatsgeber.value(), 5);
+    EXPECT_EQ(d.rs.Geaendert, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::dialogs
