@@ -128,8 +128,8 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Knappsch,              sv, {L, SvZeile(1), 2655, 255}, "Knappschaftliche Versicherung",
               {On(&pf::CheckBox::onClick, &Op::Knappsch_Click)}},
              {&Bezeichnung7,          sv, {kSvSatz, SvZeile(1), kSvRechts - kSvSatz, 255}},
-             {&Bezeichnung4,          sv, {3840, SvZeile(2), 1500, 255}, "Bemessungsgrenze"},
-             {&Bezeichnung5,          sv, {5355, SvZeile(2), kSvRechts - 5355, 255}, "Beitragssatz"},
+             {&Bezeichnung4,          sv, {3675, SvZeile(2), 1575, 255}, "Bemessungsgrenze"},
+             {&Bezeichnung5,          sv, {5310, SvZeile(2), kSvRechts - 5310, 255}, "Beitragssatz"},
              {&Feiertagskompensation, sv, {L, SvZeile(2), kSvLinksBreite, 255}, "Feiertagskompensation",
               {On(&pf::CheckBox::onClick, &Op::Feiertagskompensation_Click),
                On(&pf::Control::onMouseMove, &Op::Feiertagskompensation_MouseMove)}},
@@ -232,27 +232,27 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              // year-to-date fields of the precise method (hidden until it is chosen).
              {&Bezeichnung10, einmal, {L, EzZeile(1), 6165, 255},
               "Einmalzahlungen (Urlaubsgeld, Weihnachtsgeld etc.) im Monat"},
-             {&Label2,        einmal, {L, EzZeile(2), 2820, 255}, "Berechnungsmethode (Jahrestabelle):"},
-             {&Monat,         einmal, {1620, EzZeile(3) - 15, 555, 285}, nullptr,
+             {&Label2,        einmal, {L, EzZeile(2), 2985, 255}, "Berechnungsmethode (Jahrestabelle):"},
+             {&Monat,         einmal, {1755, EzZeile(3) - 15, 555, 285}, nullptr,
               {On(&pf::TextBox::onChange, &Op::Monat_Change), On(&pf::TextBox::onKeyPress, &Op::Monat_KeyPress),
                On(&pf::Control::onGotFocus, &Op::Monat_GotFocus), On(&pf::Control::onMouseMove, &Op::Monat_MouseMove)}},
-             {&variante(0),   einmal, {2955, EzZeile(2), 780, 255}, "auto",
+             {&variante(0),   einmal, {3150, EzZeile(2), 780, 255}, "auto",
               {On(&pf::OptionButton::onClick, &Op::variante_Click), On(&pf::OptionButton::onDblClick, &Op::variante_DblClick),
                On(&pf::Control::onMouseMove, &Op::variante_MouseMove)}},
-             {&variante(1),   einmal, {3765, EzZeile(2), 900, 255}, "genau",
+             {&variante(1),   einmal, {3960, EzZeile(2), 900, 255}, "genau",
               {On(&pf::OptionButton::onClick, &Op::variante_Click), On(&pf::OptionButton::onDblClick, &Op::variante_DblClick),
                On(&pf::Control::onMouseMove, &Op::variante_MouseMove)}},
-             {&B37,           einmal, {L, EzZeile(3), 1470, 255}, "Monat der Zahlung:"},
+             {&B37,           einmal, {L, EzZeile(3), 1605, 255}, "Monat der Zahlung:"},
              {&SVtage,        einmal, {kEzFeld, EzZeile(5) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVtage_Change), On(&pf::TextBox::onKeyPress, &Op::SVtage_KeyPress),
                On(&pf::Control::onGotFocus, &Op::SVtage_GotFocus), On(&pf::Control::onMouseMove, &Op::SVtage_MouseMove)},
               -1, {}, false},
-             {&Bezeichnung25, einmal, {2955, EzZeile(3), 1350, 255}, "Märzklausel",
+             {&Bezeichnung25, einmal, {3150, EzZeile(3), 1350, 255}, "Märzklausel",
               {On(&pf::CheckBox::onClick, &Op::Bezeichnung25_Click)}},
              {&Label6,        einmal, {L, EzZeile(5), kEzText, 255}, "SV-Tage gesamt:", {}, -1, {}, false},
-             {&B39,           einmal, {L, EzZeile(4), 3045, 255}, "Einmalbezug, im Brutto NICHT enthalten!",
+             {&B39,           einmal, {L, EzZeile(4), 3195, 255}, "Einmalbezug, im Brutto NICHT enthalten!",
               {On(&pf::Control::onMouseMove, &Op::B39_MouseMove)}},
-             {&EinMalZahl,    einmal, {3180, EzZeile(4) - 15, 1140, 285}, "0",
+             {&EinMalZahl,    einmal, {3330, EzZeile(4) - 15, 1140, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::EinMalZahl_Change), On(&pf::TextBox::onKeyPress, &Op::EinMalZahl_KeyPress),
                On(&pf::Control::onGotFocus, &Op::EinMalZahl_GotFocus)}},
              {&Label12,       einmal, {L, EzZeile(6), kEzText, 255}, "Einmalzahlungen bisher:", {}, -1, {}, false},
@@ -268,7 +268,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&AltKV,         einmal, {kEzFeld, EzZeile(8) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::AltKV_Change), On(&pf::TextBox::onKeyPress, &Op::AltKV_KeyPress),
                On(&pf::Control::onGotFocus, &Op::AltKV_GotFocus)}, -1, {}, false},
-             {&Label19,       einmal, {4455, EzZeile(3), 1815, 255}, "Angaben 2001 in DM!", {}, -1, {}, false},
+             {&Label19,       einmal, {4620, EzZeile(3), 1650, 255}, "Angaben 2001 in DM!", {}, -1, {}, false},
              {&Label15,       einmal, {kEzFeld, EzZeile(9), kEzFeldBreite, 255}, "KV+PV", {}, -1, {}, false},
              {&Label16,       einmal, {kEzFeld + kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "AV", {}, -1, {}, false},
              {&Label17,       einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "RV", {}, -1, {}, false},
@@ -396,8 +396,8 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Bezeichnung17(6), versorg, {4410, 3165, 1860, 255}, "Besondere Lohnsteuertabelle!", {}, -1, {}, false},
 
              // ---- Tab 5 "Sonst1": rows divided by lines.
-             {&Bezeichnung22, sonst1, {L, 150, 3330, 255}, "geldwerter Vorteil pro Monat (voll versteuert):"},
-             {&Command2,      sonst1, {3480, 90, 1110, 345}, "PKW-Nutzung",
+             {&Bezeichnung22, sonst1, {L, 150, 3465, 255}, "geldwerter Vorteil pro Monat (voll versteuert):"},
+             {&Command2,      sonst1, {3600, 90, 990, 345}, "PKW-Nutzung",
               {On(&pf::CommandButton::onClick, &Op::Command2_Click)}, -1, {}, false},
              {&GeldVorteil,   sonst1, {4635, 120, 1080, 285}, "0"},
              {&Label14,       sonst1, {5760, 150, 450, 255}, "DM"},
@@ -538,7 +538,8 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
     l->alignment = pf::Alignment::Right;
   }
   // Headings and captions that lead to the box at their right.
-  for (pf::Label* l : {&Bezeichnung7, &Bezeichnung4, &Bezeichnung6, &Bezeichnung8, &Label20, &Bezeichnung13}) {
+  for (pf::Label* l :
+       {&Bezeichnung7, &Bezeichnung4, &Bezeichnung5, &Bezeichnung6, &Bezeichnung8, &Label20, &Bezeichnung13}) {
     l->alignment = pf::Alignment::Right;
   }
   Bezeichnung15.alignment = pf::Alignment::Centre;
