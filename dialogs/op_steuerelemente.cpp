@@ -110,8 +110,8 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
          {
              // ---- Frame of the window
              {&Anzeige1,      nullptr, {120, 90, 480, 480}, nullptr, {On(&pf::Image::onClick, &Op::Anzeige1_Click)}},
-             {&Bezeichnung12, nullptr, {720, 165, 5715, 255}, "Bitte geben Sie besondere Einstellungen ein!"},
-             {&Label27,       nullptr, {720, 405, 5715, 255},
+             {&Bezeichnung12, nullptr, {720, 120, 5715, 255}, "Bitte geben Sie besondere Einstellungen ein!"},
+             {&Label27,       nullptr, {720, 390, 5715, 255},
               "Nur diese DV? Dann Häkchen bei \"nur steuerfrei...\" entfernen!", {}, -1, {}, false},
              {&SSTab1,        nullptr, {45, kReiterOben, kReiterBreite, kReiterHoehe}, nullptr,
               {On(&pf::TabStrip::onClick, &Op::SSTab1_Click)}},
@@ -388,19 +388,19 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               "Werden Versorgungsbezüge erhalten, kann die Anwendung der besonderen Tabelle erforderlich sein! Wenn "
               "Versorgungsbezüge sozialversicherungsfrei sind, muß abweichendes SV-Brutto eingetragen werden (Option "
               "Sonst1)!"},
-             {&Jahr64,           versorg, {L, 3165, 4200, 255}, "Das 64. Lebensjahr wurde im vorangegangenen"},
-             {&Bezeichnung18,    versorg, {L + 300, 3420, 3900, 255}, "Kalenderjahr oder früher vollendet!"},
-             {&AltersrenteChk,   versorg, {L, 3780, 3000, 255}, "Bezieher gesetzlicher Altersrente", {}, -1, {}, false},
-             {&Bezeichnung17(4), versorg, {3180, 3780, 810, 255}, "Geburtsjahr:", {}, -1, {}, false},
+             {&Jahr64,           versorg, {L, 3165, 3870, 255}, "Das 64. Lebensjahr wurde im vorangegangenen"},
+             {&Bezeichnung18,    versorg, {L + 300, 3420, 3570, 255}, "Kalenderjahr oder früher vollendet!"},
+             {&AltersrenteChk,   versorg, {L, 3780, 2880, 255}, "Bezieher gesetzlicher Altersrente", {}, -1, {}, false},
+             {&Bezeichnung17(4), versorg, {3000, 3780, 990, 255}, "Geburtsjahr:", {}, -1, {}, false},
              {&Combo3,           versorg, {4035, 3750, 1140, 315}, nullptr, {}, -1, {}, false},
-             {&Bezeichnung17(6), versorg, {4410, 3165, 1860, 255}, "Besondere Lohnsteuertabelle!", {}, -1, {}, false},
+             {&Bezeichnung17(6), versorg, {4035, 3165, 2235, 255}, "Besondere Lohnsteuertabelle!", {}, -1, {}, false},
 
              // ---- Tab 5 "Sonst1": rows divided by lines.
              {&Bezeichnung22, sonst1, {L, 150, 3465, 255}, "geldwerter Vorteil pro Monat (voll versteuert):"},
-             {&Command2,      sonst1, {3600, 90, 990, 345}, "PKW-Nutzung",
+             {&Command2,      sonst1, {3600, 90, 1170, 345}, "PKW-Nutzung",
               {On(&pf::CommandButton::onClick, &Op::Command2_Click)}, -1, {}, false},
-             {&GeldVorteil,   sonst1, {4635, 120, 1080, 285}, "0"},
-             {&Label14,       sonst1, {5760, 150, 450, 255}, "DM"},
+             {&GeldVorteil,   sonst1, {4800, 120, 900, 285}, "0"},
+             {&Label14,       sonst1, {5745, 150, 450, 255}, "DM"},
              {&Label7,        sonst1, {L, 600, 6165, 255},
               "Daten für die Berechnung der Personalkosten (Voreinstellungen in der INI-Datei):"},
              {&Label11,       sonst1, {L, 945, 1425, 255}, "Alle Angaben in %"},

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,111 @@ TEST(OpBilder, JederReiterNormalUndVergroessert) {
       EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, Ausnahmen()), std::vector<std::string>{});
       renderer.Unload(op);
     }
+  }
+}
+
+// The arrangements the loading and the handlers make of the tabs, each drawn as they leave
+// it (the controls they show and hide, the captions they write): none covers or cuts
+// anything, with no pair excused but the health caption's room for the extra-rate check.
+TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
+  mt::Anwendung();
+  const auto zeigen = [](std::initializer_list<platform::Control*> controls, bool sichtbar) {
+    for (platform::Control* c : controls) c->SetVisible(sichtbar);
+  };
+  struct Fall {
+    const char* name;
+    int tab;
+    std::function<void(Op&)> anordnen;
+  };
+  const Fall faelle[] = {
+      {"sv_privat_knappschaft_pendler", 0,
+       [&](Op& op) {
+         zeigen({&op.PrivKVchk, &op.immerDa, &op.GesamtPVtxt, &op.GesamtPKPV, &op.Pendelwort, &op.SatzReKna}, true);
+         zeigen({&op.SatzRente}, false);
+         op.Bezeichnung1.SetCaption("Krankenvers.");
+         op.KVP.SetCaption("+1,6%");
+         op.Befehl2.SetCaption("Optionen: Mini-Job && Gleitzone");
+         op.Bezeichnung13.SetCaption("Mini-Job bis €:");
+         op.Label21.SetCaption("5.550,00 €");
+         op.BemKrank.SetCaption("4987,5");
+         op.SatzReKna.SetCaption("24,7");
+       }},
+      {"sv_vor_2005", 0,
+       [&](Op& op) {
+         zeigen({&op.KVP, &op.Label20, &op.Label21}, false);
+         op.Bezeichnung1.SetCaption("Krankenversicherung");
+       }},
+      {"einmal_genau_maerzklausel", 1,
+       [&](Op& op) {
+         zeigen({&op.B36}, false);
+         zeigen({&op.Label3,        &op.Label4,        &op.Label5,        &op.Label6,     &op.Label12,
+                 &op.Label15,       &op.Label16,       &op.Label17,       &op.SteuBisher, &op.SVBisher,
+                 &op.SVbisherAV,    &op.SVbisherRV,    &op.SVtage,        &op.EZbisher,   &op.svpflichtigKV,
+                 &op.svpflichtigAV, &op.svpflichtigRV, &op.Bezeichnung11, &op.AltKV,      &op.Label19},
+                true);
+         op.Bezeichnung11.SetCaption("KV% Dez 2022 +0,9%");
+         op.Label6.SetCaption("SV-Tage 2022");
+         op.Label5.SetCaption("SV-pflichtig 2022");
+         op.svpflichtigKV.SetCaption("12345,67");
+       }},
+      {"kirche_mindestbetrag", 2,
+       [&](Op& op) {
+         zeigen({&op.Label1, &op.MiniKir}, true);
+       }},
+      {"vermoegen_anderer_wert", 3,
+       [&](Op& op) {
+         zeigen({&op.VermLeist(7), &op.AndVerm, &op.Bezeichnung39, &op.Frame3D3}, true);
+       }},
+      {"versorg_alter", 4,
+       [&](Op& op) {
+         zeigen({&op.AltersrenteChk, &op.Bezeichnung17(4), &op.Combo3, &op.Bezeichnung17(6), &op.Label29}, true);
+       }},
+      {"sonst1_abweichend", 5,
+       [&](Op& op) {
+         zeigen({&op.SVbrutto, &op.Command2}, true);
+         op.InsoChk.SetCaption("(InsoU) U3 0,06%");
+         op.EURFak.SetCaption("1,95583 DM");
+       }},
+      {"sonst2_neues_recht", 6,
+       [&](Op& op) {
+         zeigen({&op.KirchFrei, &op.AGUebernahme, &op.Label25, &op.Kindstell, &op.Bezeichnung34}, false);
+         zeigen({&op.Label27}, true);
+         op.Frame1.SetCaption("Beitrag zu einer DV §3 Nr. 63:");
+         op.FreiCheck(0).SetCaption("nur steuerfrei (max. 302€)");
+         op.FreiCheck(1).SetCaption("nur steuerfrei (max. 302€)");
+         op.DirektArt(0).SetCaption("aus Einmalzahlung/Sonderzahlung");
+         op.Bezeichnung35.SetCaption("max. 302 € monatl., größerer Betrag als Teil von Einmalbezug");
+       }},
+      {"sonst2_altes_recht", 6,
+       [&](Op& op) {
+         zeigen({&op.Label23, &op.FreiCheck(0), &op.FreiCheck(1), &op.Kindstell, &op.Bezeichnung34}, false);
+         op.Frame1.SetCaption("Beitrag zu einer DV §40 b:");
+         op.Bezeichnung35.SetCaption("max. 146 € monatl., größerer Betrag als Teil von Einmalbezug");
+       }},
+      {"sonst2_vor_2005", 6,
+       [&](Op& op) {
+         zeigen({&op.Neu05, &op.Label25, &op.Shape1, &op.Shape2, &op.FreiCheck(0), &op.FreiCheck(1), &op.Label23,
+                 &op.Label24, &op.Label26, &op.Steuerfrei3, &op.Command3, &op.SVTextung, &op.SVfreiallg, &op.SVFrei2,
+                 &op.SVFrei3},
+                false);
+         op.Linie1.SetEnds(op.Linie1.x1, 2940, op.Linie1.x2, 2940);
+         op.Bezeichnung35.SetCaption("max. 1.752 DM monatl., größerer Betrag als Teil von Einmalbezug");
+       }},
+  };
+  const mt::Lesbarkeitsausnahmen ausnahmen{{}, {"Shape1", "Shape2"}, {{"Bezeichnung1", "KVP"}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mt::Hauptfenster h;
+    platform::qt::Renderer renderer;
+    Op op(h.lohn);
+    op.Load();
+    op.SSTab1.SetTab(f.tab);
+    f.anordnen(op);
+    renderer.Show(op);
+    const QImage bild = renderer.Grab(op);
+    EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (std::string("op_") + f.name + ".png")).string())));
+    EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, ausnahmen), std::vector<std::string>{});
+    renderer.Unload(op);
   }
 }
 
