@@ -84,65 +84,6 @@ void Op::GesamtPKPV_MouseMove() {}
 void Op::GesamtPVtxt_MouseMove() {}
 void Op::immerDa_MouseMove() {}
 void Op::FreiKrank_MouseMove(int16_t) {}
-
-// ---- Tab 1: one-off payment
-void Op::Einmalwerte_automatisch() {}
-void Op::Maerzklausel_zeigen() {}
-void Op::EinMalZahl_Change() {}
-void Op::EinMalZahl_KeyPress(int16_t&) {}
-void Op::EinMalZahl_GotFocus() {}
-void Op::Monat_Change() {}
-void Op::Monat_KeyPress(int16_t&) {}
-void Op::Monat_GotFocus() {}
-void Op::Monat_MouseMove() {}
-void Op::variante_Click(int16_t) {}
-void Op::variante_DblClick(int16_t) {}
-void Op::variante_MouseMove(int16_t) {}
-void Op::Bezeichnung25_Click() {}
-void Op::SteuBisher_Change() {}
-void Op::EZbisher_Change() {}
-void Op::SVBisher_Change() {}
-void Op::SVbisherAV_Change() {}
-void Op::SVbisherRV_Change() {}
-void Op::SVtage_Change() {}
-void Op::AltKV_Change() {}
-void Op::SteuBisher_KeyPress(int16_t&) {}
-void Op::EZbisher_KeyPress(int16_t&) {}
-void Op::SVBisher_KeyPress(int16_t&) {}
-void Op::SVbisherAV_KeyPress(int16_t&) {}
-void Op::SVbisherRV_KeyPress(int16_t&) {}
-void Op::SVtage_KeyPress(int16_t&) {}
-void Op::AltKV_KeyPress(int16_t&) {}
-void Op::SteuBisher_GotFocus() {}
-void Op::EZbisher_GotFocus() {}
-void Op::SVBisher_GotFocus() {}
-void Op::SVbisherAV_GotFocus() {}
-void Op::SVbisherRV_GotFocus() {}
-void Op::SVtage_GotFocus() {}
-void Op::AltKV_GotFocus() {}
-void Op::SVBisher_MouseMove() {}
-void Op::SVtage_MouseMove() {}
-void Op::B39_MouseMove() {}
-
-// ---- Tab 2: church tax
-void Op::Kirchensteuer_einstellen() {}
-void Op::Kirchensteuerpflichtig_Click() {}
-void Op::Option3_Click() {}
-void Op::MiniKir_Change() {}
-void Op::MiniKir_GotFocus() {}
-void Op::MiniKir_KeyPress(int16_t&) {}
-void Op::MiniBeKir_KeyPress(int16_t&) {}
-void Op::Frame3D4_MouseMove() {}
-void Op::Rahmen2_MouseMove() {}
-
-// ---- Tabs 3 to 6: what the loading and the close rely on until their rules follow
-void Op::ArbGebTeil_Click(int16_t) {}
-void Op::Text1_Change() {}
-void Op::FoerdergrenzenCmd_Click() {}
-void Op::Command2_Click() {}
-void Op::Command3_Click() {}
-void Op::Command1_Click() {}
-void Op::Befehl3_Click(int16_t) {}
 // clang-format on
 
 }  // namespace tarvex::dialogs

@@ -216,6 +216,8 @@ struct Rechenstand {
   float
       VWLBetrag{};  // single: capital-forming payment per month in total; every recomputation caps it at 78 before 1999
   float VWLAGAnteil{};  // single: employer's part of VWLBetrag per month; capped at 78 before 1999 like VWLBetrag
+  // single: the employer's part last typed as "anderer Wert" in the settings dialog; the close takes it for that option
+  float VWLAGAnteilAnders{};
   int16_t
       VWLAGzuBrutto{};  // flag: 1 = the employer's part is not contained in the entered gross and is added to it, 0 = contained
 

@@ -117,6 +117,7 @@ const Feld kFelder[] = {
     {"NettoBeAbzug", Feldtyp::Single, 5, [](Rechenstand& r, size_t i) -> void* { return &r.NettoBeAbzug[i]; }},
     {"VWLBetrag", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLBetrag; }},
     {"VWLAGAnteil", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteil; }},
+    {"VWLAGAnteilAnders", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteilAnders; }},
     {"VWLAGzuBrutto", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGzuBrutto; }},
     {"EZBetrag", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZBetrag; }},
     {"EZModus", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZModus; }, Wertebereich{0, 1}},

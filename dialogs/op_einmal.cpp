@@ -1,0 +1,267 @@
+// Tab 1 of the settings dialog, "Einmal": the one-off payment of the month, the month itself,
+// the method (automatic or precise year-to-date figures) and the Märzklausel. The amount,
+// the month, the method and the Märzklausel flag reach the calculation state at once; the
+// year-to-date boxes are read by the close.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/rechnung/eingabewirkung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::dialogs {
+
+namespace {
+
+using core::AbMonat;
+using core::JC;
+using platform::Currency;
+using platform::Variant;
+
+constexpr int16_t kErsterMonat = 1;
+constexpr int16_t kLetzterMonat = 12;
+constexpr int16_t kMonateImJahr = 12;
+constexpr int16_t kTageJeMonat = 30;  // contribution days count 30 for every full month
+
+constexpr const char* kMonatFrage =
+    "Bitte geben Sie die Zahl für den Monat ein, für den die Berechnung durchgeführt werden soll!";
+
+// An amount as the precise-method boxes show it: two decimals, no grouping ("18750,00").
+std::string Geldformat(const core::Rechenstand& rs, Currency betrag) {
+  return platform::FormatNumber(Variant(betrag), "Fixed", rs.separators);
+}
+
+// The cumulative contribution gross the automatic method assumes for the months before the
+// payment: the month's contribution pay up to the branch's ceiling, once for every earlier
+// month of the year.
+Currency BisherBisGrenze(const core::Rechenstand& rs, float grenze) {
+  const Currency basis = std::min(rs.LaufEntgelt, Currency::FromSingle(grenze));
+  return platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), basis);
+}
+
+// The four-digit year before the calculation year, as the previous-year labels name it.
+std::string Vorjahr(const core::Rechenstand& rs) { return std::to_string(rs.JahrCode + 1900 - 1); }
+
+}  // namespace
+
+// ---- The one-off amount ---------------------------------------------------------------------
+
+void Op::EinMalZahl_Change() {
+  core::Rechenstand& rs = lohn_.rs;
+  // Empty becomes "0" and a text no typing makes a number loses its last character; the
+  // nested run of this handler then does the rest.
+  if (Bereinigen(EinMalZahl, rs.separators)) return;
+  core::GleitzoneObergrenzeSetzen(rs);
+  const auto betrag = Zahl(EinMalZahl.text(), rs.separators);
+  // The beginning of an amount (",", "1.") leaves the last one stored until it is one.
+  if (!betrag) return;
+
+  const double brutto = core::Zahlwert(rs, rs.BruttoEingabe);
+  const bool minijob = rs.MiniJobOptionenAn != 0 && brutto < static_cast<double>(rs.GeringGrenze);
+  // The zone of 2003 from April on: a gross equal to its upper limit lies inside it, as the
+  // contribution computation counts it.
+  const bool gleitzone2003 = rs.JahrCode == JC(2003) && rs.RechenMonat >= 4 && rs.GleitzoneAn != 0 &&
+                             brutto <= static_cast<double>(rs.GleitzoneObergrenze);
+  if (!(*betrag > 0 && brutto > 0 && (minijob || gleitzone2003))) {
+    rs.EZBetrag = static_cast<float>(*betrag);
+    return;
+  }
+
+  // The transition zone exists from April 2003.
+  const bool mitGleitzone = AbMonat(rs, 2003, 4);
+  const std::string gering = core::Betragstext_ganz(rs, Variant(rs.GeringGrenze));
+  std::string text = "Eine Berechnung mit Einmalzahlungen ist für geringfügige Beschäftigung\n";
+  text += "(pauschale Abgaben des AG, Regelung bis " + gering + ")\n";
+  if (mitGleitzone) {
+    text += "oder in der Gleitzone zwischen " + gering + " und " +
+            core::Betragstext_ganz(rs, Variant(rs.GleitzoneObergrenze)) + "\n";
+  }
+  text += "leider nicht möglich!\n\nGgf. müssen Sie in den Geringfügigkeitsoptionen deren Anwendung\n";
+  if (mitGleitzone) text += "und die Anwendung der Gleitzonenregelung\n";
+  text += "ausschalten!";
+  lohn_.dienste.messages.MsgBox(text, platform::msg::kExclamation, "Bitte beachten!");
+  // Runs this handler again, which stores 0.
+  EinMalZahl.SetText("0");
+}
+
+void Op::EinMalZahl_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+
+void Op::EinMalZahl_GotFocus() { mainwindow::Text_markieren(EinMalZahl); }
+
+// ---- The month ------------------------------------------------------------------------------
+
+void Op::Monat_Change() {
+  core::Rechenstand& rs = lohn_.rs;
+  const std::string vorgabe = std::to_string(lohn_.dienste.clock.Now().month);
+  if (Monat.text().empty()) {
+    Monat.SetText(vorgabe);  // runs this handler again
+    return;
+  }
+  const auto zahl = Zahl(Monat.text(), rs.separators);
+  // The beginning of a number (",") waits for the rest.
+  if (!zahl && platform::IsStrictAmountPrefix(Monat.text(), rs.separators, false)) return;
+  if (!zahl || *zahl < kErsterMonat || *zahl > kLetzterMonat) {
+    // Asked until the answer is a number whose whole part is a month; Cancel and an empty
+    // answer count as the current month. The whole part goes into the box, which runs this
+    // handler again with it.
+    for (;;) {
+      std::string antwort = lohn_.dienste.inputs.InputBox(kMonatFrage, "Eingabe", vorgabe).text;
+      if (antwort.empty()) antwort = vorgabe;
+      const auto gegeben = Zahl(antwort, rs.separators);
+      if (!gegeben) continue;
+      const double ganz = platform::Int(*gegeben);
+      if (ganz < kErsterMonat || ganz > kLetzterMonat) continue;
+      Monat.SetText(std::to_string(static_cast<int>(ganz)));
+      return;
+    }
+  }
+  // A fraction rounds to the nearest month, a half to the even neighbour: 1,5 is February.
+  rs.RechenMonat = platform::ToInt16(*zahl);
+  // The employee's 0.9-point health contribution exists from July 2005.
+  KVP.SetVisible(AbMonat(rs, 2005, 7));
+  Maerzklausel_zeigen();
+}
+
+void Op::Monat_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+
+void Op::Monat_GotFocus() { mainwindow::Text_markieren(Monat); }
+
+void Op::Monat_MouseMove() {
+  lohn_.lblStatus.SetCaption(
+      "Monatszahl bei Zahlung, bis März: Märzklausel beachten! - genau: Basis für Hochrechnung auf Jahr!");
+}
+
+// ---- The method and the Märzklausel ---------------------------------------------------------
+
+void Op::variante_Click(int16_t Index) {
+  lohn_.rs.EZModus = Index;
+  const bool genau = Index == 1;
+  B36.SetVisible(!genau);
+  for (pf::Control* c : std::initializer_list<pf::Control*>{
+           &Label3, &Label4, &Label5, &Label6, &Label12, &Label15, &Label16, &Label17, &SteuBisher, &SVBisher,
+           &SVbisherAV, &SVbisherRV, &SVtage, &EZbisher, &svpflichtigKV, &svpflichtigAV, &svpflichtigRV}) {
+    c->SetVisible(genau);
+  }
+  Maerzklausel_zeigen();
+}
+
+void Op::variante_DblClick(int16_t /*Index*/) {
+  if (variante(1).value()) Einmalwerte_automatisch();
+}
+
+void Op::variante_MouseMove(int16_t Index) {
+  lohn_.lblStatus.SetCaption(Index == 0 ? "z. B. Weihnachtsgeld; Steuer nach Jahrestabelle; als Jahreseinkommen wird "
+                                          "12x Monatslohn angenommen!!!"
+                                        : "Doppelklick für Automatik-Werte zur Ansicht");
+}
+
+void Op::Bezeichnung25_Click() {
+  core::Rechenstand& rs = lohn_.rs;
+  const bool angekreuzt = Bezeichnung25.value() != 0;
+  rs.MaerzKlausel = angekreuzt ? int16_t{-1} : int16_t{0};
+  // The previous year of 2002 was a DM year; the note stays once shown.
+  if (angekreuzt && rs.JahrCode == JC(2002)) Label19.SetVisible(true);
+  Maerzklausel_zeigen();
+}
+
+void Op::Maerzklausel_zeigen() {
+  core::Rechenstand& rs = lohn_.rs;
+  // A payment of January to March may be settled in the previous year, with the precise
+  // figures only.
+  if (rs.RechenMonat < 4 && rs.EZModus == 1) {
+    Bezeichnung25.SetVisible(true);
+    if (Bezeichnung25.value() != 0) {
+      // From 2007 the previous December's rate is typed without the employee's 0.9 points,
+      // which the computation adds.
+      Bezeichnung11.SetCaption("KV% Dez " + Vorjahr(rs) + (rs.JahrCode >= JC(2007) ? " +0,9%" : ""));
+      Label6.SetCaption("SV-Tage " + Vorjahr(rs));
+      Label5.SetCaption("SV-pflichtig " + Vorjahr(rs));
+      Bezeichnung11.SetVisible(true);
+      AltKV.SetVisible(true);
+      return;
+    }
+  } else {
+    Bezeichnung25.SetVisible(false);
+  }
+  rs.MaerzKlausel = 0;
+  Bezeichnung11.SetVisible(false);
+  AltKV.SetVisible(false);
+  Label5.SetCaption("SV-pflichtig bisher (INCL. alter EZ)");
+  Label6.SetCaption("SV-Tage gesamt:");
+}
+
+// ---- The values of the automatic method -----------------------------------------------------
+
+void Op::Einmalwerte_automatisch() {
+  const core::Rechenstand& rs = lohn_.rs;
+  const auto vormonate = static_cast<int16_t>(rs.RechenMonat - 1);
+  SteuBisher.SetText(Geldformat(rs, platform::Mul(vormonate, rs.StPflMonatslohn)));
+  if (rs.RechenMonat < 4 && Bezeichnung25.value() != 0) {
+    // Settled in the previous year: twelve months of this pay, without a ceiling, and the
+    // current health rate as December's.
+    const std::string jahr = Geldformat(rs, platform::Mul(kMonateImJahr, rs.LaufEntgelt));
+    SVBisher.SetText(jahr);
+    SVbisherAV.SetText(jahr);
+    SVbisherRV.SetText(jahr);
+    SVtage.SetText(std::to_string(kTageJeMonat * kMonateImJahr));
+    AltKV.SetText(Zahltext(rs.BeitrSatzKV, rs.separators));
+    return;
+  }
+  // Capped by the ceilings the computation applies (legal area of each branch, miners'
+  // scheme), so that the close accepts them.
+  SVBisher.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeKV)));
+  SVbisherAV.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeAV)));
+  SVbisherRV.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeRV)));
+  SVtage.SetText(std::to_string(kTageJeMonat * rs.RechenMonat));
+}
+
+// ---- The year-to-date boxes: empty to zero, digits only, select all on entry ----------------
+
+void Op::SteuBisher_Change() { LeerZuNull(SteuBisher); }
+void Op::EZbisher_Change() { LeerZuNull(EZbisher); }
+void Op::SVBisher_Change() { LeerZuNull(SVBisher); }
+void Op::SVbisherAV_Change() { LeerZuNull(SVbisherAV); }
+void Op::SVbisherRV_Change() { LeerZuNull(SVbisherRV); }
+void Op::SVtage_Change() { LeerZuNull(SVtage); }
+void Op::AltKV_Change() { LeerZuNull(AltKV); }
+
+void Op::SteuBisher_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::EZbisher_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::SVBisher_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::SVbisherAV_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::SVbisherRV_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::SVtage_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+void Op::AltKV_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+
+void Op::SteuBisher_GotFocus() { mainwindow::Text_markieren(SteuBisher); }
+void Op::EZbisher_GotFocus() { mainwindow::Text_markieren(EZbisher); }
+void Op::SVBisher_GotFocus() { mainwindow::Text_markieren(SVBisher); }
+void Op::SVbisherAV_GotFocus() { mainwindow::Text_markieren(SVbisherAV); }
+void Op::SVbisherRV_GotFocus() { mainwindow::Text_markieren(SVbisherRV); }
+void Op::SVtage_GotFocus() { mainwindow::Text_markieren(SVtage); }
+void Op::AltKV_GotFocus() { mainwindow::Text_markieren(AltKV); }
+
+// ---- Hints ----------------------------------------------------------------------------------
+
+void Op::SVBisher_MouseMove() {
+  lohn_.lblStatus.SetCaption("ACHTUNG: Einschließlich der Anteile eventueller früherer Einmalzahlungen!");
+}
+
+void Op::SVtage_MouseMove() {
+  lohn_.lblStatus.SetCaption("Sämtliche SV-Tage bis Ende des Berechnungsmonats (voller Monat mit je 30 Tagen)!");
+}
+
+void Op::B39_MouseMove() { lohn_.lblStatus.SetCaption("z. B. Weihnachtsgeld, Urlaubsgeld, Prämie"); }
+
+}  // namespace tarvex::dialogs

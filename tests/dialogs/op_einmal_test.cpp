@@ -1,0 +1,417 @@
+// The one-off payments tab of the settings dialog: the amount's clean-up and refusal, the
+// transition zone's limit, the month with its question, the method, the Märzklausel and the
+// values of the automatic method.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/dialogs/op_testfenster.hpp"
+
+namespace tarvex::dialogs {
+namespace {
+
+using platform::Currency;
+using platform::InputAnswer;
+using platform::Variant;
+using testing::OpFenster;
+
+// ---- The amount -------------------------------------------------------------------------------
+
+// The refusal's lines as the message shows them, joined by line feeds.
+std::string Ablehnungstext(const std::string& gering, const std::string& gleitOben) {
+  std::string text = "Eine Berechnung mit Einmalzahlungen ist für geringfügige Beschäftigung\n";
+  text += "(pauschale Abgaben des AG, Regelung bis " + gering + ")\n";
+  if (!gleitOben.empty()) text += "oder in der Gleitzone zwischen " + gering + " und " + gleitOben + "\n";
+  text += "leider nicht möglich!\n\nGgf. müssen Sie in den Geringfügigkeitsoptionen deren Anwendung\n";
+  if (!gleitOben.empty()) text += "und die Anwendung der Gleitzonenregelung\n";
+  return text + "ausschalten!";
+}
+
+TEST(OpEinmal, EinmalzahlungWirdFuerMinijobUndGleitzone2003Abgelehnt) {
+  struct Fall {
+    const char* name;
+    int16_t jahrCode, monat;
+    int16_t minijob, gleitzone;
+    double brutto;
+    bool abgelehnt;
+    std::string meldung;  // empty when accepted
+  };
+  // The limits by law: mini-jobs 325 € in 2002 and up to March 2003, 400 € from April 2003
+  // to 2012; the transition zone's upper limit 800 € from April 2003 to 2012. Whole-number
+  // money texts end in two blanks and "€".
+  const std::vector<Fall> faelle{
+      {"2010 Minijob 300 unter 400", 110, 1, -1, 0, 300, true, Ablehnungstext("400  €", "800  €")},
+      {"2010 Brutto gleich Geringgrenze", 110, 1, -1, 0, 400, false, ""},
+      {"2010 Brutto 0", 110, 1, -1, 0, 0, false, ""},
+      {"2010 Minijob-Optionen aus", 110, 1, 0, -1, 300, false, ""},
+      // From 2004 on the zone is asked about by the close, not refused here.
+      {"2010 Gleitzone 600", 110, 1, 0, -1, 600, false, ""},
+      {"2003 Mai Gleitzone 600", 103, 5, 0, -1, 600, true, Ablehnungstext("400  €", "800  €")},
+      // A gross equal to the zone's upper limit lies inside it.
+      {"2003 Mai Gleitzone gleich 800", 103, 5, 0, -1, 800, true, Ablehnungstext("400  €", "800  €")},
+      {"2003 Mai Gleitzone 800,01", 103, 5, 0, -1, 800.01, false, ""},
+      {"2003 Mai Gleitzone aus", 103, 5, 0, 0, 600, false, ""},
+      {"2003 Maerz vor der Gleitzone", 103, 3, 0, -1, 600, false, ""},
+      {"2004 Mai Gleitzone 600", 104, 5, 0, -1, 600, false, ""},
+      {"2002 Minijob ohne Gleitzonenzeilen", 102, 6, -1, -1, 300, true, Ablehnungstext("325  €", "")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpFenster o(f.jahrCode, f.monat);
+    o.rs().MiniJobOptionenAn = f.minijob;
+    o.rs().GleitzoneAn = f.gleitzone;
+    o.rs().BruttoEingabe = Variant(f.brutto);
+    o.op.EinMalZahl.SetText("100");
+    const auto& gezeigt = o.dienste().messages.shown;
+    if (!f.abgelehnt) {
+      EXPECT_TRUE(gezeigt.empty());
+      EXPECT_EQ(o.op.EinMalZahl.text(), "100");
+      EXPECT_EQ(o.rs().EZBetrag, 100.0f);
+      continue;
+    }
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].prompt, f.meldung);
+    EXPECT_EQ(gezeigt[0].style, platform::msg::kExclamation);
+    EXPECT_EQ(gezeigt[0].title, "Bitte beachten!");
+    EXPECT_EQ(o.op.EinMalZahl.text(), "0");
+    EXPECT_EQ(o.rs().EZBetrag, 0.0f);
+  }
+}
+
+TEST(OpEinmal, BetragWirdBereinigtBisErEineZahlIst) {
+  struct Fall {
+    const char* eingabe;
+    const char* text;
+    float ezBetrag;
+  };
+  // Each text follows "250" (EZBetrag 250): a text on its way to a number keeps the last one.
+  const Fall faelle[] = {
+      {"12a", "12", 12.0f},   {"", "0", 0.0f},
+      {"1,5", "1,5", 1.5f},   {"1,2,3", "1,2", 1.2f},
+      {"abc", "0", 0.0f},     {"-5", "0", 0.0f},
+      {"1,", "1,", 1.0f},     {",", ",", 250.0f},
+      {"1.", "1.", 250.0f},   {"1.000,5", "1.000,5", 1000.5f},
+      {"12 €", "12 ", 12.0f}, {"1e3", "1", 1.0f},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe);
+    OpFenster o(110, 1);
+    o.op.EinMalZahl.SetText("250");
+    ASSERT_EQ(o.rs().EZBetrag, 250.0f);
+    o.op.EinMalZahl.SetText(f.eingabe);
+    EXPECT_EQ(o.op.EinMalZahl.text(), f.text);
+    EXPECT_EQ(o.rs().EZBetrag, f.ezBetrag);
+    EXPECT_TRUE(o.dienste().messages.shown.empty());
+  }
+}
+
+TEST(OpEinmal, BetragsaenderungSetztDieGleitzonenobergrenzeDesZeitraums) {
+  struct Fall {
+    int16_t jahrCode, monat, altRecht;
+    float grenze;
+  };
+  const Fall faelle[] = {
+      {112, 12, 0, 800.0f},                         // 800 up to 2012
+      {113, 1, 0, 850.0f},                          // 850 from 2013
+      {113, 1, 1, 800.0f},                          // the old law of 2012 keeps 800
+      {119, 6, 0, 850.0f},  {119, 7, 0, 1300.0f},   // 1300 from July 2019
+      {122, 9, 0, 1300.0f}, {122, 10, 0, 1600.0f},  // 1600 from October 2022
+      {123, 1, 1, 2000.0f},                         // 2000 in 2023, whatever the law
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(1900 + f.jahrCode) + "/" + std::to_string(f.monat) + " alt " +
+                 std::to_string(f.altRecht));
+    OpFenster o(f.jahrCode, f.monat);
+    o.rs().GleitAltRecht = f.altRecht;
+    o.rs().GleitzoneObergrenze = 0;
+    o.op.EinMalZahl.SetText("5");
+    EXPECT_EQ(o.rs().GleitzoneObergrenze, f.grenze);
+  }
+}
+
+// ---- The month --------------------------------------------------------------------------------
+
+constexpr const char* kMonatFrage =
+    "Bitte geben Sie die Zahl für den Monat ein, für den die Berechnung durchgeführt werden soll!";
+
+TEST(OpEinmal, MonatAusserhalbDesJahresWirdErfragt) {
+  struct Fall {
+    const char* name;
+    const char* eingabe;
+    std::deque<InputAnswer> antworten;
+    const char* text;
+    int16_t monat;
+    size_t fragen;
+  };
+  // The system date is 15 June 2023: the default month is 6.
+  const std::vector<Fall> faelle{
+      {"13, Abbrechen nimmt den Monat des Systemdatums", "13", {{"", true}}, "6", 6, 1},
+      {"13, leere Antwort ebenso", "13", {{"", false}}, "6", 6, 1},
+      {"1,5 wird 2", "1,5", {}, "1,5", 2, 0},
+      {"2,5 wird 2 (eine Hälfte zum geraden Nachbarn)", "2,5", {}, "2,5", 2, 0},
+      {"12,4 fragt", "12,4", {{"9", false}}, "9", 9, 1},
+      {"0 fragt, bis der ganze Teil ein Monat ist", "0", {{"13", false}, {"x", false}, {"3,9", false}}, "3", 3, 3},
+      {"leer wird der Monat des Systemdatums", "", {}, "6", 6, 0},
+      {"Text ohne Zahl fragt", "1a", {{"11", false}}, "11", 11, 1},
+      {"der Anfang einer Zahl wartet", ",", {}, ",", 5, 0},
+      {"12", "12", {}, "12", 12, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpFenster o(123, 1);
+    o.op.Monat.SetText("5");
+    ASSERT_EQ(o.rs().RechenMonat, 5);
+    o.dienste().inputs.answers = f.antworten;
+    o.op.Monat.SetText(f.eingabe);
+    EXPECT_EQ(o.op.Monat.text(), f.text);
+    EXPECT_EQ(o.rs().RechenMonat, f.monat);
+    const auto& gefragt = o.dienste().inputs.asked;
+    ASSERT_EQ(gefragt.size(), f.fragen);
+    for (const auto& frage : gefragt) {
+      EXPECT_EQ(frage.prompt, kMonatFrage);
+      EXPECT_EQ(frage.title, "Eingabe");
+      EXPECT_EQ(frage.defaultText, "6");
+    }
+  }
+}
+
+TEST(OpEinmal, MonatZeigtDenZusatzbeitragAbJuli2005) {
+  struct Fall {
+    int16_t jahrCode;
+    const char* monat;
+    bool sichtbar;
+  };
+  const Fall faelle[] = {{104, "12", false}, {105, "6", false}, {105, "7", true}, {106, "1", true}, {123, "3", true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(1900 + f.jahrCode) + "/" + f.monat);
+    OpFenster o(f.jahrCode, 1);
+    o.op.KVP.SetVisible(!f.sichtbar);
+    o.op.Monat.SetText(f.monat);
+    EXPECT_EQ(o.op.KVP.visible, f.sichtbar);
+  }
+}
+
+// ---- Method and Märzklausel ---------------------------------------------------------------------
+
+TEST(OpEinmal, MethodeZeigtDieFelderDerGenauenBerechnung) {
+  OpFenster o(110, 6);
+  auto& op = o.op;
+  const std::vector<const pf::Control*> genauFelder{
+      &op.Label3,  &op.Label4,   &op.Label5,        &op.Label6,        &op.Label12,      &op.Label15,
+      &op.Label16, &op.Label17,  &op.SteuBisher,    &op.SVBisher,      &op.SVbisherAV,   &op.SVbisherRV,
+      &op.SVtage,  &op.EZbisher, &op.svpflichtigKV, &op.svpflichtigAV, &op.svpflichtigRV};
+  for (const int16_t index : {1, 0, 1}) {
+    SCOPED_TRACE(index);
+    op.variante(index).SetValue(true);
+    EXPECT_EQ(o.rs().EZModus, index);
+    EXPECT_EQ(op.B36.visible, index == 0);
+    for (const pf::Control* c : genauFelder) EXPECT_EQ(c->visible, index == 1) << c->name();
+  }
+}
+
+TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
+  struct Fall {
+    int16_t jahrCode;
+    const char* kvText;
+    const char* tageText;
+    const char* svText;
+    bool dmHinweis;  // "Angaben 2001 in DM!"
+  };
+  // From 2007 the previous December's rate is typed without the employee's 0.9 points.
+  const Fall faelle[] = {
+      {108, "KV% Dez 2007 +0,9%", "SV-Tage 2007", "SV-pflichtig 2007", false},
+      {107, "KV% Dez 2006 +0,9%", "SV-Tage 2006", "SV-pflichtig 2006", false},
+      {106, "KV% Dez 2005", "SV-Tage 2005", "SV-pflichtig 2005", false},
+      {102, "KV% Dez 2001", "SV-Tage 2001", "SV-pflichtig 2001", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(1900 + f.jahrCode);
+    OpFenster o(f.jahrCode, 3);
+    auto& op = o.op;
+    op.Monat.SetText("3");
+    op.Bezeichnung25.SetValue(0);  // ticked at design; the loading unticks it for a state without it
+    op.variante(1).SetValue(true);
+    EXPECT_TRUE(op.Bezeichnung25.visible);
+    op.Bezeichnung25.SetValue(1);
+    EXPECT_EQ(o.rs().MaerzKlausel, -1);
+    EXPECT_EQ(op.Bezeichnung11.caption(), f.kvText);
+    EXPECT_EQ(op.Label6.caption(), f.tageText);
+    EXPECT_EQ(op.Label5.caption(), f.svText);
+    EXPECT_TRUE(op.Bezeichnung11.visible);
+    EXPECT_TRUE(op.AltKV.visible);
+    EXPECT_EQ(op.Label19.visible, f.dmHinweis);
+    // Unticked: the current year's labels; the DM note stays once shown.
+    op.Bezeichnung25.SetValue(0);
+    EXPECT_EQ(o.rs().MaerzKlausel, 0);
+    EXPECT_FALSE(op.Bezeichnung11.visible);
+    EXPECT_FALSE(op.AltKV.visible);
+    EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
+    EXPECT_EQ(op.Label6.caption(), "SV-Tage gesamt:");
+    EXPECT_EQ(op.Label19.visible, f.dmHinweis);
+  }
+}
+
+TEST(OpEinmal, MaerzklauselEndetMitAprilUndMitDerAutomatik) {
+  struct Fall {
+    const char* name;
+    std::function<void(Op&)> danach;
+  };
+  const std::vector<Fall> faelle{
+      {"Monat 4", [](Op& op) { op.Monat.SetText("4"); }},
+      {"Methode auto", [](Op& op) { op.variante(0).SetValue(true); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpFenster o(108, 3);
+    auto& op = o.op;
+    op.Monat.SetText("3");
+    op.Bezeichnung25.SetValue(0);
+    op.variante(1).SetValue(true);
+    op.Bezeichnung25.SetValue(1);
+    ASSERT_EQ(o.rs().MaerzKlausel, -1);
+    f.danach(op);
+    EXPECT_FALSE(op.Bezeichnung25.visible);
+    EXPECT_EQ(o.rs().MaerzKlausel, 0);
+    EXPECT_FALSE(op.Bezeichnung11.visible);
+    EXPECT_FALSE(op.AltKV.visible);
+    EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
+    EXPECT_EQ(op.Label6.caption(), "SV-Tage gesamt:");
+  }
+}
+
+// ---- Values of the automatic method -------------------------------------------------------------
+
+TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
+  struct Fall {
+    const char* name;
+    int16_t monat;
+    bool maerz;
+    Currency laufEntgelt, stPflMonatslohn;
+    float grenzeKV, grenzeRV, grenzeAV;
+    const char *steuBisher, *svKV, *svAV, *svRV, *tage, *altKV;
+  };
+  const auto eur = [](int64_t hundertstel) { return Currency::FromRaw(hundertstel * 100); };
+  const std::vector<Fall> faelle{
+      // 2010 West: health ceiling 3750, pension and unemployment 5500. June: 5 months before.
+      // Tax: 5 x 4800 = 24000; health 5 x min(5000, 3750) = 18750; the others 5 x 5000 =
+      // 25000; days 30 x 6 = 180; the December rate stays as typed.
+      {"Juni, Krankenversicherung gedeckelt", 6, false, eur(500000), eur(480000), 3750, 5500, 5500, "24000,00",
+       "18750,00", "25000,00", "25000,00", "180", "13,5"},
+      // Each branch its own ceiling: 5 x 3750 = 18750, unemployment 5 x 5500 = 27500, miners'
+      // pension 5 x 6800 = 34000; tax 5 x 1234,5678 = 6172,839 -> 6172,84.
+      {"jeder Zweig seine Grenze", 6, false, eur(700000), Currency::FromRaw(12345678), 3750, 6800, 5500, "6172,84",
+       "18750,00", "27500,00", "34000,00", "180", "13,5"},
+      // April: 3 x 1000,005 = 3000,015, shown half away from zero as 3000,02; 30 x 4 = 120 days.
+      {"halber Cent", 4, false, Currency::FromRaw(10000050), Currency::FromRaw(10000050), 3750, 5500, 5500, "3000,02",
+       "3000,02", "3000,02", "3000,02", "120", "13,5"},
+      {"Januar", 1, false, eur(500000), eur(480000), 3750, 5500, 5500, "0,00", "0,00", "0,00", "0,00", "30", "13,5"},
+      // Märzklausel in February: tax 1 x 4800; the previous year's twelve months without a
+      // ceiling, 12 x 5000 = 60000 in all three; 360 days; the current health rate 14,9.
+      {"Maerzklausel Februar", 2, true, eur(500000), eur(480000), 3750, 5500, 5500, "4800,00", "60000,00", "60000,00",
+       "60000,00", "360", "14,9"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpFenster o(110, f.monat);
+    auto& rs = o.rs();
+    auto& op = o.op;
+    if (f.grenzeRV == 5500) {
+      // The year's ceilings as the year setter leaves them.
+      ASSERT_EQ(rs.BemGrenzeKV, 3750.0f);
+      ASSERT_EQ(rs.BemGrenzeRV, 5500.0f);
+      ASSERT_EQ(rs.BemGrenzeAV, 5500.0f);
+    }
+    rs.BemGrenzeKV = f.grenzeKV;
+    rs.BemGrenzeRV = f.grenzeRV;
+    rs.BemGrenzeAV = f.grenzeAV;
+    rs.LaufEntgelt = f.laufEntgelt;
+    rs.StPflMonatslohn = f.stPflMonatslohn;
+    rs.BeitrSatzKV = 14.9f;
+    op.Monat.SetText(std::to_string(f.monat));
+    op.AltKV.SetText("13,5");
+    op.Bezeichnung25.SetValue(f.maerz ? 1 : 0);
+    op.variante(1).SetValue(true);
+    op.variante(1).DblClick();
+    EXPECT_EQ(op.SteuBisher.text(), f.steuBisher);
+    EXPECT_EQ(op.SVBisher.text(), f.svKV);
+    EXPECT_EQ(op.SVbisherAV.text(), f.svAV);
+    EXPECT_EQ(op.SVbisherRV.text(), f.svRV);
+    EXPECT_EQ(op.SVtage.text(), f.tage);
+    EXPECT_EQ(op.AltKV.text(), f.altKV);
+  }
+}
+
+TEST(OpEinmal, DoppelklickAufAutoTutNichts) {
+  OpFenster o(110, 6);
+  auto& op = o.op;
+  o.rs().LaufEntgelt = Currency::FromInt(5000);
+  op.variante(0).SetValue(true);
+  op.SVBisher.SetText("7");
+  op.SVtage.SetText("8");
+  for (const int16_t index : {0, 1}) {
+    op.variante(index).DblClick();
+    EXPECT_EQ(op.SVBisher.text(), "7");
+    EXPECT_EQ(op.SVtage.text(), "8");
+  }
+}
+
+// ---- The boxes' key filter, empty-to-zero and focus; the hints ----------------------------------
+
+TEST(OpEinmal, JedesFeldNimmtNurZiffernUndWirdLeerZuNull) {
+  OpFenster o(110, 6);
+  auto& op = o.op;
+  struct Feld {
+    pf::TextBox* feld;
+    const char* leer;  // what an emptied box shows
+  };
+  const std::vector<Feld> felder{{&op.EinMalZahl, "0"}, {&op.Monat, "6"},    {&op.SteuBisher, "0"},
+                                 {&op.EZbisher, "0"},   {&op.SVBisher, "0"}, {&op.SVbisherAV, "0"},
+                                 {&op.SVbisherRV, "0"}, {&op.SVtage, "0"},   {&op.AltKV, "0"}};
+  for (const Feld& f : felder) {
+    SCOPED_TRACE(f.feld->name());
+    f.feld->SetText("4");
+    f.feld->GotFocus();
+    EXPECT_EQ(f.feld->selStart, 0);
+    EXPECT_EQ(f.feld->selLength, 1);
+    // Letters, a sign and blanks are dropped; digits, the separators and backspace go in.
+    for (const char taste : {'a', '-', ' ', '+', 'e'}) EXPECT_EQ(f.feld->KeyPress(taste), 0) << taste;
+    for (const char taste : {'0', '9', ',', '.', '\b'}) EXPECT_EQ(f.feld->KeyPress(taste), taste) << taste;
+    f.feld->SetText("");
+    EXPECT_EQ(f.feld->text(), f.leer);
+  }
+  // The year-to-date boxes store nothing while they change: the close reads them.
+  const float vorher = o.rs().SVBruttoBisherKV;
+  op.SVBisher.SetText("12,5");
+  EXPECT_EQ(o.rs().SVBruttoBisherKV, vorher);
+  EXPECT_TRUE(o.dienste().messages.shown.empty());
+}
+
+TEST(OpEinmal, HinweiseImStatusfeld) {
+  OpFenster o(110, 6);
+  auto& op = o.op;
+  struct Fall {
+    pf::Control* ueber;
+    const char* text;
+  };
+  const std::vector<Fall> faelle{
+      {&op.Monat, "Monatszahl bei Zahlung, bis März: Märzklausel beachten! - genau: Basis für Hochrechnung auf Jahr!"},
+      {&op.SVBisher, "ACHTUNG: Einschließlich der Anteile eventueller früherer Einmalzahlungen!"},
+      {&op.SVtage, "Sämtliche SV-Tage bis Ende des Berechnungsmonats (voller Monat mit je 30 Tagen)!"},
+      {&op.B39, "z. B. Weihnachtsgeld, Urlaubsgeld, Prämie"},
+      {&op.variante(0),
+       "z. B. Weihnachtsgeld; Steuer nach Jahrestabelle; als Jahreseinkommen wird 12x Monatslohn angenommen!!!"},
+      {&op.variante(1), "Doppelklick für Automatik-Werte zur Ansicht"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ueber->name());
+    o.h.lohn.lblStatus.SetCaption("");
+    f.ueber->MouseMove();
+    EXPECT_EQ(o.Status(), f.text);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::dialogs
