@@ -127,15 +127,10 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
        }},
       {"einmal_genau_maerzklausel", 1,
        [&](Op& op) {
-         zeigen({&op.B36}, false);
-         zeigen({&op.Label3,        &op.Label4,        &op.Label5,        &op.Label6,     &op.Label12,
-                 &op.Label15,       &op.Label16,       &op.Label17,       &op.SteuBisher, &op.SVBisher,
-                 &op.SVbisherAV,    &op.SVbisherRV,    &op.SVtage,        &op.EZbisher,   &op.svpflichtigKV,
-                 &op.svpflichtigAV, &op.svpflichtigRV, &op.Bezeichnung11, &op.AltKV,      &op.Label19},
-                true);
-         op.Bezeichnung11.SetCaption("KV% Dez 2022 +0,9%");
-         op.Label6.SetCaption("SV-Tage 2022");
-         op.Label5.SetCaption("SV-pflichtig 2022");
+         // the precise method in January: the year-to-date rows and the previous year's
+         // health rate under the Märzklausel take the warning's place
+         op.variante(1).SetValue(true);
+         op.Label19.SetVisible(true);
          op.svpflichtigKV.SetCaption("12345,67");
        }},
       {"kirche_mindestbetrag", 2,
