@@ -184,6 +184,13 @@ struct Rechenstand {
   float PrivPVZuschuss{};
   int16_t
       PrivKVImmer{};  // flag: 1 = the voluntary or private contributions apply even when the pay is not above the health ceiling
+  // variant: start values of the individual scheme from the start settings (texts): the health contribution, the
+  // employer's refund of it, the care contribution and the refund of it; empty, "0" or no number when unset, which
+  // leaves the computed amounts in place
+  Variant VorgabeFreiBeitrag{};
+  Variant VorgabeErstatt{};
+  Variant VorgabeFreiPflege{};
+  Variant VorgabeErstPflege{};
   float SVBruttoAbw{};         // single: deviating monthly gross for social insurance
   int16_t SVBruttoAbwAktiv{};  // flag: 1 = SVBruttoAbw replaces the computed contribution base
 

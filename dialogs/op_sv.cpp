@@ -1,0 +1,363 @@
+// Tab 0 "SV" of the settings dialog: region, federal state, miners' insurance, the Saxony
+// care rule, the commuter's ceiling areas, switching the contribution rates off and on, and
+// the mini-job options window. These handlers write the calculation state at once.
+
+#include <string>
+
+#include "core/rechnung/monatswahl.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/gering.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/number_format.hpp"
+
+namespace tarvex::dialogs {
+
+namespace {
+
+using core::AbMonat;
+using core::Jahrestabellen;
+using core::JC;
+using core::Rechenstand;
+
+constexpr pf::Colour kRot = 0x000000FF;
+constexpr pf::Colour kSchwarz = 0x00000000;
+
+// The state lists: LandNamen holds the six eastern states first, then the eleven western.
+constexpr int kOstLaender = 6;
+constexpr int kWestLaender = 11;
+constexpr int16_t kMecklenburgVorpommern = 2, kSachsen = 3, kSachsenAnhalt = 4, kThueringen = 5;  // East list
+constexpr int16_t kNiedersachsen = 6;                                                             // West list
+constexpr int16_t kBremen = 3, kSaarland = 9;  // West list: the states with an employee chamber
+
+// The year's parameters, with the care label's colour the year setter asks for.
+void JahrParameterSetzen(mainwindow::Lohn& lohn) {
+  const core::JahrSetzenErgebnis jahr = core::Berechnungsjahrsetzen(lohn.rs, lohn.rs.JahrCode);
+  if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+}
+
+// What choosing a state presets on the church-tax and levy tabs.
+struct Landesvorgaben {
+  bool neunProzent;     // church rate 9 %, else 8 %
+  int16_t pauKir;       // option of the flat church tax: 0 = 4.5 % (4 % from 2001), i = 4.5 + 0.5 × i %
+  double miniBeKir;     // minimum-amount church tax
+  double miniKir;       // minimum church tax
+  bool kammerAusStart;  // the employee chamber levy of the start settings applies
+};
+
+// Flat church-tax options by rate.
+constexpr int16_t kPau5 = 1, kPau5_5 = 2, kPau6 = 3, kPau6_5 = 4, kPau7 = 5;
+
+Landesvorgaben VorgabenDesLandes(const Rechenstand& rs, int16_t landNeu, int16_t landIndex) {
+  // The minimum church taxes were set in DM up to 2001 and halved (rounded) in euro from 2002.
+  const bool dm = rs.JahrCode < JC(2002);
+  const double sechzig = dm ? 0.60 : 0.30;
+  const bool bis2000 = rs.JahrCode < JC(2001);
+  const bool bis2014 = rs.JahrCode < JC(2015);
+  if (landNeu == 1) {
+    // Every eastern state: 9 %, flat 5 %; a minimum-amount church tax in Saxony and
+    // Thuringia, and in euro also in Mecklenburg-Vorpommern and Saxony-Anhalt.
+    double miniBeKir = 0;
+    if (landIndex == kSachsen || landIndex == kThueringen) miniBeKir = sechzig;
+    if ((landIndex == kMecklenburgVorpommern || landIndex == kSachsenAnhalt) && !dm) miniBeKir = 0.30;
+    return {true, kPau5, miniBeKir, 0, false};
+  }
+  switch (landIndex) {
+    case 0: {  // Baden-Württemberg: the flat rate fell in 2005, 2011 and 2018
+      int16_t pau = kPau7;
+      if (rs.JahrCode >= JC(2005)) pau = kPau6_5;
+      if (rs.JahrCode >= JC(2011)) pau = kPau6;
+      if (rs.JahrCode >= JC(2018)) pau = kPau5_5;
+      return {false, pau, bis2014 ? sechzig : 0, 0, false};
+    }
+    case 1:  // Bayern
+      return {false, kPau7, 0, 0, false};
+    case 2:  // Berlin
+      return {true, kPau5, 0, 0, false};
+    case kBremen:
+      return {!bis2000, kPau7, 0, 0, true};
+    case 4:  // Hamburg
+      return {!bis2000, 0, sechzig, 0, false};
+    case 5:  // Hessen
+      return {true, kPau7, dm ? 0.30 : 0.15, 0, false};
+    case 6:  // Niedersachsen
+      return {true, kPau6, bis2014 ? sechzig : 0, 0, false};
+    case kSaarland:
+      return {true, kPau7, 0, 0, true};
+    case 10:  // Schleswig-Holstein
+      return {true, bis2000 ? kPau7 : kPau6, sechzig, sechzig, false};
+    default:  // Nordrhein-Westfalen, Rheinland-Pfalz
+      return {true, kPau7, 0, 0, false};
+  }
+}
+
+// The upper limit the mini-job options speak of: the mini-job limit before April 2003, then
+// the transition zone's upper limit of the period, as the computation takes it.
+float Geringfuegigkeitsgrenze(const Rechenstand& rs) {
+  if (!AbMonat(rs, 2003, 4)) return rs.GeringGrenze;
+  Rechenstand zeitraum = rs;
+  core::GleitzoneObergrenzeSetzen(zeitraum);
+  return zeitraum.GleitzoneObergrenze;
+}
+
+// The rate labels' hint depends on whether the rate is off.
+std::string SatzHinweis(const pf::Label& satz) {
+  return satz.caption() == "0" ? "Doppelklick setzt Beitragssatz auf Standard zurück!"
+                               : "Doppelklick setzt Beitragssatz auf Null!";
+}
+
+}  // namespace
+
+void Op::SVAnzeige_auffrischen() {
+  Grenzen_Saetze_zeigen();
+  Freiwilligenwerte_zeigen();
+}
+
+void Op::Grenzen_Saetze_zeigen() {
+  const Rechenstand& rs = lohn_.rs;
+  const auto text = [&rs](float wert) { return Zahltext(wert, rs.separators); };
+  BemRente.SetCaption(text(rs.BemGrenzeRV));
+  BemArbeitslos.SetCaption(text(rs.BemGrenzeAV));
+  BemPflege.SetCaption(text(rs.BemGrenzePV));
+  BemKrank.SetCaption(text(rs.BemGrenzeKV));
+  SatzRente.SetCaption(text(rs.BeitrSatzRV));
+  SatzReKna.SetCaption(text(pf::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV)));
+  SatzArbeitslos.SetCaption(text(rs.BeitrSatzAV));
+  SatzPflege.SetCaption(text(rs.BeitrSatzPV));
+  SatzKrank.SetCaption(text(rs.BeitrSatzKV));
+  GerSV.SetCaption(text(rs.GeringGrenze));
+}
+
+void Op::Bundeslaender_fuellen() {
+  Rechenstand& rs = lohn_.rs;
+  Kombi1.Clear();
+  const bool ost = rs.LandNeu == 1;
+  const int erster = ost ? 0 : kOstLaender;
+  const int anzahl = ost ? kOstLaender : kWestLaender;
+  for (int i = 0; i < anzahl; ++i) Kombi1.AddItem(rs.LandNamen[static_cast<size_t>(erster + i)]);
+  // A state outside the list shown (a profile of the other region, a damaged file) cannot be
+  // selected: the list's first state is chosen, and the state takes it.
+  if (rs.LandIndex < 0 || rs.LandIndex >= anzahl) rs.LandIndex = 0;
+  Kombi1.SetListIndex(rs.LandIndex);
+}
+
+void Op::Kombi1_Click() {
+  Rechenstand& rs = lohn_.rs;
+  if (Kombi1.listIndex() < 0) return;
+  rs.LandIndex = static_cast<int16_t>(Kombi1.listIndex());
+
+  const Landesvorgaben v = VorgabenDesLandes(rs, rs.LandNeu, rs.LandIndex);
+  (v.neunProzent ? Neun : Acht).SetValue(true);
+  PauKir(v.pauKir).SetValue(true);
+  MiniBeKir.SetText(pf::FormatNumber(v.miniBeKir, "0.00", rs.separators));
+  MiniKir.SetText(pf::FormatNumber(v.miniKir, "0.00", rs.separators));
+  if (v.kammerAusStart) {
+    rs.KammerSatz = rs.KammerSatzIni;
+    rs.KammerAb = rs.KammerAbIni;
+    rs.KammerMax = rs.KammerMaxIni;
+  } else {
+    rs.KammerSatz = 0;
+    rs.KammerAb = 0;
+    rs.KammerMax = 0;
+    KammerMaxMerk = 0;
+  }
+
+  // Saxony kept its holiday when the care insurance began: there the employee pays the
+  // larger share of the care contribution.
+  const bool sachsen = rs.LandNeu == 1 && rs.LandIndex == kSachsen;
+  Feiertagskompensation.SetValue(sachsen ? 0 : 1);
+  rs.FeiertagKomp = sachsen ? 2 : 1;
+
+  JahrParameterSetzen(lohn_);
+  SVAnzeige_auffrischen();
+  Erstattung_rechnen(rs.SVAutoModus);
+
+  KammBei.SetText(pf::FormatNumber(rs.KammerSatz, "0.0#", rs.separators));
+  Kammab.SetText(Zahltext(rs.KammerAb, rs.separators));
+  Kammmax.SetText(Zahltext(rs.KammerMax, rs.separators));
+}
+
+void Op::NeueLaender_Click() {
+  Rechenstand& rs = lohn_.rs;
+  if (NeueLaender.value() == 1) {
+    rs.LandIndex = kSachsenAnhalt;
+    rs.LandNeu = 1;
+    NeueLaender.SetForeColour(kRot);
+    rs.KammerSatz = 0;
+    rs.KammerAb = 0;
+    rs.KammerMax = 0;
+    KammerMaxMerk = 0;
+  } else {
+    rs.LandIndex = kNiedersachsen;
+    rs.LandNeu = 0;
+    NeueLaender.SetForeColour(kSchwarz);
+  }
+  // A change of region is a move: both ceiling areas follow it, the commuter is gone.
+  rs.BBGGebietKV = rs.LandNeu;
+  rs.BBGGebietRV = rs.LandNeu;
+  Pendelwort.SetVisible(false);
+
+  Bundeslaender_fuellen();
+  if (Kombi1.listIndex() != rs.LandIndex) Kombi1.SetListIndex(rs.LandIndex);
+  Kombi1_Click();
+  JahrParameterSetzen(lohn_);
+  SVAnzeige_auffrischen();
+}
+
+void Op::Knappsch_Click() {
+  Rechenstand& rs = lohn_.rs;
+  const bool knappschaft = Knappsch.value() == 1;
+  rs.KnappschaftVersichert = knappschaft ? 1 : 0;
+  JahrParameterSetzen(lohn_);
+  Knappsch.SetForeColour(knappschaft ? kRot : kSchwarz);
+  // The miners' scheme shows the pension rate with the employer's extra rate in its place.
+  SatzReKna.SetVisible(knappschaft);
+  SatzRente.SetVisible(!knappschaft);
+  SVAnzeige_auffrischen();
+}
+
+void Op::Feiertagskompensation_Click() {
+  Rechenstand& rs = lohn_.rs;
+  const bool kompensiert = Feiertagskompensation.value() == 1;
+  Feiertagskompensation.SetForeColour(kompensiert ? kRot : kSchwarz);
+  rs.FeiertagKomp = kompensiert ? 1 : 2;
+  Erstattung_rechnen(rs.SVAutoModus);
+}
+
+void Op::Umschulung_Click(int16_t Index) {
+  Rechenstand& rs = lohn_.rs;
+  const Jahrestabellen& t = rs.tabellen;
+  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+  // A commuter lives in one area and works in the other: the ceilings of health and care, or
+  // of pension and unemployment, come from the other area's column.
+  if (Index == 0) {
+    rs.BBGGebietKV = static_cast<int16_t>(1 - rs.BBGGebietKV);
+    rs.BemGrenzeKV = t.JahrBBGKV[Jahrestabellen::Index(jahr, rs.BBGGebietKV)];
+    rs.BemGrenzePV = t.JahrBBGPV[Jahrestabellen::Index(jahr, rs.BBGGebietKV)];
+    BemPflege.SetCaption(Zahltext(rs.BemGrenzePV, rs.separators));
+    BemKrank.SetCaption(Zahltext(rs.BemGrenzeKV, rs.separators));
+  } else if (Index == 1) {
+    rs.BBGGebietRV = static_cast<int16_t>(1 - rs.BBGGebietRV);
+    rs.BemGrenzeAV = t.JahrBBGAV[Jahrestabellen::Index(jahr, rs.BBGGebietRV)];
+    rs.BemGrenzeRV = t.JahrBBGRV[Jahrestabellen::Index(jahr, rs.BBGGebietRV, rs.KnappschaftVersichert)];
+    BemRente.SetCaption(Zahltext(rs.BemGrenzeRV, rs.separators));
+    BemArbeitslos.SetCaption(Zahltext(rs.BemGrenzeAV, rs.separators));
+  }
+  Pendelwort.SetVisible(!(rs.LandNeu == rs.BBGGebietKV && rs.LandNeu == rs.BBGGebietRV));
+}
+
+void Op::SatzKrank_DblClick() {
+  Rechenstand& rs = lohn_.rs;
+  if (rs.BeitrSatzKV > 0) {
+    rs.KVSatzMerk = rs.BeitrSatzKV;
+    rs.BeitrSatzKV = 0;
+    rs.BeitrSatzKVZusatz = 0;
+  } else {
+    // From 2009 the law sets one general rate (reduced for old-age pensioners); before, each
+    // insurer had its own, and the last one shown comes back. The extra rate stays off.
+    if (rs.JahrCode >= JC(2009)) {
+      rs.BeitrSatzKV = core::KrankenSatzNachGesetz(rs);
+      rs.KVSatzMerk = rs.BeitrSatzKV;
+    } else {
+      rs.BeitrSatzKV = rs.KVSatzMerk;
+    }
+  }
+  SatzKrank.SetCaption(Zahltext(rs.BeitrSatzKV, rs.separators));
+}
+
+void Op::SatzPflege_DblClick() {
+  Rechenstand& rs = lohn_.rs;
+  if (rs.BeitrSatzPV > 0) {
+    rs.BeitrSatzPV = 0;
+    rs.PVSatzAn = 0;
+  } else {
+    rs.BeitrSatzPV = rs.JahrCode == JC(1996) ? rs.PVSatz1996 : rs.PVSatzJahr;
+    rs.PVSatzAn = 1;
+  }
+  SatzPflege.SetCaption(Zahltext(rs.BeitrSatzPV, rs.separators));
+  Erstattung_rechnen(rs.SVAutoModus);
+}
+
+void Op::SatzRente_DblClick() {
+  Rechenstand& rs = lohn_.rs;
+  if (rs.BeitrSatzRV > 0) {
+    rs.BeitrSatzRV = 0;
+    rs.KnappZuschlagSatz = 0;
+    rs.RVSatzAn = 0;
+    rs.KnappSatzAn = 0;
+  } else {
+    const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+    // The pension rate fell on 1 April 1999: that year's rate follows the month.
+    rs.BeitrSatzRV = rs.JahrCode == JC(1999) ? rs.RVSatz1999 : rs.tabellen.JahrRVSatz[jahr];
+    rs.KnappZuschlagSatz = rs.tabellen.JahrKnappSatz[jahr];
+    rs.RVSatzAn = 1;
+    rs.KnappSatzAn = 1;
+  }
+  SatzRente.SetCaption(Zahltext(rs.BeitrSatzRV, rs.separators));
+  SatzReKna.SetCaption(Zahltext(pf::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs.separators));
+}
+
+void Op::SatzReKna_DblClick() { SatzRente_DblClick(); }
+
+void Op::SatzArbeitslos_DblClick() {
+  Rechenstand& rs = lohn_.rs;
+  if (rs.BeitrSatzAV > 0) {
+    rs.BeitrSatzAV = 0;
+    rs.AVSatzAn = 0;
+  } else {
+    rs.BeitrSatzAV = rs.tabellen.JahrAVSatz[Jahrestabellen::JahrIndex(rs.JahrCode)];
+    rs.AVSatzAn = 1;
+  }
+  SatzArbeitslos.SetCaption(Zahltext(rs.BeitrSatzAV, rs.separators));
+}
+
+void Op::SatzKrank_Change() { Erstattung_rechnen(lohn_.rs.SVAutoModus); }
+
+void Op::BemKrank_Change() { Freiwilligenwerte_zeigen(); }
+
+void Op::Befehl2_Click() {
+  // The settings dialog stays shown behind the mini-job options: hiding a modal window would
+  // end it.
+  gering fenster(lohn_);
+  lohn_.dienste.forms.ShowModal(fenster);
+}
+
+void Op::KVP_Click() {
+  // Display only: the employee's extra health rate cannot be switched here.
+}
+
+void Op::SatzKrank_MouseMove() { lohn_.lblStatus.SetCaption(SatzHinweis(SatzKrank)); }
+void Op::SatzPflege_MouseMove() { lohn_.lblStatus.SetCaption(SatzHinweis(SatzPflege)); }
+void Op::SatzRente_MouseMove() { lohn_.lblStatus.SetCaption(SatzHinweis(SatzRente)); }
+void Op::SatzReKna_MouseMove() { lohn_.lblStatus.SetCaption(SatzHinweis(SatzReKna)); }
+void Op::SatzArbeitslos_MouseMove() { lohn_.lblStatus.SetCaption(SatzHinweis(SatzArbeitslos)); }
+
+void Op::Umschulung_MouseMove(int16_t /*Index*/) {
+  lohn_.lblStatus.SetCaption("Bemessungsgrenze auf andere Ländergruppe umschalten (Ost-West-Pendler)!");
+}
+
+void Op::NeueLaender_MouseMove() {
+  lohn_.lblStatus.SetCaption(
+      "Schaltet zwischen Werten für den Zeitraum um, nur nachträgliche Änderungen werden übernommen!");
+}
+
+void Op::KVP_MouseMove() {
+  lohn_.lblStatus.SetCaption("Ab 1.7.2005 AN-Zuschlag von 0,9% - Bitte den Beitragssatz anpassen!");
+}
+
+void Op::Befehl2_MouseMove() {
+  const Rechenstand& rs = lohn_.rs;
+  lohn_.lblStatus.SetCaption("Verhalten des Programms bei Bruttowerten unter " +
+                             core::Betragstext_ganz(rs, core::Variant(Geringfuegigkeitsgrenze(rs))));
+}
+
+void Op::Feiertagskompensation_MouseMove() {
+  // Its hint is the check box's own caption; the status line stays as it is.
+}
+
+}  // namespace tarvex::dialogs
