@@ -75,6 +75,8 @@ void DblClick(Control& c) {
     f->DblClick();
   else if (auto* b = dynamic_cast<PictureBox*>(&c))
     b->DblClick();
+  else if (auto* o = dynamic_cast<OptionButton*>(&c))
+    o->DblClick();
 }
 
 }  // namespace
@@ -92,6 +94,7 @@ FormWindow::FormWindow(Form& form, WindowHost& host) : QWidget(nullptr), form_(f
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   client_->setAutoFillBackground(true);
+  client_->setMouseTracking(true);
   layout->addWidget(client_);
   if (FixedBorder()) layout->setSizeConstraint(QLayout::SetFixedSize);
   ApplyWindowFlags();
@@ -413,6 +416,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (binding && FirstSighting(watched, *event)) {
         binding->model().MouseMove();
+        ModelTouched();
+      } else if (watched == client_ && FirstSighting(watched, *event)) {
+        // Over a free area of the window; a move a control has heard comes here again.
+        form_.MouseMove();
         ModelTouched();
       }
       return false;

@@ -1,7 +1,9 @@
 #include "platform/qt/widgets.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
@@ -128,9 +130,34 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);  // the border
 }
 
+namespace {
+
+// Tabs with narrow margins beside their captions, so that the seven tabs of the settings
+// dialog fit the strip's width in one row as the desktop runtime's tab strip shows them.
+class TabStripStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* TabStripStyleOnce() {
+  static QStyle* const style = [] {
+    auto* s = new TabStripStyle;
+    s->setParent(QCoreApplication::instance());  // goes with the application
+    return s;
+  }();
+  return style;
+}
+
+}  // namespace
+
 TabWidget::TabWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+  bar_->setStyle(TabStripStyleOnce());
   bar_->setDrawBase(true);
-  bar_->setExpanding(false);
+  // The tabs share the strip's whole width.
+  bar_->setExpanding(true);
 }
 
 void TabWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }

@@ -654,6 +654,98 @@ TEST(RendererTest, TabStripsShowTheControlsOfTheirCurrentPage) {
   EXPECT_EQ(tabBar->currentIndex(), 0);
 }
 
+// The settings dialog's shape: a frame per page of a tab strip, options and value labels in
+// the frames.
+class Seiten : public Form {
+ public:
+  Seiten() : Form("Op") {
+    RegisterAll(Tabs, Soz, Satz, Art);
+    Tabs.SetTabs({"SV", "Einmal"});
+    Tabs.Move(0, 300, 4500, 2700);  // a free strip of the window above it
+    for (int i = 0; i <= 1; ++i) {
+      Tabs.AddToPage(i, Soz(i));
+      Soz(i).Move(60, 400, 4380, 2200);
+    }
+    Satz.parent = &Soz(0);
+    Satz.border = true;
+    Satz.Move(120, 240, 900, 255);
+    Art.ForEach([this](OptionButton& b) {
+      b.parent = &Soz(1);
+      b.caption = b.index() == 0 ? "auto" : "genau";
+      b.Move(120 + b.index() * 1200, 240, 1100, 255);
+      Gruppe.Add(b);
+    });
+    SetClientSize(4500, 3000);
+  }
+  TabStrip Tabs{"SSTab1"};
+  ControlArray<Frame> Soz{"Soz", 0, 1};
+  Label Satz{"SatzKrank"};
+  ControlArray<OptionButton> Art{"variante", 0, 1};
+  OptionGroup Gruppe;
+};
+
+TEST(RendererTest, ControlsInAFrameOfAPageShowOnlyOnThatPage) {
+  Seiten seiten;
+  Renderer renderer;
+  renderer.Show(seiten);
+  EXPECT_TRUE(renderer.WidgetOf(seiten.Satz)->isVisible());
+  EXPECT_FALSE(renderer.WidgetOf(seiten.Art(0))->isVisible());
+  seiten.Tabs.SetTab(1);
+  renderer.Refresh();
+  EXPECT_FALSE(renderer.WidgetOf(seiten.Satz)->isVisible());
+  EXPECT_TRUE(renderer.WidgetOf(seiten.Art(1))->isVisible());
+}
+
+TEST(RendererTest, DoubleClicksOfOptionsAndLabelsAndChangesOfLabelsReachTheModel) {
+  Seiten seiten;
+  Renderer renderer;
+  renderer.Show(seiten);
+  std::vector<std::string> log;
+  seiten.Art.ForEach([&log](OptionButton& b) {
+    const std::string name = b.caption;
+    b.onClick = [&log, name] { log.push_back(name + " click"); };
+    b.onDblClick = [&log, name] { log.push_back(name + " dblclick"); };
+  });
+  seiten.Satz.onDblClick = [&] { log.push_back("Satz dblclick"); };
+  seiten.Satz.onChange = [&] { log.push_back("Satz change " + seiten.Satz.caption()); };
+  int formMoves = 0, rahmenMoves = 0;
+  seiten.onMouseMove = [&] { ++formMoves; };
+  seiten.Soz(0).onMouseMove = [&] { ++rahmenMoves; };
+
+  // On a label: its double click; a caption set from code raises its change and reaches the widget.
+  QTest::mouseDClick(renderer.WidgetOf(seiten.Satz), Qt::LeftButton);
+  seiten.Satz.SetCaption("14,6");
+  renderer.Refresh();
+  EXPECT_EQ(Widget<QLabel>(renderer, seiten.Satz)->text(), QStringLiteral("14,6"));
+  // On an option: the first click sets it, the second makes the double click and no second click.
+  seiten.Tabs.SetTab(1);
+  renderer.Refresh();
+  // As the window system sends a double click: a click, then press, double click, release.
+  QWidget* genau = renderer.WidgetOf(seiten.Art(1));
+  QTest::mouseClick(genau, Qt::LeftButton);
+  QTest::mousePress(genau, Qt::LeftButton);
+  QTest::mouseDClick(genau, Qt::LeftButton);
+  QTest::mouseRelease(genau, Qt::LeftButton);
+  EXPECT_TRUE(seiten.Art(1).value());
+  // A click after it is a click again.
+  QTest::mouseClick(renderer.WidgetOf(seiten.Art(0)), Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"Satz dblclick", "Satz change 14,6", "genau click", "genau dblclick",
+                                           "auto click"}));
+  EXPECT_TRUE(seiten.Art(0).value());
+  EXPECT_FALSE(seiten.Art(1).value());
+
+  // The mouse over a free area of the window reaches the form, over a frame only the frame.
+  seiten.Tabs.SetTab(0);
+  renderer.Refresh();
+  QWidget* client = renderer.WidgetOf(seiten.Tabs)->parentWidget();
+  QTest::mouseMove(client, QPoint(2, 2));
+  EXPECT_GE(formMoves, 1);
+  const int ueberFenster = formMoves;
+  QTest::mouseMove(renderer.WidgetOf(seiten.Soz(0)), QPoint(200, 120));
+  EXPECT_GE(rahmenMoves, 1);
+  EXPECT_EQ(formMoves, ueberFenster);
+}
+
 TEST(RendererTest, UnknownKindsTakeAWidgetFromAFactory) {
   class MitDiagramm : public Form {
    public:
