@@ -56,9 +56,10 @@ constexpr int kEzFeld = 3645, kEzFeldBreite = 825, kEzSpalte = 870;
 constexpr int kEzText = 3495;
 constexpr int EzZeile(int n) { return 60 + (n - 1) * 300; }
 
-// Tab 6: the tax-free line and the SV-free line share their columns; the separator below
-// them lies at 3180 twips from 2005 (at 2940 before, when the SV-free line is hidden and
-// the child-benefit check shows below it).
+// Tab 6: the tax-free line and the SV-free line share their columns; the separator lies
+// below the SV-free line at 3180 twips from 2005, below the tax-free line at 2940 before
+// (when only the general SV-free box stays, below the separator). The child-benefit check
+// of the years before 2005 takes the company-pension line, empty in those years.
 constexpr int kBavName = 105, kBavNameBreite = 2220;
 constexpr int kBavAllg = 2385, kBavBetrag = 1020, kBavPlus = 240;
 constexpr int BavSpalte(int n) { return kBavAllg + n * (kBavBetrag + kBavPlus); }
@@ -454,27 +455,27 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&FreiCheck(1),  sonst2, {1410, 1995, 2310, 255}, "nur steuerfrei (max. 150) "},
              {&Label25,       sonst2, {1410, 1995, 2310, 255}, "4% BBG steuerfrei"},
              {&Neu05,         sonst2, {3780, 1995, 930, 255}, "> 2004"},
-             {&Befehl3(0),    sonst2, {L, 2280, 1500, 300}, "AN-fin. &U-Kasse",
+             {&Befehl3(0),    sonst2, {L, 2310, 1500, 300}, "AN-fin. &U-Kasse",
               {On(&pf::CommandButton::onClick, &Op::Befehl3_Click)}, -1, {}, true, false},
-             {&Befehl3(1),    sonst2, {1665, 2280, 1500, 300}, "&LAZ-Konto",
+             {&Befehl3(1),    sonst2, {1665, 2310, 1500, 300}, "&LAZ-Konto",
               {On(&pf::CommandButton::onClick, &Op::Befehl3_Click)}, -1, {}, true, false},
-             {&Befehl3(2),    sonst2, {3225, 2280, 1500, 300}, "Pensions&kasse",
+             {&Befehl3(2),    sonst2, {3225, 2310, 1500, 300}, "Pensions&kasse",
               {On(&pf::CommandButton::onClick, &Op::Befehl3_Click)}, -1, {}, true, false},
-             {&Befehl3(3),    sonst2, {4785, 2280, 1485, 300}, "Pensions&fonds",
+             {&Befehl3(3),    sonst2, {4785, 2310, 1485, 300}, "Pensions&fonds",
               {On(&pf::CommandButton::onClick, &Op::Befehl3_Click)}, -1, {}, true, false},
-             {&SteuFreiBen,   sonst2, {kBavName, 2610, kBavNameBreite, 270}},
-             {&SteuerFrei,    sonst2, {BavSpalte(0), 2610, kBavBetrag, 270}, "0"},
-             {&SteuerFrei2,   sonst2, {BavSpalte(1), 2610, kBavBetrag, 270}, "0"},
-             {&Steuerfrei3,   sonst2, {BavSpalte(2), 2610, kBavBetrag, 270}, "0"},
-             {&Label26,       sonst2, {BavSpalte(1) - kBavPlus, 2625, kBavPlus, 255}, "+"},
-             {&Label24,       sonst2, {BavSpalte(2) - kBavPlus, 2625, kBavPlus, 255}, "+"},
-             {&SVTextung,     sonst2, {kBavName, 2895, kBavNameBreite, 270}, "davon SV-frei im Monat:",
+             {&SteuFreiBen,   sonst2, {kBavName, 2640, kBavNameBreite, 270}},
+             {&SteuerFrei,    sonst2, {BavSpalte(0), 2640, kBavBetrag, 270}, "0"},
+             {&SteuerFrei2,   sonst2, {BavSpalte(1), 2640, kBavBetrag, 270}, "0"},
+             {&Steuerfrei3,   sonst2, {BavSpalte(2), 2640, kBavBetrag, 270}, "0"},
+             {&Label26,       sonst2, {BavSpalte(1) - kBavPlus, 2655, kBavPlus, 255}, "+"},
+             {&Label24,       sonst2, {BavSpalte(2) - kBavPlus, 2655, kBavPlus, 255}, "+"},
+             {&SVTextung,     sonst2, {kBavName, 2955, kBavNameBreite, 225}, "davon SV-frei im Monat:",
               {}, -1, {}, true, false},
-             {&SVfreiallg,    sonst2, {BavSpalte(0), 2895, kBavBetrag, 270}, "0", {}, -1, {}, true, false},
-             {&SVFrei2,       sonst2, {BavSpalte(1), 2895, kBavBetrag, 270}, "0", {}, -1, {}, true, false},
-             {&SVFrei3,       sonst2, {BavSpalte(2), 2895, kBavBetrag, 270}, "0", {}, -1, {}, true, false},
-             {&Kindstell,     sonst2, {L, 2970, 2520, 255}, "Kindergeld als Nettobezug 3"},
-             {&Bezeichnung34, sonst2, {2685, 2970, 3585, 255}, "(bei Abweichungen separat eingeben)"},
+             {&SVfreiallg,    sonst2, {BavSpalte(0), 2955, kBavBetrag, 225}, "0", {}, -1, {}, true, false},
+             {&SVFrei2,       sonst2, {BavSpalte(1), 2955, kBavBetrag, 225}, "0", {}, -1, {}, true, false},
+             {&SVFrei3,       sonst2, {BavSpalte(2), 2955, kBavBetrag, 225}, "0", {}, -1, {}, true, false},
+             {&Kindstell,     sonst2, {930, 1995, 2520, 255}, "Kindergeld als Nettobezug 3"},
+             {&Bezeichnung34, sonst2, {3480, 1995, 2790, 255}, "(bei Abweichungen separat eingeben)"},
              {&Command1,      sonst2, {2385, 3225, 1620, 285}, "&Pfändung",
               {On(&pf::CommandButton::onClick, &Op::Command1_Click)}},
              {&BenennungAbzug(0), sonst2, {L, 3225, 2220, 285}},
@@ -485,7 +486,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&BenennungAbzug(2), sonst2, {L, 3855, 2220, 285}},
              {&SonstAbzug(2),     sonst2, {4500, 3855, 1020, 285}, "0"},
              {&Shape1,        sonst2, {L - 45, 1950, 4695, 345}},
-             {&Shape2,        sonst2, {BavSpalte(1) - 45, 2580, kBavBetrag + 90, 600}},
+             {&Shape2,        sonst2, {BavSpalte(1) - 45, 2610, kBavBetrag + 90, 600}},
              {&Linie1,        sonst2, {L, 3180, 6165, 0}},
 
              {&Befehl1,       nullptr, {45, 5340, kReiterBreite, 375}, "&Schließen",

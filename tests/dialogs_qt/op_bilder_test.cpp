@@ -48,14 +48,13 @@ const mt::Lesbarkeitsausnahmen& Ausnahmen() {
        {"PauKir(6)", "PauKir(7)"},
        {"PauKir(8)", "PauKir(7)"},
        {"PauKir(6)", "PauKir(8)"},
-       // the child-benefit line (before 2005) and the SV-free line (from 2005)
-       {"Kindstell", "SVTextung"},
-       {"Kindstell", "SVfreiallg"},
-       {"Bezeichnung34", "SVTextung"},
-       {"Bezeichnung34", "SVfreiallg"},
-       {"Bezeichnung34", "SVFrei2"},
-       {"Bezeichnung34", "SVFrei3"},
-       {"Bezeichnung34", "Shape2"}}};
+       // the child-benefit check (before 2005) on the company-pension line (from 2005)
+       {"Kindstell", "Command3"},
+       {"Kindstell", "FreiCheck(1)"},
+       {"Kindstell", "Label25"},
+       {"Bezeichnung34", "FreiCheck(1)"},
+       {"Bezeichnung34", "Label25"},
+       {"Bezeichnung34", "Neu05"}}};
   return ausnahmen;
 }
 
@@ -85,9 +84,12 @@ TEST(OpBilder, JederReiterNormalUndVergroessert) {
       const QImage bild = renderer.Grab(op);
       ASSERT_FALSE(bild.isNull());
       EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string())));
-      // The inner area of 6555 x 5745 twips at 15 twips per pixel, the frame around it.
-      EXPECT_GE(bild.width(), 6555 / 15);
-      EXPECT_GE(bild.height(), 5745 / 15);
+      // The inner area of 6555 x 5745 twips at 15 twips per pixel, half as large again when
+      // enlarged (the screen of 1080 pixels holds it), the frame around it.
+      const int faktor = f.gross ? 3 : 2;
+      EXPECT_GE(bild.width(), 6555 * faktor / 2 / 15);
+      EXPECT_GE(bild.height(), 5745 * faktor / 2 / 15);
+      EXPECT_LT(bild.width(), 6555 * faktor / 2 / 15 + 20);
       EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, Ausnahmen()), std::vector<std::string>{});
       renderer.Unload(op);
     }
@@ -170,9 +172,9 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
       {"sonst2_vor_2005", 6,
        [&](Op& op) {
          zeigen({&op.Neu05, &op.Label25, &op.Shape1, &op.Shape2, &op.FreiCheck(0), &op.FreiCheck(1), &op.Label23,
-                 &op.Label24, &op.Label26, &op.Steuerfrei3, &op.Command3, &op.SVTextung, &op.SVfreiallg, &op.SVFrei2,
-                 &op.SVFrei3},
+                 &op.Label24, &op.Label26, &op.Steuerfrei3, &op.Command3, &op.SVTextung, &op.SVFrei2, &op.SVFrei3},
                 false);
+         zeigen({&op.Kindstell, &op.Bezeichnung34}, true);  // with child allowances outside the wage tax
          op.Linie1.SetEnds(op.Linie1.x1, 2940, op.Linie1.x2, 2940);
          op.Bezeichnung35.SetCaption("max. 1.752 DM monatl., größerer Betrag als Teil von Einmalbezug");
        }},
