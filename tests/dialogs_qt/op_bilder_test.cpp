@@ -2,11 +2,12 @@
 // main window, loaded, the tab chosen), drawn by the Qt renderer (offscreen) on each of its
 // seven tabs, normal and enlarged, and grabbed to PNG files under op/ in the build tree; no
 // control covers another and every caption fits its control, in the years whose captions
-// differ.
+// differ and in the arrangements the handlers make; and the mouse reaches its handlers.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -194,6 +195,36 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
     EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, ausnahmen), std::vector<std::string>{});
     renderer.Unload(op);
   }
+}
+
+// Through the renderer the user's mouse reaches the dialog's handlers: a rate box's hint and
+// double click, and the free areas of the window and of a tab that clear the status line.
+TEST(OpBilder, MausUeberDemFensterErreichtDieHandler) {
+  mt::Anwendung();
+  mt::Hauptfenster h;
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Load();
+  op.Move(0, 0);  // on the offscreen screen, which is smaller than the one the loading centres on
+  renderer.Show(op);
+  QWidget* satz = renderer.WidgetOf(op.SatzKrank);
+  ASSERT_NE(satz, nullptr);
+
+  h.lohn.lblStatus.SetCaption("");
+  QTest::mouseMove(satz, QPoint(5, 5));
+  EXPECT_NE(h.lohn.lblStatus.caption(), "");
+  h.lohn.lblStatus.SetCaption("Hinweis");
+  QTest::mouseMove(renderer.WidgetOf(op.SSTab1)->parentWidget(), QPoint(2, 2));  // left of the icon
+  EXPECT_EQ(h.lohn.lblStatus.caption(), "");
+  h.lohn.lblStatus.SetCaption("Hinweis");
+  QTest::mouseMove(renderer.WidgetOf(op.Soz(0)), QPoint(3, 2));  // above the first check box
+  EXPECT_EQ(h.lohn.lblStatus.caption(), "");
+
+  // A double click on the general health rate switches it off (the profile's 14.6 %).
+  ASSERT_GT(h.rs.BeitrSatzKV, 0.0f);
+  QTest::mouseDClick(satz, Qt::LeftButton);
+  EXPECT_EQ(h.rs.BeitrSatzKV, 0.0f);
+  renderer.Unload(op);
 }
 
 }  // namespace
