@@ -943,6 +943,13 @@ TEST(OpSchliessenTest, ButtonClosesHidesRestoresTheTopLayerAndUnloads) {
 
 // ---- Open and close without a change ------------------------------------------------------
 
+// The profile as start-up leaves it: the employer's levy rates the start settings give every
+// profile (default "0"), then the settings derived by the dialog's loading.
+void WieNachDemStart(Hauptfenster& h) {
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = pf::Variant("0");
+  Einstellungen_ableiten(h.lohn);
+}
+
 struct Rundgang {
   int jahr;
   const char* abgeleitet;  // the members the close derives, "before -> after"
@@ -982,8 +989,7 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
     SCOPED_TRACE(r.jahr);
     Hauptfenster h(JC(r.jahr), 5);
     h.lohn.Monatsgeber.SetValue(5);
-    h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = pf::Variant("0");  // as the start settings give them
-    Einstellungen_ableiten(h.lohn);
+    WieNachDemStart(h);
     h.rs.Geaendert = 0;
     const std::vector<std::string> vorher = support::Zustand(h.rs);
     h.dienste.forms.whileModal = [](pf::Form& f) { dynamic_cast<Op&>(f).Befehl1_Click(); };
@@ -994,6 +1000,27 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
     EXPECT_TRUE(h.dienste.messages.shown.empty());
     EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
   }
+}
+
+// A month chosen on the main window after the settings were derived shows when the dialog
+// opens, and its close keeps it.
+TEST(OpSchliessenTest, AMonthChosenOnTheMainWindowSurvivesOpenAndClose) {
+  Hauptfenster h(JC(2023), 1);
+  WieNachDemStart(h);
+  h.lohn.Monatsgeber.SetValue(7);
+  std::string gezeigt;
+  h.dienste.forms.whileModal = [&gezeigt](pf::Form& f) {
+    Op& op = dynamic_cast<Op&>(f);
+    gezeigt = op.Monat.text();
+    op.Befehl1_Click();
+  };
+
+  Einstellungen_zeigen(h.lohn, {1, ""});
+
+  EXPECT_EQ(gezeigt, "7");
+  EXPECT_EQ(h.rs.RechenMonat, 7);
+  EXPECT_EQ(h.lohn.Monatsgeber.value(), 7);
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
 
 }  // namespace
