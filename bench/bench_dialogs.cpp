@@ -1,6 +1,7 @@
 // The settings dialog: its derivation (a fresh dialog loaded without a window and unloaded,
-// as start-up and the readers run it) for plain profiles of four years, and an opening under
-// Qt's offscreen platform (loading, then the renderer building and showing every widget).
+// as start-up and the readers run it) for plain profiles of four years, an opening under
+// Qt's offscreen platform (loading, then the renderer building and showing every widget) and
+// the close with its button.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,8 @@ struct Umgebung {
   explicit Umgebung(int16_t jahrCode) {
     rs.WarnungenAus = 1;
     tarvex::core::Grundprofil(rs, lohn, jahrCode, 6, jahrCode >= 109 ? 14.6f : 13.5f);
+    // The employer's levy rates as the start settings give them without a file.
+    rs.SatzU1 = rs.SatzU2 = rs.SatzBG = tarvex::core::Variant("0");
   }
 };
 
@@ -59,5 +62,29 @@ void BM_Einstellungen_oeffnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Einstellungen_oeffnen)->Unit(benchmark::kMillisecond);
+
+// The close with its button on a dialog the renderer shows, nothing changed (2023): the
+// checks, the write-back with the main window's month and rate, and the unloading.
+void BM_Einstellungen_schliessen(benchmark::State& state) {
+  Umgebung u(123);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tarvex::dialogs::Op op(u.lohn);
+    op.Load();
+    u.renderer.Show(op);
+    state.ResumeTiming();
+    op.Befehl1_Click();
+    benchmark::DoNotOptimize(op.loaded());
+    state.PauseTiming();
+    if (op.loaded()) {
+      state.SkipWithError("the close refused");
+      break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Einstellungen_schliessen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -218,16 +218,33 @@ TEST(Einstellungen, OhneAbleitungBleibtDerZustand) {
   EXPECT_EQ(texte.Check3D2, 0);
 }
 
-TEST(Einstellungen, OeffnenZeigtDenNeuenMonatUndDasLadenBehaeltIhn) {
-  MitEinstellungen h(2023, 1);
-  h.lohn.Monatsgeber.SetValue(5);
-  ASSERT_EQ(h.rs.RechenMonat, 5);
-  std::string monat;
-  h.dienste.forms.whileModal = [&monat](pf::Form& f) { monat = dynamic_cast<Op&>(f).Monat.text(); };
-  h.lohn.Einstellungen_auf(1, "Einmalzahlungen 2023");
-  EXPECT_EQ(monat, "5");
-  EXPECT_EQ(h.rs.RechenMonat, 5);
-  EXPECT_EQ(h.lohn.Monatsgeber.value(), 5);
+TEST(Einstellungen, OeffnenZeigtDenNeuenMonatUndSchliessenBehaeltIhn) {
+  // A month chosen on the main window after the start: the dialog opens on it, its loading
+  // and its close (with no change) keep it, and the main window still shows it.
+  struct Fall {
+    const char* name;
+    bool schliessen;  // closed with its button, or left by the window's own close box
+  };
+  for (const Fall& f : {Fall{"Schließen", true}, Fall{"Fenster zu", false}}) {
+    SCOPED_TRACE(f.name);
+    MitEinstellungen h(2023, 1);
+    // The employer's levy rates as the start settings give them without a file.
+    h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = core::Variant("0");
+    h.lohn.Monatsgeber.SetValue(5);
+    ASSERT_EQ(h.rs.RechenMonat, 5);
+    std::string monat;
+    h.dienste.forms.whileModal = [&monat, &f](pf::Form& form) {
+      Op& op = dynamic_cast<Op&>(form);
+      monat = op.Monat.text();
+      if (f.schliessen) op.Befehl1.Click();
+    };
+    h.lohn.Einstellungen_auf(1, "Einmalzahlungen 2023");
+    EXPECT_EQ(monat, "5");
+    EXPECT_EQ(h.rs.RechenMonat, 5);
+    EXPECT_EQ(h.lohn.Monatsgeber.value(), 5);
+    EXPECT_EQ(h.dienste.forms.leftOpen.empty(), f.schliessen);
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+  }
 }
 
 TEST(Einstellungen, BeschriftungDesAufrufersNachDemRegister) {

@@ -1002,26 +1002,5 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
   }
 }
 
-// A month chosen on the main window after the settings were derived shows when the dialog
-// opens, and its close keeps it.
-TEST(OpSchliessenTest, AMonthChosenOnTheMainWindowSurvivesOpenAndClose) {
-  Hauptfenster h(JC(2023), 1);
-  WieNachDemStart(h);
-  h.lohn.Monatsgeber.SetValue(7);
-  std::string gezeigt;
-  h.dienste.forms.whileModal = [&gezeigt](pf::Form& f) {
-    Op& op = dynamic_cast<Op&>(f);
-    gezeigt = op.Monat.text();
-    op.Befehl1_Click();
-  };
-
-  Einstellungen_zeigen(h.lohn, {1, ""});
-
-  EXPECT_EQ(gezeigt, "7");
-  EXPECT_EQ(h.rs.RechenMonat, 7);
-  EXPECT_EQ(h.lohn.Monatsgeber.value(), 7);
-  EXPECT_TRUE(h.dienste.messages.shown.empty());
-}
-
 }  // namespace
 }  // namespace tarvex::dialogs
