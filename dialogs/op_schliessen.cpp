@@ -135,17 +135,17 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   const double brutto = rs.BruttoEingabe.ToDouble();
   const float direktVers = Betrag(DirektVers, trenner);
 
-  // 1. A small special payment before 2004 belongs to the gross.
+  // A small special payment before 2004 belongs to the gross.
   const int16_t kleineSonderzahlung = rs.JahrCode <= JC(2001) ? 300 : 150;
   if (rs.JahrCode < JC(2004) && rs.EZBetrag > 0 && rs.EZBetrag <= kleineSonderzahlung) {
     return Meldung("Sonderzahlungen bis " + core::Betragstext(rs, Variant(kleineSonderzahlung)) +
                    " sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!");
   }
-  // 2. A direct insurance of the tax-free law paid from a one-off payment needs one.
+  // A direct insurance of the tax-free law paid from a one-off payment needs one.
   if (rs.EZBetrag == 0 && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!");
   }
-  // 3. A one-off payment in the transition zone: the user decides whether the zone stays.
+  // A one-off payment in the transition zone: the user decides whether the zone stays.
   // A gross equal to the upper limit lies inside the zone, as the computation counts it.
   if (rs.JahrCode >= JC(2004) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
     const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
@@ -159,25 +159,25 @@ std::optional<Schliessablehnung> Op::Schliessen() {
       if (antwort == msg::kYes) rs.GleitzoneAn = 0;
     }
   }
-  // 4. Short-term employment bears no direct insurance.
+  // Short-term employment bears no direct insurance.
   if (direktVers > 0 && rs.PauschalsteuerSatz == 25) {
     return Meldung("Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
   }
-  // 5., 6. Pension payments are part of the gross and need their first month's amount.
+  // Pension payments are part of the gross and need their first month's amount.
   if (rs.VersorgBezug > brutto) return Meldung("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
   if (rs.VersorgBezug > 0 && rs.VersorgBezugJan == platform::Currency()) {
     return Meldung("Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!", kVersorg,
                    &JanVBezug);
   }
 
-  // 7. First write-back. The month scroll bar runs the main window's month handling at once.
+  // The first values go back. The month scroll bar runs the main window's month handling at once.
   for (int16_t i = 0; i <= 2; ++i) rs.NettoBeAbzug[i] = Betrag(SonstAbzug(i), trenner, true);
   lohn_.Monatsgeber.SetValue(rs.RechenMonat);
   rs.SatzBG = Variant(BGText.text());
   rs.SatzU1 = Variant(U1Text.text());
   rs.SatzU2 = Variant(U2Text.text());
 
-  // 8. Contribution days of the precise method: 30 a month at most. Under the March clause
+  // Contribution days of the precise method: 30 a month at most. Under the March clause
   // a payment of January to March counts to the previous year, which the check cannot see.
   const bool imLaufendenJahr = rs.MaerzKlausel == 0 || (rs.MaerzKlausel == -1 && rs.RechenMonat > 3);
   const int16_t svTage = Ganzzahl(SVtage, trenner);
@@ -191,7 +191,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   }
   rs.SVTageAnzahl = svTage;
 
-  // 9., 10. Contribution gross of the year up to the previous month: at most that many
+  // Contribution gross of the year up to the previous month: at most that many
   // months at the ceilings the computation uses (commuter areas and miners' scheme included).
   const float bisherKV = Betrag(SVBisher, trenner);
   const float bisherAV = Betrag(SVbisherAV, trenner);
@@ -220,7 +220,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.SVBruttoBisherAV = bisherAV;
   rs.SVBruttoBisherRV = bisherRV;
 
-  // 11. Third write-back.
+  // The year so far, the church-tax minimum, the chamber levy, the month and the texts.
   rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
   rs.EinmalBisher = Betrag(EZbisher, trenner);
   rs.KVSatzVorjahr = Betrag(AltKV, trenner);
@@ -237,21 +237,21 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.NettoAbzugText3 = BenennungAbzug(2).text();
   rs.SVBruttoAbw = Betrag(SVbrutto, trenner);
 
-  // 12. The one-off payment must carry a direct insurance paid from it.
+  // The one-off payment must carry a direct insurance paid from it.
   if (rs.EZBetrag < direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!");
   }
   rs.DVBeitrag = direktVers;
 
-  // 13. The flat-taxed part of the direct insurance, capped when the user asks.
+  // The flat-taxed part of the direct insurance, capped when the user asks.
   rs.DVBeitragGekappt =
       rs.DVBegrenzen == 1 && rs.DVBeitrag > rs.DVGrenzeMonat ? static_cast<float>(rs.DVGrenzeMonat) : rs.DVBeitrag;
 
-  // 14. Benefit in kind.
+  // Benefit in kind.
   rs.GeldwVorteil = Betrag(GeldVorteil, trenner);
   lohn_.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
 
-  // 15. The employer's part of the capital-forming payments: the option's amount (steps of
+  // The employer's part of the capital-forming payments: the option's amount (steps of
   // 10 euro, of 13 DM before 2002) or the amount typed for "anderer Wert".
   constexpr int16_t kAndererWert = 7;
   if (ArbGebTeilWahl >= kAndererWert) {
@@ -262,10 +262,10 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   }
   lohn_.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
-  // 16. Every completed close changes the profile.
+  // Every completed close changes the profile.
   rs.Geaendert = 1;
 
-  // 17. Church tax: rate, cap and flat rate as chosen; no rate without liability.
+  // Church tax: rate, cap and flat rate as chosen; no rate without liability.
   if (Acht.value()) rs.KiStSatz = 8;
   if (Neun.value()) rs.KiStSatz = 9;
   const float kappung[] = {0.0f, 3.0f, 3.5f, 4.0f};
@@ -280,10 +280,10 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   }
   if (Kirchensteuerpflichtig.value() == 0) rs.KiStSatz = 0;
 
-  // 18. Residence in the new federal states.
+  // Residence in the new federal states.
   rs.LandNeu = NeueLaender.value() != 0 ? 1 : 0;
 
-  // 19. The employer's part beside the capital-forming payments: "+" when it is added to the
+  // The employer's part beside the capital-forming payments: "+" when it is added to the
   // gross, in parentheses when the gross contains it.
   if (rs.VWLAGAnteil > 0) {
     const std::string anteil = platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", trenner);
@@ -294,10 +294,10 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     lohn_.VL.SetCaption("");
   }
 
-  // 20.
+  // Nothing can stop the close any more: the dialog goes.
   lohn_.dienste.forms.Hide(*this);
 
-  // 21. Flat wage-tax rate: 25 for short-term employment; from 2005 a direct insurance is
+  // Flat wage-tax rate: 25 for short-term employment; from 2005 a direct insurance is
   // flat-taxed (20) only under the old law, the new law's contribution is tax-free.
   if (Kurzfrist.value() != 0) {
     rs.PauschalsteuerSatz = 25;
@@ -306,23 +306,22 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     if (direktVers > 0 && rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
   }
 
-  // 22.
   core::Jahrnachlauf();
 
-  // 24. Voluntary or private health and care insurance.
+  // Voluntary or private health and care insurance.
   rs.PrivKVZuschuss = Betrag(Erstatt, trenner);
   rs.PrivKVBeitrag = Betrag(FreiBeitrag, trenner);
   rs.PrivPVBeitrag = Betrag(FreiPflege, trenner);
   rs.PrivPVZuschuss = Betrag(ErstPflege, trenner);
 
-  // 25. Tax-free and contribution-free amounts.
+  // Tax-free and contribution-free amounts.
   rs.SteuerfreiAllg = Betrag(SteuerFrei, trenner);
   rs.SteuerfreiBAV = Betrag(SteuerFrei2, trenner);
   rs.SteuerfreiDV = Betrag(Steuerfrei3, trenner);
   rs.SVfreiBAV = Betrag(SVFrei2, trenner);
   rs.SVfreiDV = Betrag(SVFrei3, trenner);
 
-  // 26. Insolvency levy of the year, unless the employer is exempt.
+  // Insolvency levy of the year, unless the employer is exempt.
   if (const std::optional<double> satz = InsoUmlageJahressatz(rs.JahrCode)) {
     rs.InsoUmlageSatz = static_cast<float>(*satz * (1 - rs.InsoUmlageWeg));
   }
@@ -344,12 +343,12 @@ void Op::Befehl1_Click() {
     return;
   }
   core::Rechenstand& rs = lohn_.rs;
-  // 23. The main window takes its place in the top layer again.
+  // The main window takes its place in the top layer again.
   if (rs.ImmerVordergrund != 0) {
     lohn_.SetEnabled(true);
     mainwindow::Vordergrund_zuruck(lohn_, rs.ImmerVordergrund);
   }
-  // 27. The health-rate scroll bar follows the rate; a new position runs its handling.
+  // The health-rate scroll bar follows the rate; a new position runs its handling.
   lohn_.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
   lohn_.dienste.forms.Unload(*this);
 }

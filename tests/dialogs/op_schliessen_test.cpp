@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -11,9 +10,11 @@
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
-#include "core/tarif/rechenstand_felder.hpp"
+#include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/zustand.hpp"
 
 namespace tarvex::dialogs {
 namespace {
@@ -26,17 +27,13 @@ using mainwindow::testing::Hauptfenster;
 
 constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
 
-// The main window over a plain profile of the period (class I, West, church tax 9 %,
-// 14,6 % health rate, no one-off payment) and the settings dialog on it, its boxes as a
-// user finds them for such a profile: the month, every amount at "0", church tax liable at
-// 9 % without cap. The boxes are set as typing sets them, the month first, because its
-// handling may fill the year-so-far boxes.
-struct Dialog {
-  Hauptfenster h;
-  Rechenstand& rs = h.rs;
-  Op op{h.lohn};
-
-  explicit Dialog(int jahr = 2023, int16_t monat = 1) : h(JC(jahr), monat) {
+// The settings dialog on the main window over a plain profile of the period (class I,
+// West, church tax 9 %, 14,6 % health rate, no one-off payment), its boxes as a user finds
+// them for such a profile: the month, every amount at "0", church tax liable at 9 % without
+// cap. The boxes are set as typing sets them, the month first, because its handling may
+// fill the year-so-far boxes.
+struct Dialog : testing::OpAmHauptfenster {
+  explicit Dialog(int jahr = 2023, int16_t monat = 1) : OpAmHauptfenster(jahr, monat) {
     h.lohn.Monatsgeber.SetValue(monat);  // the main window shows the profile's month
     op.Monat.SetText(std::to_string(monat));
     for (pf::TextBox* feld : Betragsfelder()) feld->SetText("0");
@@ -66,43 +63,6 @@ struct Dialog {
     return false;
   }
 };
-
-// The members whose value differs between two states, by name and element.
-std::vector<std::string> Abweichungen(Rechenstand& a, Rechenstand& b) {
-  std::vector<std::string> namen;
-  for (const core::Feld& f : core::RechenstandFelder()) {
-    for (size_t i = 0; i < f.anzahl; ++i) {
-      const void* x = f.adresse(a, i);
-      const void* y = f.adresse(b, i);
-      bool gleich = false;
-      switch (f.typ) {
-        case core::Feldtyp::Int16:
-          gleich = std::memcmp(x, y, sizeof(int16_t)) == 0;
-          break;
-        case core::Feldtyp::Int32:
-          gleich = std::memcmp(x, y, sizeof(int32_t)) == 0;
-          break;
-        case core::Feldtyp::Single:
-          gleich = std::memcmp(x, y, sizeof(float)) == 0;
-          break;
-        case core::Feldtyp::Double:
-          gleich = std::memcmp(x, y, sizeof(double)) == 0;
-          break;
-        case core::Feldtyp::Currency:
-          gleich = *static_cast<const pf::Currency*>(x) == *static_cast<const pf::Currency*>(y);
-          break;
-        case core::Feldtyp::Variant:
-          gleich = *static_cast<const pf::Variant*>(x) == *static_cast<const pf::Variant*>(y);
-          break;
-        case core::Feldtyp::Text:
-          gleich = *static_cast<const std::string*>(x) == *static_cast<const std::string*>(y);
-          break;
-      }
-      if (!gleich) namen.push_back(std::string(f.name) + (f.anzahl > 1 ? "(" + std::to_string(i) + ")" : ""));
-    }
-  }
-  return namen;
-}
 
 // Characters of a UTF-8 text ("€" is one), as a text box counts its selection.
 int Zeichenzahl(const std::string& text) {
@@ -873,7 +833,7 @@ TEST(OpSchliessenTest, BadInputInAnyBoxChangesNothing) {
     box.SetVisible(true);  // the user typed into it
     box.SetEnabled(true);
     box.SetText(f.text);
-    Rechenstand vorher = d.rs;
+    const std::vector<std::string> vorher = support::Zustand(d.rs);
     const int16_t monatsgeber = d.h.lohn.Monatsgeber.value();
     const size_t fensteraufrufe = d.h.dienste.forms.calls.size();
 
@@ -888,7 +848,7 @@ TEST(OpSchliessenTest, BadInputInAnyBoxChangesNothing) {
     EXPECT_EQ(d.op.activeControl(), &box);
     EXPECT_EQ(box.selStart, 0);
     EXPECT_EQ(box.selLength, Zeichenzahl(box.text()));
-    EXPECT_EQ(Abweichungen(vorher, d.rs), std::vector<std::string>{});
+    EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(d.rs)), "");
     EXPECT_EQ(d.h.lohn.Monatsgeber.value(), monatsgeber);
     EXPECT_EQ(d.h.dienste.forms.calls.size(), fensteraufrufe) << "neither hidden nor unloaded";
   }
@@ -978,6 +938,67 @@ TEST(OpSchliessenTest, ButtonClosesHidesRestoresTheTopLayerAndUnloads) {
     EXPECT_EQ(d.h.lohn.HBildlauf1.value(), 146);
     EXPECT_EQ(d.h.lohn.Monatsgeber.value(), 5);
     EXPECT_EQ(d.rs.Geaendert, 1);
+  }
+}
+
+// ---- Open and close without a change ------------------------------------------------------
+
+// The profile as start-up leaves it: the employer's levy rates the start settings give every
+// profile (default "0"), then the settings derived by the dialog's loading.
+void WieNachDemStart(Hauptfenster& h) {
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = pf::Variant("0");
+  Einstellungen_ableiten(h.lohn);
+}
+
+struct Rundgang {
+  int jahr;
+  const char* abgeleitet;  // the members the close derives, "before -> after"
+};
+
+// What the close derives from its controls rather than keeping: the profile counts as
+// changed; the minimum church tax is stored as the text of its box (a variant that was the
+// number 0 becomes the text "0"); a previous-year health rate of 0 becomes the general rate
+// (14,6 %; 14,0 % in 2010); the flat wage-tax rate is the year's table rate (20 % from 1996)
+// when no direct insurance is entered, where the year setter left the 0 of the tax-free law
+// from 2005 on (1995 keeps 15 %, 2003 its 20 %).
+const Rundgang kRundgaenge[] = {
+    {1995,
+     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
+     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
+     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
+    {2003,
+     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
+     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
+     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
+    {2010,
+     "PauschalsteuerSatz(0)=0 -> PauschalsteuerSatz(0)=20\n"
+     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
+     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14\n"
+     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
+    {2023,
+     "PauschalsteuerSatz(0)=0 -> PauschalsteuerSatz(0)=20\n"
+     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
+     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
+     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
+};
+
+// The dialog opened on a profile whose settings start-up derived, and closed at once, keeps
+// every member of the state but those the close derives; it goes without a message.
+TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
+  for (const Rundgang& r : kRundgaenge) {
+    SCOPED_TRACE(r.jahr);
+    Hauptfenster h(JC(r.jahr), 5);
+    h.lohn.Monatsgeber.SetValue(5);
+    WieNachDemStart(h);
+    h.rs.Geaendert = 0;
+    const std::vector<std::string> vorher = support::Zustand(h.rs);
+    h.dienste.forms.whileModal = [](pf::Form& f) { dynamic_cast<Op&>(f).Befehl1_Click(); };
+
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+
+    EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(h.rs)), r.abgeleitet);
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
   }
 }
 
