@@ -6,11 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <string>
 
 #include "core/rechnung/grundprofil.hpp"
 #include "dialogs/einstellungen.hpp"
+#include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/ini/private_profile.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
 
@@ -86,5 +90,33 @@ void BM_Einstellungen_schliessen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Einstellungen_schliessen)->Unit(benchmark::kMillisecond);
+
+// The statutory insurers window opened as the user sees it (2023): eight insurers read from
+// a start-settings file, loaded and shown by the renderer. Closing it is not part of it.
+void BM_Krankenkassen_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "tarvex_bench_form1";
+  std::filesystem::create_directories(ordner);
+  u.rs.IniPfad = (ordner / "tarvex.ini").string();
+  u.rs.Dezimaltrenner = ",";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    pf::WritePrivateProfileString("Krankenkassenbeiträge", "Kasse" + n, "Krankenkasse Nummer " + n, u.rs.IniPfad);
+    pf::WritePrivateProfileString("Krankenkassenbeiträge", "Beitrag" + n, "1." + n, u.rs.IniPfad);
+  }
+  for (auto _ : state) {
+    tarvex::dialogs::Form1 fenster(u.lohn);
+    fenster.Load();
+    u.renderer.Show(fenster);
+    benchmark::DoNotOptimize(fenster.visible);
+    state.PauseTiming();
+    u.renderer.Unload(fenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(ordner);
+}
+BENCHMARK(BM_Krankenkassen_oeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "dialogs/form1.hpp"
+
+#include <string>
+
+#include "dialogs/einstellungen.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/ini/private_profile.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "storage/formate/starteinstellungen.hpp"
+
+namespace tarvex::dialogs {
+
+namespace pf = tarvex::platform;
+
+namespace {
+
+constexpr int kInnenBreite = 6600;
+constexpr int kInnenHoehe = 5010;
+constexpr int kZeilenAnfang = 1500;
+constexpr int kZeilenAbstand = 360;
+constexpr pf::Colour kWeiss = 0x00FFFFFF;
+constexpr pf::Colour kRot = 0x000000FF;
+
+constexpr const char* kAbschnitt = "Krankenkassenbeiträge";
+// Each value is read through a buffer of 40 characters, so it keeps at most 39.
+constexpr int kPuffer = 40;
+
+// The highest extra rate the main window's extra-rate box accepts, in per cent; a higher
+// one is left to the box to refuse, so that nothing else changes.
+constexpr double kZusatzbeitragMax = 3.0;
+
+int Zeile(int i) { return kZeilenAnfang + i * kZeilenAbstand; }
+
+}  // namespace
+
+Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
+  using pf::CommandButton;
+  using pf::Label;
+  const auto kasse = [this](int i) -> pf::ControlRow {
+    return {&Kass(i), nullptr, {120, Zeile(i), 4920, 315}, "", {On(&Label::onClick, &Form1::Kass_Click)}};
+  };
+  const auto beitrag = [this](int i) -> pf::ControlRow {
+    return {&Bei(i), nullptr, {5160, Zeile(i), 1320, 315}, "", {On(&Label::onClick, &Form1::Bei_Click)}};
+  };
+  // The notes at the top, then the eight rows of name and rate, the close button centred
+  // below them.
+  // clang-format off
+  pf::FormTable tabelle{{On(&Form::onLoad, &Form1::Form_Load), On(&Form::onUnload, &Form1::Form_Unload)},
+                        {
+                            {&Label1,       nullptr, {120, 120, 6360, 255},
+                             "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015.", {}, -1,
+                             pf::Font{"MS Sans Serif", 8.25, true}},
+                            {&Bezeichnung1, nullptr, {120, 435, 6360, 480},
+                             "Werte ändern über Menü Einstellungen / Starteinstellungen / GKV. Übernehmen Sie "
+                             "einen Beitragssatz durch Doppelklick!"},
+                            {&Bezeichnung2, nullptr, {120, 1035, 6360, 255},
+                             "ACHTUNG: Bitte halten Sie die Daten aktuell!", {}, -1,
+                             pf::Font{"MS Sans Serif", 8.25, true}},
+                        }};
+  // clang-format on
+  for (int i = 0; i <= 7; ++i) {
+    tabelle.controls.push_back(kasse(i));
+    tabelle.controls.push_back(beitrag(i));
+  }
+  tabelle.controls.push_back(
+      {&S, nullptr, {2400, 4515, 1800, 375}, "&Schließen", {On(&CommandButton::onClick, &Form1::S_Click)}, 0});
+  Build(tabelle);
+  SetCaption("Gesetzliche Krankenversicherungen");
+  borderStyle = pf::BorderStyle::FixedDialog;
+  minButton = false;
+  maxButton = false;
+  SetClientSize(kInnenBreite, kInnenHoehe);
+  Bezeichnung2.SetForeColour(kRot);
+  for (int i = 0; i <= 7; ++i) {
+    Kass(i).border = true;
+    Kass(i).SetBackColour(kWeiss);
+    Bei(i).border = true;
+    Bei(i).SetAlignment(pf::Alignment::Centre);
+  }
+  S.defaultButton = true;
+  S.cancelButton = true;
+}
+
+void Form1::Form_Load() {
+  const core::Rechenstand& rs = lohn_.rs;
+  mainwindow::Vordergrund_aus(lohn_);
+  const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
+  mainwindow::Fenster_zentrieren(*this, bildschirm);
+
+  // Names first, then rates, each key once; a missing key reads as empty.
+  std::string namen[8], saetze[8];
+  for (int i = 0; i < 8; ++i) {
+    namen[i] = pf::GetPrivateProfileString(kAbschnitt, "Kasse" + std::to_string(i + 1), "", kPuffer, rs.IniPfad);
+  }
+  for (int i = 0; i < 8; ++i) {
+    // A rate stored on a system of the other number format has its first separator rewritten.
+    saetze[i] = storage::TrennerAnpassen(
+        pf::GetPrivateProfileString(kAbschnitt, "Beitrag" + std::to_string(i + 1), "", kPuffer, rs.IniPfad),
+        rs.Dezimaltrenner);
+  }
+  for (int i = 0; i < 8; ++i) {
+    Kass(i).SetCaption(namen[i]);
+    Bei(i).SetCaption(saetze[i]);
+  }
+
+  if (lohn_.mnuFenstergross.checked && height - scaleHeight + scaleHeight * 3 / 2 < bildschirm.heightTwips) {
+    borderStyle = pf::BorderStyle::Sizable;
+    SetAutoScale(true);
+    Resize(width - scaleWidth + scaleWidth * 3 / 2, height - scaleHeight + scaleHeight * 3 / 2);
+    mainwindow::Fenster_zentrieren(*this, bildschirm);
+  }
+}
+
+void Form1::Bei_Click(int16_t Index) {
+  Uebernehmen(Bei(Index).caption());
+  lohn_.dienste.forms.Unload(*this);
+}
+
+void Form1::Kass_Click(int16_t Index) { Bei_Click(Index); }
+
+void Form1::S_Click() { lohn_.dienste.forms.Unload(*this); }
+
+void Form1::Uebernehmen(const std::string& satz) {
+  core::Rechenstand& rs = lohn_.rs;
+  // An empty rate, one that is no number and one of 0 or less take nothing over.
+  const auto zahl = pf::ParseStrictAmount(satz, rs.separators, false);
+  if (!zahl) return;
+  const float x = pf::ToSingle(*zahl);
+  if (!(x > 0.0f)) return;
+  const std::string satzText = pf::PlainNumberText(pf::Variant(x), rs.separators);
+  if (pf::ToDouble(*zahl) > kZusatzbeitragMax) {
+    // The box refuses it with its own message and keeps its last rate: nothing changes.
+    lohn_.KVPLUSCmb.SetText(satzText);
+    return;
+  }
+  rs.BeitrSatzKVZusatz = x;
+  // The settings dialog's loading derives the year's general health rate, which the
+  // scroll bar then shows (its change recomputes when the value moves).
+  Einstellungen_ableiten(lohn_);
+  lohn_.HBildlauf1.SetValue(pf::ToInt16(static_cast<double>(pf::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  // The extra-rate box checks the rate, stores it and recomputes.
+  lohn_.KVPLUSCmb.SetText(satzText);
+}
+
+void Form1::Form_Unload(int16_t& /*Cancel*/) {
+  mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund);
+}
+
+void Form1Registrieren(mainwindow::Fensterregister& fenster) {
+  fenster.Anmelden(mainwindow::Aufruf::Form1, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
+    Form1 fenster(lohn);
+    lohn.dienste.forms.ShowModal(fenster);
+    // A window closed through its frame is unloaded by the desktop; make sure it is in any case.
+    if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
+  });
+}
+
+}  // namespace tarvex::dialogs
