@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/tarif/kalender.hpp"
+#include "dialogs/einstellungen.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -151,6 +152,20 @@ TEST(Krankenkassen, KlickUebernimmtDenSatzDerZeile) {
   }
 }
 
+// The take-over recomputes: the employee's health contribution on 3000 in 2023, below the
+// ceiling of 4987.50, is half of the general and the extra rate, before the click
+// 3000 x 14.6 / 200 = 219.00, after taking 1.6 % over 3000 x (14.6 + 1.6) / 200 = 243.00.
+TEST(Krankenkassen, UebernahmeRechnetNeu) {
+  Hauptfenster h;
+  Einrichten(h, Datei({"Kasse2=Zweite", "Beitrag2=1,6"}));
+  h.lohn.GeldEingabe.SetValue(3000);
+  ASSERT_EQ(h.lohn.KrankBei.caption(), "219,00  €");
+  Form1 fenster(h.lohn);
+  fenster.Load();
+  fenster.Kass(1).Click();
+  EXPECT_EQ(h.lohn.KrankBei.caption(), "243,00  €");
+}
+
 // Rates that take nothing over: the state stays as it was, no message, and the window still
 // closes. An empty rate (also of a file without the section), one of 0, a sign the box never
 // takes, and a text that is no number: letters, two separators, a percent sign.
@@ -241,6 +256,14 @@ TEST(Krankenkassen, ObersteEbeneDesHauptfensters) {
       EXPECT_EQ(h.lohn.topMost(), immer == -1);
     }
   }
+}
+
+// The settings dialog's registration brings the window along: the panel opens it, not the
+// notice of a missing function.
+TEST(Krankenkassen, MitDenEinstellungenAngemeldet) {
+  mainwindow::Fensterregister fenster;
+  dialogs::Registrieren(fenster);
+  EXPECT_TRUE(fenster.Angemeldet(mainwindow::Aufruf::Form1));
 }
 
 TEST(Krankenkassen, LayoutWieEntworfen) {
