@@ -468,7 +468,8 @@ TEST(RendererTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
   probe.Zeit.onTimer = [] { throw std::runtime_error("Uhr"); };
   probe.Zeit.SetInterval(1);
   probe.Zeit.SetEnabled(true);
-  QTest::qWait(30);
+  // Wait for the first tick; a busy machine may deliver it late.
+  for (int i = 0; i < 500 && reported.size() < 2; ++i) QTest::qWait(10);
   probe.Zeit.SetEnabled(false);
   Settle();
   ASSERT_GE(reported.size(), 2u);
