@@ -64,7 +64,8 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     const char* steuerfrei;
     const char* svfrei;  // "7" is the text the box held before: not written
     int16_t art, nurSteuerfreiNachher;
-    float pauschal;  // PKPauschalAnteil
+    float pauschal;               // PKPauschalAnteil
+    bool knappschaftOst = false;  // miners' scheme in the East
   };
   // 2016: West ceiling C = 6200, whole 4 % amount Int(6200 x 0.04) = 248; the extra amount from
   // 2005 E = 1800 / 12 = 150. 2004: C = 5150, Int(5150 x 0.04) = 206, no extra amount.
@@ -73,6 +74,8 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
       // U-Kasse: all of it tax-free, SV-free up to 248.
       {"U-Kasse 400", 2016, 0, "400", 0, "-400", "Beitrag U-Kasse:", "400", "248", 1, 0, 0},
       {"U-Kasse 100,5 under the limit", 2016, 0, "100,5", 0, "-100,5", "Beitrag U-Kasse:", "100,5", "100,5", 1, 0, 0},
+      // The miners' scheme in the East keeps the general West ceiling's 248 (its own ceiling is higher).
+      {"U-Kasse 400, miners, East", 2016, 0, "400", 0, "-400", "Beitrag U-Kasse:", "400", "248", 1, 0, 0, true},
       // Working-lifetime account: tax-free and SV-free as a whole, whatever the 4 %.
       {"LAZ-Konto 250", 2016, 1, "250", 0, "-250", "Auf Lebensarbeitszeit-Konto:", "250", "250", 2, 0, 0},
       {"LAZ-Konto 900", 2016, 1, "900", 0, "-900", "Auf Lebensarbeitszeit-Konto:", "900", "900", 2, 0, 0},
@@ -100,6 +103,10 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     d.rs.AufstockungMonat = 150;
     d.rs.BAVNurSteuerfrei = f.nurSteuerfrei;
     d.rs.PKPauschalAnteil = 99;
+    if (f.knappschaftOst) {
+      d.rs.KnappschaftVersichert = 1;
+      d.rs.LandNeu = 1;
+    }
     d.rs.BruttoEingabe = pf::Variant(3000.0);
     d.op.SVFrei2.SetText("7");
     Uebernehmen(d, f.fahrzeug, f.betrag);
@@ -326,6 +333,16 @@ TEST(BAVFenster, TexteUndGroesseJeDurchfuehrungswegUndJahr) {
   }
 }
 
+TEST(BAVFenster, ModalUeberDemEinstellungsdialog) {
+  // Shown modally and released on the take-over; the main window's layer stays untouched.
+  OpAmHauptfenster d(2016);
+  d.h.lohn.SetTopMost(true);
+  const mainwindow::testing::Protokoll p(d.h);
+  Uebernehmen(d, 0, "40");
+  EXPECT_EQ(p.Gelesen(), "ShowModal(BAV); Unload(BAV)");
+  EXPECT_TRUE(d.h.lohn.topMost());
+}
+
 TEST(BAVFenster, JedeOeffnungBeginntMitDenEntwurfstexten) {
   OpAmHauptfenster d(2016);
   Oeffnen(d, 1, [](BAV& b) { b.Befehl1(0).Click(); });
@@ -348,8 +365,10 @@ TEST(HinweisFenster, ZeigtDieTexteUndSchliesst) {
     EXPECT_TRUE(h.Label4.caption().find("vollumfänglich") != std::string::npos);
     h.Command1.Click();
   };
+  const mainwindow::testing::Protokoll p(d.h);
   d.op.Command3.Click();
   EXPECT_TRUE(gesehen);
+  EXPECT_EQ(p.Gelesen(), "ShowModal(Hinweis); Unload(Hinweis)");
   EXPECT_TRUE(d.h.dienste.forms.leftOpen.empty());
   EXPECT_TRUE(d.h.dienste.messages.shown.empty());
 }
