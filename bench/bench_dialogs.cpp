@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/rechnung/grundprofil.hpp"
+#include "dialogs/bav.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
@@ -118,5 +119,28 @@ void BM_Krankenkassen_oeffnen(benchmark::State& state) {
   std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_Krankenkassen_oeffnen)->Unit(benchmark::kMillisecond);
+
+// The company-pension window opened from the loaded settings dialog: loaded, prepared for the
+// Pensionskasse (made taller, the 4 % line) and shown by the renderer (2023).
+void BM_BAV_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  tarvex::dialogs::Op op(u.lohn);
+  op.Load();
+  for (auto _ : state) {
+    tarvex::dialogs::BAV fenster(u.lohn, op);
+    fenster.Tag = "2";
+    fenster.Load();
+    fenster.Fahrzeug_einstellen();
+    u.renderer.Show(fenster);
+    benchmark::DoNotOptimize(fenster.visible);
+    state.PauseTiming();
+    u.renderer.Unload(fenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  op.Unload();
+}
+BENCHMARK(BM_BAV_oeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

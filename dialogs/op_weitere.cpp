@@ -3,7 +3,6 @@
 // payments remembers its option and keeps its typed amount; the buttons of the company-car,
 // company-pension, notes and garnishment windows tell that those windows are not in this
 // edition; the funding-limits button opens its notes window.
-#include <array>
 #include <string>
 
 #include "dialogs/betragsfelder.hpp"
@@ -63,17 +62,6 @@ void Op::FoerdergrenzenCmd_Click() { lohn_.Foerdergrenzen_zeigen(); }
 // The windows behind these buttons follow; until then each tells so under its own caption.
 void Op::Command2_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Private PKW-Nutzung (ab 1996)"); }
 
-void Op::Command3_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Hinweis"); }
-
 void Op::Command1_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Pfändungstabelle nach §850 ZPO"); }
-
-void Op::Befehl3_Click(int16_t Index) {
-  // The employee-financed company-pension window, captioned by its vehicle.
-  static constexpr std::array<const char*, 4> kTitel{"Arbeitnehmerfinanzierte Unterstützungskasse",
-                                                     "Zahlung auf ein Lebensarbeitszeit-Konto", "Pensionskasse",
-                                                     "Pensionsfonds"};
-  if (Index < 0 || Index >= static_cast<int16_t>(kTitel.size())) return;
-  mainwindow::FunktionFehlt(lohn_.dienste.messages, kTitel[static_cast<size_t>(Index)]);
-}
 
 }  // namespace tarvex::dialogs

@@ -1,0 +1,277 @@
+#include "dialogs/bav.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahrestabellen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/hinweis.hpp"
+#include "dialogs/op.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+#include "platform/services/message_service.hpp"
+
+namespace tarvex::dialogs {
+
+namespace pf = tarvex::platform;
+using core::JC;
+
+namespace {
+
+constexpr int kInnenBreite = 6510;
+constexpr int kInnenHoehe = 3090;
+constexpr pf::Colour kRot = 0x000000FF;
+
+// The vehicles as the window's Tag names them and as the state's BAVArt counts them.
+constexpr const char* kUKasse = "0";
+constexpr const char* kLAZ = "1";
+constexpr const char* kPensionskasse = "2";
+constexpr const char* kPensionsfonds = "3";
+
+constexpr const char* kPKText2002 =
+    "Das Programm setzt diesen Beitrag bis 4% der BBG als steuerfreien Bestandteil des Bruttolohnes an und zieht "
+    "ihn als Nettoabzug 2 ab. Bitte beachten und Werte und Texte ggf. abwandeln.";
+
+constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
+
+}  // namespace
+
+BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op) {
+  using pf::CommandButton;
+  using pf::TextBox;
+  // The intro across the top, the amount with its reset note beside it, the note on how the
+  // amount is entered, the note on a direct insurance and the buttons; below the design
+  // area the 4 % limit of the year, which the enlarged window shows. The intro ends where
+  // the reset note begins, the amount's name where its box begins and the entry note where
+  // the direct-insurance note begins, so that no two of them overlap.
+  // clang-format off
+  Build({{On(&Form::onLoad, &BAV::Form_Load), On(&Form::onUnload, &BAV::Form_Unload)},
+         {
+             {&Bezeichnung1(0), nullptr, {60, 30, 6375, 780},
+              "Mit dem Gesetz zur Verbesserung der betrieblichen Altersversorgung (BetrAVG) ist seit 1.1.1999 eine "
+              "steuer- und sozialabgabenfreie arbeitnehmerfinanzierte betriebliche Altersversorgung ermöglicht worden."},
+             {&Bezeichnung1(2), nullptr, {330, 960, 2580, 285}, "Monatliche Zahlung in DM:"},
+             {&BAVwert,         nullptr, {2910, 900, 1335, 315}, nullptr,
+              {On(&TextBox::onKeyPress, &BAV::BAVwert_KeyPress), On(&TextBox::onChange, &BAV::BAVwert_Change)}, 0},
+             {&Label2,          nullptr, {4560, 810, 1905, 645},
+              "Zum Rücksetzen das Feld leer lassen und dann übernehmen!"},
+             {&Bezeichnung1(1), nullptr, {60, 1470, 6105, 630},
+              "Das Programm setzt diesen Beitrag als steuerfreien Bestandteil des Bruttolohnes an und zieht ihn als "
+              "Nettoabzug 2 ab. Bitte beachten Sie dies und wandeln Sie die Werte und Texte ggf. entsprechend ab."},
+             {&Label1,          nullptr, {60, 2100, 5895, 465},
+              "Bitte beachten Sie selbst diese Grenzen bei einer ergänzenden Direktversicherung!"},
+             {&Befehl1(0),      nullptr, {60, 2610, 3100, 375}, "&Abbrechen",
+              {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 2},
+             {&Befehl1(1),      nullptr, {3330, 2610, 3100, 375}, "&Übernehmen",
+              {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 1},
+             {&Bezeichnung1(3), nullptr, {90, 3120, 6255, 495},
+              "Ab 2002 Begrenzung der SV-Freiheit auf 4% der West- Beitragsbemessungsgrenze der Rentenversicherung, "
+              "dies entspricht ", {}, -1, std::nullopt, false},
+             {&Bezeichnung1(4), nullptr, {120, 3630, 6225, 255}, "Im Jahr", {}, -1, std::nullopt, false},
+             {&Bezeichnung1(5), nullptr, {90, 3900, 5985, 255}, ""},
+         }});
+  // clang-format on
+  SetCaption("Arbeitnehmerfinanzierte Unterstützungskasse");
+  borderStyle = pf::BorderStyle::FixedDialog;
+  minButton = false;
+  maxButton = false;
+  SetClientSize(kInnenBreite, kInnenHoehe);
+  Bezeichnung1(0).alignment = pf::Alignment::Centre;
+  Bezeichnung1(4).alignment = pf::Alignment::Centre;
+  for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = kRot;
+  Befehl1(1).defaultButton = true;
+  Befehl1(0).cancelButton = true;
+}
+
+double BAV::VierProzent() const {
+  // Always the general West ceiling, also for the miners' scheme.
+  const core::Rechenstand& rs = lohn_.rs;
+  const auto i = core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0);
+  return pf::Mul(rs.tabellen.JahrBBGRV[static_cast<size_t>(i)], 0.04);
+}
+
+float BAV::VierProzentGanz() const { return static_cast<float>(pf::Int(VierProzent())); }
+
+void BAV::Form_Load() {
+  const core::Rechenstand& rs = lohn_.rs;
+  mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
+  const char* waehrung = rs.JahrCode < JC(2002) ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+  Bezeichnung1(2).SetCaption(std::string("Monatliche Zahlung in ") + waehrung);
+  const bool ab2005 = rs.JahrCode >= JC(2005);
+  if (ab2005) Bezeichnung1(0).SetCaption(Bezeichnung1(0).caption() + " (ab 2005 angepaßt durch Alterseinkünftegesetz)");
+  Label1.SetVisible(ab2005);
+}
+
+void BAV::Fahrzeug_einstellen() {
+  const core::Rechenstand& rs = lohn_.rs;
+  const bool ab2002 = rs.JahrCode >= JC(2002);
+  bool vergroessern = false;
+  if (Tag == kUKasse) {
+    vergroessern = ab2002;
+  } else if (Tag == kLAZ) {
+    SetCaption("Zahlung auf ein Lebensarbeitszeit-Konto");
+    Bezeichnung1(0).SetCaption(
+        "Mit dem Altersteilzeitgesetz (AtG) und dem Gesetz zur sozialrechtlichen Absicherung flexibler "
+        "Arbeitszeitregelungen kann seit dem 1.4.1998 auf ein Lebensarbeitszeit-Konto eingezahlt werden:");
+  } else if (Tag == kPensionskasse && ab2002) {
+    if (rs.JahrCode >= JC(2005)) {
+      // From 2005 the extra tax-free amount of commitments after 2004 joins the 4 %.
+      Bezeichnung1(1).SetCaption("Das Programm setzt diesen Beitrag bis 4% der BBG (+" +
+                                 core::Betragstext_ganz(rs, pf::Variant(rs.AufstockungJahr)) +
+                                 ") als steuerfreien Bestandteil des Bruttolohnes an und zieht ihn als Nettoabzug 2 "
+                                 "ab. Bitte beachten und Werte und Texte ggf. abwandeln.");
+    } else {
+      Bezeichnung1(1).SetCaption(kPKText2002);
+    }
+    SetCaption("Pensionskasse");
+    vergroessern = true;
+  } else if (Tag == kPensionsfonds && ab2002) {
+    Bezeichnung1(1).SetCaption(kPKText2002);
+    SetCaption("Pensionsfonds");
+    vergroessern = true;
+  }
+  if (!vergroessern) return;
+  // The 4 % amount of the year below the design area; the top edge stays where the loading
+  // centred the window.
+  Bezeichnung1(3).SetVisible(true);
+  Bezeichnung1(4).SetVisible(true);
+  Bezeichnung1(4).SetCaption(Bezeichnung1(4).caption() + "  " + std::to_string(rs.JahrCode + 1900) + ":  " +
+                             core::Betragstext_ganz(rs, pf::Variant(VierProzent())) + "  pro Monat");
+  Resize(width, Bezeichnung1(5).top + Bezeichnung1(5).height + 290);
+}
+
+void BAV::BAVwert_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
+
+void BAV::BAVwert_Change() {
+  // A text that no further typing makes an amount (only a paste brings one) is refused and
+  // the box keeps what it held; an empty box stays empty and counts as 0 on take-over.
+  const std::string& text = BAVwert.text();
+  if (text.empty() || pf::IsStrictAmountPrefix(text, lohn_.rs.separators, false)) {
+    gueltigerText_ = text;
+    return;
+  }
+  lohn_.dienste.messages.MsgBox(kUngueltig, pf::msg::kExclamation, "Eingabe korrigieren!");
+  BAVwert.SetText(gueltigerText_);
+}
+
+void BAV::Befehl1_Click(int16_t Index) {
+  if (Index == 0) {
+    lohn_.dienste.forms.Unload(*this);
+    return;
+  }
+  if (BAVwert.text().empty()) BAVwert.SetText("0");
+  const auto zahl = Zahl(BAVwert.text(), lohn_.rs.separators);
+  if (!zahl) {
+    // The beginning of an amount that was never finished ("," alone): nothing is written.
+    lohn_.dienste.messages.MsgBox(kUngueltig, pf::msg::kExclamation, "Eingabe korrigieren!");
+    BAVwert.SetFocus();
+    mainwindow::Text_markieren(BAVwert);
+    return;
+  }
+  const double v = *zahl;
+  if (v <= 0) {
+    Loeschen();
+  } else {
+    Eintragen(static_cast<float>(std::fabs(v)));
+  }
+  if (Tag == kUKasse) Warnen(v);
+  // The list's click handler sets BAVArt to the same value.
+  op_.Combo1.SetListIndex(lohn_.rs.BAVArt);
+  lohn_.dienste.forms.Unload(*this);
+}
+
+void BAV::Loeschen() {
+  op_.SonstAbzug(1).SetText("0");
+  op_.BenennungAbzug(1).SetText("Netto-Be-/Abzug 2:");
+  op_.SteuFreiBen.SetText("davon steuerfrei im Monat:");
+  op_.SteuerFrei2.SetText("0");
+  op_.SVFrei2.SetText("0");
+  op_.Combo1.SetListIndex(0);
+  lohn_.rs.BAVArt = 0;
+}
+
+void BAV::Eintragen(float a) {
+  core::Rechenstand& rs = lohn_.rs;
+  const pf::Separators& trenner = rs.separators;
+  const float grenze = VierProzentGanz();
+  const float bisGrenze = std::min(a, grenze);
+  op_.SonstAbzug(1).SetText(Zahltext(-a, trenner));
+  if (Tag == kUKasse) {
+    op_.BenennungAbzug(1).SetText("Beitrag U-Kasse:");
+    op_.SteuerFrei2.SetText(Zahltext(a, trenner));
+    op_.SVFrei2.SetText(Zahltext(bisGrenze, trenner));
+    rs.BAVArt = 1;
+    rs.PKPauschalAnteil = 0;
+  } else if (Tag == kLAZ) {
+    op_.BenennungAbzug(1).SetText("Auf Lebensarbeitszeit-Konto:");
+    op_.SteuerFrei2.SetText(Zahltext(a, trenner));
+    op_.SVFrei2.SetText(Zahltext(a, trenner));
+    rs.BAVArt = 2;
+    rs.PKPauschalAnteil = 0;
+  } else if (Tag == kPensionskasse) {
+    // The extra tax-free amount exists from 2005; before, the tax-free-only choice does not.
+    const bool ab2005 = rs.JahrCode >= JC(2005);
+    if (!ab2005) rs.BAVNurSteuerfrei = 0;
+    const float x = ab2005 ? rs.AufstockungMonat : 0.0f;
+    const float p = rs.BAVNurSteuerfrei != 0 ? std::min(a, x) : std::min(a, pf::Add(grenze, x));
+    op_.BenennungAbzug(1).SetText("Beitrag Pensionskasse:");
+    op_.SteuerFrei2.SetText(Zahltext(ab2005 ? p : a, trenner));
+    op_.SVFrei2.SetText(rs.BAVNurSteuerfrei != 0 ? std::string("0") : Zahltext(bisGrenze, trenner));
+    rs.BAVArt = 3;
+    // Before 2005 the part above the tax-free limit is taxed at the flat rate.
+    rs.PKPauschalAnteil = ab2005 ? 0.0f : pf::Sub(a, p);
+  } else if (Tag == kPensionsfonds) {
+    op_.BenennungAbzug(1).SetText("Beitrag Pensionsfonds:");
+    op_.SteuerFrei2.SetText(Zahltext(bisGrenze, trenner));
+    rs.BAVArt = 4;
+    rs.PKPauschalAnteil = 0;
+  }
+}
+
+void BAV::Warnen(double v) {
+  const core::Rechenstand& rs = lohn_.rs;
+  const double brutto = rs.BruttoEingabe.ToDouble();
+  pf::MessageService& meldungen = lohn_.dienste.messages;
+  if (pf::Int(brutto) > rs.KVPflichtgrenze && pf::Int(brutto - v) < rs.KVPflichtgrenze) {
+    meldungen.MsgBox(
+        "Bitte beachten Sie einen möglichen Übergang in die Krankenversicherungspflicht bei Unterschreitung der "
+        "Pflichtversicherungsgrenze der gesetzlichen Krankenversicherung!",
+        pf::msg::kExclamation, "Bitte beachten!");
+  }
+  // Up to 2004 a conversion above a tenth of the gross could count as an abuse of the law.
+  if (rs.JahrCode < JC(2005) && rs.WarnungenAus != -1 && pf::Int(v) > pf::Int(pf::Mul(brutto, 0.1))) {
+    meldungen.MsgBox(
+        "Anlage in BAV mehr als 10% des Bruttoeinkommens!\r(Nur ein Hinweis, weil ggf. Gestaltungsmißbrauch "
+        "ausgeschlossen werden muß!)",
+        pf::msg::kExclamation, "Bitte beachten!");
+  }
+}
+
+void BAV::Form_Unload(int16_t& /*Cancel*/) {
+  // The settings dialog stays shown behind this window; nothing to restore.
+  Hide();
+}
+
+// ---- The settings dialog's buttons to these windows ------------------------------------------
+
+void Op::Befehl3_Click(int16_t Index) {
+  if (Index < 0 || Index > 3) return;
+  BAV fenster(lohn_, *this);
+  fenster.Tag = std::to_string(Index);
+  fenster.Load();
+  if (!fenster.loaded()) return;
+  fenster.Fahrzeug_einstellen();
+  lohn_.dienste.forms.ShowModal(fenster);
+}
+
+void Op::Command3_Click() {
+  Hinweis fenster(lohn_);
+  lohn_.dienste.forms.ShowModal(fenster);
+}
+
+}  // namespace tarvex::dialogs

@@ -1,0 +1,93 @@
+// The employee-financed company-pension window and its notes window as the user sees them,
+// drawn by the Qt renderer (offscreen) and grabbed to PNG files under bilder/ in the build
+// tree: the window at design size and made taller for the 4 % line, the notes window normal
+// and enlarged; no control covers another and every caption fits.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/tarif/kalender.hpp"
+#include "dialogs/bav.hpp"
+#include "dialogs/hinweis.hpp"
+#include "dialogs/op.hpp"
+#include "platform/qt/renderer.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::dialogs {
+namespace {
+
+std::filesystem::path Bilderordner() {
+  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "bilder";
+  std::filesystem::create_directories(ordner);
+  return ordner;
+}
+
+void Abbilden(platform::qt::Renderer& renderer, platform::Form& form, const std::string& name) {
+  const QImage bild = renderer.Grab(form);
+  EXPECT_FALSE(bild.isNull()) << name;
+  EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string()))) << name;
+  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, form), std::vector<std::string>{}) << name;
+}
+
+TEST(BAVBild, JeDurchfuehrungswegNormalUndErhoeht) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    const char* fahrzeug;
+    int innenHoehe;  // twips
+  };
+  // Design inner area 6510 x 3090; made taller the outer height is 4445, the inner one
+  // 4445 - 390 = 4055.
+  const Fall faelle[] = {
+      {"bav_ukasse_2001", 2001, "0", 3090},
+      {"bav_ukasse_2016", 2016, "0", 4055},
+      {"bav_laz_2016", 2016, "1", 3090},
+      {"bav_pensionskasse_2016", 2016, "2", 4055},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mainwindow::testing::Anwendung();
+    mainwindow::testing::Hauptfenster h(core::JC(f.jahr), 1);
+    h.rs.AufstockungJahr = 1800;
+    Op op(h.lohn);
+    platform::qt::Renderer renderer;
+    BAV fenster(h.lohn, op);
+    fenster.Tag = f.fahrzeug;
+    fenster.Load();
+    fenster.Fahrzeug_einstellen();
+    renderer.Show(fenster);
+    Abbilden(renderer, fenster, f.name);
+    // At 15 twips per pixel.
+    const QWidget* widget = renderer.WidgetOf(fenster);
+    EXPECT_NEAR(widget->width(), 6510 / 15.0, 2.0);
+    EXPECT_NEAR(widget->height(), f.innenHoehe / 15.0, 2.0);
+  }
+}
+
+TEST(BAVBild, HinweisNormalUndVergroessert) {
+  for (const bool vergroessert : {false, true}) {
+    const std::string name = vergroessert ? "hinweis_gross" : "hinweis";
+    SCOPED_TRACE(name);
+    mainwindow::testing::Anwendung();
+    mainwindow::testing::Hauptfenster h(core::JC(2016), 1);
+    h.lohn.mnuFenstergross.SetChecked(vergroessert);
+    platform::qt::Renderer renderer;
+    Hinweis fenster(h.lohn);
+    renderer.Show(fenster);
+    Abbilden(renderer, fenster, name);
+    // Inner area 6210 x 3450 twips, enlarged 9315 x 5175.
+    const QWidget* widget = renderer.WidgetOf(fenster);
+    EXPECT_NEAR(widget->width(), (vergroessert ? 9315 : 6210) / 15.0, 2.0);
+    EXPECT_NEAR(widget->height(), (vergroessert ? 5175 : 3450) / 15.0, 2.0);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::dialogs
