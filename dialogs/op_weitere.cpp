@@ -1,7 +1,7 @@
 // Tabs 3 to 6 of the settings dialog: what the loading and the close rely on while the
 // tabs' own rules and windows are not yet built. The employer's part of the capital-forming
 // payments remembers its option and keeps its typed amount; the buttons of the company-car,
-// company-pension, notes and garnishment windows tell that those windows are not in this
+// company-pension and notes windows tell that those windows are not in this
 // edition; the funding-limits button opens its notes window.
 #include <array>
 #include <string>
@@ -64,8 +64,6 @@ void Op::FoerdergrenzenCmd_Click() { lohn_.Foerdergrenzen_zeigen(); }
 void Op::Command2_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Private PKW-Nutzung (ab 1996)"); }
 
 void Op::Command3_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Hinweis"); }
-
-void Op::Command1_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Pfändungstabelle nach §850 ZPO"); }
 
 void Op::Befehl3_Click(int16_t Index) {
   // The employee-financed company-pension window, captioned by its vehicle.

@@ -89,7 +89,6 @@ TEST(OpWeitere, KnoepfeNochNichtGebauterFensterMeldenDas) {
   const std::vector<Fall> faelle{
       {&op.Command2, "Private PKW-Nutzung (ab 1996)"},
       {&op.Command3, "Hinweis"},
-      {&op.Command1, "Pfändungstabelle nach §850 ZPO"},
       {&op.Befehl3(0), "Arbeitnehmerfinanzierte Unterstützungskasse"},
       {&op.Befehl3(1), "Zahlung auf ein Lebensarbeitszeit-Konto"},
       {&op.Befehl3(2), "Pensionskasse"},
