@@ -30,6 +30,9 @@ constexpr const char* kHinweis =
     "berücksichtigen sind die Unterhaltsleistungen des Schuldners gegenüber seinem Ehegatten, einem früheren "
     "Ehegatten, einem Verwandten oder der Mutter eines unehelichen Kindes.";
 
+constexpr const char* kKeineZahl = "Bitte geben Sie eine gültige Zahl ein!";
+constexpr const char* kKorrektur = "Korrektur!";
+
 }  // namespace
 
 Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), op_(op) {
@@ -139,7 +142,7 @@ void Pfand::Command2_Click() {
     const auto zahl = Zahl(Pfandwert.text(), rs.separators);
     if (!zahl) {
       // The beginning of an amount (a lone separator) cannot be entered.
-      meldungen.MsgBox("Bitte geben Sie eine gültige Zahl ein!", pf::msg::kExclamation, "Korrektur!");
+      meldungen.MsgBox(kKeineZahl, pf::msg::kExclamation, kKorrektur);
       SetFocus(Pfandwert);
       mainwindow::Text_markieren(Pfandwert);
       return;
@@ -149,7 +152,7 @@ void Pfand::Command2_Click() {
   // Both are the doubles nearest to their decimals, so an entry of exactly the computed
   // amount is never above it.
   if (wert > static_cast<double>(pfaendbarCent_) / 100.0) {
-    meldungen.MsgBox("Pfändung zu hoch!", pf::msg::kExclamation, "Korrektur!");
+    meldungen.MsgBox("Pfändung zu hoch!", pf::msg::kExclamation, kKorrektur);
     return;
   }
   if (Pfandwert.text().empty()) Pfandwert.SetText("0");
@@ -170,14 +173,16 @@ void Pfand::Pfandwert_GotFocus() { mainwindow::Text_markieren(Pfandwert); }
 void Pfand::Pfandwert_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
 
 void Pfand::Pfandwert_Change() {
-  // Typed keys are filtered; a pasted text that no further typing makes an amount is
-  // refused whole and the entry before it stays.
-  if (!pf::IsStrictAmountPrefix(Pfandwert.text(), lohn_.rs.separators, false)) {
-    Pfandwert.SetText(pfandwertVorher_);  // runs this handler again with an accepted text
-    Pfandwert.selStart = static_cast<int>(Pfandwert.text().size());
+  // Typed keys are filtered; a text that no further typing makes an amount (a pasted one, a
+  // second decimal sign) is refused whole with a message, and the entry before it stays.
+  if (pf::IsStrictAmountPrefix(Pfandwert.text(), lohn_.rs.separators, false)) {
+    pfandwertVorher_ = Pfandwert.text();
     return;
   }
-  pfandwertVorher_ = Pfandwert.text();
+  Pfandwert.SetText(pfandwertVorher_);  // runs this handler again with an accepted text
+  Pfandwert.selStart = static_cast<int>(Pfandwert.text().size());
+  Pfandwert.selLength = 0;
+  lohn_.dienste.messages.MsgBox(kKeineZahl, pf::msg::kExclamation, kKorrektur);
 }
 
 void Pfand::Label1_MouseMove() { lohn_.lblStatus.SetCaption("§§ 1615l, 1615n BGB; BGBl. I 1992 S. 745; § 850 ZPO"); }

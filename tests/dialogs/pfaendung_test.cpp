@@ -120,6 +120,8 @@ TEST(Pfaendungstabelle, NettoInCentWieAngezeigt) {
       // half away from zero at the third decimal
       {"-12.345 shown as -12,35", pf::Variant(-12.345), -1235},
       {"whole number", pf::Variant(int16_t{5000}), 500000},
+      // no computation yet: an empty value is shown as "0,00"
+      {"empty", pf::Variant(), 0},
       {"text that is no number", pf::Variant("abc"), std::nullopt},
   };
   for (const Fall& f : faelle) {

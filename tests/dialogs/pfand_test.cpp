@@ -200,16 +200,26 @@ TEST(Pfand, EingabefeldNimmtNurBetraege) {
   struct Fall {
     const char* eingefuegt;
     const char* danach;
+    bool meldung;
   };
-  // Each paste follows "12,5": what the strict parser could still take stays, the rest is
-  // refused whole and the entry before it stays.
-  const Fall faelle[] = {{"1.234,56", "1.234,56"}, {",", ","},     {"", ""},        {"12a", "12,5"},
-                         {"1,2,3", "12,5"},        {"-5", "12,5"}, {"1e3", "12,5"}, {"5 €", "12,5"}};
+  // Each change follows "12,5": what the strict parser could still take stays, the rest is
+  // refused whole with a message and the entry before it stays.
+  const Fall faelle[] = {
+      {"1.234,56", "1.234,56", false}, {",", ",", false},    {"", "", false},       {"12,5,", "12,5", true},
+      {"12a", "12,5", true},           {"-5", "12,5", true}, {"1e3", "12,5", true}, {"5 €", "12,5", true},
+  };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingefuegt);
     p.Pfandwert.SetText("12,5");
+    auto& gezeigt = o.dienste().messages.shown;
+    gezeigt.clear();
     p.Pfandwert.SetText(f.eingefuegt);
     EXPECT_EQ(p.Pfandwert.text(), f.danach);
+    ASSERT_EQ(gezeigt.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) {
+      EXPECT_EQ(gezeigt[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+      EXPECT_EQ(gezeigt[0].title, "Korrektur!");
+    }
   }
 }
 
