@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/tarif/kalender.hpp"
+#include "dialogs/einstellungen.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/dialogs/op_testfenster.hpp"
 #include "tests/support/golden.hpp"
@@ -164,6 +165,42 @@ TEST(Pfand, UebernahmeInDenNettoabzugDesEinstellungsdialogs) {
     EXPECT_TRUE(o.dienste().forms.leftOpen.empty());
     EXPECT_EQ(o.op.BenennungAbzug(0).text(), f.benennung);
     EXPECT_EQ(o.op.SonstAbzug(0).text(), f.abzug);
+  }
+}
+
+TEST(Pfand, DerSchlussDesEinstellungsdialogsSpeichertDiePfaendung) {
+  struct Fall {
+    const char* eingabe;
+    float abzug;  // NettoBeAbzug[0] afterwards
+    const char* benennung;
+  };
+  // 2023, net 1510, no dependants: garnishable 125.89 (see above); net deduction 1 stood at
+  // -20 as "Vorher:".
+  const Fall faelle[] = {
+      {"99", -99.0f, "Pfändung:"}, {"125,5", -125.5f, "Pfändung:"}, {"0", 0.0f, "Netto-Be-/Abzug 1:"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe);
+    mainwindow::testing::Hauptfenster h(JC(2023), 1);
+    // the employer's levy rates as the start settings give them without a file
+    h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = pf::Variant("0");
+    h.rs.PfandNetto = pf::Variant(1510.0);
+    h.rs.NettoBeAbzug[0] = -20;
+    h.rs.NettoAbzugText1 = "Vorher:";
+    h.dienste.forms.whileModal = [&f](pf::Form& form) {
+      if (auto* pfand = dynamic_cast<Pfand*>(&form)) {
+        pfand->Pfandwert.SetText(f.eingabe);
+        pfand->Command2.Click();
+      } else if (auto* op = dynamic_cast<Op*>(&form)) {
+        op->SSTab1.SetTab(6);
+        op->Command1.Click();
+        op->Befehl1_Click();
+      }
+    };
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
+    EXPECT_EQ(h.rs.NettoBeAbzug[0], f.abzug);
+    EXPECT_EQ(h.rs.NettoAbzugText1, f.benennung);
   }
 }
 
