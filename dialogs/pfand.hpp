@@ -57,17 +57,14 @@ class Pfand : public platform::Form {
   void Pfandwert_Change();
   void Label1_MouseMove();
 
-  // The garnishable amount last computed, in cents (pfennigs before 2002).
-  int64_t pfaendbarCent() const { return pfaendbarCent_; }
-
  private:
   void Pfaendung_berechnen(int16_t d);
 
   mainwindow::Lohn& lohn_;
   Op& op_;
   platform::OptionGroup unterhaltGruppe_;
-  int64_t nettoCent_ = 0;
-  int64_t pfaendbarCent_ = 0;
+  int64_t nettoCent_ = 0;        // the net income as shown
+  int64_t pfaendbarCent_ = 0;    // the garnishable amount last computed (pfennigs before 2002)
   std::string pfandwertVorher_;  // the entry before the latest change, for a refused paste
 };
 
