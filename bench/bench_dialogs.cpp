@@ -1,7 +1,7 @@
 // The settings dialog: its derivation (a fresh dialog loaded without a window and unloaded,
 // as start-up and the readers run it) for plain profiles of four years, an opening under
 // Qt's offscreen platform (loading, then the renderer building and showing every widget) and
-// the close with its button.
+// the close with its button; an opening of the garnishment window.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
+#include "dialogs/pfand.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/qt/renderer.hpp"
@@ -142,5 +143,24 @@ void BM_BAV_oeffnen(benchmark::State& state) {
   op.Unload();
 }
 BENCHMARK(BM_BAV_oeffnen)->Unit(benchmark::kMillisecond);
+
+// An opening of the garnishment window as the user sees it (2023, net 5000): a fresh window
+// loaded and shown by the renderer over a settings dialog that stays as designed.
+void BM_Pfand_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  u.rs.PfandNetto = tarvex::core::Variant(5000.0);
+  tarvex::dialogs::Op op(u.lohn);
+  for (auto _ : state) {
+    tarvex::dialogs::Pfand pfand(u.lohn, op);
+    u.renderer.Show(pfand);
+    benchmark::DoNotOptimize(pfand.Label6.caption());
+    state.PauseTiming();
+    u.renderer.Unload(pfand);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Pfand_oeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -396,8 +396,10 @@ class Op : public pf::Form {
   void FoerdergrenzenCmd_Click();
   void Command2_Click();              // company car
   void Command3_Click();              // notes on the company pension
-  void Command1_Click();              // garnishment
   void Befehl3_Click(int16_t Index);  // employee-financed company pension
+
+  // ---- Tab 6: the garnishment window -----------------------------------------------------------
+  void Command1_Click();
 
   mainwindow::Lohn& lohn() { return lohn_; }
 

@@ -88,7 +88,6 @@ TEST(OpWeitere, KnoepfeNochNichtGebauterFensterMeldenDas) {
   };
   const std::vector<Fall> faelle{
       {&op.Command2, "Private PKW-Nutzung (ab 1996)"},
-      {&op.Command1, "Pfändungstabelle nach §850 ZPO"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.titel);
