@@ -1,6 +1,7 @@
 #include "dialogs/einstellungen.hpp"
 
 #include "dialogs/op.hpp"
+#include "dialogs/pkw.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 
@@ -9,6 +10,7 @@ namespace tarvex::dialogs {
 void Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(mainwindow::Aufruf::Op_zeigen, Einstellungen_zeigen);
   fenster.AbleitungAnmelden(Einstellungen_ableiten);
+  PkwRegistrieren(fenster);
 }
 
 void Einstellungen_zeigen(mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten& daten) {

@@ -61,8 +61,6 @@ void Op::Text1_Change() {
 void Op::FoerdergrenzenCmd_Click() { lohn_.Foerdergrenzen_zeigen(); }
 
 // The windows behind these buttons follow; until then each tells so under its own caption.
-void Op::Command2_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Private PKW-Nutzung (ab 1996)"); }
-
 void Op::Command3_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Hinweis"); }
 
 void Op::Command1_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Pfändungstabelle nach §850 ZPO"); }

@@ -87,7 +87,6 @@ TEST(OpWeitere, KnoepfeNochNichtGebauterFensterMeldenDas) {
     const char* titel;
   };
   const std::vector<Fall> faelle{
-      {&op.Command2, "Private PKW-Nutzung (ab 1996)"},
       {&op.Command3, "Hinweis"},
       {&op.Command1, "Pfändungstabelle nach §850 ZPO"},
       {&op.Befehl3(0), "Arbeitnehmerfinanzierte Unterstützungskasse"},
