@@ -10,6 +10,7 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
+#include "dialogs/pkw.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
@@ -86,5 +87,23 @@ void BM_Einstellungen_schliessen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Einstellungen_schliessen)->Unit(benchmark::kMillisecond);
+
+// The company-car window opened as the user sees it: a fresh instance loaded and shown by the
+// renderer (2023); closing it again is not part of it.
+void BM_Pkw_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  for (auto _ : state) {
+    tarvex::dialogs::pkw fenster(u.lohn);
+    fenster.Load();
+    u.renderer.Show(fenster);
+    benchmark::DoNotOptimize(fenster.visible);
+    state.PauseTiming();
+    u.renderer.Unload(fenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Pkw_oeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
