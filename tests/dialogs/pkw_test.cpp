@@ -311,21 +311,24 @@ TEST(Pkw, AbbrechenSchreibtNichts) {
 }
 
 TEST(Pkw, VomHauptfensterNurGeldwerterVorteil) {
+  // A right click on the main window's benefit panel opens the registered window.
   Hauptfenster h;
-  mainwindow::Fensterregister fenster;
-  PkwRegistrieren(fenster);
+  PkwRegistrieren(h.fenster);
   h.dienste.forms.whileModal = [](pf::Form& form) {
     auto& p = dynamic_cast<pkw&>(form);
     p.Text1.SetText("35050");
     p.Command1.Click();
   };
-  fenster.Aufrufen(h.lohn, mainwindow::Aufruf::pkw, {});
+  h.lohn.VorteilsGeld_MouseDown(pf::kRightButton);
+  // 35,050 private only: 350.00, shown in the panel at once.
   EXPECT_FLOAT_EQ(h.rs.GeldwVorteil, 350.0f);
+  EXPECT_EQ(h.lohn.VorteilsGeld.caption(), core::Betragstext(h.rs, pf::Variant(350.0f)));
   // Only the company-car window: no settings dialog is created.
   ASSERT_EQ(h.dienste.forms.calls.size(), 2u);
   EXPECT_EQ(h.dienste.forms.calls[0].what, "ShowModal");
   EXPECT_EQ(h.dienste.forms.calls[0].form, "pkw");
   EXPECT_EQ(h.dienste.forms.calls[1].what, "Unload");
+  EXPECT_TRUE(h.neben.calls.empty());
   EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,24 @@ TEST(PkwBild, NormalUndVergroessert) {
     renderer.Show(hinweise);
     Abbilden(renderer, hinweise, std::string(f.name) + "_hinweise");
   }
+}
+
+// Through the renderer a double click on a distance box reaches the driver toggle.
+TEST(PkwBild, DoppelklickAufEntfernung) {
+  mainwindow::testing::Anwendung();
+  mainwindow::testing::Hauptfenster h;
+  platform::qt::Renderer renderer;
+  pkw fenster(h.lohn);
+  fenster.Load();
+  fenster.Move(0, 0);  // on the offscreen screen, which is smaller than the one the loading centres on
+  renderer.Show(fenster);
+  fenster.Text2(0).SetText("30");
+  QWidget* entfernung = renderer.WidgetOf(fenster.Text2(0));
+  ASSERT_NE(entfernung, nullptr);
+  QTest::mouseDClick(entfernung, Qt::LeftButton);
+  EXPECT_EQ(fenster.FahrerGestellt[0], -1);
+  EXPECT_EQ(fenster.Text2(0).foreColour, 0x000000FFu);
+  renderer.Unload(fenster);
 }
 
 }  // namespace
