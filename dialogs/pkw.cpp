@@ -33,6 +33,12 @@ bool Ab2019(const core::Rechenstand& rs) { return rs.JahrCode >= JC(2019); }
 // The number of a box; text that is no number yet (a lone separator while typing) counts 0.
 double Wert(const pf::TextBox& feld, const pf::Separators& trenner) { return Zahl(feld.text(), trenner).value_or(0.0); }
 
+// A number item of a car file as its box takes it: an item that is no amount counts as empty,
+// so the box shows "0".
+std::string Zahlposten(const std::string& posten, const pf::Separators& trenner) {
+  return Zahl(posten, trenner) ? posten : "0";
+}
+
 std::string MitSchraegstrich(std::string ordner) {
   if (!ordner.empty() && ordner.back() != '/') ordner += '/';
   return ordner;
@@ -182,23 +188,27 @@ void pkw::Text4_Change() {
 }
 
 void pkw::Text1_Change() {
-  if (Bereinigen(Text1, lohn_.rs.separators)) return;
+  if (Pruefen(Text1)) return;
   Nutzungswert_berechnen();
 }
 
 void pkw::Text2_Change(int16_t Index) {
-  if (Bereinigen(Text2(Index), lohn_.rs.separators)) return;
+  if (Pruefen(Text2(Index))) return;
   Nutzungswert_berechnen();
 }
 
 void pkw::FamZahl_Change() {
-  if (Bereinigen(FamZahl, lohn_.rs.separators)) return;
+  if (Pruefen(FamZahl)) return;
   Nutzungswert_berechnen();
 }
 
 void pkw::Text3_Change() {
-  if (Bereinigen(Text3, lohn_.rs.separators)) return;
+  if (Pruefen(Text3)) return;
   Nutzungswert_berechnen();
+}
+
+bool pkw::Pruefen(pf::TextBox& feld) {
+  return Ablehnen(feld, angenommen_[&feld], lohn_.rs.separators, lohn_.dienste.messages);
 }
 
 void pkw::Text1_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -253,13 +263,14 @@ storage::Autodatei pkw::Datensatz() const {
 
 void pkw::Anwenden(const storage::Autodatei& a) {
   Text4.SetText(a.kennzeichen);
-  Text1.SetText(a.listenpreis.empty() ? "0" : a.listenpreis);
+  const pf::Separators& trenner = lohn_.rs.separators;
+  Text1.SetText(Zahlposten(a.listenpreis, trenner));
   Art(0).SetValue(a.taeglich ? 1 : 0);
   Art(1).SetValue(a.heimfahrten ? 1 : 0);
   Art(2).SetValue(a.privat ? 1 : 0);
-  Text2(0).SetText(a.entfernungTaeglich.empty() ? "0" : a.entfernungTaeglich);
-  Text2(1).SetText(a.entfernungHeim.empty() ? "0" : a.entfernungHeim);
-  FamZahl.SetText(a.heimfahrtenZahl.empty() ? "0" : a.heimfahrtenZahl);
+  Text2(0).SetText(Zahlposten(a.entfernungTaeglich, trenner));
+  Text2(1).SetText(Zahlposten(a.entfernungHeim, trenner));
+  FamZahl.SetText(Zahlposten(a.heimfahrtenZahl, trenner));
   FahrerGestellt = {a.fahrerTaeglich == -1 ? int16_t{-1} : int16_t{0}, a.fahrerHeim == -1 ? int16_t{-1} : int16_t{0}};
   // Before 2019 the flag is kept for saving, but the box stays unticked and counts nothing.
   Elektrofahrzeug = a.elektro == 1 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "dialogs/pkw_formel.hpp"
@@ -100,9 +101,12 @@ class pkw : public platform::Form {
   // The driver's factor and colour of distance `index` after its flag changed.
   void Fahrer_zeigen(int16_t index);
   void Hinweis(const char* text);
+  // Runs a number box's change rule; true when it changed the text (the nested run recomputed).
+  bool Pruefen(platform::TextBox& feld);
 
   mainwindow::Lohn& lohn_;
   platform::TextBox* ziel_;
+  std::map<const platform::TextBox*, std::string> angenommen_;  // each number box's last accepted text
 };
 
 // Registers the company-car window for the main window's benefit panel.

@@ -166,22 +166,37 @@ TEST(Pkw, FalscheEingabenAendernNichts) {
   struct Fall {
     const char* name;
     const char* eingabe;
-    const char* bleibt;
+    const char* danach;
+    bool meldung;
   };
-  // A pasted text is cut back until it is an amount (or its beginning); a box left empty
-  // shows "0".
+  // Each box holds "7" before; a pasted text that can never become an amount is refused with
+  // a message and the box shows "7" again; the beginning of an amount waits for the rest; a
+  // box left empty shows "0".
   const Fall faelle[] = {
-      {"letters after a number", "123abc", "123"}, {"a minus sign", "-5", "0"}, {"an exponent", "1e5", "1"},
-      {"a currency sign", "100€", "100"},          {"empty", "", "0"},
+      {"letters after a number", "123abc", "7", true},
+      {"a minus sign", "-5", "7", true},
+      {"an exponent", "1e5", "7", true},
+      {"a currency sign", "100€", "7", true},
+      {"two decimal commas", "1,2,3", "7", true},
+      {"a decimal amount", "12,5", "12,5", false},
+      {"a beginning", "1,", "1,", false},
+      {"empty", "", "0", false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     PkwFenster w;
     for (pf::TextBox* feld : {&w.p.Text1, &w.p.Text2(0), &w.p.Text2(1), &w.p.FamZahl, &w.p.Text3}) {
       SCOPED_TRACE(feld->name());
+      auto& gezeigt = w.h.dienste.messages.shown;
+      gezeigt.clear();
       feld->SetText("7");
       feld->SetText(f.eingabe);
-      EXPECT_EQ(feld->text(), f.bleibt);
+      EXPECT_EQ(feld->text(), f.danach);
+      ASSERT_EQ(gezeigt.size(), f.meldung ? 1u : 0u);
+      if (f.meldung) {
+        EXPECT_EQ(gezeigt[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+        EXPECT_EQ(gezeigt[0].title, "Eingabe korrigieren!");
+      }
     }
   }
 }
@@ -488,6 +503,18 @@ TEST(PkwDatei, ZehnPosten) {
   EXPECT_EQ(f.p.ElektroChk.value(), 0);
   // 200.00 + 20000 * 0.0003 * 15 km (driver) = 90.00.
   EXPECT_EQ(f.p.Label2.caption(), f.Betrag(290.0));
+}
+
+TEST(PkwDatei, PostenOhneZahlZaehlenLeer) {
+  // A price and a distance that are no amounts come in as "0", without a message.
+  Autodateien f;
+  support::WriteBytes(f.Pfad("x.ato"), "\"X\",\"viel\",-1,0,-1,\"2,5,5\",\"0\",\"0\",0,0,0\r\n");
+  f.Laden(f.p, f.Pfad("x.ato"));
+  EXPECT_TRUE(f.h.dienste.messages.shown.empty());
+  EXPECT_EQ(f.p.Text4.text(), "X");
+  EXPECT_EQ(f.p.Text1.text(), "0");
+  EXPECT_EQ(f.p.Text2(0).text(), "0");
+  EXPECT_EQ(f.p.Art(0).value(), 1);
 }
 
 TEST(PkwDatei, UnlesbareDateiAendertNichts) {
