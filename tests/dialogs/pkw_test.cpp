@@ -390,17 +390,20 @@ TEST(Pkw, HinweisfensterModal) {
 }
 
 TEST(Pkw, Vergroessert) {
-  struct Fall {
-    bool haken;
-    bool gross;
-  };
-  for (const Fall f : {Fall{false, false}, Fall{true, true}}) {
+  // Both windows take the main window's enlargement: inner area 1.5 times as wide, sizable.
+  for (const bool haken : {false, true}) {
+    SCOPED_TRACE(haken);
     Hauptfenster h;
-    h.lohn.mnuFenstergross.SetChecked(f.haken);
+    h.lohn.mnuFenstergross.SetChecked(haken);
     pkw p(h.lohn);
-    const int breite = p.scaleWidth;
-    p.Load();
-    EXPECT_EQ(p.scaleWidth, f.gross ? breite * 3 / 2 : breite);
+    Form6 hinweise(h.lohn);
+    for (pf::Form* fenster : {static_cast<pf::Form*>(&p), static_cast<pf::Form*>(&hinweise)}) {
+      SCOPED_TRACE(fenster->name());
+      const int breite = fenster->scaleWidth;
+      fenster->Load();
+      EXPECT_EQ(fenster->scaleWidth, haken ? breite * 3 / 2 : breite);
+      EXPECT_EQ(fenster->borderStyle == pf::BorderStyle::Sizable, haken);
+    }
   }
 }
 
