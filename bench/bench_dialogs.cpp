@@ -15,6 +15,7 @@
 #include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
 #include "dialogs/pfand.hpp"
+#include "dialogs/pkw.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/qt/renderer.hpp"
@@ -162,5 +163,23 @@ void BM_Pfand_oeffnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Pfand_oeffnen)->Unit(benchmark::kMillisecond);
+
+// The company-car window opened as the user sees it: a fresh instance loaded and shown by the
+// renderer (2023); closing it again is not part of it.
+void BM_Pkw_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  for (auto _ : state) {
+    tarvex::dialogs::pkw fenster(u.lohn);
+    fenster.Load();
+    u.renderer.Show(fenster);
+    benchmark::DoNotOptimize(fenster.visible);
+    state.PauseTiming();
+    u.renderer.Unload(fenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Pkw_oeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,19 @@ bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bo
   return true;
 }
 
+bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::Separators& trenner,
+              platform::MessageService& meldungen, bool minus) {
+  if (LeerZuNull(feld)) return true;
+  if (platform::IsStrictAmountPrefix(feld.text(), trenner, minus)) {
+    angenommen = feld.text();
+    return false;
+  }
+  meldungen.MsgBox("Bitte geben Sie eine gültige Zahl ein!", platform::msg::kExclamation, "Eingabe korrigieren!");
+  feld.SetText(angenommen.empty() ? "0" : angenommen);
+  feld.SelectAll();
+  return true;
+}
+
 std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus) {
   const auto ziffern = platform::ParseStrictAmount(text, trenner, minus);
   if (!ziffern) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "platform/forms/text_box.hpp"
 #include "platform/numeric/separators.hpp"
+#include "platform/services/message_service.hpp"
 
 namespace tarvex::dialogs {
 
@@ -24,6 +25,14 @@ bool LeerZuNull(platform::TextBox& feld);
 // change runs the handler again, so a pasted text shrinks until it is one). True when the
 // text was changed (the handler that called it then returns: the nested run did the rest).
 bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bool minus = false);
+
+// Change rule of the boxes that refuse what can never become an amount: an empty box gets
+// "0"; a text that further typing can make an amount ("", "1,", ",") is taken and kept in
+// `angenommen`; any other text (a paste, a letter) gets the message "Bitte geben Sie eine
+// gültige Zahl ein!" titled "Eingabe korrigieren!", and the box shows `angenommen` again,
+// selected. True when the box's text was changed (the nested run of the handler did the rest).
+bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::Separators& trenner,
+              platform::MessageService& meldungen, bool minus = false);
 
 // The number of a box's text by the strict amount parser; nothing for text that is none.
 std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus = false);

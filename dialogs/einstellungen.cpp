@@ -2,6 +2,7 @@
 
 #include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
+#include "dialogs/pkw.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 
@@ -11,6 +12,7 @@ void Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(mainwindow::Aufruf::Op_zeigen, Einstellungen_zeigen);
   fenster.AbleitungAnmelden(Einstellungen_ableiten);
   Form1Registrieren(fenster);
+  PkwRegistrieren(fenster);
 }
 
 void Einstellungen_zeigen(mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten& daten) {

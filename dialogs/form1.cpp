@@ -147,9 +147,7 @@ void Form1::Uebernehmen(const std::string& satz) {
   lohn_.KVPLUSCmb.SetText(satzText);
 }
 
-void Form1::Form_Unload(int16_t& /*Cancel*/) {
-  mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund);
-}
+void Form1::Form_Unload(int16_t& /*Cancel*/) { mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund); }
 
 void Form1Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(mainwindow::Aufruf::Form1, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {

@@ -1,8 +1,7 @@
 // Tabs 3 to 6 of the settings dialog: what the loading and the close rely on while the
 // tabs' own rules and windows are not yet built. The employer's part of the capital-forming
-// payments remembers its option and keeps its typed amount; the button of the company-car
-// window tells that the window is not in this edition; the funding-limits button opens its
-// notes window.
+// payments remembers its option and keeps its typed amount; the funding-limits button opens
+// its notes window.
 #include <string>
 
 #include "dialogs/betragsfelder.hpp"
@@ -58,8 +57,5 @@ void Op::Text1_Change() {
 }
 
 void Op::FoerdergrenzenCmd_Click() { lohn_.Foerdergrenzen_zeigen(); }
-
-// The windows behind these buttons follow; until then each tells so under its own caption.
-void Op::Command2_Click() { mainwindow::FunktionFehlt(lohn_.dienste.messages, "Private PKW-Nutzung (ab 1996)"); }
 
 }  // namespace tarvex::dialogs

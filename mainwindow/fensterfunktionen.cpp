@@ -31,6 +31,13 @@ void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenService& 
   Fenster_zentrieren(fenster, bildschirm.Screen());
 }
 
+void Anderthalbfach(platform::Form& fenster) {
+  fenster.borderStyle = platform::BorderStyle::Sizable;
+  fenster.SetAutoScale(true);
+  fenster.Resize(fenster.width - fenster.scaleWidth + fenster.scaleWidth * 3 / 2,
+                 fenster.height - fenster.scaleHeight + fenster.scaleHeight * 3 / 2);
+}
+
 std::string Dateidialog(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art) {

@@ -31,6 +31,10 @@ void BeiFokusMarkieren(platform::TextBox& feld);
 void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenInfo& bildschirm);
 void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenService& bildschirm);
 
+// The enlargement a window takes while the main window's `mnuFenstergross` is ticked: a sizable
+// border, its controls scaled, its inner area 1.5 times as wide and high.
+void Anderthalbfach(platform::Form& fenster);
+
 // Kind of a file dialog.
 enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1 };
 

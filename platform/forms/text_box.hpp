@@ -35,6 +35,10 @@ class TextBox : public Control {
 
   std::function<void()> onChange;
   std::function<void(int16_t& keyAscii)> onKeyPress;  // may change or cancel (0) the key
+  std::function<void()> onDblClick;
+  void DblClick() {
+    if (enabled) Raise(onDblClick);
+  }
   // Only the key handler: the key as it comes out (0 = refused), for typed characters the
   // renderer inserts itself (those beyond plain ASCII).
   int16_t KeyPress(int16_t keyAscii) {

@@ -77,6 +77,8 @@ void DblClick(Control& c) {
     b->DblClick();
   else if (auto* o = dynamic_cast<OptionButton*>(&c))
     o->DblClick();
+  else if (auto* t = dynamic_cast<TextBox*>(&c))
+    t->DblClick();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/scripted_dialogs.hpp"
+
 namespace tarvex::dialogs {
 namespace {
 
@@ -38,6 +42,44 @@ TEST(Betragsfelder, BereinigenKuerztBisZurZahlUndSetztLeerAufNull) {
   feld.SetText("1,2,3");
   EXPECT_EQ(feld.text(), "1,2");
   EXPECT_GT(laeufe, 4);
+}
+
+TEST(Betragsfelder, AblehnenZeigtDenLetztenAngenommenenText) {
+  struct Fall {
+    const char* name;
+    bool minus;
+    const char* eingabe;
+    const char* danach;
+    bool meldung;
+  };
+  // The box held "12,5" before each input.
+  const Fall faelle[] = {
+      {"an amount", false, "3", "3", false},
+      {"a beginning", false, "3,", "3,", false},
+      {"empty", false, "", "0", false},
+      {"letters", false, "3a", "12,5", true},
+      {"two decimal commas", false, "1,2,3", "12,5", true},
+      {"a sign where none may be typed", false, "-3", "12,5", true},
+      {"a sign where one may be typed", true, "-3", "-3", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    platform::ScriptedMessages meldungen;
+    platform::TextBox feld("feld");
+    std::string angenommen;
+    feld.onChange = [&] { Ablehnen(feld, angenommen, kDeutsch, meldungen, f.minus); };
+    feld.SetText("12,5");
+    feld.SetText(f.eingabe);
+    EXPECT_EQ(feld.text(), f.danach);
+    ASSERT_EQ(meldungen.shown.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) {
+      EXPECT_EQ(meldungen.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+      EXPECT_EQ(meldungen.shown[0].title, "Eingabe korrigieren!");
+      // Selected, so that typing replaces it.
+      EXPECT_EQ(feld.selStart, 0);
+      EXPECT_EQ(feld.selLength, 4);
+    }
+  }
 }
 
 TEST(Betragsfelder, ZahlUndZahltextFolgenDemGebietsschema) {

@@ -79,30 +79,6 @@ TEST(OpWeitere, AndererArbeitgeberanteilNieUeberDemGesamtwert) {
   }
 }
 
-TEST(OpWeitere, KnoepfeNochNichtGebauterFensterMeldenDas) {
-  OpFenster o(110, 1);
-  auto& op = o.op;
-  struct Fall {
-    pf::CommandButton* knopf;
-    const char* titel;
-  };
-  const std::vector<Fall> faelle{
-      {&op.Command2, "Private PKW-Nutzung (ab 1996)"},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.titel);
-    // Shown and enabled as the loading leaves them in 2010.
-    f.knopf->visible = true;
-    f.knopf->enabled = true;
-    auto& gezeigt = o.dienste().messages.shown;
-    gezeigt.clear();
-    f.knopf->Click();
-    ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].prompt, mainwindow::kFunktionFehlt);
-    EXPECT_EQ(gezeigt[0].title, f.titel);
-  }
-}
-
 TEST(OpWeitere, FoerdergrenzenZeigtDasHinweisfenster) {
   OpFenster o(111, 1);
   o.op.FoerdergrenzenCmd.visible = true;  // shown from 2011
