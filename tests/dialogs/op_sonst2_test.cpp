@@ -400,5 +400,48 @@ TEST(OpSonst2, HinweiseDerKnoepfeNachJahr) {
   EXPECT_EQ(d.Status(), "Hierbei nutzen Sie nur den günstigeren Pauschalsteuersatz von 20%.");
 }
 
+// The loading arranges the tab through the law's handler; class VI has no direct insurance of
+// its own (the employee-financed vehicles of its buttons stay).
+TEST(OpSonst2, GeladenNachRechtJahrUndKlasse) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t klasse;
+    int16_t recht;        // DVNeuesRecht of the profile
+    int16_t rechtDanach;  // as the loading leaves it
+    int16_t grenze;
+  };
+  const Fall faelle[] = {
+      // 2016, tax-free law: 4 % of 6200 = 248 plus 150.
+      {"2016 neues Recht", 2016, 1, 1, 1, 398},
+      {"2016 altes Recht", 2016, 1, 0, 0, 146},
+      {"2016 Klasse 6", 2016, 6, 1, 1, 398},
+      // Before 2005 only the flat-tax law is offered.
+      {"2004 neues Recht im Profil", 2004, 1, 1, 0, 146},
+      {"1999 altes Recht", 1999, 1, 0, 0, 284},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpAmHauptfenster d(f.jahr);
+    core::AufstockungSetzen(d.rs);
+    d.rs.LStKlasse = f.klasse;
+    d.rs.DVNeuesRecht = f.recht;
+    d.rs.DVNurSteuerfrei = 0;
+    d.op.Load();
+    const bool neu = f.rechtDanach == 1;
+    EXPECT_EQ(d.rs.DVNeuesRecht, f.rechtDanach);
+    EXPECT_EQ(d.rs.DVGrenzeMonat, f.grenze);
+    EXPECT_EQ(d.op.AltNeu(f.rechtDanach).value(), true);
+    EXPECT_EQ(d.op.Label23.visible, neu);
+    EXPECT_EQ(d.op.KirchFrei.visible, !neu);
+    EXPECT_EQ(d.op.FreiCheck(0).visible, neu);
+    EXPECT_EQ(d.op.FreiCheck(0).foreColour, kSchwarz);  // not ticked
+    EXPECT_EQ(d.op.Frame1.enabled, f.klasse != 6);
+    EXPECT_EQ(d.op.DirektVers.enabled, f.klasse != 6);
+    EXPECT_EQ(d.op.Geladen, 1);
+    d.op.Unload();
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs
