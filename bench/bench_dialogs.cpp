@@ -11,6 +11,7 @@
 
 #include "core/rechnung/grundprofil.hpp"
 #include "dialogs/bav.hpp"
+#include "dialogs/dvanpasser.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/form1.hpp"
 #include "dialogs/op.hpp"
@@ -181,5 +182,21 @@ void BM_Pkw_oeffnen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Pkw_oeffnen)->Unit(benchmark::kMillisecond);
+
+// One derivation of the company-pension splits (2023): a direct insurance of 500 by salary
+// waiver under the tax-free law beside a Pensionsfonds of 300.
+void BM_DVanpasser(benchmark::State& state) {
+  Umgebung u(123);
+  u.rs.DVNeuesRecht = 1;
+  u.rs.DVVerzicht = 1;
+  u.rs.DVBegrenzen = 1;
+  u.rs.BAVArt = 4;
+  u.rs.ZusageAb2005 = 1;
+  for (auto _ : state) {
+    const auto aufteilung = tarvex::dialogs::DVAnpassung(u.rs, {500, -300});
+    benchmark::DoNotOptimize(aufteilung.steuerfrei3);
+  }
+}
+BENCHMARK(BM_DVanpasser);
 
 }  // namespace

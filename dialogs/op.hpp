@@ -400,6 +400,61 @@ class Op : public pf::Form {
 
   // ---- Tab 6: the garnishment window -----------------------------------------------------------
   void Command1_Click();
+  // ---- Tab 6: direct insurance, company pension, tax-free amounts and net items ---------------
+  // The only-tax-free box that last had the focus (0 direct insurance, 1 other vehicle).
+  int16_t FreiCheckFokus = 0;
+  // True while DVanpasser writes its splits: the sum check then speaks once, at its end.
+  bool DVAnpassungLaeuft = false;
+  // Recomputes the tax-free and SV-free splits of the direct insurance and the company
+  // pension from the tab's boxes and writes them into the boxes.
+  void DVanpasser();
+  void AltNeu_Click(int16_t Index);
+  void DirektVers_Change();
+  void DirektVers_KeyPress(int16_t& KeyAscii);
+  void DirektVers_GotFocus();
+  void DirektVers_MouseMove();
+  void FreiCheck_Click(int16_t Index);
+  void FreiCheck_GotFocus(int16_t Index);
+  void FreiCheck_MouseMove(int16_t Index);
+  void DVBegrenzung_Click();
+  void DVBegrenzung_MouseMove();
+  void Bezeichnung35_MouseMove();
+  void DirektArt_Click(int16_t Index);
+  void DirektArt_MouseMove(int16_t Index);
+  void Bezeichnung24_MouseMove();
+  void KirchFrei_Click();
+  void KirchFrei_MouseMove();
+  void AGUebernahme_Click();
+  void AGUebernahme_MouseMove();
+  void Neu05_Click();
+  void Neu05_MouseMove();
+  void Befehl3_MouseMove(int16_t Index);
+  void SteuerFrei_Change();
+  void SteuerFrei2_Change();
+  void Steuerfrei3_Change();
+  void SVFrei2_Change();
+  void SVFrei3_Change();
+  void SteuerFrei_KeyPress(int16_t& KeyAscii);
+  void SteuerFrei2_KeyPress(int16_t& KeyAscii);
+  void Steuerfrei3_KeyPress(int16_t& KeyAscii);
+  void SteuerFrei_GotFocus();
+  void SteuerFrei2_GotFocus();
+  void Steuerfrei3_GotFocus();
+  void SteuerFrei_MouseMove();
+  void SteuerFrei2_MouseMove();
+  void Steuerfrei3_MouseMove();
+  void SteuFreiBen_KeyPress(int16_t& KeyAscii);
+  void SteuFreiBen_GotFocus();
+  void SteuFreiBen_MouseMove();
+  void SVTextung_KeyPress(int16_t& KeyAscii);
+  void BenennungAbzug_KeyPress(int16_t Index, int16_t& KeyAscii);
+  void BenennungAbzug_GotFocus(int16_t Index);
+  void BenennungAbzug_MouseMove(int16_t Index);
+  void SonstAbzug_Change(int16_t Index);
+  void SonstAbzug_KeyPress(int16_t Index, int16_t& KeyAscii);
+  void SonstAbzug_GotFocus(int16_t Index);
+  void Kindstell_Click();
+  void Combo1_Click();
 
   mainwindow::Lohn& lohn() { return lohn_; }
 

@@ -352,7 +352,10 @@ TEST(Einstellungen, ProgrammstartMitAbleitungBehaeltDieStartwerte) {
   // the loading computes them on the year's figures: health half 4987.5 x 14.6 % / 2 =
   // 364.0875 -> 364.09 (contribution 728.18), care half 4987.5 x 3.05 % / 2 = 76.059375 ->
   // 76.06 (contribution 152.12). They enter the computation only above the ceiling, which
-  // computes them afresh, so no result changes.
+  // computes them afresh, so no result changes. The same holds for the direct insurance's
+  // cap: the start keeps the flat-tax law's 146, the loading derives the tax-free law's cap
+  // with only the extra amount ticked: (1 - 1) x 7300 x 4 % + 7300 x 0.48 / 12 = 292, which
+  // caps nothing from 2019.
   mainwindow::testing::Startumgebung u;
   ASSERT_NE(u.Starten(), nullptr);
   std::vector<std::string> ohne = support::Zustand(u.programm->rs);
@@ -365,7 +368,8 @@ TEST(Einstellungen, ProgrammstartMitAbleitungBehaeltDieStartwerte) {
   const std::map<std::string, std::string> abgeleitet = {{"PrivKVBeitrag(0)=", "728.18"},
                                                          {"PrivKVZuschuss(0)=", "364.09"},
                                                          {"PrivPVBeitrag(0)=", "152.12"},
-                                                         {"PrivPVZuschuss(0)=", "76.06"}};
+                                                         {"PrivPVZuschuss(0)=", "76.06"},
+                                                         {"DVGrenzeMonat(0)=", "292"}};
   for (std::string& zeile : ohne) {
     for (const auto& [feld, wert] : abgeleitet) {
       if (zeile.rfind(feld, 0) == 0) zeile = feld + wert;

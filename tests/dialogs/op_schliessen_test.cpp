@@ -812,7 +812,8 @@ const Fehleingabe kFehleingaben[] = {
     {FELD(Steuerfrei3), ",", 6},
     {FELD(SVFrei2), ",", 6},
     {FELD(SVFrei3), ",", 6},
-    {ELEMENT(SonstAbzug, 0), "-", 6},
+    // A lone "-" becomes "-0" as it is typed; a lone decimal sign waits for its digits.
+    {ELEMENT(SonstAbzug, 0), ",", 6},
     {ELEMENT(SonstAbzug, 1), ",", 6},
     {ELEMENT(SonstAbzug, 2), "-,", 6},
 };
