@@ -399,6 +399,33 @@ class Op : public pf::Form {
   void Command1_Click();              // garnishment
   void Befehl3_Click(int16_t Index);  // employee-financed company pension
 
+  // ---- Tabs 3 and 4: capital-forming payments, pension receipts and age relief -------------
+  void VermLeist_Click(int16_t Index);
+  void AndVerm_Change();
+  void AndVerm_KeyPress(int16_t& KeyAscii);
+  void Text1_GotFocus();
+  void Text1_KeyPress(int16_t& KeyAscii);
+  void Text1_MouseMove();
+  void Rahmen4_MouseMove();
+  void Enthalten_Click(int16_t Index);
+  void Versorgung_Change();
+  void SonderVBezug_Change();
+  void JanVBezug_Change();
+  void Versorgung_GotFocus();
+  void SonderVBezug_GotFocus();
+  void JanVBezug_GotFocus();
+  void Versorgung_KeyPress(int16_t& KeyAscii);
+  void Command4_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Jahr64_Click();
+  void AltersrenteChk_Click();
+  // The pensioner's rules: the health rate from 2009 (reduced for a pensioner, 0 for a civil
+  // servant), the pension and unemployment rates switched off, or back from the year's tables.
+  void Renteneinstellung_Krankensatz(bool rentner);
+  void Rentensaetze_abschalten();
+  void Rentensaetze_zurueck();
+
   mainwindow::Lohn& lohn() { return lohn_; }
 
  private:

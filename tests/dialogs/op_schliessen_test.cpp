@@ -687,12 +687,12 @@ TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
     d.op.ArbGebTeilWahl = v.wahl;
     d.rs.VWLAGzuBrutto = v.zuBrutto;
     d.rs.VWLAGAnteilAnders = v.anders;
-    d.rs.VWLBetrag = 40;
+    d.rs.VWLBetrag = 80;  // above every part of the table, which the close would refuse
     ASSERT_FALSE(d.op.Schliessen().has_value());
     EXPECT_EQ(d.rs.VWLAGAnteil, v.anteil);
     EXPECT_EQ(d.h.lohn.VL.visible, v.anzeige != nullptr);
     EXPECT_EQ(d.h.lohn.VL.caption(), v.anzeige ? v.anzeige : "");
-    EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "40,00 DM" : "40,00  €");
+    EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "80,00 DM" : "80,00  €");
   }
 }
 
