@@ -696,6 +696,48 @@ TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
   }
 }
 
+// A total typed after the employer's part was chosen may have fallen below the part: the
+// close refuses on tab 3 and keeps the part it had.
+TEST(OpSchliessenTest, EmployerPartAboveTheTotalIsRefused) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t wahl;
+    float anders;  // VWLAGAnteilAnders
+    float gesamt;  // VWLBetrag
+    bool abgelehnt;
+  };
+  const Fall faelle[] = {
+      {"3 x 10 Euro über 20", 2023, 3, 0, 20, true},     // 30 > 20
+      {"2 x 10 Euro gleich 20", 2023, 2, 0, 20, false},  // 20 = 20
+      {"2 x 13 DM über 25", 2001, 2, 0, 25, true},       // 26 > 25
+      {"2 x 13 DM gleich 26", 2001, 2, 0, 26, false},
+      {"anderer Wert 25 über 20", 2023, 7, 25, 20, true},
+      {"anderer Wert 19,99 unter 20", 2023, 7, 19.99f, 20, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dialog d(f.jahr);
+    d.op.ArbGebTeilWahl = f.wahl;
+    d.rs.VWLAGAnteilAnders = f.anders;
+    d.rs.VWLBetrag = f.gesamt;
+    d.rs.VWLAGAnteil = 5;
+    const auto ablehnung = d.op.Schliessen();
+    ASSERT_EQ(ablehnung.has_value(), f.abgelehnt);
+    if (!f.abgelehnt) {
+      EXPECT_NE(d.rs.VWLAGAnteil, 5.0f);
+      continue;
+    }
+    EXPECT_EQ(ablehnung->text,
+              "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!");
+    EXPECT_EQ(ablehnung->titel, "Eingabe korrigieren!");
+    EXPECT_EQ(ablehnung->stil, platform::msg::kExclamation);
+    EXPECT_EQ(ablehnung->tab, 3);
+    EXPECT_EQ(ablehnung->fokus, f.wahl == 7 ? &d.op.Text1 : nullptr);
+    EXPECT_EQ(d.rs.VWLAGAnteil, 5.0f);
+  }
+}
+
 // ---- Levy, cap and flat rate -------------------------------------------------------------
 
 TEST(OpSchliessenTest, InsolvencyLevyByYear) {
