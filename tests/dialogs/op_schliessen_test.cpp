@@ -1044,5 +1044,63 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
   }
 }
 
+// The same with the capital-forming payments and the pension receipts filled in: their
+// members come back as they were, a pensioner's rates switched off included.
+TEST(OpSchliessenTest, OpenAndCloseKeepsCapitalFormingAndPensionInputs) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    float vwl, anteil;    // VWLBetrag, VWLAGAnteil (= VWLAGAnteilAnders when no option's step)
+    int16_t rentner;      // AltersrentenBezug
+    int16_t geburtsjahr;  // GeburtsjahrIndex; 1939 + index, at least 65 in the year
+  };
+  const Fall faelle[] = {
+      {"2010 Optionen", 2010, 40, 20, 0, 5},         // 1944: 66 in 2010
+      {"2010 andere Werte", 2010, 33, 25.5f, 0, 6},  // 1945: 65 in 2010
+      {"2023 Rentner", 2023, 52.5f, 26.59f, 1, 19},  // 1958: 65 in 2023
+      {"2001 DM", 2001, 39, 26, 0, 0},
+  };
+  const char* const felder[] = {
+      "VWLBetrag(",          "VWLAGAnteil(",          "VWLAGAnteilAnders(", "VWLAGzuBrutto(", "VersorgBezug(",
+      "VersorgBeginnIndex(", "VersorgSonderzahlung(", "VersorgBezugJan(",   "Alter64(",       "GeburtsjahrIndex(",
+      "AltersrentenBezug(",  "BeitrSatzKV(",          "BeitrSatzRV(",       "BeitrSatzAV(",   "RVSatzAn(",
+      "AVSatzAn(",           "KnappSatzAn(",          "KnappZuschlagSatz("};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(JC(f.jahr), 5);
+    h.lohn.Monatsgeber.SetValue(5);
+    WieNachDemStart(h);
+    core::Rechenstand& rs = h.rs;
+    rs.VWLBetrag = f.vwl;
+    rs.VWLAGAnteil = f.anteil;
+    rs.VWLAGAnteilAnders = f.anteil;
+    rs.VWLAGzuBrutto = 1;
+    rs.BruttoEingabe = platform::Currency::FromInt(3000);
+    rs.VersorgBezug = 500.5f;
+    rs.VersorgSonderzahlung = platform::Currency::FromInt(1200);
+    rs.VersorgBezugJan = platform::Currency::FromInt(480);
+    rs.VersorgBeginnIndex = 3;
+    rs.Alter64 = 1;
+    rs.GeburtsjahrIndex = f.geburtsjahr;
+    if (f.rentner) {
+      // As the pensioner box leaves them in 2023: pension and unemployment off, reduced
+      // health rate 14.0.
+      rs.AltersrentenBezug = 1;
+      rs.BeitrSatzRV = rs.BeitrSatzAV = rs.KnappZuschlagSatz = 0;
+      rs.RVSatzAn = rs.AVSatzAn = rs.KnappSatzAn = 0;
+      rs.BeitrSatzKV = 14.0f;
+    }
+    rs.Geaendert = 0;
+    const std::vector<std::string> vorher = support::Zustand(rs);
+    h.dienste.forms.whileModal = [](pf::Form& fenster) { dynamic_cast<Op&>(fenster).Befehl1_Click(); };
+
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+
+    const std::string unterschiede = support::Zustandsunterschiede(vorher, support::Zustand(rs));
+    for (const char* feld : felder) EXPECT_EQ(unterschiede.find(feld), std::string::npos) << unterschiede;
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs
