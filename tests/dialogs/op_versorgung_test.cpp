@@ -203,6 +203,35 @@ TEST(OpVersorgung, Alter64UndRentnerZusammen) {
   }
 }
 
+// The birth year decides the relief from 2005 on; the loading offers its list from 2006, while
+// the user's tick shows it in any year.
+TEST(OpVersorgung, GeburtsjahrBeimLadenAb2006BeimHakenImmer) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t alter64;  // in the profile
+    bool haken;       // the user ticks the age box after the loading
+    bool liste;       // Combo3 and its label shown
+  };
+  const std::vector<Fall> faelle{
+      {"2005 geladen mit 64", 2005, 1, false, false},
+      {"2006 geladen mit 64", 2006, 1, false, true},
+      {"2004 vom Benutzer angehakt", 2004, 0, true, true},
+      {"2006 geladen ohne 64", 2006, 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    OpFenster o(Code(f.jahr), 1);
+    o.rs().Alter64 = f.alter64;
+    o.op.Load();
+    if (f.haken) o.op.Jahr64.SetValue(1);
+    EXPECT_EQ(o.rs().Alter64, f.alter64 != 0 || f.haken ? 1 : 0);
+    EXPECT_EQ(o.op.Combo3.visible, f.liste);
+    EXPECT_EQ(o.op.Bezeichnung17(4).visible, f.liste);
+    o.op.Unload();
+  }
+}
+
 TEST(OpVersorgung, GeburtsjahrEntziehtDieEntlastungNurWennZuJung) {
   struct Fall {
     const char* name;
