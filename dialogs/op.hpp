@@ -390,16 +390,15 @@ class Op : public pf::Form {
   void Frame3D4_MouseMove();
   void Rahmen2_MouseMove();
 
-  // ---- Tabs 3 to 6: what the loading and the close rely on until their rules follow -----------
+  // ---- Tabs 3 to 6: the buttons of the input windows and the employer's VWL part ------------
   void ArbGebTeil_Click(int16_t Index);
   void Text1_Change();
   void FoerdergrenzenCmd_Click();
   void Command2_Click();              // company car
   void Command3_Click();              // notes on the company pension
   void Befehl3_Click(int16_t Index);  // employee-financed company pension
+  void Command1_Click();              // garnishment
 
-  // ---- Tab 6: the garnishment window -----------------------------------------------------------
-  void Command1_Click();
   // ---- Tab 6: direct insurance, company pension, tax-free amounts and net items ---------------
   // The only-tax-free box that last had the focus (0 direct insurance, 1 other vehicle).
   int16_t FreiCheckFokus = 0;
@@ -455,6 +454,32 @@ class Op : public pf::Form {
   void SonstAbzug_GotFocus(int16_t Index);
   void Kindstell_Click();
   void Combo1_Click();
+  // ---- Tabs 3 and 4: capital-forming payments, pension receipts and age relief -------------
+  void VermLeist_Click(int16_t Index);
+  void AndVerm_Change();
+  void AndVerm_KeyPress(int16_t& KeyAscii);
+  void Text1_GotFocus();
+  void Text1_KeyPress(int16_t& KeyAscii);
+  void Text1_MouseMove();
+  void Rahmen4_MouseMove();
+  void Enthalten_Click(int16_t Index);
+  void Versorgung_Change();
+  void SonderVBezug_Change();
+  void JanVBezug_Change();
+  void Versorgung_GotFocus();
+  void SonderVBezug_GotFocus();
+  void JanVBezug_GotFocus();
+  void Versorgung_KeyPress(int16_t& KeyAscii);
+  void Command4_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Jahr64_Click();
+  void AltersrenteChk_Click();
+  // The pensioner's rules: the health rate from 2009 (reduced for a pensioner, 0 for a civil
+  // servant), the pension and unemployment rates switched off, or back from the year's tables.
+  void Renteneinstellung_Krankensatz(bool rentner);
+  void Rentensaetze_abschalten();
+  void Rentensaetze_zurueck();
 
   mainwindow::Lohn& lohn() { return lohn_; }
 

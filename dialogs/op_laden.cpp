@@ -107,7 +107,9 @@ void Op::Form_Load() {
 
   // Pension receipts: first-grant year, birth year, special and January payments.
   rs.VersorgBeginnIndex = Listenwahl(Combo2, rs.VersorgBeginnIndex);
-  rs.GeburtsjahrIndex = Listenwahl(Combo3, rs.GeburtsjahrIndex);
+  // The birth year's handler may withdraw the age relief and return the list to its first entry.
+  Listenwahl(Combo3, rs.GeburtsjahrIndex);
+  rs.GeburtsjahrIndex = static_cast<int16_t>(Combo3.listIndex());
   SonderVBezug.SetText(Wert(rs.VersorgSonderzahlung, rs));
   JanVBezug.SetText(Wert(rs.VersorgBezugJan, rs));
   // The pension allowance by first-grant year and the January payment exist from 2006.

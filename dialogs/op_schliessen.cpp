@@ -241,6 +241,18 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   if (rs.EZBetrag < direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!");
   }
+  // The employer's part of the capital-forming payments: the option's amount (steps of
+  // 10 euro, of 13 DM before 2002) or the amount typed for "anderer Wert". A total typed
+  // after the part was chosen may have fallen below it.
+  constexpr int16_t kAndererWert = 7;
+  const int16_t vwlSchritt = rs.JahrCode >= JC(2002) ? 10 : 13;
+  const float vwlAnteil =
+      ArbGebTeilWahl >= kAndererWert ? rs.VWLAGAnteilAnders : platform::Mul(ArbGebTeilWahl, vwlSchritt);
+  if (vwlAnteil > rs.VWLBetrag) {
+    return Schliessablehnung{
+        "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!",
+        "Eingabe korrigieren!", msg::kExclamation, kVermoegen, ArbGebTeilWahl >= kAndererWert ? &Text1 : nullptr};
+  }
   rs.DVBeitrag = direktVers;
 
   // The flat-taxed part of the direct insurance, capped when the user asks.
@@ -251,15 +263,8 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.GeldwVorteil = Betrag(GeldVorteil, trenner);
   lohn_.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
 
-  // The employer's part of the capital-forming payments: the option's amount (steps of
-  // 10 euro, of 13 DM before 2002) or the amount typed for "anderer Wert".
-  constexpr int16_t kAndererWert = 7;
-  if (ArbGebTeilWahl >= kAndererWert) {
-    rs.VWLAGAnteil = rs.VWLAGAnteilAnders;
-  } else {
-    const int16_t schritt = rs.JahrCode >= JC(2002) ? 10 : 13;
-    rs.VWLAGAnteil = platform::Mul(ArbGebTeilWahl, schritt);
-  }
+  // The employer's part of the capital-forming payments, as checked above.
+  rs.VWLAGAnteil = vwlAnteil;
   lohn_.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
   // Every completed close changes the profile.

@@ -152,7 +152,7 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"VWL-Stufe 2001 AG", 2001, 1, {}, "ArbGebTeil(6)", Was::Beschriftung, "78 DM"},
       {"VWL-Stufe 2002", 2002, 1, {}, "VermLeist(4)", Was::Beschriftung, "40 €"},
       {"VWL 65 2002 verborgen", 2002, 1, {}, "VermLeist(5)", Was::Sichtbar, "verborgen"},
-      {"VWL 65 2001 sichtbar", 2001, 1, {}, "ArbGebTeil(5)", Was::Sichtbar, "sichtbar"},
+      {"VWL 65 2001 sichtbar", 2001, 1, {}, "VermLeist(5)", Was::Sichtbar, "sichtbar"},
       {"anderer Wert 1998", 1998, 1, {}, "VermLeist(7)", Was::Sichtbar, "verborgen"},
       {"anderer Wert 1999", 1999, 1, {}, "VermLeist(7)", Was::Sichtbar, "sichtbar"},
       {"52 DM 2001", 2001, 1, vwl(52), "VermLeist(4)", Was::Wert, "1"},

@@ -687,12 +687,54 @@ TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
     d.op.ArbGebTeilWahl = v.wahl;
     d.rs.VWLAGzuBrutto = v.zuBrutto;
     d.rs.VWLAGAnteilAnders = v.anders;
-    d.rs.VWLBetrag = 40;
+    d.rs.VWLBetrag = 80;  // above every part of the table, which the close would refuse
     ASSERT_FALSE(d.op.Schliessen().has_value());
     EXPECT_EQ(d.rs.VWLAGAnteil, v.anteil);
     EXPECT_EQ(d.h.lohn.VL.visible, v.anzeige != nullptr);
     EXPECT_EQ(d.h.lohn.VL.caption(), v.anzeige ? v.anzeige : "");
-    EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "40,00 DM" : "40,00  €");
+    EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "80,00 DM" : "80,00  €");
+  }
+}
+
+// A total typed after the employer's part was chosen may have fallen below the part: the
+// close refuses on tab 3 and keeps the part it had.
+TEST(OpSchliessenTest, EmployerPartAboveTheTotalIsRefused) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t wahl;
+    float anders;  // VWLAGAnteilAnders
+    float gesamt;  // VWLBetrag
+    bool abgelehnt;
+  };
+  const Fall faelle[] = {
+      {"3 x 10 Euro über 20", 2023, 3, 0, 20, true},     // 30 > 20
+      {"2 x 10 Euro gleich 20", 2023, 2, 0, 20, false},  // 20 = 20
+      {"2 x 13 DM über 25", 2001, 2, 0, 25, true},       // 26 > 25
+      {"2 x 13 DM gleich 26", 2001, 2, 0, 26, false},
+      {"anderer Wert 25 über 20", 2023, 7, 25, 20, true},
+      {"anderer Wert 19,99 unter 20", 2023, 7, 19.99f, 20, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dialog d(f.jahr);
+    d.op.ArbGebTeilWahl = f.wahl;
+    d.rs.VWLAGAnteilAnders = f.anders;
+    d.rs.VWLBetrag = f.gesamt;
+    d.rs.VWLAGAnteil = 5;
+    const auto ablehnung = d.op.Schliessen();
+    ASSERT_EQ(ablehnung.has_value(), f.abgelehnt);
+    if (!f.abgelehnt) {
+      EXPECT_NE(d.rs.VWLAGAnteil, 5.0f);
+      continue;
+    }
+    EXPECT_EQ(ablehnung->text,
+              "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!");
+    EXPECT_EQ(ablehnung->titel, "Eingabe korrigieren!");
+    EXPECT_EQ(ablehnung->stil, platform::msg::kExclamation);
+    EXPECT_EQ(ablehnung->tab, 3);
+    EXPECT_EQ(ablehnung->fokus, f.wahl == 7 ? &d.op.Text1 : nullptr);
+    EXPECT_EQ(d.rs.VWLAGAnteil, 5.0f);
   }
 }
 
@@ -1000,6 +1042,64 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
     EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(h.rs)), r.abgeleitet);
     EXPECT_TRUE(h.dienste.messages.shown.empty());
     EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
+  }
+}
+
+// The same with the capital-forming payments and the pension receipts filled in: their
+// members come back as they were, a pensioner's rates switched off included.
+TEST(OpSchliessenTest, OpenAndCloseKeepsCapitalFormingAndPensionInputs) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    float vwl, anteil;    // VWLBetrag, VWLAGAnteil (= VWLAGAnteilAnders when no option's step)
+    int16_t rentner;      // AltersrentenBezug
+    int16_t geburtsjahr;  // GeburtsjahrIndex; 1939 + index, at least 65 in the year
+  };
+  const Fall faelle[] = {
+      {"2010 Optionen", 2010, 40, 20, 0, 5},         // 1944: 66 in 2010
+      {"2010 andere Werte", 2010, 33, 25.5f, 0, 6},  // 1945: 65 in 2010
+      {"2023 Rentner", 2023, 52.5f, 26.59f, 1, 19},  // 1958: 65 in 2023
+      {"2001 DM", 2001, 39, 26, 0, 0},
+  };
+  const char* const felder[] = {
+      "VWLBetrag(",          "VWLAGAnteil(",          "VWLAGAnteilAnders(", "VWLAGzuBrutto(", "VersorgBezug(",
+      "VersorgBeginnIndex(", "VersorgSonderzahlung(", "VersorgBezugJan(",   "Alter64(",       "GeburtsjahrIndex(",
+      "AltersrentenBezug(",  "BeitrSatzKV(",          "BeitrSatzRV(",       "BeitrSatzAV(",   "RVSatzAn(",
+      "AVSatzAn(",           "KnappSatzAn(",          "KnappZuschlagSatz("};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(JC(f.jahr), 5);
+    h.lohn.Monatsgeber.SetValue(5);
+    WieNachDemStart(h);
+    core::Rechenstand& rs = h.rs;
+    rs.VWLBetrag = f.vwl;
+    rs.VWLAGAnteil = f.anteil;
+    rs.VWLAGAnteilAnders = f.anteil;
+    rs.VWLAGzuBrutto = 1;
+    rs.BruttoEingabe = platform::Currency::FromInt(3000);
+    rs.VersorgBezug = 500.5f;
+    rs.VersorgSonderzahlung = platform::Currency::FromInt(1200);
+    rs.VersorgBezugJan = platform::Currency::FromInt(480);
+    rs.VersorgBeginnIndex = 3;
+    rs.Alter64 = 1;
+    rs.GeburtsjahrIndex = f.geburtsjahr;
+    if (f.rentner) {
+      // As the pensioner box leaves them in 2023: pension and unemployment off, reduced
+      // health rate 14.0.
+      rs.AltersrentenBezug = 1;
+      rs.BeitrSatzRV = rs.BeitrSatzAV = rs.KnappZuschlagSatz = 0;
+      rs.RVSatzAn = rs.AVSatzAn = rs.KnappSatzAn = 0;
+      rs.BeitrSatzKV = 14.0f;
+    }
+    rs.Geaendert = 0;
+    const std::vector<std::string> vorher = support::Zustand(rs);
+    h.dienste.forms.whileModal = [](pf::Form& fenster) { dynamic_cast<Op&>(fenster).Befehl1_Click(); };
+
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+
+    const std::string unterschiede = support::Zustandsunterschiede(vorher, support::Zustand(rs));
+    for (const char* feld : felder) EXPECT_EQ(unterschiede.find(feld), std::string::npos) << unterschiede;
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
   }
 }
 

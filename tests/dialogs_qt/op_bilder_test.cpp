@@ -148,6 +148,20 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
        [&](Op& op) {
          zeigen({&op.AltersrenteChk, &op.Bezeichnung17(4), &op.Combo3, &op.Bezeichnung17(6), &op.Label29}, true);
        }},
+      {"vermoegen_beide_werte_durch_handler", 3,
+       [&](Op& op) {
+         // another total and another employer's part, as the user chooses them
+         op.lohn().rs.VWLAGAnteil = 26.59f;
+         op.VermLeist(7).SetValue(true);
+         op.AndVerm.SetText("39,88");
+         op.ArbGebTeil(7).SetValue(true);
+       }},
+      {"versorg_rentner_durch_handler", 4,
+       [&](Op& op) {
+         op.Jahr64.SetValue(1);
+         op.AltersrenteChk.SetValue(1);
+         op.Versorgung.SetText("1234,56");
+       }},
       {"sonst1_abweichend", 5,
        [&](Op& op) {
          zeigen({&op.SVbrutto, &op.Command2}, true);
