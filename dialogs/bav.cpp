@@ -261,12 +261,23 @@ void BAV::Form_Unload(int16_t& /*Cancel*/) {
 
 void Op::Befehl3_Click(int16_t Index) {
   if (Index < 0 || Index > 3) return;
+  // A Pensionskasse or Pensionsfonds needs the first employment; class VI has none.
+  if (Index >= 2 && lohn_.rs.LStKlasse == 6) {
+    lohn_.dienste.messages.MsgBox(
+        "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein erstes "
+        "Dienstverhältnis)!",
+        platform::msg::kCritical, "Berechnung nicht zulässig!");
+    return;
+  }
   BAV fenster(lohn_, *this);
   fenster.Tag = std::to_string(Index);
   fenster.Load();
   if (!fenster.loaded()) return;
   fenster.Fahrzeug_einstellen();
   lohn_.dienste.forms.ShowModal(fenster);
+  // The splits of a Pensionskasse, a Pensionsfonds and the SV-free part of a U-Kasse follow
+  // the tab's rules, not the window's first figures.
+  DVanpasser();
 }
 
 void Op::Command3_Click() {
