@@ -102,6 +102,30 @@ TEST(Sonst1Reiter, KurzfristigeBeschaeftigungSchaltetSaetzeAbUndStelltSieWiederH
   }
 }
 
+// A profile of short-term employment (flat tax 25 %) ticks the box as the dialog loads, which
+// switches the rates off as a click would; the extra rate of the main window's box is kept
+// aside and comes back when the box is unticked.
+TEST(Sonst1Reiter, KurzfristigesProfilBeimLadenUndZurueck) {
+  Sonst1Reiter t(2015);
+  t.rs.DVNeuesRecht = 0;  // old law: the year's flat rate is 20 %
+  t.h.lohn.KVPLUSCmb.SetText("0,9");
+  t.rs.PauschalsteuerSatz = 25;
+  t.op.Load();
+  EXPECT_EQ(t.op.Kurzfrist.value(), 1);
+  EXPECT_EQ(t.rs.KurzfristAktiv, 1);
+  EXPECT_EQ(t.rs.BeitrSatzRV, 0.0f);
+  EXPECT_EQ(t.rs.BeitrSatzKV, 0.0f);
+  EXPECT_EQ(t.rs.BeitrSatzKVZusatz, 0.0f);
+  EXPECT_EQ(t.rs.KVZusatzMerk, 0.9f);
+  EXPECT_EQ(t.h.lohn.KVPLUSCmb.text(), "0");
+  t.op.Kurzfrist.SetValue(0);
+  EXPECT_EQ(t.rs.BeitrSatzRV, 18.7f);
+  EXPECT_EQ(t.rs.BeitrSatzKV, 14.6f);
+  EXPECT_EQ(t.rs.BeitrSatzKVZusatz, 0.9f);
+  EXPECT_EQ(t.h.lohn.KVPLUSCmb.text(), "0,9");
+  EXPECT_EQ(t.rs.PauschalsteuerSatz, 20);
+}
+
 // 1996: the care rate comes back as the month's, 1.0 until June and 1.7 from July.
 TEST(Sonst1Reiter, KurzfristigeBeschaeftigung1996NimmtDenPflegesatzDesMonats) {
   struct Fall {
