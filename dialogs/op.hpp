@@ -481,6 +481,41 @@ class Op : public pf::Form {
   void Rentensaetze_abschalten();
   void Rentensaetze_zurueck();
 
+  // ---- Tab 5 "Sonst1": benefit in kind, short-term employment, employer levies, chamber, SV gross
+  void Kurzfrist_Click();
+  void InsoChk_Click();
+  void Check3D2_Click();
+  void GeldVorteil_Change();
+  void U1Text_Change();
+  void U2Text_Change();
+  void BGText_Change();
+  void KammBei_Change();
+  void Kammab_Change();
+  void Kammmax_Change();
+  void SVbrutto_Change();
+  void GeldVorteil_KeyPress(int16_t& KeyAscii);
+  void U1Text_KeyPress(int16_t& KeyAscii);
+  void U2Text_KeyPress(int16_t& KeyAscii);
+  void BGText_KeyPress(int16_t& KeyAscii);
+  void KammBei_KeyPress(int16_t& KeyAscii);
+  void Kammab_KeyPress(int16_t& KeyAscii);
+  void Kammmax_KeyPress(int16_t& KeyAscii);
+  void SVbrutto_KeyPress(int16_t& KeyAscii);
+  void GeldVorteil_GotFocus();
+  void U1Text_GotFocus();
+  void U2Text_GotFocus();
+  void BGText_GotFocus();
+  void KammBei_GotFocus();
+  void Kammab_GotFocus();
+  void Kammmax_GotFocus();
+  void SVbrutto_GotFocus();
+  void Bezeichnung22_MouseMove();
+  void U1Text_MouseMove();
+  void U2Text_MouseMove();
+  void BGText_MouseMove();
+  void Kammmax_MouseMove();
+  void Check3D2_MouseMove();
+
   mainwindow::Lohn& lohn() { return lohn_; }
 
  private:

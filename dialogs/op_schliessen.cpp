@@ -13,6 +13,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
+#include "dialogs/insolvenzumlage.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -68,24 +69,6 @@ int16_t Ganzzahl(const platform::TextBox& feld, const platform::Separators& tren
 
 Schliessablehnung Meldung(std::string text, int reiter = -1, platform::TextBox* fokus = nullptr) {
   return {std::move(text), "", msg::kOkOnly, reiter, fokus};
-}
-
-// The employer's insolvency levy in percent, by calendar year; none before 2009.
-constexpr struct {
-  int jahr;
-  double satz;
-} kInsoUmlage[] = {
-    {2009, 0.1},  {2010, 0.41}, {2011, 0},    {2012, 0.04}, {2013, 0.15}, {2014, 0.15}, {2015, 0.15}, {2016, 0.12},
-    {2017, 0.09}, {2018, 0.06}, {2019, 0.06}, {2020, 0.06}, {2021, 0.12}, {2022, 0.09}, {2023, 0.06},
-};
-
-// The year's levy rate; nothing for a year after the table.
-std::optional<double> InsoUmlageJahressatz(int16_t jahrCode) {
-  if (jahrCode <= JC(2008)) return 0.0;
-  for (const auto& z : kInsoUmlage) {
-    if (jahrCode == JC(z.jahr)) return z.satz;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -327,9 +310,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.SVfreiDV = Betrag(SVFrei3, trenner);
 
   // Insolvency levy of the year, unless the employer is exempt.
-  if (const std::optional<double> satz = InsoUmlageJahressatz(rs.JahrCode)) {
-    rs.InsoUmlageSatz = static_cast<float>(*satz * (1 - rs.InsoUmlageWeg));
-  }
+  InsoUmlageSatzSetzen(rs);
   return std::nullopt;
 }
 

@@ -111,6 +111,8 @@ struct Rechenstand {
   float PVSatz1996{};  // single: care rate of 1996 by month: 1.0 for January to June, 1.7 from July
   float RVSatz1999{};  // single: pension rate of 1999 by month: 20.3 for January to March, 19.5 from April
   float KVSatzMerk{};  // single: last non-zero general health rate, kept while the rate is held at 0
+  // single: extra health rate kept aside while short-term employment holds it at 0
+  float KVZusatzMerk{};
   float
       KVSatzVorjahr{};  // single: health rate of December of the previous year for one-off payments settled under the March clause; 0 = the current rate
   float KVSatzVorjahrMerk{};  // single: KVSatzVorjahr kept while the civil-servant mode holds it at 0

@@ -60,6 +60,7 @@ const Feld kFelder[] = {
     {"PVSatz1996", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.PVSatz1996; }},
     {"RVSatz1999", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.RVSatz1999; }},
     {"KVSatzMerk", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KVSatzMerk; }},
+    {"KVZusatzMerk", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KVZusatzMerk; }},
     {"KVSatzVorjahr", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KVSatzVorjahr; }},
     {"KVSatzVorjahrMerk", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KVSatzVorjahrMerk; }},
     {"RVSatzAn", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.RVSatzAn; }},

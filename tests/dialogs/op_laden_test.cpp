@@ -174,7 +174,7 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       // Insolvency levy U3 from 2009.
       {"U3 2008", 2008, 1, {}, "InsoChk", Was::Sichtbar, "verborgen"},
       {"U3 2009", 2009, 1, {}, "InsoChk", Was::Sichtbar, "sichtbar"},
-      {"U3 Satz", 2009, 1, [](R& rs) { rs.InsoUmlageSatz = 0.15f; }, "InsoChk", Was::Beschriftung, "(InsoU) U3 0,15%"},
+      {"U3 Satz", 2009, 1, [](R& rs) { rs.InsoUmlageWeg = 0; rs.InsoUmlageSatz = 0.15f; }, "InsoChk", Was::Beschriftung, "(InsoU) U3 0,15%"},
       {"U3 erhoben", 2009, 1, [](R& rs) { rs.InsoUmlageWeg = 0; }, "InsoChk", Was::Wert, "1"},
       {"U3 nicht erhoben", 2009, 1, [](R& rs) { rs.InsoUmlageWeg = 1; }, "InsoChk", Was::Wert, "0"},
       // Child benefit as net addition 3: before 2005, child allowances outside the wage tax.
