@@ -343,6 +343,49 @@ TEST(BAVFenster, ModalUeberDemEinstellungsdialog) {
   EXPECT_TRUE(d.h.lohn.topMost());
 }
 
+TEST(BAVFenster, NachDemFensterFolgenDieAufteilungenDesReiters) {
+  // 2016, a commitment after 2004: C = 6200, Int(6200 x 0.04) = 248, E = 150. The window writes
+  // a Pensionsfonds of 300 as tax-free min(300, 248) = 248 with the SV-free box left alone; the
+  // tab's rules then take the extra amount: F = min(300, 248 + 150) = 300, SV-free
+  // min(300, 248) = 248.
+  OpAmHauptfenster d(2016);
+  d.rs.AufstockungJahr = 1800;
+  d.rs.AufstockungMonat = 150;
+  d.rs.ZusageAb2005 = 1;
+  d.rs.BAVNurSteuerfrei = 0;
+  d.rs.BruttoEingabe = pf::Variant(3000.0);
+  d.op.Geladen = 1;  // as after the loading
+  Uebernehmen(d, 3, "300");
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "300");
+  EXPECT_EQ(d.op.SVFrei2.text(), "248");
+}
+
+TEST(BAVFenster, SteuerklasseSechsLehntPensionskasseUndPensionsfondsAb) {
+  for (int16_t fahrzeug = 0; fahrzeug <= 3; ++fahrzeug) {
+    SCOPED_TRACE(fahrzeug);
+    OpAmHauptfenster d(2016);
+    d.rs.LStKlasse = 6;
+    bool geoeffnet = false;
+    Oeffnen(d, fahrzeug, [&geoeffnet](BAV& b) {
+      geoeffnet = true;
+      b.Befehl1(0).Click();
+    });
+    const auto& gezeigt = d.h.dienste.messages.shown;
+    if (fahrzeug >= 2) {
+      EXPECT_FALSE(geoeffnet);
+      ASSERT_EQ(gezeigt.size(), 1u);
+      EXPECT_EQ(gezeigt[0].prompt,
+                "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich "
+                "(kein erstes Dienstverhältnis)!");
+      EXPECT_EQ(gezeigt[0].title, "Berechnung nicht zulässig!");
+      EXPECT_EQ(gezeigt[0].style, pf::msg::kCritical);
+    } else {
+      EXPECT_TRUE(geoeffnet);  // U-Kasse and working-lifetime account stay open to class VI
+      EXPECT_TRUE(gezeigt.empty());
+    }
+  }
+}
+
 TEST(BAVFenster, JedeOeffnungBeginntMitDenEntwurfstexten) {
   OpAmHauptfenster d(2016);
   Oeffnen(d, 1, [](BAV& b) { b.Befehl1(0).Click(); });
