@@ -1103,5 +1103,62 @@ TEST(OpSchliessenTest, OpenAndCloseKeepsCapitalFormingAndPensionInputs) {
   }
 }
 
+// The same with the benefit in kind, the employer items, a direct insurance under either law,
+// a tax-free amount and the net items filled in: they come back as they were.
+TEST(OpSchliessenTest, OpenAndCloseKeepsBenefitDirectInsuranceAndNetInputs) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t neuesRecht;  // DVNeuesRecht
+    float dv;            // DVBeitrag
+  };
+  const Fall faelle[] = {
+      {"2010 altes Recht", 2010, 0, 100},
+      {"2023 neues Recht", 2023, 1, 200},
+      {"2003 ohne DV", 2003, 0, 0},
+  };
+  const char* const felder[] = {
+      "GeldwVorteil(",    "SVBruttoAbwAktiv(",    "SVBruttoAbw(",  "SatzU1(",          "SatzU2(",
+      "SatzBG(",          "DVNeuesRecht(",        "DVVerzicht(",   "DVBeitrag(",       "DVBegrenzen(",
+      "SteuerfreiAllg(",  "SteuerfreiText(",      "NettoBeAbzug(", "NettoAbzugText1(", "NettoAbzugText2(",
+      "NettoAbzugText3(", "KiStPauschalPflicht(", "PauschalStAN("};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(JC(f.jahr), 5);
+    h.lohn.Monatsgeber.SetValue(5);
+    WieNachDemStart(h);
+    core::Rechenstand& rs = h.rs;
+    rs.BruttoEingabe = platform::Currency::FromInt(3000);
+    rs.GeldwVorteil = 250.5f;
+    rs.SVBruttoAbwAktiv = 1;
+    rs.SVBruttoAbw = 2800;
+    rs.SatzU1 = pf::Variant("1,6");
+    rs.SatzU2 = pf::Variant("0,44");
+    rs.SatzBG = pf::Variant("1,3");
+    rs.DVNeuesRecht = f.neuesRecht;
+    rs.DVVerzicht = 1;
+    rs.DVBeitrag = f.dv;
+    rs.DVBegrenzen = 1;
+    rs.SteuerfreiAllg = 44;
+    rs.SteuerfreiText = "Jobticket:";
+    rs.NettoBeAbzug = {-50, 25.5f, 0};
+    rs.NettoAbzugText1 = "Miete:";
+    rs.NettoAbzugText2 = "Zuschuss:";
+    rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
+    rs.KiStPauschalPflicht = 1;
+    rs.PauschalStAN = 1;
+    rs.Geaendert = 0;
+    const std::vector<std::string> vorher = support::Zustand(rs);
+    h.dienste.forms.whileModal = [](pf::Form& fenster) { dynamic_cast<Op&>(fenster).Befehl1_Click(); };
+
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+
+    const std::string unterschiede = support::Zustandsunterschiede(vorher, support::Zustand(rs));
+    for (const char* feld : felder) EXPECT_EQ(unterschiede.find(feld), std::string::npos) << unterschiede;
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs
