@@ -14,6 +14,8 @@
 #include "dialogs/dvanpasser.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/form1.hpp"
+#include "dialogs/form6.hpp"
+#include "dialogs/hinweis.hpp"
 #include "dialogs/op.hpp"
 #include "dialogs/pfand.hpp"
 #include "dialogs/pkw.hpp"
@@ -198,5 +200,24 @@ void BM_DVanpasser(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DVanpasser);
+
+// A window of fixed notes opened as the user sees it (2023): loaded and shown by the renderer.
+template <class Fenster>
+void BM_Notizfenster_oeffnen(benchmark::State& state) {
+  Umgebung u(123);
+  for (auto _ : state) {
+    Fenster fenster(u.lohn);
+    fenster.Load();
+    u.renderer.Show(fenster);
+    benchmark::DoNotOptimize(fenster.visible);
+    state.PauseTiming();
+    u.renderer.Unload(fenster);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Notizfenster_oeffnen<tarvex::dialogs::Hinweis>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Notizfenster_oeffnen<tarvex::dialogs::Form6>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
