@@ -45,6 +45,18 @@ struct Umgebung {
   }
 };
 
+// Shows a loaded window (timed), then unloads it and lets the renderer drop its widgets
+// (untimed), as every opening benchmark ends.
+void Zeigen(Umgebung& u, pf::Form& fenster, benchmark::State& state) {
+  u.renderer.Show(fenster);
+  benchmark::DoNotOptimize(fenster.visible);
+  state.PauseTiming();
+  u.renderer.Unload(fenster);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  state.ResumeTiming();
+}
+
 // The derivation (argument: year code).
 void BM_Einstellungen_ableiten(benchmark::State& state) {
   Umgebung u(static_cast<int16_t>(state.range(0)));
@@ -62,13 +74,7 @@ void BM_Einstellungen_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::Op op(u.lohn);
     op.Load();
-    u.renderer.Show(op);
-    benchmark::DoNotOptimize(op.visible);
-    state.PauseTiming();
-    u.renderer.Unload(op);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, op, state);
   }
 }
 BENCHMARK(BM_Einstellungen_oeffnen)->Unit(benchmark::kMillisecond);
@@ -113,13 +119,7 @@ void BM_Krankenkassen_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::Form1 fenster(u.lohn);
     fenster.Load();
-    u.renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    u.renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, fenster, state);
   }
   std::filesystem::remove_all(ordner);
 }
@@ -136,13 +136,7 @@ void BM_BAV_oeffnen(benchmark::State& state) {
     fenster.Tag = "2";
     fenster.Load();
     fenster.Fahrzeug_einstellen();
-    u.renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    u.renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, fenster, state);
   }
   op.Unload();
 }
@@ -156,13 +150,7 @@ void BM_Pfand_oeffnen(benchmark::State& state) {
   tarvex::dialogs::Op op(u.lohn);
   for (auto _ : state) {
     tarvex::dialogs::Pfand pfand(u.lohn, op);
-    u.renderer.Show(pfand);
-    benchmark::DoNotOptimize(pfand.Label6.caption());
-    state.PauseTiming();
-    u.renderer.Unload(pfand);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, pfand, state);
   }
 }
 BENCHMARK(BM_Pfand_oeffnen)->Unit(benchmark::kMillisecond);
@@ -174,13 +162,7 @@ void BM_Pkw_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::pkw fenster(u.lohn);
     fenster.Load();
-    u.renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    u.renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, fenster, state);
   }
 }
 BENCHMARK(BM_Pkw_oeffnen)->Unit(benchmark::kMillisecond);
@@ -208,13 +190,7 @@ void BM_Notizfenster_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     Fenster fenster(u.lohn);
     fenster.Load();
-    u.renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    u.renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    Zeigen(u, fenster, state);
   }
 }
 BENCHMARK(BM_Notizfenster_oeffnen<tarvex::dialogs::Hinweis>)->Unit(benchmark::kMillisecond);
