@@ -204,9 +204,7 @@ void gering::Form_Load() {
 
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips) {
-    borderStyle = pf::BorderStyle::Sizable;
-    SetAutoScale(true);
-    Resize(width - scaleWidth + scaleWidth * 3 / 2, height - scaleHeight + scaleHeight * 3 / 2);
+    mainwindow::Anderthalbfach(*this);
   }
   mainwindow::Fenster_zentrieren(*this, bildschirm);
 }

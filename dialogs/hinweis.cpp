@@ -51,9 +51,7 @@ void Hinweis::Form_Load() {
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   const int gross = height - scaleHeight + scaleHeight * 3 / 2;
   if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips && gross < bildschirm.heightTwips) {
-    borderStyle = pf::BorderStyle::Sizable;
-    SetAutoScale(true);
-    Resize(width - scaleWidth + scaleWidth * 3 / 2, gross);
+    mainwindow::Anderthalbfach(*this);
   }
   mainwindow::Fenster_zentrieren(*this, bildschirm);
 }

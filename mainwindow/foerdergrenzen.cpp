@@ -68,9 +68,7 @@ void Form9::Form_Load() {
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   // The enlargement follows the main window's only when it still fits on the screen.
   if (height * 3 / 2 <= bildschirm.heightTwips && lohn_.mnuFenstergross.checked) {
-    borderStyle = pf::BorderStyle::Sizable;
-    SetAutoScale(true);
-    Resize(width - scaleWidth + scaleWidth * 3 / 2, height - scaleHeight + scaleHeight * 3 / 2);
+    Anderthalbfach(*this);
   }
   Fenster_zentrieren(*this, bildschirm);
 }
