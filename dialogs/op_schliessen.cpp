@@ -10,10 +10,10 @@
 
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
+#include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
-#include "dialogs/insolvenzumlage.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -310,7 +310,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.SVfreiDV = Betrag(SVFrei3, trenner);
 
   // Insolvency levy of the year, unless the employer is exempt.
-  InsoUmlageSatzSetzen(rs);
+  core::InsoUmlageSatzSetzen(rs);
   return std::nullopt;
 }
 

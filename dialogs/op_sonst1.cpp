@@ -4,9 +4,9 @@
 // levy and the deviating-gross switch act on the calculation state at once; the amounts and
 // rates typed here wait for the close.
 
+#include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
-#include "dialogs/insolvenzumlage.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -81,7 +81,7 @@ void Op::Kurzfrist_Click() {
 void Op::InsoChk_Click() {
   Rechenstand& rs = lohn_.rs;
   rs.InsoUmlageWeg = InsoChk.value() != 0 ? 0 : 1;
-  InsoUmlageSatzSetzen(rs);
+  core::InsoUmlageSatzSetzen(rs);
   InsoChk.SetCaption("(InsoU) U3 " + Zahltext(rs.InsoUmlageSatz, rs.separators) + "%");
 }
 

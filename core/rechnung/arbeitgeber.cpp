@@ -5,6 +5,7 @@
 
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -41,48 +42,6 @@ struct Kennungen {
   int16_t RVFrei = 0, RVPflicht = 0;
   int16_t AVFrei = 0, AVPflicht = 0;
 };
-
-// The insolvency levy rate of the calculation year, percent.
-double InsolvenzJahressatz(int16_t jahr) {
-  if (jahr <= 108) return 0;
-  switch (jahr) {
-    case 109:
-      return 0.1;
-    case 110:
-      return 0.41;
-    case 111:
-      return 0;
-    case 112:
-      return 0.04;
-    case 113:
-    case 114:
-    case 115:
-      return 0.15;
-    case 116:
-      return 0.12;
-    case 117:
-      return 0.09;
-    case 118:
-    case 119:
-    case 120:
-      return 0.06;
-    case 121:
-      return 0.12;
-    case 122:
-      return 0.09;
-    default:
-      return 0.06;  // 2023 and any later year
-  }
-}
-
-void InsoUmlageSatzSetzen(Rechenstand& rs) {
-  const double satz = InsolvenzJahressatz(rs.JahrCode);
-  if (satz == 0) {
-    rs.InsoUmlageSatz = 0;
-    return;
-  }
-  rs.InsoUmlageSatz = static_cast<float>(Mul(static_cast<int16_t>(1 - rs.InsoUmlageWeg), satz));
-}
 
 Kennungen KennungenSetzen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;

@@ -12,6 +12,7 @@
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -206,51 +207,6 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
   } else {
     lohn.PflegeKinderCmb.SetVisible(true);
   }
-}
-
-// Employer's insolvency levy of the year, percent.
-void InsolvenzumlageSetzen(Rechenstand& rs) {
-  double satz = 0;
-  switch (rs.JahrCode) {
-    case 109:
-      satz = 0.1;
-      break;
-    case 110:
-      satz = 0.41;
-      break;
-    case 112:
-      satz = 0.04;
-      break;
-    case 113:
-    case 114:
-    case 115:
-      satz = 0.15;
-      break;
-    case 116:
-      satz = 0.12;
-      break;
-    case 117:
-      satz = 0.09;
-      break;
-    case 118:
-    case 119:
-    case 120:
-      satz = 0.06;
-      break;
-    case 121:
-      satz = 0.12;
-      break;
-    case 122:
-      satz = 0.09;
-      break;
-    case 123:
-      satz = 0.06;
-      break;
-    default:  // no levy before 2009 and in 2011
-      rs.InsoUmlageSatz = 0;
-      return;
-  }
-  rs.InsoUmlageSatz = static_cast<float>(Mul(satz, static_cast<int16_t>(1 - rs.InsoUmlageWeg)));
 }
 
 // The care adjustment of 2023 itself: by the children step from July, 0.35 before.
@@ -556,7 +512,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Dezember2015Hinweis(k);
   PflegeZuschlagNachJahr(k);
   rs.KVSonderbeitragBis2014 = rs.JahrCode < 115 ? 1 : 0;
-  InsolvenzumlageSetzen(rs);
+  InsoUmlageSatzSetzen(rs);
   PflegeZuschlag2023Setzen(k);
   BAVSchrittIn2005(rs, alterJahrCode);
   BAVWarnung(k);

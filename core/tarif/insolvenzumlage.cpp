@@ -1,15 +1,12 @@
-#include "dialogs/insolvenzumlage.hpp"
+#include "core/tarif/insolvenzumlage.hpp"
 
 #include "core/tarif/kalender.hpp"
 
-namespace tarvex::dialogs {
+namespace tarvex::core {
 
 namespace {
 
-using core::JC;
-
-// The employer's insolvency levy in percent, by calendar year; none before 2009, and the
-// rate of 2023 for every later year.
+// The rate in percent from each year on.
 constexpr struct {
   int jahr;
   double satz;
@@ -18,8 +15,9 @@ constexpr struct {
     {2017, 0.09}, {2018, 0.06}, {2019, 0.06}, {2020, 0.06}, {2021, 0.12}, {2022, 0.09}, {2023, 0.06},
 };
 
+}  // namespace
+
 double InsoUmlageJahressatz(int16_t jahrCode) {
-  if (jahrCode < JC(kInsoUmlage[0].jahr)) return 0;
   double satz = 0;
   for (const auto& z : kInsoUmlage) {
     if (jahrCode >= JC(z.jahr)) satz = z.satz;
@@ -27,10 +25,9 @@ double InsoUmlageJahressatz(int16_t jahrCode) {
   return satz;
 }
 
-}  // namespace
-
-void InsoUmlageSatzSetzen(core::Rechenstand& rs) {
-  rs.InsoUmlageSatz = static_cast<float>(InsoUmlageJahressatz(rs.JahrCode) * (1 - rs.InsoUmlageWeg));
+void InsoUmlageSatzSetzen(Rechenstand& rs) {
+  const double satz = InsoUmlageJahressatz(rs.JahrCode);
+  rs.InsoUmlageSatz = satz == 0 ? 0.0f : static_cast<float>(satz * (1 - rs.InsoUmlageWeg));
 }
 
-}  // namespace tarvex::dialogs
+}  // namespace tarvex::core
