@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/tarif/beitraege.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/op.hpp"
@@ -113,8 +112,7 @@ void Op::FreiKrank_Click(int16_t Index) {
   immerDa.SetVisible(true);
   PrivKVchk.SetVisible(true);
   Zeigen(GesamtPKPV, GesamtPVtxt, PrivKVchk.value() == 1);
-  const core::JahrSetzenErgebnis jahr = core::Berechnungsjahrsetzen(rs, rs.JahrCode);
-  if (jahr.pflegeLabelFarbe) lohn_.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+  core::JahrParameterSetzen(rs, lohn_);
   // Start values of the individual scheme replace the computed amounts, pair by pair.
   const platform::Separators& trenner = rs.separators;
   if (Unbesetzt(rs.VorgabeFreiBeitrag, trenner) && Unbesetzt(rs.VorgabeErstatt, trenner)) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/op.hpp"
@@ -389,8 +388,7 @@ void Op::Form_Load() {
 
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
-  const core::JahrSetzenErgebnis jahrWerte = core::Berechnungsjahrsetzen(rs, rs.JahrCode);
-  if (jahrWerte.pflegeLabelFarbe) lohn_.Bezeichnung21.SetForeColour(*jahrWerte.pflegeLabelFarbe);
+  core::JahrParameterSetzen(rs, lohn_);
   rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
   MiniKir.SetText(Wert(rs.KiStMindest, rs));
   MiniBeKir.SetText(Wert(rs.KiStMindestBetrag, rs));

@@ -7,7 +7,6 @@
 #include "core/rechnung/monatswahl.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/gering.hpp"
@@ -34,12 +33,6 @@ constexpr int kWestLaender = 11;
 constexpr int16_t kMecklenburgVorpommern = 2, kSachsen = 3, kSachsenAnhalt = 4, kThueringen = 5;  // East list
 constexpr int16_t kNiedersachsen = 6;                                                             // West list
 constexpr int16_t kBremen = 3, kSaarland = 9;  // West list: the states with an employee chamber
-
-// The year's parameters, with the care label's colour the year setter asks for.
-void JahrParameterSetzen(mainwindow::Lohn& lohn) {
-  const core::JahrSetzenErgebnis jahr = core::Berechnungsjahrsetzen(lohn.rs, lohn.rs.JahrCode);
-  if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
-}
 
 // What choosing a state presets on the church-tax and levy tabs.
 struct Landesvorgaben {
@@ -173,7 +166,7 @@ void Op::Kombi1_Click() {
   Feiertagskompensation.SetValue(sachsen ? 0 : 1);
   rs.FeiertagKomp = sachsen ? 2 : 1;
 
-  JahrParameterSetzen(lohn_);
+  core::JahrParameterSetzen(lohn_.rs, lohn_);
   SVAnzeige_auffrischen();
   Erstattung_rechnen(rs.SVAutoModus);
 
@@ -205,7 +198,7 @@ void Op::NeueLaender_Click() {
   Bundeslaender_fuellen();
   if (Kombi1.listIndex() != rs.LandIndex) Kombi1.SetListIndex(rs.LandIndex);
   Kombi1_Click();
-  JahrParameterSetzen(lohn_);
+  core::JahrParameterSetzen(lohn_.rs, lohn_);
   SVAnzeige_auffrischen();
 }
 
@@ -213,7 +206,7 @@ void Op::Knappsch_Click() {
   Rechenstand& rs = lohn_.rs;
   const bool knappschaft = Knappsch.value() == 1;
   rs.KnappschaftVersichert = knappschaft ? 1 : 0;
-  JahrParameterSetzen(lohn_);
+  core::JahrParameterSetzen(lohn_.rs, lohn_);
   Knappsch.SetForeColour(knappschaft ? kRot : kSchwarz);
   // The miners' scheme shows the pension rate with the employer's extra rate in its place.
   SatzReKna.SetVisible(knappschaft);

@@ -10,7 +10,6 @@
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
@@ -41,12 +40,6 @@ constexpr int16_t kGewaehlt = -1;
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
 
 using core::KrankenSatzNachGesetz;
-
-// The year's parameters and rates, with the care label's colour the year setter asks for.
-void JahrParameterSetzen(core::Rechenstand& rs, core::LohnBasis& lohn) {
-  const core::JahrSetzenErgebnis jahr = core::Berechnungsjahrsetzen(rs, rs.JahrCode);
-  if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
-}
 
 // The health-rate scroll bar's value for a rate: rate x 10, rounded.
 int16_t ReglerwertZuSatz(float satz) { return platform::ToInt16(static_cast<double>(Mul(satz, int16_t{10}))); }
@@ -181,7 +174,7 @@ void Lohn::VorPausch_Click(int16_t /*Index*/) {
 }
 
 void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
-  JahrParameterSetzen(rs, *this);
+  core::JahrParameterSetzen(rs, *this);
   if (rs.BeitrSatzPV > 0) rs.PVSatzJahr = rs.BeitrSatzPV;
   if (rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
 
@@ -217,7 +210,7 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.RVSatzAn = an;
     rs.KnappSatzAn = an;
     rs.PVSatzAn = 1.0f;
-    JahrParameterSetzen(rs, *this);
+    core::JahrParameterSetzen(rs, *this);
     rs.BeitrSatzPV =
         rs.JahrCode == 96 ? rs.PVSatz1996 : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
     rs.BeitrSatzKV = rs.JahrCode < 109 ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);

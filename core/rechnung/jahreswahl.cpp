@@ -339,8 +339,7 @@ void PanelsNeuBeschriften(Rechenkontext& k) {
 
 void JahrSetzen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  const JahrSetzenErgebnis ergebnis = Berechnungsjahrsetzen(rs, rs.JahrCode);
-  if (ergebnis.pflegeLabelFarbe) k.lohn.Bezeichnung21.SetForeColour(*ergebnis.pflegeLabelFarbe);
+  JahrParameterSetzen(rs, k.lohn);
   if (rs.SVPflicht == 0) {
     rs.BeitrSatzRV = 0;
     rs.BeitrSatzAV = 0;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 
 namespace tarvex::core {
@@ -155,6 +156,11 @@ std::vector<pf::Control*> LohnBasis::Steuerelemente() {
 std::vector<const pf::Control*> LohnBasis::Steuerelemente() const {
   const std::vector<pf::Control*> liste = const_cast<LohnBasis*>(this)->Steuerelemente();
   return {liste.begin(), liste.end()};
+}
+
+void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
+  const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
+  if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
 }
 
 }  // namespace tarvex::core

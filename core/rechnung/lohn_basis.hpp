@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/rechenstand.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
@@ -216,5 +217,9 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
   pf::TextBox DDE{"DDE"};
   pf::TextBox DDEStK{"DDEStK"};
 };
+
+// Sets the parameters of the calculation year (the year setter) and gives the main window's
+// care label the colour the setter asks for.
+void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn);
 
 }  // namespace tarvex::core

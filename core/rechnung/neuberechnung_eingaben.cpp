@@ -42,8 +42,7 @@ void PflegeflagUndJahr(Rechenkontext& k) {
   // From July 2023 the care adjustment applies to every employee, parents included.
   rs.PVZuschlagPflicht = AbMonat(rs, 2023, 7) ? int16_t{1} : rs.PVKinderlosZuschlag;
   SVTabellenfuellen(rs);
-  const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
-  if (jahr.pflegeLabelFarbe) k.lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+  JahrParameterSetzen(rs, k.lohn);
 }
 
 void SondertabelleOderZusatzsatz(Rechenkontext& k) {
