@@ -30,10 +30,6 @@ constexpr const char* kAbschnitt = "Krankenkassenbeiträge";
 // Each value is read through a buffer of 40 characters, so it keeps at most 39.
 constexpr int kPuffer = 40;
 
-// The highest extra rate the main window's extra-rate box accepts, in per cent; a higher
-// one is left to the box to refuse, so that nothing else changes.
-constexpr double kZusatzbeitragMax = 3.0;
-
 int Zeile(int i) { return kZeilenAnfang + i * kZeilenAbstand; }
 
 }  // namespace
@@ -133,7 +129,7 @@ void Form1::Uebernehmen(const std::string& satz) {
   const float x = pf::ToSingle(*zahl);
   if (!(x > 0.0f)) return;
   const std::string satzText = pf::PlainNumberText(pf::Variant(x), rs.separators);
-  if (pf::ToDouble(*zahl) > kZusatzbeitragMax) {
+  if (pf::ToDouble(*zahl) > mainwindow::kZusatzbeitragMax) {
     // The box refuses it with its own message and keeps its last rate: nothing changes.
     lohn_.KVPLUSCmb.SetText(satzText);
     return;

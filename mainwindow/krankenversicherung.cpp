@@ -19,9 +19,6 @@ namespace {
 
 namespace msg = platform::msg;
 
-// The highest extra rate the insurers may charge, in per cent.
-constexpr double kZusatzbeitragMax = 3.0;
-
 constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
 
 // The employee draws a statutory old-age pension: the reduced general rate applies from 2009.

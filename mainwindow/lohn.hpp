@@ -22,6 +22,10 @@
 
 namespace tarvex::mainwindow {
 
+// The highest extra health rate an insurer may charge, in per cent: the extra-rate box refuses
+// more.
+inline constexpr double kZusatzbeitragMax = 3.0;
+
 namespace pf = tarvex::platform;
 
 // The main window: the computation's part (core::LohnBasis) with every remaining control,
