@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "mainwindow/dateidienst.hpp"
 #include "mainwindow/einstellungstexte.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -83,12 +85,18 @@ class Fensterregister {
   // are those of an empty record.
   Einstellungstexte Ableiten(Lohn& lohn) const;
 
+  // `dienst` serves the start settings and the profile files from now on.
+  void DateidienstAnmelden(std::shared_ptr<Dateidienst> dienst) { dateien_ = std::move(dienst); }
+  // The storage layer, or nullptr while none is registered.
+  Dateidienst* Dateien() const { return dateien_.get(); }
+
   // The registry without any window: every command shows its notice.
   static const Fensterregister& Leer();
 
  private:
   std::map<Aufruf, Fensterbefehl> befehle_;
   Einstellungsableitung ableitung_;
+  std::shared_ptr<Dateidienst> dateien_;
 };
 
 // The windows of the main window's own folder: the about, FAQ and update order windows.

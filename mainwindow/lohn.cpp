@@ -26,6 +26,10 @@ Lohn::Lohn(core::Rechenstand& rs_, const pf::Services& dienste_, const Fensterre
   HinweiseVerbinden();
   AnzeigeVerbinden();
   keyPreview = true;
+  // Closing by the close box asks about unsaved changes first.
+  onQueryUnload = [this](int16_t& cancel, int16_t mode) {
+    if (Dateidienst* dateien = fenster_.Dateien(); dateien && dateien->Form_QueryUnload(*this, mode)) cancel = -1;
+  };
 }
 
 Lohn::~Lohn() = default;
@@ -59,6 +63,8 @@ void Lohn::Aufrufen(Aufruf aufruf, int16_t index, const std::string& caption) {
 }
 
 Einstellungstexte Lohn::Einstellungen_ableiten() { return fenster_.Ableiten(*this); }
+
+Dateidienst* Lohn::Dateien() const { return fenster_.Dateien(); }
 
 // The settings dialog belongs to a later layer: it opens through the same door as the
 // toolbar's settings buttons.

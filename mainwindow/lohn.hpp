@@ -50,6 +50,9 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // registry: the year's parameters, ceilings and state rules derived into the state, and
   // the texts other windows read of the dialog (an empty record while nobody derives).
   Einstellungstexte Einstellungen_ableiten();
+  // The storage layer through the registry (start settings, start values, profile files),
+  // or nullptr while none is registered.
+  Dateidienst* Dateien() const;
 
   // ---- Bands and containers -------------------------------------------------------------
   pf::PictureBox picToolbar{"picToolbar"};  // the toolbar, aligned to the top
@@ -204,6 +207,9 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The five profiles used last, elements 1 to 5 (1 the most recent; "" a free place),
   // shown as mnuDat(12) to mnuDat(16) and kept in section Dateien of the start settings.
   std::array<std::string, 6> LetzteDateien{};
+  // The employer levies U1, U2 and the accident-insurance rate as the start settings hold
+  // them (texts), for every new profile.
+  pf::Variant StartSatzU1, StartSatzU2, StartSatzBG;
 
   // ---- Toolbar and keys -----------------------------------------------------------------
   // Click of toolbar button Index with its new value: pressed runs the action; whatever

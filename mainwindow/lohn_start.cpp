@@ -298,7 +298,9 @@ void Lohn::Form_Load() {
 
   // A profile named on the command line. Profile files come with a later edition; until
   // then the start says so and goes on with the new profile.
-  if (!Kommandozeile.empty()) {
+  if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) {
+    dateien->Startdatei_laden(*this);
+  } else if (!Kommandozeile.empty()) {
     rs.StartDatei = Kommandozeile;
     dienste.messages.MsgBox("Die Einkommens-Datei \"" + rs.StartDatei +
                                 "\" kann in dieser Ausgabe noch nicht geöffnet werden. Es wird ein neues "

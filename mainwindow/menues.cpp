@@ -205,6 +205,13 @@ void Lohn::Steuerklassenwahl_DblClick() { mnuAnfSteu_Click(); }
 // ---- "&Datei" -----------------------------------------------------------------------------
 
 void Lohn::mnuDat_Click(int16_t Index) {
+  // Printing and the printer choice belong to the report layer; the rest to the storage layer.
+  if (Index != 5 && Index != 6) {
+    if (Dateidienst* dateien = Dateien()) {
+      dateien->mnuDat_Click(*this, Index);
+      return;
+    }
+  }
   switch (Index) {
     case 0:
       // A new profile: selecting its year button must not warn.

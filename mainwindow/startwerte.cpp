@@ -49,6 +49,10 @@ std::optional<int16_t> StartGanzzahl(const core::Rechenstand& rs, size_t index) 
 }  // namespace
 
 void Lohn::Startwerte_setzen() {
+  if (Dateidienst* dateien = Dateien()) {
+    dateien->Startwerte_setzen(*this);
+    return;
+  }
   const platform::DateTime jetzt = dienste.clock.Now();
   const platform::Separators trenner = rs.separators;
   // No year-change warnings while a new profile is set up.

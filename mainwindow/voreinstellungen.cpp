@@ -34,6 +34,10 @@ std::string ErsteZeichen(const std::string& text, size_t n) {
 }  // namespace
 
 void Lohn::Voreinstellungen_laden() {
+  if (Dateidienst* dateien = Dateien()) {
+    dateien->Voreinstellungen_laden(*this);
+    return;
+  }
   rs.Geaendert = 0;
   rs.MiniJobSteuerArt = 0;
   rs.MiniJobSVArt = 0;

@@ -189,6 +189,7 @@ struct Rechenstand {
   // variant: start values of the individual scheme from the start settings (texts): the health contribution, the
   // employer's refund of it, the care contribution and the refund of it; empty, "0" or no number when unset, which
   // leaves the computed amounts in place
+  Variant VorgabeKVSatz{};  // text: the general health rate of a new profile ([folgender Zeitraum] KVB)
   Variant VorgabeFreiBeitrag{};
   Variant VorgabeErstatt{};
   Variant VorgabeFreiPflege{};
@@ -366,10 +367,16 @@ struct Rechenstand {
   // Program, file and display
   std::string
       ProfilName{};  // text: file name of the current income profile as shown in the window title; "Neue Datei" for a new profile
+  std::string ProfilPfad{};    // text: full path of the current profile file; empty for a new profile
   std::string ProfilFilter{};  // text: file-dialog filter for profiles (the text is given below the table)
   // text: window-title prefix (edition prefix, product name and a blank); the main window's caption is TitelVorsatz,
   // the four-digit calculation year, " [", ProfilName and "]"
   std::string TitelVorsatz{};
+  int16_t SpeichernAbbruch{};  // int16: 1 when the last save prompt was cancelled
+  // variant and text: the gross (item 1) and the month label (item 54) of the profile file last read
+  Variant GelesenesBrutto{};
+  std::string ProfilMonatText{};
+  int16_t FeldtrennerWahl{};  // int16: the export's field separator: 0 semicolon, 1 comma, 2 tab (start setting)
   int16_t
       Geaendert{};  // int16: 1 = the profile has unsaved changes (set by almost every input handler), 0 after new, open and save
   std::string

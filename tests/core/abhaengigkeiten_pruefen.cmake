@@ -1,4 +1,5 @@
 # Dependencies point downwards: nothing below the main window includes one of its headers,
+# the storage windows include neither the settings dialog nor the renderer,
 # the tariff library includes only itself and the number rules, and the file formats only
 # what a program without the main window links; no program or library includes a test
 # helper. Run with -DQUELLE=<source folder>.
@@ -42,10 +43,14 @@ includes_pruefen(core/tarif ERLAUBT core/tarif/ platform/numeric/)
 list(APPEND alle ${verstoesse})
 includes_pruefen(storage/formate ERLAUBT storage/formate/ core/tarif/ platform/ini/ platform/numeric/ platform/services/)
 list(APPEND alle ${verstoesse})
-foreach(ordner core platform storage)
+foreach(ordner core platform storage/formate)
   includes_pruefen(${ordner} VERBOTEN mainwindow/)
   list(APPEND alle ${verstoesse})
 endforeach()
+# The storage layer's windows stand beside the settings dialog: they reach it only through
+# the main window's registry.
+includes_pruefen(storage VERBOTEN dialogs/ platform/qt/)
+list(APPEND alle ${verstoesse})
 # The test doubles and fixtures stay out of every program and library.
 foreach(ordner core platform storage mainwindow tools)
   includes_pruefen(${ordner} VERBOTEN tests/)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mainwindow/lohn.hpp"
+#include "storage/formate/profil.hpp"
+
+namespace tarvex::storage {
+
+// The profile items of the current state and main window, as the writer writes them.
+ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn);
+
+// Applies a checked profile to the state and the main window after the start values were
+// set: the notices of an older layout, every item into its member or control, the derived
+// settings, one recomputation; `ProfilLaedt` and `Geaendert` 0 at the end. Path, name,
+// caption and recent list are the caller's.
+void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung);
+
+// The message for a refused profile file (damaged, or in no layout the program reads).
+void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung);
+
+}  // namespace tarvex::storage
