@@ -62,4 +62,15 @@ std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, con
   return Run(true, title, filter, folder, extension);
 }
 
+std::optional<std::string> QtFileDialogs::ChooseFolder(const std::string& title, const std::string& folder) {
+  QString chosen;
+  {
+    const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
+    chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), ToQString(title), ToQString(folder),
+                                               QFileDialog::ShowDirsOnly);
+  }
+  if (chosen.isEmpty()) return std::nullopt;
+  return ToStd(chosen);
+}
+
 }  // namespace tarvex::platform::qt

@@ -15,13 +15,14 @@ namespace tarvex::platform::qt {
 QString ConvertFilter(const std::string& filter);
 
 // Open and save dialogs; the save dialog asks before overwriting and appends the default
-// extension to a name typed without one.
+// extension to a name typed without one. The folder chooser shows folders only.
 class QtFileDialogs : public FileDialogService {
  public:
   std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
                                       const std::string& folder) override;
   std::optional<std::string> SaveFile(const std::string& title, const std::string& filter, const std::string& folder,
                                       const std::string& extension) override;
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
 };
 
 }  // namespace tarvex::platform::qt

@@ -17,7 +17,8 @@ namespace tarvex::platform {
 
 // File dialogs. `filter` is in the runtime's form "Einkommen-Dateien (*.ein)|*.ein|";
 // the answer is the chosen path, or nothing when cancelled. `folder` may end in a file
-// name, which the dialog then preselects in that folder.
+// name, which the dialog then preselects in that folder. The folder chooser starts in
+// `folder` and answers the chosen folder's full path.
 class FileDialogService {
  public:
   virtual ~FileDialogService() = default;
@@ -25,6 +26,7 @@ class FileDialogService {
                                               const std::string& folder) = 0;
   virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                               const std::string& folder, const std::string& extension) = 0;
+  virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
 };
 
 // The clipboard: text, PNG and SVG images.

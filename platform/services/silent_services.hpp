@@ -44,7 +44,7 @@ class SilentInputs : public InputService {
   }
 };
 
-// A file dialog is cancelled.
+// A file dialog or the folder chooser is cancelled.
 class SilentFileDialogs : public FileDialogService {
  public:
   std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
@@ -54,6 +54,7 @@ class SilentFileDialogs : public FileDialogService {
                                       const std::string&) override {
     return std::nullopt;
   }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
 // A clipboard of the run's own: what is put there stays in memory and never reaches the

@@ -26,6 +26,7 @@ TEST(SilentServicesTest, AskNobodyAndKeepTheMessages) {
   EXPECT_FALSE(answer.cancelled);
   EXPECT_EQ(s.files.OpenFile("Öffnen", "*.ein", "/tmp"), std::nullopt);
   EXPECT_EQ(s.files.SaveFile("Speichern", "*.ein", "/tmp", "ein"), std::nullopt);
+  EXPECT_EQ(s.files.ChooseFolder("Ordner für Daten wählen", "/tmp"), std::nullopt);
 
   s.clipboard.SetText("3.000,00  €");
   EXPECT_EQ(s.clipboard.Text(), "3.000,00  €");

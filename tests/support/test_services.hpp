@@ -22,13 +22,14 @@ namespace tarvex::platform {
 // Test doubles of the desktop services: each records what was asked of it and answers from
 // a script or a fixed setting, so a test can drive start-up and windows without a desktop.
 
-// File dialogs: every dialog asked for is recorded; the answers are taken in order, and an
-// empty script answers Cancel.
+// File dialogs and the folder chooser: every dialog asked for is recorded; the answers are
+// taken in order, and an empty script answers Cancel.
 class ScriptedFileDialogs : public FileDialogService {
  public:
   struct Asked {
     bool save;
     std::string title, filter, folder, extension;
+    bool chooseFolder = false;
   };
   std::vector<Asked> asked;
   std::deque<std::optional<std::string>> answers;
@@ -41,6 +42,10 @@ class ScriptedFileDialogs : public FileDialogService {
   std::optional<std::string> SaveFile(const std::string& title, const std::string& filter, const std::string& folder,
                                       const std::string& extension) override {
     asked.push_back({true, title, filter, folder, extension});
+    return Next();
+  }
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override {
+    asked.push_back({false, title, {}, folder, {}, true});
     return Next();
   }
 

@@ -49,6 +49,21 @@ TEST(TestServicesTest, FileDialogsAnswerInOrderThenCancel) {
   EXPECT_EQ(files.asked[1].extension, "ein");
 }
 
+TEST(TestServicesTest, FolderChooserSharesTheScriptAndIsMarked) {
+  ScriptedFileDialogs files;
+  files.answers = {"/srv/lohn/Daten", std::nullopt, "/tmp/a.ein"};
+  EXPECT_EQ(files.ChooseFolder("Ordner für Daten wählen", "/srv"), "/srv/lohn/Daten");
+  EXPECT_EQ(files.ChooseFolder("Ordner für Autos wählen", ""), std::nullopt);
+  EXPECT_EQ(files.OpenFile("Öffnen", "Einkommen-Dateien (*.ein)|*.ein|", "/tmp"), "/tmp/a.ein");
+  ASSERT_EQ(files.asked.size(), 3u);
+  EXPECT_TRUE(files.asked[0].chooseFolder);
+  EXPECT_FALSE(files.asked[0].save);
+  EXPECT_EQ(files.asked[0].title, "Ordner für Daten wählen");
+  EXPECT_EQ(files.asked[0].folder, "/srv");
+  EXPECT_TRUE(files.asked[1].chooseFolder);
+  EXPECT_FALSE(files.asked[2].chooseFolder);
+}
+
 TEST(TestServicesTest, ClipboardAndShellRecord) {
   RecordingClipboard clipboard;
   clipboard.SetText("Netto");
