@@ -41,6 +41,8 @@ std::string Aufruftitel(Aufruf aufruf, int16_t index) {
       return "Einstellungen";
     case Aufruf::mnuDat_Click:
       switch (index) {
+        case 0:
+          return "Neu";
         case 1:
           return "Öffnen";
         case 2:
@@ -53,6 +55,8 @@ std::string Aufruftitel(Aufruf aufruf, int16_t index) {
           return "Drucker wählen";
         case 8:
           return "Export";
+        case 10:
+          return "Beenden";
         default:
           return index >= 12 && index <= 16 ? "Gemerkte Datei öffnen" : "Datei";
       }

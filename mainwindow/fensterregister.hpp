@@ -21,8 +21,8 @@ class Lohn;
 enum class Aufruf : int16_t {
   Op_zeigen,          // settings dialog Op; index the tab 0..6, or -1 with an empty caption
                       // to keep the tab and caption its load sets; the caller recomputes
-  mnuDat_Click,       // file menu entry index: 1 open, 2 save, 3 save under, 5 print,
-                      // 6 printer choice, 8 export, 12..16 a recent file
+  mnuDat_Click,       // file menu entry index: 0 new, 1 open, 2 save, 3 save under, 5 print,
+                      // 6 printer choice, 8 export, 10 exit, 12..16 a recent file
   paar,               // couples' tax-class window
   Form4,              // hourly wage calculator
   Form2,              // about window

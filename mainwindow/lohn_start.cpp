@@ -141,7 +141,7 @@ void Lohn::Form_Load() {
   mnuuhr.SetCaption(mnuuhr.caption + "\tStrg+H");
 
   Bezeichnung23.SetCaption(dienste.locale.ShortDate(jetzt));
-  rs.ProfilFilter = "Einkommen-Dateien (*.ein)|*.ein|";
+  rs.ProfilFilter = "Einkommen-Dateien (*.ein;*.EIN)|*.ein;*.EIN|";
   mnuDat(2).SetEnabled(false);
 
   Fenster_zentrieren(*this, dienste.screen);
@@ -296,17 +296,8 @@ void Lohn::Form_Load() {
     mnuFenstergross_Click();
   }
 
-  // A profile named on the command line. Profile files come with a later edition; until
-  // then the start says so and goes on with the new profile.
-  if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) {
-    dateien->Startdatei_laden(*this);
-  } else if (!Kommandozeile.empty()) {
-    rs.StartDatei = Kommandozeile;
-    dienste.messages.MsgBox("Die Einkommens-Datei \"" + rs.StartDatei +
-                                "\" kann in dieser Ausgabe noch nicht geöffnet werden. Es wird ein neues "
-                                "Einkommens-Profil angelegt.",
-                            msg::kInformation, "Hinweis!");
-  }
+  // A profile named on the command line.
+  if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) dateien->Startdatei_laden(*this);
   rs.Geaendert = 0;
 
   core::SVTabellenfuellen(rs);

@@ -212,22 +212,7 @@ void Lohn::mnuDat_Click(int16_t Index) {
       return;
     }
   }
-  switch (Index) {
-    case 0:
-      // A new profile: selecting its year button must not warn.
-      ProfilLaedt = 1;
-      Startwerte_setzen();
-      ProfilLaedt = 0;
-      core::Neuberechnung(k_);
-      rs.Geaendert = 0;
-      break;
-    case 10:
-      dienste.forms.Unload(*this);
-      break;  // ends the program
-    default:
-      Aufrufen(Aufruf::mnuDat_Click, Index);
-      break;
-  }
+  Aufrufen(Aufruf::mnuDat_Click, Index);
 }
 
 // ---- "&Einstellungen" ---------------------------------------------------------------------

@@ -29,12 +29,14 @@ TEST(Fensterregister, JedesFehlendeFensterMeldetSichMitSeinemNamen) {
     const char* titel;
   };
   const Fall faelle[] = {
+      {Aufruf::mnuDat_Click, 0, "Neu"},
       {Aufruf::mnuDat_Click, 1, "Öffnen"},
       {Aufruf::mnuDat_Click, 2, "Speichern"},
       {Aufruf::mnuDat_Click, 3, "Speichern unter"},
       {Aufruf::mnuDat_Click, 5, "Drucken"},
       {Aufruf::mnuDat_Click, 6, "Drucker wählen"},
       {Aufruf::mnuDat_Click, 8, "Export"},
+      {Aufruf::mnuDat_Click, 10, "Beenden"},
       {Aufruf::mnuDat_Click, 14, "Gemerkte Datei öffnen"},
       {Aufruf::paar, 0, "Steuerklassenwahl"},
       {Aufruf::Form4, 0, "Stundenlohnrechner"},

@@ -242,6 +242,7 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
     const char* erwartet;
   };
   const Fall faelle[] = {
+      {"Ctrl+N", "Aufrufen(mnuDat_Click, 0)"},
       {"Ctrl+O", "Aufrufen(mnuDat_Click, 1)"},
       {"Ctrl+S", "Aufrufen(mnuDat_Click, 2)"},
       {"Ctrl+U", "Aufrufen(mnuDat_Click, 3)"},
@@ -322,15 +323,6 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
     m->Click();
     EXPECT_EQ(p.Gelesen(), f.erwartet);
   }
-}
-
-TEST(Menues, NeuMitStrgN) {
-  Hauptfenster h;
-  h.rs.ProfilName = "muster.ein";
-  h.rs.Geaendert = 1;
-  h.MitKuerzel("Ctrl+N")->Click();
-  EXPECT_EQ(h.rs.ProfilName, "Neue Datei");
-  EXPECT_EQ(h.rs.Geaendert, 0);
 }
 
 TEST(Menues, EintraegeOhneKuerzel) {

@@ -97,7 +97,7 @@ TEST(Programmstart, OhneStarteinstellungenGiltJedeVorgabe) {
   EXPECT_EQ(lohn->Bezeichnung23.caption(), "15.06.2023");
   EXPECT_EQ(lohn->Bezeichnung25.caption(), "€");
   EXPECT_EQ(lohn->Faktorverf.text(), "1,000");
-  EXPECT_EQ(rs.ProfilFilter, "Einkommen-Dateien (*.ein)|*.ein|");
+  EXPECT_EQ(rs.ProfilFilter, "Einkommen-Dateien (*.ein;*.EIN)|*.ein;*.EIN|");
   EXPECT_FALSE(lohn->mnuDat(2).enabled);
   EXPECT_EQ(lohn->mnuDat(10).caption, "&Beenden\tAlt+F4");
   EXPECT_EQ(lohn->mnuStaffel.caption, "&Staffelberechnung Altersvorsorge\tStrg+3");
@@ -668,14 +668,12 @@ TEST(Programmstart, VergroesserungDieNichtPasstWirdAbgelehnt) {
             "sinnvoll und wird nicht ausgeführt!");
 }
 
-TEST(Programmstart, DateiDerBefehlszeileGibtHinweisUndNeuesProfil) {
+TEST(Programmstart, DateiDerBefehlszeileOhneDateidienstGibtEinNeuesProfil) {
+  // Profiles are opened by the storage layer; without it the start goes on with a new one.
   Startumgebung u;
   Lohn* lohn = u.Starten("/home/anna/Lohn 2023.ein");
   ASSERT_NE(lohn, nullptr);
-  EXPECT_EQ(lohn->rs.StartDatei, "/home/anna/Lohn 2023.ein");
-  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
-  EXPECT_EQ(u.doubles.messages.shown[0].title, "Hinweis!");
-  EXPECT_NE(u.doubles.messages.shown[0].prompt.find("\"/home/anna/Lohn 2023.ein\""), std::string::npos);
+  EXPECT_TRUE(u.doubles.messages.shown.empty());
   EXPECT_EQ(lohn->rs.ProfilName, "Neue Datei");
   EXPECT_EQ(lohn->rs.Geaendert, 0);
   EXPECT_EQ(lohn->rs.StartFertig, 1);

@@ -15,6 +15,7 @@ TEST(Symbolleiste, JederKnopfErreichtSeineAktionUndSpringtZurueck) {
     const char* erwartet;
   };
   const Fall faelle[] = {
+      {0, "Aufrufen(mnuDat_Click, 0)"},
       {1, "Aufrufen(mnuDat_Click, 1)"},
       {2, "Aufrufen(mnuDat_Click, 2)"},  // the window's caption does not end in [Neue Datei]
       {3, "Op_zeigen(0, Sozialversicherungen)"},
@@ -24,7 +25,7 @@ TEST(Symbolleiste, JederKnopfErreichtSeineAktionUndSpringtZurueck) {
       {7, "Aufrufen(paar, 0)"},
       {8, "Aufrufen(Form4, 0)"},
       {9, "ShowModal(Form2)"},
-      {10, "Unload(Lohn)"},
+      {10, "Aufrufen(mnuDat_Click, 10)"},
       {11, "InputBox(Brutto für Wunschnetto)"},
       {12, "Start(kcalc)"},  // the first installed of the desktop calculators
       {13, "Op_zeigen(4, Altersentlastung und Versorgungsbezüge)"},
@@ -50,17 +51,6 @@ TEST(Symbolleiste, JederKnopfErreichtSeineAktionUndSpringtZurueck) {
     EXPECT_EQ(p.Gelesen(), f.erwartet);
     EXPECT_FALSE(h.lohn.Button(f.knopf).value());
   }
-}
-
-TEST(Symbolleiste, NeuesProfilStelltDieStartwerteHer) {
-  Hauptfenster h;
-  h.rs.ProfilName = "muster.ein";
-  h.rs.Geaendert = 1;
-  h.lohn.Button(0).SetValue(true);
-  EXPECT_EQ(h.rs.ProfilName, "Neue Datei");
-  EXPECT_EQ(h.rs.Geaendert, 0);
-  EXPECT_EQ(h.lohn.ProfilLaedt, 0);
-  EXPECT_FALSE(h.lohn.Button(0).value());
 }
 
 TEST(Symbolleiste, VergleicheSetzenIhrenModusUndPruefenDasBrutto) {

@@ -1,0 +1,57 @@
+#include "storage/letzte_dateien.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+constexpr size_t kPlaetze = 5;
+
+std::string Platzname(size_t platz) { return std::string(1, static_cast<char>('0' + platz)); }
+
+}  // namespace
+
+std::string Menuetext_der_Datei(const std::string& pfad) {
+  std::string text;
+  text.reserve(pfad.size() + 4);
+  for (size_t i = 0; i < pfad.size(); ++i) {
+    const auto c = static_cast<unsigned char>(pfad[i]);
+    if (c >= 'a' && c <= 'z') {
+      text += static_cast<char>(c - 'a' + 'A');
+    } else if (c == '&') {
+      text += "&&";
+    } else if (c == 0xC3 && i + 1 < pfad.size()) {
+      // The small letters of the Latin-1 block (ä, ö, ü, é ...) have their capitals 0x20
+      // below them; ß, ÷ and ÿ have none there and stay.
+      const auto folgend = static_cast<unsigned char>(pfad[i + 1]);
+      const bool klein = folgend >= 0xA0 && folgend <= 0xBE && folgend != 0xB7;
+      text += pfad[i];
+      text += static_cast<char>(klein ? folgend - 0x20 : folgend);
+      ++i;
+    } else {
+      text += pfad[i];
+    }
+  }
+  return text;
+}
+
+void Letzte_Dateien_zeigen(mainwindow::Lohn& lohn) {
+  lohn.mnuDat(11).SetVisible(!lohn.LetzteDateien[1].empty());
+  for (size_t platz = 1; platz <= kPlaetze; ++platz) {
+    const std::string& pfad = lohn.LetzteDateien[platz];
+    platform::MenuItem& eintrag = lohn.mnuDat(static_cast<int>(11 + platz));
+    if (!pfad.empty()) eintrag.SetCaption(Menuetext_der_Datei(pfad));
+    eintrag.SetVisible(!pfad.empty());
+  }
+}
+
+void Dateien_merken(mainwindow::Lohn& lohn, const std::string& pfad) {
+  auto& liste = lohn.LetzteDateien;
+  if (liste[1] == pfad) return;
+  for (size_t platz = kPlaetze; platz > 1; --platz) liste[platz] = liste[platz - 1];
+  liste[1] = pfad;
+  Letzte_Dateien_zeigen(lohn);
+  for (size_t platz = 1; platz <= kPlaetze; ++platz) {
+    lohn.Starteinstellung_schreiben("Dateien", Platzname(platz), liste[platz]);
+  }
+}
+
+}  // namespace tarvex::storage

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "mainwindow/lohn.hpp"
+
+namespace tarvex::storage {
+
+// The text of a recent file's menu item: the path in capitals, every "&" doubled so that
+// the menu shows it rather than taking it for the access key.
+std::string Menuetext_der_Datei(const std::string& pfad);
+
+// Shows the recent files `lohn.LetzteDateien` as the file menu's items 11 (the separator)
+// to 16.
+void Letzte_Dateien_zeigen(mainwindow::Lohn& lohn);
+
+// Puts `pfad` at the head of the recent files unless it is the first one already (only
+// the first is compared, so a path further down comes in once more), shows the list in
+// the file menu and writes it to section Dateien of the start settings.
+void Dateien_merken(mainwindow::Lohn& lohn, const std::string& pfad);
+
+}  // namespace tarvex::storage

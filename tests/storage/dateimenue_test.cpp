@@ -1,0 +1,421 @@
+#include "storage/dateimenue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/dateien.hpp"
+#include "storage/formate/profil.hpp"
+#include "storage/letzte_dateien.hpp"
+#include "storage/profil_zustand.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+namespace msg = platform::msg;
+namespace fs = std::filesystem;
+
+constexpr const char* kFrage = "Geändertes Einkommens-Profil speichern?";
+constexpr const char* kFilter = "Einkommen-Dateien (*.ein;*.EIN)|*.ein;*.EIN|";
+
+// The main window with the storage layer's file service, shown, over a plain 2023 profile
+// that has the file alt.ein in a folder of its own.
+struct Dateifenster {
+  support::TempFolder daten;
+  mainwindow::testing::Hauptfenster h;
+  mainwindow::Lohn& lohn = h.lohn;
+  core::Rechenstand& rs = h.rs;
+
+  Dateifenster() {
+    h.fenster.DateidienstAnmelden(std::make_shared<Dateien>());
+    rs.ProfilFilter = kFilter;
+    rs.TitelVorsatz = "Tarvex ";
+    rs.OrdnerDaten = daten.path().string() + "/";
+    Mit_Datei("alt.ein");
+    rs.Geaendert = 0;
+    lohn.Load();
+  }
+
+  std::string Pfad(const std::string& name) const { return (daten / name).string(); }
+
+  // The profile has the file `name` in the data folder, which holds "ALT".
+  void Mit_Datei(const std::string& name) {
+    support::WriteBytes(daten / name, "ALT");
+    rs.ProfilPfad = Pfad(name);
+    rs.ProfilName = name;
+    lohn.SetCaption("Tarvex 2023 [" + name + "]");
+    lohn.mnuDat(2).SetEnabled(true);
+  }
+
+  // The profile has no file yet.
+  void Ohne_Datei() {
+    rs.ProfilPfad.clear();
+    rs.ProfilName = "Neue Datei";
+    lohn.SetCaption("Tarvex 2023 [Neue Datei]");
+    lohn.mnuDat(2).SetEnabled(false);
+  }
+
+  // How many times the save question was asked.
+  size_t Fragen() const {
+    size_t n = 0;
+    for (const auto& m : h.dienste.messages.shown) n += m.prompt == kFrage ? 1 : 0;
+    return n;
+  }
+  // The texts of the messages titled `titel`.
+  std::vector<std::string> Meldungen(const std::string& titel) const {
+    std::vector<std::string> texte;
+    for (const auto& m : h.dienste.messages.shown) {
+      if (m.title == titel) texte.push_back(m.prompt);
+    }
+    return texte;
+  }
+};
+
+// ---- The question before unsaved changes are lost -------------------------------------
+
+enum class Befehl { Neu, Oeffnen, Gemerkt, Beenden, Schliessfeld };
+
+// Every command that replaces the profile or closes the window asks the same question, and
+// goes on only when the changes are saved or given up: Cancel, a cancelled save dialog and
+// a failed save keep the profile and the window.
+TEST(Speichernachfrage, JederBefehlFragtNurBeiAenderungenUndGehtNurNachSichernWeiter) {
+  struct Fall {
+    const char* name;
+    int16_t geaendert;
+    bool neueDatei;                                  // the profile has no file yet
+    bool blockiert;                                  // its file lies below a file, so saving fails
+    std::vector<int16_t> antwort;                    // to the question
+    std::vector<std::optional<std::string>> dialog;  // save dialog, names in the data folder
+    bool gefragt, weiter;
+    const char* geschrieben;  // the file saved, "" for none
+  };
+  const Fall faelle[] = {
+      {"unchanged: never asked", 0, false, false, {}, {}, false, true, ""},
+      {"unchanged new profile", 0, true, false, {}, {}, false, true, ""},
+      {"No gives the changes up", 1, false, false, {msg::kNo}, {}, true, true, ""},
+      {"Cancel keeps everything", 1, false, false, {msg::kCancel}, {}, true, false, ""},
+      {"Yes saves to its file", 1, false, false, {msg::kYes}, {}, true, true, "alt.ein"},
+      {"Yes, new profile, named", 1, true, false, {msg::kYes}, {"neu.ein"}, true, true, "neu.ein"},
+      {"Yes, new profile, dialog cancelled", 1, true, false, {msg::kYes}, {std::nullopt}, true, false, ""},
+      {"Yes, the save fails", 1, false, true, {msg::kYes}, {}, true, false, ""},
+  };
+  const Befehl befehle[] = {Befehl::Neu, Befehl::Oeffnen, Befehl::Gemerkt, Befehl::Beenden, Befehl::Schliessfeld};
+  for (const Fall& f : faelle) {
+    for (const Befehl befehl : befehle) {
+      SCOPED_TRACE(std::string(f.name) + ", command " + std::to_string(static_cast<int>(befehl)));
+      Dateifenster d;
+      if (f.neueDatei) d.Ohne_Datei();
+      if (f.blockiert) {
+        support::WriteBytes(d.daten / "blockiert", "");
+        d.rs.ProfilPfad = d.Pfad("blockiert/alt.ein");
+      }
+      d.rs.Geaendert = f.geaendert;
+      for (const int16_t a : f.antwort) d.h.dienste.messages.answers.push_back(a);
+      for (const auto& name : f.dialog) {
+        d.h.dienste.files.answers.push_back(name ? std::optional<std::string>(d.Pfad(*name)) : std::nullopt);
+      }
+      const std::string gemerkt = d.Pfad("gemerkt.ein");  // not there: opening it says so
+      d.lohn.LetzteDateien[1] = gemerkt;
+      const std::string ordnerVorher = d.rs.OrdnerDaten;
+
+      bool weiter = false;
+      switch (befehl) {
+        case Befehl::Neu:
+          d.lohn.mnuDat_Click(0);
+          weiter = !d.lohn.mnuDat(2).enabled && d.rs.SpeichernAbbruch == 0;
+          break;
+        case Befehl::Oeffnen:
+          d.lohn.mnuDat_Click(1);
+          weiter = !d.h.dienste.files.asked.empty() && !d.h.dienste.files.asked.back().save;
+          break;
+        case Befehl::Gemerkt:
+          d.lohn.mnuDat_Click(12);
+          weiter = d.Meldungen("Abbruch").size() == 1;
+          break;
+        case Befehl::Beenden:
+          d.lohn.mnuDat_Click(10);
+          weiter = !d.lohn.loaded();
+          break;
+        case Befehl::Schliessfeld:
+          weiter = d.lohn.Unload(platform::unload::kControlMenu);
+          break;
+      }
+      EXPECT_EQ(d.Fragen(), f.gefragt ? 1u : 0u);  // "&Beenden" does not ask a second time
+      EXPECT_EQ(weiter, f.weiter);
+      EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+      EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein") != "ALT", f.geschrieben == std::string("alt.ein"));
+      EXPECT_EQ(fs::exists(d.daten / "neu.ein"), f.geschrieben == std::string("neu.ein"));
+      if (!f.weiter) {
+        EXPECT_EQ(d.rs.Geaendert, 1);
+        EXPECT_TRUE(d.lohn.loaded());
+        EXPECT_EQ(d.rs.ProfilName, f.neueDatei ? "Neue Datei" : "alt.ein");
+        EXPECT_EQ(d.lohn.LetzteDateien[1], gemerkt);
+      }
+      if (f.geschrieben == std::string("neu.ein")) {
+        // The folder of a name chosen in the question becomes the dialogs' folder, except
+        // on the way out.
+        const bool hinaus = befehl == Befehl::Beenden || befehl == Befehl::Schliessfeld;
+        EXPECT_EQ(d.rs.OrdnerDaten, hinaus ? ordnerVorher : d.daten.path().string() + "/");
+        ASSERT_FALSE(d.h.dienste.files.asked.empty());
+        const auto& gefragt = d.h.dienste.files.asked.front();
+        EXPECT_TRUE(gefragt.save);
+        EXPECT_EQ(gefragt.title, "Datei speichern");
+        EXPECT_EQ(gefragt.filter, kFilter);
+        EXPECT_EQ(gefragt.folder, ordnerVorher);
+        EXPECT_EQ(gefragt.extension, "ein");
+      }
+      if (f.gefragt) {
+        const auto& frage = d.h.dienste.messages.shown.front();
+        EXPECT_EQ(frage.style, msg::kYesNoCancel + msg::kQuestion);
+        EXPECT_EQ(frage.title, "Tarvex");
+      }
+      EXPECT_EQ(d.Meldungen("Fehler").size(), f.blockiert ? 1u : 0u);
+    }
+  }
+}
+
+TEST(Speichernachfrage, ProgrammEigenesEntladenFragtNicht) {
+  Dateifenster d;
+  d.rs.Geaendert = 1;
+  EXPECT_FALSE(Schliessen_fragen(d.lohn, platform::unload::kCode));
+  EXPECT_FALSE(Schliessen_fragen(d.lohn, platform::unload::kAppWindows));
+  EXPECT_EQ(d.Fragen(), 0u);
+}
+
+// ---- Save and save under ------------------------------------------------------------
+
+TEST(Speichern, UnterNeuemNamenGibtDemProfilDieDatei) {
+  Dateifenster d;
+  d.Ohne_Datei();
+  d.rs.Geaendert = 1;
+  d.rs.OrdnerDaten = "/woanders/";
+  fs::create_directories(d.daten / "Unter Ordner");
+  d.h.dienste.files.answers.push_back(d.Pfad("Unter Ordner/Lohn & Gehalt.ein"));
+  d.lohn.mnuDat_Click(3);
+
+  ASSERT_EQ(d.h.dienste.files.asked.size(), 1u);
+  EXPECT_EQ(d.h.dienste.files.asked[0].folder, "/woanders/");
+  EXPECT_TRUE(fs::exists(d.daten / "Unter Ordner/Lohn & Gehalt.ein"));
+  EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("Unter Ordner/Lohn & Gehalt.ein"));
+  EXPECT_EQ(d.rs.ProfilName, "Lohn & Gehalt.ein");
+  EXPECT_EQ(d.rs.OrdnerDaten, d.Pfad("Unter Ordner") + "/");
+  EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [Lohn & Gehalt.ein]");
+  EXPECT_EQ(d.rs.Geaendert, 0);
+  EXPECT_TRUE(d.lohn.mnuDat(2).enabled);
+  EXPECT_EQ(d.lohn.LetzteDateien[1], d.rs.ProfilPfad);
+  EXPECT_EQ(d.h.Ini("Dateien", "1"), d.rs.ProfilPfad);
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+}
+
+TEST(Speichern, AbgebrochenerDialogAendertNichts) {
+  Dateifenster d;
+  d.rs.Geaendert = 1;
+  d.lohn.mnuDat_Click(3);
+  EXPECT_EQ(d.h.dienste.files.asked.size(), 1u);
+  EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
+  EXPECT_EQ(d.rs.Geaendert, 1);
+  EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein"), "ALT");
+  EXPECT_TRUE(d.lohn.LetzteDateien[1].empty());
+}
+
+TEST(Speichern, SpeichernSchreibtOhneDialogInDieEigeneDatei) {
+  Dateifenster d;
+  d.rs.Geaendert = 1;
+  d.lohn.mnuDat_Click(2);
+  EXPECT_TRUE(d.h.dienste.files.asked.empty());
+  EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein"), WriteProfile(ProfilAusZustand(d.lohn)));
+  EXPECT_EQ(d.rs.Geaendert, 0);
+  EXPECT_EQ(d.lohn.LetzteDateien[1], d.Pfad("alt.ein"));
+}
+
+// A save that fails says where and why, keeps the old file, the name, the caption and the
+// recent files, and leaves the profile marked changed. The folder is made a file, since
+// permissions do not stop the root user the tests may run as.
+TEST(Speichern, FehlschlagMeldetUndLaesstAllesStehen) {
+  struct Fall {
+    const char* name;
+    int16_t index;      // 2 save, 3 save under
+    const char* ziel;   // the path saved to, in the data folder
+    const char* grund;  // the message's last line
+  };
+  const Fall faelle[] = {
+      {"save, its folder is a file", 2, "blockiert/alt.ein", ""},
+      {"save under, its folder is a file", 3, "blockiert/neu.ein", ""},
+      {"save under a folder's name", 3, "ordner.ein", "Unter diesem Namen besteht bereits ein Ordner."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dateifenster d;
+    support::WriteBytes(d.daten / "blockiert", "DATEI");
+    fs::create_directories(d.daten / "ordner.ein");
+    d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
+    if (f.index == 2) {
+      d.rs.ProfilPfad = d.Pfad(f.ziel);
+    } else {
+      d.h.dienste.files.answers.push_back(d.Pfad(f.ziel));
+    }
+    const std::string pfadVorher = d.rs.ProfilPfad, ordnerVorher = d.rs.OrdnerDaten;
+    d.rs.Geaendert = 1;
+    d.lohn.mnuDat_Click(f.index);
+
+    const std::string grund =
+        *f.grund ? std::string(f.grund) : "„" + d.Pfad("blockiert") + "“ ist eine Datei und kein Ordner.";
+    ASSERT_EQ(d.Meldungen("Fehler").size(), 1u);
+    EXPECT_EQ(d.Meldungen("Fehler")[0],
+              "Das Einkommens-Profil konnte nicht gespeichert werden:\n" + d.Pfad(f.ziel) + "\n" + grund);
+    EXPECT_EQ(d.h.dienste.messages.shown.back().style, msg::kCritical);
+    EXPECT_EQ(d.rs.Geaendert, 1);
+    EXPECT_EQ(d.rs.ProfilPfad, pfadVorher);
+    EXPECT_EQ(d.rs.ProfilName, "alt.ein");
+    EXPECT_EQ(d.rs.OrdnerDaten, ordnerVorher);
+    EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+    EXPECT_TRUE(d.lohn.mnuDat(2).enabled);
+    EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
+    EXPECT_EQ(d.h.Ini("Dateien", "1"), "<fehlt>");
+    EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein"), "ALT");
+    EXPECT_EQ(support::ReadBytes(d.daten / "blockiert"), "DATEI");
+    EXPECT_TRUE(d.lohn.loaded());
+  }
+}
+
+// ---- Opening ---------------------------------------------------------------------------
+
+TEST(Oeffnen, DialogBeginntImOrdnerDerDaten) {
+  Dateifenster d;
+  d.lohn.mnuDat_Click(1);
+  ASSERT_EQ(d.h.dienste.files.asked.size(), 1u);
+  const auto& gefragt = d.h.dienste.files.asked[0];
+  EXPECT_FALSE(gefragt.save);
+  EXPECT_EQ(gefragt.title, "Datei öffnen");
+  EXPECT_EQ(gefragt.filter, kFilter);
+  EXPECT_EQ(gefragt.folder, d.daten.path().string() + "/");
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+}
+
+// A file that cannot be read or is refused leaves the current profile as it was: its
+// name, path, folder, caption, changed flag, "&Speichern" and the recent files.
+TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
+  struct Fall {
+    const char* name;
+    const char* datei;   // in the data folder
+    const char* inhalt;  // nullptr: not there
+    bool meldungFehlt;   // the message on a missing file
+  };
+  const Fall faelle[] = {
+      {"missing", "fehlt.ein", nullptr, true},
+      {"a folder", "ordner.ein", nullptr, true},
+      {"garbage", "muell.ein", "kein Profil\r\n", false},
+      {"empty", "leer.ein", "", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dateifenster d;
+    if (f.inhalt) support::WriteBytes(d.daten / f.datei, f.inhalt);
+    if (std::string(f.datei) == "ordner.ein") fs::create_directories(d.daten / f.datei);
+    d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
+    d.rs.Geaendert = 0;
+    d.rs.OrdnerDaten = "/woanders/";
+    d.h.dienste.files.answers.push_back(d.Pfad(f.datei));
+    d.lohn.mnuDat_Click(1);
+
+    const std::vector<std::string> abbruch = d.Meldungen("Abbruch");
+    if (f.meldungFehlt) {
+      ASSERT_EQ(abbruch.size(), 1u);
+      EXPECT_EQ(abbruch[0], "Die Datei „" + d.Pfad(f.datei) + "“ wurde nicht gefunden oder kann nicht gelesen werden.");
+    }
+    EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
+    EXPECT_EQ(d.rs.ProfilName, "alt.ein");
+    EXPECT_EQ(d.rs.OrdnerDaten, "/woanders/");
+    EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+    EXPECT_TRUE(d.lohn.mnuDat(2).enabled);
+    EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
+    EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+  }
+}
+
+// A recent file opens the path the list keeps, not the capitals of its menu item.
+TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
+  Dateifenster d;
+  const std::string pfad = d.Pfad("Müller & Söhne/profil.ein");
+  Dateien_merken(d.lohn, pfad);
+  Dateien_merken(d.lohn, d.Pfad("zweite.ein"));
+  d.lohn.mnuDat_Click(13);
+  ASSERT_EQ(d.Meldungen("Abbruch").size(), 1u);
+  EXPECT_NE(d.Meldungen("Abbruch")[0].find("„" + pfad + "“"), std::string::npos);
+  // The entry of a file that is gone stays in the list.
+  EXPECT_EQ(d.lohn.LetzteDateien[2], pfad);
+}
+
+// The profile written by the file menu comes back through each of the three ways of
+// opening with its path, name, folder and caption. Needs the profile codec.
+TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {
+  Dateifenster d;
+  if (WriteProfile(ProfilAusZustand(d.lohn)).empty()) GTEST_SKIP() << "no profile codec in this build";
+  enum class Weg { Menue, Gemerkt, Befehlszeile };
+  for (const Weg weg : {Weg::Menue, Weg::Gemerkt, Weg::Befehlszeile}) {
+    SCOPED_TRACE(static_cast<int>(weg));
+    Dateifenster e;
+    const std::string pfad = e.Pfad("Jahr 2023.ein");
+    e.h.dienste.files.answers.push_back(pfad);
+    e.lohn.mnuDat_Click(3);
+    ASSERT_TRUE(fs::exists(pfad));
+    e.lohn.mnuDat_Click(0);
+    Dateien_merken(e.lohn, e.Pfad("andere.ein"));
+    e.rs.OrdnerDaten = "/woanders/";
+    switch (weg) {
+      case Weg::Menue:
+        e.h.dienste.files.answers.push_back(pfad);
+        e.lohn.mnuDat_Click(1);
+        break;
+      case Weg::Gemerkt:
+        e.lohn.mnuDat_Click(13);
+        break;
+      case Weg::Befehlszeile:
+        e.lohn.Kommandozeile = "/n " + pfad;
+        e.h.fenster.Dateien()->Startdatei_laden(e.lohn);
+        break;
+    }
+    EXPECT_EQ(e.lohn.caption(), "Tarvex 2023 [Jahr 2023.ein]");
+    EXPECT_EQ(e.rs.ProfilPfad, pfad);
+    EXPECT_EQ(e.rs.OrdnerDaten, e.daten.path().string() + "/");
+    EXPECT_EQ(e.lohn.LetzteDateien[1], pfad);
+    EXPECT_TRUE(e.lohn.mnuDat(2).enabled);
+    EXPECT_EQ(e.rs.Geaendert, 0);
+    EXPECT_EQ(e.lohn.ProfilLaedt, 0);
+  }
+}
+
+// ---- New -------------------------------------------------------------------------------
+
+TEST(Neu, StartetOhneDateiUndOhneAenderung) {
+  Dateifenster d;
+  d.rs.Geaendert = 1;
+  d.h.dienste.messages.answers.push_back(msg::kNo);
+  d.lohn.mnuDat_Click(0);
+  EXPECT_EQ(d.rs.Geaendert, 0);
+  EXPECT_EQ(d.rs.SpeichernAbbruch, 0);
+  EXPECT_FALSE(d.lohn.mnuDat(2).enabled);
+  EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+  EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein"), "ALT");
+}
+
+// ---- Entries without an action ---------------------------------------------------------
+
+TEST(Dateimenue, TrennlinienTunNichts) {
+  for (const int16_t index : {4, 7, 9, 11}) {
+    SCOPED_TRACE(index);
+    Dateifenster d;
+    d.rs.Geaendert = 1;
+    const mainwindow::testing::Protokoll p(d.h);
+    d.lohn.mnuDat_Click(index);
+    EXPECT_EQ(p.Gelesen(), "");
+    EXPECT_EQ(d.rs.Geaendert, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::storage

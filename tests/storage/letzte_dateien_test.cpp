@@ -1,0 +1,88 @@
+#include "storage/letzte_dateien.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+using mainwindow::testing::Hauptfenster;
+
+std::vector<std::string> Liste(const mainwindow::Lohn& lohn) {
+  return {lohn.LetzteDateien.begin() + 1, lohn.LetzteDateien.end()};
+}
+
+// Only the first entry is compared: a path further down comes in once more; a sixth path
+// pushes the oldest out.
+TEST(LetzteDateien, NeuerPfadKommtNachVorn) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> gemerkt;
+    std::vector<std::string> liste;
+  };
+  const Fall faelle[] = {
+      {"A, B, A", {"/p/A.ein", "/p/B.ein", "/p/A.ein"}, {"/p/A.ein", "/p/B.ein", "/p/A.ein", "", ""}},
+      {"the same twice", {"/p/A.ein", "/p/A.ein"}, {"/p/A.ein", "", "", "", ""}},
+      {"letter case counts", {"/p/A.ein", "/p/a.ein"}, {"/p/a.ein", "/p/A.ein", "", "", ""}},
+      {"six files",
+       {"/1.ein", "/2.ein", "/3.ein", "/4.ein", "/5.ein", "/6.ein"},
+       {"/6.ein", "/5.ein", "/4.ein", "/3.ein", "/2.ein"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h;
+    for (const std::string& pfad : f.gemerkt) Dateien_merken(h.lohn, pfad);
+    EXPECT_EQ(Liste(h.lohn), f.liste);
+    for (size_t platz = 1; platz <= 5; ++platz) {
+      EXPECT_EQ(h.Ini("Dateien", std::to_string(platz)), f.liste[platz - 1]) << platz;
+      EXPECT_EQ(h.lohn.mnuDat(static_cast<int>(11 + platz)).visible, !f.liste[platz - 1].empty()) << platz;
+    }
+    EXPECT_TRUE(h.lohn.mnuDat(11).visible);
+  }
+}
+
+// The menu shows the paths in capitals, umlauts included, with "&" doubled so that it is
+// shown rather than taken for the access key; the list keeps them exactly.
+TEST(LetzteDateien, MenueZeigtGrossbuchstabenUndVerdoppeltesUnd) {
+  struct Fall {
+    const char* pfad;
+    const char* menue;
+  };
+  const Fall faelle[] = {
+      {"/home/anna/lohn.ein", "/HOME/ANNA/LOHN.EIN"},
+      {"/home/anna/Müller & Söhne/Gehalt&Co.ein", "/HOME/ANNA/MÜLLER && SÖHNE/GEHALT&&CO.EIN"},
+      {"/daten/Straße/Été.ein", "/DATEN/STRAßE/ÉTÉ.EIN"},  // ß has no capital of its own here
+      {"/daten/2023 – März.ein", "/DATEN/2023 – MÄRZ.EIN"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    Hauptfenster h;
+    Dateien_merken(h.lohn, f.pfad);
+    EXPECT_EQ(h.lohn.mnuDat(12).caption, f.menue);
+    EXPECT_EQ(h.lohn.LetzteDateien[1], f.pfad);
+    EXPECT_EQ(h.Ini("Dateien", "1"), f.pfad);
+  }
+}
+
+TEST(LetzteDateien, LangerPfadWirdGanzGespeichert) {
+  Hauptfenster h;
+  const std::string pfad = "/" + std::string(300, 'x') + "/profil.ein";
+  Dateien_merken(h.lohn, pfad);
+  EXPECT_EQ(platform::GetPrivateProfileString("Dateien", "1", "", 1000, h.rs.IniPfad), pfad);
+}
+
+TEST(LetzteDateien, LeereListeVerbirgtTrennlinieUndEintraege) {
+  Hauptfenster h;
+  h.lohn.mnuDat(11).SetVisible(true);
+  h.lohn.mnuDat(14).SetVisible(true);
+  Letzte_Dateien_zeigen(h.lohn);
+  for (int i = 11; i <= 16; ++i) EXPECT_FALSE(h.lohn.mnuDat(i).visible) << i;
+}
+
+}  // namespace
+}  // namespace tarvex::storage

@@ -1,0 +1,104 @@
+#include "storage/startdatei.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "storage/dateien.hpp"
+#include "storage/registrieren.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/startumgebung.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The command line names a profile after an optional switch; the path is taken whole,
+// blanks inside kept, and made absolute against the working folder.
+TEST(Startdatei, BefehlszeileNenntDenPfad) {
+  const std::string hier = fs::current_path().string();
+  struct Fall {
+    const char* zeile;
+    std::optional<std::string> pfad;
+  };
+  const Fall faelle[] = {
+      {"/n /daten/x.ein", "/daten/x.ein"},
+      {"-n  /daten/x.EIN ", "/daten/x.EIN"},
+      {"/N /daten/Lohn 2023.Ein", "/daten/Lohn 2023.Ein"},
+      {"  /daten/x.ein  ", "/daten/x.ein"},
+      {"x.ein", hier + "/x.ein"},
+      {"/n profile/../x.ein", hier + "/x.ein"},
+      {"/nfs/home/x.ein", "/nfs/home/x.ein"},  // a path that begins like the switch
+      {"/daten/x.ein.txt", std::nullopt},
+      {"x.txt", std::nullopt},
+      {"/n", std::nullopt},
+      {"", std::nullopt},
+      {"ein", std::nullopt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    EXPECT_EQ(Startdatei_aus(f.zeile), f.pfad);
+  }
+}
+
+// The start file goes through the file menu's opening: a file that is not there says so
+// with its absolute path, and the new profile stays, unchanged.
+TEST(Startdatei, FehlendeDateiMeldetDenAbsolutenPfad) {
+  struct Fall {
+    const char* zeile;
+    bool geoeffnet;
+  };
+  const Fall faelle[] = {
+      {"/n fehlt.ein", true},
+      {"-n  FEHLT.EIN ", true},
+      {"fehlt.txt", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    mainwindow::testing::Hauptfenster h;
+    h.fenster.DateidienstAnmelden(std::make_shared<Dateien>());
+    h.rs.ProfilName = "Neue Datei";
+    h.rs.Geaendert = 1;
+    h.lohn.Kommandozeile = f.zeile;
+    Startdatei_laden(h.lohn);
+    if (f.geoeffnet) {
+      ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+      EXPECT_EQ(h.dienste.messages.shown[0].title, "Abbruch");
+      EXPECT_EQ(h.dienste.messages.shown[0].prompt,
+                "Die Datei „" + *Startdatei_aus(f.zeile) + "“ wurde nicht gefunden oder kann nicht gelesen werden.");
+      EXPECT_EQ(Startdatei_aus(f.zeile)->front(), '/');
+    } else {
+      EXPECT_TRUE(h.dienste.messages.shown.empty());
+    }
+    EXPECT_EQ(h.rs.ProfilName, "Neue Datei");
+    EXPECT_EQ(h.rs.Geaendert, 0);
+    EXPECT_TRUE(h.lohn.LetzteDateien[1].empty());
+  }
+}
+
+// A whole start with the storage layer: the missing start file is reported and the start
+// goes on to its end.
+TEST(Startdatei, ProgrammstartGehtNachFehlenderDateiWeiter) {
+  mainwindow::testing::Startumgebung u;
+  mainwindow::Fensterregister fenster;
+  storage::Registrieren(fenster);
+  u.programm = mainwindow::Programmstart(u.dienste, "/n /gibt/es/nicht.ein", fenster);
+  ASSERT_NE(u.programm, nullptr);
+  bool gemeldet = false;
+  for (const auto& m : u.doubles.messages.shown) {
+    gemeldet = gemeldet || m.prompt ==
+                               "Die Datei „/gibt/es/nicht.ein“ wurde nicht gefunden oder kann nicht gelesen "
+                               "werden.";
+  }
+  EXPECT_TRUE(gemeldet);
+  EXPECT_EQ(u.programm->lohn->rs.StartFertig, 1);
+  EXPECT_EQ(u.programm->lohn->rs.Geaendert, 0);
+  u.programm.reset();  // before the registry it uses
+}
+
+}  // namespace
+}  // namespace tarvex::storage
