@@ -25,7 +25,7 @@ std::vector<std::string> Felder(const std::string& zeile, const std::string& tre
 }
 
 // November 2023, class I, no children, a gross of 3000 without one-off payment; the panels
-// hold the money texts of the euro years ("  €" suffix, "€" one character).
+// hold the money texts of the euro years ("  €" suffix, "€" one character), each its own.
 CsvQuelle November2023() {
   CsvQuelle q;
   q.ID = "1";
@@ -33,24 +33,24 @@ CsvQuelle November2023() {
   q.Datum = "14.12.2026";
   q.LStKlasse = 1;
   q.KfbZahl = 0;
-  q.SonstFreiBetrag = "0,00  €";
-  q.AlterWert = "0,00  €";
+  q.SonstFreiBetrag = "1,00  €";
+  q.AlterWert = "2,00  €";
   q.BruttoEingabe = platform::Variant(3000.0);
   q.EZBetrag = 0;
-  q.VorteilsGeld = "0,00  €";
-  q.SteuerFrei = "0";
-  q.DirektVers = "0";
+  q.VorteilsGeld = "3,00  €";
+  q.SteuerFrei = "10";
+  q.DirektVers = "20";
   q.VWLAGAnteil = 0;
   q.Steuern = "335,16  €";
-  q.SoliBei = "0,00  €";
+  q.SoliBei = "4,00  €";
   q.KirchSteuer = "26,81  €";
-  q.PauschAnz = "0,00  €";
+  q.PauschAnz = "5,00  €";
   q.SVbrutto = "3000";
   q.RentBei = "279,00  €";
   q.ArbeitslosBei = "39,00  €";
-  q.KammerBeitragMonat = 0;
-  q.VermLeistu = "0,00  €";
-  q.SonstAbzug = {"0", "-12,5", "0"};
+  q.KammerBeitragMonat = 7.5f;
+  q.VermLeistu = "6,00  €";
+  q.SonstAbzug = {"1", "-12,5", "3"};
   q.NettoE = "1.918,38  €";
   q.KrankBei = "243,00  €";
   q.PflegeBei = "51,00  €";
@@ -69,10 +69,10 @@ TEST(CsvDatensatz, JedesFeldInSeinerFormUndReihenfolge) {
   // ID, DATUM, KLASSE, VWL_AG and the statutory refunds plain; the panels less their
   // suffix and the gross as "Fixed" (3000 + 0 → "3000,00") in quotes.
   const std::vector<std::string> erwartet = {"1",          "\"11-2023\"", "14.12.2026",  "1",         "\"0\"",
-                                             "\"0,00\"",   "\"0,00\"",    "\"3000,00\"", "\"0,00\"",  "\"0\"",
-                                             "\"0\"",      "0",           "\"335,16\"",  "\"0,00\"",  "\"26,81\"",
-                                             "\"0,00\"",   "\"3000\"",    "\"279,00\"",  "\"39,00\"", "\"0\"",
-                                             "\"0,00\"",   "\"0\"",       "\"-12,5\"",   "\"0\"",     "\"1.918,38\"",
+                                             "\"1,00\"",   "\"2,00\"",    "\"3000,00\"", "\"3,00\"",  "\"10\"",
+                                             "\"20\"",     "0",           "\"335,16\"",  "\"4,00\"",  "\"26,81\"",
+                                             "\"5,00\"",   "\"3000\"",    "\"279,00\"",  "\"39,00\"", "\"7,5\"",
+                                             "\"6,00\"",   "\"1\"",       "\"-12,5\"",   "\"3\"",     "\"1.918,38\"",
                                              "\"243,00\"", "0",           "\"51,00\"",   "0"};
   EXPECT_EQ(Felder(*z.text, ";"), erwartet);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/einstellungen.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -25,10 +26,10 @@ constexpr int16_t kAnhaengen = 0, kErzeugen = 1, kAbbrechen = 2;
 // The settings dialog's boxes as a loading would fill them for the calculation below.
 mainwindow::Einstellungstexte Dialogtexte() {
   mainwindow::Einstellungstexte t;
-  t.SteuerFrei = "0";
-  t.DirektVers = "0";
+  t.SteuerFrei = "10";
+  t.DirektVers = "20";
   t.SVbrutto = "3000";
-  t.SonstAbzug = {"0", "-12,5", "0"};
+  t.SonstAbzug = {"1", "-12,5", "3"};
   t.FreiBeitrag = "650";
   t.Erstatt = "403,99";
   t.FreiPflege = "120";
@@ -58,14 +59,17 @@ struct Exportumgebung {
     h.rs.LStKlasse = 1;
     h.rs.KfbZahl = 0;
     h.rs.VWLAGAnteil = 0;
-    h.rs.KammerBeitragMonat = 0;
+    h.rs.KammerBeitragMonat = 7.5f;
     l.ID.SetText("1");
     l.Monat.SetCaption("11-2023");
     l.Bezeichnung23.SetCaption("14.12.2026");
-    for (platform::Panel* p :
-         {&l.SonstFreiBetrag, &l.AlterWert, &l.VorteilsGeld, &l.SoliBei, &l.PauschAnz, &l.VermLeistu}) {
-      p->SetCaption("0,00  €");
-    }
+    // Each panel its own text, so that a field taken from the wrong one shows.
+    l.SonstFreiBetrag.SetCaption("1,00  €");
+    l.AlterWert.SetCaption("2,00  €");
+    l.VorteilsGeld.SetCaption("3,00  €");
+    l.SoliBei.SetCaption("4,00  €");
+    l.PauschAnz.SetCaption("5,00  €");
+    l.VermLeistu.SetCaption("6,00  €");
     l.Steuern.SetCaption("335,16  €");
     l.KirchSteuer.SetCaption("26,81  €");
     l.RentBei.SetCaption("279,00  €");
@@ -440,6 +444,37 @@ TEST(Export, HinweisDesRahmensInDerStatuszeile) {
     e.Befehl1(kAbbrechen).Click();
   });
   EXPECT_EQ(u.h.lohn.lblStatus.caption(), "Es wird eine *.csv-Datei (comma separated values) erstellt bzw. erweitert");
+}
+
+TEST(Export, DieDateimenuefunktionZeigtDasFensterModal) {
+  Exportumgebung u;
+  u.Zeigen([](ExportFenster& e) { e.Befehl1(kAbbrechen).Click(); });
+  ASSERT_FALSE(u.h.dienste.forms.calls.empty());
+  EXPECT_EQ(u.h.dienste.forms.calls.front().what, "ShowModal");
+  EXPECT_EQ(u.h.dienste.forms.calls.front().form, "export");
+}
+
+TEST(Export, FelderDesEinstellungsdialogsAusSeinemLaden) {
+  // The settings dialog's real loading on a profile with a tax-free amount, a direct
+  // insurance and a deduction: the record carries its boxes as the loading fills them.
+  Exportumgebung u;
+  u.h.fenster.AbleitungAnmelden(dialogs::Einstellungen_ableiten);
+  u.h.rs.SteuerfreiAllg = 44;
+  u.h.rs.DVBeitrag = 100;
+  u.h.rs.NettoBeAbzug[1] = -25.5f;
+  const mainwindow::Einstellungstexte texte = dialogs::Einstellungen_ableiten(u.h.lohn);
+  u.Anzeigen();
+  const fs::path ziel = u.ziele / "op.csv";
+  u.h.dienste.files.answers.push_back(ziel.string());
+  u.Zeigen([](ExportFenster& e) {
+    e.Option3D2(0).SetValue(true);
+    e.Befehl1(kErzeugen).Click();
+  });
+  const std::string zeile = support::ReadBytes(ziel);
+  const std::string erwartet = ";\"" + texte.SteuerFrei + "\";\"" + texte.DirektVers + "\";0;";
+  EXPECT_NE(zeile.find(erwartet), std::string::npos) << zeile << " / " << erwartet;
+  EXPECT_NE(zeile.find(";\"" + texte.SonstAbzug[1] + "\";"), std::string::npos) << zeile;
+  EXPECT_EQ(texte.SteuerFrei, "44");
 }
 
 TEST(Export, Layout) {
