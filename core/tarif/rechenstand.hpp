@@ -376,7 +376,7 @@ struct Rechenstand {
   // variant and text: the gross (item 1) and the month label (item 54) of the profile file last read
   Variant GelesenesBrutto{};
   std::string ProfilMonatText{};
-  int16_t FeldtrennerWahl{};  // int16: the export's field separator: 0 semicolon, 1 comma, 2 tab (start setting)
+  int16_t FeldtrennerWahl{};  // int16: the export's field separator: 0 semicolon, 1 tab, 2 comma (start setting)
   int16_t
       Geaendert{};  // int16: 1 = the profile has unsaved changes (set by almost every input handler), 0 after new, open and save
   std::string
