@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/services/message_service.hpp"
+#include "storage/dateimenue.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::storage {
@@ -86,6 +87,41 @@ TEST(Massstabsteuer, HinweisAmHauptfenster) {
                 "Ihnen deren Berechnung nachvollziehbar darstellen.\r");
       EXPECT_EQ(m.style, pf::msg::kOkOnly + pf::msg::kExclamation);
       EXPECT_EQ(m.title, "Bitte beachten!");
+    }
+  }
+}
+
+// The file menu's "&Speichern", "Speichern &unter" and "E&xport" show the note first and then
+// go on with their work: the save dialog is asked for (cancelled here), the export window
+// opens with the note already shown.
+TEST(Massstabsteuer, DateimenueZeigtDenHinweisVorDerAktion) {
+  struct Eintrag {
+    int16_t index;
+    const char* name;
+  };
+  for (const Eintrag& e :
+       {Eintrag{2, "Speichern (no file yet: the dialog)"}, Eintrag{3, "Speichern unter"}, Eintrag{8, "Export"}}) {
+    SCOPED_TRACE(e.name);
+    mainwindow::testing::Hauptfenster h;
+    Setzen(h.rs, kFaelle[1]);
+    h.rs.ProfilName = "Neue Datei";
+    h.dienste.messages.answers = {pf::msg::kOk};
+    size_t meldungenBeimFenster = 0;
+    std::string fenster;
+    h.dienste.forms.whileModal = [&](pf::Form& f) {
+      fenster = f.name();
+      meldungenBeimFenster = h.dienste.messages.shown.size();
+      f.SetVisible(false);
+    };
+    Datei_Click(h.lohn, e.index);
+    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);  // once, also where Save hands over to Save As
+    EXPECT_EQ(h.dienste.messages.shown.front().title, "Bitte beachten!");
+    if (e.index == 8) {
+      EXPECT_EQ(fenster, "export");
+      EXPECT_EQ(meldungenBeimFenster, 1u);
+    } else {
+      ASSERT_EQ(h.dienste.files.asked.size(), 1u);
+      EXPECT_EQ(h.dienste.files.asked[0].title, "Datei speichern");
     }
   }
 }
