@@ -7,6 +7,7 @@
 namespace tarvex::mainwindow {
 namespace {
 
+using testing::Dateirecorder;
 using testing::Hauptfenster;
 using testing::Protokoll;
 
@@ -325,12 +326,12 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
 }
 
 TEST(Menues, NeuMitStrgN) {
+  // A new profile is the storage layer's file menu, entry 0.
   Hauptfenster h;
-  h.rs.ProfilName = "muster.ein";
-  h.rs.Geaendert = 1;
+  const auto dateien = std::make_shared<Dateirecorder>();
+  h.fenster.DateidienstAnmelden(dateien);
   h.MitKuerzel("Ctrl+N")->Click();
-  EXPECT_EQ(h.rs.ProfilName, "Neue Datei");
-  EXPECT_EQ(h.rs.Geaendert, 0);
+  EXPECT_EQ(dateien->calls, std::vector<std::string>{"mnuDat_Click(0)"});
 }
 
 TEST(Menues, EintraegeOhneKuerzel) {

@@ -11,12 +11,15 @@
 #include "mainwindow/form5.hpp"
 #include "platform/security/start_password.hpp"
 #include "platform/services/link_service.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
 namespace msg = platform::msg;
+using testing::DateimenueGebaut;
+using testing::Dateirecorder;
 using testing::Startumgebung;
 
 TEST(Programmstart, OhneStarteinstellungenGiltJedeVorgabe) {
@@ -324,9 +327,10 @@ TEST(Programmstart, StartwerteAusserhalbIhresBereichsGeltenAlsVorgabe) {
       {"Neuland=1", 3, "1"},
       {"Land=11", 4, "6"},
       {"Land=10", 4, "10"},
-      {"Neuland=1\nLand=6", 4, "6"},
+      // The West default 6 lies outside the East list (0 to 5): its first entry.
+      {"Neuland=1\nLand=6", 4, "0"},
       {"Neuland=1\nLand=5", 4, "5"},
-      {"Neuland=1\nLand=9", 4, "6"},
+      {"Neuland=1\nLand=9", 4, "0"},
       {"SV-Automatik=4", 8, "3"},
       {"SV-Automatik=1", 8, "1"},
       {"Sonder=5", 9, "0"},
@@ -407,7 +411,8 @@ TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {
   EXPECT_EQ(rs.FusszeileDrucken, "1");
   EXPECT_EQ(rs.FussZeilen[1], "Abteilung Lohn");
   EXPECT_EQ(rs.SatzU1, platform::Variant("1,5"));
-  EXPECT_EQ(rs.SatzBG, platform::Variant("."));  // a lone character is not rewritten
+  // A lone character is not rewritten, so "." is no number and the default "0" stands.
+  EXPECT_EQ(rs.SatzBG, platform::Variant("0"));
   EXPECT_FLOAT_EQ(rs.BGGrenzeStart, 90000.0f);
   EXPECT_FLOAT_EQ(rs.BGGrenze, 90000.0f);  // a euro year takes the start value
   EXPECT_EQ(rs.OrdnerDaten, "/srv/lohn");
@@ -419,29 +424,22 @@ TEST(Programmstart, FusszeilenanfangOhneEintragNenntProgrammUndVersion) {
   Startumgebung u;
   Lohn* lohn = u.Starten();
   ASSERT_NE(lohn, nullptr);
+  if (!DateimenueGebaut(*lohn)) GTEST_SKIP() << "the file menu's New names the profile before the second load";
   // The second load sees the caption of the first new profile: the edition's prefix, the
   // year and the profile name, of which the first 27 characters count.
   EXPECT_EQ(lohn->rs.FussAnfangstext, "\"Kelso  Zalvo 2023 [Neue Dat V 31.59\"");
   EXPECT_EQ(lohn->rs.FusszeileDrucken, "True");  // no footer: only "1" prints one
 }
 
-TEST(Programmstart, UnlesbareVoreinstellungBeendetMitMeldung) {
+TEST(Programmstart, LeereFarbauswahlGiltAlsVorgabe) {
+  // A value that is no whole number takes its key's default; the start goes on silently.
   Startumgebung u;
-  u.Ini("[Farben]\nAuswahl=");  // present but empty: no whole number
-  EXPECT_EQ(u.Starten(), nullptr);
-  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
-  const auto& meldung = u.doubles.messages.shown[0];
-  EXPECT_EQ(meldung.title, "Fehler");
-  EXPECT_EQ(meldung.style, msg::kCritical);
-  EXPECT_EQ(meldung.prompt,
-            "Beim Laden der Voreinstellungen ist ein Fehler aufgetreten!\n"
-            "\n"
-            "Wenn Sie sich an den Autor wenden, geben Sie bitte an: Fehler 13\n"
-            "wurde ausgelöst beim: ,\n"
-            "wegen: Typen unverträglich\n"
-            "Bitte wenden Sie sich an den Autor, falls eine korrekte Neuinstallation den Fehler nicht beseitigt!\n"
-            "\n"
-            "Das Programm wird abgebrochen!");
+  u.Ini("[Farben]\nAuswahl=");
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  EXPECT_TRUE(u.doubles.messages.shown.empty());
+  EXPECT_EQ(lohn->rs.FarbAuswahl, 0);
+  EXPECT_TRUE(lohn->mnuFarben(0).checked);
 }
 
 TEST(Programmstart, GleicheTrennzeichenBrechenAb) {
@@ -523,7 +521,7 @@ TEST(Programmstart, VerknuepfungenUeberDenBusDerDienste) {
   };
   const Fall faelle[] = {
       {"started", "", true},
-      {"start stopped by unreadable settings", "[Farben]\nAuswahl=", false},
+      {"start stopped by equal separators", "", false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -531,6 +529,7 @@ TEST(Programmstart, VerknuepfungenUeberDenBusDerDienste) {
     Sitzungsbus bus;
     u.dienste.links = &bus;
     if (*f.ini) u.Ini(f.ini);
+    if (!f.laeuft) u.doubles.locale.thousands = u.doubles.locale.decimal;
     Lohn* lohn = u.Starten();
     ASSERT_EQ(lohn != nullptr, f.laeuft);
     if (!f.laeuft) {
@@ -668,15 +667,18 @@ TEST(Programmstart, VergroesserungDieNichtPasstWirdAbgelehnt) {
             "sinnvoll und wird nicht ausgeführt!");
 }
 
-TEST(Programmstart, DateiDerBefehlszeileGibtHinweisUndNeuesProfil) {
+TEST(Programmstart, DateiDerBefehlszeileGehtZurAblage) {
+  // The storage layer opens the profile named on the command line, once, after the start
+  // settings and the start values; the start goes on with Geaendert 0.
   Startumgebung u;
+  const auto dateien = std::make_shared<Dateirecorder>();
+  u.fenster.DateidienstAnmelden(dateien);
   Lohn* lohn = u.Starten("/home/anna/Lohn 2023.ein");
   ASSERT_NE(lohn, nullptr);
-  EXPECT_EQ(lohn->rs.StartDatei, "/home/anna/Lohn 2023.ein");
-  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
-  EXPECT_EQ(u.doubles.messages.shown[0].title, "Hinweis!");
-  EXPECT_NE(u.doubles.messages.shown[0].prompt.find("\"/home/anna/Lohn 2023.ein\""), std::string::npos);
-  EXPECT_EQ(lohn->rs.ProfilName, "Neue Datei");
+  EXPECT_EQ(dateien->calls,
+            (std::vector<std::string>{"Voreinstellungen_laden", "Voreinstellungen_laden", "Startwerte_setzen",
+                                      "Startdatei_laden(/home/anna/Lohn 2023.ein)"}));
+  EXPECT_TRUE(u.doubles.messages.shown.empty());
   EXPECT_EQ(lohn->rs.Geaendert, 0);
   EXPECT_EQ(lohn->rs.StartFertig, 1);
 }

@@ -5,6 +5,7 @@
 namespace tarvex::mainwindow {
 namespace {
 
+using testing::Dateirecorder;
 using testing::Hauptfenster;
 using testing::Protokoll;
 namespace keys = platform::keys;
@@ -52,13 +53,13 @@ TEST(Symbolleiste, JederKnopfErreichtSeineAktionUndSpringtZurueck) {
   }
 }
 
-TEST(Symbolleiste, NeuesProfilStelltDieStartwerteHer) {
+TEST(Symbolleiste, NeuesProfilGehtZumDateimenue) {
+  // Button 0 is the file menu's New, which the storage layer serves.
   Hauptfenster h;
-  h.rs.ProfilName = "muster.ein";
-  h.rs.Geaendert = 1;
+  const auto dateien = std::make_shared<Dateirecorder>();
+  h.fenster.DateidienstAnmelden(dateien);
   h.lohn.Button(0).SetValue(true);
-  EXPECT_EQ(h.rs.ProfilName, "Neue Datei");
-  EXPECT_EQ(h.rs.Geaendert, 0);
+  EXPECT_EQ(dateien->calls, std::vector<std::string>{"mnuDat_Click(0)"});
   EXPECT_EQ(h.lohn.ProfilLaedt, 0);
   EXPECT_FALSE(h.lohn.Button(0).value());
 }
