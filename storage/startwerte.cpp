@@ -5,6 +5,7 @@
 
 #include "storage/startwerte.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -97,6 +99,13 @@ void StundenrechnerLeeren(Rechenstand& rs) {
 }
 
 }  // namespace
+
+void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
+  const int16_t wert = platform::ToInt16(platform::Mul(satz, int16_t{10}));
+  const int16_t unten = std::min(balken.min(), balken.max());
+  const int16_t oben = std::max(balken.min(), balken.max());
+  if (wert >= unten && wert <= oben) balken.SetValue(wert);
+}
 
 void Startwerte_setzen(mainwindow::Lohn& lohn) {
   Rechenstand& rs = lohn.rs;
@@ -193,7 +202,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
       rs.BeitrSatzKV = 0;
       rs.KnappSatzAn = 0;
     }
-    lohn.HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
+    Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
 
     rs.SVTageAnzahl = 0;
     rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
@@ -256,6 +265,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.GeldwVorteil = rs.SteuerfreiMonat = 0;
 
     rs.ProfilName = "Neue Datei";
+    lohn.mnuDat(2).SetEnabled(false);  // nothing to save under the profile's own name
     rs.DruckTitel1.clear();
     rs.DruckTitel2.clear();
     rs.DruckLetzteZeile.clear();
@@ -358,9 +368,11 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
         lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
       }
     }
+    // The month's rules.
+    core::Monatsgeber_Scroll(k);
   }
-  // The month's rules, and the one recomputation.
-  core::Monatsgeber_Scroll(k);
+  // The one recomputation.
+  core::Neuberechnung(k);
   lohn.ProfilLaedt = profilLaedt;
 }
 

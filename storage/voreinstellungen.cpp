@@ -14,6 +14,7 @@
 #include "platform/numeric/number_format.hpp"
 #include "storage/formate/startschluessel.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
+#include "storage/startwerte.hpp"
 
 namespace tarvex::storage {
 
@@ -131,16 +132,19 @@ void Voreinstellungen_laden(mainwindow::Lohn& lohn) {
     lohn.Leisten_anordnen();
 
     schritt = " Schreiben von Voreinstellungen 3 ";
-    if (rs.BeitrSatzKV > 30) {
+    // Before 2009 the rate comes from the start settings; the rate bar holds at most 30 %,
+    // so the start value itself is checked there.
+    const float satz = rs.JahrCode >= 109 ? rs.BeitrSatzKV : lohn.Startdaten_lesen().Einzel(Start::KVB);
+    if (satz > 30) {
       lohn.dienste.messages.MsgBox(
           "Ihr voreingestellter Beitragssatz der Krankenversicherung ist mit " +
-              platform::PlainNumberText(platform::Variant(rs.BeitrSatzKV), rs.separators) +
+              platform::PlainNumberText(platform::Variant(satz), rs.separators) +
               "% zu groß!\nBitte stellen Sie ihn im Menü Einstellungen/Starteinstellungen neu ein.\n"
               "Er wird jetzt auf Null gesetzt!",
           msg::kInformation, "GKV-Beitragssatz");
       rs.BeitrSatzKV = 0;
     }
-    lohn.HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
+    Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
     rs.Geaendert = 0;
     // The settings dialog's loading derives the year's parameters, the ceilings and the
     // state's rules on the new profile.
