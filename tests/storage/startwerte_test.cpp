@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "storage/voreinstellungen.hpp"
@@ -296,6 +297,23 @@ TEST(Voreinstellungen, StarteinstellungenGelangenInDenZustand) {
   EXPECT_EQ(rs.StaffelArt, 5);
   EXPECT_EQ(rs.IniPfad, (g.u.Datenordner() / "tarvex.ini").string());
   EXPECT_EQ(rs.OrdnerStunden, (g.u.Datenordner() / "Stunden").string());
+}
+
+// What the loader's own steps cannot handle ends the program with one message that names
+// the step and the settings file.
+TEST(Voreinstellungen, FehlerBeimAnwendenBeendetMitMeldung) {
+  Startumgebung u;
+  u.fenster.AbleitungAnmelden([](Lohn&) -> mainwindow::Einstellungstexte { throw std::runtime_error("Testfehler"); });
+  EXPECT_EQ(u.Starten(), nullptr);
+  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
+  const auto& meldung = u.doubles.messages.shown[0];
+  EXPECT_EQ(meldung.title, "Fehler");
+  EXPECT_EQ(meldung.style, msg::kCritical);
+  EXPECT_NE(meldung.prompt.find("wurde ausgelöst beim:  Schreiben von Voreinstellungen 3 ,\nwegen: Testfehler\n"
+                                "Einstellungsdatei: " +
+                                (u.Datenordner() / "tarvex.ini").string() + "\n"),
+            std::string::npos)
+      << meldung.prompt;
 }
 
 // The first failed write of a start setting in a run says so; later ones stay silent.
