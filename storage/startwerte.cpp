@@ -362,11 +362,9 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
 
     // The extra health rate of the start settings (its box refuses more than 3 %).
-    if (lohn.Startdaten) {
-      if (const auto zusatz = Einzelzahl(lohn.Startdaten->Text(Start::KVZusatzB), rs.separators)) {
-        rs.BeitrSatzKVZusatz = *zusatz;
-        lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
-      }
+    if (const auto zusatz = Einzelzahl(lohn.Startdaten_lesen().Text(Start::KVZusatzB), rs.separators)) {
+      rs.BeitrSatzKVZusatz = *zusatz;
+      lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
     }
     // The month's rules.
     core::Monatsgeber_Scroll(k);
