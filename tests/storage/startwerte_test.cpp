@@ -247,7 +247,7 @@ TEST(Voreinstellungen, KrankenversicherungUeber30Prozent) {
 }
 
 TEST(Voreinstellungen, LetzteDateienImDateimenue) {
-  Gestartet g(2023, 8, "[Dateien]\n1=\n3=/home/a&b/Lohn Mai.ein\n");
+  Gestartet g(2023, 8, "[Dateien]\n1=\n3=/home/a&b/Lohn Mai.ein\n5=/home/jürgen/größe.EIN\n");
   ASSERT_NE(g.lohn, nullptr);
   Lohn& lohn = *g.lohn;
   EXPECT_EQ(lohn.LetzteDateien[3], "/home/a&b/Lohn Mai.ein");  // the exact path
@@ -255,6 +255,7 @@ TEST(Voreinstellungen, LetzteDateienImDateimenue) {
   EXPECT_FALSE(lohn.mnuDat(12).visible);
   EXPECT_TRUE(lohn.mnuDat(14).visible);
   EXPECT_EQ(lohn.mnuDat(14).caption, "/HOME/A&&B/LOHN MAI.EIN");  // capitals, "&" shown as itself
+  EXPECT_EQ(lohn.mnuDat(16).caption, "/HOME/JÜRGEN/GRÖßE.EIN");
 }
 
 TEST(Voreinstellungen, DateiWirdEinmalJeStartGelesen) {
