@@ -7,10 +7,13 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "storage/voreinstellungen.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
+#include "tests/support/zustand.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -222,6 +225,26 @@ TEST(Startwerte, EinmalNeuberechnet) {
   EXPECT_EQ(lohn.rs.JahrCode, 123);
   EXPECT_EQ(lohn.rs.RechenMonat, 8);
   EXPECT_FLOAT_EQ(lohn.rs.KfbZahl, 2.0f);
+}
+
+// The handlers the reset triggers skip their recomputations: nothing they leave depends on
+// one, so a further recomputation changes no member of the state and no result panel.
+TEST(Startwerte, EineNeuberechnungGenuegt) {
+  for (const char* ini :
+       {"", "[Starteinstellungen]\nSonder=1\nSteuerklasse=5", "[Starteinstellungen]\nNeuland=1\nKinderfreibeträge=6"}) {
+    SCOPED_TRACE(ini);
+    Gestartet g(2023, 8, ini);
+    ASSERT_NE(g.lohn, nullptr);
+    Lohn& lohn = *g.lohn;
+    lohn.Steuerklasse(2).SetValue(true);
+    lohn.Option3D1(10).SetValue(true);
+    lohn.Startwerte_setzen();
+    const std::vector<std::string> einmal = support::Zustand(lohn.rs);
+    const std::string netto = lohn.NettoE.caption();
+    core::Neuberechnung(lohn.kontext());
+    EXPECT_EQ(support::Zustand(lohn.rs), einmal) << support::Zustandsunterschiede(einmal, support::Zustand(lohn.rs));
+    EXPECT_EQ(lohn.NettoE.caption(), netto);
+  }
 }
 
 // The check of a start health rate above 30 %; before 2009 the rate is not fixed by law.
