@@ -12,9 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/einstellungen.hpp"
+#include "mainwindow/fensterregister.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
+#include "storage/registrieren.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -39,9 +42,14 @@ void BM_Programmstart(benchmark::State& state) {
   pf::qt::Renderer renderer;
   pf::SilentServices stumm{renderer};
   const pf::Services& dienste = stumm.services;
+  // The program as main() composes it.
+  tarvex::mainwindow::Fensterregister fenster;
+  tarvex::mainwindow::Registrieren(fenster);
+  tarvex::dialogs::Registrieren(fenster);
+  tarvex::storage::Registrieren(fenster);
   double rss = 0;
   for (auto _ : state) {
-    auto programm = tarvex::mainwindow::Programmstart(dienste, "");
+    auto programm = tarvex::mainwindow::Programmstart(dienste, "", fenster);
     if (!programm) {
       state.SkipWithError("the start-up ended the program");
       break;

@@ -36,7 +36,16 @@ Lohn::~Lohn() = default;
 
 void Lohn::Starteinstellung_schreiben(const std::string& section, const std::string& key, const std::string& value) {
   if (rs.IniPfad.empty()) return;
-  pf::WritePrivateProfileString(section, key, value, rs.IniPfad);
+  if (pf::WritePrivateProfileString(section, key, value, rs.IniPfad) || StarteinstellungFehlerGezeigt) return;
+  StarteinstellungFehlerGezeigt = true;
+  dienste.messages.MsgBox("Die Starteinstellungen konnten nicht gespeichert werden:\n" + rs.IniPfad +
+                              "\nDie Änderung gilt bis zum Programmende.",
+                          pf::msg::kExclamation, "Hinweis!");
+}
+
+const storage::StartSettings& Lohn::Startdaten_lesen() {
+  if (!Startdaten) Startdaten = storage::StartSettings::Laden(rs.IniPfad, rs.separators, rs.Basisordner);
+  return *Startdaten;
 }
 
 void Lohn::Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/services/desktop_services.hpp"
+#include "storage/formate/startschluessel.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -210,6 +212,15 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // The employer levies U1, U2 and the accident-insurance rate as the start settings hold
   // them (texts), for every new profile.
   pf::Variant StartSatzU1, StartSatzU2, StartSatzBG;
+  // The print font size as the start settings hold it, for every new profile.
+  int16_t DruckSchriftStart = 11;
+  // The start settings of this run, parsed once from tarvex.ini: both runs of the loader and
+  // the start's other keys read them (empty until the start or the loader reads the file).
+  std::optional<storage::StartSettings> Startdaten;
+  // Reads them from IniPfad unless they are read already.
+  const storage::StartSettings& Startdaten_lesen();
+  // Whether a failed write of a start setting was shown already in this run.
+  bool StarteinstellungFehlerGezeigt = false;
 
   // ---- Toolbar and keys -----------------------------------------------------------------
   // Click of toolbar button Index with its new value: pressed runs the action; whatever
@@ -328,10 +339,11 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Zifferblatt_zeichnen();
   // The settings dialog on `tab` with `caption`, then a recomputation.
   void Einstellungen_auf(int16_t tab, const std::string& caption);
-  // Writes a start-settings key into the file IniPfad names; a failing write is ignored.
+  // Writes a start-settings key into the file IniPfad names. The first failed write of a run
+  // says that the change holds only until the program ends; later ones stay silent.
   void Starteinstellung_schreiben(const std::string& section, const std::string& key, const std::string& value);
 
-  // ---- Start-up (lohn_start.cpp, voreinstellungen.cpp, startwerte.cpp) -----------------
+  // ---- Start-up (lohn_start.cpp, voreinstellungen.cpp) ----------------------------------
   // The load event: prepares the calculation state, menus and display before the window is
   // shown. When the start must stop (an unusable number format, no or a wrong start
   // password, unreadable start settings) it unloads the window, which ends the program.

@@ -22,10 +22,9 @@
 
 namespace tarvex::mainwindow {
 
-using storage::IniGanzzahl;
-using storage::IniText;
 using storage::JahrCodeDerUhr;
 using storage::Jahrtext;
+using storage::Start;
 
 namespace msg = platform::msg;
 
@@ -150,11 +149,13 @@ void Lohn::Form_Load() {
 
   rs.Geaendert = 0;
   rs.IniPfad = (std::filesystem::path(rs.Basisordner) / "tarvex.ini").string();
-  const std::string& ini = rs.IniPfad;
-  const platform::Separators& trenner = rs.separators;
+  // The file is read once per start: both runs of the loader and the keys below take their
+  // values from this one parse.
+  Startdaten.reset();
+  const storage::StartSettings& ini = Startdaten_lesen();
   Command1.SetCaption("&Arbeitgeber");
 
-  rs.WarnungenAus = IniGanzzahl(ini, "Warnungen", "Warnen", "0", 4, trenner);
+  rs.WarnungenAus = ini.Ganz(Start::Warnen);
   mnuWarnung.SetChecked(rs.WarnungenAus != 0);
 
   Voreinstellungen_laden();
@@ -171,15 +172,15 @@ void Lohn::Form_Load() {
   rs.EuroAlsText = 0;
   Bezeichnung25.SetCaption("€");
 
-  rs.AGEffektAus = IniGanzzahl(ini, "Warnungen", "AG", "0", 4, trenner);
+  rs.AGEffektAus = ini.Ganz(Start::AG);
   mnuagukk.SetChecked(rs.AGEffektAus == 1);
 
-  rs.LAZVergleichAus = IniGanzzahl(ini, "Warnungen", "LAZ", "9", 4, trenner);
+  rs.LAZVergleichAus = ini.Ganz(Start::LAZ);
   mnuLAZweg.SetChecked(rs.LAZVergleichAus > 0);
   mnuLAZweg.SetVisible(rs.LAZVergleichAus != 9);
   LAZausblendentun();
 
-  rs.Sonderedition = IniGanzzahl(ini, "Warnungen", "MUS", "0", 4, trenner);
+  rs.Sonderedition = ini.Ganz(Start::MUS);
   if (rs.Sonderedition == 0) {
     rs.TitelVorsatz = "Kelso  Zalvo ";
   } else {
@@ -187,20 +188,20 @@ void Lohn::Form_Load() {
     mnuLAZweg.SetVisible(true);
   }
 
-  WechselAnpassen = IniGanzzahl(ini, "Warnungen", "Wechsel", "-1", 4, trenner);
+  WechselAnpassen = ini.Ganz(Start::Wechsel);
   mnuwechsel.SetChecked(WechselAnpassen != 0);
 
-  mnuuhr.SetChecked(IniGanzzahl(ini, "Starteinstellungen", "Freibetr", "-1", 4, trenner) != 0);
+  mnuuhr.SetChecked(ini.Ganz(Start::Freibetr) != 0);
   mnuTorte.SetEnabled(!mnuuhr.checked);
   mnuBanknote.SetEnabled(!mnuuhr.checked);
 
-  rs.Diagrammform = IniGanzzahl(ini, "Starteinstellungen", "Form", "0", 7, trenner);
-  rs.DruckerDauerhaft = IniGanzzahl(ini, "Starteinstellungen", "Druckermerken", "0", 30, trenner);
+  rs.Diagrammform = ini.Ganz(Start::Form);
+  rs.DruckerDauerhaft = ini.Ganz(Start::Druckermerken);
   // The printer itself is chosen when printing: no printer is current yet, so the
   // remembered name has no other default than the empty one.
-  if (rs.DruckerDauerhaft == 1) rs.DruckerGemerkt = IniText(ini, "Starteinstellungen", "Drucker", "", 64);
+  if (rs.DruckerDauerhaft == 1) rs.DruckerGemerkt = ini.Text(Start::Drucker);
 
-  mnuTorte.SetChecked(IniGanzzahl(ini, "Starteinstellungen", "Torte", "-1", 4, trenner) != 0);
+  mnuTorte.SetChecked(ini.Ganz(Start::Torte) != 0);
   RMChartX1.SetVisible(mnuTorte.checked);
   Check1.SetVisible(mnuTorte.checked);
   mnuBanknote.SetChecked(!mnuTorte.checked);
@@ -240,10 +241,10 @@ void Lohn::Form_Load() {
     PVP.SetCaption("+0.35%");
   }
 
-  rs.VorNachZuschuss = IniGanzzahl(ini, "VorNach", "Zuschuss", "-1", 6, trenner);
-  rs.VorNachGKV = IniGanzzahl(ini, "VorNach", "GKV", "0", 6, trenner);
-  rs.VorNachFolgejahr = IniGanzzahl(ini, "VorNach", "Folgejahr", "0", 6, trenner);
-  rs.VorNachVWLweg = IniGanzzahl(ini, "VorNach", "VWLweg", "-1", 6, trenner);
+  rs.VorNachZuschuss = ini.Ganz(Start::VorNachZuschuss);
+  rs.VorNachGKV = ini.Ganz(Start::VorNachGKV);
+  rs.VorNachFolgejahr = ini.Ganz(Start::VorNachFolgejahr);
+  rs.VorNachVWLweg = ini.Ganz(Start::VorNachVWLweg);
   mnuAbfrageZU.SetChecked(rs.VorNachZuschuss != 0);
   mnuGKVWechsel.SetChecked(rs.VorNachGKV != 0);
   mnuFolgejahr.SetChecked(rs.VorNachFolgejahr != 0);
@@ -287,9 +288,9 @@ void Lohn::Form_Load() {
   Abdeckung.Move(120, 1215, Abdeckung.width, Abdeckung.height);
 
   rs.Starthoehe = platform::ToInt16(static_cast<double>(height));
-  rs.GrossMerk = IniGanzzahl(ini, "Programm", "gross", "-1", 6, trenner);
-  rs.InsoUmlageWeg = IniGanzzahl(ini, "Starteinstellungen", "Insolvenzumlage", "1", 4, trenner);
-  Faktorverf.SetText(platform::FormatNumber(platform::Variant(int16_t{1}), "0.000", trenner));
+  rs.GrossMerk = ini.Ganz(Start::Gross);
+  rs.InsoUmlageWeg = ini.Ganz(Start::Insolvenzumlage);
+  Faktorverf.SetText(platform::FormatNumber(platform::Variant(int16_t{1}), "0.000", rs.separators));
   if (rs.GrossMerk == 0) {
     // The window was enlarged when the setting was last written: enlarge it again.
     mnuFenstergross.SetChecked(false);

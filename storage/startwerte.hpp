@@ -8,4 +8,8 @@ namespace tarvex::storage {
 // the controls, with one recomputation; "Neue Datei" in the caption.
 void Startwerte_setzen(mainwindow::Lohn& lohn);
 
+// The health-rate bar at the rate x 10; a rate beyond the bar's range leaves the bar (and
+// the rate) as they are.
+void Satzbalken_setzen(platform::ScrollBar& balken, float satz);
+
 }  // namespace tarvex::storage

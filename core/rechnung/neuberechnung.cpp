@@ -8,6 +8,7 @@
 namespace tarvex::core {
 
 void Neuberechnung(Rechenkontext& k) {
+  if (k.neuberechnungAufgeschoben > 0) return;  // the deferring procedure recomputes at its end
   k.lauf = Rechenlauf{};
   Eingabestufe(k);        // year, class factors, pay, allowances, taxable incomes
   Steuerstufe(k);         // wage tax, one-off payment tax, surcharge, church tax

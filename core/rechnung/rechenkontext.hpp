@@ -46,6 +46,23 @@ struct Rechenkontext {
   bool tafeltexte = true;
   // Called at the end of every recomputation (the link service announces its items).
   std::function<void()> nachNeuberechnung{};
+  // Above 0 while a procedure sets many inputs at once and recomputes once at its end (the
+  // start values of a new profile): the handlers it triggers keep their state effects and
+  // skip their own recomputation.
+  int16_t neuberechnungAufgeschoben = 0;
+};
+
+// Defers the recomputations of the handlers run while it lives; the owner recomputes once
+// afterwards.
+class NeuberechnungAufschieben {
+ public:
+  explicit NeuberechnungAufschieben(Rechenkontext& k) : k_(k) { ++k_.neuberechnungAufgeschoben; }
+  ~NeuberechnungAufschieben() { --k_.neuberechnungAufgeschoben; }
+  NeuberechnungAufschieben(const NeuberechnungAufschieben&) = delete;
+  NeuberechnungAufschieben& operator=(const NeuberechnungAufschieben&) = delete;
+
+ private:
+  Rechenkontext& k_;
 };
 
 }  // namespace tarvex::core

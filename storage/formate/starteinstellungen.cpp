@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "core/tarif/kalender.hpp"
-#include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::storage {
-
-std::string IniText(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& vorgabe, int puffer) {
-  return platform::GetPrivateProfileString(abschnitt, schluessel, vorgabe, puffer, datei);
-}
 
 std::optional<int16_t> Ganzzahl(const std::string& text, const platform::Separators& trenner) {
   const auto zahl = platform::ParseLocaleNumber(text, trenner);
@@ -35,12 +29,6 @@ std::optional<float> Einzelzahl(const std::string& text, const platform::Separat
   const float wert = platform::ToSingle(*zahl);
   if (!std::isfinite(wert)) return std::nullopt;
   return wert;
-}
-
-int16_t IniGanzzahl(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& vorgabe, int puffer, const platform::Separators& trenner) {
-  if (const auto wert = Ganzzahl(IniText(datei, abschnitt, schluessel, vorgabe, puffer), trenner)) return *wert;
-  return Ganzzahl(vorgabe, trenner).value_or(0);
 }
 
 bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,

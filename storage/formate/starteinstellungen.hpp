@@ -9,24 +9,12 @@
 
 namespace tarvex::storage {
 
-// Start-settings keys as the program reads them: one key at a time through a buffer of
-// `puffer` characters, of which at most puffer - 1 come back; a missing file, section or
-// key gives the default.
-std::string IniText(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& vorgabe, int puffer);
-
 // A text as a 16-bit whole number in the user's number format, halves to the even
 // neighbour; nothing when it is no number or lies outside -32768..32767.
 std::optional<int16_t> Ganzzahl(const std::string& text, const platform::Separators& trenner);
 
 // A text as a single-precision number in the user's number format; nothing when it is none.
 std::optional<float> Einzelzahl(const std::string& text, const platform::Separators& trenner);
-
-// A key read as a whole number. A value that is no whole number (or is present but empty)
-// counts as missing: the default's number is taken, so a hand-edited file cannot stop the
-// start.
-int16_t IniGanzzahl(const std::string& datei, const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& vorgabe, int puffer, const platform::Separators& trenner);
 
 // Whether a start value is a number from `von` to `bis` in steps of `schritt` (1: whole
 // numbers, 0.5: halves), read in the user's number format.

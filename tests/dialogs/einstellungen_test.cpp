@@ -357,13 +357,14 @@ TEST(Einstellungen, ProgrammstartMitAbleitungBehaeltDieStartwerte) {
   // with only the extra amount ticked: (1 - 1) x 7300 x 4 % + 7300 x 0.48 / 12 = 292, which
   // caps nothing from 2019.
   mainwindow::testing::Startumgebung u;
-  ASSERT_NE(u.Starten(), nullptr);
+  mainwindow::Fensterregister ohneDialog;
+  mainwindow::Registrieren(ohneDialog);
+  storage::Registrieren(ohneDialog);
+  u.programm = mainwindow::Programmstart(u.dienste, "", ohneDialog);
+  ASSERT_NE(u.programm, nullptr);
   std::vector<std::string> ohne = support::Zustand(u.programm->rs);
   u.programm.reset();
-  mainwindow::Fensterregister fenster;
-  dialogs::Registrieren(fenster);
-  u.programm = mainwindow::Programmstart(u.dienste, "", fenster);
-  ASSERT_NE(u.programm, nullptr);
+  ASSERT_NE(u.Starten(), nullptr);  // the program as composed, with the settings dialog
   const std::vector<std::string> mit = support::Zustand(u.programm->rs);
   const std::map<std::string, std::string> abgeleitet = {{"PrivKVBeitrag(0)=", "728.18"},
                                                          {"PrivKVZuschuss(0)=", "364.09"},

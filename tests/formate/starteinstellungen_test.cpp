@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "storage/formate/voreinstellungen_leser.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -70,50 +67,6 @@ TEST(Starteinstellungen, JahrDerUhrBleibtImRechenbereich) {
   }
   EXPECT_EQ(Jahrtext(2023), "2023");
   EXPECT_EQ(Jahrtext(1992), "1992");
-}
-
-TEST(Starteinstellungen, StartwerteAusserhalbIhresBereichsSindUnzulaessig) {
-  std::array<platform::Variant, 12> bisher{};
-  struct Fall {
-    size_t index;
-    const char* wert;
-    bool zulaessig;
-  };
-  // Index 0 children (halves 0-99,5), 1 class (1-6), 4 state (West list 0-10 while Neuland
-  // is not "1"), 10 miners' scheme (-1 to 1).
-  const Fall faelle[] = {
-      {0, "1,5", true}, {0, "1,25", false}, {1, "6", true},    {1, "7", false}, {4, "10", true},
-      {4, "11", false}, {10, "-1", true},   {10, "-2", false}, {5, "x", true},  // no range: taken as read
-  };
-  for (const Fall& f : faelle) {
-    EXPECT_EQ(StartwertZulaessig(f.index, f.wert, bisher, kDeutsch), f.zulaessig) << f.index << " " << f.wert;
-  }
-  // In the East list (Neuland "1") the states run 0 to 5 only.
-  bisher[3] = platform::Variant(std::string("1"));
-  EXPECT_TRUE(StartwertZulaessig(4, "5", bisher, kDeutsch));
-  EXPECT_FALSE(StartwertZulaessig(4, "6", bisher, kDeutsch));
-}
-
-TEST(Starteinstellungen, LeserMeldetKeineZahlUndUeberlaufMitIhrenNummern) {
-  // A missing file gives every key its default, so the defaults carry the texts to convert.
-  const Leser leser("/nicht/vorhanden/tarvex.ini", kDeutsch);
-  EXPECT_EQ(leser.TextOderNull("Randeinstellung", "oben", "", 5), "0");
-  EXPECT_EQ(leser.Ganz("42"), 42);
-  try {
-    leser.Ganz("abc");
-    ADD_FAILURE() << "no number must throw";
-  } catch (const Ladefehler& f) {
-    EXPECT_EQ(f.nummer, 13);
-  }
-  try {
-    leser.Ganz("40000");
-    ADD_FAILURE() << "beyond int16 must throw";
-  } catch (const Ladefehler& f) {
-    EXPECT_EQ(f.nummer, 6);
-  }
-  const std::string meldung = Fehlermeldung(kUeberlauf, " Lesen der Fixwerte 4 ");
-  EXPECT_NE(meldung.find("Fehler 6\nwurde ausgelöst beim:  Lesen der Fixwerte 4 ,\nwegen: Überlauf"), std::string::npos)
-      << meldung;
 }
 
 }  // namespace

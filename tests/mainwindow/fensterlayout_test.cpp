@@ -251,14 +251,15 @@ TEST(Fensterlayout, StartOhneSymbolleisteUndErlaeuterungszeile) {
   EXPECT_EQ(lohn->Kommentar.height, 1500);
 }
 
-TEST(Fensterlayout, StarteinstellungOhneZahlBrichtDenStartAb) {
-  // A bar setting that is no number fails in the loader, which reports it and ends.
+TEST(Fensterlayout, StarteinstellungOhneZahlGiltAlsVorgabe) {
+  // A bar setting that is no number takes its default 1: the status line shows.
   Startumgebung u;
   u.Ini("[Starteinstellungen]\nErläuterungszeile=ja");
-  EXPECT_EQ(u.Starten(), nullptr);
-  ASSERT_FALSE(u.doubles.messages.shown.empty());
-  EXPECT_EQ(u.doubles.messages.shown.back().title, "Fehler");
-  EXPECT_NE(u.doubles.messages.shown.back().prompt.find("Schreiben von Voreinstellungen 2"), std::string::npos);
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  EXPECT_TRUE(u.doubles.messages.shown.empty());
+  EXPECT_TRUE(lohn->mnuStatus.checked);
+  EXPECT_TRUE(lohn->lblStatus.visible);
 }
 
 TEST(Fensterlayout, UmschalterVerschiebenDieAktuelleLeistenhoehe) {

@@ -7,6 +7,7 @@
 namespace tarvex::mainwindow {
 namespace {
 
+using testing::Dateirecorder;
 using testing::Hauptfenster;
 using testing::Protokoll;
 
@@ -323,6 +324,15 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
     m->Click();
     EXPECT_EQ(p.Gelesen(), f.erwartet);
   }
+}
+
+TEST(Menues, NeuMitStrgN) {
+  // A new profile is the storage layer's file menu, entry 0.
+  Hauptfenster h;
+  const auto dateien = std::make_shared<Dateirecorder>();
+  h.fenster.DateidienstAnmelden(dateien);
+  h.MitKuerzel("Ctrl+N")->Click();
+  EXPECT_EQ(dateien->calls, std::vector<std::string>{"mnuDat_Click(0)"});
 }
 
 TEST(Menues, EintraegeOhneKuerzel) {

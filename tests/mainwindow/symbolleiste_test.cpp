@@ -5,6 +5,7 @@
 namespace tarvex::mainwindow {
 namespace {
 
+using testing::Dateirecorder;
 using testing::Hauptfenster;
 using testing::Protokoll;
 namespace keys = platform::keys;
@@ -51,6 +52,17 @@ TEST(Symbolleiste, JederKnopfErreichtSeineAktionUndSpringtZurueck) {
     EXPECT_EQ(p.Gelesen(), f.erwartet);
     EXPECT_FALSE(h.lohn.Button(f.knopf).value());
   }
+}
+
+TEST(Symbolleiste, NeuesProfilGehtZumDateimenue) {
+  // Button 0 is the file menu's New, which the storage layer serves.
+  Hauptfenster h;
+  const auto dateien = std::make_shared<Dateirecorder>();
+  h.fenster.DateidienstAnmelden(dateien);
+  h.lohn.Button(0).SetValue(true);
+  EXPECT_EQ(dateien->calls, std::vector<std::string>{"mnuDat_Click(0)"});
+  EXPECT_EQ(h.lohn.ProfilLaedt, 0);
+  EXPECT_FALSE(h.lohn.Button(0).value());
 }
 
 TEST(Symbolleiste, VergleicheSetzenIhrenModusUndPruefenDasBrutto) {

@@ -54,7 +54,7 @@ struct Gezeigt {
     renderer.AddWidgetFactory(platform::qt::PieChartWidgetFactory(Diagrammanzeige));
     u.doubles.chartPictures.Use(bilder);
     dienste = std::make_unique<platform::Services>(u.doubles.WithForms(renderer));
-    programm = Programmstart(*dienste, "");
+    programm = Programmstart(*dienste, "", u.fenster);
   }
   ~Gezeigt() { programm.reset(); }
 

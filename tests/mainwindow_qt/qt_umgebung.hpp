@@ -27,7 +27,7 @@ struct Gezeigt {
   Gezeigt() {
     Anwendung();
     dienste = std::make_unique<platform::Services>(u.doubles.WithForms(renderer));
-    programm = Programmstart(*dienste, "");
+    programm = Programmstart(*dienste, "", u.fenster);
   }
   ~Gezeigt() { programm.reset(); }
 

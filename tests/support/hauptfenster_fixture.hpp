@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rechnung/grundprofil.hpp"
+#include "mainwindow/dateidienst.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -39,6 +40,17 @@ class Aufrufrecorder {
     }
     calls.push_back(std::string("Aufrufen(") + Aufrufname(aufruf) + ", " + std::to_string(d.index) + ")");
   }
+};
+
+// Records what the main window asks of the storage layer above it.
+class Dateirecorder : public Dateidienst {
+ public:
+  std::vector<std::string> calls;
+  void Voreinstellungen_laden(Lohn&) override { calls.push_back("Voreinstellungen_laden"); }
+  void Startwerte_setzen(Lohn&) override { calls.push_back("Startwerte_setzen"); }
+  void mnuDat_Click(Lohn&, int16_t Index) override { calls.push_back("mnuDat_Click(" + std::to_string(Index) + ")"); }
+  void Startdatei_laden(Lohn& lohn) override { calls.push_back("Startdatei_laden(" + lohn.Kommandozeile + ")"); }
+  bool Form_QueryUnload(Lohn&, int16_t) override { return false; }
 };
 
 // A registry whose every command the recorder serves.

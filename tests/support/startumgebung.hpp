@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/einstellungen.hpp"
+#include "mainwindow/fensterregister.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/forms/headless_forms.hpp"
+#include "storage/registrieren.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 
@@ -16,10 +19,14 @@ namespace tarvex::mainwindow::testing {
 
 // A start of the program without a desktop: a fresh configuration folder (XDG_CONFIG_HOME
 // points to it while the object lives, so the data folder is <folder>/Tarvex), the services'
-// doubles, and windows that load and show as the renderer does.
+// doubles, windows that load and show as the renderer does, and the windows of the later
+// folders registered as the program registers them.
 class Startumgebung {
  public:
   Startumgebung() {
+    Registrieren(fenster);
+    dialogs::Registrieren(fenster);
+    storage::Registrieren(fenster);
     if (const char* alt = ::getenv("XDG_CONFIG_HOME")) altesXdg_ = alt;
     ::setenv("XDG_CONFIG_HOME", ordner_.path().c_str(), 1);
   }
@@ -54,10 +61,11 @@ class Startumgebung {
 
   // Starts the program; the main window when it runs, else nullptr.
   Lohn* Starten(const std::string& kommandozeile = "") {
-    programm = Programmstart(dienste, kommandozeile);
+    programm = Programmstart(dienste, kommandozeile, fenster);
     return programm ? programm->lohn.get() : nullptr;
   }
 
+  Fensterregister fenster;
   platform::TestServices doubles;
   platform::HeadlessForms forms;
   platform::Services dienste = doubles.WithForms(forms);
@@ -67,5 +75,13 @@ class Startumgebung {
   support::TempFolder ordner_;
   std::optional<std::string> altesXdg_;
 };
+
+// Whether the storage layer's file menu serves New yet (it names the new profile "Neue
+// Datei"); runs New on `lohn` to find out.
+inline bool DateimenueGebaut(Lohn& lohn) {
+  lohn.rs.ProfilName.clear();
+  lohn.mnuDat_Click(0);
+  return lohn.rs.ProfilName == "Neue Datei";
+}
 
 }  // namespace tarvex::mainwindow::testing

@@ -1,0 +1,256 @@
+#include "storage/formate/startschluessel.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "platform/ini/atomic_file.hpp"
+#include "platform/ini/profile_document.hpp"
+#include "platform/ini/text_encoding.hpp"
+#include "storage/formate/starteinstellungen.hpp"
+
+namespace tarvex::storage {
+
+namespace {
+
+using U = Umwandlung;
+using R = Umschreiben;
+using B = Bereich;
+
+// The Argon2id record of the start password is read whole (it is far shorter).
+constexpr int kPassPuffer = 128;
+
+}  // namespace
+
+// clang-format off
+const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
+    {"Farben", "Auswahl", "0", 3, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 5},
+    // The general health rate of a new profile; "0,9" would be the employee's extra part only.
+    {"folgender Zeitraum", "KVB", "14,6", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"folgender Zeitraum", "FB", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"folgender Zeitraum", "AGE", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"folgender Zeitraum", "FBP", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"folgender Zeitraum", "AGEP", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Kinderfreibeträge", "0", 5, U::Zahltext, true, R::Immer, B::Halbe, 0, 99.5},
+    {"Starteinstellungen", "Steuerklasse", "3", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 1, 6},
+    {"Starteinstellungen", "Kirchensteuerpflicht", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Neuland", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
+    {"Starteinstellungen", "Land", "6", 5, U::Zahltext, true, R::Immer, B::Bundesland, 0, 10},
+    {"Starteinstellungen", "Symbolleiste", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Erläuterungszeile", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Tooltips", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"Starteinstellungen", "SV-Automatik", "3", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 3},
+    {"Starteinstellungen", "Sonder", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
+    // The settings editor writes -1 for a ticked box.
+    {"Starteinstellungen", "Knappschaft", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, -1, 1},
+    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Kammerbeitrag", "ab", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Kammerbeitrag", "maximal", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Randeinstellung", "oben", "5", 5, U::Ganzzahl, false, R::Nie, B::Klemmen, 0, 100},
+    {"Randeinstellung", "links", "20", 5, U::Ganzzahl, false, R::Nie, B::Klemmen, 0, 100},
+    {"Randeinstellung", "Fontsize", "11", 5, U::Ganzzahl, false, R::Nie, B::Vorgabe, 8, 12},
+    // Reports print their footer only for "1", so a missing key means no footer.
+    {"Randeinstellung", "Fusszeile", "True", 8, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Anfangstext", "", 100, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Zeile1", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Zeile2", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Zeile3", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Zeile4", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Randeinstellung", "Euro", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 1},
+    {"Arbeitgeber", "U1", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Arbeitgeber", "U2", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Arbeitgeber", "BGG", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Arbeitgeber", "BG-Grenze", "144000", 10, U::Einzelzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Passwort", "Pass", "", kPassPuffer, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Feldtrenner", "Zeichen", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 2},
+    // Paths are read whole.
+    {"Dateien", "1", "", 0, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Dateien", "2", "", 0, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Dateien", "3", "", 0, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Dateien", "4", "", 0, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Dateien", "5", "", 0, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Ordner", "Daten", "Daten", 0, U::Text, false, R::Nie, B::Keiner, 0, 0, true},
+    {"Ordner", "Stunden", "Stunden", 0, U::Text, false, R::Nie, B::Keiner, 0, 0, true},
+    {"Ordner", "Autos", "Autos", 0, U::Text, false, R::Nie, B::Keiner, 0, 0, true},
+    {"Ordner", "Grafiken", "Grafiken", 0, U::Text, false, R::Nie, B::Keiner, 0, 0, true},
+    // The menu toggles and the main window's own keys.
+    {"Warnungen", "Warnen", "0", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Warnungen", "AG", "0", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Warnungen", "LAZ", "9", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Warnungen", "MUS", "0", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Warnungen", "Wechsel", "-1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Freibetr", "-1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Form", "0", 7, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Druckermerken", "0", 30, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    // The printer itself is chosen when printing; no printer is current at start.
+    {"Starteinstellungen", "Drucker", "", 64, U::Text, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Torte", "-1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "Insolvenzumlage", "1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    // The extra health rate: at most four characters, no separator rewrite.
+    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, false, R::Nie, B::Keiner, 0, 0},
+    {"VorNach", "Zuschuss", "-1", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"VorNach", "GKV", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"VorNach", "Folgejahr", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"VorNach", "VWLweg", "-1", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Programm", "gross", "-1", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
+}};
+// clang-format on
+
+namespace {
+
+// A value in single or double quotation marks comes back without them.
+std::string_view OhneAnfuehrung(std::string_view wert) {
+  if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front()) {
+    return wert.substr(1, wert.size() - 2);
+  }
+  return wert;
+}
+
+// A value read through the key's buffer.
+std::string Puffern(std::string_view wert, int puffer) {
+  return puffer > 0 ? ErsteZeichen(wert, static_cast<size_t>(puffer - 1)) : std::string(wert);
+}
+
+std::string Umschreiben_(const StartSchluessel& k, std::string wert, const std::string& dezimal) {
+  if (k.umschreiben == R::Immer || (k.umschreiben == R::AbZweiZeichen && ErsteZeichen(wert, 1).size() < wert.size())) {
+    return TrennerAnpassen(wert, dezimal);
+  }
+  return wert;
+}
+
+std::string Ganztext(int wert) {
+  char puffer[8];
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+  return std::string(puffer, ende);
+}
+
+// The checked value of `text`, or nothing when it is no number or out of range.
+std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& text,
+                                   const platform::Separators& trenner, double bis) {
+  switch (k.umwandlung) {
+    case U::Text:
+      return text;
+    case U::Einzelzahl:
+      if (!Einzelzahl(text, trenner)) return std::nullopt;
+      return text;
+    case U::Ganzzahl: {
+      const auto zahl = Ganzzahl(text, trenner);
+      if (!zahl) return std::nullopt;
+      if (k.bereich == B::Klemmen)
+        return Ganztext(std::clamp<int>(*zahl, static_cast<int>(k.von), static_cast<int>(bis)));
+      if (k.bereich != B::Keiner && (*zahl < k.von || *zahl > bis)) return std::nullopt;
+      return text;
+    }
+    case U::Zahltext: {
+      const double schritt = k.bereich == B::Halbe ? 0.5 : 1;
+      const bool gut = k.bereich == B::Keiner ? Einzelzahl(text, trenner).has_value()
+                                              : StartwertImBereich(text, trenner, k.von, bis, schritt);
+      if (!gut) return std::nullopt;
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+// The values of the table's keys as the file holds them (unquoted), in one pass over its
+// lines: only the first section of a name counts, and in it the first key of a name, as the
+// profile functions look them up.
+std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(std::string_view text) {
+  std::array<std::optional<std::string>, kStartSchluesselAnzahl> roh{};
+  std::vector<std::string_view> abschnitte;
+  for (const StartSchluessel& k : kStartSchluessel) {
+    if (std::none_of(abschnitte.begin(), abschnitte.end(),
+                     [&](std::string_view a) { return platform::SameName(a, k.abschnitt); })) {
+      abschnitte.push_back(k.abschnitt);
+    }
+  }
+  std::vector<bool> gesehen(abschnitte.size(), false);
+  constexpr size_t kKeiner = static_cast<size_t>(-1);
+  size_t aktuell = kKeiner;  // the wanted section the lines belong to
+  while (!text.empty()) {
+    const size_t ende = text.find('\n');
+    const std::string_view zeile = platform::TrimBlanks(text.substr(0, ende));
+    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+    if (zeile.empty() || zeile.front() == ';') continue;
+    if (zeile.front() == '[') {
+      const size_t zu = zeile.find(']');
+      if (zu == std::string_view::npos) continue;
+      const std::string_view name = platform::TrimBlanks(zeile.substr(1, zu - 1));
+      aktuell = kKeiner;
+      for (size_t a = 0; a < abschnitte.size(); ++a) {
+        if (platform::SameName(name, abschnitte[a])) {
+          // A later section of the same name is never looked into.
+          if (!gesehen[a]) aktuell = a;
+          gesehen[a] = true;
+          break;
+        }
+      }
+      continue;
+    }
+    if (aktuell == kKeiner) continue;
+    const size_t gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) continue;
+    const std::string_view schluessel = platform::TrimBlanks(zeile.substr(0, gleich));
+    for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+      const StartSchluessel& k = kStartSchluessel[i];
+      if (!roh[i] && platform::SameName(k.abschnitt, abschnitte[aktuell]) && platform::SameName(k.name, schluessel)) {
+        roh[i] = std::string(OhneAnfuehrung(platform::TrimBlanks(zeile.substr(gleich + 1))));
+      }
+    }
+  }
+  return roh;
+}
+
+}  // namespace
+
+std::string ErsteZeichen(std::string_view text, size_t anzahl) {
+  size_t pos = 0;
+  for (size_t genommen = 0; pos < text.size(); ++pos) {
+    const bool erstesByte = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
+    if (erstesByte && genommen++ == anzahl) break;
+  }
+  return std::string(text.substr(0, pos));
+}
+
+StartSettings StartSettings::Lesen(std::string_view text, const platform::Separators& trenner,
+                                   const std::string& datenordner) {
+  StartSettings s;
+  s.trenner_ = trenner;
+  const auto roh = Rohwerte(text);
+  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+    const StartSchluessel& k = kStartSchluessel[i];
+    std::string vorgabe = k.imDatenordner ? datenordner + "/" + k.vorgabe : std::string(k.vorgabe);
+    // The default loses its trailing blanks, as the profile functions strip them.
+    vorgabe.erase(vorgabe.find_last_not_of(" \t") + 1);
+    // The state list depends on the region read before it: 0 to 5 in the East.
+    double bis = k.bis;
+    if (k.bereich == B::Bundesland && s.Ganz(Start::Neuland) == 1) bis = 5;
+
+    const auto aufbereiten = [&](std::string_view wert) {
+      std::string gepuffert = Puffern(wert, k.puffer);
+      if (k.leerIstNull && gepuffert.empty()) gepuffert = "0";
+      return Umschreiben_(k, gepuffert, trenner.decimal);
+    };
+    s.vorhanden_[i] = roh[i].has_value();
+    std::optional<std::string> wert;
+    if (roh[i]) wert = Pruefen(k, aufbereiten(*roh[i]), trenner, bis);
+    // A missing key, and a value that is no number or outside its range, take the default.
+    if (!wert) wert = Pruefen(k, aufbereiten(vorgabe), trenner, bis);
+    // The West default of the state lies outside the East list: its first entry then.
+    s.werte_[i] = wert.value_or("0");
+  }
+  return s;
+}
+
+StartSettings StartSettings::Laden(const std::filesystem::path& datei, const platform::Separators& trenner,
+                                   const std::string& datenordner) {
+  const auto bytes = platform::ReadFileBytes(datei);
+  return Lesen(bytes ? platform::DecodeFileText(*bytes) : std::string(), trenner, datenordner);
+}
+
+int16_t StartSettings::Ganz(Start s) const { return Ganzzahl(Text(s), trenner_).value_or(0); }
+
+float StartSettings::Einzel(Start s) const { return Einzelzahl(Text(s), trenner_).value_or(0.0f); }
+
+}  // namespace tarvex::storage

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/numeric/separators.hpp"
+
+// Every key of tarvex.ini the main program reads at start, as one table, and the record they
+// are read into from one parse of the file. Window-free: the settings editor links the same
+// table to show a missing key as the main program reads it.
+namespace tarvex::storage {
+
+// How a key's text becomes its value.
+enum class Umwandlung : uint8_t {
+  Text,        // kept as read
+  Zahltext,    // kept as text, but it must be a number in the user's format
+  Ganzzahl,    // a 16-bit whole number (halves to the even neighbour)
+  Einzelzahl,  // a single-precision number
+};
+
+// Which values get their foreign decimal separator rewritten to the user's one.
+enum class Umschreiben : uint8_t {
+  Nie,
+  Immer,          // [folgender Zeitraum] and [Starteinstellungen]
+  AbZweiZeichen,  // [Kammerbeitrag] and [Arbeitgeber]: a lone "," or "." stays
+};
+
+// What a value outside the key's range becomes.
+enum class Bereich : uint8_t {
+  Keiner,     // any number
+  Vorgabe,    // outside the range the key's default is taken
+  Klemmen,    // clamped to the range (print margins)
+  Halbe,      // counted in halves within the range, else the default
+  Bundesland  // an index into the state list chosen by "Neuland", else the default
+};
+
+struct StartSchluessel {
+  const char* abschnitt;
+  const char* name;
+  const char* vorgabe;
+  // The read buffer: at most puffer - 1 characters come back (the default is cut alike);
+  // 0 reads the value whole.
+  int puffer;
+  Umwandlung umwandlung;
+  bool leerIstNull;  // a present empty value counts as "0"
+  Umschreiben umschreiben;
+  Bereich bereich;
+  double von, bis;
+  // The default is a folder below the data folder ("Daten" gives <data folder>/Daten).
+  bool imDatenordner = false;
+};
+
+// The keys in the order the start reads them.
+enum class Start : size_t {
+  FarbAuswahl,
+  KVB,
+  FB,
+  AGE,
+  FBP,
+  AGEP,
+  Kinderfreibetraege,  // the eleven StartWerte, in their order
+  Steuerklasse,
+  Kirchensteuerpflicht,
+  Neuland,
+  Land,
+  Symbolleiste,
+  Erlaeuterungszeile,
+  Tooltips,
+  SVAutomatik,
+  Sonder,
+  Knappschaft,
+  KammerProzent,
+  KammerAb,
+  KammerMaximal,
+  RandOben,
+  RandLinks,
+  Fontsize,
+  Fusszeile,
+  Anfangstext,
+  Zeile1,
+  Zeile2,
+  Zeile3,
+  Zeile4,
+  Euro,
+  U1,
+  U2,
+  BGG,
+  BGGrenze,
+  Pass,
+  Feldtrenner,
+  Datei1,
+  Datei2,
+  Datei3,
+  Datei4,
+  Datei5,
+  OrdnerDaten,
+  OrdnerStunden,
+  OrdnerAutos,
+  OrdnerGrafiken,
+  Warnen,
+  AG,
+  LAZ,
+  MUS,
+  Wechsel,
+  Freibetr,
+  Form,
+  Druckermerken,
+  Drucker,
+  Torte,
+  Insolvenzumlage,
+  KVZusatzB,
+  VorNachZuschuss,
+  VorNachGKV,
+  VorNachFolgejahr,
+  VorNachVWLweg,
+  Gross,
+  Anzahl
+};
+
+inline constexpr size_t kStartSchluesselAnzahl = static_cast<size_t>(Start::Anzahl);
+
+// The table, one row per entry of Start, in the same order.
+extern const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel;
+
+// The first `anzahl` characters (code points; each one byte in Windows-1252) of a UTF-8 text.
+std::string ErsteZeichen(std::string_view text, size_t anzahl);
+
+inline const StartSchluessel& Schluessel(Start s) { return kStartSchluessel[static_cast<size_t>(s)]; }
+
+// The start settings as the main program takes them: every key's text after the buffer
+// cut, the separator rewrite and the range check, so each text converts as its key says.
+class StartSettings {
+ public:
+  StartSettings() = default;
+  // The record of a file's text (UTF-8), read in one pass. `trenner` is the user's number
+  // format, `datenordner` the folder the folder keys default below.
+  static StartSettings Lesen(std::string_view text, const platform::Separators& trenner,
+                             const std::string& datenordner);
+  // The same from the file; a missing or unreadable file gives every key its default.
+  static StartSettings Laden(const std::filesystem::path& datei, const platform::Separators& trenner,
+                             const std::string& datenordner);
+
+  const std::string& Text(Start s) const { return werte_[static_cast<size_t>(s)]; }
+  // The key as a 16-bit whole number or a single (a checked value always converts; a text
+  // key that is no number gives 0).
+  int16_t Ganz(Start s) const;
+  float Einzel(Start s) const;
+  // Whether the file held the key (a missing key took its default).
+  bool Vorhanden(Start s) const { return vorhanden_[static_cast<size_t>(s)]; }
+
+ private:
+  std::array<std::string, kStartSchluesselAnzahl> werte_{};
+  std::array<bool, kStartSchluesselAnzahl> vorhanden_{};
+  platform::Separators trenner_{};
+};
+
+}  // namespace tarvex::storage

@@ -1,0 +1,227 @@
+// The start settings as one table read from one parse of tarvex.ini.
+
+#include "storage/formate/startschluessel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ini/profile_document.hpp"
+#include "storage/formate/voreinstellungen_leser.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+const platform::Separators kDeutsch = platform::GermanSeparators();
+const platform::Separators kEnglisch{".", ","};
+
+StartSettings Lies(const std::string& text, const platform::Separators& trenner = kDeutsch) {
+  return StartSettings::Lesen(text, trenner, "/daten/Tarvex");
+}
+
+TEST(StartSchluessel, TabelleHatJedenSchluesselEinmal) {
+  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+    for (size_t j = i + 1; j < kStartSchluesselAnzahl; ++j) {
+      const bool gleich = platform::SameName(kStartSchluessel[i].abschnitt, kStartSchluessel[j].abschnitt) &&
+                          platform::SameName(kStartSchluessel[i].name, kStartSchluessel[j].name);
+      EXPECT_FALSE(gleich) << kStartSchluessel[i].abschnitt << " " << kStartSchluessel[i].name;
+    }
+  }
+}
+
+TEST(StartSchluessel, OhneDateiGiltJedeVorgabe) {
+  const StartSettings s = Lies("");
+  struct Fall {
+    Start schluessel;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {Start::FarbAuswahl, "0"},
+      {Start::KVB, "14,6"},  // a health rate, not the employee's 0.9 points
+      {Start::Steuerklasse, "3"},
+      {Start::Land, "6"},
+      {Start::SVAutomatik, "3"},
+      {Start::KammerProzent, "0,15"},
+      {Start::RandOben, "5"},
+      {Start::RandLinks, "20"},
+      {Start::Fontsize, "11"},
+      {Start::Fusszeile, "True"},  // not "1": a missing key prints no footer
+      {Start::BGGrenze, "144000"},
+      {Start::Pass, ""},
+      {Start::Datei1, ""},
+      {Start::OrdnerDaten, "/daten/Tarvex/Daten"},
+      {Start::OrdnerGrafiken, "/daten/Tarvex/Grafiken"},
+      {Start::LAZ, "9"},
+      {Start::Wechsel, "-1"},
+      {Start::VorNachZuschuss, "-1"},
+      {Start::Gross, "-1"},
+      {Start::KVZusatzB, "0"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(s.Text(f.schluessel), f.erwartet) << Schluessel(f.schluessel).name;
+    EXPECT_FALSE(s.Vorhanden(f.schluessel));
+  }
+  EXPECT_EQ(s.Ganz(Start::LAZ), 9);
+  EXPECT_FLOAT_EQ(s.Einzel(Start::KVB), 14.6f);
+}
+
+// A value that is no number or lies outside its key's range takes the key's default;
+// margins are clamped.
+TEST(StartSchluessel, SchlechterWertJeSchluessel) {
+  struct Fall {
+    const char* name;
+    std::string ini;
+    Start schluessel;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"Farbschema ueber 5", "[Farben]\nAuswahl=6", Start::FarbAuswahl, "0"},
+      {"Farbschema leer", "[Farben]\nAuswahl=", Start::FarbAuswahl, "0"},
+      {"Farbschema keine Zahl", "[Farben]\nAuswahl=rot", Start::FarbAuswahl, "0"},
+      {"Farbschema 5 gilt", "[Farben]\nAuswahl=5", Start::FarbAuswahl, "5"},
+      {"KVB keine Zahl", "[folgender Zeitraum]\nKVB=abc", Start::KVB, "14,6"},
+      {"FB keine Zahl", "[folgender Zeitraum]\nFB=x", Start::FB, "0"},
+      {"Klasse 0", "[Starteinstellungen]\nSteuerklasse=0", Start::Steuerklasse, "3"},
+      {"Klasse 7", "[Starteinstellungen]\nSteuerklasse=7", Start::Steuerklasse, "3"},
+      {"Klasse halb", "[Starteinstellungen]\nSteuerklasse=2,5", Start::Steuerklasse, "3"},
+      {"Klasse 6 gilt", "[Starteinstellungen]\nSteuerklasse=6", Start::Steuerklasse, "6"},
+      {"Neuland 2", "[Starteinstellungen]\nNeuland=2", Start::Neuland, "0"},
+      {"Land 11 im Westen", "[Starteinstellungen]\nLand=11", Start::Land, "6"},
+      {"Land 10 im Westen gilt", "[Starteinstellungen]\nLand=10", Start::Land, "10"},
+      {"Land 5 im Osten gilt", "[Starteinstellungen]\nNeuland=1\nLand=5", Start::Land, "5"},
+      // The West default 6 lies outside the East list: its first entry.
+      {"Land 7 im Osten", "[Starteinstellungen]\nNeuland=1\nLand=7", Start::Land, "0"},
+      {"Kinder viertel", "[Starteinstellungen]\nKinderfreibeträge=1,25", Start::Kinderfreibetraege, "0"},
+      {"Kinder 100", "[Starteinstellungen]\nKinderfreibeträge=100", Start::Kinderfreibetraege, "0"},
+      {"Kinder negativ", "[Starteinstellungen]\nKinderfreibeträge=-1", Start::Kinderfreibetraege, "0"},
+      {"Kinder 99,5 gilt", "[Starteinstellungen]\nKinderfreibeträge=99,5", Start::Kinderfreibetraege, "99,5"},
+      {"SV-Automatik 4", "[Starteinstellungen]\nSV-Automatik=4", Start::SVAutomatik, "3"},
+      {"Sonder 2", "[Starteinstellungen]\nSonder=2", Start::Sonder, "0"},
+      {"Knappschaft -2", "[Starteinstellungen]\nKnappschaft=-2", Start::Knappschaft, "0"},
+      {"Knappschaft -1 gilt", "[Starteinstellungen]\nKnappschaft=-1", Start::Knappschaft, "-1"},
+      {"Tooltips keine Zahl", "[Starteinstellungen]\nTooltips=ja", Start::Tooltips, "1"},
+      {"Kammer keine Zahl", "[Kammerbeitrag]\nProzent=viel", Start::KammerProzent, "0,15"},
+      {"Rand oben 250", "[Randeinstellung]\noben=250", Start::RandOben, "100"},
+      {"Rand oben 100 bleibt", "[Randeinstellung]\noben=100", Start::RandOben, "100"},
+      {"Rand links negativ", "[Randeinstellung]\nlinks=-5", Start::RandLinks, "0"},
+      {"Rand links keine Zahl", "[Randeinstellung]\nlinks=x", Start::RandLinks, "20"},
+      {"Schrift 7", "[Randeinstellung]\nFontsize=7", Start::Fontsize, "11"},
+      {"Schrift 13", "[Randeinstellung]\nFontsize=13", Start::Fontsize, "11"},
+      {"Schrift 8 gilt", "[Randeinstellung]\nFontsize=8", Start::Fontsize, "8"},
+      {"Euro 2", "[Randeinstellung]\nEuro=2", Start::Euro, "0"},
+      {"U1 leer", "[Arbeitgeber]\nU1=", Start::U1, "0"},
+      {"BG-Grenze keine Zahl", "[Arbeitgeber]\nBG-Grenze=viel", Start::BGGrenze, "144000"},
+      {"Feldtrenner 3", "[Feldtrenner]\nZeichen=3", Start::Feldtrenner, "0"},
+      {"Feldtrenner 2 gilt", "[Feldtrenner]\nZeichen=2", Start::Feldtrenner, "2"},
+      {"LAZ keine Zahl", "[Warnungen]\nLAZ=abc", Start::LAZ, "9"},
+      {"Wechsel leer", "[Warnungen]\nWechsel=", Start::Wechsel, "-1"},
+      {"GKV ueber int16", "[VorNach]\nGKV=40000", Start::VorNachGKV, "0"},
+      {"KVZusatzB keine Zahl", "[Starteinstellungen]\nKVZusatzB=x", Start::KVZusatzB, "0"},
+  };
+  for (const Fall& f : faelle) {
+    const StartSettings s = Lies(f.ini);
+    EXPECT_EQ(s.Text(f.schluessel), f.erwartet) << f.name;
+    EXPECT_TRUE(s.Vorhanden(f.schluessel)) << f.name;
+  }
+}
+
+TEST(StartSchluessel, FremdesDezimalzeichenJeAbschnitt) {
+  struct Fall {
+    const char* name;
+    std::string ini;
+    platform::Separators trenner;
+    Start schluessel;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"KVB 13.5 unter Komma", "[folgender Zeitraum]\nKVB=13.5", kDeutsch, Start::KVB, "13,5"},
+      {"Vorgabe 0,15 unter Punkt", "", kEnglisch, Start::KammerProzent, "0.15"},
+      {"Vorgabe 14,6 unter Punkt", "", kEnglisch, Start::KVB, "14.6"},
+      {"Kinder 1.5 unter Komma", "[Starteinstellungen]\nKinderfreibeträge=1.5", kDeutsch, Start::Kinderfreibetraege,
+       "1,5"},
+      {"U1 1.6 unter Komma", "[Arbeitgeber]\nU1=1.6", kDeutsch, Start::U1, "1,6"},
+      // A lone separator in [Arbeitgeber] is not rewritten, so it is no number.
+      {"U1 einzelner Punkt", "[Arbeitgeber]\nU1=.", kDeutsch, Start::U1, "0"},
+      // [Kammerbeitrag] rewrites only two characters or more, "1." becomes "1,".
+      {"ab 12.5 unter Komma", "[Kammerbeitrag]\nab=12.5", kDeutsch, Start::KammerAb, "12,5"},
+      // The extra health rate is taken without rewriting, at most four characters.
+      {"KVZusatzB 1,30", "[Starteinstellungen]\nKVZusatzB=1,30", kDeutsch, Start::KVZusatzB, "1,30"},
+      {"KVZusatzB 12,345", "[Starteinstellungen]\nKVZusatzB=12,345", kDeutsch, Start::KVZusatzB, "12,3"},
+
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(Lies(f.ini, f.trenner).Text(f.schluessel), f.erwartet) << f.name;
+  // "1.234.5" becomes "1,234.5" (the first foreign separator only), which is no number, so
+  // the key's default stands.
+  EXPECT_EQ(Lies("[folgender Zeitraum]\nKVB=1.234.5").Text(Start::KVB), "14,6");
+}
+
+TEST(StartSchluessel, LeererWertUndPufferlaengen) {
+  const std::string lang(300, 'a');
+  const StartSettings s = Lies(
+      "[Starteinstellungen]\nKinderfreibeträge=\n"
+      "[Randeinstellung]\nFusszeile=1\nAnfangstext=" +
+      lang + "\nZeile1=" + lang +
+      "\n"
+      "[Passwort]\nPass=" +
+      lang + "\n[Dateien]\n1=/home/u/" + lang + ".ein\n[Ordner]\nDaten=/home/u/" + lang);
+  // A present empty value of [Starteinstellungen] counts as "0".
+  EXPECT_EQ(s.Text(Start::Kinderfreibetraege), "0");
+  EXPECT_EQ(s.Text(Start::Fusszeile), "1");
+  EXPECT_EQ(s.Text(Start::Anfangstext), std::string(99, 'a'));
+  EXPECT_EQ(s.Text(Start::Zeile1), std::string(129, 'a'));
+  EXPECT_EQ(s.Text(Start::Pass), std::string(127, 'a'));
+  // Paths are read whole.
+  EXPECT_EQ(s.Text(Start::Datei1), "/home/u/" + lang + ".ein");
+  EXPECT_EQ(s.Text(Start::OrdnerDaten), "/home/u/" + lang);
+  // A buffer counts characters, not bytes: "äöü" fits a buffer of 4.
+  EXPECT_EQ(Lies("[Randeinstellung]\nFusszeile=äöüäöüäöü").Text(Start::Fusszeile), "äöüäöüä");
+}
+
+TEST(StartSchluessel, WieDieProfilfunktionenNachschlagen) {
+  // Names without regard to case, blanks around names and values, quotes around a value;
+  // only the first section of a name and the first key in it count; comments are skipped.
+  const StartSettings s = Lies(
+      "; Kommentar\n"
+      "[ STARTEINSTELLUNGEN ]\n"
+      "  steuerklasse =  2  \n"
+      "Steuerklasse=4\n"
+      ";Land=3\n"
+      "Land=\"8\"\n"
+      "[Randeinstellung]\n"
+      "[starteinstellungen]\n"
+      "Sonder=1\n"
+      "[Kammerbeitrag]\r\n"
+      "ab=100\r\n");
+  EXPECT_EQ(s.Text(Start::Steuerklasse), "2");
+  EXPECT_EQ(s.Text(Start::Land), "8");
+  EXPECT_EQ(s.Text(Start::Sonder), "0");  // in a second section of that name
+  EXPECT_FALSE(s.Vorhanden(Start::Sonder));
+  EXPECT_EQ(s.Text(Start::KammerAb), "100");  // CR LF line ends
+}
+
+TEST(StartSchluessel, DateiInWindows1252AusEinemLesen) {
+  support::TempFolder ordner;
+  const auto datei = ordner / "tarvex.ini";
+  // "Kinderfreibeträge" with the ä as the single byte 0xE4.
+  support::WriteBytes(datei, "[Starteinstellungen]\r\nKinderfreibetr\xE4ge=2\r\n");
+  EXPECT_EQ(StartSettings::Laden(datei, kDeutsch, "/d").Text(Start::Kinderfreibetraege), "2");
+  // A missing file: every default.
+  EXPECT_EQ(StartSettings::Laden(ordner / "fehlt.ini", kDeutsch, "/d").Text(Start::OrdnerAutos), "/d/Autos");
+}
+
+TEST(StartSchluessel, FehlermeldungNenntSchrittUndDatei) {
+  const std::string meldung =
+      Fehlermeldung(kUngueltigesArgument, " Schreiben von Voreinstellungen 1 ", "/home/u/.config/Tarvex/tarvex.ini");
+  EXPECT_EQ(meldung,
+            "Beim Laden der Voreinstellungen ist ein Fehler aufgetreten!\n\n"
+            "Wenn Sie sich an den Autor wenden, geben Sie bitte an: Fehler 5\n"
+            "wurde ausgelöst beim:  Schreiben von Voreinstellungen 1 ,\n"
+            "wegen: Ungültiger Prozeduraufruf oder ungültiges Argument\n"
+            "Einstellungsdatei: /home/u/.config/Tarvex/tarvex.ini\n"
+            "Bitte wenden Sie sich an den Autor, falls eine korrekte Neuinstallation den Fehler nicht beseitigt!\n\n"
+            "Das Programm wird abgebrochen!");
+}
+
+}  // namespace
+}  // namespace tarvex::storage
