@@ -55,7 +55,7 @@ ProfileRecord NeuesProfil() {
   r.SteuerfreiText = "davon steuerfrei im Monat:";
   r.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
   r.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
-  r.MonatText = "Juli";
+  r.MonatText = "7-2023";
   r.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
   r.JahrCode = 123;
   r.SoliSatz = 5.5f;
@@ -63,7 +63,6 @@ ProfileRecord NeuesProfil() {
   r.SatzU1 = Variant("1,6");
   r.SatzU2 = Variant("0,44");
   r.RechenMonat = 7;
-  r.PauschalsteuerSatz = 20;
   r.AnfSteuSatz = 0.14f;
   r.MiniJobOptionenAn = -1;
   r.GleitzoneAn = -1;
@@ -95,7 +94,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
          r.BeitrSatzAV = 2.4f;
          r.BeitrSatzPV = 3.05f;
          r.GeringGrenze = 450;
-         r.MonatText = "März";
+         r.MonatText = "3-2022";
          r.JahrCode = 122;
          r.RechenMonat = 3;
          r.PVKinderStufe = 0;
@@ -108,7 +107,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
          r.LStKlasse = 3;
          r.KiStSatz = 8;
          r.LandIndex = 1;
-         r.MonatText = "August";
+         r.MonatText = "8-2023";
          r.RechenMonat = 8;
          r.PVKinderStufe = 3;  // two children under 25 + the parent
        }},
@@ -125,10 +124,11 @@ const std::vector<Schreibfall>& Schreibfaelle() {
          r.DVBeitrag = 150;
          r.DVVerzicht = 1;
          r.NettoBeAbzug = {-0.25f, -200, 0};  // -.25 without its zero, -200
-         r.MonatText = "Dezember";
+         r.MonatText = "12-1998";
          r.EZBetrag = 2750.75f;
          r.JahrCode = 98;
          r.RechenMonat = 12;
+         r.PauschalsteuerSatz = 20;
          r.AnfSteuSatz = 0.259f;  // .259
          r.BAVArt = 3;
          r.PVKinderStufe = 1;
@@ -444,7 +444,7 @@ TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
   }
   // The East list has six states: index 6 is refused there, though the West list has it.
   std::string ost = MitPosten(9, "1");
-  const size_t land = ost.find(",0,0,\"Juli\"");  // items 52 and 53 before the month text
+  const size_t land = ost.find(",0,0,\"7-2023\"");  // items 52 and 53 before the month text
   ost.replace(land, 3, ",6");
   EXPECT_FALSE(ParseProfile(ost).profil);
   EXPECT_TRUE(ParseProfile(MitPosten(52, "6")).profil);

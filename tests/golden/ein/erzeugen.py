@@ -19,9 +19,9 @@ ZEILE1 = [
     '0', '1', text('Report eines Einkommensprofils'), text(''), '1', '0', '0', text('1'), '0', '0',  # 31-40
     '0', '0', '0', '5.5', '0', '0', '1', '0', text('davon steuerfrei im Monat:'),
     text('Netto-Be-/Abzug 1:'),                                       # 41-50
-    text('Netto-Be-/Abzug 2:'), '0', '0', text('Juli'), text(''), '0', text('Netto-Be-/Abzug 3:'), '0', '0', '123',  # 51-60
+    text('Netto-Be-/Abzug 2:'), '0', '0', text('7-2023'), text(''), '0', text('Netto-Be-/Abzug 3:'), '0', '0', '123',  # 51-60
     '5.5', '0', '0', text('1,3'), text('1,6'), text('0,44'), '0', '0', '0', '0',  # 61-70
-    '0', '0', '0', '7', '0', '0', '20', '.14', '0', '0',              # 71-80
+    '0', '0', '0', '7', '0', '0', '0', '.14', '0', '0',               # 71-80
     '0', '0', '0', '-1', '0', '0', '0', '0', '-1', '1',               # 81-90
     '1', '0', '0', '1', '0', '0', '0', '0', text('33'),               # 91-99
 ]
@@ -52,22 +52,22 @@ schreiben('neues_profil.ein', profil())
 
 # 2022, March, childless (item 90 = 0), class I, gross 3000, care 3.05, extra health 1.3 %.
 schreiben('kinderlos_2022.ein', profil(
-    {1: '3000', 13: '4837.5', 10: '7050', 14: '18.6', 15: '2.4', 16: '3.05', 19: '450', 54: text('März'),
+    {1: '3000', 13: '4837.5', 10: '7050', 14: '18.6', 15: '2.4', 16: '3.05', 19: '450', 54: text('3-2022'),
      60: '122', 74: '3', 90: '0'},
     {20: '1.3'}))
 
 # August 2023, class III, two child allowances (2), two children under 25 for care
 # (item 90 = 2 + 1 = 3), gross 4250.5, church tax 8 %, Bayern (index 1).
 schreiben('august_2023_zwei_kinder.ein', profil(
-    {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('August'), 74: '8', 90: '3'}))
+    {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'}))
 
 # 1998, a DM year: gross 5500 DM, a one-off payment of 2750.75, a Pensionskasse (BAV 3) paid
 # as net deduction 2 of -200, net addition 1 of -.25, direct insurance 150 by salary waiver,
 # constant entry rate .259, no extra health rate, BAV items after the one-off payment.
 schreiben('dm_1998_einmalzahlung_bav.ein', profil(
     {1: '5500', 10: '8400', 13: '6300', 14: '20.3', 15: '6.5', 16: '1.7', 17: '13.5', 19: '620',
-     41: '150', 43: '1', 45: '-.25', 46: '-200', 54: text('Dezember'), 59: '2750.75', 60: '98', 61: '5.5',
-     74: '12', 78: '.259', 87: '3', 90: '1', 91: '0', 92: '0', 94: '0'},
+     41: '150', 43: '1', 45: '-.25', 46: '-200', 54: text('12-1998'), 59: '2750.75', 60: '98', 61: '5.5',
+     74: '12', 77: '20', 78: '.259', 87: '3', 90: '1', 91: '0', 92: '0', 94: '0'},
     {20: '0'}))
 
 # Texts: umlauts, the euro sign (0x80 in Windows-1252), a comment with a line break (CR LF
