@@ -80,8 +80,9 @@ std::string Zahltext(const core::Rechenstand& rs, const Variant& wert) {
 
 // The rates as the file held them, noted before the year's parameters overwrite them.
 struct Notiert {
-  float rv, av, pv, kv, privKVZuschuss, privKVBeitrag, privPVZuschuss, privPVBeitrag;
-  int16_t privKVImmer;
+  float rv = 0, av = 0, pv = 0;
+  float kv = 0, privKVZuschuss = 0, privKVBeitrag = 0, privPVZuschuss = 0, privPVBeitrag = 0;
+  int16_t privKVImmer = 0;
 };
 
 // The civil-servant table: no health rate, no extra rate and no childless tick to show.
@@ -146,61 +147,65 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   return r;
 }
 
-void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
-  if (!lesung.profil) return;
-  core::Rechenstand& rs = lohn.rs;
-  const ProfileRecord& r = *lesung.profil;
-  const int zeile1 = lesung.Zeile1Anzahl();
-  const bool zeile2 = lesung.MitZeile2();
-  lohn.ProfilLaedt = 1;
+namespace {
 
-  // The items the file holds go into their members; what it lacks keeps its start value.
-  // Holders are the record's items themselves: an item the file lacks holds 0 there.
+// The file's items into their members; what it lacks keeps its start value. The holders are
+// the record's items themselves: an item the file lacks holds 0 there.
+void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
+  ProfileRecord& r = const_cast<ProfileRecord&>(*lesung.profil);
+  const int zeile1 = lesung.Zeile1Anzahl();
   for (const Profilposten& p : ProfilPosten()) {
-    if (p.art != Postenart::Mitglied || (p.zeile == 1 ? p.nr > zeile1 : !zeile2)) continue;
-    if (void* ziel = Zustandsadresse(rs, p)) Kopieren(p.typ, ziel, p.adresse(const_cast<ProfileRecord&>(r)));
+    if (p.art != Postenart::Mitglied || (p.zeile == 1 ? p.nr > zeile1 : !lesung.MitZeile2())) continue;
+    if (void* ziel = Zustandsadresse(rs, p)) Kopieren(p.typ, ziel, p.adresse(r));
   }
   rs.GelesenesBrutto = Variant(r.BruttoMonat);
   rs.ProfilMonatText = r.MonatText;
+}
 
+// What the layout decides: the year, the surcharge rate and contribution mode, the care
+// controls and the notices. Returns the rates as the file held them.
+Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& kvPlus) {
+  core::Rechenstand& rs = lohn.rs;
+  const ProfileRecord& r = *lesung.profil;
   if (lesung.layout == Profillayout::Items59) {
     // No year in the file: both attempts with a year notice the older layout; the 80-item
     // attempt takes surcharge rate and contribution mode from holders it never reached.
-    Altformat_Hinweis(lohn);
-    Altformat_Hinweis(lohn);
+    for (int i = 0; i < lesung.altformatHinweise; ++i) Altformat_Hinweis(lohn);
     rs.JahrCode = kJahrAeltestesFormat;
     rs.SVAutoModus = 0;
     rs.SoliSatz = 0;
     rs.KnappschaftVersichert = 0;
     if (rs.LStTabelle == 0) rs.SVPflicht = 1;
-  } else {
-    rs.JahrCode = r.JahrCode;
-    rs.SVAutoModus = r.SVAutoModus;
-    rs.SoliSatz = r.SoliSatz;
-    PflegeSetzen(lohn, r.PVKinderStufe);
-    // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is
-    // taxed at the flat rate.
-    if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
-      const float betrag = std::abs(rs.NettoBeAbzug[1]);
-      const float bbg = rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode),
-                                                                          0, rs.KnappschaftVersichert)];
-      const double grenze = std::floor(0.04 * static_cast<double>(bbg));
-      rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
-    }
+    return {rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
   }
-  const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV, 0, 0, 0, 0, 0, 0};
-  const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
-  if (lesung.layout != Profillayout::Items59) {
-    lohn.KVPLUSCmb.SetText(kvPlus);
-    lohn.Einstellungen_ableiten();
-    if (lesung.markeFehlt && rs.BAVArt > 0) {
-      lohn.dienste.messages.MsgBox(
-          "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
-          msg::kInformation, "Achtung!");
-    }
+  rs.JahrCode = r.JahrCode;
+  rs.SVAutoModus = r.SVAutoModus;
+  rs.SoliSatz = r.SoliSatz;
+  PflegeSetzen(lohn, r.PVKinderStufe);
+  // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
+  // at the flat rate.
+  if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
+    const float betrag = std::abs(rs.NettoBeAbzug[1]);
+    const float bbg = rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0,
+                                                                        rs.KnappschaftVersichert)];
+    const double grenze = std::floor(0.04 * static_cast<double>(bbg));
+    rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
   }
+  const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+  lohn.KVPLUSCmb.SetText(kvPlus);
+  lohn.Einstellungen_ableiten();
+  if (lesung.markeFehlt && rs.BAVArt > 0) {
+    lohn.dienste.messages.MsgBox(
+        "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
+        msg::kInformation, "Achtung!");
+  }
+  return notiert;
+}
 
-  // ---- The applying, shared by every layout
+// The panels and inputs before the year: factor, other additions, benefit, ID, month text,
+// the wage-tax table, gross, allowance, capital-forming payments and children.
+void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, Notiert& n) {
+  core::Rechenstand& rs = lohn.rs;
   const double faktor = r.FaktorverfWert == 0 ? 1.0 : r.FaktorverfWert;
   if (zeile2) rs.FaktorverfWert = faktor;
   lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
@@ -214,7 +219,6 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   lohn.Monat.SetCaption(rs.ProfilMonatText);
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
-  Notiert n = notiert;
   n.privKVImmer = rs.PrivKVImmer;
   if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.BeitrSatzPV;
   BeamtenOhneKV(lohn);
@@ -238,16 +242,24 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   }
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
-  const float halbe = platform::Mul(int16_t{2}, rs.KfbZahl);
+  // Children in halves up to four, more through the number box.
+  const float kfb = rs.KfbZahl;
+  const float halbe = platform::Mul(int16_t{2}, kfb);
   if (halbe <= 8) {
     lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
   } else {
-    const float kfb = rs.KfbZahl;
     lohn.Kinder(9).SetValue(true);
     lohn.MehrKind.SetVisible(true);
     lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
   }
+}
 
+// The year with its parameters, then what the file held against them: the rates, the private
+// insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
+// rate, the month; one recomputation.
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
+                           const Notiert& n) {
+  core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);
   rs.BeitrSatzKV = n.kv;
@@ -286,6 +298,21 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
   if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
   core::Neuberechnung(lohn.kontext());
+}
+
+}  // namespace
+
+void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
+  if (!lesung.profil) return;
+  core::Rechenstand& rs = lohn.rs;
+  const ProfileRecord& r = *lesung.profil;
+  lohn.ProfilLaedt = 1;
+  MitgliederUebernehmen(rs, lesung);
+  // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
+  const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
+  Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
+  EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
+  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
   lohn.Kommentar.SetText(rs.KommentarText);
   lohn.ProfilLaedt = 0;
   rs.Geaendert = 0;

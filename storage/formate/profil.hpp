@@ -155,7 +155,7 @@ struct ProfileRecord {
 // What the state makes of an item when a profile is applied.
 enum class Postenart {
   Mitglied,    // straight into the state member of the same name (element `element`)
-  Halter,      // held and applied late or into a control (Part of the applying)
+  Halter,      // held and applied late, or put into a control
   Verworfen,   // read and discarded: the program takes it from its year tables
   Formatmarke  // item 99
 };
