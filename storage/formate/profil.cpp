@@ -344,15 +344,19 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, c
   if (auto f = Bereich("Brutto", r.BruttoMonat.ToDouble(), 0, kBruttoHoechst)) return f;
   if (auto f = Bereich("KfbZahl", r.KfbZahl, 0, kKinderHoechst)) return f;
   if (std::trunc(r.KfbZahl * 2) != r.KfbZahl * 2) return Fehler{"KfbZahl nicht in halben Schritten"};
+  // The file's own ranges where they differ from the state's: a stored -1 counts as the
+  // East; the state lists hold six states in the East and eleven in the West; a report kind
+  // 0 counts as 1 in the print dialog.
   if (auto f = Bereich("LandNeu", r.LandNeu, -1, 1)) return f;
-  // The state lists: six in the East, eleven in the West.
   if (auto f = Bereich("LandIndex", r.LandIndex, 0, r.LandNeu != 0 ? 5 : 10)) return f;
+  if (auto f = Bereich("DruckBericht", r.DruckBericht, 0, 3)) return f;
   for (const Profilposten& p : kPosten) {
-    if (p.art == A::Verworfen || p.mitglied.empty()) continue;
+    if (p.art == A::Verworfen || p.mitglied.empty() || p.typ != T::Int16) continue;
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;
-    if (p.mitglied == "LandNeu" || p.mitglied == "LandIndex") continue;
+    if (p.mitglied == "LandNeu" || p.mitglied == "LandIndex" || p.mitglied == "DruckBericht") continue;
+    // Every other selector within the values the state declares for it.
     const core::Feld* feld = core::FeldSuchen(p.mitglied);
-    if (feld == nullptr || !feld->bereich || p.typ != T::Int16) continue;
+    if (feld == nullptr || !feld->bereich) continue;
     const int16_t wert = *static_cast<const int16_t*>(p.adresse(const_cast<ProfileRecord&>(r)));
     if (!feld->bereich->Enthaelt(wert)) return Fehler{std::string(p.mitglied) + " außerhalb des gültigen Bereichs"};
   }

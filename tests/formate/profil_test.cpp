@@ -373,9 +373,25 @@ TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
     const char* wert;
   };
   const Grenzfall faelle[] = {
-      {1, "99999.99"}, {1, "0"},   {1, "30000.99"}, {2, "99.5"}, {2, "4.5"},     {3, "6"},
-      {52, "10"},      {60, "92"}, {60, "123"},     {74, "12"},  {62, "3"},      {29, "3"},
-      {90, "6"},       {87, "4"},  {9, "-1"},       {82, "5"},   {99 + 13, "5"},
+      {1, "99999.99"},
+      {1, "0"},
+      {1, "30000.99"},
+      {2, "99.5"},
+      {2, "4.5"},
+      {3, "6"},
+      {52, "10"},
+      {60, "92"},
+      {60, "123"},
+      {74, "12"},
+      {62, "3"},
+      {29, "3"},
+      {90, "6"},
+      {87, "4"},
+      {9, "-1"},
+      {82, "5"},
+      {99 + 13, "5"},
+      // A report kind 0 counts as 1 in the print dialog: no reason to refuse the file.
+      {29, "0"},
   };
   for (const Grenzfall& f : faelle) {
     const Profillesung lesung = ParseProfile(MitPosten(f.posten, f.wert));
@@ -420,7 +436,7 @@ TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
       {"Ausgleich Feiertag 3", MitPosten(7, "3"), true},
       {"Neuland 2", MitPosten(9, "2"), true},
       {"Land West 11", MitPosten(52, "11"), true},
-      {"Bericht 0", MitPosten(29, "0"), true},
+      {"Bericht -1", MitPosten(29, "-1"), true},
       {"Bericht 4", MitPosten(29, "4"), true},
       {"Jahr 0", MitPosten(60, "0"), true},
       {"Jahr 91", MitPosten(60, "91"), true},

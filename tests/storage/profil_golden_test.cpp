@@ -32,8 +32,6 @@ TEST_P(GoldenProfilAlsDatei, GibtNachSchreibenUndLesenDieErwartetenErgebnisse) {
   rechnen::Profilrechner rechner;
   std::string bytes;
   rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
-    // The report kind of a new profile; the computation's base profile leaves printing unset.
-    lohn.rs.DruckBericht = 1;
     bytes = WriteProfile(ProfilAusZustand(lohn));
     const Profillesung lesung = ParseProfile(bytes);
     ASSERT_TRUE(lesung.profil) << lesung.fehler;

@@ -146,6 +146,12 @@ TEST(ProfilAnwenden, AeltereFormateMitHinweisenUndStartwerten) {
     // and 79 give 0.
     Geladen g(Datei("alt_59_posten.ein"));
     EXPECT_EQ(g.Meldungen(), (std::vector<std::string>{"Dateiformat", "Dateiformat"}));
+    const auto& hinweis = g.h.dienste.messages.shown.back();
+    EXPECT_EQ(hinweis.prompt,
+              "Die Datei, die Sie jetzt laden, ist in einem alten Format.\rBitte prüfen Sie die Werte nach, da die "
+              "Version 31.59 des Programms\nDaten ergänzt, die in dem älteren Dateiformat nicht gespeichert wurden!"
+              "\n\nWenn Sie die Datei speichern, wird Sie im neuen Dateiformat gespeichert!");
+    EXPECT_EQ(hinweis.style, msg::kInformation);
     EXPECT_EQ(g.h.rs.JahrCode, 98);
     EXPECT_TRUE(g.h.lohn.Option3D1(98 - 92).value());
     EXPECT_EQ(g.h.rs.KnappschaftVersichert, 0);
@@ -234,6 +240,26 @@ TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
   // Other additions: -.25 + -200 - 1 x 150 - 0 = -350.25 DM.
   EXPECT_EQ(g.h.lohn.SonstigZuegli.caption(), "-350,25 DM");
   EXPECT_TRUE(g.Meldungen().empty());  // the marker is there
+}
+
+TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
+  struct Fall {
+    int16_t jahr;
+    float abzug;
+    float pauschal;
+  };
+  // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
+  // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
+  const Fall faelle[] = {{98, -500, 164}, {98, -336, 0}, {104, -250.5f, 44.5f}, {105, -500, 0}};
+  for (const Fall& f : faelle) {
+    Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
+      r.BAVArt = 3;
+      r.NettoBeAbzug[1] = f.abzug;
+      r.DVNeuesRecht = 0;
+      r.ZusageAb2005 = 0;
+    }));
+    EXPECT_EQ(g.h.rs.PKPauschalAnteil, f.pauschal) << f.jahr << " " << f.abzug;
+  }
 }
 
 TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {
