@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/einstellungen.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -33,7 +34,10 @@ struct Geladen {
   Hauptfenster h;
   size_t meldungenVorher = 0;
 
-  explicit Geladen(const std::string& bytes) {
+  // `mitAbleitung`: the settings dialog's loading derives the state where the reading asks
+  // for it, as in the program.
+  explicit Geladen(const std::string& bytes, bool mitAbleitung = false) {
+    if (mitAbleitung) h.fenster.AbleitungAnmelden(dialogs::Einstellungen_ableiten);
     h.lohn.Startwerte_setzen();
     meldungenVorher = h.dienste.messages.shown.size();
     const Profillesung lesung = ParseProfile(bytes);
@@ -263,11 +267,14 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
 }
 
 TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {
-  // Items the program derives itself (ceilings, the chamber rate) come from the year, so the
-  // new profile's file, whose ceilings are those of 2023 West, comes back byte for byte.
-  for (const char* datei : {"neues_profil.ein", "august_2023_zwei_kinder.ein", "texte_umlaute_euro.ein"}) {
-    Geladen g(Datei(datei));
-    EXPECT_EQ(WriteProfile(ProfilAusZustand(g.h.lohn)), Datei(datei)) << datei;
+  // Items the program derives itself (ceilings, the chamber rate) come from the year, so these
+  // files, whose ceilings are those of 2023 West, come back byte for byte, with and without
+  // the settings dialog's derivation.
+  for (const bool mitAbleitung : {false, true}) {
+    for (const char* datei : {"neues_profil.ein", "august_2023_zwei_kinder.ein", "texte_umlaute_euro.ein"}) {
+      Geladen g(Datei(datei), mitAbleitung);
+      EXPECT_EQ(WriteProfile(ProfilAusZustand(g.h.lohn)), Datei(datei)) << datei << " " << mitAbleitung;
+    }
   }
 }
 
