@@ -125,7 +125,9 @@ void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
 // less one is the number of children under 25.
 void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
   lohn.PVP.SetValue(stufe == 0 ? int16_t{1} : int16_t{0});
-  if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) lohn.PflegeKinderCmb.SetText(std::to_string(stufe - 1));
+  if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
+    lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
+  }
 }
 
 }  // namespace

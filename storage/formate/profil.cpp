@@ -159,6 +159,15 @@ constexpr double kBruttoHoechst = 99999.99;
 constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
 
+// A number in the file's invariant form: "." as the point, no grouping, the type's
+// significant digits, and no zero before the point of a number between -1 and 1.
+std::string Zahltext(const Variant& wert) {
+  std::string s = platform::PlainNumberText(wert, platform::Separators{".", ""});
+  if (s.starts_with("0.")) s.erase(0, 1);
+  if (s.starts_with("-0.")) s.erase(1, 1);
+  return s;
+}
+
 // ---- Reading -------------------------------------------------------------------------
 
 // One item as it stood in the file.
@@ -267,7 +276,7 @@ struct Fehler {
 };
 
 std::string Ort(const Profilposten& p) {
-  return "Zeile " + std::to_string(p.zeile) + ", Posten " + std::to_string(p.nr);
+  return "Zeile " + Zahltext(Variant(p.zeile)) + ", Posten " + Zahltext(Variant(p.nr));
 }
 
 // Puts one item into its place in the record by its type; a refusal names the item.
@@ -372,15 +381,6 @@ Profillesung Abgelehnt(bool beschaedigt, std::string fehler) {
 
 // ---- Writing -------------------------------------------------------------------------
 
-// A number in the file's invariant form: "." as the point, no grouping, the type's
-// significant digits, and no zero before the point of a number between -1 and 1.
-std::string Zahltext(const Variant& wert) {
-  std::string s = platform::PlainNumberText(wert, platform::Separators{".", ""});
-  if (s.starts_with("0.")) s.erase(0, 1);
-  if (s.starts_with("-0.")) s.erase(1, 1);
-  return s;
-}
-
 // A text item: a double quote would end it early for every reader, so it becomes an
 // apostrophe; line breaks inside stay.
 std::string Texttext(const std::string& text) {
@@ -393,7 +393,7 @@ std::string Postentext(const Profilposten& p, const ProfileRecord& r) {
   const void* wert = p.adresse(const_cast<ProfileRecord&>(r));
   switch (p.typ) {
     case T::Int16:
-      return std::to_string(*static_cast<const int16_t*>(wert));
+      return Zahltext(Variant(*static_cast<const int16_t*>(wert)));
     case T::Single:
       return Zahltext(Variant(*static_cast<const float*>(wert)));
     case T::Double:
