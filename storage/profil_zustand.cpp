@@ -162,6 +162,9 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   }
   rs.GelesenesBrutto = Variant(r.BruttoMonat);
   rs.ProfilMonatText = r.MonatText;
+  // A stored -1 is the East; taken at once, since the settings dialog's derivation below
+  // reads the state's name list by it.
+  if (rs.LandNeu == -1) rs.LandNeu = 1;
 }
 
 // What the layout decides: the year, the surcharge rate and contribution mode, the care
@@ -229,7 +232,6 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   n.privKVBeitrag = rs.PrivKVBeitrag;
   n.privPVZuschuss = rs.PrivPVZuschuss;
   n.privPVBeitrag = rs.PrivPVBeitrag;
-  if (rs.LandNeu == -1) rs.LandNeu = 1;
   lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
 
   BruttoSetzen(lohn, r.BruttoMonat);

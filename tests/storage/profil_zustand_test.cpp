@@ -266,6 +266,19 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
   }
 }
 
+TEST(ProfilAnwenden, NeulandMinusEinsIstDerOsten) {
+  // Sachsen-Anhalt, the last of the six East states, with the settings dialog's derivation.
+  Geladen g(Profil(123, 1,
+                   [](ProfileRecord& r) {
+                     r.LandNeu = -1;
+                     r.LandIndex = 5;
+                   }),
+            true);
+  EXPECT_EQ(g.h.rs.LandNeu, 1);
+  EXPECT_EQ(g.h.rs.LandIndex, 5);
+  EXPECT_EQ(ProfilAusZustand(g.h.lohn).LandNeu, 1);
+}
+
 TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {
   // Items the program derives itself (ceilings, the chamber rate) come from the year, so these
   // files, whose ceilings are those of 2023 West, come back byte for byte, with and without
