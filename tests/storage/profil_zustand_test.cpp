@@ -279,6 +279,18 @@ TEST(ProfilAnwenden, NeulandMinusEinsIstDerOsten) {
   EXPECT_EQ(ProfilAusZustand(g.h.lohn).LandNeu, 1);
 }
 
+TEST(ProfilAnwenden, StaffelzuschussDerZweitePostenGiltUndWirdDoppeltGeschrieben) {
+  // Items 8 and 9 of line 2 both hold the first stage's subsidy: the later one is read last.
+  Geladen g(Profil(123, 1, [](ProfileRecord& r) {
+    r.StaffelZuschussMerk[0] = Currency::FromInt(10);
+    r.StaffelZuschussMerkNochmals = Currency::FromInt(20);
+  }));
+  EXPECT_EQ(g.h.rs.StaffelZuschussMerk[0], Currency::FromInt(20));
+  const ProfileRecord zurueck = ProfilAusZustand(g.h.lohn);
+  EXPECT_EQ(zurueck.StaffelZuschussMerk[0], Currency::FromInt(20));
+  EXPECT_EQ(zurueck.StaffelZuschussMerkNochmals, Currency::FromInt(20));
+}
+
 TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {
   // Items the program derives itself (ceilings, the chamber rate) come from the year, so these
   // files, whose ceilings are those of 2023 West, come back byte for byte, with and without
