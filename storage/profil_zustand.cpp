@@ -1,10 +1,332 @@
 #include "storage/profil_zustand.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahrestabellen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+
 namespace tarvex::storage {
 
-// PLATZHALTER: the profile-codec helper builds these.
-ProfileRecord ProfilAusZustand(mainwindow::Lohn&) { return {}; }
-void ProfilAnwenden(mainwindow::Lohn&, const Profillesung&) {}
-void ProfilAblehnen(mainwindow::Lohn&, const Profillesung&) {}
+namespace msg = platform::msg;
+using core::Feldtyp;
+
+namespace {
+
+// The year whose profiles keep the 1996 care rate by month.
+constexpr int16_t kJahr1996 = 96;
+// A file of the oldest layout holds no year: it is taken as 1998.
+constexpr int16_t kJahrAeltestesFormat = 98;
+// The gross up to which the two scroll bars carry it (whole units and hundredths).
+constexpr int64_t kReglerHoechstRaw = 300009900;  // 30000.99 in ten-thousandths
+// The states with a chamber levy: Bremen and Saarland in the West list.
+constexpr int16_t kBremen = 3, kSaarland = 9;
+
+const std::string kTitelDateiformat = "Dateiformat";
+
+// Copies one item between the record and the state member it stands for, by its type.
+void Kopieren(const Feldtyp typ, void* ziel, const void* quelle) {
+  switch (typ) {
+    case Feldtyp::Int16:
+      *static_cast<int16_t*>(ziel) = *static_cast<const int16_t*>(quelle);
+      break;
+    case Feldtyp::Int32:
+      *static_cast<int32_t*>(ziel) = *static_cast<const int32_t*>(quelle);
+      break;
+    case Feldtyp::Single:
+      *static_cast<float*>(ziel) = *static_cast<const float*>(quelle);
+      break;
+    case Feldtyp::Double:
+      *static_cast<double*>(ziel) = *static_cast<const double*>(quelle);
+      break;
+    case Feldtyp::Currency:
+      *static_cast<Currency*>(ziel) = *static_cast<const Currency*>(quelle);
+      break;
+    case Feldtyp::Variant:
+      *static_cast<Variant*>(ziel) = *static_cast<const Variant*>(quelle);
+      break;
+    case Feldtyp::Text:
+      *static_cast<std::string*>(ziel) = *static_cast<const std::string*>(quelle);
+      break;
+  }
+}
+
+// The state member an item stands for, or nullptr for the items the state takes otherwise.
+void* Zustandsadresse(core::Rechenstand& rs, const Profilposten& p) {
+  if (p.mitglied.empty()) return nullptr;
+  const core::Feld* feld = core::FeldSuchen(p.mitglied);
+  return feld != nullptr && p.element < feld->anzahl ? feld->adresse(rs, p.element) : nullptr;
+}
+
+// The older-layout notice.
+void Altformat_Hinweis(mainwindow::Lohn& lohn) {
+  lohn.dienste.messages.MsgBox(
+      "Die Datei, die Sie jetzt laden, ist in einem alten Format.\rBitte prüfen Sie die Werte nach, da die Version "
+      "31.59 des Programms\nDaten ergänzt, die in dem älteren Dateiformat nicht gespeichert wurden!\n\nWenn Sie die "
+      "Datei speichern, wird Sie im neuen Dateiformat gespeichert!",
+      msg::kInformation, kTitelDateiformat);
+}
+
+std::string Zahltext(const core::Rechenstand& rs, const Variant& wert) {
+  return platform::PlainNumberText(wert, rs.separators);
+}
+
+// The rates as the file held them, noted before the year's parameters overwrite them.
+struct Notiert {
+  float rv = 0, av = 0, pv = 0;
+  float kv = 0, privKVZuschuss = 0, privKVBeitrag = 0, privPVZuschuss = 0, privPVBeitrag = 0;
+  int16_t privKVImmer = 0;
+};
+
+// The civil-servant table: no health rate, no extra rate and no childless tick to show.
+void BeamtenOhneKV(mainwindow::Lohn& lohn) {
+  if (lohn.rs.BeamtenSVfrei != 2) return;
+  lohn.rs.BeitrSatzKV = 0;
+  lohn.HBildlauf1.SetValue(0);
+  lohn.KVPLUSCmb.SetVisible(false);
+  lohn.PVP.SetVisible(false);
+}
+
+// The rates the file held at 0 stay 0 whatever the year's parameters say.
+void NullsaetzeHalten(core::Rechenstand& rs, const Notiert& n) {
+  if (n.av == 0) rs.BeitrSatzAV = 0;
+  if (n.pv == 0) {
+    rs.BeitrSatzPV = 0;
+    if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(kJahr1996)];
+  }
+}
+
+// The gross into the scroll bars (up to 30000.99, cents rounded half to even) or above that
+// into the entered gross and its panel; the handlers react as on user input.
+void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
+  core::Rechenstand& rs = lohn.rs;
+  if (brutto.Raw() <= kReglerHoechstRaw) {
+    const int64_t ganz = brutto.Raw() / 10000;
+    const int64_t rest = brutto.Raw() % 10000;  // ten-thousandths below the whole unit
+    int64_t cent = rest / 100;
+    const int64_t unter = rest % 100;
+    if (unter > 50 || (unter == 50 && cent % 2 == 1)) ++cent;
+    lohn.GeldEingabe.SetValue(static_cast<int16_t>(ganz));
+    lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent));
+  } else {
+    rs.BruttoEingabe = rs.GelesenesBrutto;
+    lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
+  }
+}
+
+// Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
+// less one is the number of children under 25.
+void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
+  lohn.PVP.SetValue(stufe == 0 ? int16_t{1} : int16_t{0});
+  if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
+    lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
+  }
+}
+
+}  // namespace
+
+ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
+  core::Rechenstand& rs = lohn.rs;
+  ProfileRecord r;
+  for (const Profilposten& p : ProfilPosten()) {
+    if (const void* quelle = Zustandsadresse(rs, p)) Kopieren(p.typ, p.adresse(r), quelle);
+  }
+  // The items the readers take into holders and controls, from where the window keeps them.
+  r.BruttoMonat = rs.BruttoMonat;
+  r.IDText = lohn.ID.text();
+  r.MonatText = lohn.Monat.caption();
+  r.KommentarText = lohn.Kommentar.text();
+  r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
+  r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
+  r.Formatmarke = Variant(std::string("33"));
+  return r;
+}
+
+namespace {
+
+// The file's items into their members; what it lacks keeps its start value. The holders are
+// the record's items themselves: an item the file lacks holds 0 there.
+void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
+  ProfileRecord& r = const_cast<ProfileRecord&>(*lesung.profil);
+  const int zeile1 = lesung.Zeile1Anzahl();
+  for (const Profilposten& p : ProfilPosten()) {
+    if (p.art != Postenart::Mitglied || (p.zeile == 1 ? p.nr > zeile1 : !lesung.MitZeile2())) continue;
+    if (void* ziel = Zustandsadresse(rs, p)) Kopieren(p.typ, ziel, p.adresse(r));
+  }
+  rs.GelesenesBrutto = Variant(r.BruttoMonat);
+  rs.ProfilMonatText = r.MonatText;
+  // A stored -1 is the East; taken at once, since the settings dialog's derivation below
+  // reads the state's name list by it.
+  if (rs.LandNeu == -1) rs.LandNeu = 1;
+}
+
+// What the layout decides: the year, the surcharge rate and contribution mode, the care
+// controls and the notices. Returns the rates as the file held them.
+Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& kvPlus) {
+  core::Rechenstand& rs = lohn.rs;
+  const ProfileRecord& r = *lesung.profil;
+  if (lesung.layout == Profillayout::Items59) {
+    // No year in the file: both attempts with a year notice the older layout; the 80-item
+    // attempt takes surcharge rate and contribution mode from holders it never reached.
+    for (int i = 0; i < lesung.altformatHinweise; ++i) Altformat_Hinweis(lohn);
+    rs.JahrCode = kJahrAeltestesFormat;
+    rs.SVAutoModus = 0;
+    rs.SoliSatz = 0;
+    rs.KnappschaftVersichert = 0;
+    if (rs.LStTabelle == 0) rs.SVPflicht = 1;
+    return {rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+  }
+  rs.JahrCode = r.JahrCode;
+  rs.SVAutoModus = r.SVAutoModus;
+  rs.SoliSatz = r.SoliSatz;
+  PflegeSetzen(lohn, r.PVKinderStufe);
+  // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
+  // at the flat rate.
+  if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
+    const float betrag = std::abs(rs.NettoBeAbzug[1]);
+    const float bbg = rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0,
+                                                                        rs.KnappschaftVersichert)];
+    const double grenze = std::floor(0.04 * static_cast<double>(bbg));
+    rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
+  }
+  const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+  lohn.KVPLUSCmb.SetText(kvPlus);
+  lohn.Einstellungen_ableiten();
+  if (lesung.markeFehlt && rs.BAVArt > 0) {
+    lohn.dienste.messages.MsgBox(
+        "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
+        msg::kInformation, "Achtung!");
+  }
+  return notiert;
+}
+
+// The panels and inputs before the year: factor, other additions, benefit, ID, month text,
+// the wage-tax table, gross, allowance, capital-forming payments and children.
+void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, Notiert& n) {
+  core::Rechenstand& rs = lohn.rs;
+  const double faktor = r.FaktorverfWert == 0 ? 1.0 : r.FaktorverfWert;
+  if (zeile2) rs.FaktorverfWert = faktor;
+  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
+
+  const float zuegli = platform::Sub(
+      platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]), platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),
+      rs.GeldwVorteil);
+  lohn.SonstigZuegli.SetCaption(core::Betragstext(rs, Variant(zuegli)));
+  lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
+  lohn.ID.SetText(r.IDText);
+  lohn.Monat.SetCaption(rs.ProfilMonatText);
+
+  if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
+  n.privKVImmer = rs.PrivKVImmer;
+  if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.BeitrSatzPV;
+  BeamtenOhneKV(lohn);
+  n.kv = rs.BeitrSatzKV;
+  n.privKVZuschuss = rs.PrivKVZuschuss;
+  n.privKVBeitrag = rs.PrivKVBeitrag;
+  n.privPVZuschuss = rs.PrivPVZuschuss;
+  n.privPVBeitrag = rs.PrivPVBeitrag;
+  lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
+
+  BruttoSetzen(lohn, r.BruttoMonat);
+  lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
+  if (rs.VWLAGAnteil > 0) {
+    const std::string anteil = "+" + platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", rs.separators);
+    lohn.VL.SetCaption(rs.VWLAGzuBrutto != 0 ? anteil : "(" + anteil + ")");
+    lohn.VL.SetVisible(true);
+  } else {
+    lohn.VL.SetCaption("");
+    lohn.VL.SetVisible(false);
+  }
+  lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
+
+  // Children in halves up to four, more through the number box.
+  const float kfb = rs.KfbZahl;
+  const float halbe = platform::Mul(int16_t{2}, kfb);
+  if (halbe <= 8) {
+    lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
+  } else {
+    lohn.Kinder(9).SetValue(true);
+    lohn.MehrKind.SetVisible(true);
+    lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
+  }
+}
+
+// The year with its parameters, then what the file held against them: the rates, the private
+// insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
+// rate, the month; one recomputation.
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
+                           const Notiert& n) {
+  core::Rechenstand& rs = lohn.rs;
+  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+  lohn.KVPLUSCmb.SetText(kvPlus);
+  rs.BeitrSatzKV = n.kv;
+  lohn.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  if (n.rv == 0) rs.BeitrSatzRV = 0;
+  NullsaetzeHalten(rs, n);
+  rs.PrivKVZuschuss = n.privKVZuschuss;
+  rs.PrivKVBeitrag = n.privKVBeitrag;
+  rs.PrivPVZuschuss = n.privPVZuschuss;
+  rs.PrivPVBeitrag = n.privPVBeitrag;
+  lohn.Klassenwahl_setzen();
+
+  const bool kammer = rs.LandNeu == 0 && (rs.LandIndex == kBremen || rs.LandIndex == kSaarland);
+  rs.KammerSatz = kammer ? rs.KammerSatzIni : 0.0f;
+  rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
+  rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
+  lohn.Einstellungen_ableiten();
+
+  rs.PrivKVImmer = n.privKVImmer;
+  rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
+  core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
+  rs.AnfSteuAktiv = r.AnfSteuAktiv;
+  lohn.Anfangssteuer_umschalten();
+  rs.AnfSteuSatz = r.AnfSteuSatz;
+  lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
+  lohn.OhnSol.SetValue(r.OhneSoliWert);
+  rs.GeringGrenze = r.GeringGrenze;
+  rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
+  lohn.Monatsgeber.SetValue(rs.RechenMonat);
+
+  rs.BeitrSatzRV = n.rv;
+  NullsaetzeHalten(rs, n);
+  BeamtenOhneKV(lohn);
+  core::Kirchenminipassung(rs);
+  if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
+  if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
+  if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
+  core::Neuberechnung(lohn.kontext());
+}
+
+}  // namespace
+
+void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
+  if (!lesung.profil) return;
+  core::Rechenstand& rs = lohn.rs;
+  const ProfileRecord& r = *lesung.profil;
+  lohn.ProfilLaedt = 1;
+  MitgliederUebernehmen(rs, lesung);
+  // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
+  const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
+  Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
+  EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
+  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
+  lohn.Kommentar.SetText(rs.KommentarText);
+  lohn.ProfilLaedt = 0;
+  rs.Geaendert = 0;
+}
+
+void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung) {
+  const std::string grund = lesung.beschaedigt ? "Daten korrupt!" : "Datenformat veraltet!";
+  lohn.dienste.messages.MsgBox("Kann Datei nicht öffnen! " + grund + "\nBitte Daten im aktuellen Format neu speichern!",
+                               msg::kExclamation, "Abbruch");
+  lohn.ProfilLaedt = 0;
+}
 
 }  // namespace tarvex::storage

@@ -11,10 +11,12 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn);
 // Applies a checked profile to the state and the main window after the start values were
 // set: the notices of an older layout, every item into its member or control, the derived
 // settings, one recomputation; `ProfilLaedt` and `Geaendert` 0 at the end. Path, name,
-// caption and recent list are the caller's.
+// caption and recent list are the caller's. Item 90: 0 ticks the childless box, any other
+// value clears it; from July 2023 a value of 1 or more also gives the children box value - 1.
 void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung);
 
-// The message for a refused profile file (damaged, or in no layout the program reads).
+// The message for a refused profile file (damaged, or in no layout the program reads); the
+// state and the window stay as they were, only `ProfilLaedt` is cleared.
 void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung);
 
 }  // namespace tarvex::storage

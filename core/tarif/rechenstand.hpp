@@ -376,6 +376,17 @@ struct Rechenstand {
   // variant and text: the gross (item 1) and the month label (item 54) of the profile file last read
   Variant GelesenesBrutto{};
   std::string ProfilMonatText{};
+  // The reserved items of a profile file: used by nothing but its writer and readers, so a
+  // file read and saved again keeps them; a new profile sets ProfilReserve6 to 1 and
+  // ProfilReserve27 to 2 and leaves the rest as last read. ProfilReserveFeld: variant array
+  // 0..30 (elements 24 and 26 to 29 are stored; unset elements are empty).
+  float ProfilReserve6{};
+  int16_t ProfilReserve8{};
+  int16_t ProfilReserve12{};
+  int16_t ProfilReserve18{};
+  std::string ProfilReserve24{};
+  int16_t ProfilReserve27{};
+  std::array<Variant, 31> ProfilReserveFeld{};
   int16_t FeldtrennerWahl{};  // int16: the export's field separator: 0 semicolon, 1 tab, 2 comma (start setting)
   int16_t
       Geaendert{};  // int16: 1 = the profile has unsaved changes (set by almost every input handler), 0 after new, open and save

@@ -1,19 +1,179 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/tarif/rechenstand_felder.hpp"
+#include "platform/numeric/currency.hpp"
+#include "platform/numeric/variant.hpp"
+
 namespace tarvex::storage {
+
+using platform::Currency;
+using platform::Variant;
 
 // The layouts a profile file (*.ein) may have: the current one (99 items in line 1 and 31
 // in line 2) and the three older ones of 89, 80 and 59 items.
 enum class Profillayout { Aktuell, Items89, Items80, Items59 };
 
-// One profile file's items, typed.
+// One profile file's items, typed, named after the members of the calculation state they
+// come from. Reserved items are kept as read, so that a file read and written again stays
+// the same byte for byte.
 struct ProfileRecord {
-  // PLATZHALTER: the profile-codec helper defines the items.
+  // ---- Line 1
+  Currency BruttoMonat{};  // 1: the monthly gross
+  float KfbZahl{};         // 2: child allowances in halves
+  int16_t LStKlasse{};     // 3
+  float KiStSatz{};        // 4
+  float KiStKappSatz{};    // 5
+  float ProfilReserve6{};  // 6: reserved
+  int16_t FeiertagKomp{};  // 7
+  int16_t ProfilReserve8{};
+  int16_t LandNeu{};    // 9: -1 counts as 1
+  float BemGrenzeRV{};  // 10: read and discarded
+  int16_t VWLAGzuBrutto{};
+  int16_t ProfilReserve12{};
+  float BemGrenzeKV{};  // 13: read and discarded
+  float BeitrSatzRV{};
+  float BeitrSatzAV{};
+  float BeitrSatzPV{};
+  float BeitrSatzKV{};
+  int16_t ProfilReserve18{};
+  float GeringGrenze{};  // 19
+  float JahresFreibetrag{};
+  float VWLBetrag{};
+  float VWLAGAnteil{};
+  int16_t LStTabelle{};
+  std::string ProfilReserve24{};
+  float PrivKVZuschuss{};
+  float PrivKVBeitrag{};
+  int16_t ProfilReserve27{};
+  std::string KommentarText{};  // 28: may hold line breaks
+  int16_t DruckBericht{};
+  int16_t Alter64{};
+  float VersorgBezug{};
+  int16_t SVPflicht{};
+  std::string DruckTitel1{};
+  std::string DruckTitel2{};
+  int16_t DruckStil{};
+  float PrivPVBeitrag{};
+  float PrivPVZuschuss{};
+  std::string IDText{};  // 38
+  float SteuerfreiAllg{};
+  float SVBruttoAbw{};
+  float DVBeitrag{};
+  float GeldwVorteil{};
+  int16_t DVVerzicht{};
+  float KiStPauschalSatz{};
+  std::array<float, 3> NettoBeAbzug{};  // 45, 46 and 58
+  int16_t KiStPauschalPflicht{};
+  int16_t PauschalStAN{};
+  std::string SteuerfreiText{};
+  std::string NettoAbzugText1{};
+  std::string NettoAbzugText2{};
+  int16_t LandIndex{};  // 52: within the East or West list
+  int16_t PrivKVImmer{};
+  std::string MonatText{};  // 54
+  std::string DruckLetzteZeile{};
+  int16_t SVBruttoAbwAktiv{};
+  std::string NettoAbzugText3{};
+  float EZBetrag{};    // 59: the last item of the oldest layout
+  int16_t JahrCode{};  // 60: 0 in no file the program reads
+  float SoliSatz{};    // 61
+  int16_t SVAutoModus{};
+  int16_t AnfSteuAktiv{};
+  Variant SatzBG{};  // 64 to 66: a rate as a number or as the text the start settings gave ("1,6")
+  Variant SatzU1{};
+  Variant SatzU2{};
+  int16_t SVTageAnzahl{};
+  float SVBruttoBisherKV{};
+  float SVBruttoBisherAV{};
+  float SVBruttoBisherRV{};
+  float KVSatzVorjahr{};
+  float SteuerBruttoBisher{};
+  float EinmalBisher{};
+  int16_t RechenMonat{};  // 74
+  int16_t MaerzKlausel{};
+  int16_t EZModus{};
+  int16_t PauschalsteuerSatz{};
+  float AnfSteuSatz{};
+  int16_t OhneSoliWert{};
+  int16_t KnappschaftVersichert{};  // 80: the last item of the 80-item layout
+  int16_t MiniJobSteuerArt{};
+  int16_t MiniJobSVArt{};
+  int16_t MiniJobRVAufstockung{};
+  int16_t MiniJobOptionenAn{};
+  int16_t BBGGebietKV{};
+  int16_t BBGGebietRV{};
+  int16_t BAVArt{};
+  int16_t DVBegrenzen{};
+  int16_t GleitzoneAn{};    // 89: the last item of the 89-item layout
+  int16_t PVKinderStufe{};  // 90
+  int16_t DVNeuesRecht{};
+  float SteuerfreiBAV{};
+  float SteuerfreiDV{};
+  int16_t ZusageAb2005{};
+  int16_t BAVNurSteuerfrei{};
+  int16_t DVNurSteuerfrei{};
+  float SVfreiDV{};
+  float SVfreiBAV{};
+  Variant Formatmarke{std::string("33")};  // 99: "33" marks the current layout
+
+  // ---- Line 2
+  int16_t VersorgBeginnIndex{};
+  int16_t GeburtsjahrIndex{};
+  Currency VersorgSonderzahlung{};
+  Currency VersorgBezugJan{};
+  std::array<Currency, 3> StaffelWandlung{};      // 5 to 7
+  std::array<Currency, 3> StaffelZuschussMerk{};  // 8, 10 and 11
+  Currency StaffelZuschussMerkNochmals{};         // 9: element 0 once more; the later one wins
+  int16_t StaffelVWLAufloesen{};
+  int16_t StaffelArt{};
+  int16_t InsoUmlageWeg{};
+  double FaktorverfWert{};  // 15: 0 counts as 1
+  int16_t PrivKVAktiv{};
+  double PrivKVPVBeitrag{};
+  int16_t BeamtenSVfrei{};
+  int16_t GleitAltRecht{};
+  float BeitrSatzKVZusatz{};  // 20: the text of the extra-rate box
+  std::string StaffelUeberschrift{};
+  std::string VergleichPerson{};
+  int16_t UeberschriftMerken{};
+  std::string VornachUeberschrift{};
+  float KammerSatz{};  // 25: read and discarded
+  int16_t AltersrentenBezug{};
+  std::array<Variant, 5> ProfilReserveFeld{};  // 27 to 31: reserved elements 24, 26, 27, 28 and 29
+
+  friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
 };
+
+// What the state makes of an item when a profile is applied.
+enum class Postenart {
+  Mitglied,    // straight into the state member of the same name (element `element`)
+  Halter,      // held and applied late, or put into a control
+  Verworfen,   // read and discarded: the program takes it from its year tables
+  Formatmarke  // item 99
+};
+
+// One item of the format: its place (line 1 or 2, number within the line), the state member
+// it stands for, its type, its place in the record and what the state makes of it.
+struct Profilposten {
+  int16_t zeile;
+  int16_t nr;
+  std::string_view mitglied;
+  size_t element;
+  core::Feldtyp typ;
+  void* (*adresse)(ProfileRecord&);
+  Postenart art;
+};
+
+// The 130 items in file order.
+std::span<const Profilposten> ProfilPosten();
 
 // What reading a profile's bytes gave: the checked items, or why the file is refused.
 struct Profillesung {
@@ -21,6 +181,14 @@ struct Profillesung {
   Profillayout layout = Profillayout::Aktuell;
   int altformatHinweise = 0;  // how many times the older-layout notice is shown
   bool beschaedigt = false;   // refused as damaged rather than as an outdated layout
+  // The layout was taken as the current one without its marker (item 99 missing, empty or
+  // 0): with a company pension the reader asks to check its figures.
+  bool markeFehlt = false;
+  std::string fehler;  // why a file was refused: the item and what is wrong with it
+
+  // How many items of line 1 the file holds (99, 89, 80 or 59) and whether line 2 is there.
+  int Zeile1Anzahl() const;
+  bool MitZeile2() const { return layout == Profillayout::Aktuell; }
 };
 
 // Reads a profile file's bytes whole (Windows-1252 or UTF-8, CR LF or LF) in whichever

@@ -1,0 +1,470 @@
+// The profile file (*.ein): its writer byte for byte, its reader in every layout, and the
+// files it refuses. The expected files lie in tests/golden/ein, written from the format's
+// description by erzeugen.py there, item by item.
+
+#include "storage/formate/profil.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/ini/text_encoding.hpp"
+#include "tests/support/golden.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Datei(const std::string& name) {
+  std::ifstream ein(support::GoldenFolder("ein") / name, std::ios::binary);
+  EXPECT_TRUE(ein) << name;
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+Currency Geld(double wert) { return Currency::FromDouble(wert); }
+
+// The items of a new profile of July 2023, as erzeugen.py writes them: class I, no
+// children, West (Baden-Württemberg), the rates of 2023, reserved item 6 = 1 and 27 = 2.
+ProfileRecord NeuesProfil() {
+  ProfileRecord r;
+  r.LStKlasse = 1;
+  r.KiStSatz = 9;
+  r.ProfilReserve6 = 1;
+  r.FeiertagKomp = 1;
+  r.BemGrenzeRV = 7300;
+  r.BemGrenzeKV = 4987.5f;
+  r.BeitrSatzRV = 18.6f;
+  r.BeitrSatzAV = 2.6f;
+  r.BeitrSatzPV = 3.4f;
+  r.BeitrSatzKV = 14.6f;
+  r.GeringGrenze = 520;
+  r.ProfilReserve27 = 2;
+  r.DruckBericht = 1;
+  r.SVPflicht = 1;
+  r.DruckTitel1 = "Report eines Einkommensprofils";
+  r.DruckStil = 1;
+  r.IDText = "1";
+  r.KiStPauschalSatz = 5.5f;
+  r.KiStPauschalPflicht = 1;
+  r.SteuerfreiText = "davon steuerfrei im Monat:";
+  r.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
+  r.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
+  r.MonatText = "7-2023";
+  r.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
+  r.JahrCode = 123;
+  r.SoliSatz = 5.5f;
+  r.SatzBG = Variant("1,3");
+  r.SatzU1 = Variant("1,6");
+  r.SatzU2 = Variant("0,44");
+  r.RechenMonat = 7;
+  r.AnfSteuSatz = 0.14f;
+  r.MiniJobOptionenAn = -1;
+  r.GleitzoneAn = -1;
+  r.PVKinderStufe = 1;
+  r.DVNeuesRecht = 1;
+  r.ZusageAb2005 = 1;
+  r.StaffelArt = 5;
+  r.FaktorverfWert = 1;
+  r.BeitrSatzKVZusatz = 1.6f;
+  r.StaffelUeberschrift = "Staffelbetrachtung zur Entgeltumwandlung";
+  r.VornachUeberschrift = "Aufwandsbetrachtung zur Entgeltumwandlung";
+  return r;
+}
+
+struct Schreibfall {
+  const char* datei;
+  std::function<void(ProfileRecord&)> aendern;
+};
+
+// The cases of erzeugen.py, built here as records.
+const std::vector<Schreibfall>& Schreibfaelle() {
+  static const std::vector<Schreibfall> faelle = {
+      {"neues_profil.ein", [](ProfileRecord&) {}},
+      {"kinderlos_2022.ein",
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Geld(3000);  // written 3000, no point for a whole value
+         r.BemGrenzeKV = 4837.5f;
+         r.BemGrenzeRV = 7050;
+         r.BeitrSatzAV = 2.4f;
+         r.BeitrSatzPV = 3.05f;
+         r.GeringGrenze = 450;
+         r.MonatText = "3-2022";
+         r.JahrCode = 122;
+         r.RechenMonat = 3;
+         r.PVKinderStufe = 0;
+         r.BeitrSatzKVZusatz = 1.3f;
+       }},
+      {"august_2023_zwei_kinder.ein",
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Geld(4250.5);  // 4250.5
+         r.KfbZahl = 2;
+         r.LStKlasse = 3;
+         r.KiStSatz = 8;
+         r.LandIndex = 1;
+         r.MonatText = "8-2023";
+         r.RechenMonat = 8;
+         r.PVKinderStufe = 3;  // two children under 25 + the parent
+       }},
+      {"dm_1998_einmalzahlung_bav.ein",
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Geld(5500);
+         r.BemGrenzeRV = 8400;
+         r.BemGrenzeKV = 6300;
+         r.BeitrSatzRV = 20.3f;
+         r.BeitrSatzAV = 6.5f;
+         r.BeitrSatzPV = 1.7f;
+         r.BeitrSatzKV = 13.5f;
+         r.GeringGrenze = 620;
+         r.DVBeitrag = 150;
+         r.DVVerzicht = 1;
+         r.NettoBeAbzug = {-0.25f, -200, 0};  // -.25 without its zero, -200
+         r.MonatText = "12-1998";
+         r.EZBetrag = 2750.75f;
+         r.JahrCode = 98;
+         r.RechenMonat = 12;
+         r.PauschalsteuerSatz = 20;
+         r.AnfSteuSatz = 0.259f;  // .259
+         r.BAVArt = 3;
+         r.PVKinderStufe = 1;
+         r.DVNeuesRecht = 0;
+         r.ZusageAb2005 = 0;
+         r.BeitrSatzKVZusatz = 0;
+       }},
+      {"texte_umlaute_euro.ein",
+       [](ProfileRecord& r) {
+         // Double quotes become apostrophes; the line break stays; € is byte 0x80.
+         r.KommentarText = "Gehaltsprüfung für \"Müller\"\r\nzweite Zeile: 5 €";
+         r.DruckTitel1 = "Größenvergleich Ärztin";
+         r.DruckTitel2 = "Zuschuß \"Fahrt\" 10 €";
+         r.IDText = "Ä-42";
+         r.NettoAbzugText1 = "Übernachtung:";
+       }},
+  };
+  return faelle;
+}
+
+ProfileRecord Fall(const Schreibfall& f) {
+  ProfileRecord r = NeuesProfil();
+  f.aendern(r);
+  return r;
+}
+
+// What a reader gets back of a record: its double quotes as the apostrophes written.
+ProfileRecord OhneAnfuehrungszeichen(ProfileRecord r) {
+  for (std::string* s : {&r.KommentarText, &r.DruckTitel1, &r.DruckTitel2}) {
+    for (char& c : *s) {
+      if (c == '"') c = '\'';
+    }
+  }
+  return r;
+}
+
+TEST(ProfilSchreiben, SchreibtJedenFallByteFuerByteWieDieGoldeneDatei) {
+  for (const Schreibfall& f : Schreibfaelle()) {
+    EXPECT_EQ(WriteProfile(Fall(f)), Datei(f.datei)) << f.datei;
+  }
+}
+
+TEST(ProfilSchreiben, GelesenUndWiederGeschriebenBleibtDieDateiGleich) {
+  for (const Schreibfall& f : Schreibfaelle()) {
+    const std::string bytes = WriteProfile(Fall(f));
+    const Profillesung lesung = ParseProfile(bytes);
+    ASSERT_TRUE(lesung.profil) << f.datei << ": " << lesung.fehler;
+    EXPECT_EQ(lesung.layout, Profillayout::Aktuell) << f.datei;
+    EXPECT_EQ(lesung.altformatHinweise, 0) << f.datei;
+    EXPECT_FALSE(lesung.markeFehlt) << f.datei;
+    EXPECT_EQ(*lesung.profil, OhneAnfuehrungszeichen(Fall(f))) << f.datei;
+    EXPECT_EQ(WriteProfile(*lesung.profil), bytes) << f.datei;
+  }
+}
+
+TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
+  ProfileRecord r = NeuesProfil();
+  r.ProfilReserve6 = 2.5f;
+  r.ProfilReserve8 = -7;
+  r.ProfilReserve12 = 12;
+  r.ProfilReserve18 = 32767;
+  r.ProfilReserve24 = "frei";
+  r.ProfilReserve27 = 0;
+  r.ProfilReserveFeld = {Variant("x"), Variant(int16_t{3}), Variant(), Variant(1.25), Variant(int32_t{100000})};
+  r.SatzBG = Variant(1.6);  // a number stays a number, a text ("1,6") a text
+  r.StaffelZuschussMerk = {Geld(10), Geld(20), Geld(30)};
+  r.StaffelZuschussMerkNochmals = Geld(10);
+  const std::string bytes = WriteProfile(r);
+  EXPECT_NE(bytes.find(",\"x\",3,,1.25,100000\r\n"), std::string::npos) << bytes;
+  const Profillesung lesung = ParseProfile(bytes);
+  ASSERT_TRUE(lesung.profil) << lesung.fehler;
+  EXPECT_EQ(*lesung.profil, r);
+  EXPECT_EQ(WriteProfile(*lesung.profil), bytes);
+}
+
+// Item n (1-based) of line 1 as the writer wrote it, for items before the first text that
+// may hold a comma.
+std::string Posten1(const std::string& bytes, int n) {
+  size_t anfang = 0;
+  for (int i = 1; i < n; ++i) anfang = bytes.find(',', anfang) + 1;
+  return bytes.substr(anfang, bytes.find(',', anfang) - anfang);
+}
+
+TEST(ProfilSchreiben, ZahlenInDerInvariantenFormOhneNullVorDemPunkt) {
+  struct Zahlfall {
+    const char* name;
+    std::function<void(ProfileRecord&)> setzen;
+    int posten;
+    const char* erwartet;
+  };
+  const Zahlfall faelle[] = {
+      {"Brutto mit Nachkomma", [](ProfileRecord& r) { r.BruttoMonat = Geld(250.5); }, 1, "250.5"},
+      {"Brutto ganz", [](ProfileRecord& r) { r.BruttoMonat = Geld(3000); }, 1, "3000"},
+      {"Brutto mit vier Stellen", [](ProfileRecord& r) { r.BruttoMonat = Currency::FromRaw(12345678); }, 1,
+       "1234.5678"},
+      {"negativer Abzug", [](ProfileRecord& r) { r.NettoBeAbzug[0] = -25; }, 45, "-25"},
+      {"halbes Kind ohne Null", [](ProfileRecord& r) { r.KfbZahl = 0.5f; }, 2, ".5"},
+      {"negativ unter eins", [](ProfileRecord& r) { r.NettoBeAbzug[1] = -0.25f; }, 46, "-.25"},
+      {"Single mit sieben Stellen", [](ProfileRecord& r) { r.JahresFreibetrag = 12345.67f; }, 20, "12345.67"},
+      {"Single als Exponent", [](ProfileRecord& r) { r.JahresFreibetrag = 1e7f; }, 20, "1E+07"},
+      {"Single 0,1 nicht als Binaerbruch", [](ProfileRecord& r) { r.BeitrSatzAV = 0.1f; }, 15, ".1"},
+      {"Null", [](ProfileRecord& r) { r.JahresFreibetrag = 0; }, 20, "0"},
+      {"Ganzzahl negativ", [](ProfileRecord& r) { r.LandNeu = -1; }, 9, "-1"},
+  };
+  for (const Zahlfall& f : faelle) {
+    ProfileRecord r = NeuesProfil();
+    f.setzen(r);
+    EXPECT_EQ(Posten1(WriteProfile(r), f.posten), f.erwartet) << f.name;
+  }
+}
+
+TEST(ProfilSchreiben, FaktorAlsDoubleMitFuenfzehnStellen) {
+  ProfileRecord r = NeuesProfil();
+  r.FaktorverfWert = 0.912;
+  r.PrivKVPVBeitrag = 612.345678901234;
+  const std::string bytes = WriteProfile(r);
+  EXPECT_NE(bytes.find("\r\n0,0,0,0,0,0,0,0,0,0,0,0,5,0,.912,0,612.345678901234,0,"), std::string::npos) << bytes;
+}
+
+TEST(ProfilLesen, LiestUtf8UndWindows1252Gleich) {
+  const std::string cp1252 = Datei("texte_umlaute_euro.ein");
+  const std::string utf8 = platform::Windows1252ToUtf8(cp1252);
+  ASSERT_NE(utf8, cp1252);
+  const Profillesung a = ParseProfile(cp1252), b = ParseProfile(utf8);
+  ASSERT_TRUE(a.profil && b.profil) << a.fehler << b.fehler;
+  EXPECT_EQ(*a.profil, *b.profil);
+  EXPECT_EQ(a.profil->KommentarText, "Gehaltsprüfung für 'Müller'\r\nzweite Zeile: 5 €");
+  EXPECT_EQ(a.profil->IDText, "Ä-42");
+}
+
+TEST(ProfilLesen, SonderformenDerZahlenUndZeilenenden) {
+  // LF only, no line end after line 2, ".5", "1E+07", #TRUE# and #FALSE#; the rates of items
+  // 64 to 66 as quoted texts "1,3", "1,6" and "0,44" stay texts.
+  const Profillesung lesung = ParseProfile(Datei("sonderformen_lf.ein"));
+  ASSERT_TRUE(lesung.profil) << lesung.fehler;
+  const ProfileRecord& r = *lesung.profil;
+  EXPECT_EQ(lesung.layout, Profillayout::Aktuell);
+  EXPECT_EQ(r.KfbZahl, 0.5f);
+  EXPECT_EQ(r.JahresFreibetrag, 1e7f);
+  EXPECT_EQ(r.Alter64, -1);
+  EXPECT_EQ(r.SVPflicht, 0);
+  EXPECT_EQ(r.SatzBG, Variant("1,3"));
+  EXPECT_EQ(r.SatzU1, Variant("1,6"));
+  EXPECT_EQ(r.SatzU2, Variant("0,44"));
+  EXPECT_EQ(r.StaffelUeberschrift, "Staffelbetrachtung zur Entgeltumwandlung");
+  EXPECT_TRUE(r.ProfilReserveFeld[4].IsEmpty());
+}
+
+TEST(ProfilLesen, CrLfUndLfUndBlankZwischenDenPostenGleich) {
+  const std::string crlf = WriteProfile(NeuesProfil());
+  std::string lf, blank;
+  for (char c : crlf) {
+    if (c != '\r') lf += c;
+  }
+  bool zitat = false;
+  for (char c : crlf) {
+    if (c == '"') zitat = !zitat;
+    blank += c;
+    if (c == ',' && !zitat) blank += ' ';
+  }
+  for (const std::string& bytes : {lf, lf.substr(0, lf.size() - 1), blank, crlf + "\r\n\r\n"}) {
+    const Profillesung lesung = ParseProfile(bytes);
+    ASSERT_TRUE(lesung.profil) << lesung.fehler;
+    EXPECT_EQ(*lesung.profil, NeuesProfil()) << bytes;
+  }
+}
+
+TEST(ProfilLesen, AeltereFormateMitIhrenHinweisen) {
+  struct Formatfall {
+    const char* datei;
+    Profillayout layout;
+    int hinweise;
+    bool markeFehlt;
+    int16_t jahr;
+    int16_t bavArt;
+  };
+  const Formatfall faelle[] = {
+      // A year in item 60: taken as the current layout without the older-layout notice;
+      // no marker, so a company pension asks to check its figures.
+      {"alt_89_posten.ein", Profillayout::Items89, 0, true, 105, 0},
+      {"alt_89_posten_bav.ein", Profillayout::Items89, 0, true, 105, 2},
+      {"alt_80_posten.ein", Profillayout::Items80, 0, true, 110, 0},
+      // No year: both attempts with a year show the older-layout notice.
+      {"alt_59_posten.ein", Profillayout::Items59, 2, false, 0, 0},
+  };
+  for (const Formatfall& f : faelle) {
+    const Profillesung lesung = ParseProfile(Datei(f.datei));
+    ASSERT_TRUE(lesung.profil) << f.datei << ": " << lesung.fehler;
+    EXPECT_EQ(lesung.layout, f.layout) << f.datei;
+    EXPECT_EQ(lesung.altformatHinweise, f.hinweise) << f.datei;
+    EXPECT_EQ(lesung.markeFehlt, f.markeFehlt) << f.datei;
+    EXPECT_EQ(lesung.profil->JahrCode, f.jahr) << f.datei;
+    EXPECT_EQ(lesung.profil->BAVArt, f.bavArt) << f.datei;
+    // What the file lacks reads as 0 in the record (the holders' 0), never as the marker.
+    EXPECT_EQ(lesung.profil->PVKinderStufe, 0) << f.datei;
+    EXPECT_EQ(lesung.profil->BeitrSatzKVZusatz, 0) << f.datei;
+    EXPECT_EQ(lesung.profil->StaffelArt, 0) << f.datei;
+  }
+  const Profillesung achtzig = ParseProfile(Datei("alt_80_posten.ein"));
+  EXPECT_EQ(achtzig.profil->RechenMonat, 3);
+  EXPECT_EQ(achtzig.profil->MiniJobOptionenAn, 0);  // item 84 lies beyond the 80
+  EXPECT_EQ(achtzig.profil->SatzU1, Variant("1,6"));
+  EXPECT_EQ(ParseProfile(Datei("alt_59_posten.ein")).profil->SVPflicht, 0);
+}
+
+TEST(ProfilLesen, MarkeFehltBeiLeeremOderNullMarker) {
+  for (const char* marke : {"", "\"\"", "0", "\"0\"", "\"x\""}) {
+    std::string bytes = WriteProfile(NeuesProfil());
+    const size_t stelle = bytes.find("\"33\"");
+    bytes.replace(stelle, 4, marke);
+    const Profillesung lesung = ParseProfile(bytes);
+    ASSERT_TRUE(lesung.profil) << marke << ": " << lesung.fehler;
+    EXPECT_TRUE(lesung.markeFehlt) << marke;
+  }
+}
+
+// A new profile's line 1 with item n replaced by `wert` (items of line 2 as 99 + n).
+std::string MitPosten(int n, const std::string& wert) {
+  std::vector<std::string> posten;
+  const std::string bytes = WriteProfile(NeuesProfil());
+  // Split outside quotes; the new profile's texts hold no line break.
+  std::string item;
+  bool zitat = false;
+  for (char c : bytes) {
+    if (c == '"') zitat = !zitat;
+    if (!zitat && (c == ',' || c == '\n')) {
+      posten.push_back(item);
+      item.clear();
+    } else if (c != '\r' || zitat) {
+      item += c;
+    }
+  }
+  posten[static_cast<size_t>(n - 1)] = wert;
+  std::string aus;
+  for (size_t i = 0; i < posten.size(); ++i) aus += posten[i] + (i == 98 || i == 129 ? "\r\n" : ",");
+  return aus;
+}
+
+TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
+  struct Grenzfall {
+    int posten;
+    const char* wert;
+  };
+  const Grenzfall faelle[] = {
+      {1, "99999.99"},
+      {1, "0"},
+      {1, "30000.99"},
+      {2, "99.5"},
+      {2, "4.5"},
+      {3, "6"},
+      {52, "10"},
+      {60, "92"},
+      {60, "123"},
+      {74, "12"},
+      {62, "3"},
+      {29, "3"},
+      {90, "6"},
+      {87, "4"},
+      {9, "-1"},
+      {82, "5"},
+      {99 + 13, "5"},
+      // A report kind 0 counts as 1 in the print dialog: no reason to refuse the file.
+      {29, "0"},
+  };
+  for (const Grenzfall& f : faelle) {
+    const Profillesung lesung = ParseProfile(MitPosten(f.posten, f.wert));
+    EXPECT_TRUE(lesung.profil) << "Posten " << f.posten << " = " << f.wert << ": " << lesung.fehler;
+  }
+}
+
+TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
+  struct Ablehnfall {
+    const char* name;
+    std::string bytes;
+    bool beschaedigt;
+  };
+  const std::string neu = WriteProfile(NeuesProfil());
+  std::string komma58;
+  for (int i = 1; i < 58; ++i) komma58 += "0,";
+  komma58 += "0\r\n";
+  const Ablehnfall faelle[] = {
+      // Fewer than 59 items: no layout the program reads.
+      {"leere Datei", "", false},
+      {"58 Posten", komma58, false},
+      {"Binaermuell ohne Komma", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+      {"nur Zeile 2", neu.substr(neu.find("\r\n") + 2), false},
+      // Damaged: the layout fits no count, an item has the wrong type or range.
+      {"Muell mit vielen Kommas", std::string(200, ','), true},
+      {"Zeile 1 ohne Zeile 2", neu.substr(0, neu.find("\r\n") + 2), true},
+      {"Posten zu viel", MitPosten(130, "0,0"), true},
+      {"offenes Anfuehrungszeichen", MitPosten(28, "\"offen"), true},
+      {"Text nach dem Anfuehrungszeichen", MitPosten(28, "\"a\"b"), true},
+      {"Brutto laenger als 12 Zeichen", MitPosten(1, "1000.12345678"), true},
+      {"Brutto als Text", MitPosten(1, "\"3000\""), true},
+      {"Brutto negativ", MitPosten(1, "-1"), true},
+      {"Brutto ueber 99.999,99", MitPosten(1, "100000"), true},
+      {"Kinder ueber 99,5", MitPosten(2, "100"), true},
+      {"Kinder nicht in Halben", MitPosten(2, "1.25"), true},
+      {"Kinder negativ", MitPosten(2, "-.5"), true},
+      {"Klasse 0", MitPosten(3, "0"), true},
+      {"Klasse 7", MitPosten(3, "7"), true},
+      {"Klasse keine Zahl", MitPosten(3, "drei"), true},
+      {"Klasse als Text", MitPosten(3, "\"3\""), true},
+      {"Ganzzahl ueberlaeuft", MitPosten(7, "40000"), true},
+      {"Ausgleich Feiertag 3", MitPosten(7, "3"), true},
+      {"Neuland 2", MitPosten(9, "2"), true},
+      {"Land West 11", MitPosten(52, "11"), true},
+      {"Bericht -1", MitPosten(29, "-1"), true},
+      {"Bericht 4", MitPosten(29, "4"), true},
+      {"Jahr 0", MitPosten(60, "0"), true},
+      {"Jahr 91", MitPosten(60, "91"), true},
+      {"Jahr 124", MitPosten(60, "124"), true},
+      {"SV-Automatik 4", MitPosten(62, "4"), true},
+      {"Monat 0", MitPosten(74, "0"), true},
+      {"Monat 13", MitPosten(74, "13"), true},
+      {"Minijob-Steuerart 3", MitPosten(81, "3"), true},
+      {"Minijob-SV-Art 6", MitPosten(82, "6"), true},
+      {"BBG-Gebiet 2", MitPosten(85, "2"), true},
+      {"BAV-Art 5", MitPosten(87, "5"), true},
+      {"Pflegestufe 7", MitPosten(90, "7"), true},
+      {"Pflegestufe -1", MitPosten(90, "-1"), true},
+      {"Versorgungsbeginn 20", MitPosten(99 + 1, "20"), true},
+      {"Staffelart 6", MitPosten(99 + 13, "6"), true},
+  };
+  for (const Ablehnfall& f : faelle) {
+    const Profillesung lesung = ParseProfile(f.bytes);
+    EXPECT_FALSE(lesung.profil) << f.name;
+    EXPECT_EQ(lesung.beschaedigt, f.beschaedigt) << f.name << ": " << lesung.fehler;
+  }
+  // The East list has six states: index 6 is refused there, though the West list has it.
+  std::string ost = MitPosten(9, "1");
+  const size_t land = ost.find(",0,0,\"7-2023\"");  // items 52 and 53 before the month text
+  ost.replace(land, 3, ",6");
+  EXPECT_FALSE(ParseProfile(ost).profil);
+  EXPECT_TRUE(ParseProfile(MitPosten(52, "6")).profil);
+}
+
+}  // namespace
+}  // namespace tarvex::storage

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+# Writes the profile files of this folder from the format's description, item by item, as
+# the texts the format prescribes (numbers in the invariant form with "." and no zero
+# before the point of a number between -1 and 1, texts in double quotes, empty variants as
+# nothing), lines ending in CR LF, in Windows-1252. The expected side of the writer's tests
+# and the inputs of the readers' tests; never produced by the program itself.
+# Run from this folder: python3 erzeugen.py
+
+def text(s):
+    return '"' + s + '"'
+
+# A new profile of July 2023: the items a new profile holds (class I, no children, West,
+# Baden-Württemberg, the 2023 rates), reserved item 6 = 1 and 27 = 2, reserves of line 2
+# empty, the marker "33".
+ZEILE1 = [
+    '0', '0', '1', '9', '0', '1', '1', '0', '0', '7300',            # 1-10
+    '0', '0', '4987.5', '18.6', '2.6', '3.4', '14.6', '0', '520', '0',  # 11-20
+    '0', '0', '0', text(''), '0', '0', '2', text(''), '1', '0',      # 21-30
+    '0', '1', text('Report eines Einkommensprofils'), text(''), '1', '0', '0', text('1'), '0', '0',  # 31-40
+    '0', '0', '0', '5.5', '0', '0', '1', '0', text('davon steuerfrei im Monat:'),
+    text('Netto-Be-/Abzug 1:'),                                       # 41-50
+    text('Netto-Be-/Abzug 2:'), '0', '0', text('7-2023'), text(''), '0', text('Netto-Be-/Abzug 3:'), '0', '0', '123',  # 51-60
+    '5.5', '0', '0', text('1,3'), text('1,6'), text('0,44'), '0', '0', '0', '0',  # 61-70
+    '0', '0', '0', '7', '0', '0', '0', '.14', '0', '0',               # 71-80
+    '0', '0', '0', '-1', '0', '0', '0', '0', '-1', '1',               # 81-90
+    '1', '0', '0', '1', '0', '0', '0', '0', text('33'),               # 91-99
+]
+ZEILE2 = [
+    '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',                 # 1-10
+    '0', '0', '5', '0', '1', '0', '0', '0', '0', '1.6',               # 11-20
+    text('Staffelbetrachtung zur Entgeltumwandlung'), text(''), '0',
+    text('Aufwandsbetrachtung zur Entgeltumwandlung'), '0', '0', '', '', '', '', '',  # 21-31
+]
+assert len(ZEILE1) == 99 and len(ZEILE2) == 31
+
+
+def profil(z1=None, z2=None):
+    a, b = list(ZEILE1), list(ZEILE2)
+    for nr, wert in (z1 or {}).items():
+        a[nr - 1] = wert
+    for nr, wert in (z2 or {}).items():
+        b[nr - 1] = wert
+    return ','.join(a) + '\r\n' + ','.join(b) + '\r\n'
+
+
+def schreiben(name, inhalt):
+    with open(name, 'wb') as f:
+        f.write(inhalt.encode('cp1252'))
+
+
+schreiben('neues_profil.ein', profil())
+
+# 2022, March, childless (item 90 = 0), class I, gross 3000, care 3.05, extra health 1.3 %.
+schreiben('kinderlos_2022.ein', profil(
+    {1: '3000', 13: '4837.5', 10: '7050', 14: '18.6', 15: '2.4', 16: '3.05', 19: '450', 54: text('3-2022'),
+     60: '122', 74: '3', 90: '0'},
+    {20: '1.3'}))
+
+# August 2023, class III, two child allowances (2), two children under 25 for care
+# (item 90 = 2 + 1 = 3), gross 4250.5, church tax 8 %, Bayern (index 1).
+schreiben('august_2023_zwei_kinder.ein', profil(
+    {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'}))
+
+# 1998, a DM year: gross 5500 DM, a one-off payment of 2750.75, a Pensionskasse (BAV 3) paid
+# as net deduction 2 of -200, net addition 1 of -.25, direct insurance 150 by salary waiver,
+# constant entry rate .259, no extra health rate, BAV items after the one-off payment.
+schreiben('dm_1998_einmalzahlung_bav.ein', profil(
+    {1: '5500', 10: '8400', 13: '6300', 14: '20.3', 15: '6.5', 16: '1.7', 17: '13.5', 19: '620',
+     41: '150', 43: '1', 45: '-.25', 46: '-200', 54: text('12-1998'), 59: '2750.75', 60: '98', 61: '5.5',
+     74: '12', 77: '20', 78: '.259', 87: '3', 90: '1', 91: '0', 92: '0', 94: '0'},
+    {20: '0'}))
+
+# Texts: umlauts, the euro sign (0x80 in Windows-1252), a comment with a line break (CR LF
+# stays inside the quotes) and double quotes, which the writer turns into apostrophes.
+schreiben('texte_umlaute_euro.ein', profil(
+    {28: text("Gehaltsprüfung für 'Müller'\r\nzweite Zeile: 5 €"), 33: text('Größenvergleich Ärztin'),
+     34: text("Zuschuß 'Fahrt' 10 €"), 38: text('Ä-42'), 50: text('Übernachtung:')}))
+
+# The older layouts: one line, a prefix of line 1, no marker.
+# The 89-item file names 2005 (105), the 80-item one 2010 (110) in March with the mini-job
+# options left out; the 59-item one has no year and a special wage-tax table unticked with
+# SVPflicht 0 written (the reader sets it 1).
+schreiben('alt_89_posten.ein', ','.join(ZEILE1[:59] + ['105'] + ZEILE1[60:89]) + '\r\n')
+schreiben('alt_89_posten_bav.ein', ','.join(ZEILE1[:59] + ['105'] + ZEILE1[60:86] + ['2'] + ZEILE1[87:89]) + '\r\n')
+schreiben('alt_80_posten.ein', ','.join(ZEILE1[:59] + ['110'] + ZEILE1[60:73] + ['3'] + ZEILE1[74:80]) + '\r\n')
+schreiben('alt_59_posten.ein', ','.join(ZEILE1[:31] + ['0'] + ZEILE1[32:59]) + '\r\n')
+
+# Special readings: a boolean as #TRUE#/#FALSE#, ".5", "1E+07", line ends LF only and no
+# line end after line 2.
+schreiben('sonderformen_lf.ein', (
+    ','.join(ZEILE1[:1] + ['.5'] + ZEILE1[2:19] + ['1E+07'] + ZEILE1[20:29] + ['#TRUE#', '0', '#FALSE#'] +
+             ZEILE1[32:]) + '\n' + ','.join(ZEILE2)))

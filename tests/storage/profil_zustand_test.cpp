@@ -1,0 +1,337 @@
+// A read profile applied to the main window, and the window's profile as the writer takes
+// it; the main window runs without the storage layer registered, so its own start values
+// stand for those of a new profile.
+
+#include "storage/profil_zustand.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dialogs/einstellungen.hpp"
+#include "storage/formate/profil.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+using mainwindow::testing::Hauptfenster;
+namespace msg = platform::msg;
+
+std::string Datei(const std::string& name) {
+  std::ifstream ein(support::GoldenFolder("ein") / name, std::ios::binary);
+  EXPECT_TRUE(ein) << name;
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The main window after a new profile, with `profil` read and applied as the file menu does.
+struct Geladen {
+  Hauptfenster h;
+  size_t meldungenVorher = 0;
+
+  // `mitAbleitung`: the settings dialog's loading derives the state where the reading asks
+  // for it, as in the program.
+  explicit Geladen(const std::string& bytes, bool mitAbleitung = false) {
+    if (mitAbleitung) h.fenster.AbleitungAnmelden(dialogs::Einstellungen_ableiten);
+    h.lohn.Startwerte_setzen();
+    meldungenVorher = h.dienste.messages.shown.size();
+    const Profillesung lesung = ParseProfile(bytes);
+    EXPECT_TRUE(lesung.profil) << lesung.fehler;
+    h.rs.Geaendert = 1;
+    h.lohn.ProfilLaedt = 1;
+    ProfilAnwenden(h.lohn, lesung);
+  }
+
+  // The titles of the messages the applying showed.
+  std::vector<std::string> Meldungen() const {
+    std::vector<std::string> titel;
+    for (size_t i = meldungenVorher; i < h.dienste.messages.shown.size(); ++i) {
+      titel.push_back(h.dienste.messages.shown[i].title);
+    }
+    return titel;
+  }
+};
+
+// A profile of `jahr` and `monat` (otherwise the new profile of erzeugen.py) with `aendern`
+// applied to its record, written by the codec.
+std::string Profil(int16_t jahr, int16_t monat, const std::function<void(ProfileRecord&)>& aendern = {}) {
+  ProfileRecord r = *ParseProfile(Datei("neues_profil.ein")).profil;
+  r.JahrCode = jahr;
+  r.RechenMonat = monat;
+  if (aendern) aendern(r);
+  return WriteProfile(r);
+}
+
+TEST(ProfilAnwenden, PflegePostenSetztKinderlosHakenUndKinderzahl) {
+  // Holder 0 ticks the childless box in every year, any other value clears it; from July
+  // 2023 a parent's value less one is the number of children under 25.
+  struct Fall {
+    int16_t jahr, monat, stufe;
+    int16_t pvp;
+    const char* kinder;  // nullptr: the children box keeps its text
+  };
+  const Fall faelle[] = {
+      {122, 3, 0, 1, nullptr}, {122, 3, 1, 0, nullptr}, {123, 6, 0, 1, nullptr},
+      {123, 6, 3, 0, nullptr}, {123, 7, 0, 1, nullptr}, {123, 7, 1, 0, "0"},
+      {123, 7, 3, 0, "2"},     {123, 12, 6, 0, "5"},    {110, 1, 2, 0, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    Geladen g(Profil(f.jahr, f.monat, [&](ProfileRecord& r) { r.PVKinderStufe = f.stufe; }));
+    const std::string fall =
+        std::to_string(f.jahr) + "/" + std::to_string(f.monat) + " Stufe " + std::to_string(f.stufe);
+    EXPECT_EQ(g.h.lohn.PVP.value(), f.pvp) << fall;
+    EXPECT_EQ(g.h.rs.PVKinderlosZuschlag, f.pvp) << fall;
+    if (f.kinder != nullptr) {
+      EXPECT_EQ(g.h.lohn.PflegeKinderCmb.text(), f.kinder) << fall;
+      EXPECT_EQ(g.h.rs.PVKinderUnter25, f.stufe - 1) << fall;
+      // The writer gives back what was read.
+      EXPECT_EQ(ProfilAusZustand(g.h.lohn).PVKinderStufe, f.stufe) << fall;
+    }
+  }
+}
+
+TEST(ProfilAnwenden, BruttoBisZurGrenzeInDieRegler) {
+  struct Fall {
+    double brutto;
+    int16_t ganz, cent;
+    const char* panel;  // the gross panel above the scroll bars' range
+    int64_t brutto4;    // the gross the computation takes, in ten-thousandths
+  };
+  const Fall faelle[] = {
+      {30000.99, 30000, 99, nullptr, 300009900},
+      {2500.5, 2500, 50, nullptr, 25005000},
+      // Ten-thousandths round to the cent half to even: 56.5 -> 56, 57.5 -> 58.
+      {1234.565, 1234, 56, nullptr, 12345600},
+      {1234.575, 1234, 58, nullptr, 12345800},
+      {30001, -1, -1, "30.001,00  €", 300010000},
+      {99999.99, -1, -1, "99.999,99  €", 999999900},
+  };
+  for (const Fall& f : faelle) {
+    Geladen g(Profil(123, 1, [&](ProfileRecord& r) { r.BruttoMonat = Currency::FromDouble(f.brutto); }));
+    if (f.panel == nullptr) {
+      EXPECT_EQ(g.h.lohn.GeldEingabe.value(), f.ganz) << f.brutto;
+      EXPECT_EQ(g.h.lohn.PfgEingabe.value(), f.cent) << f.brutto;
+    } else {
+      EXPECT_EQ(g.h.rs.BruttoEingabe.ToDouble(), f.brutto);
+      EXPECT_EQ(g.h.lohn.BruttoEinkommen.caption(), f.panel);
+    }
+    EXPECT_EQ(g.h.rs.BruttoMonat, Currency::FromRaw(f.brutto4)) << f.brutto;
+  }
+}
+
+TEST(ProfilAnwenden, KinderfreibetraegeInOptionOderZahlenfeld) {
+  struct Fall {
+    float kfb;
+    int16_t option;
+    const char* mehr;
+  };
+  const Fall faelle[] = {{0, 0, nullptr}, {0.5f, 1, nullptr}, {2, 4, nullptr},
+                         {4, 8, nullptr}, {4.5f, 9, "4,5"},   {12, 9, "12,0"}};
+  for (const Fall& f : faelle) {
+    Geladen g(Profil(123, 1, [&](ProfileRecord& r) { r.KfbZahl = f.kfb; }));
+    EXPECT_TRUE(g.h.lohn.Kinder(f.option).value()) << f.kfb;
+    EXPECT_EQ(g.h.rs.KfbZahl, f.kfb) << f.kfb;
+    if (f.mehr != nullptr) {
+      EXPECT_EQ(g.h.lohn.MehrKind.text(), f.mehr) << f.kfb;
+      EXPECT_TRUE(g.h.lohn.MehrKind.visible) << f.kfb;
+    }
+  }
+}
+
+TEST(ProfilAnwenden, AeltereFormateMitHinweisenUndStartwerten) {
+  {
+    // No year: both attempts with a year notice the older layout; 1998, no miners'
+    // insurance, contributions due with the general table, the holders of items 63, 77, 78
+    // and 79 give 0.
+    Geladen g(Datei("alt_59_posten.ein"));
+    EXPECT_EQ(g.Meldungen(), (std::vector<std::string>{"Dateiformat", "Dateiformat"}));
+    const auto& hinweis = g.h.dienste.messages.shown.back();
+    EXPECT_EQ(hinweis.prompt,
+              "Die Datei, die Sie jetzt laden, ist in einem alten Format.\rBitte prüfen Sie die Werte nach, da die "
+              "Version 31.59 des Programms\nDaten ergänzt, die in dem älteren Dateiformat nicht gespeichert wurden!"
+              "\n\nWenn Sie die Datei speichern, wird Sie im neuen Dateiformat gespeichert!");
+    EXPECT_EQ(hinweis.style, msg::kInformation);
+    EXPECT_EQ(g.h.rs.JahrCode, 98);
+    EXPECT_TRUE(g.h.lohn.Option3D1(98 - 92).value());
+    EXPECT_EQ(g.h.rs.KnappschaftVersichert, 0);
+    EXPECT_EQ(g.h.rs.SVPflicht, 1);
+    EXPECT_EQ(g.h.rs.AnfSteuAktiv, 0);
+    EXPECT_EQ(g.h.rs.AnfSteuSatz, 0);
+    EXPECT_EQ(g.h.lohn.OhnSol.value(), 0);
+    EXPECT_EQ(g.h.lohn.Anfangsfeld.caption(), "0 %");
+  }
+  {
+    // A year in item 60: the current layout's reading, without the older-layout notice;
+    // the missing line 2 gives the extra-rate box the text 0.
+    Geladen g(Datei("alt_80_posten.ein"));
+    EXPECT_TRUE(g.Meldungen().empty());
+    EXPECT_EQ(g.h.rs.JahrCode, 110);
+    EXPECT_EQ(g.h.rs.RechenMonat, 3);
+    EXPECT_EQ(g.h.lohn.Monatsgeber.value(), 3);
+    EXPECT_EQ(g.h.lohn.KVPLUSCmb.text(), "0");
+    EXPECT_EQ(g.h.lohn.PVP.value(), 1);  // item 90 missing: holder 0, childless
+  }
+  {
+    // With a company pension and no marker the reader asks to check its figures.
+    Geladen g(Datei("alt_89_posten_bav.ein"));
+    ASSERT_EQ(g.Meldungen(), (std::vector<std::string>{"Achtung!"}));
+    const auto& m = g.h.dienste.messages.shown.back();
+    EXPECT_EQ(
+        m.prompt,
+        "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!");
+    EXPECT_EQ(m.style, msg::kInformation);
+    EXPECT_EQ(g.h.rs.BAVArt, 2);
+  }
+  {
+    Geladen g(Datei("alt_89_posten.ein"));
+    EXPECT_TRUE(g.Meldungen().empty());
+  }
+}
+
+TEST(ProfilAnwenden, UebernimmtDieDateiUndSchliesstMitGeaendertNull) {
+  Geladen g(Datei("august_2023_zwei_kinder.ein"));
+  const core::Rechenstand& rs = g.h.rs;
+  EXPECT_TRUE(g.Meldungen().empty());
+  EXPECT_EQ(rs.Geaendert, 0);
+  EXPECT_EQ(g.h.lohn.ProfilLaedt, 0);
+  EXPECT_EQ(rs.JahrCode, 123);
+  EXPECT_EQ(rs.RechenMonat, 8);
+  EXPECT_EQ(rs.LStKlasse, 3);
+  EXPECT_TRUE(g.h.lohn.Steuerklasse(3).value());
+  EXPECT_EQ(rs.KfbZahl, 2.0f);
+  EXPECT_EQ(rs.BruttoMonat, Currency::FromDouble(4250.5));
+  EXPECT_EQ(g.h.lohn.GeldEingabe.value(), 4250);
+  EXPECT_EQ(g.h.lohn.PfgEingabe.value(), 50);
+  EXPECT_EQ(rs.KiStSatz, 8.0f);
+  EXPECT_EQ(rs.LandIndex, 1);
+  EXPECT_EQ(g.h.lohn.KVPLUSCmb.text(), "1,6");
+  EXPECT_EQ(g.h.lohn.Faktorverf.text(), "1,000");
+  EXPECT_EQ(g.h.lohn.Monat.caption(), "8-2023");
+  EXPECT_EQ(g.h.lohn.ID.text(), "1");
+  EXPECT_EQ(rs.SatzU1, platform::Variant("1,6"));
+  EXPECT_EQ(rs.ProfilReserve6, 1.0f);
+  EXPECT_EQ(rs.ProfilReserve27, 2);
+  EXPECT_EQ(rs.StaffelArt, 5);
+  EXPECT_EQ(rs.VornachUeberschrift, "Aufwandsbetrachtung zur Entgeltumwandlung");
+}
+
+TEST(ProfilAnwenden, TexteMitZeilenumbruchUndUmlautenInDieFelder) {
+  Geladen g(Datei("texte_umlaute_euro.ein"));
+  EXPECT_EQ(g.h.lohn.Kommentar.text(), "Gehaltsprüfung für 'Müller'\r\nzweite Zeile: 5 €");
+  EXPECT_EQ(g.h.rs.KommentarText, g.h.lohn.Kommentar.text());
+  EXPECT_EQ(g.h.lohn.ID.text(), "Ä-42");
+  EXPECT_EQ(g.h.rs.DruckTitel1, "Größenvergleich Ärztin");
+  EXPECT_EQ(g.h.rs.NettoAbzugText1, "Übernachtung:");
+  EXPECT_EQ(g.h.rs.Geaendert, 0);
+}
+
+TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
+  Geladen g(Datei("dm_1998_einmalzahlung_bav.ein"));
+  const core::Rechenstand& rs = g.h.rs;
+  EXPECT_EQ(rs.JahrCode, 98);
+  EXPECT_EQ(rs.EZBetrag, 2750.75f);
+  EXPECT_EQ(rs.BAVArt, 3);
+  EXPECT_EQ(rs.DVVerzicht, 1);
+  EXPECT_EQ(rs.NettoBeAbzug[1], -200.0f);
+  // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
+  // at the flat rate: 1998 ceiling 8400 DM, Int(0.04 x 8400) = 336; 200 is below it.
+  EXPECT_EQ(rs.PKPauschalAnteil, 0.0f);
+  // Other additions: -.25 + -200 - 1 x 150 - 0 = -350.25 DM.
+  EXPECT_EQ(g.h.lohn.SonstigZuegli.caption(), "-350,25 DM");
+  EXPECT_TRUE(g.Meldungen().empty());  // the marker is there
+}
+
+TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
+  struct Fall {
+    int16_t jahr;
+    float abzug;
+    float pauschal;
+  };
+  // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
+  // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
+  const Fall faelle[] = {{98, -500, 164}, {98, -336, 0}, {104, -250.5f, 44.5f}, {105, -500, 0}};
+  for (const Fall& f : faelle) {
+    Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
+      r.BAVArt = 3;
+      r.NettoBeAbzug[1] = f.abzug;
+      r.DVNeuesRecht = 0;
+      r.ZusageAb2005 = 0;
+    }));
+    EXPECT_EQ(g.h.rs.PKPauschalAnteil, f.pauschal) << f.jahr << " " << f.abzug;
+  }
+}
+
+TEST(ProfilAnwenden, NeulandMinusEinsIstDerOsten) {
+  // Sachsen-Anhalt, the last of the six East states, with the settings dialog's derivation.
+  Geladen g(Profil(123, 1,
+                   [](ProfileRecord& r) {
+                     r.LandNeu = -1;
+                     r.LandIndex = 5;
+                   }),
+            true);
+  EXPECT_EQ(g.h.rs.LandNeu, 1);
+  EXPECT_EQ(g.h.rs.LandIndex, 5);
+  EXPECT_EQ(ProfilAusZustand(g.h.lohn).LandNeu, 1);
+}
+
+TEST(ProfilAnwenden, StaffelzuschussDerZweitePostenGiltUndWirdDoppeltGeschrieben) {
+  // Items 8 and 9 of line 2 both hold the first stage's subsidy: the later one is read last.
+  Geladen g(Profil(123, 1, [](ProfileRecord& r) {
+    r.StaffelZuschussMerk[0] = Currency::FromInt(10);
+    r.StaffelZuschussMerkNochmals = Currency::FromInt(20);
+  }));
+  EXPECT_EQ(g.h.rs.StaffelZuschussMerk[0], Currency::FromInt(20));
+  const ProfileRecord zurueck = ProfilAusZustand(g.h.lohn);
+  EXPECT_EQ(zurueck.StaffelZuschussMerk[0], Currency::FromInt(20));
+  EXPECT_EQ(zurueck.StaffelZuschussMerkNochmals, Currency::FromInt(20));
+}
+
+TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {
+  // Items the program derives itself (ceilings, the chamber rate) come from the year, so these
+  // files, whose ceilings are those of 2023 West, come back byte for byte, with and without
+  // the settings dialog's derivation.
+  for (const bool mitAbleitung : {false, true}) {
+    for (const char* datei : {"neues_profil.ein", "august_2023_zwei_kinder.ein", "texte_umlaute_euro.ein"}) {
+      Geladen g(Datei(datei), mitAbleitung);
+      EXPECT_EQ(WriteProfile(ProfilAusZustand(g.h.lohn)), Datei(datei)) << datei << " " << mitAbleitung;
+    }
+  }
+}
+
+TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
+  struct Fall {
+    std::string bytes;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {std::string(300, ','),
+       "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!"},
+      {"1,2,3\r\n", "Kann Datei nicht öffnen! Datenformat veraltet!\nBitte Daten im aktuellen Format neu speichern!"},
+  };
+  for (const Fall& f : faelle) {
+    Hauptfenster h;
+    h.lohn.Startwerte_setzen();
+    h.lohn.GeldEingabe.SetValue(2000);
+    h.rs.Geaendert = 1;
+    const std::string netto = h.lohn.NettoE.caption();
+    const Profillesung lesung = ParseProfile(f.bytes);
+    ASSERT_FALSE(lesung.profil);
+    ProfilAblehnen(h.lohn, lesung);
+    ASSERT_FALSE(h.dienste.messages.shown.empty());
+    const auto& m = h.dienste.messages.shown.back();
+    EXPECT_EQ(m.prompt, f.meldung);
+    EXPECT_EQ(m.style, msg::kExclamation);
+    EXPECT_EQ(m.title, "Abbruch");
+    EXPECT_EQ(h.rs.Geaendert, 1);
+    EXPECT_EQ(h.lohn.GeldEingabe.value(), 2000);
+    EXPECT_EQ(h.lohn.NettoE.caption(), netto);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::storage
