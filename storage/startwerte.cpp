@@ -273,6 +273,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.DruckStil = 1;
     rs.DruckBericht = 1;
     rs.VWLAGzuBrutto = 0;
+    rs.ProfilReserve27 = 2;
 
     // Region and church tax.
     rs.KiStSatz = AlsEinzel(rs, sw[2]).value_or(rs.KiStSatz);
@@ -309,6 +310,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     lohn.BruttoEinkommen.SetCaption(betragNull());
     lohn.PfgEingabe.SetValue(0);
     lohn.GeldEingabe.SetValue(0);
+    rs.ProfilReserve6 = 1.0f;
     rs.FeiertagKomp = 1;
     for (platform::Panel* p :
          {&lohn.KrankBei, &lohn.RentBei, &lohn.KirchSteuer, &lohn.PflegeBei, &lohn.ArbeitslosBei, &lohn.SoliBei}) {

@@ -18,7 +18,6 @@ namespace tarvex::mainwindow {
 namespace {
 
 namespace msg = platform::msg;
-using testing::DateimenueGebaut;
 using testing::Dateirecorder;
 using testing::Startumgebung;
 

@@ -354,7 +354,6 @@ TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
 // opening with its path, name, folder and caption. Needs the profile codec.
 TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {
   Dateifenster d;
-  if (WriteProfile(ProfilAusZustand(d.lohn)).empty()) GTEST_SKIP() << "no profile codec in this build";
   enum class Weg { Menue, Gemerkt, Befehlszeile };
   for (const Weg weg : {Weg::Menue, Weg::Gemerkt, Weg::Befehlszeile}) {
     SCOPED_TRACE(static_cast<int>(weg));

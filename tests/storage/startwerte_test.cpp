@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/rechnung/neuberechnung.hpp"
+#include "storage/formate/profil.hpp"
+#include "storage/profil_zustand.hpp"
 #include "storage/voreinstellungen.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
@@ -176,9 +178,17 @@ TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
   rs.EZBetrag = 500;
   rs.AnfSteuAktiv = 1;
   lohn.mnualterver.SetEnabled(false);
+  rs.ProfilReserve6 = 7;
+  rs.ProfilReserve8 = 5;
+  rs.ProfilReserve27 = 9;
   lohn.Startwerte_setzen();
 
   EXPECT_EQ(rs.ProfilName, "Neue Datei");
+  // Two reserved profile items start anew, the others keep what was read last.
+  EXPECT_EQ(rs.ProfilReserve6, 1.0f);
+  EXPECT_EQ(rs.ProfilReserve27, 2);
+  EXPECT_EQ(rs.ProfilReserve8, 5);
+  EXPECT_EQ(rs.DruckBericht, 1);
   EXPECT_EQ(lohn.caption(), "Kelso  Zalvo 2023 [Neue Datei]");
   EXPECT_FALSE(lohn.mnuDat(2).enabled);
   // The hourly calculator's own labels of its fixed parts start empty.
@@ -202,6 +212,23 @@ TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
   EXPECT_TRUE(lohn.NettoE.visible);
   EXPECT_FALSE(lohn.NettoP.visible);
   EXPECT_EQ(lohn.Einmal(3).caption(), "0,00");  // written by the one recomputation
+
+  // Saved at once: item 6 is 1, item 27 is 2, and line 2 ends in five empty items.
+  const std::string datei = WriteProfile(ProfilAusZustand(lohn));
+  const size_t zeile1 = datei.find("\r\n");
+  ASSERT_NE(zeile1, std::string::npos);
+  std::vector<std::string> posten;
+  size_t anfang = 0;
+  for (size_t i = 0; i <= zeile1; ++i) {
+    if (i == zeile1 || datei[i] == ',') {
+      posten.push_back(datei.substr(anfang, i - anfang));
+      anfang = i + 1;
+    }
+  }
+  ASSERT_GE(posten.size(), 27u);
+  EXPECT_EQ(posten[5], "1");
+  EXPECT_EQ(posten[26], "2");
+  EXPECT_EQ(datei.substr(datei.size() - 7), ",,,,,\r\n");
 }
 
 TEST(Startwerte, EinmalNeuberechnet) {

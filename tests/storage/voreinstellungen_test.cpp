@@ -10,7 +10,6 @@
 namespace tarvex::mainwindow {
 namespace {
 
-using testing::DateimenueGebaut;
 using testing::Startumgebung;
 
 TEST(Programmstart, StartwerteDerEinstellungenGeltenFuerDasNeueProfil) {
@@ -172,7 +171,6 @@ TEST(Programmstart, FusszeilenanfangOhneEintragNenntProgrammUndVersion) {
   Startumgebung u;
   Lohn* lohn = u.Starten();
   ASSERT_NE(lohn, nullptr);
-  if (!DateimenueGebaut(*lohn)) GTEST_SKIP() << "the file menu's New names the profile before the second load";
   // The second load sees the caption of the first new profile: the edition's prefix, the
   // year and the profile name, of which the first 27 characters count.
   EXPECT_EQ(lohn->rs.FussAnfangstext, "\"Kelso  Zalvo 2023 [Neue Dat V 31.59\"");

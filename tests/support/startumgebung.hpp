@@ -76,12 +76,4 @@ class Startumgebung {
   std::optional<std::string> altesXdg_;
 };
 
-// Whether the storage layer's file menu serves New yet (it names the new profile "Neue
-// Datei"); runs New on `lohn` to find out.
-inline bool DateimenueGebaut(Lohn& lohn) {
-  lohn.rs.ProfilName.clear();
-  lohn.mnuDat_Click(0);
-  return lohn.rs.ProfilName == "Neue Datei";
-}
-
 }  // namespace tarvex::mainwindow::testing
