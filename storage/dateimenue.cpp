@@ -8,6 +8,7 @@
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "storage/dateifehler.hpp"
 #include "storage/export.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
@@ -44,20 +45,7 @@ std::string Schreibfehler_Grund(const fs::path& ziel, int fehler) {
     break;
   }
   if (fs::is_directory(ziel, ec)) return "Unter diesem Namen besteht bereits ein Ordner.";
-  switch (fehler) {
-    case EACCES:
-    case EPERM:
-      return "Zugriff verweigert.";
-    case EROFS:
-      return "Der Datenträger ist schreibgeschützt.";
-    case ENOSPC:
-    case EDQUOT:
-      return "Auf dem Datenträger ist kein Platz mehr frei.";
-    case ENAMETOOLONG:
-      return "Der Dateiname ist zu lang.";
-    default:
-      return "Die Datei konnte nicht geschrieben werden (Systemfehler " + std::to_string(fehler) + ").";
-  }
+  return Systemgrund(std::error_code(fehler, std::generic_category()));
 }
 
 // Saves under `pfad` (a chosen name): path, name, caption and, when `ordnerMerken`, the

@@ -8,6 +8,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/services/message_service.hpp"
+#include "storage/dateifehler.hpp"
 
 namespace tarvex::storage {
 
@@ -34,20 +35,6 @@ constexpr std::array<Ordnerart, 4> kOrdner{{
     {"Grafiken", &core::Rechenstand::OrdnerGrafiken},
 }};
 
-// Why a folder could not be created, as the user reads it.
-std::string Grund(const std::error_code& fehler) {
-  if (fehler == std::errc::not_a_directory || fehler == std::errc::file_exists) {
-    return "Ein Teil des Pfades ist eine Datei, kein Ordner.";
-  }
-  if (fehler == std::errc::permission_denied || fehler == std::errc::operation_not_permitted) {
-    return "Keine Berechtigung.";
-  }
-  if (fehler == std::errc::read_only_file_system) return "Das Dateisystem ist schreibgeschützt.";
-  if (fehler == std::errc::no_space_on_device) return "Kein Speicherplatz mehr frei.";
-  if (fehler == std::errc::filename_too_long) return "Der Name ist zu lang.";
-  return "Systemfehler " + std::to_string(fehler.value()) + ".";
-}
-
 // Creates `ordner` with every missing level; the reason when that fails. An empty folder
 // stands for none and creates nothing.
 std::optional<std::string> Anlegen(const std::string& ordner) {
@@ -55,7 +42,7 @@ std::optional<std::string> Anlegen(const std::string& ordner) {
   std::error_code fehler;
   std::filesystem::create_directories(ordner, fehler);
   if (!fehler) return std::nullopt;
-  return Grund(fehler);
+  return Systemgrund(fehler);
 }
 
 }  // namespace

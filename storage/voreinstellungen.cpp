@@ -14,6 +14,7 @@
 #include "platform/numeric/number_format.hpp"
 #include "storage/formate/startschluessel.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
+#include "storage/letzte_dateien.hpp"
 #include "storage/startwerte.hpp"
 
 namespace tarvex::storage {
@@ -21,21 +22,6 @@ namespace tarvex::storage {
 namespace msg = platform::msg;
 
 namespace {
-
-// A recent file as its menu item shows it: in capitals, an "&" doubled so that it shows
-// instead of marking the access key.
-std::string Menuetext(const std::string& pfad) {
-  std::string text;
-  for (const char c : pfad) {
-    text += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (c == '&') text += '&';
-  }
-  // Umlauts of Windows-1252 in capitals as well.
-  for (const auto& [klein, gross] : {std::pair{"ä", "Ä"}, std::pair{"ö", "Ö"}, std::pair{"ü", "Ü"}}) {
-    for (size_t p = text.find(klein); p != std::string::npos; p = text.find(klein, p)) text.replace(p, 2, gross);
-  }
-  return text;
-}
 
 void Startwerte_lesen(mainwindow::Lohn& lohn, const StartSettings& s, std::string& schritt) {
   core::Rechenstand& rs = lohn.rs;
@@ -91,13 +77,9 @@ void Startwerte_lesen(mainwindow::Lohn& lohn, const StartSettings& s, std::strin
 
   schritt = " Lesen der Fixwerte 15 ";
   for (size_t i = 1; i <= 5; ++i) {
-    const std::string& datei = s.Text(static_cast<Start>(static_cast<size_t>(Start::Datei1) + i - 1));
-    lohn.LetzteDateien[i] = datei;
-    lohn.mnuDat(11).SetVisible(!lohn.LetzteDateien[1].empty());
-    platform::MenuItem& eintrag = lohn.mnuDat(static_cast<int>(11 + i));
-    eintrag.SetCaption(Menuetext(datei));
-    eintrag.SetVisible(!datei.empty());
+    lohn.LetzteDateien[i] = s.Text(static_cast<Start>(static_cast<size_t>(Start::Datei1) + i - 1));
   }
+  Letzte_Dateien_zeigen(lohn);
 
   schritt = " Lesen der Fixwerte 16 ";
   rs.OrdnerDaten = s.Text(Start::OrdnerDaten);
