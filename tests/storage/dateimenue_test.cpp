@@ -351,9 +351,8 @@ TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
 }
 
 // The profile written by the file menu comes back through each of the three ways of
-// opening with its path, name, folder and caption. Needs the profile codec.
+// opening with its path, name, folder and caption.
 TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {
-  Dateifenster d;
   enum class Weg { Menue, Gemerkt, Befehlszeile };
   for (const Weg weg : {Weg::Menue, Weg::Gemerkt, Weg::Befehlszeile}) {
     SCOPED_TRACE(static_cast<int>(weg));
