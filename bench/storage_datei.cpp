@@ -27,16 +27,20 @@ struct Profilfenster {
   }
 };
 
-void BM_ProfilOeffnen(benchmark::State& state) {
+// The whole way of a recent file: the start values, the file read, parsed, checked, applied
+// and recomputed, path and recent list.
+void BM_ProfilDateiOeffnen(benchmark::State& state) {
   Profilfenster f;
   for (auto _ : state) benchmark::DoNotOptimize(tarvex::storage::Profil_oeffnen(f.h.lohn, f.pfad));
 }
-BENCHMARK(BM_ProfilOeffnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfilDateiOeffnen)->Unit(benchmark::kMicrosecond);
 
-void BM_ProfilSpeichern(benchmark::State& state) {
+// The whole save: the items taken, written through a temporary file that replaces the old
+// one (its flush to the disk dominates), the recent list.
+void BM_ProfilDateiSpeichern(benchmark::State& state) {
   Profilfenster f;
   for (auto _ : state) benchmark::DoNotOptimize(tarvex::storage::Profil_schreiben(f.h.lohn));
 }
-BENCHMARK(BM_ProfilSpeichern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfilDateiSpeichern)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,7 +34,7 @@ struct Profilumgebung {
 };
 
 // Opening: the bytes parsed and checked whole, applied with their one recomputation.
-void BM_ProfilOeffnen(benchmark::State& state) {
+void BM_ProfilLesenUndAnwenden(benchmark::State& state) {
   Profilumgebung u;
   const std::string bytes = st::WriteProfile(st::ProfilAusZustand(u.lohn));
   for (auto _ : state) {
@@ -43,16 +43,16 @@ void BM_ProfilOeffnen(benchmark::State& state) {
     benchmark::DoNotOptimize(u.lohn.NettoE.caption());
   }
 }
-BENCHMARK(BM_ProfilOeffnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfilLesenUndAnwenden)->Unit(benchmark::kMicrosecond);
 
 // Saving: the window's items taken and written as the file's bytes.
-void BM_ProfilSchreiben(benchmark::State& state) {
+void BM_ProfilBytesSchreiben(benchmark::State& state) {
   Profilumgebung u;
   for (auto _ : state) {
     const std::string bytes = st::WriteProfile(st::ProfilAusZustand(u.lohn));
     benchmark::DoNotOptimize(bytes.data());
   }
 }
-BENCHMARK(BM_ProfilSchreiben)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfilBytesSchreiben)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
