@@ -47,7 +47,10 @@ std::optional<std::string> Startdatei_aus(const std::string& kommandozeile) {
 }
 
 void Startdatei_laden(mainwindow::Lohn& lohn) {
-  if (const std::optional<std::string> pfad = Startdatei_aus(lohn.Kommandozeile)) Profil_oeffnen(lohn, *pfad);
+  if (const std::optional<std::string> pfad = Startdatei_aus(lohn.Kommandozeile)) {
+    lohn.rs.StartDatei = *pfad;
+    Profil_oeffnen(lohn, *pfad);
+  }
   lohn.rs.Geaendert = 0;
 }
 

@@ -71,6 +71,7 @@ TEST(Startdatei, FehlendeDateiMeldetDenAbsolutenPfad) {
       EXPECT_EQ(h.dienste.messages.shown[0].prompt,
                 "Die Datei „" + *Startdatei_aus(f.zeile) + "“ wurde nicht gefunden oder kann nicht gelesen werden.");
       EXPECT_EQ(Startdatei_aus(f.zeile)->front(), '/');
+      EXPECT_EQ(h.rs.StartDatei, *Startdatei_aus(f.zeile));
     } else {
       EXPECT_TRUE(h.dienste.messages.shown.empty());
     }
