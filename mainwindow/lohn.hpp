@@ -10,6 +10,7 @@
 #include "core/rechnung/fensterdienste.hpp"
 #include "core/rechnung/lohn_basis.hpp"
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "mainwindow/diagramm.hpp"
 #include "mainwindow/fensterregister.hpp"
@@ -24,9 +25,8 @@
 
 namespace tarvex::mainwindow {
 
-// The highest extra health rate an insurer may charge, in per cent: the extra-rate box refuses
-// more.
-inline constexpr double kZusatzbeitragMax = 3.0;
+// The highest extra health rate an insurer may charge, in per cent.
+inline constexpr double kZusatzbeitragMax = core::kZusatzbeitragMax;
 
 namespace pf = tarvex::platform;
 

@@ -191,8 +191,9 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   // at the flat rate.
   if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
     const float betrag = std::abs(rs.NettoBeAbzug[1]);
-    const float bbg = rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0,
-                                                                        rs.KnappschaftVersichert)];
+    // The general scheme's ceiling also for miners, as every 4 % limit of the program.
+    const float bbg =
+        rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0)];
     const double grenze = std::floor(0.04 * static_cast<double>(bbg));
     rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
   }

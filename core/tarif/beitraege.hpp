@@ -8,6 +8,10 @@
 
 namespace tarvex::core {
 
+// The highest extra health rate an insurer may charge, in per cent: the extra-rate box and
+// the profile reader refuse more.
+inline constexpr double kZusatzbeitragMax = 3.0;
+
 using platform::KaufmRunden;
 
 // Half of a contribution on `entgelt`, capped at `grenze`, rounded once to cents; the rate

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -359,6 +360,20 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, c
   if (auto f = Bereich("LandNeu", r.LandNeu, -1, 1)) return f;
   if (auto f = Bereich("LandIndex", r.LandIndex, 0, r.LandNeu != 0 ? 5 : 10)) return f;
   if (auto f = Bereich("DruckBericht", r.DruckBericht, 0, 3)) return f;
+  // Rates and factors the main window's own boxes and bars would refuse or could not hold:
+  // the health-rate bar holds 0 to 30 % in tenths, the extra rate is at most 3 %, the factor
+  // of class IV at most 1, the constant entry rate a fraction, the hidden check box 0 or 1.
+  if (auto f = Bereich("BeitrSatzKV", r.BeitrSatzKV, 0, 30)) return f;
+  if (zeile1 >= 78) {
+    if (auto f = Bereich("AnfSteuSatz", r.AnfSteuSatz, 0, 1)) return f;
+  }
+  if (zeile1 >= 79) {
+    if (auto f = Bereich("OhneSoliWert", r.OhneSoliWert, 0, 1)) return f;
+  }
+  if (zeile2) {
+    if (auto f = Bereich("BeitrSatzKVZusatz", r.BeitrSatzKVZusatz, 0, core::kZusatzbeitragMax)) return f;
+    if (auto f = Bereich("FaktorverfWert", r.FaktorverfWert, 0, 1)) return f;
+  }
   for (const Profilposten& p : kPosten) {
     if (p.art == A::Verworfen || p.mitglied.empty() || p.typ != T::Int16) continue;
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;

@@ -111,22 +111,22 @@ const std::vector<Schreibfall>& Schreibfaelle() {
          r.RechenMonat = 8;
          r.PVKinderStufe = 3;  // two children under 25 + the parent
        }},
-      {"dm_1998_einmalzahlung_bav.ein",
+      {"dm_2000_einmalzahlung_bav.ein",
        [](ProfileRecord& r) {
          r.BruttoMonat = Geld(5500);
-         r.BemGrenzeRV = 8400;
-         r.BemGrenzeKV = 6300;
-         r.BeitrSatzRV = 20.3f;
+         r.BemGrenzeRV = 8600;
+         r.BemGrenzeKV = 6450;
+         r.BeitrSatzRV = 19.3f;
          r.BeitrSatzAV = 6.5f;
          r.BeitrSatzPV = 1.7f;
          r.BeitrSatzKV = 13.5f;
-         r.GeringGrenze = 620;
+         r.GeringGrenze = 630;
          r.DVBeitrag = 150;
          r.DVVerzicht = 1;
          r.NettoBeAbzug = {-0.25f, -200, 0};  // -.25 without its zero, -200
-         r.MonatText = "12-1998";
+         r.MonatText = "12-2000";
          r.EZBetrag = 2750.75f;
-         r.JahrCode = 98;
+         r.JahrCode = 100;
          r.RechenMonat = 12;
          r.PauschalsteuerSatz = 20;
          r.AnfSteuSatz = 0.259f;  // .259
@@ -390,6 +390,13 @@ TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
       {9, "-1"},
       {82, "5"},
       {99 + 13, "5"},
+      {17, "30"},
+      {17, "0"},
+      {78, "1"},
+      {79, "1"},
+      {99 + 20, "3"},
+      {99 + 15, "1"},
+      {99 + 15, "0"},  // taken as 1 when applied
       // A report kind 0 counts as 1 in the print dialog: no reason to refuse the file.
       {29, "0"},
   };
@@ -438,6 +445,14 @@ TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
       {"Land West 11", MitPosten(52, "11"), true},
       {"Bericht -1", MitPosten(29, "-1"), true},
       {"Bericht 4", MitPosten(29, "4"), true},
+      // Rates and factors the main window's boxes and bars refuse or cannot hold.
+      {"Krankenversicherung ueber 30 %", MitPosten(17, "30.5"), true},
+      {"Krankenversicherung negativ", MitPosten(17, "-1"), true},
+      {"Anfangssteuersatz ueber 1", MitPosten(78, "1.5"), true},
+      {"ohne Soli 7", MitPosten(79, "7"), true},
+      {"Zusatzbeitrag ueber 3 %", MitPosten(99 + 20, "3.1"), true},
+      {"Zusatzbeitrag negativ", MitPosten(99 + 20, "-.5"), true},
+      {"Faktor ueber 1", MitPosten(99 + 15, "1.2"), true},
       {"Jahr 0", MitPosten(60, "0"), true},
       {"Jahr 91", MitPosten(60, "91"), true},
       {"Jahr 124", MitPosten(60, "124"), true},

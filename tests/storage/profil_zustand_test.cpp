@@ -231,15 +231,17 @@ TEST(ProfilAnwenden, TexteMitZeilenumbruchUndUmlautenInDieFelder) {
 }
 
 TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
-  Geladen g(Datei("dm_1998_einmalzahlung_bav.ein"));
+  // With the settings dialog's derivation, as in the program: from 1999 the Pensionskasse
+  // stays chosen.
+  Geladen g(Datei("dm_2000_einmalzahlung_bav.ein"), true);
   const core::Rechenstand& rs = g.h.rs;
-  EXPECT_EQ(rs.JahrCode, 98);
+  EXPECT_EQ(rs.JahrCode, 100);
   EXPECT_EQ(rs.EZBetrag, 2750.75f);
   EXPECT_EQ(rs.BAVArt, 3);
   EXPECT_EQ(rs.DVVerzicht, 1);
   EXPECT_EQ(rs.NettoBeAbzug[1], -200.0f);
   // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
-  // at the flat rate: 1998 ceiling 8400 DM, Int(0.04 x 8400) = 336; 200 is below it.
+  // at the flat rate: 2000 ceiling 8600 DM, Int(0.04 x 8600) = 344; 200 is below it.
   EXPECT_EQ(rs.PKPauschalAnteil, 0.0f);
   // Other additions: -.25 + -200 - 1 x 150 - 0 = -350.25 DM.
   EXPECT_EQ(g.h.lohn.SonstigZuegli.caption(), "-350,25 DM");
@@ -251,12 +253,17 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
     int16_t jahr;
     float abzug;
     float pauschal;
+    int16_t knappschaft;
   };
   // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
   // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
-  const Fall faelle[] = {{98, -500, 164}, {98, -336, 0}, {104, -250.5f, 44.5f}, {105, -500, 0}};
+  // A miner's profile takes the general ceiling as well (1998 miners' ceiling 10300 DM would
+  // give 412 and 88).
+  const Fall faelle[] = {
+      {98, -500, 164, 0}, {98, -336, 0, 0}, {98, -500, 164, 1}, {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}};
   for (const Fall& f : faelle) {
     Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
+      r.KnappschaftVersichert = f.knappschaft;
       r.BAVArt = 3;
       r.NettoBeAbzug[1] = f.abzug;
       r.DVNeuesRecht = 0;

@@ -61,12 +61,14 @@ schreiben('kinderlos_2022.ein', profil(
 schreiben('august_2023_zwei_kinder.ein', profil(
     {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'}))
 
-# 1998, a DM year: gross 5500 DM, a one-off payment of 2750.75, a Pensionskasse (BAV 3) paid
-# as net deduction 2 of -200, net addition 1 of -.25, direct insurance 150 by salary waiver,
-# constant entry rate .259, no extra health rate, BAV items after the one-off payment.
-schreiben('dm_1998_einmalzahlung_bav.ein', profil(
-    {1: '5500', 10: '8400', 13: '6300', 14: '20.3', 15: '6.5', 16: '1.7', 17: '13.5', 19: '620',
-     41: '150', 43: '1', 45: '-.25', 46: '-200', 54: text('12-1998'), 59: '2750.75', 60: '98', 61: '5.5',
+# 2000, a DM year with company-pension vehicles: gross 5500 DM, a one-off payment of
+# 2750.75, a Pensionskasse (BAV 3) paid as net deduction 2 of -200, net addition 1 of -.25,
+# direct insurance 150 by salary waiver, constant entry rate .259, no extra health rate,
+# BAV items after the one-off payment; the 2000 ceilings 8600 and 6450 DM, rates 19.3, 6.5,
+# 1.7 and 13.5 %, mini-job limit 630 DM.
+schreiben('dm_2000_einmalzahlung_bav.ein', profil(
+    {1: '5500', 10: '8600', 13: '6450', 14: '19.3', 15: '6.5', 16: '1.7', 17: '13.5', 19: '630',
+     41: '150', 43: '1', 45: '-.25', 46: '-200', 54: text('12-2000'), 59: '2750.75', 60: '100', 61: '5.5',
      74: '12', 77: '20', 78: '.259', 87: '3', 90: '1', 91: '0', 92: '0', 94: '0'},
     {20: '0'}))
 
