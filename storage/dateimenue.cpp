@@ -117,7 +117,7 @@ void Oeffnen(mainwindow::Lohn& lohn) {
 
 void Speichern(mainwindow::Lohn& lohn) {
   // Without a file the item is disabled; a call all the same asks for a name.
-  if (lohn.rs.ProfilPfad.empty()) {
+  if (lohn.rs.ProfilPfad.empty() || lohn.rs.ProfilName == kNeueDatei) {
     Datei_Click(lohn, 3);
     return;
   }

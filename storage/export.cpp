@@ -1,5 +1,6 @@
 #include "storage/export.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/ini/atomic_file.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/services/message_service.hpp"
+#include "storage/dateifehler.hpp"
 #include "storage/massstabsteuer.hpp"
 
 namespace tarvex::storage {
@@ -24,6 +26,14 @@ constexpr int16_t kAbbrechen = 2;
 
 // A path as the user reads it in a message.
 std::string Genannt(const std::filesystem::path& pfad) { return "„" + pfad.string() + "“"; }
+
+// What the system said about the last failed file operation, after a blank; nothing when it
+// said nothing.
+std::string Ursache() {
+  const int fehler = errno;
+  if (fehler == 0) return {};
+  return " " + Systemgrund(std::error_code(fehler, std::generic_category()));
+}
 
 }  // namespace
 
@@ -143,35 +153,37 @@ bool ExportFenster::Datei_waehlen() {
 }
 
 bool ExportFenster::Erzeugen(const std::string& datensatz, const std::string& kopfzeile) {
+  errno = 0;
   const std::string inhalt = (KopfzeileAn == 1 ? kopfzeile : std::string()) + datensatz;
   // Written beside the target and put in its place only when complete.
   if (!pf::WriteFileAtomically(Exportpfad, pf::Utf8ToWindows1252(inhalt))) {
-    Fehler("Die Datei " + Genannt(Exportpfad) + " konnte nicht geschrieben werden.");
+    Fehler("Die Datei " + Genannt(Exportpfad) + " konnte nicht geschrieben werden." + Ursache());
     return false;
   }
   return true;
 }
 
 bool ExportFenster::Anhaengen(const std::string& datensatz) {
+  errno = 0;
   const std::filesystem::path ziel(Exportpfad);
   std::error_code fehler;
   std::string bisher;
   if (std::filesystem::exists(ziel, fehler)) {
     const std::optional<std::string> bytes = pf::ReadFileBytes(ziel);
     if (!bytes) {
-      Fehler("Die Datei " + Genannt(ziel) + " kann nicht gelesen werden.");
+      Fehler("Die Datei " + Genannt(ziel) + " kann nicht gelesen werden." + Ursache());
       return false;
     }
     bisher = *bytes;
     // The backup lies beside the target; an earlier backup of that name is replaced.
     const std::filesystem::path sicherung = ziel.parent_path() / Sicherungsname(ziel.filename().string());
     if (!pf::WriteFileAtomically(sicherung, bisher)) {
-      Fehler("Die Sicherungskopie " + Genannt(sicherung) + " konnte nicht angelegt werden.");
+      Fehler("Die Sicherungskopie " + Genannt(sicherung) + " konnte nicht angelegt werden." + Ursache());
       return false;
     }
   }
   if (!pf::WriteFileAtomically(ziel, Angehaengt(bisher, pf::Utf8ToWindows1252(datensatz)))) {
-    Fehler("Die Datei " + Genannt(ziel) + " konnte nicht geschrieben werden.");
+    Fehler("Die Datei " + Genannt(ziel) + " konnte nicht geschrieben werden." + Ursache());
     return false;
   }
   return true;

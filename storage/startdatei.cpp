@@ -43,7 +43,7 @@ std::optional<std::string> Startdatei_aus(const std::string& kommandozeile) {
   std::error_code ec;
   const std::filesystem::path absolut = std::filesystem::absolute(std::filesystem::path(text), ec);
   if (ec) return std::string(text);
-  return absolut.lexically_normal().string();
+  return absolut.string();
 }
 
 void Startdatei_laden(mainwindow::Lohn& lohn) {

@@ -69,7 +69,10 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   }
   // Values end at a NUL character, as the runtime passes them on.
   document->Set(sectionName, keyName, std::string_view(value).substr(0, value.find('\0')));
-  return WriteFileAtomically(file, Utf8ToWindows1252(document->Text()));
+  // Windows-1252 as the file travels between systems; a value the code page cannot hold (a
+  // path with Cyrillic letters) keeps the whole file in UTF-8, which every reader here takes.
+  const std::string text = document->Text();
+  return WriteFileAtomically(file, FitsWindows1252(text) ? Utf8ToWindows1252(text) : text);
 }
 
 }  // namespace tarvex::platform

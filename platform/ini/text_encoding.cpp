@@ -123,4 +123,13 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   return out;
 }
 
+bool FitsWindows1252(std::string_view utf8) {
+  char32_t cp;
+  size_t length;
+  for (size_t pos = 0; pos < utf8.size(); pos += length) {
+    if (!DecodeOne(utf8, pos, cp, length) || Windows1252Byte(cp) < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace tarvex::platform

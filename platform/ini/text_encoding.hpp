@@ -23,4 +23,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // sequence) becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// True when every character of the UTF-8 text has a place in Windows-1252.
+bool FitsWindows1252(std::string_view utf8);
+
 }  // namespace tarvex::platform

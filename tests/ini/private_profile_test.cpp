@@ -211,15 +211,21 @@ TEST(PrivateProfileTest, UmlautsRoundTripAsWindows1252) {
   EXPECT_EQ(GetPrivateProfileString("KRANKENKASSENBEITRÄGE", "Beitrag1", "", 40, file), "1,3 €");
 }
 
-TEST(PrivateProfileTest, CharacterWindows1252CannotHoldIsWrittenAsQuestionMark) {
+TEST(PrivateProfileTest, CharacterWindows1252CannotHoldKeepsTheFileInUtf8) {
   TempFolder folder;
   const fs::path file = folder / "tarvex.ini";
-  // Ł and ź are not in Windows-1252, ó is (0xF3).
-  EXPECT_TRUE(WritePrivateProfileString("Randeinstellung", "Zeile1", "Łódź", file));
+  EXPECT_TRUE(WritePrivateProfileString("Randeinstellung", "Zeile1", "Grüße", file));
+  // Ł and ź are not in Windows-1252 (ó is): the whole file, the earlier umlauts too, is
+  // written as UTF-8, so a path like this one comes back exactly.
+  EXPECT_TRUE(WritePrivateProfileString("Dateien", "1", "/home/anna/Łódź/Документы.ein", file));
+  EXPECT_EQ(ReadBytes(file), "[Randeinstellung]\r\nZeile1=Grüße\r\n[Dateien]\r\n1=/home/anna/Łódź/Документы.ein\r\n");
+  EXPECT_EQ(GetPrivateProfileString("Dateien", "1", "", 128, file), "/home/anna/Łódź/Документы.ein");
+  EXPECT_EQ(GetPrivateProfileString("Randeinstellung", "Zeile1", "", 130, file), "Grüße");
+  // Once the value is gone, the file goes back to Windows-1252.
+  EXPECT_TRUE(WritePrivateProfileString("Dateien", "1", "", file));
   EXPECT_EQ(ReadBytes(file),
-            "[Randeinstellung]\r\nZeile1=?\xF3"
-            "d?\r\n");
-  EXPECT_EQ(GetPrivateProfileString("Randeinstellung", "Zeile1", "", 130, file), "?ód?");
+            "[Randeinstellung]\r\nZeile1=Gr\xFC\xDF"
+            "e\r\n[Dateien]\r\n1=\r\n");
 }
 
 TEST(PrivateProfileTest, Utf8FileIsRewrittenAsWindows1252) {

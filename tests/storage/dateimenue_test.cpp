@@ -222,6 +222,18 @@ TEST(Speichern, AbgebrochenerDialogAendertNichts) {
   EXPECT_TRUE(d.lohn.LetzteDateien[1].empty());
 }
 
+TEST(Speichern, NeuesProfilUeberschreibtNieDieDateiDesVorigen) {
+  // "&Neu" leaves the last file's path behind; saving the new profile asks for a name.
+  Dateifenster d;
+  d.lohn.mnuDat_Click(0);
+  ASSERT_EQ(d.rs.ProfilName, "Neue Datei");
+  d.rs.Geaendert = 1;
+  d.lohn.mnuDat_Click(2);
+  ASSERT_EQ(d.h.dienste.files.asked.size(), 1u);
+  EXPECT_EQ(d.h.dienste.files.asked[0].title, "Datei speichern");
+  EXPECT_EQ(support::ReadBytes(d.daten / "alt.ein"), "ALT");
+}
+
 TEST(Speichern, SpeichernSchreibtOhneDialogInDieEigeneDatei) {
   Dateifenster d;
   d.rs.Geaendert = 1;

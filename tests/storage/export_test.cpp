@@ -272,13 +272,13 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
          support::WriteBytes(u.ziele / "ordner", "x");
          return u.ziele / "ordner" / "daten.csv";
        },
-       kErzeugen, "konnte nicht geschrieben werden."},
+       kErzeugen, "konnte nicht geschrieben werden. Ein Teil des Pfades ist eine Datei, kein Ordner."},
       {"Ziel ist ein Ordner",
        [](Exportumgebung& u) {
          fs::create_directory(u.ziele / "daten.csv");
          return u.ziele / "daten.csv";
        },
-       kErzeugen, "konnte nicht geschrieben werden."},
+       kErzeugen, "konnte nicht geschrieben werden. Unter diesem Namen besteht bereits ein Ordner."},
       {"Anhaengen an einen Ordner",
        [](Exportumgebung& u) {
          fs::create_directory(u.ziele / "daten.csv");

@@ -31,8 +31,8 @@ TEST(Startdatei, BefehlszeileNenntDenPfad) {
       {"/N /daten/Lohn 2023.Ein", "/daten/Lohn 2023.Ein"},
       {"  /daten/x.ein  ", "/daten/x.ein"},
       {"x.ein", hier + "/x.ein"},
-      {"/n profile/../x.ein", hier + "/x.ein"},
-      {"/nfs/home/x.ein", "/nfs/home/x.ein"},  // a path that begins like the switch
+      {"/n profile/../x.ein", hier + "/profile/../x.ein"},  // the system resolves "..", links and all
+      {"/nfs/home/x.ein", "/nfs/home/x.ein"},               // a path that begins like the switch
       {"/daten/x.ein.txt", std::nullopt},
       {"x.txt", std::nullopt},
       {"/n", std::nullopt},
