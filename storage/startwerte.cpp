@@ -101,10 +101,11 @@ void StundenrechnerLeeren(Rechenstand& rs) {
 }  // namespace
 
 void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
-  const int16_t wert = platform::ToInt16(platform::Mul(satz, int16_t{10}));
+  // Compared before the conversion: a rate of thousands of per cent is no 16-bit number.
+  const float zehntel = platform::Mul(satz, int16_t{10});
   const int16_t unten = std::min(balken.min(), balken.max());
   const int16_t oben = std::max(balken.min(), balken.max());
-  if (wert >= unten && wert <= oben) balken.SetValue(wert);
+  if (zehntel >= unten - 0.5f && zehntel < oben + 0.5f) balken.SetValue(platform::ToInt16(zehntel));
 }
 
 void Startwerte_setzen(mainwindow::Lohn& lohn) {
@@ -114,7 +115,11 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
   const auto& sw = rs.StartWerte;
   const auto betragNull = [&rs] { return core::Betragstext(rs, Variant("0")); };
   // No year-change warnings while a new profile is set up.
-  const int16_t profilLaedt = lohn.ProfilLaedt;
+  struct Zuruecksetzen {
+    int16_t& ziel;
+    const int16_t vorher;
+    ~Zuruecksetzen() { ziel = vorher; }
+  } profilLaedt{lohn.ProfilLaedt, lohn.ProfilLaedt};
   lohn.ProfilLaedt = 1;
   {
     core::NeuberechnungAufschieben einmal(k);
@@ -373,7 +378,6 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
   }
   // The one recomputation.
   core::Neuberechnung(k);
-  lohn.ProfilLaedt = profilLaedt;
 }
 
 }  // namespace tarvex::storage

@@ -12,6 +12,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/numeric_error.hpp"
 #include "storage/formate/startschluessel.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
 #include "storage/letzte_dateien.hpp"
@@ -22,6 +23,14 @@ namespace tarvex::storage {
 namespace msg = platform::msg;
 
 namespace {
+
+// Whatever fails while the loaded values are applied ends the program: the message names the
+// step, the runtime's number and German description of the failure, and the file.
+void Abbrechen(mainwindow::Lohn& lohn, const Ladefehler& grund, const std::string& schritt) {
+  lohn.dienste.messages.MsgBox(Fehlermeldung(grund, schritt, lohn.rs.IniPfad), msg::kCritical, "Fehler");
+  lohn.rs.Geaendert = 0;
+  lohn.Unload(platform::unload::kCode);
+}
 
 void Startwerte_lesen(mainwindow::Lohn& lohn, const StartSettings& s, std::string& schritt) {
   core::Rechenstand& rs = lohn.rs;
@@ -116,7 +125,10 @@ void Voreinstellungen_laden(mainwindow::Lohn& lohn) {
     schritt = " Schreiben von Voreinstellungen 3 ";
     // Before 2009 the rate comes from the start settings; the rate bar holds at most 30 %,
     // so the start value itself is checked there.
-    const float satz = rs.JahrCode >= 109 ? rs.BeitrSatzKV : lohn.Startdaten_lesen().Einzel(Start::KVB);
+    // The special wage-tax table has no health rate to check.
+    const float satz = rs.JahrCode >= 109   ? rs.BeitrSatzKV
+                       : rs.LStTabelle == 1 ? 0.0f
+                                            : lohn.Startdaten_lesen().Einzel(Start::KVB);
     if (satz > 30) {
       lohn.dienste.messages.MsgBox(
           "Ihr voreingestellter Beitragssatz der Krankenversicherung ist mit " +
@@ -134,12 +146,12 @@ void Voreinstellungen_laden(mainwindow::Lohn& lohn) {
 
     schritt = " Schreiben von Voreinstellungen 4 ";
     core::Kirchenminipassung(rs);
-  } catch (const std::exception& fehler) {
-    // Whatever fails while the loaded values are applied ends the program.
-    const Ladefehler grund{kUngueltigesArgument.nummer, fehler.what()};
-    lohn.dienste.messages.MsgBox(Fehlermeldung(grund, schritt, rs.IniPfad), msg::kCritical, "Fehler");
-    rs.Geaendert = 0;
-    lohn.Unload(platform::unload::kCode);
+  } catch (const platform::NumericOverflow&) {
+    Abbrechen(lohn, kUeberlauf, schritt);
+  } catch (const platform::TypeMismatch&) {
+    Abbrechen(lohn, kTypenUnvertraeglich, schritt);
+  } catch (const std::exception&) {
+    Abbrechen(lohn, kUngueltigesArgument, schritt);
   }
 }
 

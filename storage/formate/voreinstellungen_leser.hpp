@@ -12,6 +12,8 @@ struct Ladefehler {
 };
 
 inline const Ladefehler kUngueltigesArgument{5, "Ungültiger Prozeduraufruf oder ungültiges Argument"};
+inline const Ladefehler kUeberlauf{6, "Überlauf"};
+inline const Ladefehler kTypenUnvertraeglich{13, "Typen unverträglich"};
 
 // The loader's failure message: the error number, the step it happened in, the reason and
 // the settings file it was reading.

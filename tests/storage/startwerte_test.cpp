@@ -296,6 +296,27 @@ TEST(Voreinstellungen, KrankenversicherungUeber30Prozent) {
   EXPECT_EQ(zuGross.lohn->HBildlauf1.value(), 0);
 }
 
+TEST(Voreinstellungen, KrankenversicherungWeitJenseitsDesBalkens) {
+  // A rate whose tenths are no 16-bit number leaves the bar alone: from 2009 the year's
+  // legal rate holds; before, the check sets it to 0 with its message; the start goes on.
+  Gestartet ab2009(2023, 6, "[folgender Zeitraum]\nKVB=3300");
+  ASSERT_NE(ab2009.lohn, nullptr);
+  EXPECT_TRUE(ab2009.u.doubles.messages.shown.empty());
+  EXPECT_FLOAT_EQ(ab2009.lohn->rs.BeitrSatzKV, 14.6f);
+
+  Gestartet vor2009(2008, 6, "[folgender Zeitraum]\nKVB=-3300");
+  ASSERT_NE(vor2009.lohn, nullptr);
+  EXPECT_EQ(vor2009.lohn->ProfilLaedt, 0);
+  EXPECT_EQ(vor2009.lohn->rs.BeitrSatzKV, 0.0f);  // the bar's value, read back by the year
+  EXPECT_TRUE(vor2009.lohn->caption().ends_with("[Neue Datei]"));
+
+  // The special wage-tax table has no health rate: nothing to say about the start value.
+  Gestartet sonder(2008, 6, "[folgender Zeitraum]\nKVB=35\n[Starteinstellungen]\nSonder=1");
+  ASSERT_NE(sonder.lohn, nullptr);
+  EXPECT_TRUE(sonder.u.doubles.messages.shown.empty());
+  EXPECT_EQ(sonder.lohn->rs.BeitrSatzKV, 0.0f);
+}
+
 TEST(Voreinstellungen, LetzteDateienImDateimenue) {
   Gestartet g(2023, 8, "[Dateien]\n1=\n3=/home/a&b/Lohn Mai.ein\n5=/home/jürgen/größe.EIN\n");
   ASSERT_NE(g.lohn, nullptr);
@@ -360,7 +381,9 @@ TEST(Voreinstellungen, FehlerBeimAnwendenBeendetMitMeldung) {
   const auto& meldung = u.doubles.messages.shown[0];
   EXPECT_EQ(meldung.title, "Fehler");
   EXPECT_EQ(meldung.style, msg::kCritical);
-  EXPECT_NE(meldung.prompt.find("wurde ausgelöst beim:  Schreiben von Voreinstellungen 3 ,\nwegen: Testfehler\n"
+  // The description is the runtime's German one, never the library's English text.
+  EXPECT_NE(meldung.prompt.find("wurde ausgelöst beim:  Schreiben von Voreinstellungen 3 ,\n"
+                                "wegen: Ungültiger Prozeduraufruf oder ungültiges Argument\n"
                                 "Einstellungsdatei: " +
                                 (u.Datenordner() / "tarvex.ini").string() + "\n"),
             std::string::npos)
