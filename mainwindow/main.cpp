@@ -12,6 +12,7 @@
 #include "platform/qt/dbus_link_service.hpp"
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/renderer.hpp"
+#include "printing/registrieren.hpp"
 #include "storage/registrieren.hpp"
 
 int main(int argc, char* argv[]) {
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
   tarvex::mainwindow::Registrieren(fenster);
   tarvex::dialogs::Registrieren(fenster);
   tarvex::storage::Registrieren(fenster);
+  tarvex::printing::Registrieren(fenster);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   // The companion files and the settings editor lie beside the program file.

@@ -51,6 +51,9 @@ endforeach()
 # the main window's registry.
 includes_pruefen(storage VERBOTEN dialogs/ platform/qt/)
 list(APPEND alle ${verstoesse})
+# Report printing draws on the canvas; the desktop's printers are the renderer's.
+includes_pruefen(printing VERBOTEN dialogs/ platform/qt/ tests/)
+list(APPEND alle ${verstoesse})
 # The test doubles and fixtures stay out of every program and library.
 foreach(ordner core platform storage mainwindow tools)
   includes_pruefen(${ordner} VERBOTEN tests/)
