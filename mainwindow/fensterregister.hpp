@@ -66,6 +66,10 @@ using Fensterbefehl = std::function<void(Lohn& lohn, const Aufrufdaten& daten)>;
 // the texts other windows read of the dialog.
 using Einstellungsableitung = std::function<Einstellungstexte(Lohn& lohn)>;
 
+// The choice of a printer by its device name, as the start-up makes it for the remembered
+// printer: true when the printer of exactly that name became the current one.
+using Druckerwahl = std::function<bool(Lohn& lohn, const std::string& name)>;
+
 // The window registry: which window serves which command. Filled once by the composition
 // in main.cpp (tests register doubles) and read by the main window for its whole run.
 class Fensterregister {
@@ -85,6 +89,13 @@ class Fensterregister {
   // are those of an empty record.
   Einstellungstexte Ableiten(Lohn& lohn) const;
 
+  // `wahl` chooses the printer from now on (a later registration replaces it).
+  void DruckerwahlAnmelden(Druckerwahl wahl) { druckerwahl_ = std::move(wahl); }
+  // Runs the printer choice; without one registered no printer is chosen (false).
+  bool Drucker_einstellen(Lohn& lohn, const std::string& name) const {
+    return druckerwahl_ ? druckerwahl_(lohn, name) : false;
+  }
+
   // `dienst` serves the start settings and the profile files from now on.
   void DateidienstAnmelden(std::shared_ptr<Dateidienst> dienst) { dateien_ = std::move(dienst); }
   // The storage layer, or nullptr while none is registered.
@@ -96,6 +107,7 @@ class Fensterregister {
  private:
   std::map<Aufruf, Fensterbefehl> befehle_;
   Einstellungsableitung ableitung_;
+  Druckerwahl druckerwahl_;
   std::shared_ptr<Dateidienst> dateien_;
 };
 

@@ -197,9 +197,10 @@ void Lohn::Form_Load() {
 
   rs.Diagrammform = ini.Ganz(Start::Form);
   rs.DruckerDauerhaft = ini.Ganz(Start::Druckermerken);
-  // The printer itself is chosen when printing: no printer is current yet, so the
-  // remembered name has no other default than the empty one.
+  // A remembered printer that is no longer there (or whose name was cut when read) leaves
+  // the system's default current, silently; without "Druckermerken" 1 no name matches.
   if (rs.DruckerDauerhaft == 1) rs.DruckerGemerkt = ini.Text(Start::Drucker);
+  fenster_.Drucker_einstellen(*this, rs.DruckerGemerkt);
 
   mnuTorte.SetChecked(ini.Ganz(Start::Torte) != 0);
   RMChartX1.SetVisible(mnuTorte.checked);

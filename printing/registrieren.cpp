@@ -1,10 +1,12 @@
 #include "printing/registrieren.hpp"
 
+#include "printing/form7.hpp"
+
 namespace tarvex::printing {
 
 void Registrieren(mainwindow::Fensterregister& fenster) {
   // Each window of this folder registers its commands below.
-  (void)fenster;
+  Form7_registrieren(fenster);
 }
 
 }  // namespace tarvex::printing

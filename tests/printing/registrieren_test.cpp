@@ -11,5 +11,11 @@ TEST(PrintingRegistrieren, LaesstDieUebrigenBefehleStehen) {
   EXPECT_FALSE(fenster.Angemeldet(mainwindow::Aufruf::Form4));
 }
 
+TEST(PrintingRegistrieren, DateimenueDruckenUndDruckerwahl) {
+  mainwindow::Fensterregister fenster;
+  printing::Registrieren(fenster);
+  EXPECT_TRUE(fenster.Angemeldet(mainwindow::Aufruf::mnuDat_Click));
+}
+
 }  // namespace
 }  // namespace tarvex::printing
