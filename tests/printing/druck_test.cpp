@@ -389,15 +389,36 @@ TEST(Druckdialog, ZeigenGibtDieAktionZurueck) {
   EXPECT_TRUE(d.h.dienste.messages.shown.empty());
 }
 
-// The window grows by half when the main window is enlarged and the screen has room.
-TEST(Druckdialog, VergroessertMitDemHauptfenster) {
-  Druckfenster d;
-  d.h.lohn.mnuFenstergross.SetChecked(true);
-  Druck fenster(d.h.lohn);
-  const int breite = fenster.scaleWidth;
-  fenster.Load();
-  EXPECT_EQ(fenster.scaleWidth, breite * 3 / 2);
-  EXPECT_EQ(fenster.borderStyle, pf::BorderStyle::Sizable);
+// The window grows by half when the main window is enlarged and 1.5 times its outer height
+// still fits the screen (the second condition, outer minus inner plus 1.5 times the inner
+// height, is then met too); it is centred either way.
+TEST(Druckdialog, VergroessertWennDerBildschirmReicht) {
+  struct Case {
+    const char* name;
+    bool gross;
+    int mehrHoehe;  // the screen's height beyond 1.5 times the window's outer height, twips
+    bool vergroessert;
+  };
+  const Case cases[] = {
+      {"reichlich Platz", true, 3000, true},
+      {"genau anderthalbfach", true, 0, true},
+      {"ein Twip zu wenig", true, -1, false},
+      {"Hauptfenster normal", false, 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Druckfenster d;
+    d.h.lohn.mnuFenstergross.SetChecked(c.gross);
+    Druck fenster(d.h.lohn);
+    const int innen = fenster.scaleWidth;
+    d.h.dienste.screen.info.heightTwips = fenster.height * 3 / 2 + c.mehrHoehe;
+    fenster.Load();
+    EXPECT_EQ(fenster.scaleWidth, c.vergroessert ? innen * 3 / 2 : innen);
+    EXPECT_EQ(fenster.borderStyle, c.vergroessert ? pf::BorderStyle::Sizable : pf::BorderStyle::FixedDialog);
+    // Centred as the shared helper rounds the half difference.
+    EXPECT_NEAR(fenster.left, (d.h.dienste.screen.info.widthTwips - fenster.width) / 2.0, 1.0);
+    EXPECT_NEAR(fenster.top, (d.h.dienste.screen.info.heightTwips - fenster.height) / 2.0, 1.0);
+  }
 }
 
 TEST(Druckdialog, Layout) {
