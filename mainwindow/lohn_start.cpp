@@ -199,7 +199,10 @@ void Lohn::Form_Load() {
   rs.DruckerDauerhaft = ini.Ganz(Start::Druckermerken);
   // A remembered printer that is no longer there (or whose name was cut when read) leaves
   // the system's default current, silently; without "Druckermerken" 1 no name matches.
-  if (rs.DruckerDauerhaft == 1) rs.DruckerGemerkt = ini.Text(Start::Drucker);
+  // A missing name stands for the printer current at start.
+  if (rs.DruckerDauerhaft == 1) {
+    rs.DruckerGemerkt = ini.Vorhanden(Start::Drucker) ? ini.Text(Start::Drucker) : dienste.printer.CurrentPrinter();
+  }
   fenster_.Drucker_einstellen(*this, rs.DruckerGemerkt);
 
   mnuTorte.SetChecked(ini.Ganz(Start::Torte) != 0);

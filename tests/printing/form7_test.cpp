@@ -197,26 +197,31 @@ TEST(Druckerauswahl, AufrufeAusMenueUndBestellschein) {
 }
 
 // At start the remembered printer becomes current when "Druckermerken" is 1 and it is still
-// installed, by its exact name; otherwise the system's default stays, silently.
+// installed, by its exact name (a name cut to 63 characters when read matches none); a
+// missing name stands for the printer current at start. Otherwise the system's default
+// stays, silently.
 TEST(Druckerauswahl, GemerkterDruckerBeimStart) {
   struct Case {
     const char* name;
-    const char* ini;
+    std::string ini;
     const char* aktuell;
-    const char* gemerkt;
+    std::string gemerkt;
   };
   const Case cases[] = {
       {"gemerkt und installiert", "[Starteinstellungen]\nDruckermerken=1\nDrucker=Labor", "Labor", "Labor"},
       {"nicht gemerkt", "[Starteinstellungen]\nDruckermerken=0\nDrucker=Labor", "Büro", ""},
       {"nicht mehr installiert", "[Starteinstellungen]\nDruckermerken=1\nDrucker=Keller", "Büro", "Keller"},
       {"andere Schreibweise", "[Starteinstellungen]\nDruckermerken=1\nDrucker=LABOR", "Büro", "LABOR"},
+      {"gemerkt ohne Namen", "[Starteinstellungen]\nDruckermerken=1", "Büro", "Büro"},
+      {"Name zu lang", "[Starteinstellungen]\nDruckermerken=1\nDrucker=" + std::string(70, 'L'), "Büro",
+       std::string(63, 'L')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mainwindow::testing::Startumgebung u;
     printing::Registrieren(u.fenster);
     pf::RecordingPrinter drucker;
-    drucker.printers = {"Büro", "Labor", pf::kPdfPrinterName};
+    drucker.printers = {"Büro", "Labor", std::string(70, 'L'), pf::kPdfPrinterName};
     u.doubles.printer.Use(drucker);
     u.doubles.clock.Set(2023, 5, 15, 9);
     u.Ini(c.ini);
