@@ -17,6 +17,7 @@
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::printing {
 namespace {
@@ -230,6 +231,26 @@ TEST(Druckerauswahl, GemerkterDruckerBeimStart) {
     EXPECT_EQ(drucker.current, c.aktuell);
     EXPECT_EQ(lohn->rs.DruckerGemerkt, c.gemerkt);
   }
+}
+
+// A start-settings file that cannot be written: "&OK" still makes the printer current and
+// closes; the first failed write of the run says so once, naming the file, the second
+// stays silent.
+TEST(Druckerauswahl, NichtSchreibbareStarteinstellungen) {
+  Druckerwahl w;
+  support::WriteBytes(w.h.ordner.path() / "keinordner", "");
+  w.h.rs.IniPfad = (w.h.ordner.path() / "keinordner" / "tarvex.ini").string();
+  Form7 fenster(w.h.lohn);
+  fenster.Load();
+  fenster.cmbPrinters.SetListIndex(0);
+  fenster.DruckMerkenChk.Click();
+  fenster.Command1.Click();
+  EXPECT_FALSE(fenster.loaded());
+  EXPECT_EQ(w.drucker.current, "Büro");
+  ASSERT_EQ(w.h.dienste.messages.shown.size(), 1u);
+  EXPECT_NE(w.h.dienste.messages.shown[0].prompt.find("Die Starteinstellungen konnten nicht gespeichert werden:\n" +
+                                                      w.h.rs.IniPfad),
+            std::string::npos);
 }
 
 TEST(Druckerauswahl, Layout) {
