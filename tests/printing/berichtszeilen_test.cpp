@@ -61,5 +61,334 @@ INSTANTIATE_TEST_SUITE_P(Berichte, Goldbericht,
                          ::testing::ValuesIn(support::GoldenCases(support::GoldenFolder("report"), ".profil")),
                          [](const auto& info) { return support::TestName(info.param); });
 
+// ---- Snapshots made by hand ---------------------------------------------------------------
+// A snapshot of January 2023 written directly, so each line's rule is seen on its own:
+// statutory insurance below every ceiling, no one-off payment, design captions, euro sign.
+Berichtsstand Basisstand() {
+  Berichtsstand s;
+  core::Rechenstand& rs = s.rs;
+  rs.JahrCode = 123;
+  rs.RechenMonat = 1;
+  rs.EuroKurs = 1.95583f;
+  rs.LStKlasse = 1;
+  rs.FaktorverfWert = 1;
+  rs.BemGrenzeRV = 7300;
+  rs.BemGrenzeAV = 7300;
+  rs.BemGrenzeKV = 4987.5f;
+  rs.BeitrSatzRV = 18.6f;
+  rs.BeitrSatzAV = 2.6f;
+  rs.BeitrSatzKV = 14.6f;
+  rs.BeitrSatzKVZusatz = 1.6f;
+  rs.BeitrSatzPV = 3.05f;
+  rs.GeringGrenze = 520;
+  rs.GleitzoneObergrenze = 2000;
+  rs.BruttoEingabe = core::Variant(3000.0f);
+  rs.StPflMonatslohn = core::Currency::FromDouble(3000.0);
+  rs.SteuerfreiText = "davon steuerfrei:";
+  rs.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
+  rs.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
+  rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
+  rs.DruckBericht = 1;
+  s.werte.SVEntgelt = core::Currency::FromDouble(3000.0);
+  s.VorPausch = {"allgemeine", "besondere"};
+  s.Sorge = "Tabelle";
+  s.Steuerklassenwahl = "Steuerklasse";
+  s.Kinderfreibetraegewahl = "Kinderfreibeträge";
+  s.Bezeichnung34 = "weiterer eingetragener Freibetrag";
+  s.Bezeichnung13 = "Versorgungs-, Altersentlastungs-FB";
+  s.SonstFreiBetrag = "1200  €";
+  s.Bezeichnung3 = "Grenzsteuersatz:";
+  s.Bezeichnung6 = "Lohnsteuer relativ:";
+  s.Bezeichnung18 = "Nach Abgaben verbleiben:";
+  s.Prozent = "12,34%";
+  s.niftometer11 = 32.5;
+  s.niftometer22 = 63.5;
+  s.Bezeichnung4 = "Monatseinkommen (Brutto):";
+  s.Bezeichnung38 = "Pauschalierte Steuern:";
+  s.Bezeichnung2 = "Lohnsteuer:";
+  s.Bezeichnung22 = "Solidaritätszuschlag:";
+  s.Bezeichnung14 = "Kirchensteuer:";
+  s.Bezeichnung8 = "Rentenversicherung:";
+  s.Bezeichnung11 = "Arbeitslosenversicherung:";
+  s.Bezeichnung7 = "Krankenv.:";
+  s.Bezeichnung21 = "Pflegev.:";
+  for (std::string* p : {&s.VorteilsGeld, &s.PauschAnz, &s.SoliBei, &s.KirchSteuer, &s.VermLeistu}) *p = "0,00  €";
+  s.BruttoEinkommen = "3.000,00  €";
+  s.Steuern = "345,66  €";
+  s.KrankBei = "243,00  €";
+  s.RentBei = "279,00  €";
+  s.ArbeitslosBei = "39,00  €";
+  s.PflegeBei = "45,75  €";
+  s.NettoE = "2.047,59  €";
+  s.NettoP = "3.620,00  €";
+  return s;
+}
+
+// Marginal rate 32.5 and net share 63.5 round to the even whole number: 32 and 64.
+TEST(Berichtszeilen, SteuersatzzeilenRundenDieAnzeigenZurGeradenZahl) {
+  const Berichtszeilen z = Berichtszeilen_bauen(Basisstand());
+  EXPECT_EQ(z[44], "Grenzsteuersatz:                         32 %");
+  EXPECT_EQ(z[45], "Lohnsteuer relativ:                   12,34 %");
+  EXPECT_EQ(z[46], "Nach Abgaben verbleiben:                 64 %\r\n");
+}
+
+// Line 8 by period, scheme and care case.
+TEST(Berichtszeilen, BeitragssatzzeileNachZeitraumUndFall) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, monat;
+    float kv, zusatz, pv;
+    int16_t knappschaft, kinderlos;
+    float zuAbschlag;
+    const char* zeile8;
+  };
+  const std::string a = "SV-Beitragssätze (ges.):   RV: ";
+  const Fall faelle[] = {
+      // Before July 2005 the general rate alone; care with one decimal before 2008.
+      {"Juni 2005", 105, 6, 14.2f, 0, 1.7f, 0, 0, 0, "18,6%  AV: 2,6%  KV: 14,2%  PV: 1,7%"},
+      // From July 2005 the 0.9 points: 14.2 + 0.9 = 15.1.
+      {"Juli 2005", 105, 7, 14.2f, 0, 1.7f, 0, 0, 0, "18,6%  AV: 2,6%  KV: 15,1%  PV: 1,7%"},
+      // 2015: general 14.6 + extra 0.9 = 15.5; miners: 18.6 + 6.1 = 24.7; care from 2008 two decimals.
+      {"2015 Knappschaft", 115, 1, 14.6f, 0.9f, 2.35f, 1, 0, 0, "24,7%  AV: 2,6%  KV: 15,5%  PV: 2,35%"},
+      {"2015 allgemein", 115, 1, 14.6f, 0.9f, 2.35f, 0, 0, 0, "18,6%  AV: 2,6%  KV: 15,5%  PV: 2,35%"},
+      // No health rate from July 2005: the literal "0.0".
+      {"ohne KV", 110, 1, 0, 0, 1.95f, 0, 0, 0, "18,6%  AV: 2,6%  KV: 0.0%  PV: 1,95%"},
+      // Childless 2022: 1 x 0.35 + 3.05 = 3.40.
+      {"kinderlos 2022", 122, 5, 14.6f, 1.3f, 3.05f, 0, 1, 0.35f, "18,6%  AV: 2,6%  KV: 15,9%  PV: 3,40%"},
+      // August 2023 childless: the rate as plain number and the note "+ 0,6%".
+      {"kinderlos August 2023", 123, 8, 14.6f, 1.6f, 3.4f, 0, 1, 0.6f,
+       "18,6%  AV: 2,6%  KV: 16,2%  PV: 3,4% PV-AN: + 0,6%"},
+      // August 2023, two children: the reduction's note after the care figure.
+      {"Kinderabschlag August 2023", 123, 8, 14.6f, 1.6f, 3.4f, 0, 0, -0.25f,
+       "18,6%  AV: 2,6%  KV: 16,2%  PV: 3,40% PV-AN: -0,25%"},
+      // No care rate: the line ends after the health figure.
+      {"ohne PV", 123, 1, 14.6f, 1.6f, 0, 0, 0, 0, "18,6%  AV: 2,6%  KV: 16,2%  "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = f.jahr;
+    s.rs.RechenMonat = f.monat;
+    s.rs.BeitrSatzKV = f.kv;
+    s.rs.BeitrSatzKVZusatz = f.zusatz;
+    s.rs.BeitrSatzPV = f.pv;
+    s.rs.KnappschaftVersichert = f.knappschaft;
+    s.rs.KnappZuschlagSatz = 6.1f;
+    s.rs.PVKinderlosZuschlag = f.kinderlos;
+    s.rs.PVZuAbschlag = f.zuAbschlag;
+    const Berichtszeilen z = Berichtszeilen_bauen(s);
+    EXPECT_EQ(z[8], a + f.zeile8);
+    EXPECT_EQ(z[9], f.knappschaft ? "Knappschaftliche Rentenversicherung" : "");
+  }
+}
+
+// Line 7: the KV+PV ceiling with cents shows them (2016, 2020, 2023), a whole one does not.
+TEST(Berichtszeilen, KVGrenzeMitCentNurWennSieCentHat) {
+  struct Fall {
+    int16_t jahr;
+    float grenze;
+    const char* kv;
+  };
+  const Fall faelle[] = {{116, 4237.5f, "4.237,50  €"},
+                         {120, 4687.5f, "4.687,50  €"},
+                         {123, 4987.5f, "4.987,50  €"},
+                         {118, 4425, "4425  €"}};
+  for (const Fall& f : faelle) {
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = f.jahr;
+    s.rs.BemGrenzeKV = f.grenze;
+    EXPECT_EQ(Berichtszeilen_bauen(s)[7],
+              std::string("SV-Beitragsbemessungsgr.:  RV: 7300  €  AV: 7300  €  KV+PV: ") + f.kv);
+  }
+}
+
+// Lines 1 to 6: table and insurance, class IV with factor, church tax, allowances, and the
+// constant-rate mode.
+TEST(Berichtszeilen, Parameterzeilen) {
+  // "Kirchensteuerpflicht:" (21 characters) padded to 32 (11 blanks), then "nein" in five.
+  const std::string kNein = "Kirchensteuerpflicht:" + std::string(12, ' ') + "nein";
+  Berichtsstand s = Basisstand();
+  Berichtszeilen z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[1], "allgemeine Tabelle, gesetzliche Krankenversicherung");
+  EXPECT_EQ(z[2], "Steuerklasse:              1     Kinderfreibeträge:         0");
+  EXPECT_EQ(z[3], kNein);
+  // 1200 a year / 12 = 100 a month, whole.
+  EXPECT_EQ(z[4], "weiterer eingetragener Freibetrag:         100  € (Monat)");
+  EXPECT_EQ(z[5], "Versorgungs-, Altersentlastungs-FB:          0  € (Monat)");
+  EXPECT_EQ(z[6], "");
+
+  s.rs.LStKlasse = 4;
+  s.rs.FaktorverfWert = 0.95;
+  s.rs.KfbZahl = 1.5f;
+  s.rs.KfbBetrag = 3012;
+  s.rs.KiStSatz = 9;
+  s.rs.LStTabelle = 1;
+  s.rs.PrivKVAktiv = 1;
+  s.rs.PrivKVPVBeitrag = 612.5;
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[1], "besondere Tabelle, private Krankenv., Gesamtbeitrag (Grunds.): 612,50  €");
+  EXPECT_EQ(z[2], "Steuerklasse:      4 / 0,950     Kinderfreibeträge:       1,5");
+  EXPECT_EQ(z[3], "Kirchensteuerpflicht:     ja     Kirchensteuerhebesatz:     9 %");
+  // 3012 x 2 = 6024.
+  EXPECT_EQ(z[6], "Höhe eines Kinderfreibetrages:            6024  €");
+
+  // Before 2010 the table alone; church tax 8.5 counts as not liable.
+  s.rs.JahrCode = 109;
+  s.rs.KiStSatz = 8.5f;
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[1], "besondere Tabelle");
+  EXPECT_EQ(z[3], kNein);
+
+  // Constant rate 0.2 -> 20; church tax 8; "ohne Soli" ticked.
+  s = Basisstand();
+  s.rs.AnfSteuAktiv = -1;
+  s.rs.AnfSteuSatz = 0.2f;
+  s.rs.KiStSatz = 8;
+  s.OhnSol = 1;
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[1], "Berechnung erfolgt mit einem");
+  EXPECT_EQ(z[2], "konstanten Steuersatz von    20%");
+  EXPECT_EQ(z[3], "Kirchensteuerpflicht:     ja     Kirchensteuerhebesatz:     8 %");
+  EXPECT_EQ(z[4], "ohne Solidaritätszuschlag berechnet");
+  EXPECT_EQ(z[5], "");
+  EXPECT_EQ(z[6], "");
+}
+
+// Lines 10 to 12: a one-off payment with typed year-to-date values and the March clause; a
+// low earner's line 10 replaces the first of them.
+TEST(Berichtszeilen, EinmalzahlungMitEingegebenenWertenUndMaerzklausel) {
+  Berichtsstand s = Basisstand();
+  s.rs.EZBetrag = 1500;
+  s.rs.EZModus = 1;
+  s.rs.SteuerBruttoBisher = 6000;
+  s.rs.EinmalBisher = 0;
+  s.rs.SVTageAnzahl = 60;
+  s.rs.SVBruttoBisherKV = 6000;
+  s.rs.SVBruttoBisherRV = 6000;
+  s.rs.SVBruttoBisherAV = 6000;
+  s.rs.MaerzKlausel = 1;
+  s.rs.KVSatzVorjahr = 15.9f;
+  Berichtszeilen z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[10], "St-pfl. bisher: 6.000,00  €  EZ bisher: 0,00  € SV-Tage: 60");
+  EXPECT_EQ(z[11], "SV-pfl. bisher: KV: 6.000,00  € RV: 6.000,00  € AV: 6.000,00  €");
+  EXPECT_EQ(z[12], "Märzklausel mit vorjährigem KV-Beitragssatz von 15,9%\r\n");
+  s.rs.MaerzKlausel = 0;
+  EXPECT_EQ(Berichtszeilen_bauen(s)[12], "\r\n");
+  s.rs.EZModus = 0;
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[10], "");
+  EXPECT_EQ(z[11], "");
+
+  s.rs.EZModus = 1;
+  s.rs.StPflMonatslohn = core::Currency::FromDouble(400.0);
+  s.rs.MiniJobOptionenAn = 1;
+  s.rs.MiniJobSteuerArt = 1;
+  s.rs.MiniJobSVArt = 3;
+  EXPECT_EQ(Berichtszeilen_bauen(s)[10], "Geringverdiener (AG übernimmt 100% SV-Beiträge)");
+}
+
+// The mini-job texts by tax and contribution option, before and after April 2003 and July 2006.
+TEST(Berichtszeilen, MiniJobTexte) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, monat, steuerArt, svArt;
+    double svBrutto;
+    const char *z4, *z5, *z6;
+  };
+  const char* mj = "MiniJob (geringfügige Beschäftigung)";
+  const Fall faelle[] = {
+      {"0/0 März 2003", 103, 3, 0, 0, 300, mj, "steuerfrei", "pauschale Abgaben KV 10% RV 12% durch AG"},
+      {"0/0 April 2003", 103, 4, 0, 0, 300, mj, "Pauschalsteuer 2% (AG)", "pauschale Abgaben KV 11% RV 12% durch AG"},
+      {"0/0 Juli 2006", 106, 7, 0, 0, 300, mj, "Pauschalsteuer 2% (AG)", "pauschale Abgaben KV 13% RV 15% durch AG"},
+      // The social-insurance gross above the limit: the transition zone.
+      {"0 Gleitzone", 106, 7, 0, 2, 600, "Gleitzone", "Pauschalsteuer 2% (AG)", nullptr},
+      {"2/1 März 2003", 103, 3, 2, 1, 300, mj, "Pauschalsteuer 20% (AG)", "pauschale Abgaben RV 12% durch AG"},
+      {"2/1 Juli 2006", 106, 7, 2, 1, 300, mj, "Pauschalsteuer 20% (AG)", "pauschale Abgaben RV 15% durch AG"},
+      {"1/4 März 2003", 103, 3, 1, 4, 300, nullptr, nullptr, "SV-frei"},
+      {"1/4 April 2003", 103, 4, 1, 4, 300, nullptr, nullptr, "SV-frei"},
+      {"1/5 März 2003", 103, 3, 1, 5, 300, nullptr, nullptr, "pauschale Abgaben KV 5% RV 5% durch AG"},
+      {"1/5 April 2003", 103, 4, 1, 5, 300, nullptr, nullptr, "pauschale Abgaben KV 5% RV 5% durch AG"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = f.jahr;
+    s.rs.RechenMonat = f.monat;
+    s.rs.GeringGrenze = 400;
+    s.rs.StPflMonatslohn = core::Currency::FromDouble(300.0);
+    s.werte.SVEntgelt = core::Currency::FromDouble(f.svBrutto);
+    s.rs.MiniJobOptionenAn = 1;
+    s.rs.MiniJobSteuerArt = f.steuerArt;
+    s.rs.MiniJobSVArt = f.svArt;
+    const Berichtszeilen ohne = [&] {
+      Berichtsstand o = s;
+      o.rs.MiniJobOptionenAn = 0;
+      return Berichtszeilen_bauen(o);
+    }();
+    const Berichtszeilen z = Berichtszeilen_bauen(s);
+    const bool steuertext = f.z4 != nullptr;
+    for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(z[i], steuertext ? "" : ohne[i]) << i;
+    EXPECT_EQ(z[4], steuertext ? f.z4 : ohne[4]);
+    EXPECT_EQ(z[5], steuertext ? f.z5 : ohne[5]);
+    EXPECT_EQ(z[6], f.z6 ? f.z6 : ohne[6]);
+    for (size_t i = 7; i <= 9; ++i) EXPECT_EQ(z[i], f.z6 ? "" : ohne[i]) << i;
+  }
+  // Without the options' switch, or with a taxable pay above the limit, no mini-job text.
+  Berichtsstand s = Basisstand();
+  s.rs.MiniJobSVArt = 4;
+  s.rs.MiniJobOptionenAn = 1;
+  EXPECT_EQ(Berichtszeilen_bauen(s)[6], Berichtszeilen_bauen(Basisstand())[6]);
+}
+
+// The comment onto lines 47 to 52.
+TEST(Berichtszeilen, KommentarAufZeilen47bis52) {
+  const std::string nb = kAbsatzzeichen;
+  const std::string lang(300, 'x');
+  struct Fall {
+    const char* name;
+    std::string kommentar;
+    std::array<std::string, 6> zeilen;
+  };
+  const Fall faelle[] = {
+      {"leer", "", {"", "\r\n", "", "", "", ""}},
+      {"drei Zeilen", "eins\r\nzwei\r\ndrei", {"eins", "zwei", "drei", "\r\n", "", ""}},
+      {"drei Zeilen und Enter", "eins\r\nzwei\r\ndrei\r\n", {"eins", "zwei", "drei", nb + "\r\n", "", ""}},
+      // Eight paragraphs: five on their lines, the rest "f⍽g⍽h⍽" (with the closing mark) on 52.
+      {"acht Absätze",
+       "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh",
+       {"a", "b", "c", "d", "e", "f" + nb + "g" + nb + "h" + nb + "\r\n"}},
+      {"300 Zeichen", lang, {lang, "\r\n", "", "", "", ""}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Berichtsstand s = Basisstand();
+    s.Kommentar = f.kommentar;
+    const Berichtszeilen z = Berichtszeilen_bauen(s);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(z[47 + i], f.zeilen[i]) << 47 + i;
+  }
+  // The rest of line 52 is cut to 65 characters (a multi-byte "ü" counts once).
+  Berichtsstand s = Basisstand();
+  s.Kommentar = "a\r\nb\r\nc\r\nd\r\ne\r\n" + std::string(70, 'u') + "üü";
+  const std::string z52 = Berichtszeilen_bauen(s)[52];
+  EXPECT_EQ(z52, std::string(65, 'u') + "\r\n");
+}
+
+// The footer: on only for exactly "1"; nothing between the year and " gedruckt am " when the
+// extra text is empty.
+TEST(Berichtszeilen, Fusszeilen) {
+  core::Rechenstand rs;
+  rs.JahrCode = 123;
+  rs.FussAnfangstext = "Musterfirma";
+  rs.FussZeilen = {"Zeile 1", "Zeile 2", "Zeile 3", "Zeile 4", "Zeile 5"};
+  rs.FusszeileDrucken = "1";
+  const std::array<std::string, 6> an = Fusszeilen(rs, "14.12.2026", "");
+  EXPECT_EQ(an, (std::array<std::string, 6>{"Musterfirma für Steuerjahr 2023 gedruckt am 14.12.2026", "", "Zeile 1",
+                                            "Zeile 2", "Zeile 3", "Zeile 4"}));
+  for (const char* wert : {"", "0", "1 ", "ja"}) {
+    rs.FusszeileDrucken = wert;
+    EXPECT_EQ(Fusszeilen(rs, "14.12.2026", ""), (std::array<std::string, 6>{})) << wert;
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::printing
