@@ -124,6 +124,13 @@ Berichtsstand Basisstand() {
   return s;
 }
 
+// Only the income block, as the plain variant writes it.
+Berichtszeilen ZeilenEuroVon(const Berichtsstand& s) {
+  Berichtszeilen z{};
+  ZeilenEuro(s, false, z);
+  return z;
+}
+
 // Marginal rate 32.5 and net share 63.5 round to the even whole number: 32 and 64.
 TEST(Berichtszeilen, SteuersatzzeilenRundenDieAnzeigenZurGeradenZahl) {
   const Berichtszeilen z = Berichtszeilen_bauen(Basisstand());
@@ -387,6 +394,279 @@ TEST(Berichtszeilen, Fusszeilen) {
   for (const char* wert : {"", "0", "1 ", "ja"}) {
     rs.FusszeileDrucken = wert;
     EXPECT_EQ(Fusszeilen(rs, "14.12.2026", ""), (std::array<std::string, 6>{})) << wert;
+  }
+}
+
+// An amount line as the report shapes it: the label padded to 32 characters, a blank, the
+// amount right-aligned in 12 (characters, so "€" counts once), the euro text in 14.
+size_t Zeichen(const std::string& t) {
+  size_t n = 0;
+  for (const char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+std::string Links(const std::string& t, size_t breite) {
+  return t + std::string(breite - std::min(breite, Zeichen(t)), ' ');
+}
+std::string Rechts(const std::string& t, size_t breite) {
+  return std::string(breite - std::min(breite, Zeichen(t)), ' ') + t;
+}
+std::string Z(const std::string& label, const std::string& betrag, const std::string& euro = "") {
+  return Links(label, 32) + " " + Rechts(betrag, 12) + (euro.empty() ? "" : Rechts(euro, 14));
+}
+
+// Line 22, the taxable gross: 3000 - 0 (age relief) + 1 x 26.59 (employer's VWL added) + 250
+// (benefit in kind) - 40 (tax-free) = 3236.59; old direct-insurance law: - 0 x 146 (no waiver)
+// + excess E (200 - 146 = 54, capped and no waiver) = 3290.59; - 1200 / 12 = 3190.59; the capped
+// contribution 146 is not above the cap 146: - 33.58 (flat-tax panel) x (1 x 1) = 3157.01.
+TEST(ZeilenEuro, SteuerbruttoDesMonats) {
+  Berichtsstand s = Basisstand();
+  s.rs.VWLAGzuBrutto = 1;
+  s.rs.VWLAGAnteil = 26.59f;
+  s.rs.GeldwVorteil = 250;
+  s.rs.SteuerfreiMonat = 40;
+  s.rs.DVNeuesRecht = 0;
+  s.rs.DVBegrenzen = 1;
+  s.rs.DVBeitrag = 200;
+  s.rs.DVGrenzeMonat = 146;
+  s.rs.DVBeitragGekappt = 146;
+  s.rs.JahresFreibetrag = 1200;
+  s.rs.PauschalStAN = 1;
+  s.rs.PauschAltRecht = 1;
+  s.PauschAnz = "33,58  €";
+  s.VorteilsGeld = "250,00  €";
+  const Berichtszeilen z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[22], Z("Steuerbrutto (Monat):", "3.157,01  €"));
+  // The VWL note after the entered gross 3000 (+ no one-off payment).
+  EXPECT_EQ(z[15], Z("Monatseinkommen (Brutto):", "3.000,00  €") + " + 26,59  € (vwL-AG)");
+  EXPECT_EQ(z[19], Z("zusätzlich geldwerter Vorteil:", "250,00  €") + " +");
+  EXPECT_EQ(z[20], Z("Direktversicherung (§40b):", "200,00  €"));
+  s.rs.VWLAGzuBrutto = 0;
+  EXPECT_EQ(ZeilenEuroVon(s)[15], Z("Monatseinkommen (Brutto):", "3.000,00  €") + " (incl. 26,59  € vwL-AG)");
+
+  // A panel that does not read back as an amount: the report cannot be built.
+  s.BruttoEinkommen = "---";
+  EXPECT_THROW(Berichtszeilen_bauen(s), Berichtsfehler);
+}
+
+// A one-off payment with a direct insurance above the cap, neither capped nor by waiver: the
+// taxable one-off payment is 1000 - 300 = 700; the one-off contribution bases on line 28.
+TEST(ZeilenEuro, EinmalzahlungMitDirektversicherungUeberDerGrenze) {
+  Berichtsstand s = Basisstand();
+  s.rs.EZBetrag = 1000;
+  s.rs.BruttoEingabe = core::Variant(3000.0f);
+  s.rs.DVBeitrag = 300;
+  s.rs.DVBeitragGekappt = 300;
+  s.rs.DVGrenzeMonat = 146;
+  s.rs.EZSVPflKV = 1000;
+  s.rs.EZSVPflRV = 800;
+  Berichtszeilen z = ZeilenEuroVon(s);
+  // 3000 + 1000.
+  EXPECT_EQ(z[15], Z("Monatseinkommen (Brutto):", "4.000,00  €"));
+  EXPECT_EQ(z[17], Z("davon Sonderzahlungen:  ", "1.000,00  €"));
+  EXPECT_EQ(z[23], Z("Steuerbrutto (Einmalzahlung):", "700,00  €"));
+  EXPECT_EQ(z[28], Z("SV-Brutto (Einmalzlg.) KV/RV:", "1.000,00  €") + " / 800,00  €");
+  s.rs.DVBegrenzen = 1;
+  EXPECT_EQ(ZeilenEuroVon(s)[23], Z("Steuerbrutto (Einmalzahlung):", "1.000,00  €"));
+}
+
+// The transition zone's note at the limit of November 2022 (1600, as the recomputation left
+// it): at the limit the base of the zone, one cent below the employee's own base.
+TEST(ZeilenEuro, GleitzonenhinweisAnDerGrenzeNovember2022) {
+  struct Fall {
+    double sv;
+    const char *brutto, *hinweis;
+  };
+  const Fall faelle[] = {{1600.00, "1.600,00  €", "1.500,00  €"},
+                         {1599.99, "1.599,99  €", "1.450,12  €"},
+                         {520.00, "520,00  €", nullptr},
+                         {1600.01, "1.600,01  €", nullptr}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.brutto);
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = 122;
+    s.rs.RechenMonat = 11;
+    s.rs.GleitzoneObergrenze = 1600;
+    s.rs.GleitzoneAn = 1;
+    s.rs.GleitzoneEntgeltAN = core::Currency::FromDouble(1500);
+    s.rs.UebergangBasisAN = core::Currency::FromDouble(1450.12);
+    s.werte.SVEntgelt = core::Currency::FromDouble(f.sv);
+    const std::string erwartet =
+        Z("SV-Brutto (Monat):", f.brutto) + (f.hinweis ? std::string(" Gleitz. für AN: ") + f.hinweis : "");
+    EXPECT_EQ(ZeilenEuroVon(s)[27], erwartet);
+    // Without the zone switch no note.
+    s.rs.GleitzoneAn = 0;
+    EXPECT_EQ(ZeilenEuroVon(s)[27], Z("SV-Brutto (Monat):", f.brutto));
+  }
+}
+
+// Health and care: statutory below the ceiling, voluntary above it or always.
+TEST(ZeilenEuro, KrankenUndPflegeversicherung) {
+  Berichtsstand s = Basisstand();
+  Berichtszeilen z = ZeilenEuroVon(s);
+  EXPECT_EQ(z[29], Z("Krankenv.:", "243,00  €"));
+  EXPECT_EQ(z[32], Z("Pflegev.:", "45,75  €"));
+  EXPECT_EQ(z[33], "");
+
+  // Above the ceiling, no one-off contribution: the premiums of the state (automatic mode 0
+  // leaves them); refund 60 + 350 = 410.
+  s.werte.SVEntgelt = core::Currency::FromDouble(6000);
+  s.rs.PrivKVBeitrag = 700;
+  s.rs.PrivPVBeitrag = 120;
+  s.rs.PrivKVZuschuss = 350;
+  s.rs.PrivPVZuschuss = 60;
+  s.rs.AGAnteilKV = 300;
+  s.rs.AGAnteilPV = 50;
+  s.werte.ANAnteilKV = 320.5f;
+  s.werte.ANAnteilPV = 60;
+  z = ZeilenEuroVon(s);
+  EXPECT_EQ(z[29], Z("Krankenversicherung freiwillig:", "700,00  €"));
+  EXPECT_EQ(z[32], Z("Pflegeversicherung freiwillig:", "120,00  €"));
+  EXPECT_EQ(z[33], Z("Arbeitgebererstattung:", "410,00  €") + " +");
+
+  // With a one-off health contribution: employer + employee shares, 300 + 320.50 = 620.50 and
+  // 50 + 60 = 110; the refund is the employer's 50 + 300 = 350.
+  s.werte.EinmalKV = 12.5f;
+  z = ZeilenEuroVon(s);
+  EXPECT_EQ(z[29], Z("Krankenversicherung freiwillig:", "620,50  €"));
+  EXPECT_EQ(z[32], Z("Pflegeversicherung freiwillig:", "110,00  €"));
+  EXPECT_EQ(z[33], Z("Arbeitgebererstattung:", "350,00  €") + " +");
+
+  // Below the ceiling but always voluntary.
+  s.werte.SVEntgelt = core::Currency::FromDouble(3000);
+  s.rs.PrivKVImmer = 1;
+  EXPECT_EQ(ZeilenEuroVon(s)[29], Z("Krankenversicherung freiwillig:", "620,50  €"));
+}
+
+// The net additions: a label over 32 characters makes the line longer, nothing is cut; the
+// working-time account (BAVArt 2) puts the employer's contributions after slot 1; a
+// deduction shows its absolute value without " +".
+TEST(ZeilenEuro, NettoBeUndAbzuege) {
+  Berichtsstand s = Basisstand();
+  s.rs.NettoAbzugText1 = "Erstattung Fahrtkosten Jobticket ÖPNV:";
+  s.rs.NettoBeAbzug = {49, 120.5f, -30, 0, 0};
+  s.rs.BAVArt = 2;
+  s.rs.LAZArbeitgeberSV = 23.6;
+  const Berichtszeilen z = ZeilenEuroVon(s);
+  EXPECT_EQ(z[36], "Erstattung Fahrtkosten Jobticket ÖPNV:     49,00  € +");
+  EXPECT_EQ(z[37], Z("Netto-Be-/Abzug 2:", "120,50  €") + " + 23,60  € +");
+  EXPECT_EQ(z[38], Z("Netto-Be-/Abzug 3:", "30,00  €"));
+  EXPECT_EQ(z[40], std::string(45, '='));
+  EXPECT_EQ(z[41], Z("Auszahlung", "2.047,59  €"));
+}
+
+// A DM year with the euro column: every amount line carries the euro text (DM / 1.95583),
+// the rules have 59 equals signs, no transition-zone note and no working-time-account note.
+TEST(ZeilenEuro, DMJahrMitEuro) {
+  Berichtsstand s = Basisstand();
+  s.rs.JahrCode = 100;
+  s.rs.DruckMitEuro = 1;
+  s.rs.BruttoEingabe = core::Variant(5000.0f);
+  s.rs.VWLAGAnteil = 52;
+  s.rs.VWLAGzuBrutto = 0;
+  s.rs.GleitzoneAn = 1;
+  s.rs.GeringGrenze = 630;
+  s.rs.GleitzoneObergrenze = 800;
+  s.rs.BAVArt = 2;
+  s.rs.LAZArbeitgeberSV = 20;
+  s.rs.NettoBeAbzug = {0, 100, 0, 0, 0};
+  s.werte.SVEntgelt = core::Currency::FromDouble(700);
+  s.Steuern = "978,00 DM";
+  const Berichtszeilen z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[13], "Einkommen und Abgaben (Angaben in Euro zur Information):");
+  EXPECT_EQ(z[14], std::string(59, '='));
+  EXPECT_EQ(z[42], std::string(59, '='));
+  EXPECT_EQ(z[40], z[14]);
+  // 5000 / 1.95583 = 2556.459...; VWL as plain number "52".
+  EXPECT_EQ(z[15], Z("Monatseinkommen (Brutto):", "5.000,00 DM", "2.556,46  €") + " (incl. 52 DM vwL-AG)");
+  // 978 / 1.95583 = 500.0434...
+  EXPECT_EQ(z[24], Z("Lohnsteuer:", "978,00 DM", "500,04  €"));
+  // 700 / 1.95583 = 357.9043... (in the zone of 630 to 800, but no note with the euro column).
+  EXPECT_EQ(z[27], Z("SV-Brutto (Monat):", "700,00 DM", "357,90  €"));
+  // 100 / 1.95583 = 51.1292...
+  EXPECT_EQ(z[37], Z("Netto-Be-/Abzug 2:", "100,00 DM", "51,13  €") + " +");
+
+  // A one-off payment: line 28 with its euro pair, 1000 / 1.95583 = 511.2919... and
+  // 800 / 1.95583 = 409.0335...
+  s.rs.EZBetrag = 1000;
+  s.rs.EZSVPflKV = 1000;
+  s.rs.EZSVPflRV = 800;
+  EXPECT_EQ(Berichtszeilen_bauen(s)[28],
+            Z("SV-Brutto (Einmalzlg.) KV/RV:", "1.000,00 DM") + " / 800,00 DM 511,29  € / 409,03  €");
+
+  // From 2002 the option is ignored: no euro column.
+  s.rs.JahrCode = 102;
+  EXPECT_EQ(Berichtszeilen_bauen(s)[13], "Einkommen und Abgaben:");
+}
+
+// The personnel-costs block; with the euro column of a DM year the one-off levies stay in
+// their lines and in the total.
+TEST(Perszeilen, LohnnebenkostenMitUndOhneEuro) {
+  Berichtsstand s = Basisstand();
+  s.rs.DruckBericht = 3;
+  s.rs.AGAnteilKV = 300;
+  s.rs.AGAnteilRV = 400;
+  s.rs.AGAnteilAV = 150;
+  s.rs.AGAnteilPV = 50;
+  s.werte.AGSVSumme = 900;
+  s.werte.U1Monat = core::Variant(20.0);
+  s.werte.U1Einmal = core::Variant(10.0);
+  s.werte.U2Monat = core::Variant(5.0);
+  s.werte.U2Einmal = core::Variant(2.0);
+  s.werte.BGMonat = core::Variant(15.0);
+  s.werte.BGEinmal = core::Variant(3.0);
+  s.werte.U3Monat = core::Variant(0.0);
+  s.werte.U3Einmal = core::Variant(0.0);
+  s.rs.AGPauschalsteuer = 0;
+  s.werte.AGPauschEinmal = 0;
+  Berichtszeilen z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[22], "Übersicht zu den Personalkosten:");
+  EXPECT_EQ(z[31], Z("Pauschalsteuer:", "0,00  €"));
+  EXPECT_EQ(z[36], Z("Umlage 1:", "30,00  €"));
+  EXPECT_EQ(z[38], Z("Berufsgenossenschaft:", "18,00  €"));
+  // 30 + 7 + 18 + 0 (levies) + 0 (LAZ) + 0 + 0 (flat taxes) + 900 = 955.
+  EXPECT_EQ(z[41], Z("Lohnnebenkosten:", "955,00  €"));
+  EXPECT_EQ(z[43], Z("Personalkosten:", "3.620,00  €"));
+  for (size_t i = 45; i <= 53; ++i) EXPECT_EQ(z[i], "") << i;
+
+  // BAVArt 2: the label and the flat taxes with the account's contributions, 0 + 23.60 + 0;
+  // the total adds them once: 955 + 23.60 = 978.60.
+  s.rs.BAVArt = 2;
+  s.rs.LAZArbeitgeberSV = 23.6;
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[31], Z("PauschalSt. + LAZ-K:", "23,60  €"));
+  EXPECT_EQ(z[41], Z("Lohnnebenkosten:", "978,60  €"));
+
+  // DM year with euro: 30 / 1.95583 = 15.3388; 955 / 1.95583 = 488.2838.
+  s.rs.BAVArt = 0;
+  s.rs.LAZArbeitgeberSV = 0;
+  s.rs.JahrCode = 100;
+  s.rs.DruckMitEuro = 1;
+  s.NettoP = "3.620,00 DM";
+  z = Berichtszeilen_bauen(s);
+  EXPECT_EQ(z[22], "Übersicht zu den Personalkosten (Angaben in Euro zur Information):");
+  EXPECT_EQ(z[23], std::string(59, '='));
+  EXPECT_EQ(z[44], std::string(59, '='));
+  EXPECT_EQ(z[36], Z("Umlage 1:", "30,00 DM", "15,34  €"));
+  EXPECT_EQ(z[41], Z("Lohnnebenkosten:", "955,00 DM", "488,28  €"));
+}
+
+// Kind 2: comment under the title, no marginal-rate lines; a kind outside 1-3 counts as 1.
+TEST(Berichtszeilen, BerichtsartenUmstellung) {
+  Berichtsstand s = Basisstand();
+  s.Kommentar = "Notiz";
+  const Berichtszeilen art1 = Berichtszeilen_bauen(s);
+  s.rs.DruckBericht = 2;
+  const Berichtszeilen art2 = Berichtszeilen_bauen(s);
+  EXPECT_EQ(art2[0], "");
+  EXPECT_EQ(art2[2], "\r\n");
+  EXPECT_EQ(art2[3], "Notiz");
+  EXPECT_EQ(art2[4], "\r\n");
+  EXPECT_EQ(art2[10], art1[1]);
+  EXPECT_EQ(art2[52], art1[43]);
+  EXPECT_EQ(art2[44], art1[35]);
+  for (const int16_t art : {0, 4, -1}) {
+    s.rs.DruckBericht = art;
+    EXPECT_EQ(Berichtszeilen_bauen(s), art1) << art;
   }
 }
 
