@@ -9,6 +9,13 @@
 
 namespace tarvex::printing {
 
+// The calculation report's lines, built from a snapshot (Berichtsstand) as pure functions.
+// The page drawing of the printout and of the preview (one draw list for both) calls, in
+// this order: Berichtsstand_aufnehmen once; Fusszeilen for the footer, drawn before the
+// body; Berichtszeilen_bauen for the body, drawing lines 0 to 52 one under the other (a line
+// ending in kZeilenumbruch drawn without it and followed by a blank line). A Berichtsfehler
+// means nothing is drawn and the caller shows its message.
+//
 // The calculation report's 60 lines (index 59 is never written). A line ending in CR LF is
 // followed by one blank line when drawn; line 0 is CR LF alone. Lines 53 to 58 are the
 // footer block: the page drawing takes them from Fusszeilen before the body, and in the

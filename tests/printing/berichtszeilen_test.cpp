@@ -61,6 +61,32 @@ INSTANTIATE_TEST_SUITE_P(Berichte, Goldbericht,
                          ::testing::ValuesIn(support::GoldenCases(support::GoldenFolder("report"), ".profil")),
                          [](const auto& info) { return support::TestName(info.param); });
 
+// The snapshot takes the window's texts as they stand when the report is built: a comment
+// typed over three lines, a relabelled gross label and the date the window shows.
+TEST(Berichtsstand, NimmtDieTexteDesFenstersAufWieSieStehen) {
+  Berichtszeilen z{};
+  rechnen::Profilrechner rechner;
+  rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
+    lohn.Kommentar.SetText("erste\r\nzweite\r\ndritte\r\n");
+    lohn.Bezeichnung4.SetCaption("Gehalt:");
+    lohn.Bezeichnung23.SetCaption("01.02.2023");
+    lohn.rs.FusszeileDrucken = "1";
+    lohn.rs.FussAnfangstext = "Tarvex";
+    const Berichtsstand s = Berichtsstand_aufnehmen(lohn);
+    z = Berichtszeilen_bauen(s);
+    EXPECT_EQ(Fusszeilen(s.rs, s.Bezeichnung23, s.FusszeileZusatz)[0],
+              "Tarvex für Steuerjahr 2023 gedruckt am 01.02.2023");
+  };
+  std::istringstream ein("GeldEingabe=3000\n");
+  std::ostringstream aus, fehler;
+  ASSERT_EQ(rechner.Verarbeiten(ein, "fenster", aus, fehler, false), 0) << fehler.str();
+  EXPECT_EQ(z[47], "erste");
+  EXPECT_EQ(z[48], "zweite");
+  EXPECT_EQ(z[49], "dritte");
+  EXPECT_EQ(z[50], std::string(kAbsatzzeichen) + "\r\n");
+  EXPECT_EQ(z[15].substr(0, 8), "Gehalt: ");
+}
+
 // ---- Snapshots made by hand ---------------------------------------------------------------
 // A snapshot of January 2023 written directly, so each line's rule is seen on its own:
 // statutory insurance below every ceiling, no one-off payment, design captions, euro sign.
