@@ -23,18 +23,6 @@ std::string Waehrungsendung(const Rechenstand& rs) { return rs.JahrCode < 102 ? 
 
 bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The text without its last `anzahl` characters ("€" counts as one), or nothing when it is
-// not that long.
-std::optional<std::string> OhneLetzteZeichen(const std::string& text, int anzahl) {
-  size_t ende = text.size();
-  for (int i = 0; i < anzahl; ++i) {
-    if (ende == 0) return std::nullopt;
-    --ende;
-    while (ende > 0 && IstFolgebyte(text[ende])) --ende;
-  }
-  return text.substr(0, ende);
-}
-
 // A number becomes text in the user's locale before it is aligned.
 std::string AlsText(const Rechenstand& rs, const Variant& wert) {
   return platform::PlainNumberText(wert, rs.separators);
@@ -57,6 +45,16 @@ constexpr std::array<const char*, 12> kMonate{"Januar", "Februar", "März",     
                                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 }  // namespace
+
+std::optional<std::string> OhneLetzteZeichen(const std::string& text, int anzahl) {
+  size_t ende = text.size();
+  for (int i = 0; i < anzahl; ++i) {
+    if (ende == 0) return std::nullopt;
+    --ende;
+    while (ende > 0 && IstFolgebyte(text[ende])) --ende;
+  }
+  return text.substr(0, ende);
+}
 
 std::string Betragstext(const Rechenstand& rs, const Variant& betrag) {
   return platform::FormatNumber(betrag, "Standard", rs.separators) + Waehrungsendung(rs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/tarif/rechenstand.hpp"
@@ -12,6 +13,9 @@ namespace tarvex::core {
 std::string Betragstext(const Rechenstand& rs, const Variant& betrag);
 // The amount as a whole number without separators, then the suffix.
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag);
+// The text without its last `anzahl` characters ("€" counts as one), or nothing when it is
+// not that long: a money text without its currency suffix.
+std::optional<std::string> OhneLetzteZeichen(const std::string& text, int anzahl);
 // The euro money text of a DM money text made by Betragstext.
 std::string DMalsEurotext(const Rechenstand& rs, const std::string& betrag);
 

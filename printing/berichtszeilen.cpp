@@ -1,0 +1,470 @@
+#include "printing/berichtszeilen.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::printing {
+
+namespace {
+
+using core::AbMonat;
+using core::Betragstext;
+using core::Betragstext_ganz;
+using core::JC;
+using core::OhneLetzteZeichen;
+using core::Rechenstand;
+using core::Variant;
+namespace pn = tarvex::platform;
+
+const std::string kCRLF = kZeilenumbruch;
+
+bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The first `anzahl` characters of a UTF-8 text (a character of several bytes counts once).
+std::string ErsteZeichen(const std::string& text, size_t anzahl) {
+  size_t i = 0;
+  for (size_t n = 0; i < text.size() && n < anzahl; ++n) {
+    ++i;
+    while (i < text.size() && IstFolgebyte(text[i])) ++i;
+  }
+  return text.substr(0, i);
+}
+
+// A money text (a caption with its three-character currency suffix) read back as a number.
+double Betragswert(const Rechenstand& rs, const std::string& text, const char* wo) {
+  const std::optional<std::string> kopf = OhneLetzteZeichen(text, 3);
+  const auto zahl = kopf ? pn::ParseLocaleNumber(*kopf, rs.separators) : std::nullopt;
+  if (!zahl) throw Berichtsfehler(std::string("Der Betrag von ") + wo + " ist keine Zahl: „" + text + "“");
+  return pn::ToDouble(*zahl);
+}
+
+std::string F(const Variant& wert, const char* muster, const Rechenstand& rs) {
+  return pn::FormatNumber(wert, muster, rs.separators);
+}
+std::string Zahltext(const Rechenstand& rs, const Variant& wert) { return pn::PlainNumberText(wert, rs.separators); }
+
+// The report's amount line: label in 32 characters, a blank, the amount in 12 and, with the
+// euro column, the amount's euro text in 14.
+std::string Betragszeile(const Rechenstand& rs, const std::string& bezeichnung, const std::string& betrag, bool euro) {
+  std::string z = core::Linksbuendig32(rs, bezeichnung) + " " + core::Rechtsbuendig12(rs, betrag);
+  if (euro) z += core::Rechtsbuendig14(rs, core::DMalsEurotext(rs, betrag));
+  return z;
+}
+
+// The employer's capital-forming part beside the gross: added to it, or contained in it.
+std::string VWLHinweis(const Rechenstand& rs) {
+  if (!(rs.VWLAGAnteil > 0)) return {};
+  const std::string betrag = Betragstext(rs, rs.VWLAGAnteil);
+  return rs.VWLAGzuBrutto != 0 ? " + " + betrag + " (vwL-AG)" : " (incl. " + betrag + " vwL-AG)";
+}
+
+// The rule of equals signs under the block heading: 45 characters, 59 with the euro column.
+std::string Regel(bool euro) { return std::string(euro ? 59 : 45, '='); }
+
+Variant Summe(const Variant& a, const Variant& b) { return pn::Apply(pn::Op::Add, a, b); }
+
+// ---- Parameter lines 1 to 12 ------------------------------------------------------------
+
+std::string Kirchensteuerzeile(const Rechenstand& rs) {
+  if (rs.KiStSatz == 8.0f || rs.KiStSatz == 9.0f) {
+    return "Kirchensteuerpflicht:  " + Rechtsbuendig5(rs, "ja") +
+           "     Kirchensteuerhebesatz:   " + Rechtsbuendig5(rs, Zahltext(rs, rs.KiStSatz) + " %");
+  }
+  return core::Linksbuendig32(rs, "Kirchensteuerpflicht:") + Rechtsbuendig5(rs, "nein");
+}
+
+void Parameterzeilen(const Berichtsstand& s, Berichtszeilen& z) {
+  const Rechenstand& rs = s.rs;
+  if (rs.AnfSteuAktiv != 0) {
+    z[1] = "Berechnung erfolgt mit einem";
+    z[2] = "konstanten Steuersatz von " + Rechtsbuendig5(rs, pn::Mul(rs.AnfSteuSatz, int16_t{100})) + "%";
+    z[3] = Kirchensteuerzeile(rs);
+    z[4] = s.OhnSol == 1 ? "ohne Solidaritätszuschlag berechnet" : "";
+    return;
+  }
+  const std::string t = s.VorPausch[rs.LStTabelle == 1 ? 1 : 0] + " " + s.Sorge;
+  if (rs.JahrCode < JC(2010)) {
+    z[1] = t;
+  } else if (rs.PrivKVAktiv == 1) {
+    z[1] = t + ", private Krankenv., Gesamtbeitrag (Grunds.): " + Betragstext(rs, rs.PrivKVPVBeitrag);
+  } else {
+    z[1] = t + ", gesetzliche Krankenversicherung";
+  }
+  const std::string kinder = s.Kinderfreibetraegewahl + ":" + std::string(5, ' ') + Rechtsbuendig5(rs, rs.KfbZahl);
+  if (rs.FaktorverfWert < 1 && rs.LStKlasse == 4) {
+    z[2] = s.Steuerklassenwahl + ":  " + Rechtsbuendig5(rs, rs.LStKlasse) + " / " + F(rs.FaktorverfWert, "0.000", rs) +
+           std::string(5, ' ') + kinder;
+  } else {
+    z[2] = s.Steuerklassenwahl + ":" + std::string(10, ' ') + Rechtsbuendig5(rs, rs.LStKlasse) + std::string(5, ' ') +
+           kinder;
+  }
+  z[3] = Kirchensteuerzeile(rs);
+  const double freibetrag = Betragswert(rs, s.SonstFreiBetrag, "SonstFreiBetrag");
+  z[4] = s.Bezeichnung34 + ":   " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, freibetrag / 12)) + " (Monat)";
+  z[5] = s.Bezeichnung13 + ":  " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, rs.AlterFreiMonat)) + " (Monat)";
+  z[6] = rs.KfbZahl > 0 ? "Höhe eines Kinderfreibetrages:" + std::string(7, ' ') +
+                              core::Rechtsbuendig12(rs, Betragstext_ganz(rs, pn::Mul(rs.KfbBetrag, int16_t{2})))
+                        : "";
+}
+
+// The KV+PV ceiling with two decimals when it has cents, else whole.
+std::string KVGrenzeText(const Rechenstand& rs) {
+  const double grenze = rs.BemGrenzeKV;
+  const bool mitCent = pn::KaufmRunden(grenze, 2) != std::floor(grenze);
+  return mitCent ? Betragstext(rs, rs.BemGrenzeKV) : Betragstext_ganz(rs, rs.BemGrenzeKV);
+}
+
+std::string Beitragssatzzeile(const Rechenstand& rs) {
+  const float rv = rs.KnappschaftVersichert == 1 ? pn::Add(rs.BeitrSatzRV, rs.KnappZuschlagSatz) : rs.BeitrSatzRV;
+  std::string z =
+      "SV-Beitragssätze (ges.):   RV: " + F(rv, "#0.0", rs) + "%  AV: " + F(rs.BeitrSatzAV, "#0.0", rs) + "%  KV: ";
+  if (!AbMonat(rs, 2005, 7)) {
+    z += F(rs.BeitrSatzKV, "#0.0", rs) + "%  ";
+  } else if (rs.BeitrSatzKV == 0) {
+    z += "0.0%  ";
+  } else if (rs.JahrCode < JC(2015)) {
+    z += F(pn::Add(rs.BeitrSatzKV, 0.9), "#0.0", rs) + "%  ";
+  } else {
+    z += F(pn::Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz), "#0.0", rs) + "%  ";
+  }
+  if (rs.BeitrSatzPV > 0) {
+    if (rs.PVKinderlosZuschlag == 0) {
+      z += "PV: " + F(rs.BeitrSatzPV, rs.JahrCode >= JC(2008) ? "#0.00" : "#0.0", rs) + "%";
+    } else if (rs.JahrCode < JC(2023)) {
+      const float pv = pn::Add(pn::Mul(rs.PVKinderlosZuschlag, rs.PVZuAbschlag), rs.BeitrSatzPV);
+      z += "PV: " + F(pv, "#0.00", rs) + "%";
+    } else {
+      z += "PV: " + Zahltext(rs, rs.BeitrSatzPV) + "%" +
+           core::PVANhinweistext(rs, rs.PVZuAbschlag, rs.JahrCode, rs.RechenMonat);
+    }
+  }
+  if (rs.PVZuAbschlag < 0) z += core::PVANhinweistext(rs, rs.PVZuAbschlag, rs.JahrCode, rs.RechenMonat);
+  return z;
+}
+
+void Einmalzahlungszeilen(const Rechenstand& rs, Berichtszeilen& z) {
+  if (rs.EZBetrag > 0 && rs.EZModus == 1) {
+    z[10] = "St-pfl. bisher: " + Betragstext(rs, rs.SteuerBruttoBisher) +
+            "  EZ bisher: " + Betragstext(rs, rs.EinmalBisher) + " SV-Tage: " + Zahltext(rs, rs.SVTageAnzahl);
+    z[11] = "SV-pfl. bisher: KV: " + Betragstext(rs, rs.SVBruttoBisherKV) +
+            " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) + " AV: " + Betragstext(rs, rs.SVBruttoBisherAV);
+    z[12] = rs.MaerzKlausel != 0
+                ? "Märzklausel mit vorjährigem KV-Beitragssatz von " + Zahltext(rs, rs.KVSatzVorjahr) + "%" + kCRLF
+                : kCRLF;
+  } else {
+    z[10] = z[11] = "";
+    z[12] = kCRLF;
+  }
+}
+
+void MiniJobzeilen(const Berichtsstand& s, Berichtszeilen& z) {
+  const Rechenstand& rs = s.rs;
+  if (rs.StPflMonatslohn.ToDouble() > rs.GeringGrenze || rs.MiniJobOptionenAn == 0) return;
+  const char* kMiniJob = "MiniJob (geringfügige Beschäftigung)";
+  if (rs.MiniJobSteuerArt == 0) {
+    z[1] = z[2] = z[3] = "";
+    if (!AbMonat(rs, 2003, 4)) {
+      z[4] = kMiniJob;
+      z[5] = "steuerfrei";
+    } else {
+      z[4] = s.werte.SVEntgelt.ToDouble() <= rs.GeringGrenze ? kMiniJob : "Gleitzone";
+      z[5] = "Pauschalsteuer 2% (AG)";
+    }
+  }
+  if (rs.MiniJobSteuerArt == 2) {
+    z[1] = z[2] = z[3] = "";
+    z[4] = kMiniJob;
+    z[5] = "Pauschalsteuer 20% (AG)";
+  }
+  auto abgaben = [&](const char* text) {
+    z[6] = text;
+    z[7] = z[8] = z[9] = "";
+  };
+  switch (rs.MiniJobSVArt) {
+    case 0:
+      abgaben(AbMonat(rs, 2006, 7)   ? "pauschale Abgaben KV 13% RV 15% durch AG"
+              : AbMonat(rs, 2003, 4) ? "pauschale Abgaben KV 11% RV 12% durch AG"
+                                     : "pauschale Abgaben KV 10% RV 12% durch AG");
+      break;
+    case 1:
+      abgaben(AbMonat(rs, 2006, 7) ? "pauschale Abgaben RV 15% durch AG" : "pauschale Abgaben RV 12% durch AG");
+      break;
+    case 3:
+      z[10] = "Geringverdiener (AG übernimmt 100% SV-Beiträge)";
+      break;
+    case 4:
+      abgaben("SV-frei");
+      break;
+    case 5:
+      abgaben("pauschale Abgaben KV 5% RV 5% durch AG");
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Lines 44 to 52 ---------------------------------------------------------------------
+
+// A gauge's share as a whole percentage, halves to even.
+std::string Anzeigeprozent(const Rechenstand& rs, double anteil) {
+  return Zahltext(rs, Variant(pn::ToInt16(anteil))) + " %";
+}
+
+void Steuersatzzeilen(const Berichtsstand& s, Berichtszeilen& z) {
+  const Rechenstand& rs = s.rs;
+  z[44] =
+      core::Linksbuendig32(rs, s.Bezeichnung3) + " " + core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer11));
+  z[45] = core::Linksbuendig32(rs, s.Bezeichnung6) + " " +
+          core::Rechtsbuendig12(rs, OhneLetzteZeichen(s.Prozent, 1).value_or("") + " %");
+  z[46] = core::Linksbuendig32(rs, ErsteZeichen(s.Bezeichnung18, 23) + ":") + " " +
+          core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer22)) + kCRLF;
+}
+
+// The comment, one paragraph a line on lines 47 to 51; more than five paragraphs leave the
+// rest on line 52, cut to 65 characters, its paragraph ends shown as the character 160.
+void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
+  std::string rest;
+  for (const char c : kommentar) {
+    if (c == '\r') {
+      rest += kAbsatzzeichen;
+    } else if (c != '\n') {
+      rest += c;
+    }
+  }
+  rest += kAbsatzzeichen;
+  for (size_t i = 47; i <= 53; ++i) z[i].clear();
+  const std::string absatzende = kAbsatzzeichen;
+  size_t n = 47;
+  while (true) {
+    const size_t pos = rest.find(absatzende);
+    const std::string absatz = pos == std::string::npos ? rest : rest.substr(0, pos);
+    rest = pos == std::string::npos ? "" : rest.substr(pos + absatzende.size());
+    z[n] = absatz;
+    ++n;
+    if (n == 52) {
+      rest = ErsteZeichen(rest, 65);
+      break;
+    }
+    if (ErsteZeichen(rest, 1).size() == rest.size()) break;  // one character left, or none
+  }
+  z[n] = rest + kCRLF;
+}
+
+// Kinds 2 and 3: the comment right under the titles, the parameters and the income block
+// below it, no marginal-rate lines.
+void Umstellen(Berichtszeilen& z) {
+  std::array<std::string, 53> neu{};
+  neu[2] = kCRLF;
+  for (size_t i = 0; i < 6; ++i) neu[3 + i] = z[47 + i];
+  neu[9] = kCRLF;
+  for (size_t i = 0; i < 5; ++i) neu[10 + i] = z[1 + i];
+  for (size_t i = 0; i < 38; ++i) neu[15 + i] = z[6 + i];
+  for (size_t i = 0; i < neu.size(); ++i) z[i] = neu[i];
+}
+
+}  // namespace
+
+std::string Rechtsbuendig5(const core::Rechenstand& rs, const core::Variant& wert) {
+  return pn::PadText(Zahltext(rs, wert), "@@@@@");
+}
+
+std::array<std::string, 6> Fusszeilen(const core::Rechenstand& rs, const std::string& datum,
+                                      const std::string& zusatz) {
+  std::array<std::string, 6> f{};
+  if (rs.FusszeileDrucken != "1") return f;
+  f[0] =
+      rs.FussAnfangstext + " für Steuerjahr " + std::to_string(rs.JahrCode + 1900) + zusatz + " gedruckt am " + datum;
+  for (size_t i = 0; i < 4; ++i) f[2 + i] = rs.FussZeilen[i];
+  return f;
+}
+
+int16_t Berichtsart(const core::Rechenstand& rs) {
+  return rs.DruckBericht >= 1 && rs.DruckBericht <= 3 ? rs.DruckBericht : int16_t{1};
+}
+
+bool MitEuro(const core::Rechenstand& rs) { return rs.DruckMitEuro != 0 && rs.JahrCode < JC(2002); }
+
+void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
+  const Rechenstand& rs = s.rs;
+  const core::LohnBasisWerte& w = s.werte;
+  auto zeile = [&](const std::string& bezeichnung, const std::string& betrag) {
+    return Betragszeile(rs, bezeichnung, betrag, euro);
+  };
+  auto bt = [&](const Variant& v) { return Betragstext(rs, v); };
+
+  // Excess of a flat-taxed direct insurance over its cap, when capped and not by waiver.
+  float e = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
+  if (!(e > 0)) e = 0;
+
+  z[13] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
+  z[14] = Regel(euro);
+  z[15] = zeile(s.Bezeichnung4, bt(Summe(rs.BruttoEingabe, rs.EZBetrag)));
+  if (!euro) {
+    z[15] += VWLHinweis(rs);
+  } else if (rs.VWLAGAnteil > 0) {
+    const std::string n = Zahltext(rs, rs.VWLAGAnteil);
+    z[15] += rs.VWLAGzuBrutto != 0 ? " + " + n + " DM (vwL-AG)" : " (incl. " + n + " DM vwL-AG)";
+  }
+  z[16] = zeile("davon Versorgungsbezüge:", bt(rs.VersorgBezug));
+  z[17] = zeile("davon Sonderzahlungen:  ", bt(rs.EZBetrag));
+  z[18] = zeile(rs.SteuerfreiText, bt(rs.SteuerfreiMonat));
+  z[19] = zeile("zusätzlich geldwerter Vorteil:", s.VorteilsGeld) + (rs.GeldwVorteil > 0 ? " +" : "");
+  z[20] = zeile(rs.DVNeuesRecht != 0 ? "Direktversicherung (§3.63):" : "Direktversicherung (§40b):", bt(rs.DVBeitrag));
+  z[21] = zeile(s.Bezeichnung38, s.PauschAnz);
+
+  // Taxable gross of the month, in double precision, kept as a single.
+  double t = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
+  t = t - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil) + rs.GeldwVorteil - rs.SteuerfreiMonat;
+  if (rs.DVNeuesRecht == 0) t = t - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + e;
+  t = t - pn::Div(rs.JahresFreibetrag, int16_t{12});
+  if (rs.DVNeuesRecht == 0 && !(rs.DVBeitragGekappt > rs.DVGrenzeMonat)) {
+    t = t - Betragswert(rs, s.PauschAnz, "PauschAnz") * pn::Mul(rs.PauschalStAN, rs.PauschAltRecht);
+  }
+  z[22] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(t)));
+  if (rs.EZBetrag > 0) {
+    const bool ohneDV = rs.DVBeitragGekappt > rs.DVGrenzeMonat && rs.DVVerzicht == 0 && rs.DVBegrenzen == 0;
+    z[23] = zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitrag) : rs.EZBetrag));
+  } else {
+    z[23].clear();
+  }
+  z[24] = zeile(s.Bezeichnung2, s.Steuern);
+  z[25] = zeile(s.Bezeichnung22, s.SoliBei);
+  z[26] = zeile(s.Bezeichnung14, s.KirchSteuer);
+
+  // Social-insurance gross with the transition zone's note; the zone's limit is the one the
+  // recomputation set.
+  const double sv = w.SVEntgelt.ToDouble();
+  z[27] = zeile("SV-Brutto (Monat):", bt(w.SVEntgelt));
+  if (!euro && rs.GeringGrenze < sv && sv <= rs.GleitzoneObergrenze && AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0) {
+    const bool uebergang = sv < rs.GleitzoneObergrenze && AbMonat(rs, 2022, 10);
+    z[27] += " Gleitz. für AN: " + bt(uebergang ? rs.UebergangBasisAN : rs.GleitzoneEntgeltAN);
+  }
+  if (rs.EZBetrag > 0) {
+    z[28] = core::Linksbuendig32(rs, "SV-Brutto (Einmalzlg.) KV/RV:") + " " +
+            core::Rechtsbuendig12(rs, bt(rs.EZSVPflKV)) + " / " + bt(rs.EZSVPflRV);
+    if (euro) {
+      z[28] += " " + core::DMalsEurotext(rs, bt(rs.EZSVPflKV)) + " / " + core::DMalsEurotext(rs, bt(rs.EZSVPflRV));
+    }
+  } else {
+    z[28].clear();
+  }
+  z[30] = zeile(s.Bezeichnung8, s.RentBei);
+  if ((rs.MiniJobRVAufstockung != 0 && rs.GleitzoneAn != 0) ||
+      (rs.MiniJobOptionenAn != 0 && rs.MiniJobRVAufstockung != 0)) {
+    z[30] += "  mit AN-Aufstockungsbeitrag";
+  }
+  z[31] = zeile(s.Bezeichnung11, s.ArbeitslosBei);
+
+  if (!(sv > rs.BemGrenzeKV) && rs.PrivKVImmer == 0) {
+    z[29] = zeile(s.Bezeichnung7, s.KrankBei);
+    z[32] = zeile(s.Bezeichnung21, s.PflegeBei);
+    z[33].clear();
+  } else {
+    // The voluntary amounts as the ceiling rule gives them, on a copy: the state stays.
+    Rechenstand kopie = rs;
+    core::KVPVMaxbeitraege(kopie, rs.SVAutoModus);
+    if (!euro && w.EinmalKV != 0) {
+      z[29] = zeile("Krankenversicherung freiwillig:", bt(pn::Add(rs.AGAnteilKV, w.ANAnteilKV)));
+      z[32] = zeile("Pflegeversicherung freiwillig:", bt(pn::Add(rs.AGAnteilPV, w.ANAnteilPV)));
+      z[33] = zeile("Arbeitgebererstattung:", bt(pn::Add(rs.AGAnteilPV, rs.AGAnteilKV))) + " +";
+    } else {
+      z[29] = zeile("Krankenversicherung freiwillig:", bt(kopie.PrivKVBeitrag));
+      z[32] = zeile("Pflegeversicherung freiwillig:", bt(kopie.PrivPVBeitrag));
+      z[33] = zeile("Arbeitgebererstattung:", bt(pn::Add(kopie.PrivPVZuschuss, kopie.PrivKVZuschuss))) + " +";
+    }
+  }
+  z[34] = zeile("Kammerbeitrag:", bt(rs.KammerBeitragMonat));
+  z[35] = zeile("Vermögensw. Leistungen:", s.VermLeistu);
+  const std::array<const std::string*, 3> abzugTexte{&rs.NettoAbzugText1, &rs.NettoAbzugText2, &rs.NettoAbzugText3};
+  for (size_t i = 0; i < 3; ++i) {
+    const float betrag = rs.NettoBeAbzug[i];
+    std::string& zeile_i = z[36 + i];
+    zeile_i = zeile(*abzugTexte[i], bt(std::fabs(betrag)));
+    if (i == 1 && !euro && rs.BAVArt == 2) zeile_i += " + " + bt(rs.LAZArbeitgeberSV);
+    if (betrag > 0) zeile_i += " +";
+  }
+  z[39] = zeile("Abzug für geldwerten Vorteil:", s.VorteilsGeld);
+  z[40] = z[14];
+  z[41] = zeile("Auszahlung", s.NettoE);
+  z[42] = Regel(euro);
+}
+
+void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
+  const Rechenstand& rs = s.rs;
+  const core::LohnBasisWerte& w = s.werte;
+  auto zeile = [&](const std::string& bezeichnung, const Variant& betrag) {
+    return Betragszeile(rs, bezeichnung, Betragstext(rs, betrag), euro);
+  };
+  z[22] =
+      euro ? "Übersicht zu den Personalkosten (Angaben in Euro zur Information):" : "Übersicht zu den Personalkosten:";
+  z[24] = zeile("gezahltes Brutto:", Summe(rs.BruttoEingabe, rs.EZBetrag)) + (euro ? "" : VWLHinweis(rs));
+  z[30] = "dadurch entstehen folgende Lohnnebenkosten:";
+  const Variant pauschal = rs.BAVArt == 2 || euro
+                               ? Variant(pn::Add(pn::Add(rs.AGPauschalsteuer, rs.LAZArbeitgeberSV), w.AGPauschEinmal))
+                               : Variant(pn::Add(rs.AGPauschalsteuer, w.AGPauschEinmal));
+  z[31] = zeile(rs.BAVArt == 2 ? "PauschalSt. + LAZ-K:" : "Pauschalsteuer:", pauschal);
+  z[32] = zeile("AG-Anteil KV:", rs.AGAnteilKV);
+  z[33] = zeile("AG-Anteil RV:", rs.AGAnteilRV);
+  z[34] = zeile("AG-Anteil AV:", rs.AGAnteilAV);
+  z[35] = zeile("AG-Anteil PV:", rs.AGAnteilPV);
+  // The levies on the month's pay and on the one-off payment, with the euro column alike.
+  const std::array<std::pair<const char*, Variant>, 4> umlagen{{
+      {"Umlage 1:", Summe(w.U1Einmal, w.U1Monat)},
+      {"Umlage 2:", Summe(w.U2Einmal, w.U2Monat)},
+      {"Berufsgenossenschaft:", Summe(w.BGEinmal, w.BGMonat)},
+      {"Insolvenzgeldumlage:", Summe(w.U3Einmal, w.U3Monat)},
+  }};
+  Variant gesamt;
+  for (size_t i = 0; i < umlagen.size(); ++i) {
+    z[36 + i] = zeile(umlagen[i].first, umlagen[i].second);
+    gesamt = i == 0 ? umlagen[i].second : Summe(gesamt, umlagen[i].second);
+  }
+  for (const Variant& teil :
+       {Variant(rs.LAZArbeitgeberSV), Variant(rs.AGPauschalsteuer), Variant(w.AGPauschEinmal), Variant(w.AGSVSumme)}) {
+    gesamt = Summe(gesamt, teil);
+  }
+  z[40] = z[23];
+  z[41] = zeile("Lohnnebenkosten:", gesamt);
+  z[42] = z[23];
+  z[43] = Betragszeile(rs, "Personalkosten:", s.NettoP, euro);
+  z[44] = z[23];
+}
+
+Berichtszeilen Berichtszeilen_bauen(const Berichtsstand& s) {
+  const Rechenstand& rs = s.rs;
+  const int16_t art = Berichtsart(rs);
+  const bool euro = MitEuro(rs);
+  Berichtszeilen z{};
+  const std::array<std::string, 6> fuss = Fusszeilen(rs, s.Bezeichnung23, s.FusszeileZusatz);
+  for (size_t i = 0; i < fuss.size(); ++i) z[53 + i] = fuss[i];
+
+  z[0] = kCRLF;
+  Parameterzeilen(s, z);
+  z[7] = "SV-Beitragsbemessungsgr.:  RV: " + Betragstext_ganz(rs, rs.BemGrenzeRV) +
+         "  AV: " + Betragstext_ganz(rs, rs.BemGrenzeAV) + "  KV+PV: " + KVGrenzeText(rs);
+  z[8] = Beitragssatzzeile(rs);
+  z[9] = rs.KnappschaftVersichert != 0 ? "Knappschaftliche Rentenversicherung" : "";
+  Einmalzahlungszeilen(rs, z);
+  MiniJobzeilen(s, z);
+  ZeilenEuro(s, euro, z);
+  z[43] = rs.DruckLetzteZeile + kCRLF;
+  Steuersatzzeilen(s, z);
+  Kommentarzeilen(s.Kommentar, z);
+  if (art > 1) Umstellen(z);
+  if (art == 3) {
+    Perszeilen(s, euro, z);
+    for (size_t i = 45; i <= 53; ++i) z[i].clear();
+  }
+  return z;
+}
+
+}  // namespace tarvex::printing
