@@ -67,7 +67,8 @@ void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRec
       case CanvasOp::Kind::Text: {
         const QFont font = CanvasQFont(op.font);
         painter.setFont(font);
-        const QFontMetricsF metrics(font);
+        // Measured on the painter's device: a printer resolves the points at its resolution.
+        const QFontMetricsF metrics(font, painter.device());
         painter.drawText(m.At(op.x1, op.y1) + QPointF(0, metrics.ascent()), ToQString(op.text));
         break;
       }
