@@ -42,12 +42,12 @@ QFont CanvasQFont(const CanvasFont& f) {
 
 }  // namespace
 
-void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRectF& area) {
+void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRectF& area, double penScale) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   for (const CanvasOp& op : ops) {
     const Mapping m(op.scale, area);
-    QPen pen(ToQColor(op.colour), std::max<int>(1, op.penWidth), Qt::SolidLine, Qt::FlatCap);
+    QPen pen(ToQColor(op.colour), std::max<int>(1, op.penWidth) * penScale, Qt::SolidLine, Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(op.filled ? QBrush(ToQColor(op.fillColour)) : QBrush(Qt::NoBrush));
     switch (op.kind) {

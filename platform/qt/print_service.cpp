@@ -150,7 +150,7 @@ PrintResult QtPrintService::Print(const PageJob& job) {
       seiteFehlt = true;
       break;
     }
-    PaintCanvas(painter, job.pages[i], flaeche);
+    PaintCanvas(painter, job.pages[i], flaeche, printer.resolution() / 96.0);
   }
   if (seiteFehlt) printer.abort();  // the pages sent so far are discarded
   painter.end();

@@ -12,6 +12,12 @@ namespace tarvex::platform {
 // The desktop implementation paints them on the system's printers (CUPS) or into a PDF
 // file, fonts in points and millimetres in the device's units; tests use a recorder. No Qt
 // here.
+//
+// A printout thus reads: `PageCanvas seite = Pages(printer);` draw on it (font, currentX,
+// currentY, Print, TextWidth, TextHeight, NewPage, Textblock_drucken); then
+// `printer.Print(seite.Job(title))` ends the document. A printout that fails while drawing
+// cancels its document by not sending it; a job that fails in the service is cancelled there.
+// Either way the printout shows Druckfehler_melden (or its own message) with the result.
 
 // What became of a job. A failure carries the error number and description that the
 // printer-problem message shows (482 a printer error, 484 no usable printer); the job is
