@@ -402,6 +402,9 @@ TEST(Updatebestellung, DruckerfehlerWerdenGemeldet) {
       EXPECT_EQ(m.title, "Druckerproblem");
       EXPECT_EQ(m.style, platform::msg::kOkOnly | platform::msg::kExclamation);
     }
+    if (f.antwort) {
+      EXPECT_EQ(drucker.jobs.size(), 1u);  // the one job, not sent again
+    }
     EXPECT_TRUE(form.loaded());  // the form stays open and can print again
   }
 }
