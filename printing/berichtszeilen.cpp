@@ -56,7 +56,12 @@ std::string Zahltext(const Rechenstand& rs, const Variant& wert) { return pn::Pl
 // euro column, the amount's euro text in 14.
 std::string Betragszeile(const Rechenstand& rs, const std::string& bezeichnung, const std::string& betrag, bool euro) {
   std::string z = core::Linksbuendig32(rs, bezeichnung) + " " + core::Rechtsbuendig12(rs, betrag);
-  if (euro) z += core::Rechtsbuendig14(rs, core::DMalsEurotext(rs, betrag));
+  if (euro) {
+    // A text that is no money text has no euro value: the report cannot be built.
+    const std::string inEuro = core::DMalsEurotext(rs, betrag);
+    if (inEuro.empty()) throw Berichtsfehler("Der Betrag von " + bezeichnung + " ist keine Zahl: „" + betrag + "“");
+    z += core::Rechtsbuendig14(rs, inEuro);
+  }
   return z;
 }
 

@@ -674,6 +674,10 @@ TEST(Perszeilen, LohnnebenkostenMitUndOhneEuro) {
   EXPECT_EQ(z[44], std::string(59, '='));
   EXPECT_EQ(z[36], Z("Umlage 1:", "30,00 DM", "15,34  €"));
   EXPECT_EQ(z[41], Z("Lohnnebenkosten:", "955,00 DM", "488,28  €"));
+
+  // A panel that is no money text has no euro value either: the report cannot be built.
+  s.NettoP = "x";
+  EXPECT_THROW(Berichtszeilen_bauen(s), Berichtsfehler);
 }
 
 // Kind 2: comment under the title, no marginal-rate lines; a kind outside 1-3 counts as 1.
