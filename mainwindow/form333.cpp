@@ -4,6 +4,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/canvas/textblock.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {
@@ -22,19 +23,19 @@ constexpr const char* kZustimmung =
 
 std::string Tabs(int anzahl) { return std::string(static_cast<size_t>(anzahl), '\t'); }
 
-// The lines of a text broken at every CR LF, CR or LF; an empty text is one empty line.
-std::vector<std::string> Zeilen(const std::string& text) {
-  std::vector<std::string> zeilen(1);
+// A text with each of its line breaks (CR LF, CR or LF) as CR LF, as a text block takes them.
+std::string MitCrLf(const std::string& text) {
+  std::string ergebnis;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      zeilen.emplace_back();
+      ergebnis += "\r\n";
     } else {
-      zeilen.back() += c;
+      ergebnis += c;
     }
   }
-  return zeilen;
+  return ergebnis;
 }
 
 }  // namespace
@@ -186,25 +187,22 @@ void Form333::Bestellzeilen_bilden() {
   z[29] = "\r\r\r\r";
 }
 
-pf::PrintJob Form333::Druckauftrag() const {
-  // Arial 10 from 35 mm at the left and 60 mm at the top of the printable area, down to its
-  // bottom. Every line wraps up to 20 mm before its right edge, the wishes as well as the
+pf::PageJob Form333::Druckauftrag() const {
+  // Arial 10 from 35 mm at the left and 60 mm at the top of the printable area. Every line
+  // is printed as a text block up to 20 mm before the right edge, the wishes as well as the
   // order lines, so that no line runs off the paper (the consent sentence is nearly as wide
-  // as the page).
-  pf::PrintJob auftrag;
-  auftrag.title = "Update-Bestellung";
-  auftrag.leftMm = 35.0;
-  auftrag.topMm = 60.0;
-  auftrag.rightMm = 20.0;
-  auftrag.bottomMm = 0.0;
-  const pf::PrintFont schrift{"Arial", 10.0, false, false};
-  const auto drucken = [&auftrag, &schrift](const std::string& text) {
-    for (std::string& zeile : Zeilen(text)) auftrag.lines.push_back({std::move(zeile), schrift, true});
+  // as the page); what does not fit on the page goes on at the top of a new one.
+  pf::PageCanvas seite = pf::Pages(lohn_.dienste.printer);
+  seite.font = pf::CanvasFont{"Arial", 10.0, false, false, false};
+  const auto block = [this](size_t von, size_t bis) {
+    std::string text;
+    for (size_t i = von; i <= bis; ++i) text += (i > von ? "\r\n" : "") + MitCrLf(Bestellzeilen[i]);
+    return text;
   };
-  for (size_t i = 0; i <= 26; ++i) drucken(Bestellzeilen[i]);
-  if (!Anreg.text().empty()) drucken(Anreg.text());
-  for (size_t i = 27; i <= 29; ++i) drucken(Bestellzeilen[i]);
-  return auftrag;
+  pf::Textblock_drucken(seite, block(0, 26), 35, 60, -20, 0, true, 0);
+  if (!Anreg.text().empty()) pf::Textblock_drucken(seite, MitCrLf(Anreg.text()), 35, 0, -20, 0, true, 0);
+  pf::Textblock_drucken(seite, block(27, 29), 35, 0, -20, 0, true, 0);
+  return seite.Job("Update-Bestellung");
 }
 
 void Form333::Befehl1_Click() {

@@ -86,8 +86,8 @@ class Form333 : public platform::Form {
 
   // Fills Bestellzeilen from the boxes, the order year, today's date and the distributor.
   void Bestellzeilen_bilden();
-  // The print job of the current Bestellzeilen and wishes text.
-  platform::PrintJob Druckauftrag() const;
+  // The pages of the current Bestellzeilen and wishes text, laid out for the current printer.
+  platform::PageJob Druckauftrag() const;
 
  private:
   Lohn& lohn_;

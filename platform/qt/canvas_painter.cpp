@@ -42,12 +42,12 @@ QFont CanvasQFont(const CanvasFont& f) {
 
 }  // namespace
 
-void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRectF& area) {
+void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRectF& area, double penScale) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   for (const CanvasOp& op : ops) {
     const Mapping m(op.scale, area);
-    QPen pen(ToQColor(op.colour), std::max<int>(1, op.penWidth), Qt::SolidLine, Qt::FlatCap);
+    QPen pen(ToQColor(op.colour), std::max<int>(1, op.penWidth) * penScale, Qt::SolidLine, Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(op.filled ? QBrush(ToQColor(op.fillColour)) : QBrush(Qt::NoBrush));
     switch (op.kind) {
@@ -67,7 +67,8 @@ void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QRec
       case CanvasOp::Kind::Text: {
         const QFont font = CanvasQFont(op.font);
         painter.setFont(font);
-        const QFontMetricsF metrics(font);
+        // Measured on the painter's device: a printer resolves the points at its resolution.
+        const QFontMetricsF metrics(font, painter.device());
         painter.drawText(m.At(op.x1, op.y1) + QPointF(0, metrics.ascent()), ToQString(op.text));
         break;
       }

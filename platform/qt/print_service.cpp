@@ -10,10 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 
+#include "platform/qt/canvas_painter.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/mouse_pointer.hpp"
 
@@ -25,13 +24,16 @@ PrintResult Fehler(int nummer, const std::string& beschreibung, const std::strin
   return {PrintResult::Status::Failed, nummer, beschreibung, ziel};
 }
 
-QFont Schrift(const PrintFont& font) {
+QFont Schrift(const CanvasFont& font) {
   QFont f(MappedFamily(font.name));
   f.setPointSizeF(font.size);
   f.setBold(font.bold);
   f.setItalic(font.italic);
+  f.setUnderline(font.underline);
   return f;
 }
+
+double PixelProMm(const QPrinter& printer) { return printer.resolution() / 25.4; }
 
 // The PDF file suggested for a job: its title in the documents folder.
 std::string Vorschlag(const std::string& titel) {
@@ -46,7 +48,42 @@ std::string Vorschlag(const std::string& titel) {
 
 }  // namespace
 
+// The metrics are taken on a PDF printer at high resolution: its fonts are the ones the
+// pages are painted with, and it needs no printer to be installed.
+struct QtTextMetrics::Device {
+  QPrinter printer{QPrinter::HighResolution};
+  Device() { printer.setOutputFormat(QPrinter::PdfFormat); }
+};
+
+QtTextMetrics::QtTextMetrics() : device_(std::make_unique<Device>()) {}
+QtTextMetrics::~QtTextMetrics() = default;
+
+double QtTextMetrics::LineHeightMm(const CanvasFont& font) const {
+  return QFontMetricsF(Schrift(font), &device_->printer).lineSpacing() / PixelProMm(device_->printer);
+}
+
+double QtTextMetrics::TextWidthMm(const CanvasFont& font, const std::string& text) const {
+  return QFontMetricsF(Schrift(font), &device_->printer).horizontalAdvance(ToQString(text)) /
+         PixelProMm(device_->printer);
+}
+
 QtPrintService::QtPrintService(FileDialogService& files) : files_(files) {}
+QtPrintService::~QtPrintService() = default;
+
+const TextMetrics& QtPrintService::Metrics() const {
+  if (!metrics_) metrics_ = std::make_unique<QtTextMetrics>();
+  return *metrics_;
+}
+
+PageSize QtPrintService::PrintableArea() const {
+  const std::string ziel = CurrentPrinter();
+  if (ziel == kPdfPrinterName) return kA4Printable;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(ToQString(ziel));
+  const QRectF flaeche = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+  if (flaeche.isEmpty()) return kA4Printable;
+  return {flaeche.width(), flaeche.height()};
+}
 
 std::vector<std::string> QtPrintService::Printers() const {
   std::vector<std::string> liste;
@@ -70,7 +107,7 @@ bool QtPrintService::SetCurrentPrinter(const std::string& name) {
   return true;
 }
 
-PrintResult QtPrintService::Print(const PrintJob& job) {
+PrintResult QtPrintService::Print(const PageJob& job) {
   const std::string ziel = CurrentPrinter();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(ToQString(job.title));
@@ -102,52 +139,20 @@ PrintResult QtPrintService::Print(const PrintJob& job) {
                   wohin);
   }
 
-  // The painter's origin is the top left corner of the printable area, in device pixels.
-  const double proMm = printer.resolution() / 25.4;
-  const double links = job.leftMm * proMm;
-  const double breite = std::max(1.0, printer.width() - (job.leftMm + job.rightMm) * proMm);
-  const double oben = job.topMm * proMm;
-  const double unten = printer.height() - job.bottomMm * proMm;
-  double y = oben;
+  // The painter's origin is the top left corner of the printable area; the operations'
+  // millimetres map to device pixels there, and the fonts keep their point sizes.
+  const double proMm = PixelProMm(printer);
+  const QRectF flaeche(0, 0, job.size.widthMm * proMm, job.size.heightMm * proMm);
+  painter.setClipRect(flaeche);  // what runs beyond the printable area is cut
   bool seiteFehlt = false;
-
-  for (const PrintLine& zeile : job.lines) {
-    const QFont schrift = Schrift(zeile.font);
-    const QFontMetricsF masse(schrift, &printer);
-    QTextOption option;
-    // The layout widens tab stops by the device's resolution over the screen's 96 dpi.
-    option.setTabStopDistance(job.tabStopMm * proMm * 96.0 / printer.logicalDpiY());
-    option.setWrapMode(zeile.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    QTextLayout layout(ToQString(zeile.text), schrift, &printer);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    std::vector<QTextLine> teile;
-    for (QTextLine teil = layout.createLine(); teil.isValid(); teil = layout.createLine()) {
-      teil.setLineWidth(breite);
-      teil.setPosition(QPointF(0, 0));  // each part is drawn at its own place below
-      teile.push_back(teil);
+  for (size_t i = 0; i < job.pages.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      seiteFehlt = true;
+      break;
     }
-    layout.endLayout();
-    const int anzahl = std::max<int>(1, static_cast<int>(teile.size()));
-    for (int i = 0; i < anzahl; ++i) {
-      const double hoehe = masse.lineSpacing();
-      if (y + hoehe > unten && y > oben) {
-        if (!printer.newPage()) {
-          seiteFehlt = true;
-          break;
-        }
-        y = oben;
-      }
-      if (i < static_cast<int>(teile.size())) {
-        painter.save();
-        painter.setClipRect(QRectF(links, y, breite, hoehe));  // a line is cut off at the right margin
-        teile[static_cast<size_t>(i)].draw(&painter, QPointF(links, y));
-        painter.restore();
-      }
-      y += hoehe;
-    }
-    if (seiteFehlt) break;
+    PaintCanvas(painter, job.pages[i], flaeche, printer.resolution() / 96.0);
   }
+  if (seiteFehlt) printer.abort();  // the pages sent so far are discarded
   painter.end();
 
   if (seiteFehlt) return Fehler(kPrinterErrorNumber, "Eine neue Seite kann nicht begonnen werden", wohin);

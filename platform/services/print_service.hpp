@@ -3,46 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/page_canvas.hpp"
+
 namespace tarvex::platform {
 
-// The printer as the printouts reach it: a job of text lines, each in its own font, laid out
-// one below the other inside margins, sent to the current printer. The desktop
-// implementation prints through the system's printers (CUPS) or into a PDF file; tests use
-// a recorder. No Qt here.
-
-struct PrintFont {
-  std::string name = "Arial";
-  double size = 10.0;  // points
-  bool bold = false;
-  bool italic = false;
-  friend bool operator==(const PrintFont&, const PrintFont&) = default;
-};
-
-// One line of a job. It holds no line break of its own (the caller splits its texts). A TAB
-// moves on to the next tab stop, counted from the left margin. A line too long for the room
-// between the margins is cut off at the right margin, unless `wrap` is set: it then
-// continues on further lines, broken after a blank or a punctuation character where it can.
-struct PrintLine {
-  std::string text;
-  PrintFont font;
-  bool wrap = false;
-  friend bool operator==(const PrintLine&, const PrintLine&) = default;
-};
-
-// A job: its name in the printer queue, its margins in millimetres from the edges of the
-// printable area (the part of the paper the printer reaches), the distance of the tab stops,
-// and the lines. The first line starts at the top margin; a line that would reach below the
-// bottom margin starts a new page at the top margin, so nothing is lost.
-struct PrintJob {
-  std::string title;
-  double leftMm = 0.0, topMm = 0.0, rightMm = 0.0, bottomMm = 0.0;
-  double tabStopMm = 10.0;
-  std::vector<PrintLine> lines;
-};
+// The printer as the printouts reach it: a printout lays out its pages on a PageCanvas made
+// for the current printer (its printable area and text metrics) and sends them as one job.
+// The desktop implementation paints them on the system's printers (CUPS) or into a PDF
+// file, fonts in points and millimetres in the device's units; tests use a recorder. No Qt
+// here.
+//
+// A printout thus reads: `PageCanvas seite = Pages(printer);` draw on it (font, currentX,
+// currentY, Print, TextWidth, TextHeight, NewPage, Textblock_drucken); then
+// `printer.Print(seite.Job(title))` ends the document. A printout that fails while drawing
+// cancels its document by not sending it; a job that fails in the service is cancelled there.
+// Either way the printout shows Druckfehler_melden (or its own message) with the result.
 
 // What became of a job. A failure carries the error number and description that the
-// printer-problem message shows (482 a printer error, 484 no usable printer); a job the
-// user cancelled (no PDF file chosen) is no failure and shows nothing.
+// printer-problem message shows (482 a printer error, 484 no usable printer); the job is
+// then cancelled on the printer, the pages sent so far discarded. A job the user cancelled
+// (no PDF file chosen) is no failure and shows nothing.
 struct PrintResult {
   enum class Status { Printed, Cancelled, Failed };
   Status status = Status::Printed;
@@ -67,18 +47,32 @@ class PrintService {
   virtual std::string CurrentPrinter() const = 0;
   // Makes a printer of the list the current one; false (nothing changes) for any other name.
   virtual bool SetCurrentPrinter(const std::string& name) = 0;
-  virtual PrintResult Print(const PrintJob& job) = 0;
+  // The printable area of the current printer's paper, and how big text comes out on it:
+  // what a printout lays its pages out with (see Pages).
+  virtual PageSize PrintableArea() const = 0;
+  virtual const TextMetrics& Metrics() const = 0;
+  // Sends the pages to the current printer.
+  virtual PrintResult Print(const PageJob& job) = 0;
 };
 
-// A run without any printer (headless, no desktop): the list is empty and every job fails.
+// A canvas of pages for the current printer of `printer`.
+inline PageCanvas Pages(const PrintService& printer) { return PageCanvas(printer.Metrics(), printer.PrintableArea()); }
+
+// A run without any printer (headless, no desktop): the list is empty and every job fails;
+// pages are laid out on A4 with fixed metrics.
 class NoPrinter : public PrintService {
  public:
+  PageSize PrintableArea() const override { return kA4Printable; }
+  const TextMetrics& Metrics() const override { return metrics_; }
   std::vector<std::string> Printers() const override { return {}; }
   std::string CurrentPrinter() const override { return {}; }
   bool SetCurrentPrinter(const std::string&) override { return false; }
-  PrintResult Print(const PrintJob&) override {
+  PrintResult Print(const PageJob&) override {
     return {PrintResult::Status::Failed, kNoPrinterErrorNumber, "Es ist kein Drucker eingerichtet", {}};
   }
+
+ private:
+  FixedTextMetrics metrics_;
 };
 
 }  // namespace tarvex::platform

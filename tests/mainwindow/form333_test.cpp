@@ -1,5 +1,5 @@
 // The update order form: its controls and texts, the heading with the order year, the 1.5
-// enlargement without a screen test, the lines of the order, the print job handed to the
+// enlargement without a screen test, the lines of the order, the pages handed to the
 // printer, the consent rule (no consent, no print), the printer-problem message, the
 // distributor's block from the start settings, and its buttons.
 
@@ -228,7 +228,7 @@ TEST(Updatebestellung, ZeilenDerBestellung) {
   }
 }
 
-TEST(Updatebestellung, DruckauftragMitAnregungen) {
+TEST(Updatebestellung, DruckseitenMitAnregungen) {
   Bestellung b;
   Form333 form(b.h.lohn);
   form.Load();
@@ -238,40 +238,95 @@ TEST(Updatebestellung, DruckauftragMitAnregungen) {
   form.DatenschutzChk.SetValue(1);
   form.Befehl1.Click();
   ASSERT_EQ(b.drucker.jobs.size(), 1u);
-  const platform::PrintJob& job = b.drucker.jobs[0];
+  const platform::PageJob& job = b.drucker.jobs[0];
   EXPECT_EQ(job.title, "Update-Bestellung");
-  EXPECT_EQ(job.leftMm, 35.0);
-  EXPECT_EQ(job.topMm, 60.0);
-  EXPECT_EQ(job.rightMm, 20.0);
-  EXPECT_EQ(job.bottomMm, 0.0);
-  // Order lines 0 to 26 split at their CR: 1+1+1+1 + 5 (town and four CR) + 2 + 3 + 2 + 1 +
-  // 1 + 2 + 1 + 2 + 1 + 1 + 2 + 2 + 6 + 2 + 1 + 2 + 1 = 41 lines; then the two lines of the
-  // wishes; then lines 27 (1), 28 (1) and 29 (four CR: 5) = 50 lines.
-  ASSERT_EQ(job.lines.size(), 50u);
-  for (const platform::PrintLine& z : job.lines) {
-    EXPECT_EQ(z.font, (platform::PrintFont{"Arial", 10.0, false, false}));
-    EXPECT_TRUE(z.wrap);  // nothing runs off the paper
-    EXPECT_EQ(z.text.find_first_of("\r\n"), std::string::npos) << z.text;
-  }
+  EXPECT_EQ(job.size, platform::kA4Printable);  // 200 x 287 mm
+
+  // The recorder's metrics: Arial 10 lines are 5 mm high, characters 2 mm wide. The block
+  // runs from 35 mm to 200 - 20 = 180 mm: 145 mm, room for 72 characters.
+  // Lines: the order lines 0 to 26 split at their CR give 41 lines (1+1+1+1 + 5 + 2 + 3 + 2
+  // + 1 + 1 + 2 + 1 + 2 + 1 + 1 + 2 + 2 + 6 + 2 + 1 + 2 + 1), of which three are wider than
+  // 72 characters and take two lines each: 44; the wishes 2; the consent (99 characters,
+  // two lines), order lines 28 (1) and 29 (four CR: 5): 8. 54 lines in all.
+  // From 60 mm, 287 - 60 = 227 mm hold 45 lines of 5 mm; the other 9 go on at the top of a
+  // second page.
+  ASSERT_EQ(job.pages.size(), 2u);
   struct Zeile {
+    double x, y;       // of the line's first part
+    std::string text;  // the parts of a line with TABs joined by "|"
+  };
+  const auto zeilen = [&b](const platform::Page& seite) {
+    std::vector<Zeile> z;
+    for (const platform::CanvasOp& op : seite) {
+      EXPECT_EQ(op.font, (platform::CanvasFont{"Arial", 10.0, false, false, false}));
+      EXPECT_GE(op.x1, 35.0) << op.text;
+      // Nothing reaches beyond the block's right edge at 180 mm (2 mm a character).
+      EXPECT_LE(op.x1 + b.drucker.metrics.TextWidthMm(op.font, op.text), 180.0) << op.text;
+      if (!z.empty() && z.back().y == op.y1) {
+        z.back().text += "|" + op.text;
+      } else {
+        z.push_back({op.x1, op.y1, op.text});
+      }
+    }
+    return z;
+  };
+  const std::vector<Zeile> seite1 = zeilen(job.pages[0]);
+  const std::vector<Zeile> seite2 = zeilen(job.pages[1]);
+  ASSERT_EQ(seite1.size(), 45u);
+  for (size_t i = 0; i < seite1.size(); ++i) EXPECT_EQ(seite1[i].y, 60.0 + 5.0 * static_cast<double>(i)) << i;
+  // The TABs of the first line: "An" (4 mm) to the stops 10 ... 70, "FAX" (6 mm) to 80.
+  ASSERT_GE(job.pages[0].size(), 3u);
+  EXPECT_EQ(job.pages[0][1].text, "FAX");
+  EXPECT_EQ(job.pages[0][1].x1, 35.0 + 70.0);
+  EXPECT_EQ(job.pages[0][2].x1, 35.0 + 80.0);
+  struct Erwartet {
     size_t index;
+    double x;
     const char* text;
   };
-  const Zeile zeilen[] = {
-      {0, "An\t\t\t\t\t\t\tFAX\t(Faxnummer)"},
-      {4, "(Postleitzahl und Ort)"},
-      {5, ""},
-      {9, "BESTELLUNG"},
-      {10, "---"},
-      {11, "15.06.2023"},
-      {40, " "},  // order line 26, below the wishes heading
-      {41, "Mehr Diagramme, bitte."},
-      {42, "Export als PDF"},
-      {43, "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die Widerrufsmöglichkeit ist mir bekannt."},
-      {49, ""},
+  // Line 3 starts after eight TABs at 35 + 80 mm, the address lines after three at 35 + 30.
+  const Erwartet erwartet1[] = {
+      {0, 35, "An|FAX|(Faxnummer)"},
+      {3, 115, "E-Mail|(E-Mail-Adresse)"},
+      {4, 35, "(Postleitzahl und Ort)"},
+      {5, 35, ""},
+      {9, 35, "BESTELLUNG"},
+      {10, 35, "---"},
+      {11, 35, "15.06.2023"},
+      // The subscription's lines wrap at 72 characters: the first after "(incl", whose
+      // overflow starts with a break character, the second back to after "keine ".
+      {24, 35, "Bitte jeweils zum Jahreswechsel bis auf Widerruf Update zu 15 Euro (incl"},
+      {25, 35, ". 19% MwSt)"},
+      {26, 35, "zum Download immer ohne Anfrage zusenden (Abonnement, keine "},
+      {27, 35, "Versandkosten)"},
+      {28, 35, ""},
+      {29, 35, "MEINE ANSCHRIFT"},
+      {31, 65, "Muster GmbH"},
+      {35, 65, "Tel.:  |0123 4567"},
+      {37, 65, "Email: |erika@example.org"},
+      {40, 35, "Ich habe folgende Verbesserungswünsche für die Weiterentwicklung des "},
+      {41, 35, "Programms:"},
+      {43, 35, " "},
+      {44, 35, "Mehr Diagramme, bitte."},
   };
-  for (const Zeile& z : zeilen) EXPECT_EQ(job.lines[z.index].text, z.text) << z.index;
-  EXPECT_EQ(job.lines[38].text, "Ich habe folgende Verbesserungswünsche für die Weiterentwicklung des Programms:");
+  for (const Erwartet& e : erwartet1) {
+    EXPECT_EQ(seite1[e.index].text, e.text) << e.index;
+    EXPECT_EQ(seite1[e.index].x, e.x) << e.index;
+  }
+  const std::vector<std::string> erwartet2{"Export als PDF",
+                                           "Der Datenspeicherung zur Bestellabwicklung stimme ich zu. Die ",
+                                           "Widerrufsmöglichkeit ist mir bekannt.",
+                                           " ",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           ""};
+  ASSERT_EQ(seite2.size(), erwartet2.size());
+  for (size_t i = 0; i < seite2.size(); ++i) {
+    EXPECT_EQ(seite2[i].text, erwartet2[i]) << i;
+    EXPECT_EQ(seite2[i].y, 5.0 * static_cast<double>(i)) << i;
+  }
   EXPECT_TRUE(b.h.dienste.messages.shown.empty());
 }
 
@@ -346,6 +401,9 @@ TEST(Updatebestellung, DruckerfehlerWerdenGemeldet) {
       EXPECT_EQ(m.prompt, f.erwartet);
       EXPECT_EQ(m.title, "Druckerproblem");
       EXPECT_EQ(m.style, platform::msg::kOkOnly | platform::msg::kExclamation);
+    }
+    if (f.antwort) {
+      EXPECT_EQ(drucker.jobs.size(), 1u);  // the one job, not sent again
     }
     EXPECT_TRUE(form.loaded());  // the form stays open and can print again
   }

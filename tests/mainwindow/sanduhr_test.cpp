@@ -24,7 +24,7 @@ class Zeigerdrucker : public platform::RecordingPrinter {
   explicit Zeigerdrucker(const platform::RecordingMousePointer& zeiger) : zeiger_(zeiger) {}
   std::vector<int> tiefe;
   bool werfen = false;
-  platform::PrintResult Print(const platform::PrintJob& job) override {
+  platform::PrintResult Print(const platform::PageJob& job) override {
     tiefe.push_back(zeiger_.depth);
     if (werfen) throw std::runtime_error("Druckertreiber");
     return RecordingPrinter::Print(job);

@@ -53,7 +53,7 @@ TEST(SilentServicesTest, NoPrinterNoPicturesNoKeys) {
   Services& s = silent.services;
   EXPECT_TRUE(s.printer.Printers().empty());
   EXPECT_FALSE(s.printer.SetCurrentPrinter("Büro"));
-  EXPECT_EQ(s.printer.Print(PrintJob{}).status, PrintResult::Status::Failed);
+  EXPECT_EQ(s.printer.Print(PageJob{}).status, PrintResult::Status::Failed);
   Form form("Lohn");
   EXPECT_TRUE(s.windowPictures.Grab(form, PictureFormat::Png).empty());
   EXPECT_EQ(s.keyboard.ShiftState(), 0);
@@ -66,7 +66,7 @@ TEST(SilentServicesTest, NoPrinterPicturesKeysOrLinks) {
   SilentServices silent{forms};
   Services& s = silent.services;
   EXPECT_TRUE(s.printer.Printers().empty());
-  const PrintResult result = s.printer.Print(PrintJob{});
+  const PrintResult result = s.printer.Print(PageJob{});
   EXPECT_TRUE(result.failed());
   EXPECT_EQ(result.errorNumber, kNoPrinterErrorNumber);
   Form form("Lohn");

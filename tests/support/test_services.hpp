@@ -157,7 +157,9 @@ class TestPrinter : public PrintService {
   std::vector<std::string> Printers() const override { return target().Printers(); }
   std::string CurrentPrinter() const override { return target().CurrentPrinter(); }
   bool SetCurrentPrinter(const std::string& name) override { return target().SetCurrentPrinter(name); }
-  PrintResult Print(const PrintJob& job) override { return target().Print(job); }
+  PageSize PrintableArea() const override { return target().PrintableArea(); }
+  const TextMetrics& Metrics() const override { return target().Metrics(); }
+  PrintResult Print(const PageJob& job) override { return target().Print(job); }
 
  private:
   PrintService& target() const { return chosen_ ? *chosen_ : silent_; }
@@ -250,11 +252,15 @@ struct TestServices {
 
 namespace tarvex::platform {
 
-// The printer for tests: records every job; `failure`, when set, is the answer to the next
-// jobs instead of printing (a printer error, or a cancelled PDF choice).
+// The printer for tests: records every job of pages; `failure`, when set, is the answer to
+// the next jobs instead of printing (a printer error, or a cancelled PDF choice), and such a
+// job is recorded as cancelled. Pages are laid out on `printable` with fixed metrics (a
+// 10-point line 5 mm high, each character 2 mm wide).
 class RecordingPrinter : public PrintService {
  public:
-  std::vector<PrintJob> jobs;
+  std::vector<PageJob> jobs;
+  PageSize printable = kA4Printable;
+  FixedTextMetrics metrics;
   std::optional<PrintResult> failure;
   std::vector<std::string> printers{"Büro", kPdfPrinterName};
   std::string current = "Büro";
@@ -270,7 +276,9 @@ class RecordingPrinter : public PrintService {
     }
     return false;
   }
-  PrintResult Print(const PrintJob& job) override {
+  PageSize PrintableArea() const override { return printable; }
+  const TextMetrics& Metrics() const override { return metrics; }
+  PrintResult Print(const PageJob& job) override {
     jobs.push_back(job);
     if (failure) return *failure;
     return {PrintResult::Status::Printed, 0, {}, current};

@@ -103,5 +103,39 @@ TEST(TestServicesTest, ModalFormsRunTheScriptedUser) {
   EXPECT_EQ(test.forms.calls[0].form, "Form5");
 }
 
+TEST(TestServicesTest, PrintersRecordPagesOrFailAsTold) {
+  // Without a chosen printer the bundle answers as a run without printers: no list, pages
+  // on A4 with fixed metrics, every job failing with 484.
+  TestServices test;
+  PrintService& drucker = test.services.printer;
+  EXPECT_TRUE(drucker.Printers().empty());
+  EXPECT_EQ(drucker.PrintableArea(), kA4Printable);
+  const PrintResult ohne = drucker.Print(PageJob{});
+  EXPECT_TRUE(ohne.failed());
+  EXPECT_EQ(ohne.errorNumber, kNoPrinterErrorNumber);
+
+  // The recorder: its area and metrics lay out the pages, its jobs keep them.
+  RecordingPrinter recorder;
+  recorder.printable = {190, 270};
+  test.printer.Use(recorder);
+  PageCanvas seite = Pages(drucker);
+  EXPECT_EQ(seite.ScaleWidth(), 190);
+  seite.font.size = 10;
+  EXPECT_EQ(seite.TextHeight("x"), 5.0);  // 10 points, 0.5 mm a point
+  seite.Print("Zeile");
+  seite.NewPage();
+  EXPECT_EQ(drucker.Print(seite.Job("Auftrag")).status, PrintResult::Status::Printed);
+  ASSERT_EQ(recorder.jobs.size(), 1u);
+  EXPECT_EQ(recorder.jobs[0].pages.size(), 2u);
+  EXPECT_EQ(recorder.jobs[0].pages[0][0].text, "Zeile");
+
+  EXPECT_FALSE(drucker.SetCurrentPrinter("Keller"));
+  EXPECT_TRUE(drucker.SetCurrentPrinter(kPdfPrinterName));
+  EXPECT_EQ(drucker.CurrentPrinter(), kPdfPrinterName);
+  recorder.failure = PrintResult{PrintResult::Status::Failed, kPrinterErrorNumber, "Papierstau", "Büro"};
+  EXPECT_EQ(drucker.Print(seite.Job("Auftrag")).description, "Papierstau");
+  EXPECT_EQ(recorder.jobs.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tarvex::platform
