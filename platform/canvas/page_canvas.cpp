@@ -1,5 +1,6 @@
 #include "platform/canvas/page_canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvex::platform {
@@ -16,6 +17,17 @@ size_t CodePoints(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
+
 double FixedTextMetrics::LineHeightMm(const CanvasFont& font) const { return font.size * lineHeight_; }
 
 double FixedTextMetrics::TextWidthMm(const CanvasFont& font, const std::string& text) const {
@@ -27,7 +39,9 @@ PageCanvas::PageCanvas(const TextMetrics& metrics, PageSize printable)
   Scale(0, 0, size_.widthMm, size_.heightMm);
 }
 
-double PageCanvas::TextHeight(const std::string&) const { return metrics_.LineHeightMm(font); }
+double PageCanvas::TextHeight(const std::string& text) const {
+  return metrics_.LineHeightMm(font) * static_cast<double>(LinesOf(text).size());
+}
 
 std::vector<PageCanvas::Part> PageCanvas::Parts(const std::string& text) const {
   std::vector<Part> parts;
@@ -47,8 +61,12 @@ std::vector<PageCanvas::Part> PageCanvas::Parts(const std::string& text) const {
 }
 
 double PageCanvas::TextWidth(const std::string& text) const {
-  const std::vector<Part> parts = Parts(text);
-  return parts.back().offsetMm + metrics_.TextWidthMm(font, parts.back().text);
+  double widest = 0;
+  for (const std::string& line : LinesOf(text)) {
+    const std::vector<Part> parts = Parts(line);
+    widest = std::max(widest, parts.back().offsetMm + metrics_.TextWidthMm(font, parts.back().text));
+  }
+  return widest;
 }
 
 void PageCanvas::NewPage() {
@@ -60,16 +78,29 @@ void PageCanvas::NewPage() {
 void PageCanvas::Clear() { pages_.assign(1, Page{}); }
 
 void PageCanvas::Draw(const CanvasOp& op) {
-  if (op.kind != CanvasOp::Kind::Text || op.text.find('\t') == std::string::npos) {
+  if (op.kind != CanvasOp::Kind::Text) {
     pages_.back().push_back(op);
     return;
   }
-  for (const Part& part : Parts(op.text)) {
-    if (part.text.empty()) continue;
-    CanvasOp piece = op;
-    piece.x1 = op.x1 + part.offsetMm;
-    piece.text = part.text;
-    pages_.back().push_back(std::move(piece));
+  const std::vector<std::string> lines = LinesOf(op.text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    CanvasOp line = op;
+    line.text = lines[i];
+    if (i > 0) {
+      line.x1 = scale().left;
+      line.y1 = op.y1 + static_cast<double>(i) * metrics_.LineHeightMm(op.font);
+    }
+    if (line.text.find('\t') == std::string::npos) {
+      pages_.back().push_back(std::move(line));
+      continue;
+    }
+    for (const Part& part : Parts(line.text)) {
+      if (part.text.empty()) continue;
+      CanvasOp piece = line;
+      piece.x1 = line.x1 + part.offsetMm;
+      piece.text = part.text;
+      pages_.back().push_back(std::move(piece));
+    }
   }
 }
 

@@ -37,6 +37,9 @@ struct PageSize {
   friend bool operator==(const PageSize&, const PageSize&) = default;
 };
 
+// The lines of a printed text, split at each CR LF (a text without one is one line).
+std::vector<std::string> LinesOf(const std::string& text);
+
 // A4 portrait less 5 mm all round: the printable area of a PDF file.
 inline constexpr PageSize kA4Printable{200.0, 287.0};
 
@@ -54,9 +57,11 @@ struct PageJob {
 
 // The printer as a canvas: it records pages of operations in millimetres from the top-left
 // corner of the printable area, as the printouts lay them out, and hands them over as a
-// PageJob. Line heights and text widths come from the injected metrics. A TAB in a printed
-// text moves on to the next tab stop, counted from where the text starts; the recording
-// splits such a text into one text operation per part, so the pages hold no TAB.
+// PageJob. Line heights and text widths come from the injected metrics. As on the desktop
+// runtime's printer, a CR LF inside a printed text starts a further line at the left edge,
+// one line lower; a TAB moves on to the next tab stop, counted from where the line starts.
+// The recording keeps one text operation per line and per part between TABs, so the pages
+// hold neither.
 class PageCanvas : public Canvas {
  public:
   PageCanvas(const TextMetrics& metrics, PageSize printable);
@@ -68,7 +73,8 @@ class PageCanvas : public Canvas {
   // The printable width and height in millimetres.
   double ScaleWidth() const { return size_.widthMm; }
   double ScaleHeight() const { return size_.heightMm; }
-  // Height of a line in the current font and width of `text` in it (TABs counted), in mm.
+  // Height of `text` in the current font (one line for each CR LF more) and the width of its
+  // widest line (TABs counted), in mm.
   double TextHeight(const std::string& text) const override;
   double TextWidth(const std::string& text) const;
   // Starts the next page; the position returns to its top-left corner.

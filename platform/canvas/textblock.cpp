@@ -42,17 +42,6 @@ std::string OhneVorlauf(const std::string& text) {
 
 bool Leer(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-std::vector<std::string> ZeilenBeiCrLf(const std::string& text) {
-  std::vector<std::string> zeilen;
-  size_t start = 0;
-  for (;;) {
-    const size_t ende = text.find("\r\n", start);
-    zeilen.push_back(text.substr(start, ende == std::string::npos ? std::string::npos : ende - start));
-    if (ende == std::string::npos) return zeilen;
-    start = ende + 2;
-  }
-}
-
 struct Block {
   int32_t links = 0, breite = 0, hoehe = 0, rest = 0, posY = 0;
   bool neueSeiten = false;
@@ -108,7 +97,7 @@ void Textblock_drucken(PageCanvas& printer, const std::string& text, int32_t x, 
   b.ausrichtung = alignment;
   if (text.empty()) return;
 
-  for (std::string zeile : ZeilenBeiCrLf(text)) {
+  for (std::string zeile : LinesOf(text)) {
     if (printer.TextWidth(zeile) <= b.breite) {
       if (!Zeile_passt(printer, zeile, b.posY, b.rest, b.hoehe, b.neueSeiten)) return;
       Ausgeben(printer, b, zeile);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarvex::platform {
@@ -55,6 +56,27 @@ TEST(Druckseiten, MillimeterSchriftUndNeueSeite) {
   c.Cls();  // wipes every page
   EXPECT_EQ(c.pages().size(), 1u);
   EXPECT_TRUE(c.pages()[0].empty());
+}
+
+TEST(Druckseiten, ZeilenwechselImText) {
+  // A CR LF inside a printed text starts a further line at the left edge, one 5 mm line
+  // lower; a CR LF alone gives two empty lines and moves down by two.
+  const FixedTextMetrics masse;
+  PageCanvas c(masse, kA4Printable);
+  c.font.size = 10;
+  EXPECT_DOUBLE_EQ(c.TextHeight("\r\n"), 10.0);
+  EXPECT_DOUBLE_EQ(c.TextWidth("ab\r\nabcd\r\nc"), 8.0);  // the widest line
+  c.currentX = 20;
+  c.currentY = 15;
+  c.Print("\r\n");
+  EXPECT_DOUBLE_EQ(c.currentY, 25.0);
+  c.currentX = 20;
+  c.Print("a\r\nb\tc");
+  EXPECT_DOUBLE_EQ(c.currentY, 35.0);
+  std::vector<std::tuple<double, double, std::string>> ops;
+  for (const CanvasOp& op : c.pages()[0]) ops.emplace_back(op.x1, op.y1, op.text);
+  EXPECT_EQ(ops, (std::vector<std::tuple<double, double, std::string>>{
+                     {20, 15, ""}, {0, 20, ""}, {20, 25, "a"}, {0, 30, "b"}, {10, 30, "c"}}));
 }
 
 TEST(Druckseiten, TabulatorenBisZurNaechstenMarke) {
