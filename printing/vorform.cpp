@@ -33,22 +33,23 @@ double Vorschauhoehe_mm() { return kBildHoehe / kTwipsJeMm; }
 Vorform::Vorform(mainwindow::Lohn& lohn) : pf::Form("vorform"), lohn_(lohn) {
   using pf::CommandButton;
   using pf::ScrollBar;
-  // Along the top the horizontal scroll bar and the two buttons, the vertical scroll bar at
-  // the right edge, the page below them reaching beyond the window.
+  // The page first, so that it lies beneath the rest: it reaches beyond the window below the
+  // row of the horizontal scroll bar and the two buttons, the vertical scroll bar at the right
+  // edge over it. "&Drucken" ends where "&Schließen" begins.
   // clang-format off
   Build({{On(&Form::onLoad, &Vorform::Form_Load)},
          {
+             {&printervor, nullptr, {0, 270, kBildBreite, kBildHoehe}},
              {&HScroll1,   nullptr, {30, 0, 5925, 285}, nullptr,
               {On(&ScrollBar::onChange, &Vorform::HScroll1_Change),
                On(&ScrollBar::onScroll, &Vorform::HScroll1_Change)}},
-             {&Command2,   nullptr, {5970, 0, 1725, 285}, "&Drucken",
+             {&Command2,   nullptr, {5970, 0, 1710, 285}, "&Drucken",
               {On(&CommandButton::onClick, &Vorform::Command2_Click)}},
              {&Command1,   nullptr, {7680, 0, 1725, 285}, "&Schließen",
               {On(&CommandButton::onClick, &Vorform::Command1_Click)}},
              {&VScroll1,   nullptr, {9420, 30, 255, 7755}, nullptr,
               {On(&ScrollBar::onChange, &Vorform::VScroll1_Change),
                On(&ScrollBar::onScroll, &Vorform::VScroll1_Change)}},
-             {&printervor, nullptr, {0, 270, kBildBreite, kBildHoehe}},
          }});
   // clang-format on
   SetCaption("Druckvorschau");
@@ -118,7 +119,7 @@ void Seite_abbilden(const pf::Page& seite, pf::Canvas& canvas) {
   }
 }
 
-void voransicht(mainwindow::Lohn& lohn, Vorform& fenster) {
+void Vorschau_zeichnen(mainwindow::Lohn& lohn, Vorform& fenster) {
   fenster.Load();
   pf::Canvas& bild = fenster.printervor.canvas;
   {
@@ -132,6 +133,10 @@ void voransicht(mainwindow::Lohn& lohn, Vorform& fenster) {
       lohn.dienste.messages.MsgBox(kAnsichtFehler, pf::msg::kOkOnly, "");
     }
   }
+}
+
+void voransicht(mainwindow::Lohn& lohn, Vorform& fenster) {
+  Vorschau_zeichnen(lohn, fenster);
   lohn.dienste.forms.ShowModal(fenster);
 }
 

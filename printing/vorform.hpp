@@ -50,6 +50,10 @@ double Vorschauhoehe_mm();
 // canvas must have a millimetre scale whose origin is the printable area's top-left corner.
 void Seite_abbilden(const platform::Page& seite, platform::Canvas& canvas);
 
+// Loads `fenster` (when it is not loaded) and draws the calculation report of the current
+// state into its picture box, as voransicht does before it shows the window.
+void Vorschau_zeichnen(mainwindow::Lohn& lohn, Vorform& fenster);
+
 // The main window's preview: loads `fenster`, draws the calculation report of the current
 // state into its picture box (the printout's draw list; the pointer busy meanwhile) and shows
 // it modally. Writes nothing of the profile: state and changed flag stay as they were, apart
