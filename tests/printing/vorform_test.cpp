@@ -258,6 +258,35 @@ TEST(Vorschau, VergroesserungUndZentrierung) {
   }
 }
 
+// Every kind of operation a printed page holds comes out on the preview's canvas at the same
+// millimetres, in the same font, colour and fill, under the canvas's own scale.
+TEST(Vorschau, SeiteAbbildenUebertraegtJedeArt) {
+  const pf::FixedTextMetrics metrics;
+  pf::PageCanvas seite(metrics, pf::kA4Printable);
+  seite.font = pf::CanvasFont{"Courier New", 9, true};
+  seite.foreColour = 0x000080;
+  seite.currentX = 20;
+  seite.currentY = 15;
+  seite.Print("Lohnsteuer");
+  seite.drawWidth = 2;
+  seite.Line(20, 30, 180, 30);
+  seite.Box(20, 40, 60, 50, 0x00FF00, true);
+  seite.fillSolid = true;
+  seite.fillColour = 0xFF0000;
+  seite.Box(70, 40, 90, 50, 0x000000);
+  seite.Circle(100, 45, 5, 0x0000FF);
+  pf::RecordingCanvas bild;
+  bild.Scale(0, 0, Vorschaubreite_mm(), Vorschauhoehe_mm());
+  Seite_abbilden(seite.pages()[0], bild);
+  ASSERT_EQ(bild.ops().size(), seite.pages()[0].size());
+  for (size_t i = 0; i < bild.ops().size(); ++i) {
+    SCOPED_TRACE(i);
+    pf::CanvasOp erwartet = seite.pages()[0][i];
+    erwartet.scale = bild.scale();
+    EXPECT_EQ(bild.ops()[i], erwartet);
+  }
+}
+
 TEST(Vorschau, Layout) {
   Berichtsfenster b;
   Vorform fenster(b.h.lohn);
