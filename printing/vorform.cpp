@@ -122,6 +122,7 @@ void Seite_abbilden(const pf::Page& seite, pf::Canvas& canvas) {
 void Vorschau_zeichnen(mainwindow::Lohn& lohn, Vorform& fenster) {
   fenster.Load();
   pf::Canvas& bild = fenster.printervor.canvas;
+  bool gezeichnet = true;
   {
     const core::Sanduhrzeit sanduhr(lohn);
     bild.Cls();
@@ -130,9 +131,11 @@ void Vorschau_zeichnen(mainwindow::Lohn& lohn, Vorform& fenster) {
     try {
       Seite_abbilden(Berichtsseite(Berichtsstand_aufnehmen(lohn), drucker.Metrics(), drucker.PrintableArea()), bild);
     } catch (const Berichtsfehler&) {
-      lohn.dienste.messages.MsgBox(kAnsichtFehler, pf::msg::kOkOnly, "");
+      gezeichnet = false;
     }
   }
+  // The pointer is back before the message shows, as after a failed printout.
+  if (!gezeichnet) lohn.dienste.messages.MsgBox(kAnsichtFehler, pf::msg::kOkOnly, "");
 }
 
 void voransicht(mainwindow::Lohn& lohn, Vorform& fenster) {
