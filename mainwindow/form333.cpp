@@ -55,14 +55,14 @@ Vertriebsanschrift Vertriebsanschrift_lesen(const std::string& iniPfad) {
   return a;
 }
 
-void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fehler) {
+void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fehler, const std::string& schluss) {
   const std::string text =
       "Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " + std::to_string(fehler.errorNumber) + "\n" +
       fehler.description + ",\n" + "weil eine Schriftart (Courier New, Arial) nicht installiert oder defekt ist,\n" +
       "weil Drucken auf einen Netzwerkdrucker nicht möglich ist,\n" +
       "weil Drucken auf einen Drucker am USB-Port nicht möglich ist\n" + "oder wegen anderer Probleme!\n" + "\n" +
       "Eventuell können Sie das Problem dadurch lösen, dass Sie den\n" +
-      "Druckertreiber aktualisieren (Homepage des Herstellers)!\n" + "\n" + "Druck wird abgebrochen!";
+      "Druckertreiber aktualisieren (Homepage des Herstellers)!\n" + "\n" + schluss;
   meldungen.MsgBox(text, pf::msg::kOkOnly | pf::msg::kExclamation, "Druckerproblem");
 }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "printing/druckbefehl.hpp"
 
 namespace tarvex::printing {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kInnenBreite = 4680;
 constexpr int kInnenHoehe = 1485;
-constexpr int16_t kDruckerWaehlen = 6;
+constexpr int16_t kDrucken = 5;
 
 }  // namespace
 
@@ -83,11 +84,8 @@ bool Drucker_einstellen(mainwindow::Lohn& lohn, const std::string& name) {
 
 void Form7_registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(mainwindow::Aufruf::mnuDat_Click, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten& daten) {
-    if (daten.index != kDruckerWaehlen) {
-      // Printing joins the print dialog, the printout and the preview; until it is here the
-      // entry says so, as every command not yet in this edition does.
-      mainwindow::FunktionFehlt(lohn.dienste.messages,
-                                mainwindow::Aufruftitel(mainwindow::Aufruf::mnuDat_Click, daten.index));
+    if (daten.index == kDrucken) {
+      Druckbefehl(lohn);
       return;
     }
     Form7 fenster(lohn);

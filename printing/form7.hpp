@@ -44,9 +44,9 @@ class Form7 : public platform::Form {
 // False, with nothing changed, when no printer of that name is there; no message.
 bool Drucker_einstellen(mainwindow::Lohn& lohn, const std::string& name);
 
-// The file menu's "Drucker &wählen" (mnuDat_Click index 6): the printer choice, modal. Its
-// index 5, "&Drucken", tells that printing is not in this edition until the print command
-// registers itself. Also serves the start-up's choice of the remembered printer.
+// The file menu's "Drucker &wählen" (mnuDat_Click index 6): the printer choice, modal; its
+// index 5, "&Drucken", is the print command (Druckbefehl). Also serves the start-up's choice
+// of the remembered printer.
 void Form7_registrieren(mainwindow::Fensterregister& fenster);
 
 }  // namespace tarvex::printing

@@ -13,6 +13,7 @@
 
 #include "mainwindow/form333.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "printing/druck.hpp"
 #include "printing/registrieren.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -161,8 +162,7 @@ TEST(Druckerauswahl, DruckerEinstellenNurBeiGleichemNamen) {
 }
 
 // Registered: the file menu's "Drucker &wählen" and the update-order form's "&Drucker wählen"
-// show the printer choice modally and leave it unloaded; "&Drucken" tells that printing is
-// not in this edition yet.
+// show the printer choice modally and leave it unloaded; "&Drucken" opens the print dialog.
 TEST(Druckerauswahl, AufrufeAusMenueUndBestellschein) {
   core::Rechenstand rs;
   pf::TestServices dienste;
@@ -175,6 +175,7 @@ TEST(Druckerauswahl, AufrufeAusMenueUndBestellschein) {
   dienste.forms.whileModal = [&](pf::Form& f) {
     gesehen.push_back(f.name());
     if (auto* wahl = dynamic_cast<Form7*>(&f)) wahl->Command2.Click();
+    if (auto* dialog = dynamic_cast<Druck*>(&f)) dialog->Befehl3.Click();
     if (auto* bestellung = dynamic_cast<mainwindow::Form333*>(&f)) {
       bestellung->Command1_Click();
       f.Unload(pf::unload::kControlMenu);
@@ -185,10 +186,11 @@ TEST(Druckerauswahl, AufrufeAusMenueUndBestellschein) {
   EXPECT_EQ(gesehen, Liste{"Form7"});
   EXPECT_TRUE(dienste.messages.shown.empty());
 
+  gesehen.clear();
   lohn.mnuDat_Click(5);
-  ASSERT_EQ(dienste.messages.shown.size(), 1u);
-  EXPECT_EQ(dienste.messages.shown[0].prompt, mainwindow::kFunktionFehlt);
-  EXPECT_EQ(dienste.messages.shown[0].title, mainwindow::Aufruftitel(mainwindow::Aufruf::mnuDat_Click, 5));
+  EXPECT_EQ(gesehen, Liste{"Druck"});
+  EXPECT_TRUE(dienste.messages.shown.empty());
+  EXPECT_TRUE(drucker.jobs.empty()) << "cancelled in the dialog: nothing printed";
 
   gesehen.clear();
   mainwindow::Form333 bestellschein(lohn);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/canvas/textblock.hpp"
+#include "tests/qt/pdf_text.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -34,15 +35,7 @@ class FesterDateiname : public FileDialogService {
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
-// The text of a PDF file as `pdftotext -layout` gives it; nothing when the tool is missing.
-std::optional<std::string> PdfText(const QString& datei) {
-  const QString werkzeug = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (werkzeug.isEmpty()) return std::nullopt;
-  QProcess p;
-  p.start(werkzeug, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
+using testing::PdfText;
 
 struct PdfDrucker {
   QTemporaryDir ordner;

@@ -1,0 +1,61 @@
+// The print preview as the user sees it, drawn by the Qt renderer (offscreen) and grabbed to
+// PNG files under bilder/ in the build tree: the top of the page with the titles and the
+// parameter lines, and the bottom with the footer, normal and enlarged; no control covers
+// another and every caption fits.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/qt/renderer.hpp"
+#include "printing/vorform.hpp"
+#include "tests/dialogs_qt/fensterbild.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/printing/berichtsfenster.hpp"
+
+namespace tarvex::printing {
+namespace {
+
+// Grabs the preview into bilder/<name>.png; the page lies beneath the bars and buttons on
+// purpose, anything else that covers or cuts fails.
+void Abbilden(platform::qt::Renderer& renderer, platform::Form& fenster, const std::string& name) {
+  const QImage bild = renderer.Grab(fenster);
+  ASSERT_FALSE(bild.isNull()) << name;
+  EXPECT_TRUE(bild.save(QString::fromStdString((dialogs::testing::Bilderordner() / (name + ".png")).string())));
+  const mainwindow::testing::Lesbarkeitsausnahmen seiteDarunter{{}, {"printervor"}, {}};
+  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, fenster, seiteDarunter), std::vector<std::string>{})
+      << name;
+}
+
+TEST(VorformBild, SeiteObenUndUntenNormalUndVergroessert) {
+  for (const bool vergroessert : {false, true}) {
+    SCOPED_TRACE(vergroessert ? "enlarged" : "normal");
+    mainwindow::testing::Anwendung();
+    testing::Berichtsfenster b;
+    b.h.rs.DruckSchrift = 9;
+    b.h.rs.DruckStil = 0;
+    b.h.rs.FusszeileDrucken = "1";
+    b.h.rs.FussAnfangstext = "Erstellt mit Tarvex";
+    b.h.rs.FussZeilen[0] = "Muster GmbH, Personalabteilung";
+    b.h.lohn.mnuFenstergross.SetChecked(vergroessert);
+    platform::qt::Renderer renderer;
+    Vorform fenster(b.h.lohn);
+    Vorschau_zeichnen(b.h.lohn, fenster);
+    renderer.Show(fenster);
+    EXPECT_FALSE(fenster.printervor.canvas.ops().empty());
+    const std::string name = vergroessert ? "vorform_gross" : "vorform";
+    Abbilden(renderer, fenster, name + "_oben");
+    fenster.VScroll1.SetValue(fenster.VScroll1.max());
+    Abbilden(renderer, fenster, name + "_unten");
+    // The inner area at 15 twips per pixel: 9675 x 7800 twips, enlarged by half.
+    const QWidget* widget = renderer.WidgetOf(fenster);
+    EXPECT_NEAR(widget->width(), (vergroessert ? 14512 : 9675) / 15.0, 2.0);
+    EXPECT_NEAR(widget->height(), (vergroessert ? 11700 : 7800) / 15.0, 2.0);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::printing
