@@ -67,17 +67,6 @@ size_t Zeichenzahl(const std::string& text) {
   return n;
 }
 
-// The text without its last `anzahl` characters; nothing when it is not that long.
-std::optional<std::string> OhneLetzte(const std::string& text, size_t anzahl) {
-  size_t ende = text.size();
-  for (size_t i = 0; i < anzahl; ++i) {
-    if (ende == 0) return std::nullopt;
-    --ende;
-    while (ende > 0 && IstFolgebyte(text[ende])) --ende;
-  }
-  return text.substr(0, ende);
-}
-
 bool EndetMit(const std::string& text, const std::string& ende) {
   return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
 }
@@ -132,7 +121,7 @@ void Lohn::Euro_umrechnen() {
     if (!euro.empty()) p->SetCaption(euro);
   }
   // The one-off payment ends in " +", its parts are plain numbers.
-  if (const auto zahl = OhneLetzte(Einmal(0).caption(), 2)) {
+  if (const auto zahl = core::OhneLetzteZeichen(Einmal(0).caption(), 2)) {
     if (const auto euro = InEuro(rs, *zahl)) Einmal(0).SetCaption(*euro + " +");
   }
   for (int i = 1; i <= 7; ++i) {
@@ -141,7 +130,7 @@ void Lohn::Euro_umrechnen() {
   // The employer's VWL share: added to the gross ("+"), or contained in it (in parentheses,
   // rebuilt from the amount itself).
   if (EndetMit(VL.caption(), "+")) {
-    if (const auto euro = InEuro(rs, *OhneLetzte(VL.caption(), 1))) VL.SetCaption(*euro + "+");
+    if (const auto euro = InEuro(rs, *core::OhneLetzteZeichen(VL.caption(), 1))) VL.SetCaption(*euro + "+");
   } else if (rs.EuroKurs != 0) {
     VL.SetCaption(
         "(" + platform::FormatNumber(Variant(platform::Div(rs.VWLAGAnteil, rs.EuroKurs)), "Standard", rs.separators) +
@@ -165,7 +154,7 @@ void Lohn::mnueuzeich_Click() {
   if (rs.JahrCode >= 102) Bezeichnung25.SetCaption(mnueuzeich.checked ? "EUR" : "€");
   const std::string brutto = BruttoEinkommen.caption();
   if (Zeichenzahl(brutto) <= 3) return;
-  BruttoEinkommen.SetCaption(core::Betragstext(rs, Variant(*OhneLetzte(brutto, 3))));
+  BruttoEinkommen.SetCaption(core::Betragstext(rs, Variant(*core::OhneLetzteZeichen(brutto, 3))));
   Anfangssteuer_umschalten();  // writes the further-allowance panel again
   Starteinstellung_schreiben("Warnungen", "Zeichen", mnueuzeich.checked ? "-1" : "0");
 }

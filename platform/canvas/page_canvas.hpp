@@ -65,6 +65,8 @@ struct PageJob {
 class PageCanvas : public Canvas {
  public:
   PageCanvas(const TextMetrics& metrics, PageSize printable);
+  // The canvas keeps the metrics it is given: a temporary would be gone at the first text.
+  PageCanvas(TextMetrics&& metrics, PageSize printable) = delete;
   PageCanvas(const PageCanvas&) = delete;
   PageCanvas& operator=(const PageCanvas&) = delete;
 
