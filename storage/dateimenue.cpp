@@ -58,13 +58,13 @@ bool Speichern_unter(mainwindow::Lohn& lohn, const std::string& pfad, bool ordne
   rs.ProfilPfad = ablage.ordner + ablage.name;
   rs.ProfilName = ablage.name;
   if (ordnerMerken) rs.OrdnerDaten = ablage.ordner;
-  Titel_setzen(lohn);
+  core::Titel_setzen(lohn.rs, lohn);
   rs.Geaendert = 0;
   if (!Profil_schreiben(lohn)) {
     rs.ProfilPfad = alterPfad;
     rs.ProfilName = alterName;
     rs.OrdnerDaten = alterOrdner;
-    Titel_setzen(lohn);
+    core::Titel_setzen(lohn.rs, lohn);
     return false;
   }
   lohn.mnuDat(2).SetEnabled(true);
@@ -151,11 +151,6 @@ void Gemerkte_Datei(mainwindow::Lohn& lohn, int16_t Index) {
 
 }  // namespace
 
-void Titel_setzen(mainwindow::Lohn& lohn) {
-  const core::Rechenstand& rs = lohn.rs;
-  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
-}
-
 void Datei_Click(mainwindow::Lohn& lohn, int16_t Index) {
   switch (Index) {
     case 0:
@@ -236,7 +231,7 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   rs.ProfilPfad = pfad;
   rs.ProfilName = ablage.name;
   rs.OrdnerDaten = ablage.ordner;
-  Titel_setzen(lohn);
+  core::Titel_setzen(lohn.rs, lohn);
   lohn.mnuDat(2).SetEnabled(true);
   Dateien_merken(lohn, pfad);
   rs.Geaendert = 0;

@@ -30,7 +30,4 @@ bool Profil_schreiben(mainwindow::Lohn& lohn);
 // that cannot be read or is refused changes nothing. True when the profile was applied.
 bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad);
 
-// The main window's caption: the title prefix, the calculation year and the profile's name.
-void Titel_setzen(mainwindow::Lohn& lohn);
-
 }  // namespace tarvex::storage

@@ -324,7 +324,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.VWLBetrag = 0;
     rs.VWLAGAnteil = 0;
 
-    lohn.SetCaption(rs.TitelVorsatz + Jahrtext(1900 + rs.JahrCode) + " [" + rs.ProfilName + "]");
+    core::Titel_setzen(rs, lohn);
 
     lohn.Kommentar.SetText("");
     rs.KommentarText.clear();

@@ -528,7 +528,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Vergleichsfunktionen(lohn, rs.JahrCode >= 99);
   AlteRegelnUndFruehereGrenzen(k);
   PanelsNeuBeschriften(k);
-  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
+  Titel_setzen(rs, lohn);
 
   JahrSetzen(k);
   lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900));

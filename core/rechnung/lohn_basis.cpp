@@ -1,6 +1,7 @@
 #include "core/rechnung/lohn_basis.hpp"
 
 #include <initializer_list>
+#include <string>
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -161,6 +162,10 @@ std::vector<const pf::Control*> LohnBasis::Steuerelemente() const {
 void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
   const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
   if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+}
+
+void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn) {
+  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
 }
 
 }  // namespace tarvex::core

@@ -222,4 +222,8 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
 // care label the colour the setter asks for.
 void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn);
 
+// The main window's caption: the title prefix, the four-digit calculation year and the
+// profile's name in brackets ("Tarvex 2023 [Neue Datei]").
+void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn);
+
 }  // namespace tarvex::core
