@@ -6,6 +6,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -26,18 +27,6 @@ using core::Variant;
 namespace pn = tarvex::platform;
 
 const std::string kCRLF = kZeilenumbruch;
-
-bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The first `anzahl` characters of a UTF-8 text (a character of several bytes counts once).
-std::string ErsteZeichen(const std::string& text, size_t anzahl) {
-  size_t i = 0;
-  for (size_t n = 0; i < text.size() && n < anzahl; ++n) {
-    ++i;
-    while (i < text.size() && IstFolgebyte(text[i])) ++i;
-  }
-  return text.substr(0, i);
-}
 
 // A money text (a caption with its three-character currency suffix) read back as a number.
 double Betragswert(const Rechenstand& rs, const std::string& text, const char* wo) {
@@ -230,7 +219,7 @@ void Steuersatzzeilen(const Berichtsstand& s, Berichtszeilen& z) {
       core::Linksbuendig32(rs, s.Bezeichnung3) + " " + core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer11));
   z[45] = core::Linksbuendig32(rs, s.Bezeichnung6) + " " +
           core::Rechtsbuendig12(rs, OhneLetzteZeichen(s.Prozent, 1).value_or("") + " %");
-  z[46] = core::Linksbuendig32(rs, ErsteZeichen(s.Bezeichnung18, 23) + ":") + " " +
+  z[46] = core::Linksbuendig32(rs, platform::FirstCharacters(s.Bezeichnung18, 23) + ":") + " " +
           core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer22)) + kCRLF;
 }
 
@@ -256,10 +245,10 @@ void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
     z[n] = absatz;
     ++n;
     if (n == 52) {
-      rest = ErsteZeichen(rest, 65);
+      rest = platform::FirstCharacters(rest, 65);
       break;
     }
-    if (ErsteZeichen(rest, 1).size() == rest.size()) break;  // one character left, or none
+    if (platform::FirstCharacters(rest, 1).size() == rest.size()) break;  // one character left, or none
   }
   z[n] = rest + kCRLF;
 }

@@ -9,6 +9,7 @@
 
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
+#include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -65,7 +66,8 @@ void Startwerte_lesen(mainwindow::Lohn& lohn, const StartSettings& s, std::strin
   rs.FusszeileDrucken = s.Text(Start::Fusszeile);
   rs.FussAnfangstext = s.Text(Start::Anfangstext);
   if (rs.FussAnfangstext.empty()) {
-    rs.FussAnfangstext = "\"" + ErsteZeichen(lohn.caption(), 27) + " " + lohn.Bezeichnung26.caption() + "\"";
+    rs.FussAnfangstext =
+        "\"" + platform::FirstCharacters(lohn.caption(), 27) + " " + lohn.Bezeichnung26.caption() + "\"";
   }
   for (size_t i = 0; i < 4; ++i) {
     rs.FussZeilen[i] = s.Text(static_cast<Start>(static_cast<size_t>(Start::Zeile1) + i));

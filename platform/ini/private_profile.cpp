@@ -11,24 +11,6 @@
 namespace tarvex::platform {
 namespace {
 
-// A value in single or double quotation marks comes back without them.
-std::string_view StripQuotes(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-    return value.substr(1, value.size() - 2);
-  }
-  return value;
-}
-
-// The first `count` characters (code points, each one byte in Windows-1252) of a UTF-8 text.
-std::string FirstCharacters(std::string_view text, int count) {
-  size_t pos = 0;
-  for (int taken = 0; pos < text.size(); ++pos) {
-    const bool leadByte = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-    if (leadByte && taken++ == count) break;
-  }
-  return std::string(text.substr(0, pos));
-}
-
 std::optional<ProfileDocument> LoadDocument(const std::filesystem::path& file) {
   const auto bytes = ReadFileBytes(file);
   if (!bytes) return std::nullopt;
@@ -44,11 +26,11 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   if (bufferLength <= 0) return {};
   std::optional<std::string> value;
   if (const auto document = LoadDocument(file)) value = document->Value(section, key);
-  if (value) return FirstCharacters(StripQuotes(*value), bufferLength - 1);
+  if (value) return FirstCharacters(StripQuotes(*value), static_cast<size_t>(bufferLength - 1));
   // The default loses its trailing blanks, as the profile functions strip them.
   std::string_view fallback = defaultValue;
   fallback = fallback.substr(0, fallback.find_last_not_of(" \t") + 1);
-  return FirstCharacters(fallback, bufferLength - 1);
+  return FirstCharacters(fallback, static_cast<size_t>(bufferLength - 1));
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,

@@ -40,6 +40,9 @@ class ProfileDocument {
 // Blanks as the profile functions strip them around names and values.
 std::string_view TrimBlanks(std::string_view text);
 
+// A value in single or double quotation marks, as the profile functions return it: without them.
+std::string_view StripQuotes(std::string_view value);
+
 // Names compared the way the profile functions do: without regard to case, for ASCII and
 // for the letters of Windows-1252 (so "[Krankenkassenbeiträge]" matches "KRANKENKASSENBEITRÄGE").
 bool SameName(std::string_view a, std::string_view b);

@@ -123,6 +123,15 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   return out;
 }
 
+std::string FirstCharacters(std::string_view text, size_t count) {
+  size_t pos = 0;
+  for (size_t taken = 0; pos < text.size(); ++pos) {
+    const bool leadByte = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
+    if (leadByte && taken++ == count) break;
+  }
+  return std::string(text.substr(0, pos));
+}
+
 bool FitsWindows1252(std::string_view utf8) {
   char32_t cp;
   size_t length;

@@ -23,6 +23,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // sequence) becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// The first `count` characters (code points: one byte each in Windows-1252) of a UTF-8 text;
+// the whole text when it is shorter.
+std::string FirstCharacters(std::string_view text, size_t count);
+
 // True when every character of the UTF-8 text has a place in Windows-1252.
 bool FitsWindows1252(std::string_view utf8);
 

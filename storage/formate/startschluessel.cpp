@@ -99,21 +99,14 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
 
 namespace {
 
-// A value in single or double quotation marks comes back without them.
-std::string_view OhneAnfuehrung(std::string_view wert) {
-  if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front()) {
-    return wert.substr(1, wert.size() - 2);
-  }
-  return wert;
-}
-
 // A value read through the key's buffer.
 std::string Puffern(std::string_view wert, int puffer) {
-  return puffer > 0 ? ErsteZeichen(wert, static_cast<size_t>(puffer - 1)) : std::string(wert);
+  return puffer > 0 ? platform::FirstCharacters(wert, static_cast<size_t>(puffer - 1)) : std::string(wert);
 }
 
 std::string Umschreiben_(const StartSchluessel& k, std::string wert, const std::string& dezimal) {
-  if (k.umschreiben == R::Immer || (k.umschreiben == R::AbZweiZeichen && ErsteZeichen(wert, 1).size() < wert.size())) {
+  if (k.umschreiben == R::Immer ||
+      (k.umschreiben == R::AbZweiZeichen && platform::FirstCharacters(wert, 1).size() < wert.size())) {
     return TrennerAnpassen(wert, dezimal);
   }
   return wert;
@@ -195,7 +188,7 @@ std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(std::str
     for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
       const StartSchluessel& k = kStartSchluessel[i];
       if (!roh[i] && platform::SameName(k.abschnitt, abschnitte[aktuell]) && platform::SameName(k.name, schluessel)) {
-        roh[i] = std::string(OhneAnfuehrung(platform::TrimBlanks(zeile.substr(gleich + 1))));
+        roh[i] = std::string(platform::StripQuotes(platform::TrimBlanks(zeile.substr(gleich + 1))));
       }
     }
   }
@@ -203,15 +196,6 @@ std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(std::str
 }
 
 }  // namespace
-
-std::string ErsteZeichen(std::string_view text, size_t anzahl) {
-  size_t pos = 0;
-  for (size_t genommen = 0; pos < text.size(); ++pos) {
-    const bool erstesByte = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-    if (erstesByte && genommen++ == anzahl) break;
-  }
-  return std::string(text.substr(0, pos));
-}
 
 StartSettings StartSettings::Lesen(std::string_view text, const platform::Separators& trenner,
                                    const std::string& datenordner) {

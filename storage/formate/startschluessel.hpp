@@ -126,9 +126,6 @@ inline constexpr size_t kStartSchluesselAnzahl = static_cast<size_t>(Start::Anza
 // The table, one row per entry of Start, in the same order.
 extern const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel;
 
-// The first `anzahl` characters (code points; each one byte in Windows-1252) of a UTF-8 text.
-std::string ErsteZeichen(std::string_view text, size_t anzahl);
-
 inline const StartSchluessel& Schluessel(Start s) { return kStartSchluessel[static_cast<size_t>(s)]; }
 
 // The start settings as the main program takes them: every key's text after the buffer
