@@ -25,8 +25,6 @@ constexpr pf::Colour kRot = 0x000000FF;
 constexpr pf::Colour kSchwarz = 0x00000000;
 constexpr int kTabSonst2 = 6;
 constexpr int16_t kHaken = 1;
-constexpr int16_t kAnfuehrungszeichen = 34;
-constexpr int16_t kApostroph = 39;
 
 constexpr const char* kSummeZuHoch = "Summe der steuerfreien BAV-Beiträge\rzu hoch, bitte korrigieren!";
 constexpr const char* kSummeTitel = "Unzulässige Werte!";
@@ -196,11 +194,6 @@ void Op::Steuerfrei3_GotFocus() { mainwindow::Text_markieren(Steuerfrei3); }
 
 namespace {
 
-// A typed double quotation mark would end a text item of the profile: it becomes an apostrophe.
-void OhneAnfuehrungszeichen(int16_t& KeyAscii) {
-  if (KeyAscii == kAnfuehrungszeichen) KeyAscii = kApostroph;
-}
-
 // A name box on focus selects all of its text but the last character (the colon).
 void BisVorDemLetzten(pf::TextBox& feld) {
   const int laenge = Zeichen(feld.text());
@@ -211,9 +204,11 @@ void BisVorDemLetzten(pf::TextBox& feld) {
 
 }  // namespace
 
-void Op::SteuFreiBen_KeyPress(int16_t& KeyAscii) { OhneAnfuehrungszeichen(KeyAscii); }
-void Op::SVTextung_KeyPress(int16_t& KeyAscii) { OhneAnfuehrungszeichen(KeyAscii); }
-void Op::BenennungAbzug_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) { OhneAnfuehrungszeichen(KeyAscii); }
+void Op::SteuFreiBen_KeyPress(int16_t& KeyAscii) { mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii); }
+void Op::SVTextung_KeyPress(int16_t& KeyAscii) { mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii); }
+void Op::BenennungAbzug_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) {
+  mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii);
+}
 void Op::SteuFreiBen_GotFocus() { BisVorDemLetzten(SteuFreiBen); }
 void Op::BenennungAbzug_GotFocus(int16_t Index) { BisVorDemLetzten(BenennungAbzug(Index)); }
 

@@ -17,6 +17,10 @@ void BeiFokusMarkieren(platform::TextBox& feld) {
   feld.onGotFocus = [&feld] { Text_markieren(feld); };
 }
 
+void Anfuehrungszeichen_als_Apostroph(int16_t& KeyAscii) {
+  if (KeyAscii == '"') KeyAscii = '\'';
+}
+
 void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenInfo& bildschirm) {
   // Worked in single precision, as the window's coordinates are; a half twip goes to the
   // even neighbour when it becomes a whole coordinate.

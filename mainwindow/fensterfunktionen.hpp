@@ -26,6 +26,10 @@ void Text_markieren(platform::TextBox& feld);
 // Makes a text box select its whole text whenever it gets the focus.
 void BeiFokusMarkieren(platform::TextBox& feld);
 
+// The key filter of text boxes whose text a profile file keeps: a typed double quotation
+// mark would end the file's text item, so it becomes an apostrophe.
+void Anfuehrungszeichen_als_Apostroph(int16_t& KeyAscii);
+
 // Centres a window on the screen, keeping its size; a window larger than the screen gets
 // negative coordinates.
 void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenInfo& bildschirm);

@@ -8,6 +8,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -108,10 +109,7 @@ void Lohn::Kommentar_Change() {
   rs.KommentarText = Kommentar.text();
 }
 
-void Lohn::Kommentar_KeyPress(int16_t& KeyAscii) {
-  // The profile file writes the comment between double quotes, so none may be typed in it.
-  if (KeyAscii == '"') KeyAscii = '\'';
-}
+void Lohn::Kommentar_KeyPress(int16_t& KeyAscii) { Anfuehrungszeichen_als_Apostroph(KeyAscii); }
 
 void Lohn::Kommentar_MouseMove() {
   lblStatus.SetCaption(

@@ -17,16 +17,9 @@ constexpr int16_t kBerichtLetzte = 3;
 constexpr int16_t kStilMager = 1;
 constexpr int16_t kSchriftKleinste = 8;
 constexpr int16_t kSchriftGroesste = 12;
-constexpr char kDoppeltesAnfuehrungszeichen = '"';
-constexpr char kApostroph = '\'';
 
 // Years before 2002 count in DM; only they may add euro amounts to the report.
 bool DMJahr(const core::Rechenstand& rs) { return rs.JahrCode < core::JC(2002); }
-
-// A double quote would end the text item in the profile file: it is typed as an apostrophe.
-void OhneAnfuehrungszeichen(int16_t& KeyAscii) {
-  if (KeyAscii == kDoppeltesAnfuehrungszeichen) KeyAscii = kApostroph;
-}
 
 std::string Millimeter(int16_t wert) { return std::to_string(wert) + " mm"; }
 
@@ -129,10 +122,12 @@ void Druck::VBildlauf1_Change() {
 }
 
 void Druck::Text1_GotFocus(int16_t Index) { mainwindow::Text_markieren(Text1(Index)); }
-void Druck::Text1_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) { OhneAnfuehrungszeichen(KeyAscii); }
+void Druck::Text1_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) {
+  mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii);
+}
 void Druck::Text1_Change(int16_t /*Index*/) { lohn_.rs.Geaendert = 1; }
 void Druck::Text2_GotFocus() { mainwindow::Text_markieren(Text2); }
-void Druck::Text2_KeyPress(int16_t& KeyAscii) { OhneAnfuehrungszeichen(KeyAscii); }
+void Druck::Text2_KeyPress(int16_t& KeyAscii) { mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii); }
 void Druck::Text2_Change() { lohn_.rs.Geaendert = 1; }
 
 void Druck::Uebernehmen(int16_t aktion) {
