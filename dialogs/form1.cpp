@@ -138,7 +138,7 @@ void Form1::Uebernehmen(const std::string& satz) {
   // The settings dialog's loading derives the year's general health rate, which the
   // scroll bar then shows (its change recomputes when the value moves).
   Einstellungen_ableiten(lohn_);
-  lohn_.HBildlauf1.SetValue(pf::ToInt16(static_cast<double>(pf::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   // The extra-rate box checks the rate, stores it and recomputes.
   lohn_.KVPLUSCmb.SetText(satzText);
 }

@@ -450,7 +450,7 @@ void Op::Form_Load() {
   rs.DVVerzicht = Optionswahl(DirektArt, dvVerzicht, 1);
 
   // The main window's health rate follows the state's.
-  lohn_.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
 
   // The state as the user had chosen it; the east/west switch may have set its default.
   rs.LandIndex = platform::ToInt16(static_cast<double>(landIndex));

@@ -335,7 +335,7 @@ void Op::Befehl1_Click() {
     mainwindow::Vordergrund_zuruck(lohn_, rs.ImmerVordergrund);
   }
   // The health-rate scroll bar follows the rate; a new position runs its handling.
-  lohn_.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   lohn_.dienste.forms.Unload(*this);
 }
 

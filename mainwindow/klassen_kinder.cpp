@@ -41,9 +41,6 @@ bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.A
 
 using core::KrankenSatzNachGesetz;
 
-// The health-rate scroll bar's value for a rate: rate x 10, rounded.
-int16_t ReglerwertZuSatz(float satz) { return platform::ToInt16(static_cast<double>(Mul(satz, int16_t{10}))); }
-
 const char* const kKlassenHinweise[] = {
     "z. B. Ledige oder Verheiratete mit nur einem Einkommen, wenn Ehegatte nicht einkommensteuerpflichtig",
     "echte Alleinerziehende mit Kindern (nur ein Erwachsener im Haushalt)",
@@ -214,12 +211,12 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.BeitrSatzPV =
         rs.JahrCode == 96 ? rs.PVSatz1996 : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
     rs.BeitrSatzKV = rs.JahrCode < 109 ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
-    HBildlauf1.SetValue(ReglerwertZuSatz(rs.BeitrSatzKV));
+    HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
     rs.KVSatzVorjahr = rs.KVSatzVorjahrMerk;
   }
   // From 2009 the scroll bar shows the rate in force (0 for civil servants); before, a right
   // press leaves it where it was.
-  if (rs.JahrCode >= 109) HBildlauf1.SetValue(ReglerwertZuSatz(rs.BeitrSatzKV));
+  if (rs.JahrCode >= 109) HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   core::Neuberechnung(k_);
   rs.Geaendert = 1;
 }

@@ -86,7 +86,7 @@ void Lohn::Klassenwahl_setzen() {
   klasse.SetValue(true);
   klasse.SetFocus();
   Bezeichnung22.SetCaption("Solidaritätszuschlag:");
-  HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   core::Klassenfreibetraegesetzen(k_);
 }
 

@@ -268,7 +268,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);
   rs.BeitrSatzKV = n.kv;
-  lohn.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(platform::Mul(rs.BeitrSatzKV, int16_t{10}))));
+  lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   if (n.rv == 0) rs.BeitrSatzRV = 0;
   NullsaetzeHalten(rs, n);
   rs.PrivKVZuschuss = n.privKVZuschuss;

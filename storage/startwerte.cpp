@@ -233,7 +233,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     // The general health rate is fixed by law from 2009.
     if (rs.JahrCode == 109 || rs.JahrCode > 110) {
       rs.BeitrSatzKV = (rs.JahrCode == 109 && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
-      lohn.HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
+      lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
       lohn.HBildlauf1.SetEnabled(false);
       // The employee's special contribution of 0.9 points ended with 2014.
       lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +

@@ -5,6 +5,8 @@
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/conversions.hpp"
 
 namespace tarvex::core {
 
@@ -163,6 +165,8 @@ void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
   const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
   if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
 }
+
+int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }
 
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn) {
   lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");

@@ -222,6 +222,10 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
 // care label the colour the setter asks for.
 void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn);
 
+// The health-rate bar's value for a general rate in per cent: the rate in tenths as a 16-bit
+// number (halves to the even neighbour).
+int16_t KVSatzReglerwert(float satz);
+
 // The main window's caption: the title prefix, the four-digit calculation year and the
 // profile's name in brackets ("Tarvex 2023 [Neue Datei]").
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn);

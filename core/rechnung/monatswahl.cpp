@@ -185,7 +185,7 @@ void KrankenSatzAb2009(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
   if (rs.BeitrSatzKV > 0) {
     rs.BeitrSatzKV = KrankenSatzNachGesetz(rs);
-    lohn.HBildlauf1.SetValue(platform::ToInt16(platform::Mul(rs.BeitrSatzKV, int16_t{10})));
+    lohn.HBildlauf1.SetValue(KVSatzReglerwert(rs.BeitrSatzKV));
     lohn.HBildlauf1.SetEnabled(false);
     // The employee's special contribution of 0.9 points ended with 2014.
     const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
