@@ -77,10 +77,7 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
          }});
   // clang-format on
   SetCaption("Arbeitnehmerfinanzierte Unterstützungskasse");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Bezeichnung1(0).alignment = pf::Alignment::Centre;
   Bezeichnung1(4).alignment = pf::Alignment::Centre;
   for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = kRot;

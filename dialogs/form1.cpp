@@ -67,10 +67,7 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
       {&S, nullptr, {2400, 4515, 1800, 375}, "&Schließen", {On(&CommandButton::onClick, &Form1::S_Click)}, 0});
   Build(tabelle);
   SetCaption("Gesetzliche Krankenversicherungen");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Bezeichnung2.SetForeColour(kRot);
   for (int i = 0; i <= 7; ++i) {
     Kass(i).border = true;

@@ -35,10 +35,7 @@ Form6::Form6(mainwindow::Lohn& lohn) : pf::Form("Form6"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Hinweise zum geldwerten Vorteil");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Command1.defaultButton = true;
   Command1.cancelButton = true;
 }

@@ -128,11 +128,8 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
               {On(&CommandButton::onClick, &gering::Befehl1_Click)}, 13},
          }});
   // clang-format on
-  borderStyle = pf::BorderStyle::FixedDialog;
   controlBox = false;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Steuervar.ForEach([this](pf::OptionButton& b) { steuerGruppe_.Add(b); });
   SVvar.ForEach([this](pf::OptionButton& b) { svGruppe_.Add(b); });
   Befehl1(1).defaultButton = true;

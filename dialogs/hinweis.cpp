@@ -39,10 +39,7 @@ Hinweis::Hinweis(mainwindow::Lohn& lohn) : pf::Form("Hinweis"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Hinweis");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Command1.defaultButton = true;
   Command1.cancelButton = true;
 }

@@ -587,10 +587,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Einstellungen");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   // The focus moves through the controls in the order of the table.
   int16_t reihenfolge = 0;
   for (pf::Control* c : controls()) c->tabIndex = reihenfolge++;

@@ -85,10 +85,7 @@ Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), o
          }});
   // clang-format on
   SetCaption("Pfändungstabelle nach §850 ZPO");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   BNETT.foreColour = kBlau;
   BNETT.SetAlignment(pf::Alignment::Right);
   Label6.foreColour = kRot;

@@ -108,10 +108,7 @@ pkw::pkw(mainwindow::Lohn& lohn, pf::TextBox* ziel) : pf::Form("pkw"), lohn_(loh
          }});
   // clang-format on
   SetCaption("Private PKW-Nutzung (ab 1996)");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Art(2).SetValue(1);
   for (pf::Label* betrag : {&Label2, &Label6}) betrag->alignment = pf::Alignment::Right;
   for (pf::TextBox* feld : {&Text1, &Text2(0), &Text2(1), &FamZahl, &Text3}) mainwindow::BeiFokusMarkieren(*feld);

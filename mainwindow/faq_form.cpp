@@ -118,10 +118,7 @@ FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("FAQ - Häufige Fragen");
-  borderStyle = platform::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   FAQTextor.transparent = true;
   FAQTextor.wordWrap = true;

@@ -56,10 +56,7 @@ Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Hinweise zu vermögenswirksamen Leistungen");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Command1.defaultButton = true;
   Command1.cancelButton = true;
 }

@@ -34,10 +34,7 @@ Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsa
          }});
   // clang-format on
   SetCaption("Info");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   Anzeige1.stretch = true;
   Bezeichnung6.SetForeColour(kBlau);

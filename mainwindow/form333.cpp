@@ -113,11 +113,8 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
          }});
   // clang-format on
   SetCaption("Update-Bestellung");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
   controlBox = false;  // closed only with its own button
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   pf::Label& kopf = Bezeichnung1(0);
   kopf.SetForeColour(kBlau);

@@ -30,10 +30,7 @@ Form5::Form5(platform::FormService& forms, const platform::ScreenService& screen
          }});
   // clang-format on
   SetCaption("Paßwortabfrage");
-  borderStyle = platform::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   Text1.passwordChar = "#";
   Command1.defaultButton = true;

@@ -91,11 +91,8 @@ Druck::Druck(mainwindow::Lohn& lohn) : pf::Form("Druck"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Drucken");
-  borderStyle = pf::BorderStyle::FixedDialog;
   controlBox = false;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   SSTab1.SetTabs({"Texte", "Gestaltung"});
   SSTab1.AddToPage(0, DruckTab(0));

@@ -33,10 +33,7 @@ Form7::Form7(mainwindow::Lohn& lohn) : pf::Form("Form7"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Druckerauswahl");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   cmbPrinters.style = pf::ComboBox::Style::DropDownList;
   Command1.defaultButton = true;
   Command2.cancelButton = true;

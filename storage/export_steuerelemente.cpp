@@ -49,10 +49,7 @@ ExportFenster::ExportFenster(mainwindow::Lohn& lohn) : pf::Form("export"), lohn_
          }});
   // clang-format on
   SetCaption("Datenexport");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Option3D1.ForEach([this](OptionButton& b) { artGruppe_.Add(b); });
   Option3D2.ForEach([this](OptionButton& b) { kopfGruppe_.Add(b); });
   Option3D3.ForEach([this](OptionButton& b) { trennerGruppe_.Add(b); });

@@ -79,10 +79,7 @@ Form8::Form8(mainwindow::Lohn& lohn) : pf::Form("Form8"), lohn_(lohn) {
          }});
   // clang-format on
   SetCaption("Speichereinstellungen");
-  borderStyle = pf::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  SetClientSize(kInnenBreite, kInnenHoehe);
+  MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Beenden(1).defaultButton = true;
   Beenden(0).cancelButton = true;
 }

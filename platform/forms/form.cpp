@@ -51,6 +51,13 @@ Control* Form::Find(const std::string& name) const {
   return nullptr;
 }
 
+void Form::MakeFixedDialog(int innerWidth, int innerHeight) {
+  borderStyle = BorderStyle::FixedDialog;
+  minButton = false;
+  maxButton = false;
+  SetClientSize(innerWidth, innerHeight);
+}
+
 void Form::SetClientSize(int innerWidth, int innerHeight) {
   scaleWidth = innerWidth;
   scaleHeight = innerHeight;

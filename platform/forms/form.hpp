@@ -78,6 +78,9 @@ class Form {
 
   // Sets the inner area and derives the outer size from it (register menus first).
   void SetClientSize(int innerWidth, int innerHeight);
+  // A dialog of fixed size: the fixed dialog border, no minimise and maximise buttons, the
+  // inner area given.
+  void MakeFixedDialog(int innerWidth, int innerHeight);
   // Moves the window; the size stays.
   void Move(int l, int t) {
     left = l;
