@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
+#include "hourly/registrieren.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/chart.hpp"
 #include "platform/qt/dbus_link_service.hpp"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   tarvex::dialogs::Registrieren(fenster);
   tarvex::storage::Registrieren(fenster);
   tarvex::printing::Registrieren(fenster);
+  tarvex::hourly::Registrieren(fenster);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   // The companion files and the settings editor lie beside the program file.

@@ -54,6 +54,13 @@ list(APPEND alle ${verstoesse})
 # Report printing draws on the canvas; the desktop's printers are the renderer's.
 includes_pruefen(printing VERBOTEN dialogs/ platform/qt/ tests/)
 list(APPEND alle ${verstoesse})
+# The hourly wage calculator is a window like the storage layer's.
+includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
+list(APPEND alle ${verstoesse})
+# The settings editor stands beside the main program: it shares the INI layer and the
+# start-settings table, never a window of the main program; only its main() shows it.
+includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
+list(APPEND alle ${verstoesse})
 # The test doubles and fixtures stay out of every program and library.
 foreach(ordner core platform storage mainwindow tools)
   includes_pruefen(${ordner} VERBOTEN tests/)

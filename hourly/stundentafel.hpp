@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tarvex::hourly {
+
+// An hour table (*.stt): one line of 78 comma-separated items holding the hourly wage
+// window's field texts as typed (title, hours, rates, surcharge hours, fixed parts,
+// percentages, tax-free boxes; items 76 to 78 reserved).
+inline constexpr int kTafelPosten = 78;
+
+// One item as read: nothing (empty or missing), a text (quoted), a box state
+// ("#TRUE#"/"#FALSE#") or an unquoted number.
+struct TafelPosten {
+  enum class Art { Leer, Text, Kasten, Zahl };
+  Art art = Art::Leer;
+  std::string text;  // Text: UTF-8; Zahl: the item as it stood in the file
+  bool kasten = false;
+  double zahl = 0;
+};
+
+using Stundentafel = std::array<TafelPosten, kTafelPosten>;
+
+// Reads the bytes of a file (Windows-1252, or UTF-8 when they are valid UTF-8 with a
+// non-ASCII character). Never fails: items the bytes do not hold stay empty, items after
+// the 78th are ignored.
+Stundentafel Stundentafel_lesen(std::string_view bytes);
+
+// The file's bytes: every text item quoted (a '"' inside written as '\''), box states as
+// "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold),
+// one line ended by CR LF.
+std::string Stundentafel_schreiben(const Stundentafel& tafel);
+
+}  // namespace tarvex::hourly
