@@ -176,13 +176,17 @@ TEST(StundentafelLesen, PostenNachDenLeseregeln) {
        "\"#TRUE#\",#true#,#FALSE",
        {Text("#TRUE#"), Text("#true#"), Text("#FALSE")}},
       // Numbers as the format writes them: "." as the point, a sign, an exponent.
+      // 1.7e308 lies just below the largest double (1.797...e308); 1e-400 below the
+      // smallest one reads as 0.
       {"Zahlen",
-       "-3,+4,.5,1E3,12.50,-2.5e-1",
-       {Zahl("-3", -3), Zahl("+4", 4), Zahl(".5", 0.5), Zahl("1E3", 1000), Zahl("12.50", 12.5),
-        Zahl("-2.5e-1", -0.25)}},
+       "-3,+4,.5,1E3,12.50,-2.5e-1,1.7e308,1e-400",
+       {Zahl("-3", -3), Zahl("+4", 4), Zahl(".5", 0.5), Zahl("1E3", 1000), Zahl("12.50", 12.5), Zahl("-2.5e-1", -0.25),
+        Zahl("1.7e308", 1.7e308), Zahl("1e-400", 0)}},
+      // 2e308 is beyond the largest double: the text as it stands.
       {"keine Zahlen",
-       "1.2.3,0x10,inf,1e999,12a,1.000.000,E5",
-       {Text("1.2.3"), Text("0x10"), Text("inf"), Text("1e999"), Text("12a"), Text("1.000.000"), Text("E5")}},
+       "1.2.3,0x10,inf,2e308,1e999,12a,1.000.000,E5",
+       {Text("1.2.3"), Text("0x10"), Text("inf"), Text("2e308"), Text("1e999"), Text("12a"), Text("1.000.000"),
+        Text("E5")}},
       {"Komma im ungequoteten Betrag trennt", "12,50", {Zahl("12", 12), Zahl("50", 50)}},
       {"Windows-1252", "\"\xC4rger \x80 \xDF\",\x84x\x93", {Text("Ärger € ß"), Text("„x“")}},
       {"gueltiges UTF-8", "\"Ärger € ß\"", {Text("Ärger € ß")}},
