@@ -42,6 +42,13 @@ TEST(Starteinstellungen, ZahlenImFormatDesBenutzers) {
   EXPECT_EQ(Ganzzahl("3,5", kDeutsch), std::optional<int16_t>(4));
   EXPECT_EQ(Ganzzahl("32767,5", kDeutsch), std::nullopt);
   EXPECT_EQ(Ganzzahl("abc", kDeutsch), std::nullopt);
+  // Colour values are 32-bit: the largest (white) 16777215, halves to even, the range's
+  // end by more than the rounding could bring back refused.
+  EXPECT_EQ(Langzahl("16777215", kDeutsch), std::optional<int32_t>(16777215));
+  EXPECT_EQ(Langzahl("-2147483648", kDeutsch), std::optional<int32_t>(INT32_MIN));
+  EXPECT_EQ(Langzahl("2,5", kDeutsch), std::optional<int32_t>(2));
+  EXPECT_EQ(Langzahl("2147483647,5", kDeutsch), std::nullopt);
+  EXPECT_EQ(Langzahl("rot", kDeutsch), std::nullopt);
   EXPECT_EQ(Einzelzahl("14,6", kDeutsch), std::optional<float>(14.6f));
   EXPECT_EQ(Einzelzahl("", kDeutsch), std::nullopt);
 }

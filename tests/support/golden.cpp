@@ -68,6 +68,18 @@ std::string GoldenText(const fs::path& file, std::string_view lineEnd) {
   return text;
 }
 
+std::string GoldenBytes(const fs::path& file) {
+  const std::string all = ReadBytes(file);
+  std::string bytes;
+  for (size_t from = 0; from < all.size();) {
+    const size_t lf = all.find('\n', from);
+    const size_t end = lf == std::string::npos ? all.size() : lf + 1;
+    if (all[from] != '#') bytes.append(all, from, end - from);
+    from = end;
+  }
+  return bytes;
+}
+
 std::string LineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
   std::ostringstream diff;
   const size_t n = std::max(expected.size(), actual.size());

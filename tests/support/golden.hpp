@@ -35,6 +35,10 @@ std::vector<std::string> GoldenLines(const std::filesystem::path& file);
 // the program puts on the clipboard).
 std::string GoldenText(const std::filesystem::path& file, std::string_view lineEnd);
 
+// A golden file's bytes as they stand, without its derivation lines ('#' to the end of the
+// line, its line end included): for formats compared byte for byte (CR LF, Windows-1252).
+std::string GoldenBytes(const std::filesystem::path& file);
+
 // The differing lines, expected (-) against actual (+), each with its line number; a line
 // one side lacks shows as "<fehlt>". Empty when both are equal.
 std::string LineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
