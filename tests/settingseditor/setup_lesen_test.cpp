@@ -188,6 +188,26 @@ TEST(SetupLesen, KVzusatzBInJederSchreibweise) {
   }
 }
 
+TEST(SetupLesen, DateiInWindows1252OderUtf8UndWerteInAnfuehrungszeichen) {
+  const Auszug kasse1 = [](const Setupwerte& w) { return w.KassenWerte[0]; };
+  const Fall faelle[] = {
+      {"Windows-1252", ',',
+       "[Krankenkassenbeitr\xE4ge]\r\nKasse1=B\xE4"
+       "ckerkasse\r\n",
+       kasse1, "Bäckerkasse"},
+      {"UTF-8", ',', "[Krankenkassenbeiträge]\r\nKasse1=Bäckerkasse\r\n", kasse1, "Bäckerkasse"},
+      {"nur LF", ',', "[Krankenkassenbeiträge]\nKasse1=Bäckerkasse\n", kasse1, "Bäckerkasse"},
+      // The profile functions return a quoted value without its quotation marks.
+      {"Anfuehrungszeichen", ',', "[Krankenkassenbeitr\xE4ge]\r\nKasse1=\"AOK\"\r\n", kasse1, "AOK"},
+      {"Leerzeichen um den Wert", ',', "[Krankenkassenbeitr\xE4ge]\r\n  Kasse1 =  AOK  \r\n", kasse1, "AOK"},
+      // Only the first section of a name counts.
+      {"zweiter gleicher Abschnitt", ',', "[Farben]\r\n1=7\r\n[Farben]\r\n1=8\r\n2=9\r\n",
+       [](const Setupwerte& w) { return std::to_string(w.Dateifarben[1]) + " " + std::to_string(w.Dateifarben[2]); },
+       "7 16711680"},
+  };
+  Pruefen(faelle);
+}
+
 TEST(SetupLesen, HKFBWirdNichtVerdoppelt) {
   EXPECT_EQ(Lies("[folgender Zeitraum]\r\nHKFB=3714\r\n").ZeitraumWerte[9], "3714");
   EXPECT_EQ(Lies("[folgender Zeitraum]\r\nHKFB=3714.5\r\n").ZeitraumWerte[9], "3714,5");
