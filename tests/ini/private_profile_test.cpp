@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -12,12 +10,14 @@
 #include <vector>
 
 #include "tests/support/temp_folder.hpp"
+#include "tests/support/without_root.hpp"
 
 namespace tarvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
 using support::ReadBytes;
+using support::RunWithoutRoot;
 using support::TempFolder;
 using support::WriteBytes;
 
@@ -262,9 +262,8 @@ TEST(PrivateProfileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
   EXPECT_FALSE(fs::exists(file));
 }
 
-// Runs `write` while `folder` cannot be written to: as an ordinary user after taking the
-// folder's write permission away; as root, who may write anywhere, in a child process that
-// has given up root first. Nothing when neither is possible here.
+// Runs `write` while `folder` cannot be written to, with an ordinary user's rights (root may
+// write anywhere). Nothing when no process could give up root here.
 std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
                                              const std::function<bool()>& write) {
   using fs::perms;
@@ -272,23 +271,10 @@ std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::p
                              perms::others_read | perms::others_exec;
   fs::permissions(temp.path(), readAndEnter | perms::owner_write);
   fs::permissions(folder, readAndEnter);
-  std::optional<bool> result;
-  if (::geteuid() != 0) {
-    result = write();
-  } else {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-      ::_exit(write() ? 1 : 0);
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
-      result = WEXITSTATUS(status) == 1;
-    }
-  }
+  const auto result = RunWithoutRoot([&] { return std::string(write() ? "1" : "0"); });
   fs::permissions(folder, readAndEnter | perms::owner_write);
-  return result;
+  if (!result) return std::nullopt;
+  return *result == "1";
 }
 
 TEST(PrivateProfileTest, FailedWriteReportsFalseAndLeavesTheOldFile) {
