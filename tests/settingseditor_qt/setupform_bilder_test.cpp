@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/qt/renderer.hpp"
+#include "platform/qt/shell.hpp"
 #include "settingseditor/setupform.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -69,15 +70,14 @@ TEST(SetupformBilder, JederReiter) {
   }
 }
 
-TEST(SetupformBilder, TarvexsetLiegtnebenTarvex) {
-  // The main program starts its settings editor from its own folder.
-  const std::filesystem::path tarvex = std::filesystem::path(TARVEX_ORDNER_TARVEX) / "tarvex";
-  const std::filesystem::path tarvexset = std::filesystem::path(TARVEX_ORDNER_TARVEX) / "tarvexset";
-  EXPECT_TRUE(std::filesystem::equivalent(TARVEX_ORDNER_TARVEX, TARVEX_ORDNER_TARVEXSET));
-  EXPECT_TRUE(std::filesystem::is_regular_file(tarvex));
-  EXPECT_TRUE(std::filesystem::is_regular_file(tarvexset));
-  const auto ausfuehrbar = std::filesystem::perms::owner_exec;
-  EXPECT_NE(std::filesystem::status(tarvexset).permissions() & ausfuehrbar, std::filesystem::perms::none);
+TEST(SetupformBilder, TarvexsetLiegtNebenTarvex) {
+  // The main program starts its settings editor from its own folder, after asking the
+  // desktop's shell whether the program is there.
+  const std::filesystem::path programmordner = TARVEX_ORDNER_TARVEX;
+  EXPECT_TRUE(std::filesystem::equivalent(programmordner, TARVEX_ORDNER_TARVEXSET));
+  EXPECT_TRUE(std::filesystem::is_regular_file(programmordner / "tarvex"));
+  platform::qt::QtShell shell;
+  EXPECT_TRUE(shell.ProgramInstalled((programmordner / "tarvexset").string()));
 }
 
 }  // namespace
