@@ -176,8 +176,12 @@ void setupForm::Befehl3_Click() {
 }
 
 void setupForm::PassEntfernen_Click() {
-  // Removing the password leaves nothing to type.
+  // Removing the password leaves nothing to type: what was typed is dropped.
   const bool entfernen = PassEntfernen.value() == 1;
+  if (entfernen) {
+    Text5.SetText("");
+    Text6.SetText("");
+  }
   Text5.SetEnabled(!entfernen);
   Text6.SetEnabled(!entfernen);
 }

@@ -239,7 +239,16 @@ TEST(SetupformSpeichern, Startpasswort) {
          f.Text6.SetText("Neu-456");
        },
        "Neu-456", "Alt-123", gesetzt},
-      {"entfernen", mitPasswort, gesetzt, true, [](setupForm& f) { f.PassEntfernen.Click(); }, nullptr, nullptr, keins},
+      {"entfernen", mitPasswort, gesetzt, true,
+       [](setupForm& f) {
+         // What was typed before goes with the tick.
+         f.Text5.SetText("Neu-456");
+         f.Text6.SetText("Neu-4");
+         f.PassEntfernen.Click();
+         EXPECT_FALSE(f.Text5.enabled);
+         EXPECT_EQ(f.Text5.text(), "");
+       },
+       nullptr, nullptr, keins},
       {"unberuehrt", mitPasswort, gesetzt, true, [](setupForm&) {}, "Alt-123", "Neu-456", gesetzt},
       {"Altform ersetzen", mitAltform, altform, true,
        [](setupForm& f) {
@@ -279,6 +288,7 @@ TEST(SetupformSpeichern, Startpasswort) {
     EXPECT_EQ(f.Text6.text(), "");
     EXPECT_EQ(f.Passwortstand.caption(), fall.standNachher);
     EXPECT_EQ(f.PassEntfernen.value(), 0);
+    EXPECT_TRUE(f.Text5.enabled);
   }
 }
 
