@@ -22,6 +22,14 @@ std::vector<std::string> Schluessel(const std::vector<Eintrag>& eintraege) {
   return namen;
 }
 
+// The composed value of one key, "<fehlt>" when the composition has none.
+std::string Wert(const std::vector<Eintrag>& eintraege, const std::string& abschnitt, const std::string& schluessel) {
+  for (const Eintrag& e : eintraege) {
+    if (e.abschnitt == abschnitt && e.schluessel == schluessel) return e.wert;
+  }
+  return "<fehlt>";
+}
+
 TEST(SetupformZusammenstellung, ReihenfolgeDerSchluessel) {
   std::vector<std::string> erwartet;
   const auto abschnitt = [&erwartet](const std::string& name, std::initializer_list<const char*> schluessel) {
@@ -78,12 +86,6 @@ TEST(SetupformZusammenstellung, WerteAusDenSteuerelementen) {
   f.Kassensatz(1).SetText("1,7");
   std::vector<Eintrag> jetzt;
   ASSERT_TRUE(f.Zusammenstellen(jetzt));
-  const auto wert = [&jetzt](const std::string& abschnitt, const std::string& schluessel) {
-    for (const Eintrag& e : jetzt) {
-      if (e.abschnitt == abschnitt && e.schluessel == schluessel) return e.wert;
-    }
-    return std::string("<fehlt>");
-  };
   struct Fall {
     const char* abschnitt;
     const char* schluessel;
@@ -111,10 +113,31 @@ TEST(SetupformZusammenstellung, WerteAusDenSteuerelementen) {
       {"Krankenkassenbeiträge", "Beitrag2", "1,7"},
       {"Farben", "11", "65280"},
   };
-  for (const Fall& fall : faelle) EXPECT_EQ(wert(fall.abschnitt, fall.schluessel), fall.wert) << fall.schluessel;
+  for (const Fall& fall : faelle) EXPECT_EQ(Wert(jetzt, fall.abschnitt, fall.schluessel), fall.wert) << fall.schluessel;
   f.Kombi1.SetListIndex(-1);
   ASSERT_TRUE(f.Zusammenstellen(jetzt));
-  EXPECT_EQ(wert("Starteinstellungen", "Land"), "-1");
+  EXPECT_EQ(Wert(jetzt, "Starteinstellungen", "Land"), "-1");
+}
+
+// Under a number format with the decimal point every number the window shows or composes
+// takes the point, and the extra-rate check reads it.
+TEST(SetupformZusammenstellung, DezimalpunktDesBenutzers) {
+  Editor e;
+  e.d.locale.decimal = ".";
+  e.d.locale.thousands = ",";
+  setupForm& f = e.Oeffnen();
+  EXPECT_EQ(f.KVPLUSCmb.items().front(), "0.0");
+  EXPECT_EQ(f.KVPLUSCmb.items().back(), "1.8");
+  EXPECT_EQ(f.Text4(0).text(), "0.00");
+  EXPECT_EQ(f.StuLo(0).text(), "0.00");
+  f.Text2(9).SetText("14017");
+  f.KVPLUSCmb.SetText("3.01");
+  ASSERT_EQ(e.d.messages.shown.size(), 1u);
+  f.KVPLUSCmb.SetListIndex(13);
+  std::vector<Eintrag> jetzt;
+  ASSERT_TRUE(f.Zusammenstellen(jetzt));
+  EXPECT_EQ(Wert(jetzt, "folgender Zeitraum", "HKFB"), "7008.5");  // 14017 / 2
+  EXPECT_EQ(Wert(jetzt, "Starteinstellungen", "KVzusatzB"), "1.3");
 }
 
 TEST(SetupformZusammenstellung, KinderfreibetragOhneZahlSpeichertNichts) {
