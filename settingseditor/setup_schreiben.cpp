@@ -36,9 +36,12 @@ bool GleicherSchluessel(const Eintrag& a, const Eintrag& b) {
 // A value as one line holds it: it ends at a NUL character, as the runtime passes values
 // on, and a line break (which the window's filters already turn into a blank) is a blank.
 std::string Zeilenwert(const std::string& wert) {
-  std::string zeile = wert.substr(0, wert.find('\0'));
-  std::replace_if(
-      zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  const std::string bis = wert.substr(0, wert.find('\0'));
+  std::string zeile;
+  for (size_t i = 0; i < bis.size(); ++i) {
+    if (bis[i] == '\r' && i + 1 < bis.size() && bis[i + 1] == '\n') continue;  // CR LF is one break
+    zeile += bis[i] == '\r' || bis[i] == '\n' ? ' ' : bis[i];
+  }
   return zeile;
 }
 

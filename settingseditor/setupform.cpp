@@ -12,6 +12,7 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/numeric_error.hpp"
 #include "platform/numeric/variant.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -182,16 +183,25 @@ void setupForm::Formular_fuellen() {
       Kombi1.SetListIndex(static_cast<int>(index));
     }
   }
-  Symbol.SetValue(werte.Anfangswerte[5] == "0" ? 0 : 1);
-  Laeuter.SetValue(werte.Anfangswerte[6] == "0" ? 0 : 1);
+  // As the main program tests them: the toolbar unless the number is 0, the explanation line
+  // only for the number 1; a value that is no number shows the default (both on).
+  const auto zahlwert = [this](const std::string& text) -> std::optional<double> {
+    const std::optional<pf::DecimalDigits> zahl = pf::ParseLocaleNumber(text, trenner_);
+    if (!zahl) return std::nullopt;
+    try {
+      return pf::ToDouble(*zahl);
+    } catch (const pf::NumericOverflow&) {
+      return std::nullopt;
+    }
+  };
+  const std::optional<double> symbolleiste = zahlwert(werte.Anfangswerte[5]);
+  const std::optional<double> erlaeuterung = zahlwert(werte.Anfangswerte[6]);
+  Symbol.SetValue(symbolleiste && *symbolleiste == 0 ? 0 : 1);
+  Laeuter.SetValue(!erlaeuterung || *erlaeuterung == 1 ? 1 : 0);
   ToolT.SetValue(werte.Anfangswerte[7] == "0" ? 0 : 1);
 
   // From here a value that cannot be applied leaves its control as it was.
-  const auto ganzzahl = [this](const std::string& text) -> std::optional<double> {
-    const std::optional<pf::DecimalDigits> zahl = pf::ParseLocaleNumber(text, trenner_);
-    if (!zahl) return std::nullopt;
-    return pf::ToDouble(*zahl);
-  };
+  const auto& ganzzahl = zahlwert;
   if (const auto v = ganzzahl(werte.Anfangswerte[8]); v && (*v == 1 || *v == 2 || *v == 3)) {
     Rund(static_cast<int>(*v) - 1).SetValue(true);
   }
@@ -217,7 +227,9 @@ void setupForm::Formular_fuellen() {
   for (int i = 0; i <= 3; ++i) Haftung(i).SetText(werte.Haftungszeilen[static_cast<size_t>(i)]);
   // The footer is printed only for "1", the extended surface shown for all but "0", as the
   // main program reads them.
-  Fusszeigen.SetValue(werte.FusszeileSchalter == "1" ? 1 : 0);
+  fusszeileGelesen_ = werte.FusszeileSchalter;
+  fusszeileGefuellt_ = werte.FusszeileSchalter == "1" ? 1 : 0;
+  Fusszeigen.SetValue(fusszeileGefuellt_);
   Text7.SetText(werte.Fusszeilentext);
   Uhrz.SetValue(werte.ErweiterteOberflaeche == "0" ? 0 : 1);
   // The extra rate runs its rule: a stored rate above 3 % is refused already here.
@@ -227,7 +239,9 @@ void setupForm::Formular_fuellen() {
 }
 
 void setupForm::Form_Unload(int16_t& /*Cancel*/) {
-  // Closing asks nothing and saves nothing.
+  // Closing asks nothing and saves nothing; a typed password does not outlive the window.
+  Text5.SetText("");
+  Text6.SetText("");
 }
 
 void setupForm::SSTab1_Click(int PreviousTab) {
@@ -257,7 +271,14 @@ void setupForm::MarkKnapp_Click() { KnappschaftWahl = MarkKnapp.value() == 1 ? -
 
 void setupForm::Sondertab_Click() { SonderWahl = Sondertab.value() == 1 ? 1 : 0; }
 
-void setupForm::Fusszeigen_Click() { werte.FusszeileSchalter = Fusszeigen.value() == 1 ? "1" : "0"; }
+void setupForm::Fusszeigen_Click() {
+  // Back to the state of the fill: the value as read, so a change undone is no change.
+  if (Fusszeigen.value() == fusszeileGefuellt_) {
+    werte.FusszeileSchalter = fusszeileGelesen_;
+  } else {
+    werte.FusszeileSchalter = Fusszeigen.value() == 1 ? "1" : "0";
+  }
+}
 
 void setupForm::Uhrz_Click() { werte.ErweiterteOberflaeche = Uhrz.value() == 1 ? "-1" : "0"; }
 
@@ -302,7 +323,13 @@ void setupForm::Zusatzbeitrag_pruefen() {
     KVPLUSCmb.SetText("0");
     return;
   }
-  if (pf::ToDouble(*zahl) > kHoechsterZusatzbeitrag) {
+  bool zuHoch = false;
+  try {
+    zuHoch = pf::ToDouble(*zahl) > kHoechsterZusatzbeitrag;
+  } catch (const pf::NumericOverflow&) {
+    zuHoch = true;  // hundreds of digits
+  }
+  if (zuHoch) {
     dienste_.messages.MsgBox(kZusatzbeitragZuHoch, pf::msg::kOkOnly, kAnwendungstitel);
     werte.KVZusatzSatz = 0;
     KVPLUSCmb.SetText("0");

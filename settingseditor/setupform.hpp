@@ -193,6 +193,9 @@ class setupForm : public platform::Form {
   std::filesystem::path datei_;
   platform::Separators trenner_;
   std::vector<Eintrag> vorher_;
+  // The footer flag as read and the box state the fill showed for it.
+  std::string fusszeileGelesen_;
+  int16_t fusszeileGefuellt_ = 0;
   bool fuellt_ = false;  // the filling shows stored texts, which pass no key filter
   platform::OptionGroup landGruppe_, rundGruppe_, sgoGruppe_;
 };

@@ -81,7 +81,9 @@ bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
   anfang[9] = Ganzzahltext(SonderWahl);
   anfang[10] = Ganzzahltext(KnappschaftWahl);
   for (size_t i = 0; i < anfang.size(); ++i) setzen(kStart, kAnfangsSchluessel[i], anfang[i]);
-  setzen(kStart, "Insolvenzumlage", Ganzzahltext(werte.InsoUmlageAus));
+  // Composed from the box, as after the fill: a stored value other than 0 or 1 stays in the
+  // file until the box changes.
+  setzen(kStart, "Insolvenzumlage", Haken(Insocheck, "0", "1"));
 
   setzen(kKammer, "Prozent", KammBei.text());
   setzen(kKammer, "ab", Kammab.text());
@@ -190,7 +192,7 @@ void setupForm::Passwortstand_zeigen() {
   const std::string& gespeichert = werte.PasswortGespeichert;
   if (gespeichert.empty()) {
     Passwortstand.SetCaption("Es ist kein Startpaßwort gesetzt.");
-  } else if (gespeichert.rfind("$argon2id$", 0) == 0) {
+  } else if (pf::IsStartPasswordRecord(gespeichert)) {
     Passwortstand.SetCaption("Ein Startpaßwort ist gesetzt.");
   } else {
     Passwortstand.SetCaption(

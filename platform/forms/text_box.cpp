@@ -1,5 +1,7 @@
 #include "platform/forms/text_box.hpp"
 
+#include <algorithm>
+
 #include "platform/forms/event.hpp"
 
 namespace tarvex::platform {
@@ -29,6 +31,8 @@ size_t ByteOffset(const std::string& text, int index) {
 
 void TextBox::SetText(std::string value) {
   if (value == text_) return;
+  // A password box leaves no copy of what it held in freed memory.
+  if (!passwordChar.empty()) std::fill(text_.begin(), text_.end(), '\0');
   text_ = std::move(value);
   const int length = CharCount(text_);
   if (selStart > length) selStart = length;

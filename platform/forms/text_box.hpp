@@ -7,7 +7,8 @@
 namespace tarvex::platform {
 
 // A text box. Setting its text from code raises the change event, as typing does, when
-// the text differs; the caret and selection are kept for the handlers that move them.
+// the text differs; the caret and selection are kept for the handlers that move them. A
+// password box (passwordChar set) overwrites the text it replaces, so emptying it wipes it.
 class TextBox : public Control {
  public:
   explicit TextBox(std::string name, int16_t index = -1) : Control(std::move(name), index) {

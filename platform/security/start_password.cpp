@@ -15,15 +15,16 @@ constexpr size_t kMemLimit = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
 
 bool SodiumReady() { return sodium_init() >= 0; }
 
-// A well-formed Argon2id record, whatever limits it was made with.
-bool IsArgon2idRecord(const std::string& stored) {
+}  // namespace
+
+bool IsStartPasswordRecord(std::string_view stored) {
   if (stored.size() >= crypto_pwhash_argon2id_STRBYTES) return false;
   if (stored.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) != 0) return false;
   // -1 means the record cannot be decoded; 0 or 1 only say whether its limits match ours.
-  return crypto_pwhash_argon2id_str_needs_rehash(stored.c_str(), kOpsLimit, kMemLimit) != -1;
+  if (!SodiumReady()) return false;
+  const std::string record(stored);  // NUL-terminated for libsodium
+  return crypto_pwhash_argon2id_str_needs_rehash(record.c_str(), kOpsLimit, kMemLimit) != -1;
 }
-
-}  // namespace
 
 StartPasswordCheck CheckStartPassword(std::span<char> typed, std::string_view stored) {
   StartPasswordCheck result = StartPasswordCheck::kWrong;
@@ -32,7 +33,7 @@ StartPasswordCheck CheckStartPassword(std::span<char> typed, std::string_view st
     result = StartPasswordCheck::kNoPassword;
   } else if (!SodiumReady()) {
     result = StartPasswordCheck::kWrong;
-  } else if (!IsArgon2idRecord(record)) {
+  } else if (!IsStartPasswordRecord(record)) {
     result = StartPasswordCheck::kLegacy;
   } else if (crypto_pwhash_argon2id_str_verify(record.c_str(), typed.data(), typed.size()) == 0) {
     result = StartPasswordCheck::kCorrect;

@@ -30,6 +30,10 @@ StartPasswordCheck CheckStartPassword(std::span<char> typed, std::string_view st
 // The same for a string, which is left empty afterwards.
 StartPasswordCheck CheckStartPassword(std::string& typed, std::string_view stored);
 
+// True when the stored value is a well-formed Argon2id record, whatever limits it was made
+// with: the one test of both programs for a password that can be checked.
+bool IsStartPasswordRecord(std::string_view stored);
+
 // True when the stored value would need the password to be typed at start.
 inline bool StartPasswordSet(std::string_view stored) { return !stored.empty(); }
 

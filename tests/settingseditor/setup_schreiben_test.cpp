@@ -118,7 +118,7 @@ TEST(SetupSchreiben, ZeilenumbruchImWertWirdLeerzeichen) {
   const auto datei = ordner / "tarvex.ini";
   std::string grund;
   ASSERT_TRUE(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "a\r\nb\nc"}}, grund)) << grund;
-  EXPECT_EQ(support::ReadBytes(datei), "[Randeinstellung]\r\nZeile1=a  b c\r\n");
+  EXPECT_EQ(support::ReadBytes(datei), "[Randeinstellung]\r\nZeile1=a b c\r\n");
 }
 
 // A failed save: false, a German reason, and the file as before.

@@ -83,12 +83,18 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
        }},
       {"Land 6 im Osten", Ini("Starteinstellungen", "Neuland=1|Land=6"),
        [](setupForm& f) { EXPECT_EQ(f.Kombi1.text(), "Berlin"); }},
-      // Display switches: only "0" switches off.
+      // Display switches as the main program tests them: the toolbar and the tooltips are off
+      // only for 0, the explanation line is on only for 1.
       {"Schalter", Ini("Starteinstellungen", "Symbolleiste=0|Erläuterungszeile=2|Tooltips=-1"),
        [](setupForm& f) {
          EXPECT_EQ(f.Symbol.value(), 0);
-         EXPECT_EQ(f.Laeuter.value(), 1);
+         EXPECT_EQ(f.Laeuter.value(), 0);
          EXPECT_EQ(f.ToolT.value(), 1);
+       }},
+      {"Schalter an", Ini("Starteinstellungen", "Symbolleiste=-1|Erläuterungszeile=1,0"),
+       [](setupForm& f) {
+         EXPECT_EQ(f.Symbol.value(), 1);
+         EXPECT_EQ(f.Laeuter.value(), 1);
        }},
       // Without a file the main program's defaults: tooltips on, a chamber rate of 0,15 %
       // and an accident-insurance ceiling of 144000 euro.
@@ -141,6 +147,12 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
          EXPECT_EQ(f.Insocheck.value(), 1);
          EXPECT_EQ(f.werte.InsoUmlageAus, 0);
        }},
+      // Neither 0 nor 1: the box shows the levy not charged, and an untouched save keeps the
+      // stored value (checked below for every case).
+      {"Insolvenzumlage 2", Ini("Starteinstellungen", "Insolvenzumlage=2"),
+       [](setupForm& f) { EXPECT_EQ(f.Insocheck.value(), 0); }},
+      {"Insolvenzumlage -1", Ini("Starteinstellungen", "Insolvenzumlage=-1"),
+       [](setupForm& f) { EXPECT_EQ(f.Insocheck.value(), 0); }},
       // The footer prints only for "1".
       {"Fusszeile fehlt", "", [](setupForm& f) { EXPECT_EQ(f.Fusszeigen.value(), 0); }},
       {"Fusszeile 1", Ini("Randeinstellung", "Fusszeile=1|Fontsize=9|oben=12|links=25|Anfangstext=Muster GmbH"),
@@ -153,6 +165,14 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
        }},
       {"Fusszeile True", Ini("Randeinstellung", "Fusszeile=True"),
        [](setupForm& f) { EXPECT_EQ(f.Fusszeigen.value(), 0); }},
+      // Ticked and unticked again before the save: no change, the stored text stays.
+      {"Fusszeile hin und zurueck", Ini("Randeinstellung", "Fusszeile=True"),
+       [](setupForm& f) {
+         f.Fusszeigen.Click();
+         EXPECT_EQ(f.werte.FusszeileSchalter, "1");
+         f.Fusszeigen.Click();
+         EXPECT_EQ(f.werte.FusszeileSchalter, "True");
+       }},
       // A size outside 8 to 12 selects no option and stays the value written back.
       {"Schriftgroesse 14", Ini("Randeinstellung", "Fontsize=14"),
        [](setupForm& f) {

@@ -114,10 +114,16 @@ TEST(SetupformRegeln, ZusatzbeitragBisDreiProzent) {
     bool meldung;
   };
   const Fall faelle[] = {
-      {"drei", "3", "3", 3.0f, false},          {"knapp darueber", "3,01", "0", 0.0f, true},
-      {"weit darueber", "12", "0", 0.0f, true}, {"gueltig", "1,3", "1,3", 1.3f, false},
-      {"null", "0", "0", 0.0f, false},          {"Buchstaben", "abc", "0", 0.0f, false},
-      {"leer", "", "0", 0.0f, false},           {"Zeilenumbruch", "1,1\r\n", "1,1 ", 1.1f, false},
+      {"drei", "3", "3", 3.0f, false},
+      {"knapp darueber", "3,01", "0", 0.0f, true},
+      {"weit darueber", "12", "0", 0.0f, true},
+      {"gueltig", "1,3", "1,3", 1.3f, false},
+      {"null", "0", "0", 0.0f, false},
+      {"Buchstaben", "abc", "0", 0.0f, false},
+      {"leer", "", "0", 0.0f, false},
+      {"Zeilenumbruch", "1,1\r\n", "1,1 ", 1.1f, false},
+      // Pasted hundreds of digits: beyond any number, so above 3.
+      {"riesig", "", "0", 0.0f, true},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -126,7 +132,7 @@ TEST(SetupformRegeln, ZusatzbeitragBisDreiProzent) {
     f.KVPLUSCmb.SetText("0,5");
     ASSERT_FLOAT_EQ(f.werte.KVZusatzSatz, 0.5f);
     e.d.messages.shown.clear();
-    f.KVPLUSCmb.SetText(fall.eingabe);
+    f.KVPLUSCmb.SetText(std::string(fall.name) == "riesig" ? std::string(400, '9') : std::string(fall.eingabe));
     EXPECT_EQ(f.KVPLUSCmb.text(), fall.text);
     EXPECT_FLOAT_EQ(f.werte.KVZusatzSatz, fall.wert);
     if (fall.meldung) {

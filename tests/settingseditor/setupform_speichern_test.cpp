@@ -292,6 +292,28 @@ TEST(SetupformSpeichern, Startpasswort) {
   }
 }
 
+// A value that only starts like a record cannot be checked: the main program refuses to
+// start with it, so the editor says so too.
+TEST(SetupformSpeichern, BeschaedigterPasswortsatzIstAltform) {
+  Editor e;
+  setupForm& f = e.Oeffnen(kBasis + "[Passwort]\r\nPass=$argon2id$kaputt\r\n");
+  EXPECT_EQ(f.Passwortstand.caption(),
+            "Das gespeicherte Startpaßwort stammt aus einer älteren Programmversion und kann nicht geprüft werden.");
+}
+
+// Closing without a save leaves no typed password in the window.
+TEST(SetupformSpeichern, SchliessenLeertDiePasswortfelder) {
+  Editor e;
+  setupForm& f = e.Oeffnen(kBasis);
+  f.Text5.SetText("Geheim-1");
+  f.Text6.SetText("Geheim-2");
+  f.Befehl2.Click();
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(f.Text5.text(), "");
+  EXPECT_EQ(f.Text6.text(), "");
+  EXPECT_EQ(e.Datei(), kBasis);
+}
+
 TEST(SetupformSpeichern, UnberuehrteAltformBleibt) {
   const std::string mitAltform = kBasis + "[Passwort]\r\nPass=Zq\x7fW\r\n";
   Editor e;
