@@ -93,8 +93,11 @@ void Form4::Prozent_geaendert(int spalte) {
   const pf::Separators& trenner = lohn_.rs.separators;
   if (!Prozentwert(feld.text(), trenner)) {
     // A text on its way to a percentage ("-", "1,") stays while it is typed and counts 0;
-    // anything else, an empty field included, becomes "0" at once, which recomputes.
-    const bool unterwegs = !feld.text().empty() && pf::IsStrictAmountPrefix(feld.text(), trenner, true);
+    // anything else, an empty field and a number beyond the limit included, becomes "0" at
+    // once, which recomputes.
+    const std::string& text = feld.text();
+    const bool unterwegs =
+        !text.empty() && !pf::ParseStrictAmount(text, trenner, true) && pf::IsStrictAmountPrefix(text, trenner, true);
     if (!unterwegs) {
       feld.SetText("0");
       return;

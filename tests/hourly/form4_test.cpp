@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -591,6 +592,99 @@ TEST(Stundenlohnrechner, DasHauptfensterOeffnetIhn) {
     // Centred on the screen.
     EXPECT_NEAR(links, (h.dienste.screen.info.widthTwips - (breite + pf::kFrameWidthTwips)) / 2, 1);
     EXPECT_NEAR(oben, (fall.bildschirmhoehe - (hoehe + pf::kFrameHeightTwips)) / 2, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::hourly
+
+namespace tarvex::hourly {
+namespace {
+
+// Bad input in every kind of field: what the rules refuse counts as they say, and the held
+// values and totals always equal the rows and totals of the fields as they stand.
+TEST(Stundenlohnrechner, FalscheEingabenHaltenDieSummenStimmig) {
+  struct Fall {
+    const char* name;
+    std::function<pf::TextBox&(Form4&)> feld;
+    const char* text;
+    const char* danach;  // the field's text afterwards
+  };
+  const Fall faelle[] = {
+      {"hours of letters", [](Form4& f) -> pf::TextBox& { return f.Text1(0); }, "viel", "viel"},
+      {"hours with a sign", [](Form4& f) -> pf::TextBox& { return f.Text1(0); }, "-5", "-5"},
+      {"hours beyond the limit", [](Form4& f) -> pf::TextBox& { return f.Text1(0); }, "10000000", "10000000"},
+      {"rate with a sign", [](Form4& f) -> pf::TextBox& { return f.Text2(0); }, "-12,50", "-12,50"},
+      {"rate beyond the limit", [](Form4& f) -> pf::TextBox& { return f.Text2(0); }, "10.000.000", "10.000.000"},
+      {"rate with a point", [](Form4& f) -> pf::TextBox& { return f.Text2(0); }, "12.50", "12.50"},
+      {"surcharge hours of letters", [](Form4& f) -> pf::TextBox& { return f.Zul1(0); }, "acht", "0"},
+      {"surcharge hours with a sign", [](Form4& f) -> pf::TextBox& { return f.Zul1(0); }, "-8", "0"},
+      {"surcharge hours with a point", [](Form4& f) -> pf::TextBox& { return f.Zul1(0); }, "2.5", "2.5"},
+      {"percentage beyond the limit", [](Form4& f) -> pf::TextBox& { return f.Zulwert2; }, "10000000", "0"},
+      {"percentage of letters", [](Form4& f) -> pf::TextBox& { return f.Zulwert2; }, "viel", "0"},
+      {"amount with a sign", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, "-300", "-300"},
+      {"amount of a blank", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, " ", " "},
+      {"amount beyond the limit", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, "99999999", "99999999"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Hauptfenster h;
+    auto f = Oeffnen(h);
+    f->Text1(0).SetText("160");
+    f->Text2(0).SetText("12,50");
+    f->Zul1(0).SetText("8");
+    f->Frei1.Click();
+    f->Text3(0).SetText("300");
+    f->Zufrei(0).Click();
+    f->Text3(1).SetText("45,5");
+    pf::TextBox& feld = fall.feld(*f);
+    feld.SetText(fall.text);
+    EXPECT_EQ(feld.text(), fall.danach);
+
+    Stundentabelle t;
+    for (int k = 0; k < kZeilen; ++k) {
+      t.zeilen[static_cast<size_t>(k)] = {f->Text1(k).text(), f->Text2(k).text(), {}};
+      for (int c = 0; c < kSpalten; ++c) {
+        t.zeilen[static_cast<size_t>(k)].zuschlag[static_cast<size_t>(c)] = f->Zuschlagfeld(c, k).text();
+      }
+    }
+    for (int c = 0; c < kSpalten; ++c) {
+      t.spalten.prozent[static_cast<size_t>(c)] = f->Prozentfeld(c).text();
+      t.spalten.frei[static_cast<size_t>(c)] = f->Freifeld(c).value() == 1;
+    }
+    for (int j = 0; j < kFestteile; ++j) {
+      t.festBetrag[static_cast<size_t>(j)] = f->Text3(j).text();
+      t.festFrei[static_cast<size_t>(j)] = f->Zufrei(j).value() == 1;
+    }
+    const Stundenergebnis e = Berechnen(t, h.rs.separators);
+    EXPECT_EQ(f->Zeilenbrutto, e.zeilenbrutto);
+    EXPECT_EQ(f->Zeilensteuerfrei, e.zeilensteuerfrei);
+    EXPECT_EQ(f->Monatsbrutto, e.monatsbrutto);
+    EXPECT_EQ(f->Monatssteuerfrei, e.monatssteuerfrei);
+    // Nothing refused reaches the totals: the good rows and parts alone, at most 2025 + 300
+    // + 45,5 = 2370,5 gross and 25 + 300 = 325 tax-free.
+    EXPECT_LE(f->Monatsbrutto, 2370.5);
+    EXPECT_LE(f->Monatssteuerfrei, 325);
+  }
+}
+
+// The number fields select their whole text when they get the focus, labels and title not.
+TEST(Stundenlohnrechner, ZahlenfelderMarkierenBeimFokus) {
+  Hauptfenster h;
+  auto f = Oeffnen(h);
+  f->Text4(0).SetText("Prämie");
+  for (pf::TextBox* feld : {&f->Text1(2), &f->Text2(2), &f->Zul3(2), &f->Zulwert4, &f->Text3(2)}) {
+    SCOPED_TRACE(feld->name());
+    feld->GotFocus();
+    EXPECT_EQ(feld->selStart, 0);
+    EXPECT_EQ(feld->selLength, static_cast<int>(feld->text().size()));
+  }
+  for (pf::TextBox* feld : {&f->Text4(0), &f->Text5}) {
+    SCOPED_TRACE(feld->name());
+    feld->selStart = 1;
+    feld->selLength = 0;
+    feld->GotFocus();
+    EXPECT_EQ(feld->selLength, 0);
   }
 }
 
