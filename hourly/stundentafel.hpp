@@ -25,12 +25,18 @@ using Stundentafel = std::array<TafelPosten, kTafelPosten>;
 
 // Reads the bytes of a file (Windows-1252, or UTF-8 when they are valid UTF-8 with a
 // non-ASCII character). Never fails: items the bytes do not hold stay empty, items after
-// the 78th are ignored.
+// the 78th are ignored. Commas and line ends (CR LF, LF or a lone CR) separate items, so a
+// blank line is one empty item; a quoted item is the text up to the next double quote
+// (line breaks included; a quote never closed takes the rest), and what follows it up to
+// the separator is passed over; an unquoted item loses the blanks around it and is a box
+// state ("#TRUE#", "#FALSE#" exactly), a number ("." as the point, an optional sign and
+// exponent, within the range of a double) or else a text as it stands.
 Stundentafel Stundentafel_lesen(std::string_view bytes);
 
 // The file's bytes: every text item quoted (a '"' inside written as '\''), box states as
 // "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold),
-// one line ended by CR LF.
+// one line ended by CR LF. A number is written unquoted, so that it reads back as one: its
+// text when that is a number as the reader takes it, else its value with "." as the point.
 std::string Stundentafel_schreiben(const Stundentafel& tafel);
 
 }  // namespace tarvex::hourly

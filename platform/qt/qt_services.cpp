@@ -6,6 +6,7 @@
 
 #include "platform/qt/chart.hpp"
 #include "platform/qt/clipboard.hpp"
+#include "platform/qt/color_dialog.hpp"
 #include "platform/qt/desktop_info.hpp"
 #include "platform/qt/file_dialogs.hpp"
 #include "platform/qt/input_box.hpp"
@@ -54,8 +55,9 @@ struct QtServices::Impl {
   QtMousePointer mousePointer;
   // Copies of the pie charts Qt Charts draws.
   QtPieChartPictures chartPictures;
-  Services bundle{messages,     inputs,   files,   clipboard,      shell,    clock,        screen,       locale,
-                  instanceLock, renderer, printer, windowPictures, keyboard, mousePointer, chartPictures};
+  QtColorDialog colors;
+  Services bundle{messages,     inputs,   files,   clipboard,      shell,    clock,        screen,        locale,
+                  instanceLock, renderer, printer, windowPictures, keyboard, mousePointer, chartPictures, colors};
 };
 
 QtServices::QtServices() : impl_(std::make_unique<Impl>()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,16 @@ class FileDialogService {
   virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                               const std::string& folder, const std::string& extension) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
+};
+
+// The colour dialog. Colours are 0x00BBGGRR values (red in the lowest byte). It opens with
+// `initial` selected and `custom` as its sixteen custom colours, in its small form; the
+// answer is the chosen colour, or nothing when cancelled or closed. Custom colours the user
+// defines in the dialog are not kept.
+class ColorDialogService {
+ public:
+  virtual ~ColorDialogService() = default;
+  virtual std::optional<uint32_t> ChooseColor(uint32_t initial, const std::array<uint32_t, 16>& custom) = 0;
 };
 
 // The clipboard: text, PNG and SVG images.
@@ -128,6 +139,7 @@ struct Services {
   KeyboardStateService& keyboard;
   MousePointerService& mousePointer;
   PieChartPictures& chartPictures;
+  ColorDialogService& colors;
   // Links with other programs; nullptr when there is no session bus.
   LinkService* links = nullptr;
 };

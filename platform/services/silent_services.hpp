@@ -136,13 +136,19 @@ class NoChartPictures : public PieChartPictures {
   std::string Svg(const PieChart&) override { return {}; }
 };
 
+// The colour dialog is cancelled.
+class SilentColors : public ColorDialogService {
+ public:
+  std::optional<uint32_t> ChooseColor(uint32_t, const std::array<uint32_t, 16>&) override { return std::nullopt; }
+};
+
 // The bundle of the services above (without links: no session bus); the windows go through
 // `forms`, which the caller chooses (a headless form service follows the forms' life cycle
 // without drawing). Not copyable: the bundle refers to the members.
 struct SilentServices {
   explicit SilentServices(FormService& forms)
-      : services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,       locale,
-                 instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures} {}
+      : services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,        locale,
+                 instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures, colors} {}
   SilentServices(const SilentServices&) = delete;
   SilentServices& operator=(const SilentServices&) = delete;
 
@@ -160,6 +166,7 @@ struct SilentServices {
   NoModifierKeys keyboard;
   UnchangedPointer mousePointer;
   NoChartPictures chartPictures;
+  SilentColors colors;
   Services services;
 };
 

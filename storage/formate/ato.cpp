@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ini/text_encoding.hpp"
+#include "storage/formate/satzposten.hpp"
 
 namespace tarvex::storage {
 
@@ -17,14 +18,6 @@ struct Item {
   enum class Art { Leer, Text, Zahl, Wahr, Falsch } art = Art::Leer;
   std::string wert;  // the text without its quotes, or the number as written
 };
-
-std::string Text(const std::string& wert) {
-  std::string ohne = wert;
-  for (char& c : ohne) {
-    if (c == '"') c = '\'';
-  }
-  return "\"" + ohne + "\"";
-}
 
 const char* Haken(bool gesetzt) { return gesetzt ? "-1" : "0"; }
 
@@ -119,10 +112,11 @@ int16_t AlsGanzzahl(const Item& item) {
 }  // namespace
 
 std::string AtoSchreiben(const Autodatei& a) {
-  std::string zeile = Text(a.kennzeichen) + "," + Text(a.listenpreis) + "," + Haken(a.taeglich) + "," +
-                      Haken(a.heimfahrten) + "," + Haken(a.privat) + "," + Text(a.entfernungTaeglich) + "," +
-                      Text(a.entfernungHeim) + "," + Text(a.heimfahrtenZahl) + "," + std::to_string(a.fahrerTaeglich) +
-                      "," + std::to_string(a.fahrerHeim) + "," + std::to_string(a.elektro) + "\r\n";
+  std::string zeile = Textposten(a.kennzeichen) + "," + Textposten(a.listenpreis) + "," + Haken(a.taeglich) + "," +
+                      Haken(a.heimfahrten) + "," + Haken(a.privat) + "," + Textposten(a.entfernungTaeglich) + "," +
+                      Textposten(a.entfernungHeim) + "," + Textposten(a.heimfahrtenZahl) + "," +
+                      std::to_string(a.fahrerTaeglich) + "," + std::to_string(a.fahrerHeim) + "," +
+                      std::to_string(a.elektro) + "\r\n";
   return platform::Utf8ToWindows1252(zeile);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/numeric_error.hpp"
+#include "storage/formate/satzposten.hpp"
 
 namespace tarvex::storage {
 
@@ -396,14 +397,6 @@ Profillesung Abgelehnt(bool beschaedigt, std::string fehler) {
 
 // ---- Writing -------------------------------------------------------------------------
 
-// A text item: a double quote would end it early for every reader, so it becomes an
-// apostrophe; line breaks inside stay.
-std::string Texttext(const std::string& text) {
-  std::string s = "\"";
-  for (char c : text) s += c == '"' ? '\'' : c;
-  return s + "\"";
-}
-
 std::string Postentext(const Profilposten& p, const ProfileRecord& r) {
   const void* wert = p.adresse(const_cast<ProfileRecord&>(r));
   switch (p.typ) {
@@ -416,11 +409,11 @@ std::string Postentext(const Profilposten& p, const ProfileRecord& r) {
     case T::Currency:
       return Zahltext(Variant(*static_cast<const Currency*>(wert)));
     case T::Text:
-      return Texttext(*static_cast<const std::string*>(wert));
+      return Textposten(*static_cast<const std::string*>(wert));
     case T::Variant: {
       const Variant& v = *static_cast<const Variant*>(wert);
       if (v.IsEmpty()) return {};
-      return v.IsText() ? Texttext(v.AsText()) : Zahltext(v);
+      return v.IsText() ? Textposten(v.AsText()) : Zahltext(v);
     }
     default:
       return {};

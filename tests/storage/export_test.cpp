@@ -91,18 +91,8 @@ struct Exportumgebung {
   }
 };
 
-// A golden file's bytes without its derivation lines ('#' to the end of the line).
-std::string Golden(const std::string& name) {
-  const std::string alles = support::ReadBytes(support::GoldenFolder("csv") / name);
-  std::string bytes;
-  for (size_t ab = 0; ab < alles.size();) {
-    const size_t lf = alles.find('\n', ab);
-    const size_t ende = lf == std::string::npos ? alles.size() : lf + 1;
-    if (alles[ab] != '#') bytes.append(alles, ab, ende - ab);
-    ab = ende;
-  }
-  return bytes;
-}
+// A golden file's bytes without its derivation lines.
+std::string Golden(const std::string& name) { return support::GoldenBytes(support::GoldenFolder("csv") / name); }
 
 TEST(Export, DateiWieDieGoldenenDateien) {
   struct Fall {

@@ -58,6 +58,18 @@ std::vector<std::string> GoldenLines(const fs::path& file) {
   return lines;
 }
 
+std::string GoldenBytes(const fs::path& file) {
+  const std::string all = ReadBytes(file);
+  std::string bytes;
+  for (size_t from = 0; from < all.size();) {
+    const size_t lf = all.find('\n', from);
+    const size_t end = lf == std::string::npos ? all.size() : lf + 1;
+    if (all[from] != '#') bytes.append(all, from, end - from);
+    from = end;
+  }
+  return bytes;
+}
+
 std::string GoldenText(const fs::path& file, std::string_view lineEnd) {
   std::string text;
   const std::vector<std::string> lines = GoldenLines(file);

@@ -31,6 +31,11 @@ std::vector<std::string> Lines(std::string_view text);
 // A golden file's lines without its derivation lines ('#'), as Lines gives them.
 std::vector<std::string> GoldenLines(const std::filesystem::path& file);
 
+// A golden file's bytes as they stand, without its derivation lines ('#' to the end of the
+// line, its LF included): for files whose bytes are the output, line ends and code page
+// as written (CSV exports, hour tables).
+std::string GoldenBytes(const std::filesystem::path& file);
+
 // The golden lines joined by `lineEnd`, with no line end after the last ("\r\n" for texts
 // the program puts on the clipboard).
 std::string GoldenText(const std::filesystem::path& file, std::string_view lineEnd);

@@ -212,6 +212,26 @@ class TestChartPictures : public PieChartPictures {
   NoChartPictures silent_;
 };
 
+// The colour dialog: every call is recorded with its initial and custom colours; the
+// answers are taken in order, and an empty script answers Cancel.
+class ScriptedColors : public ColorDialogService {
+ public:
+  struct Asked {
+    uint32_t initial;
+    std::array<uint32_t, 16> custom;
+  };
+  std::vector<Asked> asked;
+  std::deque<std::optional<uint32_t>> answers;
+
+  std::optional<uint32_t> ChooseColor(uint32_t initial, const std::array<uint32_t, 16>& custom) override {
+    asked.push_back({initial, custom});
+    if (answers.empty()) return std::nullopt;
+    const std::optional<uint32_t> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
 // One double of every service and the bundle the windows take (without links: no session
 // bus); the windows are handled by HeadlessForms, which follows the forms' life cycle. Not
 // copyable: the bundle refers to the members.
@@ -231,14 +251,15 @@ struct TestServices {
   TestKeyboardState keyboard;
   TestMousePointer mousePointer;
   TestChartPictures chartPictures;
-  Services services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,       locale,
-                    instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures};
+  ScriptedColors colors;
+  Services services{messages,     inputs, files,   clipboard,      shell,    clock,        screen,        locale,
+                    instanceLock, forms,  printer, windowPictures, keyboard, mousePointer, chartPictures, colors};
 
   // The bundle of these doubles with another window service (the renderer, or a second
   // headless one).
   Services WithForms(FormService& otherForms) {
-    return {messages,     inputs,     files,   clipboard,      shell,    clock,        screen,       locale,
-            instanceLock, otherForms, printer, windowPictures, keyboard, mousePointer, chartPictures};
+    return {messages,     inputs,     files,   clipboard,      shell,    clock,        screen,        locale,
+            instanceLock, otherForms, printer, windowPictures, keyboard, mousePointer, chartPictures, colors};
   }
 
   TestServices() = default;

@@ -64,9 +64,9 @@ struct Profilumgebung {
   platform::InputService& eingaben;
   Meldungsprotokoll meldungen;
   platform::Services dienste{
-      meldungen,      eingaben,           stumm.files,        stumm.clipboard, stumm.shell,   stumm.clock,
-      stumm.screen,   stumm.locale,       stumm.instanceLock, fenster,         stumm.printer, stumm.windowPictures,
-      stumm.keyboard, stumm.mousePointer, stumm.chartPictures};
+      meldungen,      eingaben,           stumm.files,         stumm.clipboard, stumm.shell,   stumm.clock,
+      stumm.screen,   stumm.locale,       stumm.instanceLock,  fenster,         stumm.printer, stumm.windowPictures,
+      stumm.keyboard, stumm.mousePointer, stumm.chartPictures, stumm.colors};
   Rechenstand rs;
   mainwindow::Lohn lohn{rs, dienste};
   core::Rechenkontext& k = lohn.kontext();
