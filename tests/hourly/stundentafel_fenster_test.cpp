@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,26 @@ TEST(Stundentafel, NichtSchreibbarerOrdner) {
   EXPECT_EQ(support::ReadBytes(t.ordner / "blockiert"), "DATEI");
   EXPECT_EQ(support::ReadBytes(t.ordner / "ordner.stt" / "alt.txt"), "ALT");
   EXPECT_EQ(std::distance(fs::directory_iterator(t.ordner), fs::directory_iterator()), 2);
+}
+
+// A write-protected folder holding an old table: the save says so and the old file stays as
+// it was, with nothing left beside it.
+TEST(Stundentafel, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
+  Tafelfenster t;
+  Fuellen(*t.f);
+  const fs::path datei = t.ordner / "alt.stt";
+  support::WriteBytes(datei, "ALT\r\n");
+  const auto speichern = [&t, &datei]() {
+    t.Speichern(datei);
+    return t.h.dienste.messages.shown.size() == 1 &&
+           t.h.dienste.messages.shown[0].prompt ==
+               "Die Stundentafel konnte nicht gespeichert werden:\r" + datei.string();
+  };
+  const std::optional<bool> gemeldet = support::WriteWithoutFolderAccess(t.h.ordner, t.ordner, speichern);
+  ASSERT_TRUE(gemeldet.has_value());
+  EXPECT_TRUE(*gemeldet);
+  EXPECT_EQ(support::ReadBytes(datei), "ALT\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.ordner), fs::directory_iterator()), 1);
 }
 
 }  // namespace

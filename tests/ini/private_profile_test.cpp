@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using support::ReadBytes;
 using support::TempFolder;
 using support::WriteBytes;
+using support::WriteWithoutFolderAccess;
 
 struct ReadCase {
   const char* name;
@@ -260,35 +261,6 @@ TEST(PrivateProfileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.name;
   }
   EXPECT_FALSE(fs::exists(file));
-}
-
-// Runs `write` while `folder` cannot be written to: as an ordinary user after taking the
-// folder's write permission away; as root, who may write anywhere, in a child process that
-// has given up root first. Nothing when neither is possible here.
-std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
-                                             const std::function<bool()>& write) {
-  using fs::perms;
-  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
-                             perms::others_read | perms::others_exec;
-  fs::permissions(temp.path(), readAndEnter | perms::owner_write);
-  fs::permissions(folder, readAndEnter);
-  std::optional<bool> result;
-  if (::geteuid() != 0) {
-    result = write();
-  } else {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-      ::_exit(write() ? 1 : 0);
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
-      result = WEXITSTATUS(status) == 1;
-    }
-  }
-  fs::permissions(folder, readAndEnter | perms::owner_write);
-  return result;
 }
 
 TEST(PrivateProfileTest, FailedWriteReportsFalseAndLeavesTheOldFile) {

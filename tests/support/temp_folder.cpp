@@ -1,6 +1,8 @@
 #include "tests/support/temp_folder.hpp"
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -37,6 +39,32 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
+                                             const std::function<bool()>& write) {
+  using fs::perms;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+  fs::permissions(temp.path(), readAndEnter | perms::owner_write);
+  fs::permissions(folder, readAndEnter);
+  std::optional<bool> result;
+  if (::geteuid() != 0) {
+    result = write();
+  } else {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+      ::_exit(write() ? 1 : 0);
+    }
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
+      result = WEXITSTATUS(status) == 1;
+    }
+  }
+  fs::permissions(folder, readAndEnter | perms::owner_write);
+  return result;
 }
 
 }  // namespace tarvex::support

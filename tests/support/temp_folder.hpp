@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,12 @@ class TempFolder {
 // A file's bytes, written or read whole and unchanged (no line-end conversion).
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
+
+// Runs `write` while `folder` (inside `temp`) cannot be written to: as an ordinary user after
+// taking the folder's write permission away; as root, who may write anywhere, in a child
+// process that has given up root first (`write` then runs on the child's copy of the test's
+// objects, and only its result comes back). Nothing when neither is possible here.
+std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const std::filesystem::path& folder,
+                                             const std::function<bool()>& write);
 
 }  // namespace tarvex::support
