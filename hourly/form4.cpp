@@ -165,7 +165,8 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   }
   for (int c = 0; c < kSpalten; ++c) mainwindow::BeiFokusMarkieren(Prozentfeld(c));
   Text3.ForEach([](pf::TextBox& t) { mainwindow::BeiFokusMarkieren(t); });
-  Befehl1(0).defaultButton = true;
+  // Escape cancels; Enter only ends the input of a field, so that a number typed into a row
+  // never takes the table over by accident.
   Befehl1(1).cancelButton = true;
 }
 

@@ -503,13 +503,13 @@ TEST(Stundenlohnrechner, VorgabeloehneAusDenStarteinstellungen) {
 
 // The clipboard text as the golden files give it, 19 lines each ended by CR LF.
 TEST(Stundenlohnrechner, Zwischenablage) {
-  const auto ordner = support::GoldenFolder("stunden");
+  const auto ordner = support::GoldenFolder("clipboard");
   {
     SCOPED_TRACE("the design");
     Hauptfenster h;
     auto f = Oeffnen(h);
     f->Befehl1(4).Click();
-    EXPECT_EQ(h.dienste.clipboard.text, support::GoldenText(ordner / "entwurf.txt", "\r\n") + "\r\n");
+    EXPECT_EQ(h.dienste.clipboard.text, support::GoldenText(ordner / "stundenlohn_entwurf.txt", "\r\n") + "\r\n");
     EXPECT_TRUE(f->loaded());
   }
   {
@@ -531,7 +531,7 @@ TEST(Stundenlohnrechner, Zwischenablage) {
     f->Text4(1).SetText("Fahrgeld");
     f->Text3(1).SetText("45,5");
     f->Befehl1(4).Click();
-    EXPECT_EQ(h.dienste.clipboard.text, support::GoldenText(ordner / "tabelle.txt", "\r\n") + "\r\n");
+    EXPECT_EQ(h.dienste.clipboard.text, support::GoldenText(ordner / "stundenlohn_tabelle.txt", "\r\n") + "\r\n");
     EXPECT_EQ(support::Lines(f->Tabellentext).size(), 23u);  // 19 lines, 4 of them followed by an empty one
   }
 }
