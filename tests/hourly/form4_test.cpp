@@ -534,6 +534,21 @@ TEST(Stundenlohnrechner, Zwischenablage) {
     EXPECT_EQ(h.dienste.clipboard.text, support::GoldenText(ordner / "stundenlohn_tabelle.txt", "\r\n") + "\r\n");
     EXPECT_EQ(support::Lines(f->Tabellentext).size(), 23u);  // 19 lines, 4 of them followed by an empty one
   }
+  {
+    SCOPED_TRACE("plain numbers: 15 significant digits, no trailing zeros");
+    Hauptfenster h;
+    auto f = Oeffnen(h);
+    // 3 × 0,1 is 0.30000000000000004 in binary; written with 15 digits it is 0,3.
+    f->Text1(0).SetText("3");
+    f->Text2(0).SetText("0,1");
+    // 2,5 × 12,34 = 30,85; the month 0,3 + 30,85 = 31,15.
+    f->Text1(1).SetText("2,5");
+    f->Text2(1).SetText("12,34");
+    f->Befehl1(4).Click();
+    EXPECT_EQ(f->Tabellenzeile[3], "3\t0,1\t0\t0\t0\t0\t0\t0,3");
+    EXPECT_EQ(f->Tabellenzeile[4], "2,5\t12,34\t0\t0\t0\t0\t0\t30,85");
+    EXPECT_EQ(f->Tabellenzeile[17], "Monatsbrutto:\t\t31,15");
+  }
 }
 
 TEST(Stundenlohnrechner, Layout) {
