@@ -37,6 +37,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 
 if [ "$mode" = run ]; then
-  exec ./build/mainwindow/tarvex "${@:2}"
+  exec ./build/bin/tarvex "${@:2}"
 fi
 ctest --test-dir build --output-on-failure --parallel "$jobs"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/numeric/separators.hpp"
-#include "storage/formate/startschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -34,8 +34,8 @@ void BM_StarteinstellungenLesen(benchmark::State& state) {
   tarvex::support::WriteBytes(datei, text);
   const tarvex::platform::Separators trenner = tarvex::platform::GermanSeparators();
   for (auto _ : state) {
-    const auto s = tarvex::storage::StartSettings::Laden(datei, trenner, ordner.path().string());
-    benchmark::DoNotOptimize(s.Text(tarvex::storage::Start::Steuerklasse));
+    const auto s = tarvex::startsettings::StartSettings::Laden(datei, trenner, ordner.path().string());
+    benchmark::DoNotOptimize(s.Text(tarvex::startsettings::Start::Steuerklasse));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

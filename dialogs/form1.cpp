@@ -11,7 +11,7 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "storage/formate/starteinstellungen.hpp"
+#include "startsettings/zahltexte.hpp"
 
 namespace tarvex::dialogs {
 
@@ -92,7 +92,7 @@ void Form1::Form_Load() {
   }
   for (int i = 0; i < 8; ++i) {
     // A rate stored on a system of the other number format has its first separator rewritten.
-    saetze[i] = storage::TrennerAnpassen(
+    saetze[i] = startsettings::TrennerAnpassen(
         pf::GetPrivateProfileString(kAbschnitt, "Beitrag" + std::to_string(i + 1), "", kPuffer, rs.IniPfad),
         rs.Dezimaltrenner);
   }

@@ -7,7 +7,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "storage/formate/starteinstellungen.hpp"
+#include "startsettings/zahltexte.hpp"
 
 namespace tarvex::hourly {
 
@@ -39,7 +39,7 @@ std::array<std::array<double, kZeilen>*, kSpalten> Zuschlagstunden(core::Rechens
 // A default rate as the start settings hold it: a number written with two decimals and the
 // user's decimal sign, whichever sign the file used; any other text as it stands.
 std::string Lohnvorgabe(const std::string& gelesen, const pf::Separators& trenner) {
-  const std::string text = storage::TrennerAnpassen(gelesen, trenner.decimal);
+  const std::string text = startsettings::TrennerAnpassen(gelesen, trenner.decimal);
   const auto wert = Betragswert(text, trenner);
   return wert ? pf::FormatNumber(pf::Variant(*wert), "Fixed", trenner) : text;
 }

@@ -43,8 +43,8 @@ void Lohn::Starteinstellung_schreiben(const std::string& section, const std::str
                           pf::msg::kExclamation, "Hinweis!");
 }
 
-const storage::StartSettings& Lohn::Startdaten_lesen() {
-  if (!Startdaten) Startdaten = storage::StartSettings::Laden(rs.IniPfad, rs.separators, rs.Basisordner);
+const startsettings::StartSettings& Lohn::Startdaten_lesen() {
+  if (!Startdaten) Startdaten = startsettings::StartSettings::Laden(rs.IniPfad, rs.separators, rs.Basisordner);
   return *Startdaten;
 }
 

@@ -21,7 +21,7 @@
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/services/desktop_services.hpp"
-#include "storage/formate/startschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -216,9 +216,9 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   int16_t DruckSchriftStart = 11;
   // The start settings of this run, parsed once from tarvex.ini: both runs of the loader and
   // the start's other keys read them (empty until the start or the loader reads the file).
-  std::optional<storage::StartSettings> Startdaten;
+  std::optional<startsettings::StartSettings> Startdaten;
   // Reads them from IniPfad unless they are read already.
-  const storage::StartSettings& Startdaten_lesen();
+  const startsettings::StartSettings& Startdaten_lesen();
   // Whether a failed write of a start setting was shown already in this run.
   bool StarteinstellungFehlerGezeigt = false;
 

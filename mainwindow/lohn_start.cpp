@@ -22,9 +22,9 @@
 
 namespace tarvex::mainwindow {
 
+using startsettings::Start;
 using storage::JahrCodeDerUhr;
 using storage::Jahrtext;
-using storage::Start;
 
 namespace msg = platform::msg;
 
@@ -152,7 +152,7 @@ void Lohn::Form_Load() {
   // The file is read once per start: both runs of the loader and the keys below take their
   // values from this one parse.
   Startdaten.reset();
-  const storage::StartSettings& ini = Startdaten_lesen();
+  const startsettings::StartSettings& ini = Startdaten_lesen();
   Command1.SetCaption("&Arbeitgeber");
 
   rs.WarnungenAus = ini.Ganz(Start::Warnen);

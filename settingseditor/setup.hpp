@@ -35,8 +35,11 @@ struct Setupwerte {
 };
 
 // Reads every key the editor shows from `datei` (the data folder's tarvex.ini), with the
-// user's decimal sign for the separator rewrites. A missing file, section or key gives the
-// default; a value that cannot be converted gives its key's default. Reads only.
+// user's decimal sign for the separator rewrites, through the editor's buffers of the shared
+// key table (startsettings/editorschluessel.hpp). A missing file, section or key gives the
+// default (the main program's for a key it reads); a value that cannot be converted, an
+// HKFB that is no number and a Neuland other than 0 or 1 give the key's default. HKFB stays
+// half the allowance (the window doubles it). Reads only.
 Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, char dezimalzeichen);
 
 // One key as the save composes it.
@@ -50,8 +53,9 @@ struct Eintrag {
 // (the composition right after the fill or the last save): the file is re-read, differing
 // keys are set in place, missing ones appended in the order of `jetzt`, and the file is
 // replaced in one atomic write (created with its folder when missing). Nothing differs:
-// nothing is written. False with a German reason in `grund` when the file cannot be read or
-// written; the file then stays as it was.
+// nothing is written. False with a German reason in `grund` ("Die Datei kann nicht gelesen
+// werden: Zugriff verweigert.") when the file cannot be read or written; the file then stays
+// as it was.
 bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
                           const std::vector<Eintrag>& jetzt, std::string& grund);
 

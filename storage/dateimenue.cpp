@@ -8,7 +8,7 @@
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "storage/dateifehler.hpp"
+#include "platform/ini/file_error.hpp"
 #include "storage/export.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
@@ -45,7 +45,7 @@ std::string Schreibfehler_Grund(const fs::path& ziel, int fehler) {
     break;
   }
   if (fs::is_directory(ziel, ec)) return "Unter diesem Namen besteht bereits ein Ordner.";
-  return Systemgrund(std::error_code(fehler, std::generic_category()));
+  return platform::FileErrorReason(std::error_code(fehler, std::generic_category()));
 }
 
 // Saves under `pfad` (a chosen name): path, name, caption and, when `ordnerMerken`, the

@@ -7,9 +7,9 @@
 #include "core/rechnung/umlagen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/file_error.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/services/message_service.hpp"
-#include "storage/dateifehler.hpp"
 #include "storage/massstabsteuer.hpp"
 
 namespace tarvex::storage {
@@ -32,7 +32,7 @@ std::string Genannt(const std::filesystem::path& pfad) { return "„" + pfad.str
 std::string Ursache() {
   const int fehler = errno;
   if (fehler == 0) return {};
-  return " " + Systemgrund(std::error_code(fehler, std::generic_category()));
+  return " " + platform::FileErrorReason(std::error_code(fehler, std::generic_category()));
 }
 
 }  // namespace

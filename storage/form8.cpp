@@ -7,8 +7,8 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/ini/file_error.hpp"
 #include "platform/services/message_service.hpp"
-#include "storage/dateifehler.hpp"
 
 namespace tarvex::storage {
 
@@ -42,7 +42,7 @@ std::optional<std::string> Anlegen(const std::string& ordner) {
   std::error_code fehler;
   std::filesystem::create_directories(ordner, fehler);
   if (!fehler) return std::nullopt;
-  return Systemgrund(fehler);
+  return platform::FileErrorReason(fehler);
 }
 
 }  // namespace

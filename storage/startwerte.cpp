@@ -22,6 +22,8 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "startsettings/startschluessel.hpp"
+#include "startsettings/zahltexte.hpp"
 #include "storage/formate/starteinstellungen.hpp"
 
 namespace tarvex::storage {
@@ -30,6 +32,9 @@ namespace {
 
 using core::Rechenstand;
 using platform::Variant;
+using startsettings::Einzelzahl;
+using startsettings::Ganzzahl;
+using startsettings::Start;
 
 // A start value as a single in the user's number format (nothing when it is none).
 std::optional<float> AlsEinzel(const Rechenstand& rs, const Variant& wert) {

@@ -14,7 +14,7 @@
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/numeric_error.hpp"
-#include "storage/formate/startschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
 #include "storage/letzte_dateien.hpp"
 #include "storage/startwerte.hpp"
@@ -22,6 +22,8 @@
 namespace tarvex::storage {
 
 namespace msg = platform::msg;
+using startsettings::Start;
+using startsettings::StartSettings;
 
 namespace {
 

@@ -2,7 +2,7 @@
 # changes, not reformatting. Run with -DQUELLE=<source folder> -DCLANG_FORMAT=<program>.
 
 set(dateien)
-foreach(ordner bench core mainwindow platform storage tests tools)
+foreach(ordner bench core dialogs hourly mainwindow platform printing settingseditor startsettings storage tests tools)
   file(GLOB_RECURSE gefunden "${QUELLE}/${ordner}/*.cpp" "${QUELLE}/${ordner}/*.hpp")
   list(APPEND dateien ${gefunden})
 endforeach()

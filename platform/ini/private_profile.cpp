@@ -51,10 +51,12 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   }
   // Values end at a NUL character, as the runtime passes them on.
   document->Set(sectionName, keyName, std::string_view(value).substr(0, value.find('\0')));
-  // Windows-1252 as the file travels between systems; a value the code page cannot hold (a
-  // path with Cyrillic letters) keeps the whole file in UTF-8, which every reader here takes.
-  const std::string text = document->Text();
-  return WriteFileAtomically(file, FitsWindows1252(text) ? Utf8ToWindows1252(text) : text);
+  return WriteFileAtomically(file, ProfileFileBytes(*document));
+}
+
+std::string ProfileFileBytes(const ProfileDocument& document) {
+  std::string text = document.Text();
+  return FitsWindows1252(text) ? Utf8ToWindows1252(text) : text;
 }
 
 }  // namespace tarvex::platform

@@ -6,6 +6,8 @@
 
 namespace tarvex::platform {
 
+class ProfileDocument;
+
 // Private-profile (INI) files with the semantics the program relies on: sections and keys
 // are matched without regard to case; a missing file, section or key gives the default;
 // a value read through a buffer of n characters comes back with at most n - 1 characters;
@@ -19,6 +21,11 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // false when the file cannot be written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
+
+// The bytes a profile document is stored as: Windows-1252 as the file travels between
+// systems, or the whole file in UTF-8 when a value holds a character the code page cannot
+// hold (a path with Cyrillic letters), which every reader here takes.
+std::string ProfileFileBytes(const ProfileDocument& document);
 
 // The data folder both programs share: $XDG_CONFIG_HOME/Tarvex (default ~/.config/Tarvex).
 // It is not created here; the first write creates it.

@@ -1,7 +1,8 @@
 # Dependencies point downwards: nothing below the main window includes one of its headers,
 # the storage windows include neither the settings dialog nor the renderer,
-# the tariff library includes only itself and the number rules, and the file formats only
-# what a program without the main window links; no program or library includes a test
+# the tariff library includes only itself and the number rules, the shared start-settings
+# keys only the platform below them, and the file formats only what a program without the
+# main window links; no program or library includes a test
 # helper. Run with -DQUELLE=<source folder>.
 
 # Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
@@ -41,9 +42,12 @@ endfunction()
 set(alle)
 includes_pruefen(core/tarif ERLAUBT core/tarif/ platform/numeric/)
 list(APPEND alle ${verstoesse})
-includes_pruefen(storage/formate ERLAUBT storage/formate/ core/tarif/ platform/ini/ platform/numeric/ platform/services/)
+# Both programs link the start-settings keys, so they stand on the platform alone.
+includes_pruefen(startsettings ERLAUBT startsettings/ platform/ini/ platform/numeric/)
 list(APPEND alle ${verstoesse})
-foreach(ordner core platform storage/formate)
+includes_pruefen(storage/formate ERLAUBT storage/formate/ startsettings/ core/tarif/ platform/ini/ platform/numeric/ platform/services/)
+list(APPEND alle ${verstoesse})
+foreach(ordner core platform startsettings storage/formate)
   includes_pruefen(${ordner} VERBOTEN mainwindow/)
   list(APPEND alle ${verstoesse})
 endforeach()
@@ -62,7 +66,7 @@ list(APPEND alle ${verstoesse})
 includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
 list(APPEND alle ${verstoesse})
 # The test doubles and fixtures stay out of every program and library.
-foreach(ordner core platform storage mainwindow tools)
+foreach(ordner core platform startsettings storage mainwindow tools)
   includes_pruefen(${ordner} VERBOTEN tests/)
   list(APPEND alle ${verstoesse})
 endforeach()

@@ -1,4 +1,4 @@
-// The menu entry installed with the program must be one the desktops accept: one group
+// The menu entries installed with the programs must be ones the desktops accept: one group
 // "Desktop Entry", key=value lines, the required keys, lists ended by ";", and a command
 // that names the installed program.
 
@@ -29,16 +29,27 @@ std::map<std::string, std::string> Eintrag(const std::string& datei, std::string
   return werte;
 }
 
-TEST(DesktopEintrag, IstGueltigUndStartetTarvex) {
-  std::string gruppe;
-  const auto werte = Eintrag(std::string(TARVEX_SOURCE_DIR) + "/mainwindow/tarvex.desktop", gruppe);
-  EXPECT_EQ(gruppe, "[Desktop Entry]");
-  EXPECT_EQ(werte.at("Type"), "Application");
-  EXPECT_EQ(werte.at("Name"), "Tarvex");
-  EXPECT_EQ(werte.at("Exec"), "tarvex");
-  EXPECT_FALSE(werte.at("Comment").empty());
-  EXPECT_EQ(werte.at("Categories"), "Office;Finance;");
-  for (const char* liste : {"Categories", "Keywords"}) EXPECT_EQ(werte.at(liste).back(), ';') << liste;
+// Both programs have an entry: the calculator and its settings editor.
+TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
+  struct Fall {
+    const char* datei;
+    const char* name;
+    const char* programm;
+  };
+  for (const Fall& fall : {Fall{"/mainwindow/tarvex.desktop", "Tarvex", "tarvex"},
+                           Fall{"/settingseditor/tarvexset.desktop", "Tarvexset", "tarvexset"}}) {
+    SCOPED_TRACE(fall.datei);
+    std::string gruppe;
+    const auto werte = Eintrag(std::string(TARVEX_SOURCE_DIR) + fall.datei, gruppe);
+    EXPECT_EQ(gruppe, "[Desktop Entry]");
+    EXPECT_EQ(werte.at("Type"), "Application");
+    EXPECT_EQ(werte.at("Name"), fall.name);
+    EXPECT_EQ(werte.at("Exec"), fall.programm);
+    EXPECT_EQ(werte.at("Icon"), "tarvex");
+    EXPECT_FALSE(werte.at("Comment").empty());
+    EXPECT_EQ(werte.at("Categories"), "Office;Finance;");
+    for (const char* liste : {"Categories", "Keywords"}) EXPECT_EQ(werte.at(liste).back(), ';') << liste;
+  }
 }
 
 // The menus show the program's picture: the entry names the icon that is installed into the

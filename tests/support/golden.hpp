@@ -33,7 +33,7 @@ std::vector<std::string> GoldenLines(const std::filesystem::path& file);
 
 // A golden file's bytes as they stand, without its derivation lines ('#' to the end of the
 // line, its LF included): for files whose bytes are the output, line ends and code page
-// as written (CSV exports, hour tables).
+// as written (CSV exports, hour tables, INI files).
 std::string GoldenBytes(const std::filesystem::path& file);
 
 // The golden lines joined by `lineEnd`, with no line end after the last ("\r\n" for texts

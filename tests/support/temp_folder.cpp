@@ -1,13 +1,13 @@
 #include "tests/support/temp_folder.hpp"
 
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "tests/support/without_root.hpp"
 
 namespace tarvex::support {
 
@@ -48,23 +48,10 @@ std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::p
                              perms::others_read | perms::others_exec;
   fs::permissions(temp.path(), readAndEnter | perms::owner_write);
   fs::permissions(folder, readAndEnter);
-  std::optional<bool> result;
-  if (::geteuid() != 0) {
-    result = write();
-  } else {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-      ::_exit(write() ? 1 : 0);
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
-      result = WEXITSTATUS(status) == 1;
-    }
-  }
+  const auto result = RunWithoutRoot([&] { return std::string(write() ? "1" : "0"); });
   fs::permissions(folder, readAndEnter | perms::owner_write);
-  return result;
+  if (!result) return std::nullopt;
+  return *result == "1";
 }
 
 }  // namespace tarvex::support

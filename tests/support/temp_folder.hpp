@@ -28,10 +28,10 @@ class TempFolder {
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
 
-// Runs `write` while `folder` (inside `temp`) cannot be written to: as an ordinary user after
-// taking the folder's write permission away; as root, who may write anywhere, in a child
-// process that has given up root first (`write` then runs on the child's copy of the test's
-// objects, and only its result comes back). Nothing when neither is possible here.
+// Runs `write` while `folder` (inside `temp`) cannot be written to: its write permission
+// taken away, with an ordinary user's rights (RunWithoutRoot: as root in a child process,
+// on the child's copy of the test's objects, only the result coming back). Nothing when no
+// process could give up root here.
 std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const std::filesystem::path& folder,
                                              const std::function<bool()>& write);
 

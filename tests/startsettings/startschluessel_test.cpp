@@ -1,16 +1,15 @@
 // The start settings as one table read from one parse of tarvex.ini.
 
-#include "storage/formate/startschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/ini/profile_document.hpp"
-#include "storage/formate/voreinstellungen_leser.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace tarvex::storage {
+namespace tarvex::startsettings {
 namespace {
 
 const platform::Separators kDeutsch = platform::GermanSeparators();
@@ -210,18 +209,5 @@ TEST(StartSchluessel, DateiInWindows1252AusEinemLesen) {
   EXPECT_EQ(StartSettings::Laden(ordner / "fehlt.ini", kDeutsch, "/d").Text(Start::OrdnerAutos), "/d/Autos");
 }
 
-TEST(StartSchluessel, FehlermeldungNenntSchrittUndDatei) {
-  const std::string meldung =
-      Fehlermeldung(kUngueltigesArgument, " Schreiben von Voreinstellungen 1 ", "/home/u/.config/Tarvex/tarvex.ini");
-  EXPECT_EQ(meldung,
-            "Beim Laden der Voreinstellungen ist ein Fehler aufgetreten!\n\n"
-            "Wenn Sie sich an den Autor wenden, geben Sie bitte an: Fehler 5\n"
-            "wurde ausgelöst beim:  Schreiben von Voreinstellungen 1 ,\n"
-            "wegen: Ungültiger Prozeduraufruf oder ungültiges Argument\n"
-            "Einstellungsdatei: /home/u/.config/Tarvex/tarvex.ini\n"
-            "Bitte wenden Sie sich an den Autor, falls eine korrekte Neuinstallation den Fehler nicht beseitigt!\n\n"
-            "Das Programm wird abgebrochen!");
-}
-
 }  // namespace
-}  // namespace tarvex::storage
+}  // namespace tarvex::startsettings

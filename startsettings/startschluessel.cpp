@@ -1,4 +1,4 @@
-#include "storage/formate/startschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -8,18 +8,15 @@
 #include "platform/ini/atomic_file.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
-#include "storage/formate/starteinstellungen.hpp"
+#include "startsettings/zahltexte.hpp"
 
-namespace tarvex::storage {
+namespace tarvex::startsettings {
 
 namespace {
 
 using U = Umwandlung;
 using R = Umschreiben;
 using B = Bereich;
-
-// The Argon2id record of the start password is read whole (it is far shorter).
-constexpr int kPassPuffer = 128;
 
 }  // namespace
 
@@ -98,19 +95,6 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
 // clang-format on
 
 namespace {
-
-// A value read through the key's buffer.
-std::string Puffern(std::string_view wert, int puffer) {
-  return puffer > 0 ? platform::FirstCharacters(wert, static_cast<size_t>(puffer - 1)) : std::string(wert);
-}
-
-std::string Umschreiben_(const StartSchluessel& k, std::string wert, const std::string& dezimal) {
-  if (k.umschreiben == R::Immer ||
-      (k.umschreiben == R::AbZweiZeichen && platform::FirstCharacters(wert, 1).size() < wert.size())) {
-    return TrennerAnpassen(wert, dezimal);
-  }
-  return wert;
-}
 
 std::string Ganztext(int wert) {
   char puffer[8];
@@ -197,6 +181,18 @@ std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(std::str
 
 }  // namespace
 
+std::string Aufbereiten(std::string_view wert, int puffer, bool leerIstNull, Umschreiben umschreiben,
+                        const std::string& dezimaltrenner) {
+  std::string text = puffer > 0 ? platform::FirstCharacters(wert, static_cast<size_t>(puffer - 1)) : std::string(wert);
+  if (leerIstNull && text.empty()) text = "0";
+  // A lone character stays under the two-character mark: "." alone is no number to mend.
+  if (umschreiben == R::Immer ||
+      (umschreiben == R::AbZweiZeichen && platform::FirstCharacters(text, 1).size() < text.size())) {
+    return TrennerAnpassen(text, dezimaltrenner);
+  }
+  return text;
+}
+
 StartSettings StartSettings::Lesen(std::string_view text, const platform::Separators& trenner,
                                    const std::string& datenordner) {
   StartSettings s;
@@ -212,9 +208,7 @@ StartSettings StartSettings::Lesen(std::string_view text, const platform::Separa
     if (k.bereich == B::Bundesland && s.Ganz(Start::Neuland) == 1) bis = 5;
 
     const auto aufbereiten = [&](std::string_view wert) {
-      std::string gepuffert = Puffern(wert, k.puffer);
-      if (k.leerIstNull && gepuffert.empty()) gepuffert = "0";
-      return Umschreiben_(k, gepuffert, trenner.decimal);
+      return Aufbereiten(wert, k.puffer, k.leerIstNull, k.umschreiben, trenner.decimal);
     };
     s.vorhanden_[i] = roh[i].has_value();
     std::optional<std::string> wert;
@@ -237,4 +231,4 @@ int16_t StartSettings::Ganz(Start s) const { return Ganzzahl(Text(s), trenner_).
 
 float StartSettings::Einzel(Start s) const { return Einzelzahl(Text(s), trenner_).value_or(0.0f); }
 
-}  // namespace tarvex::storage
+}  // namespace tarvex::startsettings

@@ -1,10 +1,10 @@
-#include "storage/dateifehler.hpp"
+#include "platform/ini/file_error.hpp"
 
 #include <cerrno>
 
-namespace tarvex::storage {
+namespace tarvex::platform {
 
-std::string Systemgrund(const std::error_code& fehler) {
+std::string FileErrorReason(const std::error_code& fehler) {
   if (fehler == std::errc::not_a_directory || fehler == std::errc::file_exists) {
     return "Ein Teil des Pfades ist eine Datei, kein Ordner.";
   }
@@ -20,4 +20,4 @@ std::string Systemgrund(const std::error_code& fehler) {
   return "Systemfehler " + std::to_string(fehler.value()) + ".";
 }
 
-}  // namespace tarvex::storage
+}  // namespace tarvex::platform

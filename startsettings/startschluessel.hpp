@@ -12,7 +12,7 @@
 // Every key of tarvex.ini the main program reads at start, as one table, and the record they
 // are read into from one parse of the file. Window-free: the settings editor links the same
 // table to show a missing key as the main program reads it.
-namespace tarvex::storage {
+namespace tarvex::startsettings {
 
 // How a key's text becomes its value.
 enum class Umwandlung : uint8_t {
@@ -128,6 +128,16 @@ extern const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluesse
 
 inline const StartSchluessel& Schluessel(Start s) { return kStartSchluessel[static_cast<size_t>(s)]; }
 
+// The start password's key is read whole: its Argon2id record is far longer than the
+// 24 characters a scrambled password had.
+inline constexpr int kPassPuffer = 128;
+
+// A value as a reader takes it through a key's buffer and marks: at most puffer - 1
+// characters (0: whole), an empty value as "0" when `leerIstNull`, then the foreign decimal
+// separator rewritten as `umschreiben` says.
+std::string Aufbereiten(std::string_view wert, int puffer, bool leerIstNull, Umschreiben umschreiben,
+                        const std::string& dezimaltrenner);
+
 // The start settings as the main program takes them: every key's text after the buffer
 // cut, the separator rewrite and the range check, so each text converts as its key says.
 class StartSettings {
@@ -155,4 +165,4 @@ class StartSettings {
   platform::Separators trenner_{};
 };
 
-}  // namespace tarvex::storage
+}  // namespace tarvex::startsettings

@@ -1,0 +1,85 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/ini/atomic_file.hpp"
+#include "platform/ini/file_error.hpp"
+#include "platform/ini/private_profile.hpp"
+#include "platform/ini/profile_document.hpp"
+#include "platform/ini/text_encoding.hpp"
+#include "settingseditor/setup.hpp"
+
+namespace tarvex::settingseditor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Grund(int fehler) {
+  return platform::FileErrorReason(std::error_code(fehler != 0 ? fehler : EIO, std::generic_category()));
+}
+
+// Why an existing `datei` could not be read.
+int Lesefehler(const fs::path& datei) {
+  std::error_code ec;
+  if (fs::is_directory(datei, ec)) return EISDIR;
+  if (::access(datei.c_str(), R_OK) != 0) return errno;
+  return EIO;
+}
+
+bool GleicherSchluessel(const Eintrag& a, const Eintrag& b) {
+  return platform::SameName(a.abschnitt, b.abschnitt) && platform::SameName(a.schluessel, b.schluessel);
+}
+
+// A value as one line holds it: it ends at a NUL character, as the runtime passes values
+// on, and a line break (which the window's filters already turn into a blank) is a blank.
+std::string Zeilenwert(const std::string& wert) {
+  std::string zeile = wert.substr(0, wert.find('\0'));
+  std::replace_if(
+      zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return zeile;
+}
+
+}  // namespace
+
+bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
+                          const std::vector<Eintrag>& jetzt, std::string& grund) {
+  std::vector<const Eintrag*> geaendert;
+  for (const Eintrag& e : jetzt) {
+    const auto alt =
+        std::find_if(vorher.begin(), vorher.end(), [&](const Eintrag& v) { return GleicherSchluessel(v, e); });
+    if (alt == vorher.end() || alt->wert != e.wert) geaendert.push_back(&e);
+  }
+  // An untouched save leaves the file as it is, not even rewritten.
+  if (geaendert.empty()) return true;
+
+  // The file as it is now: the main program may have written keys since the editor read it.
+  platform::ProfileDocument dokument;
+  std::error_code ec;
+  const bool vorhanden = fs::exists(datei, ec);
+  if (vorhanden || ec) {
+    const auto bytes = platform::ReadFileBytes(datei);
+    if (!bytes) {
+      grund = "Die Datei kann nicht gelesen werden: " + Grund(Lesefehler(datei));
+      return false;
+    }
+    // A file the user may not write stays as it is, although the folder would let it be replaced.
+    if (::access(datei.c_str(), W_OK) != 0) {
+      grund = "Die Datei kann nicht geschrieben werden: " + Grund(errno);
+      return false;
+    }
+    dokument = platform::ProfileDocument::Parse(platform::DecodeFileText(*bytes));
+  }
+  for (const Eintrag* e : geaendert) dokument.Set(e->abschnitt, e->schluessel, Zeilenwert(e->wert));
+
+  errno = 0;
+  if (!platform::WriteFileAtomically(datei, platform::ProfileFileBytes(dokument))) {
+    grund = "Die Datei kann nicht geschrieben werden: " + Grund(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvex::settingseditor

@@ -1,0 +1,65 @@
+// Numbers of the start settings in the user's number format.
+
+#include "startsettings/zahltexte.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarvex::startsettings {
+namespace {
+
+const platform::Separators kDeutsch = platform::GermanSeparators();
+
+TEST(Starteinstellungen, StartwertImBereichNimmtNurZahlenImRasterDesBereichs) {
+  struct Fall {
+    const char* name;
+    std::string text;
+    double von, bis, schritt;
+    bool erwartet;
+  };
+  const Fall faelle[] = {
+      {"untere Grenze", "0", 0, 99.5, 0.5, true},
+      {"Halbe im Halbraster", "2,5", 0, 99.5, 0.5, true},
+      {"obere Grenze", "99,5", 0, 99.5, 0.5, true},
+      {"ueber der Grenze", "100", 0, 99.5, 0.5, false},
+      {"Viertel ausserhalb des Rasters", "2,25", 0, 99.5, 0.5, false},
+      {"Halbe bei ganzen Zahlen", "1,5", 1, 6, 1, false},
+      {"negativ mit erlaubtem Minus", "-1", -1, 1, 1, true},
+      {"keine Zahl", "x", 0, 10, 1, false},
+      {"leer", "", 0, 10, 1, false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(StartwertImBereich(f.text, kDeutsch, f.von, f.bis, f.schritt), f.erwartet) << f.name;
+  }
+}
+
+TEST(Starteinstellungen, ZahlenImFormatDesBenutzers) {
+  // 2,5 halves to the even neighbour 2; 3,5 to 4; 32767,5 to 32768, outside int16.
+  EXPECT_EQ(Ganzzahl("2,5", kDeutsch), std::optional<int16_t>(2));
+  EXPECT_EQ(Ganzzahl("3,5", kDeutsch), std::optional<int16_t>(4));
+  EXPECT_EQ(Ganzzahl("32767,5", kDeutsch), std::nullopt);
+  EXPECT_EQ(Ganzzahl("abc", kDeutsch), std::nullopt);
+  // Colour values are 32-bit: the largest (white) 16777215, halves to even, the range's
+  // end by more than the rounding could bring back refused.
+  EXPECT_EQ(Langzahl("16777215", kDeutsch), std::optional<int32_t>(16777215));
+  EXPECT_EQ(Langzahl("-2147483648", kDeutsch), std::optional<int32_t>(INT32_MIN));
+  EXPECT_EQ(Langzahl("2,5", kDeutsch), std::optional<int32_t>(2));
+  EXPECT_EQ(Langzahl("2147483647,5", kDeutsch), std::nullopt);
+  EXPECT_EQ(Langzahl("rot", kDeutsch), std::nullopt);
+  EXPECT_EQ(Einzelzahl("14,6", kDeutsch), std::optional<float>(14.6f));
+  EXPECT_EQ(Einzelzahl("", kDeutsch), std::nullopt);
+}
+
+TEST(Starteinstellungen, FremdesDezimalzeichenWirdDasDesBenutzers) {
+  EXPECT_EQ(TrennerAnpassen("14.6", ","), "14,6");
+  EXPECT_EQ(TrennerAnpassen("14,6", "."), "14.6");
+  EXPECT_EQ(TrennerAnpassen("14,6", ","), "14,6");
+  // Only the first foreign separator is rewritten.
+  EXPECT_EQ(TrennerAnpassen("1.2.3", ","), "1,2.3");
+}
+
+}  // namespace
+}  // namespace tarvex::startsettings
