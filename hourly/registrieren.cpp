@@ -1,10 +1,9 @@
 #include "hourly/registrieren.hpp"
 
+#include "hourly/form4.hpp"
+
 namespace tarvex::hourly {
 
-void Registrieren(mainwindow::Fensterregister& fenster) {
-  // The window of this folder registers itself below.
-  (void)fenster;
-}
+void Registrieren(mainwindow::Fensterregister& fenster) { Form4_registrieren(fenster); }
 
 }  // namespace tarvex::hourly

@@ -530,13 +530,14 @@ struct Rechenstand {
   std::array<float, 17> HistPreisIndex{};
 
   // Hourly wage calculator (kept between openings of its window, emptied for a new profile)
-  std::array<int16_t, 7> StdRechnerStunden{};  // int16 array 0..6: hours of rows 1 to 7
-  // int16 array 0..6: surcharge hours of each row in the five surcharge columns
-  std::array<int16_t, 7> StdRechnerZul0{};
-  std::array<int16_t, 7> StdRechnerZul1{};
-  std::array<int16_t, 7> StdRechnerZul2{};
-  std::array<int16_t, 7> StdRechnerZul3{};
-  std::array<int16_t, 7> StdRechnerZul4{};
+  // double array 0..6: hours of rows 1 to 7, with their decimals (7,5 comes back as 7,5)
+  std::array<double, 7> StdRechnerStunden{};
+  // double array 0..6: surcharge hours of each row in the five surcharge columns
+  std::array<double, 7> StdRechnerZul0{};
+  std::array<double, 7> StdRechnerZul1{};
+  std::array<double, 7> StdRechnerZul2{};
+  std::array<double, 7> StdRechnerZul3{};
+  std::array<double, 7> StdRechnerZul4{};
   std::array<float, 7> StdRechnerLohnsatz{};  // single array 0..6: hourly rate of rows 1 to 7
   // single: surcharge percentages of the five columns (window defaults 10, 25, 50, 100, 0)
   float StdRechnerZulWert1{};

@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using support::ReadBytes;
-using support::RunWithoutRoot;
 using support::TempFolder;
 using support::WriteBytes;
+using support::WriteWithoutFolderAccess;
 
 struct ReadCase {
   const char* name;
@@ -260,21 +260,6 @@ TEST(PrivateProfileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.name;
   }
   EXPECT_FALSE(fs::exists(file));
-}
-
-// Runs `write` while `folder` cannot be written to, with an ordinary user's rights (root may
-// write anywhere). Nothing when no process could give up root here.
-std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
-                                             const std::function<bool()>& write) {
-  using fs::perms;
-  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
-                             perms::others_read | perms::others_exec;
-  fs::permissions(temp.path(), readAndEnter | perms::owner_write);
-  fs::permissions(folder, readAndEnter);
-  const auto result = RunWithoutRoot([&] { return std::string(write() ? "1" : "0"); });
-  fs::permissions(folder, readAndEnter | perms::owner_write);
-  if (!result) return std::nullopt;
-  return *result == "1";
 }
 
 TEST(PrivateProfileTest, FailedWriteReportsFalseAndLeavesTheOldFile) {

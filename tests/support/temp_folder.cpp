@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "tests/support/without_root.hpp"
+
 namespace tarvex::support {
 
 namespace fs = std::filesystem;
@@ -37,6 +39,19 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const fs::path& folder,
+                                             const std::function<bool()>& write) {
+  using fs::perms;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+  fs::permissions(temp.path(), readAndEnter | perms::owner_write);
+  fs::permissions(folder, readAndEnter);
+  const auto result = RunWithoutRoot([&] { return std::string(write() ? "1" : "0"); });
+  fs::permissions(folder, readAndEnter | perms::owner_write);
+  if (!result) return std::nullopt;
+  return *result == "1";
 }
 
 }  // namespace tarvex::support

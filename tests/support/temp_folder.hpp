@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,12 @@ class TempFolder {
 // A file's bytes, written or read whole and unchanged (no line-end conversion).
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
+
+// Runs `write` while `folder` (inside `temp`) cannot be written to: its write permission
+// taken away, with an ordinary user's rights (RunWithoutRoot: as root in a child process,
+// on the child's copy of the test's objects, only the result coming back). Nothing when no
+// process could give up root here.
+std::optional<bool> WriteWithoutFolderAccess(const TempFolder& temp, const std::filesystem::path& folder,
+                                             const std::function<bool()>& write);
 
 }  // namespace tarvex::support

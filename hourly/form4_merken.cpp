@@ -1,0 +1,139 @@
+// Opening and closing of the hourly wage window: the inputs kept in the calculation state
+// between openings, the default rates of the start settings and the enlargement.
+#include <cmath>
+
+#include "hourly/form4.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/ini/private_profile.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "startsettings/zahltexte.hpp"
+
+namespace tarvex::hourly {
+
+namespace pf = tarvex::platform;
+
+namespace {
+
+constexpr const char* kTitelVorgabe = "Überschrift für Zwischenablage";
+constexpr const char* kLohnAbschnitt = "Stundenlohn";
+// The default rates are read through a buffer of 8 characters: at most 7 are taken.
+constexpr int kLohnPuffer = 8;
+// The percentages of columns 1 to 4 as designed; column 5 shows its kept value always.
+constexpr float kProzentVorgabe[] = {10, 25, 50, 100};
+
+int16_t Flagge(const pf::CheckBox& box) { return box.value() == 1 ? int16_t{-1} : int16_t{0}; }
+int16_t Haken(int16_t flagge) { return flagge != 0 ? int16_t{1} : int16_t{0}; }
+
+std::array<float*, kSpalten> Prozente(core::Rechenstand& rs) {
+  return {&rs.StdRechnerZulWert1, &rs.StdRechnerZulWert2, &rs.StdRechnerZulWert3, &rs.StdRechnerZulWert4,
+          &rs.StdRechnerZulWert5};
+}
+std::array<int16_t*, kSpalten> Spaltenflaggen(core::Rechenstand& rs) {
+  return {&rs.StdRechnerFrei0, &rs.StdRechnerFrei1, &rs.StdRechnerFrei2, &rs.StdRechnerFrei3, &rs.StdRechnerFrei4};
+}
+std::array<std::array<double, kZeilen>*, kSpalten> Zuschlagstunden(core::Rechenstand& rs) {
+  return {&rs.StdRechnerZul0, &rs.StdRechnerZul1, &rs.StdRechnerZul2, &rs.StdRechnerZul3, &rs.StdRechnerZul4};
+}
+
+// A default rate as the start settings hold it: a number written with two decimals and the
+// user's decimal sign, whichever sign the file used; any other text as it stands.
+std::string Lohnvorgabe(const std::string& gelesen, const pf::Separators& trenner) {
+  const std::string text = startsettings::TrennerAnpassen(gelesen, trenner.decimal);
+  const auto wert = Betragswert(text, trenner);
+  return wert ? pf::FormatNumber(pf::Variant(*wert), "Fixed", trenner) : text;
+}
+
+// A kept value only replaces its variable when the field's text is a number.
+template <class T>
+void Merken(T& variable, const std::optional<double>& wert) {
+  if (wert) variable = static_cast<T>(*wert);
+}
+
+}  // namespace
+
+void Form4::Form_Load() {
+  core::Rechenstand& rs = lohn_.rs;
+  const pf::Separators& trenner = rs.separators;
+  mainwindow::Vordergrund_aus(lohn_);
+  const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
+  mainwindow::Fenster_zentrieren(*this, bildschirm);
+
+  // Each field set here runs its change handling, so the rows, the totals and the
+  // surcharge-hours warnings follow from the fields.
+  const auto prozente = Prozente(rs);
+  for (int c = 0; c < kSpalten; ++c) {
+    const float wert = *prozente[static_cast<size_t>(c)];
+    const bool vorgabe = c < 4 && (wert == 0 || wert == kProzentVorgabe[c]);
+    if (!vorgabe) Prozentfeld(c).SetText(pf::PlainNumberText(pf::Variant(wert), trenner));
+  }
+  Text5.SetText(rs.StdRechnerTitel.empty() ? kTitelVorgabe : rs.StdRechnerTitel);
+  Monatsbrutto = Monatssteuerfrei = 0;
+  Zeilenbrutto.fill(0.0);
+  Festbetrag.fill(0.0);
+
+  for (int k = 0; k < kZeilen; ++k) {
+    Vorgabelohn[static_cast<size_t>(k)] = Lohnvorgabe(
+        pf::GetPrivateProfileString(kLohnAbschnitt, std::to_string(k), "0,00", kLohnPuffer, rs.IniPfad), trenner);
+  }
+  for (int k = 0; k < kZeilen; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const float gemerkt = rs.StdRechnerLohnsatz[i];
+    const auto vorgabe = Betragswert(Vorgabelohn[i], trenner);
+    const bool eigener = gemerkt != 0 && (!vorgabe || static_cast<float>(*vorgabe) != gemerkt);
+    Text2(k).SetText(eigener ? pf::PlainNumberText(pf::Variant(gemerkt), trenner) : Vorgabelohn[i]);
+  }
+  for (int k = 0; k < kZeilen; ++k) {
+    Text1(k).SetText(pf::PlainNumberText(pf::Variant(rs.StdRechnerStunden[static_cast<size_t>(k)]), trenner));
+  }
+  const auto zuschlaege = Zuschlagstunden(rs);
+  for (int k = 0; k < kZeilen; ++k) {
+    for (int c = 0; c < kSpalten; ++c) {
+      const double stunden = (*zuschlaege[static_cast<size_t>(c)])[static_cast<size_t>(k)];
+      Zuschlagfeld(c, k).SetText(pf::PlainNumberText(pf::Variant(stunden), trenner));
+    }
+  }
+  for (int j = 0; j < kFestteile; ++j) {
+    Text3(j).SetText(pf::PlainNumberText(pf::Variant(rs.StdRechnerFixBetrag[static_cast<size_t>(j)]), trenner));
+  }
+  const auto flaggen = Spaltenflaggen(rs);
+  for (int c = 0; c < kSpalten; ++c) Freifeld(c).SetValue(Haken(*flaggen[static_cast<size_t>(c)]));
+  for (int j = 0; j < kFestteile; ++j) Zufrei(j).SetValue(Haken(rs.StdRechnerFixFrei[static_cast<size_t>(j)]));
+  for (int j = 0; j < kFestteile; ++j) Text4(j).SetText(rs.StdRechnerFixText[static_cast<size_t>(j)]);
+
+  // The enlargement, when the main window asks for it and the screen is high enough.
+  const int hoeherAls = height - scaleHeight + scaleHeight * 3 / 2;
+  if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips && hoeherAls < bildschirm.heightTwips) {
+    mainwindow::Anderthalbfach(*this);
+    mainwindow::Fenster_zentrieren(*this, bildschirm);
+  }
+}
+
+void Form4::Form_Unload(int16_t& /*Cancel*/) {
+  // Kept however the window closes; a field that holds no number leaves its variable.
+  core::Rechenstand& rs = lohn_.rs;
+  const pf::Separators& trenner = rs.separators;
+  const auto zuschlaege = Zuschlagstunden(rs);
+  for (int k = 0; k < kZeilen; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    Merken(rs.StdRechnerStunden[i], Stundenwert(Text1(k).text(), trenner));
+    Merken(rs.StdRechnerLohnsatz[i], Betragswert(Text2(k).text(), trenner));
+    for (int c = 0; c < kSpalten; ++c) {
+      Merken((*zuschlaege[static_cast<size_t>(c)])[i], Stundenwert(Zuschlagfeld(c, k).text(), trenner));
+    }
+  }
+  const auto prozente = Prozente(rs);
+  for (int c = 0; c < kSpalten; ++c)
+    Merken(*prozente[static_cast<size_t>(c)], Prozentwert(Prozentfeld(c).text(), trenner));
+  const auto flaggen = Spaltenflaggen(rs);
+  for (int c = 0; c < kSpalten; ++c) *flaggen[static_cast<size_t>(c)] = Flagge(Freifeld(c));
+  for (int j = 0; j < kFestteile; ++j) {
+    const size_t i = static_cast<size_t>(j);
+    Merken(rs.StdRechnerFixBetrag[i], Betragswert(Text3(j).text(), trenner));
+    rs.StdRechnerFixText[i] = Text4(j).text();
+    rs.StdRechnerFixFrei[i] = Flagge(Zufrei(j));
+  }
+  rs.StdRechnerTitel = Text5.text();
+}
+
+}  // namespace tarvex::hourly

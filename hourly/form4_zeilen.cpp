@@ -1,0 +1,185 @@
+// The computing core of the hourly wage window: every change of a field recomputes what
+// depends on it at once. Setting a field from code runs its change handling nested, as
+// typing does, so a row that resets a surcharge-hour field to "0" runs that field's
+// handling inside its own.
+#include "core/tarif/betragstext.hpp"
+#include "hourly/form4.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/services/message_service.hpp"
+
+namespace tarvex::hourly {
+
+namespace pf = tarvex::platform;
+
+namespace {
+
+constexpr int16_t kRueckschritt = 8;
+
+}  // namespace
+
+Stundenzeile Form4::Zeilentexte(int zeile) {
+  Stundenzeile z{Text1(zeile).text(), Text2(zeile).text(), {}};
+  for (int c = 0; c < kSpalten; ++c) z.zuschlag[static_cast<size_t>(c)] = Zuschlagfeld(c, zeile).text();
+  return z;
+}
+
+Zuschlagspalten Form4::Spaltentexte() {
+  Zuschlagspalten s;
+  for (int c = 0; c < kSpalten; ++c) {
+    s.prozent[static_cast<size_t>(c)] = Prozentfeld(c).text();
+    s.frei[static_cast<size_t>(c)] = Freifeld(c).value() == 1;
+  }
+  return s;
+}
+
+std::optional<double> Form4::Zeilenbrutto_berechnen(int zeile) {
+  const pf::Separators& trenner = lohn_.rs.separators;
+  if (!Betragswert(Text2(zeile).text(), trenner) || !Stundenwert(Text1(zeile).text(), trenner)) return std::nullopt;
+  // A row with hours and a rate shows "0" in every surcharge-hour field that holds no number.
+  for (int c = 0; c < kSpalten; ++c) {
+    pf::TextBox& feld = Zuschlagfeld(c, zeile);
+    if (!Stundenwert(feld.text(), trenner)) feld.SetText("0");
+  }
+  return hourly::Zeilenbrutto(Zeilentexte(zeile), Spaltentexte(), trenner);
+}
+
+std::optional<double> Form4::Zeilensteuerfrei_berechnen(int zeile) {
+  return hourly::Zeilensteuerfrei(Zeilentexte(zeile), Spaltentexte(), lohn_.rs.separators);
+}
+
+void Form4::Monatsbrutto_summieren() {
+  Monatsbrutto = Monatssumme(Zeilenbrutto, Festbetrag);
+  Monatssteuerfrei = Monatssumme(Zeilensteuerfrei, Feststeuerfrei);
+  Bezeichnung3.SetCaption(core::Betragstext(lohn_.rs, pf::Variant(Monatsbrutto)));
+  Bezeichnung7.SetCaption(core::Betragstext(lohn_.rs, pf::Variant(Monatssteuerfrei)));
+}
+
+void Form4::Zuschlagstunden_pruefen() {
+  // Each row that is wrong gets its own box, in row order; nothing is changed.
+  for (int k = 0; k < kZeilen; ++k) {
+    if (!ZuschlaegeZuHoch(Zeilentexte(k), lohn_.rs.separators)) continue;
+    lohn_.dienste.messages.MsgBox("Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!",
+                                  pf::msg::kExclamation, "Bitte korrigieren!");
+  }
+}
+
+void Form4::Zeilenbetrag_zeigen(int zeile) {
+  // A row without an amount shows the money text of an empty text: the currency alone.
+  const auto& betrag = Zeilenbrutto[static_cast<size_t>(zeile)];
+  Bezeichnung1(zeile).SetCaption(
+      core::Betragstext(lohn_.rs, betrag ? pf::Variant(*betrag) : pf::Variant(std::string())));
+}
+
+void Form4::Zeile_neu(int zeile, bool pruefen) {
+  const size_t k = static_cast<size_t>(zeile);
+  Zeilenbrutto[k] = Zeilenbrutto_berechnen(zeile);
+  Zeilensteuerfrei[k] = Zeilensteuerfrei_berechnen(zeile);
+  Monatsbrutto_summieren();
+  Zeilenbetrag_zeigen(zeile);
+  if (pruefen) Zuschlagstunden_pruefen();
+}
+
+void Form4::Text1_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Zul_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Zul1_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Zul2_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Zul3_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Zul4_Change(int16_t Index) { Zeile_neu(Index, true); }
+void Form4::Text2_Change(int16_t Index) { Zeile_neu(Index, false); }
+
+void Form4::Prozent_geaendert(int spalte) {
+  pf::TextBox& feld = Prozentfeld(spalte);
+  const pf::Separators& trenner = lohn_.rs.separators;
+  if (!Prozentwert(feld.text(), trenner)) {
+    // A text on its way to a percentage ("-", "1,") stays while it is typed and counts 0;
+    // anything else, an empty field and a number beyond the limit included, becomes "0" at
+    // once, which recomputes.
+    const std::string& text = feld.text();
+    const bool unterwegs =
+        !text.empty() && !pf::ParseStrictAmount(text, trenner, true) && pf::IsStrictAmountPrefix(text, trenner, true);
+    if (!unterwegs) {
+      feld.SetText("0");
+      return;
+    }
+  }
+  for (int k = 0; k < kZeilen; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    Zeilenbrutto[i] = Zeilenbrutto_berechnen(k);
+    Zeilensteuerfrei[i] = Zeilensteuerfrei_berechnen(k);
+    Zeilenbetrag_zeigen(k);
+  }
+  Monatsbrutto_summieren();
+}
+
+void Form4::Prozent_pruefen(int spalte) {
+  // Leaving a percentage that is still no number ("-") makes it "0".
+  pf::TextBox& feld = Prozentfeld(spalte);
+  if (!Prozentwert(feld.text(), lohn_.rs.separators)) feld.SetText("0");
+}
+
+void Form4::ZulWert1_Change() { Prozent_geaendert(0); }
+void Form4::Zulwert2_Change() { Prozent_geaendert(1); }
+void Form4::Zulwert3_Change() { Prozent_geaendert(2); }
+void Form4::Zulwert4_Change() { Prozent_geaendert(3); }
+void Form4::ZulWert5_Change() { Prozent_geaendert(4); }
+void Form4::ZulWert1_Validate() { Prozent_pruefen(0); }
+void Form4::Zulwert2_Validate() { Prozent_pruefen(1); }
+void Form4::Zulwert3_Validate() { Prozent_pruefen(2); }
+void Form4::Zulwert4_Validate() { Prozent_pruefen(3); }
+void Form4::ZulWert5_Validate() { Prozent_pruefen(4); }
+
+void Form4::Spaltenfrei_geklickt() {
+  for (int k = 0; k < kZeilen; ++k) Zeile_neu(k, false);
+  Monatsbrutto_summieren();
+}
+
+void Form4::Frei0_Click() { Spaltenfrei_geklickt(); }
+void Form4::Frei1_Click() { Spaltenfrei_geklickt(); }
+void Form4::Frei2_Click() { Spaltenfrei_geklickt(); }
+void Form4::Frei3_Click() { Spaltenfrei_geklickt(); }
+void Form4::Frei4_Click() { Spaltenfrei_geklickt(); }
+
+void Form4::Festteil_neu(int teil) {
+  const size_t j = static_cast<size_t>(teil);
+  const Festteil f = Festteil_berechnen(Text3(teil).text(), Zufrei(teil).value() == 1, lohn_.rs.separators);
+  Festbetrag[j] = f.betrag;
+  Feststeuerfrei[j] = f.steuerfrei;
+  Monatsbrutto_summieren();
+}
+
+void Form4::Text3_Change(int16_t Index) { Festteil_neu(Index); }
+
+void Form4::Zufrei_Click(int16_t Index) {
+  Festteil_neu(Index);
+  Monatsbrutto_summieren();
+}
+
+void Form4::Zahlentaste(int16_t& KeyAscii) {
+  if (KeyAscii == '.') {
+    // The user's decimal sign, whatever the keyboard's point key gives.
+    const std::string& dezimal = lohn_.rs.separators.decimal;
+    if (dezimal.size() == 1) KeyAscii = static_cast<unsigned char>(dezimal[0]);
+    return;
+  }
+  const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
+  if (!ziffer && KeyAscii != kRueckschritt && KeyAscii != ',' && KeyAscii != '.') KeyAscii = 0;
+}
+
+void Form4::Text1_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Text2_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Text3_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Zul_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Zul1_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Zul2_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Zul3_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+void Form4::Zul4_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
+
+void Form4::Text2_MouseMove(int16_t) {
+  lohn_.lblStatus.SetCaption(
+      "Vorgabewerte für die Stundenlöhne können Sie in INI-Datei mit Programm 'Tarvexset' festlegen!");
+}
+
+void Form4::Form_MouseMove() { lohn_.lblStatus.SetCaption(""); }
+
+}  // namespace tarvex::hourly

@@ -1,0 +1,128 @@
+#include "hourly/stundenzeilen.hpp"
+
+#include <cmath>
+
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_parse.hpp"
+
+namespace tarvex::hourly {
+
+namespace pf = tarvex::platform;
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<double> ImBereich(double wert) {
+  if (std::fabs(wert) > kGroessterWert) return std::nullopt;
+  return wert;
+}
+
+std::string_view OhneRandblanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The number conversion of the rows: a value that is none counts 0.
+double Oder0(const std::optional<double>& wert) { return wert.value_or(0.0); }
+
+}  // namespace
+
+std::optional<double> Stundenwert(std::string_view text, const pf::Separators& trenner) {
+  text = OhneRandblanks(text);
+  std::string ziffern;
+  int vorKomma = -1;  // digits before the decimal sign, once it is found
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IstZiffer(text[i])) {
+      ziffern += text[i];
+      ++i;
+      continue;
+    }
+    size_t laenge = 0;
+    if (text[i] == '.') {
+      laenge = 1;
+    } else if (!trenner.decimal.empty() && text.substr(i, trenner.decimal.size()) == trenner.decimal) {
+      laenge = trenner.decimal.size();
+    }
+    if (laenge == 0 || vorKomma >= 0) return std::nullopt;  // another character, or a second decimal sign
+    vorKomma = static_cast<int>(ziffern.size());
+    i += laenge;
+  }
+  if (ziffern.empty()) return std::nullopt;
+  const pf::DecimalDigits zahl =
+      pf::Normalized({false, ziffern, vorKomma >= 0 ? vorKomma : static_cast<int>(ziffern.size())});
+  return ImBereich(pf::ToDouble(zahl));
+}
+
+std::optional<double> Betragswert(std::string_view text, const pf::Separators& trenner, bool vorzeichen) {
+  const auto zahl = pf::ParseStrictAmount(text, trenner, vorzeichen);
+  if (!zahl) return std::nullopt;
+  return ImBereich(pf::ToDouble(*zahl));
+}
+
+std::optional<double> Zeilenbrutto(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                   const pf::Separators& trenner) {
+  const auto lohn = Betragswert(zeile.lohn, trenner);
+  const auto stunden = Stundenwert(zeile.stunden, trenner);
+  if (!lohn || !stunden) return std::nullopt;
+  const double grund = *lohn * *stunden;
+  double anteile = 0;
+  for (size_t c = 0; c < kSpalten; ++c) {
+    anteile += Oder0(Prozentwert(spalten.prozent[c], trenner)) * Oder0(Stundenwert(zeile.zuschlag[c], trenner)) / 100;
+  }
+  return grund + *lohn * anteile;
+}
+
+std::optional<double> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                       const pf::Separators& trenner) {
+  const auto lohn = Betragswert(zeile.lohn, trenner);
+  if (!lohn || !Stundenwert(zeile.stunden, trenner)) return std::nullopt;
+  double anteile = 0;
+  for (size_t c = 0; c < kSpalten; ++c) {
+    if (!spalten.frei[c]) continue;
+    anteile += Oder0(Prozentwert(spalten.prozent[c], trenner)) * Oder0(Stundenwert(zeile.zuschlag[c], trenner)) / 100;
+  }
+  return *lohn * anteile;
+}
+
+bool ZuschlaegeZuHoch(const Stundenzeile& zeile, const pf::Separators& trenner) {
+  double summe = 0;
+  for (const std::string& z : zeile.zuschlag) summe += Oder0(Stundenwert(z, trenner));
+  return Oder0(Stundenwert(zeile.stunden, trenner)) < summe;
+}
+
+Festteil Festteil_berechnen(std::string_view betrag, bool frei, const pf::Separators& trenner) {
+  const auto wert = Betragswert(betrag, trenner);
+  if (!wert) return {};
+  return {*wert, frei ? *wert : 0.0};
+}
+
+double Monatssumme(const std::array<std::optional<double>, kZeilen>& zeilen,
+                   const std::array<double, kFestteile>& festteile) {
+  double summe = 0;
+  for (const auto& z : zeilen) summe += Oder0(z);
+  for (double f : festteile) summe += f;
+  return summe;
+}
+
+Stundenergebnis Berechnen(const Stundentabelle& tabelle, const pf::Separators& trenner) {
+  Stundenergebnis e;
+  for (size_t k = 0; k < kZeilen; ++k) {
+    e.zeilenbrutto[k] = Zeilenbrutto(tabelle.zeilen[k], tabelle.spalten, trenner);
+    e.zeilensteuerfrei[k] = Zeilensteuerfrei(tabelle.zeilen[k], tabelle.spalten, trenner);
+    if (ZuschlaegeZuHoch(tabelle.zeilen[k], trenner)) e.warnzeilen.push_back(static_cast<int>(k));
+  }
+  std::array<double, kFestteile> betraege{}, steuerfrei{};
+  for (size_t j = 0; j < kFestteile; ++j) {
+    e.festteile[j] = Festteil_berechnen(tabelle.festBetrag[j], tabelle.festFrei[j], trenner);
+    betraege[j] = e.festteile[j].betrag;
+    steuerfrei[j] = e.festteile[j].steuerfrei;
+  }
+  e.monatsbrutto = Monatssumme(e.zeilenbrutto, betraege);
+  e.monatssteuerfrei = Monatssumme(e.zeilensteuerfrei, steuerfrei);
+  return e;
+}
+
+}  // namespace tarvex::hourly

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/numeric/separators.hpp"
+
+namespace tarvex::hourly {
+
+// The hourly wage calculator's rows and totals, from the texts of its fields: seven rows of
+// hours and an hourly rate, each with surcharge hours in five columns of a percentage, and
+// five fixed parts of the month. Nothing here is rounded: rows and totals keep double
+// precision, only the money text shows two decimals.
+
+inline constexpr int kZeilen = 7;
+inline constexpr int kSpalten = 5;
+inline constexpr int kFestteile = 5;
+
+// A number beyond this in magnitude counts as no number in every field of the calculator.
+inline constexpr double kGroessterWert = 9999999.99;
+
+// Hours and surcharge hours, one reading for the amounts and the surcharge-hours check alike:
+// digits with one decimal sign, the user's or a point ("2.5" and "2,5" are two and a half
+// hours), blanks around; no grouping, no sign. Empty text, letters and overflow are none.
+std::optional<double> Stundenwert(std::string_view text, const platform::Separators& trenner);
+
+// Rates and fixed amounts (no sign) and percentages (`vorzeichen`: a leading "-") by the
+// strict amount parser of the user's locale. Empty text, letters and overflow are none.
+std::optional<double> Betragswert(std::string_view text, const platform::Separators& trenner, bool vorzeichen = false);
+inline std::optional<double> Prozentwert(std::string_view text, const platform::Separators& trenner) {
+  return Betragswert(text, trenner, true);
+}
+
+// One row's field texts.
+struct Stundenzeile {
+  std::string stunden;
+  std::string lohn;
+  std::array<std::string, kSpalten> zuschlag{};  // surcharge hours of columns 1 to 5
+};
+
+// The five surcharge columns: percentage texts and tax-free boxes.
+struct Zuschlagspalten {
+  std::array<std::string, kSpalten> prozent{};
+  std::array<bool, kSpalten> frei{};
+};
+
+// The amount of a row: rate × hours plus rate × percentage × surcharge hours / 100 for every
+// column (the surcharge hours are part of the row's hours). None when the hours or the rate
+// is no number; surcharge hours and percentages that are none count 0.
+std::optional<double> Zeilenbrutto(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                   const platform::Separators& trenner);
+
+// The tax-free share of a row: rate × percentage × surcharge hours / 100, over the columns
+// whose tax-free box is ticked (0 with none). None when the hours or the rate is no number.
+std::optional<double> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                       const platform::Separators& trenner);
+
+// Whether the surcharge hours of a row add up to more than its hours (hours that are no
+// number count 0, and so do surcharge hours that are none).
+bool ZuschlaegeZuHoch(const Stundenzeile& zeile, const platform::Separators& trenner);
+
+// A fixed part: its amount (0 when the text is no number) and its tax-free share (the amount
+// when its box is ticked, else 0).
+struct Festteil {
+  double betrag = 0;
+  double steuerfrei = 0;
+};
+Festteil Festteil_berechnen(std::string_view betrag, bool frei, const platform::Separators& trenner);
+
+// The month's gross or its tax-free share: the seven rows (a row without an amount counts 0)
+// and the five parts, added in this order.
+double Monatssumme(const std::array<std::optional<double>, kZeilen>& zeilen,
+                   const std::array<double, kFestteile>& festteile);
+
+// The whole table at once, as the window's fields hold it.
+struct Stundentabelle {
+  std::array<Stundenzeile, kZeilen> zeilen{};
+  Zuschlagspalten spalten;
+  std::array<std::string, kFestteile> festBetrag{};
+  std::array<bool, kFestteile> festFrei{};
+};
+
+struct Stundenergebnis {
+  std::array<std::optional<double>, kZeilen> zeilenbrutto{};
+  std::array<std::optional<double>, kZeilen> zeilensteuerfrei{};
+  std::array<Festteil, kFestteile> festteile{};
+  double monatsbrutto = 0;
+  double monatssteuerfrei = 0;
+  std::vector<int> warnzeilen;  // rows (0 to 6) whose surcharge hours exceed their hours, in order
+};
+
+Stundenergebnis Berechnen(const Stundentabelle& tabelle, const platform::Separators& trenner);
+
+}  // namespace tarvex::hourly
