@@ -368,7 +368,7 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
   Nifto.bevelOuter = pf::Panel::Bevel::Inset;
 
   Felder_verbinden();
-  Befehl1.defaultButton = true;
+  // Escape cancels; Enter in a box saves nothing by accident (no default button).
   Befehl2.cancelButton = true;
 }
 
