@@ -255,8 +255,11 @@ void Form4::Schema_laden() {
   for (int j = 0; j < kFestteile; ++j) TextSetzen(Text4(j), tafel[kPostenText + static_cast<size_t>(j)], trenner);
   for (int j = 0; j < kFestteile; ++j) TextSetzen(Text3(j), tafel[kPostenBetrag + static_cast<size_t>(j)], trenner);
   for (int j = 0; j < kFestteile; ++j) KastenSetzen(Zufrei(j), tafel[kPostenTeilFrei + static_cast<size_t>(j)]);
-  for (int c = 0; c < kSpalten; ++c)
+  // A percentage is not typed here: one that is only the start of a number becomes "0" now.
+  for (int c = 0; c < kSpalten; ++c) {
     TextSetzen(Prozentfeld(c), tafel[kPostenProzent + static_cast<size_t>(c)], trenner);
+    Prozent_pruefen(c);
+  }
   for (int c = 0; c < kSpalten; ++c) {
     KastenSetzen(Freifeld(kSpaltenFreiFolge[c]), tafel[kPostenSpaltenFrei + static_cast<size_t>(c)]);
   }

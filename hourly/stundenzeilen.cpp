@@ -4,6 +4,7 @@
 
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::hourly {
 
@@ -13,7 +14,15 @@ namespace {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
-std::optional<double> ImBereich(double wert) {
+// A number within the limit; one of hundreds of digits, beyond even a double, is no number
+// either.
+std::optional<double> ImBereich(const pf::DecimalDigits& zahl) {
+  double wert = 0;
+  try {
+    wert = pf::ToDouble(zahl);
+  } catch (const pf::NumericOverflow&) {
+    return std::nullopt;
+  }
   if (std::fabs(wert) > kGroessterWert) return std::nullopt;
   return wert;
 }
@@ -53,13 +62,13 @@ std::optional<double> Stundenwert(std::string_view text, const pf::Separators& t
   if (ziffern.empty()) return std::nullopt;
   const pf::DecimalDigits zahl =
       pf::Normalized({false, ziffern, vorKomma >= 0 ? vorKomma : static_cast<int>(ziffern.size())});
-  return ImBereich(pf::ToDouble(zahl));
+  return ImBereich(zahl);
 }
 
 std::optional<double> Betragswert(std::string_view text, const pf::Separators& trenner, bool vorzeichen) {
   const auto zahl = pf::ParseStrictAmount(text, trenner, vorzeichen);
   if (!zahl) return std::nullopt;
-  return ImBereich(pf::ToDouble(*zahl));
+  return ImBereich(*zahl);
 }
 
 std::optional<double> Zeilenbrutto(const Stundenzeile& zeile, const Zuschlagspalten& spalten,

@@ -618,6 +618,9 @@ namespace {
 
 // Bad input in every kind of field: what the rules refuse counts as they say, and the held
 // values and totals always equal the rows and totals of the fields as they stand.
+const std::string kRiesigText(400, '9');
+const char* const kRiesig = kRiesigText.c_str();
+
 TEST(Stundenlohnrechner, FalscheEingabenHaltenDieSummenStimmig) {
   struct Fall {
     const char* name;
@@ -640,6 +643,12 @@ TEST(Stundenlohnrechner, FalscheEingabenHaltenDieSummenStimmig) {
       {"amount with a sign", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, "-300", "-300"},
       {"amount of a blank", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, " ", " "},
       {"amount beyond the limit", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, "99999999", "99999999"},
+      // Pasted hundreds of digits: beyond even a double, no number like any other.
+      {"hours of 400 digits", [](Form4& f) -> pf::TextBox& { return f.Text1(0); }, kRiesig, kRiesig},
+      {"rate of 400 digits", [](Form4& f) -> pf::TextBox& { return f.Text2(0); }, kRiesig, kRiesig},
+      {"surcharge hours of 400 digits", [](Form4& f) -> pf::TextBox& { return f.Zul1(0); }, kRiesig, "0"},
+      {"percentage of 400 digits", [](Form4& f) -> pf::TextBox& { return f.Zulwert2; }, kRiesig, "0"},
+      {"amount of 400 digits", [](Form4& f) -> pf::TextBox& { return f.Text3(1); }, kRiesig, kRiesig},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

@@ -244,6 +244,11 @@ TEST(Stundentafel, DateienAndererHerkunft) {
       {"empty file", "", {{0, ""}, {1, ""}, {65, "0"}, {70, "-"}}},
       {"unterminated quote", "\"Titel,\"8", {{0, "Titel,"}}},
       {"binary", std::string("\0\xFF\"\x01,\r\n\n#TRU", 12), {}},
+      // Hours of hundreds of digits stay as text and count no hours; a percentage that is
+      // only the start of a number ("-") is not typed here and becomes "0", while "1," is one.
+      {"hundreds of digits and broken percentages",
+       "\"T\",\"" + std::string(400, '9') + "\"" + std::string(64, ',') + "\"-\",\"1,\"\r\n",
+       {{0, "T"}, {1, std::string(400, '9')}, {65, "0"}, {66, "1,"}}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
