@@ -13,6 +13,7 @@
 #include "platform/security/start_password.hpp"
 #include "platform/services/message_service.hpp"
 #include "settingseditor/setupform.hpp"
+#include "startsettings/editorschluessel.hpp"
 
 namespace tarvex::settingseditor {
 
@@ -20,20 +21,9 @@ namespace pf = tarvex::platform;
 
 namespace {
 
-constexpr const char* kZeitraum = "folgender Zeitraum";
-constexpr const char* kStart = "Starteinstellungen";
-constexpr const char* kKammer = "Kammerbeitrag";
-constexpr const char* kKassen = "Krankenkassenbeiträge";
-constexpr const char* kRand = "Randeinstellung";
-constexpr const char* kArbeitgeber = "Arbeitgeber";
+using startsettings::Editor;
 
-constexpr const char* kZeitraumSchluessel[21] = {"KVA",  "KVN", "RVA",   "RVN",   "RVB",    "AVB",    "PVB",
-                                                 "GVA",  "GVN", "HKFB",  "KVB",   "FB",     "AGE",    "FBP",
-                                                 "AGEP", "SOL", "KNAPA", "KNAPN", "KNAZUA", "KNAZUN", "KNAZUP"};
-constexpr const char* kAnfangsSchluessel[11] = {
-    "Kinderfreibeträge", "Steuerklasse", "Kirchensteuerpflicht", "Neuland", "Land",       "Symbolleiste",
-    "Erläuterungszeile", "Tooltips",     "SV-Automatik",         "Sonder",  "Knappschaft"};
-constexpr int kKinderfreibetrag = 9;
+constexpr int kKinderfreibetrag = static_cast<int>(Editor::HKFB) - static_cast<int>(Editor::Zeitraum);
 
 constexpr const char* kKeineZahl = "Die Höhe eines ganzen Kinderfreibetrages ist keine Zahl.\nSpeichern abgebrochen!";
 constexpr const char* kVergleichNegativ = "Paßwortvergleich negativ!\nSpeichern abgebrochen!";
@@ -53,8 +43,10 @@ std::string Haken(const pf::CheckBox& box, const char* an, const char* aus) { re
 
 bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
   eintraege.clear();
-  const auto setzen = [&eintraege](const char* abschnitt, std::string schluessel, std::string wert) {
-    eintraege.push_back({abschnitt, std::move(schluessel), std::move(wert)});
+  // Section and name from the shared key table: the key `i` places after `gruppe`.
+  const auto setzen = [&eintraege](Editor gruppe, size_t i, std::string wert) {
+    const startsettings::EditorSchluessel& k = startsettings::Schluessel(gruppe, i);
+    eintraege.push_back({k.abschnitt, k.name, std::move(wert)});
   };
 
   // [folgender Zeitraum]: the box texts; the whole child allowance is stored as half.
@@ -65,7 +57,7 @@ bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
   }
   for (int i = 0; i <= 20; ++i) werte.ZeitraumWerte[static_cast<size_t>(i)] = Text2(i).text();
   werte.ZeitraumWerte[kKinderfreibetrag] = pf::PlainNumberText(pf::Variant(pf::ToDouble(*ganz) / 2), trenner_);
-  for (int i = 0; i <= 20; ++i) setzen(kZeitraum, kZeitraumSchluessel[i], werte.ZeitraumWerte[static_cast<size_t>(i)]);
+  for (size_t i = 0; i < werte.ZeitraumWerte.size(); ++i) setzen(Editor::Zeitraum, i, werte.ZeitraumWerte[i]);
 
   // [Starteinstellungen], the eleven grouped keys and the levy.
   auto& anfang = werte.Anfangswerte;
@@ -80,32 +72,30 @@ bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
   anfang[8] = Ganzzahltext(Rundungsvorschrift);
   anfang[9] = Ganzzahltext(SonderWahl);
   anfang[10] = Ganzzahltext(KnappschaftWahl);
-  for (size_t i = 0; i < anfang.size(); ++i) setzen(kStart, kAnfangsSchluessel[i], anfang[i]);
+  for (size_t i = 0; i < anfang.size(); ++i) setzen(Editor::Anfang, i, anfang[i]);
   // Composed from the box, as after the fill: a stored value other than 0 or 1 stays in the
   // file until the box changes.
-  setzen(kStart, "Insolvenzumlage", Haken(Insocheck, "0", "1"));
+  setzen(Editor::Insolvenzumlage, 0, Haken(Insocheck, "0", "1"));
 
-  setzen(kKammer, "Prozent", KammBei.text());
-  setzen(kKammer, "ab", Kammab.text());
-  setzen(kKammer, "maximal", Kammmax.text());
+  setzen(Editor::Kammer, 0, KammBei.text());
+  setzen(Editor::Kammer, 1, Kammab.text());
+  setzen(Editor::Kammer, 2, Kammmax.text());
 
   // The insurers alternate name and extra rate.
-  for (int i = 1; i <= 8; ++i) {
-    setzen(kKassen, "Kasse" + Ganzzahltext(i), Kasse(i - 1).text());
-    setzen(kKassen, "Beitrag" + Ganzzahltext(i), Kassensatz(i - 1).text());
+  for (int i = 0; i < 8; ++i) {
+    setzen(Editor::Kassen, 2 * static_cast<size_t>(i), Kasse(i).text());
+    setzen(Editor::Kassen, 2 * static_cast<size_t>(i) + 1, Kassensatz(i).text());
   }
 
-  setzen(kRand, "links", LiWert.text());
-  setzen(kRand, "oben", ObWert.text());
-  setzen(kRand, "Fontsize", Ganzzahltext(werte.Schriftgroesse));
-  setzen(kRand, "Fusszeile", werte.FusszeileSchalter);
-  setzen(kRand, "Anfangstext", Text7.text());
-  for (int i = 0; i <= 3; ++i) setzen(kRand, "Zeile" + Ganzzahltext(i + 1), Haftung(i).text());
+  setzen(Editor::Links, 0, LiWert.text());
+  setzen(Editor::Oben, 0, ObWert.text());
+  setzen(Editor::Fontsize, 0, Ganzzahltext(werte.Schriftgroesse));
+  setzen(Editor::Fusszeile, 0, werte.FusszeileSchalter);
+  setzen(Editor::Anfangstext, 0, Text7.text());
+  for (int i = 0; i <= 3; ++i) setzen(Editor::Zeilen, static_cast<size_t>(i), Haftung(i).text());
 
-  setzen(kArbeitgeber, "U1", Text4(0).text());
-  setzen(kArbeitgeber, "U2", Text4(1).text());
-  setzen(kArbeitgeber, "BGG", Text4(2).text());
-  setzen(kArbeitgeber, "BG-Grenze", Text4(3).text());
+  // U1, U2, BGG, BG-Grenze.
+  for (int i = 0; i <= 3; ++i) setzen(Editor::Arbeitgeber, static_cast<size_t>(i), Text4(i).text());
 
   // The start password: removed, a new record for equal typed texts, else as stored. The
   // typed text is wiped as soon as its record is made.
@@ -122,18 +112,18 @@ bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
     }
     pass = *satz;
   }
-  setzen("Passwort", "Pass", pass);
+  setzen(Editor::Pass, 0, pass);
 
-  setzen(kStart, "KVzusatzB", pf::PlainNumberText(pf::Variant(werte.KVZusatzSatz), trenner_));
+  setzen(Editor::KVzusatzB, 0, pf::PlainNumberText(pf::Variant(werte.KVZusatzSatz), trenner_));
 
   for (int i = 0; i <= 6; ++i) {
     werte.Stundenloehne[static_cast<size_t>(i)] = StuLo(i).text();
-    setzen("Stundenlohn", Ganzzahltext(i), StuLo(i).text());
+    setzen(Editor::Stundenlohn, static_cast<size_t>(i), StuLo(i).text());
   }
-  for (int i = 0; i <= 11; ++i) setzen("Farben", Ganzzahltext(i), Ganzzahltext(Arbeitsfarben[static_cast<size_t>(i)]));
+  for (size_t i = 0; i < Arbeitsfarben.size(); ++i) setzen(Editor::Farben, i, Ganzzahltext(Arbeitsfarben[i]));
 
   werte.ErweiterteOberflaeche = Haken(Uhrz, "-1", "0");
-  setzen(kStart, "Freibetr", werte.ErweiterteOberflaeche);
+  setzen(Editor::Freibetr, 0, werte.ErweiterteOberflaeche);
   return true;
 }
 
@@ -155,7 +145,7 @@ bool setupForm::Starteinstellungen_speichern() {
   // Saved: the new state is what the next save compares with; the typed password is gone.
   vorher_ = std::move(jetzt);
   for (const Eintrag& e : vorher_) {
-    if (e.schluessel == "Pass") werte.PasswortGespeichert = e.wert;
+    if (e.schluessel == startsettings::Schluessel(Editor::Pass).name) werte.PasswortGespeichert = e.wert;
   }
   Text5.SetText("");
   Text6.SetText("");
