@@ -8,7 +8,6 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 #include "platform/numeric/variant.hpp"
 #include "storage/formate/satzposten.hpp"
 
@@ -43,11 +42,7 @@ size_t NachTrenner(std::string_view text, size_t i) {
 std::optional<double> Dateizahl(std::string_view text) {
   const std::optional<platform::DecimalDigits> ziffern = platform::ParseLocaleNumber(text, kDateiZahl);
   if (!ziffern) return std::nullopt;
-  try {
-    return platform::ToDouble(*ziffern);
-  } catch (const platform::NumericOverflow&) {
-    return std::nullopt;
-  }
+  return platform::ToDoubleIfInRange(*ziffern);
 }
 
 // An item that stood without quotes, blanks around it dropped.

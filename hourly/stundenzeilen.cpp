@@ -4,7 +4,6 @@
 
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::hourly {
 
@@ -17,13 +16,8 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // A number within the limit; one of hundreds of digits, beyond even a double, is no number
 // either.
 std::optional<double> ImBereich(const pf::DecimalDigits& zahl) {
-  double wert = 0;
-  try {
-    wert = pf::ToDouble(zahl);
-  } catch (const pf::NumericOverflow&) {
-    return std::nullopt;
-  }
-  if (std::fabs(wert) > kGroessterWert) return std::nullopt;
+  const std::optional<double> wert = pf::ToDoubleIfInRange(zahl);
+  if (!wert || std::fabs(*wert) > kGroessterWert) return std::nullopt;
   return wert;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 #include "platform/numeric/variant.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -188,11 +187,7 @@ void setupForm::Formular_fuellen() {
   const auto zahlwert = [this](const std::string& text) -> std::optional<double> {
     const std::optional<pf::DecimalDigits> zahl = pf::ParseLocaleNumber(text, trenner_);
     if (!zahl) return std::nullopt;
-    try {
-      return pf::ToDouble(*zahl);
-    } catch (const pf::NumericOverflow&) {
-      return std::nullopt;
-    }
+    return pf::ToDoubleIfInRange(*zahl);
   };
   const std::optional<double> symbolleiste = zahlwert(werte.Anfangswerte[5]);
   const std::optional<double> erlaeuterung = zahlwert(werte.Anfangswerte[6]);
@@ -323,13 +318,9 @@ void setupForm::Zusatzbeitrag_pruefen() {
     KVPLUSCmb.SetText("0");
     return;
   }
-  bool zuHoch = false;
-  try {
-    zuHoch = pf::ToDouble(*zahl) > kHoechsterZusatzbeitrag;
-  } catch (const pf::NumericOverflow&) {
-    zuHoch = true;  // hundreds of digits
-  }
-  if (zuHoch) {
+  // A number of hundreds of digits is above 3 as well.
+  const std::optional<double> wert = pf::ToDoubleIfInRange(*zahl);
+  if (!wert || *wert > kHoechsterZusatzbeitrag) {
     dienste_.messages.MsgBox(kZusatzbeitragZuHoch, pf::msg::kOkOnly, kAnwendungstitel);
     werte.KVZusatzSatz = 0;
     KVPLUSCmb.SetText("0");

@@ -47,15 +47,10 @@ std::optional<float> Einzelzahl(const std::string& text, const platform::Separat
 bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
                         double schritt) {
   const auto zahl = platform::ParseLocaleNumber(text, trenner);
-  if (!zahl) return false;
-  double wert = 0;
-  try {
-    wert = platform::ToDouble(*zahl);
-  } catch (...) {
-    return false;  // beyond the double range
-  }
-  const double schritte = wert / schritt;
-  return std::isfinite(wert) && wert >= von && wert <= bis && std::floor(schritte) == schritte;
+  const std::optional<double> wert = zahl ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
+  if (!wert) return false;
+  const double schritte = *wert / schritt;
+  return std::isfinite(*wert) && *wert >= von && *wert <= bis && std::floor(schritte) == schritte;
 }
 
 std::string TrennerAnpassen(const std::string& wert, const std::string& dezimaltrenner) {

@@ -320,6 +320,14 @@ T ParseFloat(const DecimalDigits& value) {
 }  // namespace
 
 double ToDouble(const DecimalDigits& value) { return ParseFloat<double>(value); }
+
+std::optional<double> ToDoubleIfInRange(const DecimalDigits& value) {
+  try {
+    return ToDouble(value);
+  } catch (const NumericOverflow&) {
+    return std::nullopt;
+  }
+}
 float ToSingle(const DecimalDigits& value) { return ParseFloat<float>(value); }
 
 Currency ToCurrency(const DecimalDigits& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "currency.hpp"
@@ -50,7 +51,10 @@ DecimalDigits ShiftPoint(DecimalDigits value, int n);
 // The value with "." as decimal point and no exponent, e.g. "-0.0125", for exact parsing.
 std::string ToPlainDotText(const DecimalDigits& value);
 
-double ToDouble(const DecimalDigits& value);      // correctly rounded
+double ToDouble(const DecimalDigits& value);  // correctly rounded
+// The same, or nothing for a value beyond the double range (hundreds of digits), where
+// ToDouble throws: for input that counts such a number as no number.
+std::optional<double> ToDoubleIfInRange(const DecimalDigits& value);
 float ToSingle(const DecimalDigits& value);       // correctly rounded, straight from the decimal
 Currency ToCurrency(const DecimalDigits& value);  // half to even at the fourth decimal
 

@@ -129,5 +129,14 @@ TEST(SignificantDigitsTest, ExactDecimalsBecomeTheNearestDouble) {
   }
 }
 
+// Beyond the double range ToDouble throws; the checked form answers nothing instead.
+TEST(DecimalDigitsTest, ToDoubleIfInRangeAnswersNothingBeyondTheDoubleRange) {
+  EXPECT_EQ(ToDoubleIfInRange({false, "15", 1}), 1.5);
+  EXPECT_EQ(ToDoubleIfInRange({true, "15", 1}), -1.5);
+  const DecimalDigits riesig{false, std::string(400, '9'), 400};
+  EXPECT_THROW(ToDouble(riesig), NumericOverflow);
+  EXPECT_EQ(ToDoubleIfInRange(riesig), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarvex::platform
