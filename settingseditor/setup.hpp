@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvex::settingseditor {
@@ -41,6 +42,10 @@ struct Setupwerte {
 // HKFB that is no number and a Neuland other than 0 or 1 give the key's default. HKFB stays
 // half the allowance (the window doubles it). Reads only.
 Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, char dezimalzeichen);
+
+// A text as one line of the file holds it: each line break (CR LF, CR or LF) becomes a
+// blank. The boxes apply it to pasted text, the writer to every value.
+std::string Einzeilig(std::string_view text);
 
 // One key as the save composes it.
 struct Eintrag {

@@ -35,17 +35,19 @@ bool GleicherSchluessel(const Eintrag& a, const Eintrag& b) {
 
 // A value as one line holds it: it ends at a NUL character, as the runtime passes values
 // on, and a line break (which the window's filters already turn into a blank) is a blank.
-std::string Zeilenwert(const std::string& wert) {
-  const std::string bis = wert.substr(0, wert.find('\0'));
+std::string Zeilenwert(const std::string& wert) { return Einzeilig(std::string_view(wert).substr(0, wert.find('\0'))); }
+
+}  // namespace
+
+std::string Einzeilig(std::string_view text) {
   std::string zeile;
-  for (size_t i = 0; i < bis.size(); ++i) {
-    if (bis[i] == '\r' && i + 1 < bis.size() && bis[i + 1] == '\n') continue;  // CR LF is one break
-    zeile += bis[i] == '\r' || bis[i] == '\n' ? ' ' : bis[i];
+  zeile.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+    zeile += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
   }
   return zeile;
 }
-
-}  // namespace
 
 bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
                           const std::vector<Eintrag>& jetzt, std::string& grund) {

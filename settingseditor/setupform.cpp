@@ -52,17 +52,6 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // A key the number boxes let through: digits, backspace and both decimal signs.
 bool Zahlenzeichen(int16_t k) { return (k >= '0' && k <= '9') || k == kBackspace || k == ',' || k == '.'; }
 
-// A line break of pasted text becomes a blank, as the boxes hold one line.
-std::string OhneZeilenumbruch(std::string_view text) {
-  std::string aus;
-  aus.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    aus += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
-  }
-  return aus;
-}
-
 // What a number box keeps of a text: the characters its key filter lets through.
 std::string NurZahlenzeichen(std::string_view text) {
   std::string aus;
@@ -110,7 +99,7 @@ void setupForm::Felder_verbinden() {
   const auto freitext = [this](pf::TextBox& feld) {
     feld.onChange = [this, &feld] {
       if (fuellt_) return;
-      const std::string einzeilig = OhneZeilenumbruch(feld.text());
+      const std::string einzeilig = Einzeilig(feld.text());
       if (einzeilig != feld.text()) feld.SetText(einzeilig);
     };
   };
@@ -291,7 +280,7 @@ void setupForm::Text3_Change(int16_t Index) {
   // The "0" of an emptied box is the rule's own and passes.
   std::string text = feld.text();
   if (!fuellt_ && text != "0")
-    text = Index == kSteuerklasse ? NurSteuerklassen(OhneZeilenumbruch(text)) : NurZahlenzeichen(text);
+    text = Index == kSteuerklasse ? NurSteuerklassen(Einzeilig(text)) : NurZahlenzeichen(text);
   if (text.empty()) text = "0";
   if (Index == kSteuerklasse && text.size() > 1) text.resize(1);
   if (text != feld.text()) {
@@ -307,7 +296,7 @@ void setupForm::KVPLUSCmb_Change() { Zusatzbeitrag_pruefen(); }
 void setupForm::KVPLUSCmb_Click() { Zusatzbeitrag_pruefen(); }
 
 void setupForm::Zusatzbeitrag_pruefen() {
-  const std::string text = OhneZeilenumbruch(KVPLUSCmb.text());
+  const std::string text = Einzeilig(KVPLUSCmb.text());
   if (text != KVPLUSCmb.text()) {
     KVPLUSCmb.SetText(text);  // runs the rule on the one-line text
     return;
