@@ -24,7 +24,7 @@ void BM_SetupLesen(benchmark::State& state) {
   const auto datei = ordner / "tarvex.ini";
   tarvex::support::WriteBytes(datei, VolleIni());
   for (auto _ : state) {
-    const auto werte = tarvex::settingseditor::Starteinstellungen_lesen(datei, ',');
+    const auto werte = tarvex::settingseditor::Starteinstellungen_lesen(datei, {",", "."});
     benchmark::DoNotOptimize(werte.Anfangswerte[1]);
   }
 }

@@ -16,8 +16,7 @@ using startsettings::Editor;
 // missing one, holds its default, so each text converts as its key says.
 class Gelesen {
  public:
-  Gelesen(const std::filesystem::path& datei, char dezimalzeichen)
-      : trenner_{std::string(1, dezimalzeichen), dezimalzeichen == ',' ? "." : ","} {
+  Gelesen(const std::filesystem::path& datei, const platform::Separators& trenner) : trenner_(trenner) {
     // A missing or unreadable file gives every default, and the reader says nothing of it.
     const auto bytes = platform::ReadFileBytes(datei);
     datei_ = platform::ProfileDocument::Parse(bytes ? platform::DecodeFileText(*bytes) : std::string());
@@ -45,8 +44,8 @@ class Gelesen {
 
 }  // namespace
 
-Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, char dezimalzeichen) {
-  const Gelesen g(datei, dezimalzeichen);
+Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, const platform::Separators& trenner) {
+  const Gelesen g(datei, trenner);
   Setupwerte w;
   w.Einstelldatei = datei;
   w.Einstellordner = datei.parent_path();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/numeric/separators.hpp"
+
 namespace tarvex::settingseditor {
 
 // The editor's module variables: what the reader took from tarvex.ini, shown by the
@@ -36,12 +38,12 @@ struct Setupwerte {
 };
 
 // Reads every key the editor shows from `datei` (the data folder's tarvex.ini), with the
-// user's decimal sign for the separator rewrites, through the editor's buffers of the shared
+// user's number format `trenner` for the separator rewrites and conversions, through the editor's buffers of the shared
 // key table (startsettings/editorschluessel.hpp). A missing file, section or key gives the
 // default (the main program's for a key it reads); a value that cannot be converted, an
 // HKFB that is no number and a Neuland other than 0 or 1 give the key's default. HKFB stays
 // half the allowance (the window doubles it). Reads only.
-Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, char dezimalzeichen);
+Setupwerte Starteinstellungen_lesen(const std::filesystem::path& datei, const platform::Separators& trenner);
 
 // A text as one line of the file holds it: each line break (CR LF, CR or LF) becomes a
 // blank. The boxes apply it to pasted text, the writer to every value.

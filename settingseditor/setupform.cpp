@@ -128,7 +128,7 @@ void setupForm::Form_Load() {
                       static_cast<char>('0' + zehntel % 10));
   }
 
-  werte = Starteinstellungen_lesen(datei_, Dezimalzeichen[0]);
+  werte = Starteinstellungen_lesen(datei_, trenner_);
   Arbeitsfarben = werte.Dateifarben;
   Formular_fuellen();
 

@@ -16,13 +16,16 @@
 namespace tarvex::settingseditor {
 namespace {
 
+// The number format of a desktop whose decimal sign is `dezimal` (the other sign groups).
+platform::Separators Zahlformat(char dezimal) { return {std::string(1, dezimal), dezimal == ',' ? "." : ","}; }
+
 // The variables after reading `inhalt` (the file's bytes; nullptr: no file) with the user's
 // decimal sign `dezimal`.
 Setupwerte Lies(const char* inhalt, char dezimal = ',') {
   support::TempFolder ordner;
   const auto datei = ordner / "tarvex.ini";
   if (inhalt) support::WriteBytes(datei, inhalt);
-  return Starteinstellungen_lesen(datei, dezimal);
+  return Starteinstellungen_lesen(datei, Zahlformat(dezimal));
 }
 
 // One value of the variables, as text, so one table holds texts, numbers and colours.
@@ -165,7 +168,7 @@ TEST(SetupLesen, FehlendeSchluesselZeigenDieVorgabeDesLesendenProgramms) {
 TEST(SetupLesen, DateiUndOrdnerSindDieDesAufrufers) {
   support::TempFolder ordner;
   const auto datei = ordner / "Tarvex" / "tarvex.ini";
-  const Setupwerte w = Starteinstellungen_lesen(datei, ',');
+  const Setupwerte w = Starteinstellungen_lesen(datei, Zahlformat(','));
   EXPECT_EQ(w.Einstelldatei, datei);
   EXPECT_EQ(w.Einstellordner, ordner / "Tarvex");
   // Reading creates nothing.
@@ -256,7 +259,7 @@ TEST(SetupLesen, SchlechteWerteGebenDieVorgabeUndLassenDieDateiStehen) {
     support::TempFolder ordner;
     const auto datei = ordner / "tarvex.ini";
     support::WriteBytes(datei, f.inhalt);
-    EXPECT_EQ(f.auszug(Starteinstellungen_lesen(datei, f.dezimal)), f.erwartet) << f.name;
+    EXPECT_EQ(f.auszug(Starteinstellungen_lesen(datei, Zahlformat(f.dezimal))), f.erwartet) << f.name;
     EXPECT_EQ(support::ReadBytes(datei), f.inhalt) << f.name;
   }
 }

@@ -75,7 +75,7 @@ TEST(SetupSchreiben, ErsteSpeicherungLegtOrdnerUndDateiAn) {
   ASSERT_TRUE(Geaenderte_schreiben(datei, {}, jetzt, grund)) << grund;
   EXPECT_EQ(support::ReadBytes(datei), support::GoldenBytes(Golden("aus_nichts.ini")));
   // Read back, the editor shows what it saved.
-  const Setupwerte w = Starteinstellungen_lesen(datei, ',');
+  const Setupwerte w = Starteinstellungen_lesen(datei, {",", "."});
   EXPECT_EQ(w.Haftungszeilen[0], "Gehälter € netto");
   EXPECT_EQ(w.Anfangswerte[7], "-1");
 }
