@@ -39,11 +39,6 @@ std::string Zahlposten(const std::string& posten, const pf::Separators& trenner)
   return Zahl(posten, trenner) ? posten : "0";
 }
 
-std::string MitSchraegstrich(std::string ordner) {
-  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-  return ordner;
-}
-
 }  // namespace
 
 pkw::pkw(mainwindow::Lohn& lohn, pf::TextBox* ziel) : pf::Form("pkw"), lohn_(lohn), ziel_(ziel) {
@@ -281,7 +276,7 @@ void pkw::Auto_laden() {
   std::string ordner = lohn_.rs.OrdnerAutos;  // the choice of folder leaves the setting
   const std::string name = mainwindow::Datei_oeffnen(lohn_.dienste.files, "Auto laden", ordner, "", kFilter, "ato");
   if (name.empty()) return;
-  const std::string pfad = MitSchraegstrich(ordner) + name;
+  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // The whole file is read and checked before any field changes.
   const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad));
   if (!bytes) {
@@ -303,7 +298,7 @@ void pkw::Auto_speichern() {
   const std::string name =
       mainwindow::Datei_speichern(lohn_.dienste.files, "Auto speichern", ordner, "", kFilter, "ato");
   if (name.empty()) return;
-  const std::string pfad = MitSchraegstrich(ordner) + name;
+  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // Written beside the file and put in its place only when complete: a failed save leaves
   // the old file and the window's fields as they were.
   if (!pf::WriteFileAtomically(std::filesystem::path(pfad), storage::AtoSchreiben(Datensatz()))) {

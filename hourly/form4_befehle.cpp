@@ -83,10 +83,6 @@ void KastenSetzen(pf::CheckBox& feld, const TafelPosten& posten) {
   if (posten.art == TafelPosten::Art::Leer) feld.SetValue(0);
 }
 
-std::string MitSchraegstrich(const std::string& ordner) {
-  return ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
-}
-
 }  // namespace
 
 void Form4::Befehl1_Click(int16_t Index) {
@@ -196,7 +192,7 @@ void Form4::Schema_speichern() {
   const std::string name =
       mainwindow::Datei_speichern(lohn_.dienste.files, kTitelSpeichern, ordner, "", kFilter, kEndung);
   if (name.empty()) return;
-  const std::string pfad = MitSchraegstrich(ordner) + name;
+  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
 
   Stundentafel tafel{};
   tafel[kPostenTitel] = Textposten(Text5);
@@ -230,7 +226,7 @@ void Form4::Schema_laden() {
   std::string ordner = lohn_.rs.OrdnerStunden;
   const std::string name = mainwindow::Datei_oeffnen(lohn_.dienste.files, kTitelLaden, ordner, "", kFilter, kEndung);
   if (name.empty()) return;
-  const std::string pfad = MitSchraegstrich(ordner) + name;
+  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // Read whole before anything is cleared: a file that cannot be read leaves the inputs.
   const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad));
   if (!bytes) {

@@ -46,11 +46,7 @@ std::string Dateidialog(platform::FileDialogService& dialoge, const std::string&
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art) {
   // A default name is handed over as the file preselected in the start folder.
-  std::string start = ordner;
-  if (!name.empty()) {
-    if (!start.empty() && start.back() != '/') start += '/';
-    start += name;
-  }
+  const std::string start = name.empty() ? ordner : Pfad_im_Ordner(ordner, name);
   const std::optional<std::string> pfad = art == Dateidialogart::Oeffnen
                                               ? dialoge.OpenFile(titel, filter, start)
                                               : dialoge.SaveFile(titel, filter, start, endung);
@@ -59,6 +55,10 @@ std::string Dateidialog(platform::FileDialogService& dialoge, const std::string&
   if (schnitt == std::string::npos) return *pfad;  // a bare name: the folder stays
   ordner = pfad->substr(0, schnitt + 1);
   return pfad->substr(schnitt + 1);
+}
+
+std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name) {
+  return ordner.empty() || ordner.back() == '/' ? ordner + name : ordner + '/' + name;
 }
 
 std::string Datei_oeffnen(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,

@@ -53,6 +53,10 @@ std::string Dateidialog(platform::FileDialogService& dialoge, const std::string&
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art);
 
+// The path of `name` in `ordner`, which gets its closing "/" when it has none (a folder the
+// dialogs left as it was may lack it).
+std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name);
+
 std::string Datei_oeffnen(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                           const std::string& name, const std::string& filter, const std::string& endung);
 

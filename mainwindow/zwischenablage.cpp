@@ -153,8 +153,7 @@ void Lohn::mnugrafspei_Click() {
   const std::string name =
       Datei_speichern(dienste.files, "Grafik speichern", ordner, "", "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp");
   if (name.empty()) return;  // cancelled: Picture1 keeps the picture
-  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-  const std::string pfad = ordner + name;
+  const std::string pfad = Pfad_im_Ordner(ordner, name);
 
   const std::string bytes(Picture1Bild.begin(), Picture1Bild.end());
   if (!pf::WriteFileAtomically(pfad, bytes)) {

@@ -147,8 +147,7 @@ bool ExportFenster::Datei_waehlen() {
   const std::string name =
       mainwindow::Datei_speichern(lohn_.dienste.files, "Datei speichern", ordner, "", Dateifilter, "csv");
   if (name.empty()) return false;
-  if (!ordner.empty() && !ordner.ends_with('/')) ordner += '/';
-  Exportpfad = ordner + name;
+  Exportpfad = mainwindow::Pfad_im_Ordner(ordner, name);
   return true;
 }
 

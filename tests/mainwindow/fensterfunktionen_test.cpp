@@ -113,6 +113,13 @@ TEST(Dateidialog, WahlGibtDenNamenUndSetztDenOrdnerMitSchraegstrich) {
   EXPECT_EQ(ordner, "/home/anna/Daten/");
 }
 
+// The path of a chosen name: the folder gets its "/" once; without a folder the name alone.
+TEST(Dateidialog, PfadImOrdner) {
+  EXPECT_EQ(Pfad_im_Ordner("/home/anna/Stunden", "Juni.stt"), "/home/anna/Stunden/Juni.stt");
+  EXPECT_EQ(Pfad_im_Ordner("/home/anna/Stunden/", "Juni.stt"), "/home/anna/Stunden/Juni.stt");
+  EXPECT_EQ(Pfad_im_Ordner("", "Juni.stt"), "Juni.stt");
+}
+
 TEST(Dateidialog, UebergibtTitelFilterStartordnerUndEndung) {
   platform::ScriptedFileDialogs dialoge;
   std::string ordner = "/home/anna/Grafiken/";
