@@ -74,12 +74,10 @@ Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   switch (rs.MiniJobSVArt) {
     case 0:
     case 1:
-    case 5: {  // flat rates, with the 2 % flat tax of tax option 0 from April 2003
+    case 5: {  // flat rates
       const MiniJobPauschalsaetze s = Pauschalsaetze(rs);
-      Currency kosten = t + AufCent(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, s.rv))) +
-                        AufCent(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, s.kv)));
-      if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) kosten += AufCent(MiniJobZweiProzentSteuer(b));
-      return kosten;
+      return t + AufCent(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, s.rv))) +
+             AufCent(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, s.kv)));
     }
     case 2:  // regular contributions: the employer's ordinary shares
       return b + AufCent(lohn.AGSVSumme);
@@ -118,6 +116,9 @@ double PauschalsteuerZuschlaege(const Rechenstand& rs, Currency t, int16_t satz)
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   Variant kosten = Grundkosten(rs, lohn, t);
   kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
+  // The employer's flat taxes on the pay as the employer side shows them, whatever the
+  // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2.
+  if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) kosten = Summe(kosten, MiniJobZweiProzentSteuer(t));
   if (rs.MiniJobSteuerArt == 2) kosten = Summe(kosten, MiniJobPauschalsteuer(rs, t));
   return kosten;
 }

@@ -65,7 +65,7 @@ struct Option {
   int16_t svArt, steuerArt;
   bool aufstockung;
 };
-constexpr Option kOptionen[] = {{0, 0, true}, {1, 2, true}, {2, 1, false}, {3, 1, false}, {4, 2, false}, {5, 0, true}};
+constexpr Option kOptionen[] = {{0, 0, true}, {1, 2, true}, {2, 0, false}, {3, 1, false}, {4, 2, false}, {5, 0, true}};
 
 // x / 100 rounded half up, for x >= 0 (amounts in hundredths of a cent).
 int64_t HalbAufHundertstel(int64_t x) { return (x + 50) / 100; }

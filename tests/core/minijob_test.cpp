@@ -258,8 +258,8 @@ TEST_F(MiniJobPersonalkostenTest, FlatRatesByOptionAndPeriod) {
       {"2010 household, 2 % flat tax: 0.12", 110, 5, 5, 0, 342.92},
       {"2010 household, regular tax: 0.10", 110, 5, 5, 1, 336.92},
       {"March 2003 household: 0.10", 103, 3, 5, 0, 336.92},
-      // T alone
-      {"2010 free of contributions", 110, 5, 4, 0, 306.92},
+      // T alone (regular taxation: no flat tax)
+      {"2010 free of contributions", 110, 5, 4, 1, 306.92},
       // T + 60.00 + 7.50
       {"2010 free of contributions, flat taxation", 110, 5, 4, 2, 374.42},
   };
@@ -320,6 +320,9 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
       {"November 2013 pension only", 113, 11, 1, 0, 0, 360.56, 0, 421.85},
       // 5 % twice: r2(18.028) = 18.03 each; 360.56 + 18.03 + 18.03 + 7.21
       {"November 2013 household", 113, 11, 5, 0, 0, 360.56, 0, 403.83},
+      // The 2 % flat tax counts with every contribution option: regular contributions (the
+      // employer's shares 0 here) 300 + 300 x 2 % = 306.00.
+      {"2010 regular contributions, 2 % flat tax", 110, 5, 2, 0, 0, 300, 0, 306.00},
       // The 20 % flat tax has its own rate, also where the direct-insurance law makes the
       // flat-tax rate 0: r2(300 × 20 % × (1 + 5.5 % + 7 %) = 67.50); 300 + 67.50.
       {"2010 flat taxation, flat-tax rate 0", 110, 5, 4, 2, 0, 300, 0, 367.50},
@@ -395,7 +398,7 @@ TEST_F(MiniJobPersonalkostenTest, OrdinaryCostsStayOutsideTheRange) {
       {"options off", 300, 0, false, 0},
   };
   for (const Case& c : cases) {
-    Profil(110, 5, 4, 0);
+    Profil(110, 5, 4, 1);
     u.rs.StPflMonatslohn = Betrag(c.lohn);
     u.rs.MiniJobOptionenAn = c.optionenAn;
     MiniJobPersonalkosten(u.k);
