@@ -345,8 +345,8 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     double u1, u2, u3;
   };
   // U1 1.6 %, U2 0.44 %, insolvency 0.06 % (2019 and 2023), pension ceiling 7300 (2023); the
-  // employee's reduced base in the zone is 800 (2023) or 700 (2019, zone up to 850 in June
-  // and 1300 from July).
+  // employee's reduced base in the zone is 800 (2023), 700 (2019, zone up to 850 in June and
+  // 1300 from July) or 1082.40 (2021).
   const Case faelle[] = {
       // 3000 x 1.6 % = 48.00, x 0.44 % = 13.20, x 0.06 % = 1.80.
       {"ordinary pay", 123, 1, 3000, false, 0, false, 48.00, 13.20, 1.80},
@@ -362,6 +362,10 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
       {"June 2019 top-up with mini-job options", 119, 6, 800, true, 0, true, 12.80, 3.52, 0.48},
       {"June 2019 zone without top-up", 119, 6, 800, true, 0, false, 11.20, 3.08, 0.42},
       {"July 2019 top-up with mini-job options", 119, 7, 800, true, 0, true, 11.20, 3.08, 0.42},
+      // March 2021 (insolvency levy 0.12 %), 1107.75 with the reduced base 1082.40: 1082.40 x
+      // 1.6 % = 17.3184, 17.32; x 0.44 % = 4.76256, 4.76; x 0.12 % = 1.29888, 1.30 (on the full
+      // pay 1.3293 gave 1.33).
+      {"March 2021 top-up with mini-job options", 121, 3, 1107.75, true, 0, true, 17.32, 4.76, 1.30},
       {"2023 top-up with mini-job options", 123, 1, 1000, true, 0, true, 12.80, 3.52, 0.48},
       {"zone switched off", 123, 1, 1000, false, 0, false, 16.00, 4.40, 0.60},
       // The zone ends below its upper limit 2000: at 2000 the full pay counts.
@@ -375,7 +379,9 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     env.Angestellter(c.jahr, c.monat, c.sv);
     env.Umlagesaetze();
     rs.GleitzoneAn = c.gleitzone ? -1 : 0;
-    rs.GleitzoneEntgeltAN = Currency::FromInt(c.jahr == 119 ? 700 : 800);
+    rs.GleitzoneEntgeltAN = c.jahr == 119   ? Currency::FromInt(700)
+                            : c.jahr == 121 ? Currency::FromDouble(1082.40)
+                                            : Currency::FromInt(800);
     rs.KurzfristAktiv = c.kurzfristig;
     rs.MiniJobRVAufstockung = rs.MiniJobOptionenAn = c.aufstockungMitOptionen ? -1 : 0;
     Arbeitgeberrechnung(env.k);

@@ -309,35 +309,40 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
     int16_t jahr, monat, svArt, steuerArt, pauschalsteuerSatz;
     double lohn;
     double bgEinmal;
+    float agSVSumme;  // the employer's shares under regular contributions
     double expected;
   };
   const Case cases[] = {
       // pension r2(360.56 × 15 % = 54.084) = 54.08, health r2(360.56 × 13 % = 46.8728) =
       // 46.87, 2 % flat tax r2(7.2112) = 7.21: 360.56 + 54.08 + 46.87 + 7.21 = 468.72, where
       // 360.56 × 1.30 = 468.728 gave 468.73.
-      {"November 2013 flat rates", 113, 11, 0, 0, 0, 360.56, 0, 468.72},
+      {"November 2013 flat rates", 113, 11, 0, 0, 0, 360.56, 0, 0, 468.72},
       // 360.56 + 54.08 + 7.21
-      {"November 2013 pension only", 113, 11, 1, 0, 0, 360.56, 0, 421.85},
+      {"November 2013 pension only", 113, 11, 1, 0, 0, 360.56, 0, 0, 421.85},
       // 5 % twice: r2(18.028) = 18.03 each; 360.56 + 18.03 + 18.03 + 7.21
-      {"November 2013 household", 113, 11, 5, 0, 0, 360.56, 0, 403.83},
+      {"November 2013 household", 113, 11, 5, 0, 0, 360.56, 0, 0, 403.83},
       // The 2 % flat tax counts with every contribution option: regular contributions (the
-      // employer's shares 0 here) 300 + 300 x 2 % = 306.00.
-      {"2010 regular contributions, 2 % flat tax", 110, 5, 2, 0, 0, 300, 0, 306.00},
+      // employer's shares 0 here) 300 + 300 × 2 % = 306.00.
+      {"2010 regular contributions, 2 % flat tax", 110, 5, 2, 0, 0, 300, 0, 0, 306.00},
+      // Regular contributions and the 20 % flat tax under the new direct-insurance law (flat-tax
+      // rate 0), May 2010: 300 + the employer's shares 53.78 (health 21.00, pension 29.85, care
+      // 2.93) + 60.00 + 3.30 + 4.20 = 421.28, where the flat-tax rate 0 gave 353.78.
+      {"May 2010 regular contributions, flat taxation", 110, 5, 2, 2, 0, 300, 0, 53.78f, 421.28},
       // The 20 % flat tax has its own rate, also where the direct-insurance law makes the
       // flat-tax rate 0: r2(300 × 20 % × (1 + 5.5 % + 7 %) = 67.50); 300 + 67.50.
-      {"2010 flat taxation, flat-tax rate 0", 110, 5, 4, 2, 0, 300, 0, 367.50},
+      {"2010 flat taxation, flat-tax rate 0", 110, 5, 4, 2, 0, 300, 0, 0, 367.50},
       // r2(300.03 × 20 % × 1.125 = 67.50675) = 67.51; 300.03 + 67.51
-      {"2010 flat taxation, cents", 110, 5, 4, 2, 0, 300.03, 0, 367.54},
+      {"2010 flat taxation, cents", 110, 5, 4, 2, 0, 300.03, 0, 0, 367.54},
       // Up to 1995 the flat rate of part-time work was 15 %: 400 × 15 % × 1.125 = 67.50.
-      {"1995 flat taxation", 95, 5, 4, 2, 15, 400, 0, 467.50},
+      {"1995 flat taxation", 95, 5, 4, 2, 15, 400, 0, 0, 467.50},
       // A levy with its one-off part as the employer side shows it: accident insurance
       // 3.00 + 0.005 = 3.005, shown 3.01; 300 + 0.30 × 300 = 390 + 3.01.
-      {"2010 levy with a one-off part", 110, 5, 0, 0, 20, 300, 0.005, 393.01},
+      {"2010 levy with a one-off part", 110, 5, 0, 0, 20, 300, 0.005, 0, 393.01},
       // No flat contributions before April 1999: T alone; from April 1999 12 % pension and 10 %
       // health (tax option 0 is tax-free): 500 + 60.00 + 50.00.
-      {"February 1999 flat rates", 99, 2, 0, 0, 20, 500, 0, 500.00},
-      {"February 1999 pension only", 99, 2, 1, 0, 20, 500, 0, 500.00},
-      {"April 1999 flat rates", 99, 4, 0, 0, 20, 500, 0, 610.00},
+      {"February 1999 flat rates", 99, 2, 0, 0, 20, 500, 0, 0, 500.00},
+      {"February 1999 pension only", 99, 2, 1, 0, 20, 500, 0, 0, 500.00},
+      {"April 1999 flat rates", 99, 4, 0, 0, 20, 500, 0, 0, 610.00},
   };
   for (const Case& c : cases) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
@@ -348,6 +353,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
     u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Betrag(0);
     u.lohn.BGMonat = Betrag(c.bgEinmal != 0 ? 3.00 : 0);
     u.lohn.BGEinmal = c.bgEinmal;
+    u.lohn.AGSVSumme = c.agSVSumme;
     MiniJobPersonalkosten(u.k);
     EXPECT_EQ(Cent(u.rs.PersKosten), c.expected) << c.name;
   }
