@@ -12,7 +12,6 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 

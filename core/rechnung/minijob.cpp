@@ -1,7 +1,5 @@
 #include "core/rechnung/minijob.hpp"
 
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "core/rechnung/sv_beitraege.hpp"
