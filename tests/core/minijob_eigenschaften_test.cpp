@@ -98,10 +98,11 @@ int64_t Cent(const Variant& x, const char* was, const std::string& fall) { retur
 
 // The pays tested. The top-up is checked on every cent of the mini-job range. The employer
 // side costs more: on the whole grid (29 periods, six options, some seven million pays) it
-// took 13 s in a Release build (the sample below 3 s), so it runs on a sample that keeps what matters: every cent up
-// to 10.00 and within 1.00 of the minimum base and of the limit, where the formulas change,
-// and elsewhere every seventh cent, which meets every last two digits of the cents (7 and
-// 100 have no common factor) and so every tie of the half-up roundings, in every period.
+// took 13 s in a Release build, so it runs on a sample (below 3 s) that keeps what matters:
+// every cent up to 10.00 and within 1.00 of the minimum base and of the limit, where the
+// formulas change, and elsewhere every seventh cent, which meets every last two digits of the
+// cents (7 and 100 have no common factor) and so every tie of the half-up roundings, in every
+// period.
 bool ArbeitgeberseiteGeprueft(const Zeitraum& z, int64_t p) {
   auto nahe = [p](int64_t grenzeInCent) { return p >= grenzeInCent - 100 && p <= grenzeInCent + 100; };
   return p <= 1000 || nahe(z.mindestbasis * 100) || nahe(z.grenze * 100) || p % 7 == 0;
