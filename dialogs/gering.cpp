@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/rechnung/minijob.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -62,9 +63,10 @@ int16_t Gleitzonengrenze(const core::Rechenstand& rs) {
   return rs.JahrCode <= JC(2012) ? int16_t{800} : int16_t{850};
 }
 
-// The employee's pension top-up of a mini-job exists from 1999; the note that it reaches the
-// transition zone too holds from the zone's start in April 2003 until September 2022.
-bool AufstockungMoeglich(const core::Rechenstand& rs) { return rs.JahrCode >= JC(1999); }
+// The employee's pension top-up of a mini-job exists with the flat contributions from April
+// 1999; the note that it reaches the transition zone too holds from the zone's start in April
+// 2003 until September 2022.
+bool AufstockungMoeglich(const core::Rechenstand& rs) { return core::MiniJobPauschalbeitraegeGelten(rs); }
 bool GleitzonenhinweisGilt(const core::Rechenstand& rs) { return AbMonat(rs, 2003, 4) && !AbMonat(rs, 2022, 10); }
 
 }  // namespace
@@ -178,9 +180,9 @@ void gering::Form_Load() {
     CkMiniJob.SetCaption(std::string("SV-Gleitzone anwenden von ") + untergrenze + " bis " + std::to_string(g) + " €");
   }
 
-  if (rs.JahrCode < JC(1999)) {
-    // Before the reform of 1999 there were neither flat contributions nor the top-up; pay
-    // below the limit was free of contributions and taxed flat without an exemption.
+  if (!core::MiniJobPauschalbeitraegeGelten(rs)) {
+    // Before the reform of April 1999 there were neither flat contributions nor the top-up;
+    // pay below the limit was free of contributions and taxed flat without an exemption.
     Steuervar(0).SetEnabled(false);
     for (int i = 0; i <= 2; ++i) SVvar(i).SetEnabled(false);
     Rente75.SetValue(0);

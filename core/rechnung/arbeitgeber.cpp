@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
@@ -11,7 +12,6 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
@@ -248,47 +248,6 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) rs.AGAnteilAV = 0;
 }
 
-// The full contribution on the mini-job's minimum base, rounded to cents as the fixed
-// format shows it.
-double VollerMindestbeitrag(double beitrag) { return platform::RundenPerFormat(beitrag, 2); }
-
-// The employee's pension top-up of a mini-job with flat employer rates: the full pension rate
-// less the employer's flat rate p, at least on the minimum base of the year.
-float RVAufstockung(const Rechenstand& rs, Currency e, int16_t option) {
-  if (rs.MiniJobRVAufstockung == 0) return 0;
-  if (e == Currency{}) return 0;  // no pay, no top-up
-  const float r = rs.BeitrSatzRV;
-  const int16_t p = option == 5 ? 5 : (AbMonat(rs, 2006, 7) ? 15 : 12);
-
-  Currency mindestbasis;
-  double voll = 0;
-  if (rs.JahrCode <= 101) {
-    mindestbasis = Currency::FromInt(300);
-    const float dreifach = Mul(int16_t{3}, r);
-    if (!Ueber(e, dreifach)) return 0;
-    voll = dreifach;
-  } else if (rs.JahrCode <= 112) {
-    mindestbasis = Currency::FromInt(155);
-    voll = Mul(1.55, r);
-    if (option == 1 && !(e > Currency::FromDouble(voll))) return 0;
-  } else {
-    mindestbasis = Currency::FromInt(175);
-    voll = Mul(1.75, r);
-  }
-
-  if (e > mindestbasis) {
-    return static_cast<float>(platform::RundenPerFormat(Div(Mul(e, Sub(r, p)), kHundert), 2));
-  }
-  return static_cast<float>(Sub(VollerMindestbeitrag(voll), platform::RundenPerFormat(Div(Mul(e, p), kHundert), 2)));
-}
-
-// Flat rates of a mini-job in percent of the pay (both halves, as the share function takes them).
-int16_t PauschalsatzRV(const Rechenstand& rs) { return AbMonat(rs, 2006, 7) ? 30 : 24; }
-int16_t PauschalsatzKV(const Rechenstand& rs) {
-  if (AbMonat(rs, 2006, 7)) return 26;
-  return AbMonat(rs, 2003, 4) ? 22 : 20;
-}
-
 void MiniJobOptionen(Rechenkontext& k) {
   if (!arbeitgeber::MiniJobOptionenGelten(k)) return;
   Rechenstand& rs = k.rs;
@@ -297,37 +256,30 @@ void MiniJobOptionen(Rechenkontext& k) {
   const int16_t option = rs.MiniJobSVArt;
 
   auto keineANAnteile = [&lohn] { lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0; };
-  auto pauschal = [&](float rv, float kv) {
-    rs.AGAnteilRV = rv;
-    rs.AGAnteilKV = kv;
-    rs.AGAnteilAV = 0;
-    rs.AGAnteilPV = 0;
-    keineANAnteile();
-    lohn.ANAnteilRV = RVAufstockung(rs, e, option);
-  };
 
   switch (option) {
     case 0:
-      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, PauschalsatzRV(rs))),
-               static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, PauschalsatzKV(rs))));
-      break;
     case 1:
-      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, PauschalsatzRV(rs))), 0.0f);
+    case 5: {  // flat pension (and health) rates; the employee may top the pension up
+      const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
+      rs.AGAnteilRV = static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)));
+      rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)));
+      rs.AGAnteilAV = 0;
+      rs.AGAnteilPV = 0;
+      keineANAnteile();
+      if (rs.MiniJobRVAufstockung != 0) lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
       break;
+    }
     case 2:  // regular contributions without unemployment insurance
       rs.AGAnteilAV = 0;
       lohn.ANAnteilAV = 0;
       break;
     case 3: {  // low-earner rule: the employer pays both halves
-      const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
-      const float kvSatz = AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
-      auto beideHaelften = [e](float grenze, float satz) {
-        return static_cast<float>(Mul(int16_t{2}, ANBeitragsanteil(e, grenze, satz)));
-      };
-      rs.AGAnteilRV = beideHaelften(rs.BemGrenzeRV, rvSatz);
-      rs.AGAnteilKV = beideHaelften(rs.BemGrenzeKV, kvSatz);
-      rs.AGAnteilAV = beideHaelften(rs.BemGrenzeAV, rs.BeitrSatzAV);
-      rs.AGAnteilPV = beideHaelften(rs.BemGrenzePV, rs.BeitrSatzPV);
+      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, e);
+      rs.AGAnteilRV = static_cast<float>(a.rv);
+      rs.AGAnteilKV = static_cast<float>(a.kv);
+      rs.AGAnteilAV = static_cast<float>(a.av);
+      rs.AGAnteilPV = static_cast<float>(a.pv);
       keineANAnteile();
       break;
     }
@@ -336,10 +288,6 @@ void MiniJobOptionen(Rechenkontext& k) {
       keineANAnteile();
       lohn.AGEinmalRV = 0;
       lohn.AGEinmalAV = 0;
-      break;
-    case 5:  // household job: 5 % pension and 5 % health
-      pauschal(static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, 10.0f)),
-               static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, 10.0f)));
       break;
     default:
       break;

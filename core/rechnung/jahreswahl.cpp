@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
@@ -380,11 +381,8 @@ void MinijobOptionen(Rechenstand& rs) {
     rs.MiniJobSVArt = 0;
   }
   if (rs.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 0;
-  // Before 1999 minor employment was taxed at the flat rate and free of contributions.
-  if (rs.JahrCode < 99) {
-    if (rs.MiniJobSteuerArt == 0) rs.MiniJobSteuerArt = 2;
-    if (rs.MiniJobSVArt != 3) rs.MiniJobSVArt = 4;
-  }
+  // Before April 1999 minor employment was taxed at the flat rate and free of contributions.
+  MiniJobOptionenVorApril1999(rs);
 }
 
 void PflegeSatzSetzen(Rechenstand& rs) {

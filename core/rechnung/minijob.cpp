@@ -1,7 +1,6 @@
 #include "core/rechnung/minijob.hpp"
 
-#include <optional>
-#include <string>
+#include <utility>
 
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
@@ -22,12 +21,7 @@ using platform::Div;
 using platform::ExactDecimal;
 using platform::Mul;
 using platform::Op;
-using platform::RundenPerFormat;
 using platform::Sub;
-
-// "Fix" of the pension top-up: rounded to cents by formatting and reading back (not the
-// truncation platform::Fix).
-double FixAufCent(double x) { return RundenPerFormat(x, 2); }
 
 // ---- Employee's contributions ---------------------------------------------------------
 
@@ -40,34 +34,15 @@ void AlleBeitraegeNull(Rechenstand& rs, LohnBasis& lohn) {
   rs.KVZusatzBeitragAN = Currency{};
 }
 
-// The minimum base of the pension top-up and the employer's flat pension rate it replaces.
-struct Aufstockung {
-  int16_t mindestBasis;  // 300 DM, 155 or 175 euro
-  double pauschalSatz;   // the employer's flat rate as a fraction
-  int16_t pauschalProzent;
-};
-
-Aufstockung AufstockungZu(const Rechenstand& rs) {
-  const bool haushalt = rs.MiniJobSVArt == 5;
-  if (rs.JahrCode < 102) return {300, 0.12, 12};
-  if (rs.JahrCode > 112) return haushalt ? Aufstockung{175, 0.05, 5} : Aufstockung{175, 0.15, 15};
-  if (haushalt) return {155, 0.05, 5};
-  return AbMonat(rs, 2006, 7) ? Aufstockung{155, 0.15, 15} : Aufstockung{155, 0.12, 12};
+// The minimum base of the pension top-up: 300 DM, 155 € from 2002, 175 € from 2013.
+int16_t Mindestbasis(const Rechenstand& rs) {
+  if (rs.JahrCode < JC(2002)) return 300;
+  return rs.JahrCode < JC(2013) ? int16_t{155} : int16_t{175};
 }
 
-// The employee tops the employer's flat pension contribution up to the full rate. Up to the
-// minimum base he pays the full contribution on that base (the rate as the decimal it shows,
-// rounded half up to cents) less the employer's flat share of his pay.
-double RVAufstockung(const Rechenstand& rs, Currency p) {
-  if (p <= Currency{}) return 0;  // no pay, no top-up
-  const Aufstockung a = AufstockungZu(rs);
-  const float r = rs.BeitrSatzRV;
-  const double mindestbeitrag =
-      (ExactDecimal::FromSingle(r) * ExactDecimal::FromInt(a.mindestBasis)).DivPow10(2).RoundHalfUp(2).ToDouble();
-  // Before 2002 a pay up to the minimum contribution itself bears no top-up.
-  if (rs.JahrCode < 102 && p <= Currency::FromDouble(mindestbeitrag)) return 0;
-  if (p <= Currency::FromInt(a.mindestBasis)) return Sub(mindestbeitrag, FixAufCent(Mul(p, a.pauschalSatz)));
-  return FixAufCent(Div(Mul(p, Sub(r, a.pauschalProzent)), int16_t{100}));
+// base × percent / 100, exact, rounded half up to cents.
+ExactDecimal ProzentAufCent(const ExactDecimal& basis, const ExactDecimal& prozent) {
+  return (basis * prozent).DivPow10(2).RoundHalfUp(2);
 }
 
 // Regular contributions of a mini-job: health and care as in an ordinary employment, the
@@ -80,45 +55,33 @@ void RegelBeitraege(Rechenkontext& k) {
 
 // ---- Personnel costs ------------------------------------------------------------------
 
-// The employer's flat rate on the gross by the contribution option, the tax option and the
-// period; none for the options that are not flat rates.
-std::optional<double> Pauschalsatz(const Rechenstand& rs) {
-  // Tax option 0: the employer's 2 % flat tax from April 2003, included in the flat rate.
-  const bool steuer2Prozent = rs.MiniJobSteuerArt == 0;
-  switch (rs.MiniJobSVArt) {
-    case 0:
-      if (AbMonat(rs, 2006, 7)) return steuer2Prozent ? 0.30 : 0.28;
-      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.25 : 0.23;
-      return 0.22;
-    case 1:
-      if (AbMonat(rs, 2006, 7)) return steuer2Prozent ? 0.17 : 0.15;
-      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.14 : 0.12;
-      return 0.12;
-    case 5:
-      if (AbMonat(rs, 2003, 4)) return steuer2Prozent ? 0.12 : 0.10;
-      return 0.10;
-    default:
-      return std::nullopt;
-  }
-}
-
 Variant Summe(Variant a, const Variant& b) { return Apply(Op::Add, a, b); }
 
-// The employer's cost of the pay by the contribution option.
+// An employer amount rounded half up to cents, as it is shown.
+Currency AufCent(const Variant& betrag) {
+  const Variant summe = Apply(Op::Add, Variant(Currency{}), betrag);
+  return Currency::FromDouble(platform::KaufmRunden(summe.AsCurrency(), int16_t{2}));
+}
+Currency AufCent(double betrag) { return AufCent(Variant(betrag)); }
+
+// The employer's cost of the pay by the contribution option: the pay and each of the
+// employer's amounts on the gross B as the employer side shows them, each rounded to cents on
+// its own, so that the shown parts add up to the total.
 Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
-  const float b = rs.BruttoGesamt;
-  if (const std::optional<double> r = Pauschalsatz(rs)) {
-    return Add(t, Currency::FromDouble(Mul(b, *r)));
-  }
+  const Currency b = Currency::FromSingle(rs.BruttoGesamt);
   switch (rs.MiniJobSVArt) {
+    case 0:
+    case 1:
+    case 5: {  // flat rates
+      const MiniJobPauschalsaetze s = Pauschalsaetze(rs);
+      return t + AufCent(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, s.rv))) +
+             AufCent(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, s.kv)));
+    }
     case 2:  // regular contributions: the employer's ordinary shares
-      return Add(b, lohn.AGSVSumme);
-    case 3: {  // low-earner rule: the employer pays the whole contribution
-      const float saetze = Add(Add(rs.BeitrSatzPV, rs.BeitrSatzRV), rs.BeitrSatzKV);
-      if (AbMonat(rs, 2005, 7)) {
-        return Add(t, Div(Mul(b, Add(Add(saetze, 0.9), rs.BeitrSatzAV)), int16_t{100}));
-      }
-      return Add(t, Div(Mul(b, Add(saetze, rs.BeitrSatzAV)), int16_t{100}));
+      return b + AufCent(lohn.AGSVSumme);
+    case 3: {  // low-earner rule: the employer pays both halves of every branch
+      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
+      return t + AufCent(a.kv) + AufCent(a.rv) + AufCent(a.av) + AufCent(a.pv);
     }
     case 4:  // free of contributions
       return t;
@@ -127,16 +90,17 @@ Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   }
 }
 
+// The levies as the employer side shows them: each of the month's with its one-off part,
+// rounded to cents.
 Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
-  kosten = Summe(kosten, lohn.U1Monat);
-  kosten = Summe(kosten, lohn.U2Monat);
-  kosten = Summe(kosten, lohn.U3Monat);
-  kosten = Summe(kosten, lohn.BGMonat);
-  if (!mitEinmal) return kosten;
-  kosten = Summe(kosten, lohn.U1Einmal);
-  kosten = Summe(kosten, lohn.U2Einmal);
-  kosten = Summe(kosten, lohn.U3Einmal);
-  return Summe(kosten, lohn.BGEinmal);
+  const std::pair<const Variant*, const Variant*> umlagen[] = {{&lohn.U1Monat, &lohn.U1Einmal},
+                                                               {&lohn.U2Monat, &lohn.U2Einmal},
+                                                               {&lohn.U3Monat, &lohn.U3Einmal},
+                                                               {&lohn.BGMonat, &lohn.BGEinmal}};
+  for (const auto& [monat, einmal] : umlagen) {
+    kosten = Summe(kosten, AufCent(mitEinmal ? Summe(*monat, *einmal) : *monat));
+  }
+  return kosten;
 }
 
 // Flat wage tax on the pay at `satz` percent.
@@ -150,10 +114,10 @@ double PauschalsteuerZuschlaege(const Rechenstand& rs, Currency t, int16_t satz)
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   Variant kosten = Grundkosten(rs, lohn, t);
   kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
-  if (rs.MiniJobSteuerArt == 2) {
-    kosten = Summe(kosten, Pauschalsteuer(t, rs.PauschalsteuerSatz));
-    kosten = Summe(kosten, PauschalsteuerZuschlaege(rs, t, rs.PauschalsteuerSatz));
-  }
+  // The employer's flat taxes on the pay as the employer side shows them, whatever the
+  // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2.
+  if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) kosten = Summe(kosten, MiniJobZweiProzentSteuer(t));
+  if (rs.MiniJobSteuerArt == 2) kosten = Summe(kosten, MiniJobPauschalsteuer(rs, t));
   return kosten;
 }
 
@@ -180,6 +144,73 @@ void LabelMitText(LohnBasis& lohn, const char* caption) {
 }
 
 }  // namespace
+
+bool MiniJobPauschalbeitraegeGelten(const Rechenstand& rs) { return AbMonat(rs, 1999, 4); }
+
+void MiniJobOptionenVorApril1999(Rechenstand& rs) {
+  if (MiniJobPauschalbeitraegeGelten(rs)) return;
+  if (rs.MiniJobSteuerArt == 0) rs.MiniJobSteuerArt = 2;
+  if (rs.MiniJobSVArt != 3) rs.MiniJobSVArt = 4;
+}
+
+MiniJobPauschalsaetze Pauschalsaetze(const Rechenstand& rs) {
+  if (!MiniJobPauschalbeitraegeGelten(rs)) return {};
+  const bool abJuli2006 = AbMonat(rs, 2006, 7);
+  const int16_t rv = abJuli2006 ? 15 : 12;
+  switch (rs.MiniJobSVArt) {
+    case 0:  // pension and health
+      if (abJuli2006) return {rv, 13};
+      return {rv, AbMonat(rs, 2003, 4) ? int16_t{11} : int16_t{10}};
+    case 1:  // pension only
+      return {rv, 0};
+    case 5:  // household jobs
+      return {5, 5};
+    default:
+      return {};
+  }
+}
+
+double RVAufstockung(const Rechenstand& rs, Currency lohn) {
+  // No pay, or no flat contribution to top up: no top-up.
+  if (!(lohn > Currency{}) || !MiniJobPauschalbeitraegeGelten(rs)) return 0;
+  const ExactDecimal p = ExactDecimal::FromCurrency(lohn);
+  const ExactDecimal voll = ExactDecimal::FromSingle(rs.BeitrSatzRV);
+  const ExactDecimal pauschal = ExactDecimal::FromInt(Pauschalsaetze(rs).rv);
+  const int16_t mindestbasis = Mindestbasis(rs);
+  ExactDecimal betrag;
+  if (lohn > Currency::FromInt(mindestbasis)) {
+    betrag = ProzentAufCent(p, voll - pauschal);
+  } else {
+    betrag = ProzentAufCent(ExactDecimal::FromInt(mindestbasis), voll) - ProzentAufCent(p, pauschal);
+  }
+  // A pension rate switched off leaves nothing to top up.
+  return betrag > ExactDecimal{} ? betrag.ToDouble() : 0.0;
+}
+
+double MiniJobZweiProzentSteuer(Currency lohn) {
+  return ProzentAufCent(ExactDecimal::FromCurrency(lohn), ExactDecimal::FromInt(2)).ToDouble();
+}
+
+double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
+  // The flat rate of part-time work rose from 15 % to 20 % in 1996.
+  const int16_t satz = rs.JahrCode < JC(1996) ? 15 : 20;
+  // rate × (1 + (surcharge + church tax) / 100), the rates as the decimals they show.
+  const ExactDecimal zuschlaege = ExactDecimal::FromSingle(rs.SoliSatz) + ExactDecimal::FromSingle(rs.KiStPauschalSatz);
+  const ExactDecimal satzMitZuschlaegen =
+      (ExactDecimal::FromInt(satz) * (ExactDecimal::FromInt(100) + zuschlaege)).DivPow10(2);
+  return ProzentAufCent(ExactDecimal::FromCurrency(betrag), satzMitZuschlaegen).ToDouble();
+}
+
+GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn) {
+  // From July 2005 with the 0.9 points the employee would otherwise bear alone.
+  const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
+  const float kvSatz = AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
+  auto beideHaelften = [lohn](float grenze, float satz) {
+    return Mul(int16_t{2}, ANBeitragsanteil(lohn, grenze, satz));
+  };
+  return {beideHaelften(rs.BemGrenzeKV, kvSatz), beideHaelften(rs.BemGrenzeRV, rvSatz),
+          beideHaelften(rs.BemGrenzeAV, rs.BeitrSatzAV), beideHaelften(rs.BemGrenzePV, rs.BeitrSatzPV)};
+}
 
 bool MiniJobBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;

@@ -17,4 +17,46 @@ void MiniJobPersonalkosten(Rechenkontext& k);
 // refills the per-year tables on the way.
 void Bereichsanzeige(Rechenkontext& k);
 
+// ---- Rules of the mini-job options shared by the employee's and the employer's side ----
+
+// The employer's flat contributions of mini-jobs (and with them the employee's top-up, the
+// exemption from tax and the regular contributions) exist from 1 April 1999; before, pay below
+// the limit was free of contributions and taxed at the flat rate.
+bool MiniJobPauschalbeitraegeGelten(const Rechenstand& rs);
+
+// Before April 1999 the options that need the flat contributions do not exist: the tax
+// exemption becomes flat taxation and every option but the low-earner rule becomes "free of
+// contributions".
+void MiniJobOptionenVorApril1999(Rechenstand& rs);
+
+// The employer's flat pension and health rates of the chosen option in percent of the pay
+// (one side only); 0 for the options without flat rates and before April 1999.
+struct MiniJobPauschalsaetze {
+  int16_t rv = 0;
+  int16_t kv = 0;
+};
+MiniJobPauschalsaetze Pauschalsaetze(const Rechenstand& rs);
+
+// The employee's pension top-up of a mini-job with the employer's flat pension contribution:
+// the full pension rate less the employer's flat rate on the pay, and up to the minimum base
+// (300 DM, 155 € from 2002, 175 € from 2013) the full contribution on that base less the
+// employer's flat contribution on the pay. Exact decimals, each amount rounded half up to
+// cents; 0 without pay.
+double RVAufstockung(const Rechenstand& rs, Currency lohn);
+
+// The employer's 2 % flat tax of a mini-job (from April 2003, with tax option 0) on the pay,
+// rounded half up to cents.
+double MiniJobZweiProzentSteuer(Currency lohn);
+
+// The employer's flat wage tax of a mini-job (tax option 2) on an amount, with its surcharge
+// and church tax: 20 % (15 % up to 1995) whatever the direct-insurance law, rounded half up
+// to cents.
+double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
+
+// The employer's shares under the low-earner rule (the employer pays both halves) on the pay.
+struct GeringverdienerAnteile {
+  double kv = 0, rv = 0, av = 0, pv = 0;
+};
+GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn);
+
 }  // namespace tarvex::core

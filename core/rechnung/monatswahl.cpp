@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -212,6 +213,8 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   rs.GeringGrenze =
       Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu, rs.KnappschaftVersichert);
   PauschAltRechtSetzen(rs);
+  // Back before April 1999 the mini-job options that need flat contributions do not exist.
+  MiniJobOptionenVorApril1999(rs);
   Dezember2015Hinweis(k);
   Einzeljahresregeln(rs);
   Minijobgrenze2022und2023(rs);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/minijob.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -97,6 +98,13 @@ using platform::Sub;
 
 constexpr int16_t kHundert = 100;
 
+// The insolvency levy rate of the month: private households are exempt, so a household
+// mini-job bears none.
+float InsoSatz(const Rechenkontext& k) {
+  const bool haushalt = arbeitgeber::MiniJobOptionenGelten(k) && k.rs.MiniJobSVArt == 5;
+  return haushalt ? 0.0f : k.rs.InsoUmlageSatz;
+}
+
 // Net one-off mode: the month's pay contains the gross one-off payment E0, which the net
 // one-off search shows in parentheses in Einmal(0); the panels hold its parts the same way,
 // and the employer's parts are the differences to the pay without the payment.
@@ -129,7 +137,7 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
   lohn.U1Einmal = int16_t{0};
   lohn.U2Einmal = int16_t{0};
-  lohn.U3Einmal = Div(Mul(e0, rs.InsoUmlageSatz), kHundert);
+  lohn.U3Einmal = Div(Mul(e0, InsoSatz(k)), kHundert);
   lohn.BGEinmal = platform::Apply(Op::Div, platform::Apply(Op::Mul, e0, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
   lohn.KammerEinmal = static_cast<float>(Div(Mul(e0, rs.KammerSatz), kHundert));
 }
@@ -156,9 +164,8 @@ void Einmalspalte(Rechenkontext& k) {
   if (rs.EZBetrag > 0) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
     const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
-    lohn.U3Einmal =
-        arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, rs.InsoUmlageSatz),
-                            rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV);
+    lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
+                                        rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {
     lohn.U3Einmal = int16_t{0};
   }
@@ -212,12 +219,14 @@ void Monatsumlagen(Rechenkontext& k) {
   const float u2Satz = AlsSingle(AlsZahl(rs.SatzU2, rs.separators));
   rs.GleitzoneObergrenze = GleitzoneObergrenzeDesZeitraums(rs);
 
-  // In the transition zone the levies follow the employee's reduced base, unless the
-  // mini-job pension top-up keeps the full pay.
+  // In the transition zone the levies follow the employee's reduced base. Until June 2019 the
+  // mini-job pension top-up (the waiver of the reduction) kept the full pay; the waiver ended
+  // on 30 June 2019.
   Currency basis = lohn.SVEntgelt;
   const bool inGleitzone = AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
                            lohn.SVEntgelt < Currency::FromSingle(rs.GleitzoneObergrenze);
-  if (inGleitzone && !(rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0)) {
+  const bool verzicht = rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0 && !AbMonat(rs, 2019, 7);
+  if (inGleitzone && !verzicht) {
     basis = rs.GleitzoneEntgeltAN;
   }
   if (rs.KurzfristAktiv == 1) basis = lohn.SVEntgelt;
@@ -225,7 +234,7 @@ void Monatsumlagen(Rechenkontext& k) {
   // The doubled rate makes the half contribution the whole levy.
   lohn.U1Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u1Satz));
   lohn.U2Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u2Satz));
-  lohn.U3Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, rs.InsoUmlageSatz));
+  lohn.U3Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, InsoSatz(k)));
 }
 
 void Unfallversicherung(Rechenkontext& k) {
@@ -254,7 +263,8 @@ void AGPauschalsteuern(Rechenkontext& k) {
   const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
   const float anteilAG = Mul(static_cast<int16_t>(1 - rs.PauschalStAN), rs.PauschalsteuerGesamt);
 
-  if (rs.PauschalsteuerSatz == 25 || (miniJob && rs.MiniJobSteuerArt == 2)) {
+  const bool kurzfristig = rs.PauschalsteuerSatz == 25;
+  if (kurzfristig || (miniJob && rs.MiniJobSteuerArt == 2)) {
     // Short-term employment or a flat-taxed mini-job: the employer's flat wage tax with its
     // surcharge and church tax on the month's wage and on the one-off payment. In the net
     // one-off mode the month's wage contains the gross payment E0 and the month's part leaves
@@ -265,10 +275,18 @@ void AGPauschalsteuern(Rechenkontext& k) {
       e0Monat = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
       e0Einmal = e0Monat;
     }
-    const float faktor = Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
-    const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));
-    rs.AGPauschalsteuer = static_cast<float>(Div(Mul(monat, faktor), kHundert));
-    lohn.AGPauschEinmal = static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
+    if (kurzfristig) {
+      const float faktor = Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
+      const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));
+      rs.AGPauschalsteuer = static_cast<float>(Div(Mul(monat, faktor), kHundert));
+      lohn.AGPauschEinmal = static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
+    } else {
+      // The mini-job's flat tax has its own rate, whatever the direct-insurance law makes of
+      // the flat-tax rate.
+      rs.AGPauschalsteuer =
+          static_cast<float>(MiniJobPauschalsteuer(rs, Sub(rs.StPflMonatslohn, Currency::FromDouble(e0Monat))));
+      lohn.AGPauschEinmal = static_cast<float>(MiniJobPauschalsteuer(rs, Currency::FromDouble(e0Einmal)));
+    }
   } else if (rs.DVVerzicht == 1) {
     rs.AGPauschalsteuer = anteilAG;
     lohn.AGPauschEinmal = 0;
@@ -283,8 +301,7 @@ void AGPauschalsteuern(Rechenkontext& k) {
 
   // From April 2003 the employer pays the 2 % flat tax of a mini-job.
   if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
-    rs.AGPauschalsteuer =
-        static_cast<float>(Add(rs.AGPauschalsteuer, platform::KaufmRunden(Mul(rs.StPflMonatslohn, 0.02), int16_t{2})));
+    rs.AGPauschalsteuer = static_cast<float>(Add(rs.AGPauschalsteuer, MiniJobZweiProzentSteuer(rs.StPflMonatslohn)));
   }
 }
 

@@ -208,9 +208,9 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
       {"2023 flat rates, no top-up", 123, 1, 520, 0, true, 520, 14.6f, 18.6f, false, 78.00, 67.60, 0, 0, 0, 0, 0, 0},
       // No pay, no top-up (the formula would give 1.75 x 18.6 = 32.55).
       {"2023 top-up without pay", 123, 1, 520, 0, true, 0, 14.6f, 18.6f, true, 0, 0, 0, 0, 0, 0, 0, 0},
-      // Option 1 from 2002 tops up only above the full contribution 1.55 x 19.5 = 30.225;
-      // the employer's 12 %: 20 x 24 / 200 = 2.40.
-      {"2005 pension only, pay 20", 105, 1, 400, 1, true, 20, 14.2f, 19.5f, true, 2.40, 0, 0, 0, 0, 0, 0, 0},
+      // Option 1 tops up however small the pay, as option 0 does: 155 x 19.5 / 100 = 30.225,
+      // 30.23, less the employer's 12 %: 20 x 24 / 200 = 2.40: 27.83.
+      {"2005 pension only, pay 20", 105, 1, 400, 1, true, 20, 14.2f, 19.5f, true, 2.40, 0, 0, 0, 0, 27.83, 0, 0},
       // Option 0 tops up at once: 1.55 x 19.5 = 30.225, rounded to 30.23 before the employer's
       // 20 x 12 % = 2.40 is taken off: 27.83. Health 11 %: 20 x 22 / 200 = 2.20.
       {"2005 flat rates, pay 20", 105, 1, 400, 0, true, 20, 14.2f, 19.5f, true, 2.40, 2.20, 0, 0, 0, 27.83, 0, 0},
@@ -220,10 +220,20 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
       {"April 2003", 103, 4, 400, 0, true, 300, 14.3f, 19.5f, false, 36.00, 33.00, 0, 0, 0, 0, 0, 0},
       {"June 2006", 106, 6, 400, 0, true, 300, 14.2f, 19.5f, false, 36.00, 33.00, 0, 0, 0, 0, 0, 0},
       {"July 2006", 106, 7, 400, 0, true, 300, 14.2f, 19.5f, false, 45.00, 39.00, 0, 0, 0, 0, 0, 0},
-      // 2000, DM: 200 is above 3 x 19.3 = 57.90 and not above 300: 57.90 - 200 x 12 % = 33.90;
-      // 50 is not above 57.90: no top-up. Employer 12 % and 10 %.
+      // 2000, DM, up to the minimum base 300: 300 x 19.3 / 100 = 57.90 less 12 % of the pay,
+      // however small: 57.90 - 24.00 = 33.90 and 57.90 - 6.00 = 51.90. Employer 12 % and 10 %.
       {"2000 top-up of 200 DM", 100, 1, 630, 0, true, 200, 13.5f, 19.3f, true, 24.00, 20.00, 0, 0, 0, 33.90, 0, 0},
-      {"2000 top-up of 50 DM", 100, 1, 630, 0, true, 50, 13.5f, 19.3f, true, 6.00, 5.00, 0, 0, 0, 0, 0, 0},
+      {"2000 top-up of 50 DM", 100, 4, 630, 0, true, 50, 13.5f, 19.3f, true, 6.00, 5.00, 0, 0, 0, 51.90, 0, 0},
+      // A tie rounds up: 305 x (19.3 - 12) / 100 = 22.265, 22.27; employer 305 x 24 / 200 =
+      // 36.60, 305 x 20 / 200 = 30.50.
+      {"April 2000 top-up of 305 DM", 100, 4, 630, 0, true, 305, 13.5f, 19.3f, true, 36.60, 30.50, 0, 0, 0, 22.27, 0,
+       0},
+      // The flat contributions begin in April 1999: in February no employer share and nothing
+      // to top up; in April 12 % pension (500 x 24 / 200 = 60.00) and 10 % health (50.00),
+      // top-up 500 x (19.5 - 12) / 100 = 37.50.
+      {"February 1999 flat rates", 99, 2, 630, 0, true, 500, 13.5f, 20.3f, true, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"February 1999 pension only", 99, 2, 630, 1, true, 500, 13.5f, 20.3f, true, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"April 1999 flat rates", 99, 4, 630, 0, true, 500, 13.5f, 19.5f, true, 60.00, 50.00, 0, 0, 0, 37.50, 0, 0},
       // Household job 5 % and 5 %: 300 x 10 / 200 = 15.00 each; top-up above the minimum base:
       // 300 x (18.9 - 5) / 100 = 41.70.
       {"2013 household job", 113, 1, 450, 5, true, 300, 15.5f, 18.9f, true, 15.00, 15.00, 0, 0, 0, 41.70, 0, 0},
@@ -271,6 +281,42 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
   }
 }
 
+// Private households are exempt from the insolvency levy: a household mini-job bears none, on
+// the month's pay or on a one-off payment. 2023, rate 0.06 %, U1 1.6 %, pay 520.
+TEST(ArbeitgeberTest, HaushaltsMiniJobOhneInsolvenzgeldumlage) {
+  struct Case {
+    const char* name;
+    int16_t option;
+    bool optionenAn;
+    float einmal;
+    double u3Monat, u3Einmal;
+  };
+  const Case faelle[] = {
+      {"household", 5, true, 0, 0, 0},
+      {"household with a one-off payment", 5, true, 100, 0, 0},
+      // Other options pay it: 520 x 0.06 % = 0.312, 0.31; on the payment 100 x 0.06 % = 0.06.
+      {"flat rates", 0, true, 100, 0.31, 0.06},
+      {"household option, options off", 5, false, 0, 0.31, 0},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    Rechenstand& rs = env.rs;
+    LohnBasis& lohn = env.lohn;
+    env.Angestellter(123, 1, 520);
+    env.Umlagesaetze();
+    rs.GeringGrenze = 520;
+    rs.MiniJobSVArt = c.option;
+    rs.MiniJobOptionenAn = c.optionenAn ? -1 : 0;
+    rs.EZBetrag = c.einmal;
+    Arbeitgeberrechnung(env.k);
+    EXPECT_EQ(Betrag(lohn.U3Monat), Betrag(c.u3Monat));
+    EXPECT_EQ(Betrag(lohn.U3Einmal), Betrag(c.u3Einmal));
+    // The levy U1 stays: 520 x 1.6 % = 8.32.
+    EXPECT_EQ(Betrag(lohn.U1Monat), Betrag(8.32));
+  }
+}
+
 TEST(ArbeitgeberTest, NegativerKrankenbeitragZeigtKeineANAnteile) {
   Umgebung env;
   LohnBasis& lohn = env.lohn;
@@ -291,37 +337,51 @@ TEST(ArbeitgeberTest, NegativerKrankenbeitragZeigtKeineANAnteile) {
 TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
   struct Case {
     const char* name;
+    int16_t jahr, monat;
     double sv;
     bool gleitzone;
     int16_t kurzfristig;
     bool aufstockungMitOptionen;
     double u1, u2, u3;
   };
-  // 2023: U1 1.6 %, U2 0.44 %, insolvency 0.06 %, pension ceiling 7300; the employee's
-  // reduced base in the zone is 800.
+  // U1 1.6 %, U2 0.44 %, insolvency 0.06 % (2019 and 2023), pension ceiling 7300 (2023); the
+  // employee's reduced base in the zone is 800 (2023), 700 (2019, zone up to 850 in June and
+  // 1300 from July) or 1082.40 (2021).
   const Case faelle[] = {
       // 3000 x 1.6 % = 48.00, x 0.44 % = 13.20, x 0.06 % = 1.80.
-      {"ordinary pay", 3000, false, 0, false, 48.00, 13.20, 1.80},
+      {"ordinary pay", 123, 1, 3000, false, 0, false, 48.00, 13.20, 1.80},
       // Taken on the ceiling: 7300 x 1.6 % = 116.80, 32.12, 4.38.
-      {"above the pension ceiling", 8000, false, 0, false, 116.80, 32.12, 4.38},
+      {"above the pension ceiling", 123, 1, 8000, false, 0, false, 116.80, 32.12, 4.38},
       // The reduced base 800: 12.80, 3.52, 0.48.
-      {"transition zone", 1000, true, 0, false, 12.80, 3.52, 0.48},
-      // Short-term employment and the mini-job pension top-up keep the full pay 1000.
-      {"short-term employment", 1000, true, 1, false, 16.00, 4.40, 0.60},
-      {"top-up with mini-job options", 1000, true, 0, true, 16.00, 4.40, 0.60},
-      {"zone switched off", 1000, false, 0, false, 16.00, 4.40, 0.60},
+      {"transition zone", 123, 1, 1000, true, 0, false, 12.80, 3.52, 0.48},
+      // Short-term employment keeps the full pay 1000: 16.00, 4.40, 0.60.
+      {"short-term employment", 123, 1, 1000, true, 1, false, 16.00, 4.40, 0.60},
+      // Until June 2019 the top-up flag (the waiver of the reduction) kept the full pay 800:
+      // 12.80, 3.52, 0.48; from July 2019 the waiver is gone and the reduced base 700 counts:
+      // 11.20, 3.08, 0.42, as in 2023 (800).
+      {"June 2019 top-up with mini-job options", 119, 6, 800, true, 0, true, 12.80, 3.52, 0.48},
+      {"June 2019 zone without top-up", 119, 6, 800, true, 0, false, 11.20, 3.08, 0.42},
+      {"July 2019 top-up with mini-job options", 119, 7, 800, true, 0, true, 11.20, 3.08, 0.42},
+      // March 2021 (insolvency levy 0.12 %), 1107.75 with the reduced base 1082.40: 1082.40 x
+      // 1.6 % = 17.3184, 17.32; x 0.44 % = 4.76256, 4.76; x 0.12 % = 1.29888, 1.30 (on the full
+      // pay 1.3293 gave 1.33).
+      {"March 2021 top-up with mini-job options", 121, 3, 1107.75, true, 0, true, 17.32, 4.76, 1.30},
+      {"2023 top-up with mini-job options", 123, 1, 1000, true, 0, true, 12.80, 3.52, 0.48},
+      {"zone switched off", 123, 1, 1000, false, 0, false, 16.00, 4.40, 0.60},
       // The zone ends below its upper limit 2000: at 2000 the full pay counts.
-      {"at the zone's upper limit", 2000, true, 0, false, 32.00, 8.80, 1.20},
+      {"at the zone's upper limit", 123, 1, 2000, true, 0, false, 32.00, 8.80, 1.20},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     Umgebung env;
     Rechenstand& rs = env.rs;
     LohnBasis& lohn = env.lohn;
-    env.Angestellter(123, 1, c.sv);
+    env.Angestellter(c.jahr, c.monat, c.sv);
     env.Umlagesaetze();
     rs.GleitzoneAn = c.gleitzone ? -1 : 0;
-    rs.GleitzoneEntgeltAN = Currency::FromInt(800);
+    rs.GleitzoneEntgeltAN = c.jahr == 119   ? Currency::FromInt(700)
+                            : c.jahr == 121 ? Currency::FromDouble(1082.40)
+                                            : Currency::FromInt(800);
     rs.KurzfristAktiv = c.kurzfristig;
     rs.MiniJobRVAufstockung = rs.MiniJobOptionenAn = c.aufstockungMitOptionen ? -1 : 0;
     Arbeitgeberrechnung(env.k);
@@ -436,7 +496,16 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
       // Paid out of a one-off payment: the flat taxes go to the one-off column.
       {"paid out of the payment", 123, 1, 3000, 20, false, 1, 0, 0, 1000, "0,00", 0, 32.84},
       {"paid in addition", 123, 1, 3000, 20, false, 1, 0, 0, 0, "0,00", 32.84, 0},
-      // The 2 % flat tax of a mini-job from April 2003: 450 x 2 % = 9.00; 300 x 2 % = 6.00.
+      // The mini-job's 20 % has its own rate: also where the direct-insurance law made the
+      // flat-tax rate 0 (from 2005, new law), 300 x 20 % x 1.125 = 67.50, and rounded half up
+      // to cents: 300.03 x 20 % x 1.125 = 67.50675, 67.51. Up to 1995 the rate was 15 %:
+      // 400 x 15 % x 1.125 = 67.50.
+      {"flat-taxed mini-job, flat-tax rate 0", 110, 5, 300, 0, true, 2, 1, 1, 0, "0,00", 67.50, 0},
+      {"flat-taxed mini-job, cents", 110, 5, 300.03, 0, true, 2, 1, 1, 0, "0,00", 67.51, 0},
+      {"flat-taxed mini-job 1995", 95, 5, 400, 15, true, 2, 1, 1, 0, "0,00", 67.50, 0},
+      // The 2 % flat tax of a mini-job from April 2003: 450 x 2 % = 9.00; 300 x 2 % = 6.00;
+      // half a cent rounds up: 450.25 x 2 % = 9.005, 9.01.
+      {"2 % flat tax, half a cent", 113, 1, 450.25, 20, true, 0, 1, 1, 0, "0,00", 9.01, 0},
       {"2 % flat tax 2013", 113, 1, 450, 20, true, 0, 1, 1, 0, "0,00", 9.00, 0},
       {"2 % flat tax April 2003", 103, 4, 300, 20, true, 0, 1, 1, 0, "0,00", 6.00, 0},
       {"no 2 % flat tax in March 2003", 103, 3, 300, 20, true, 0, 1, 1, 0, "0,00", 0, 0},

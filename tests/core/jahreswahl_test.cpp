@@ -794,6 +794,9 @@ TEST_F(JahreswahlTest, MiniJobOptionsTheYearDoesNotKnow) {
   const Case cases[] = {
       {"1998 flat tax, free of contributions", 98, 1, 0, 0, 4, 2},
       {"1998 low-earner rule stays", 98, 1, 3, 1, 3, 1},
+      // The flat contributions and the exemption begin in April 1999.
+      {"March 1999 as 1998", 99, 3, 1, 0, 4, 2},
+      {"April 1999 flat rates stay", 99, 4, 0, 0, 0, 0},
       {"March 2003 household job", 103, 3, 5, 2, 0, 0},
       {"March 2003 free of contributions", 103, 3, 4, 1, 0, 1},
       {"April 2003 household job stays", 103, 4, 5, 2, 5, 0},

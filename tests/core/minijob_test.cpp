@@ -27,10 +27,11 @@ void MiniJobProfil(Rechenumgebung& u, int16_t jahr, int16_t monat, double lohn, 
   u.lohn.SVEntgelt = Betrag(lohn);
 }
 
-// The employee's pension top-up, with p the pay and R the pension rate. Up to the minimum
-// base (300 DM, 155, from 2013 175) the employee pays the full contribution on that base,
-// rounded half up to cents on the rate as it shows, less the employer's flat share of p,
-// Fix(p × flat rate), Fix rounding to cents; above it Fix(p × (R − flat rate) / 100).
+// The employee's pension top-up, with p the pay, R the pension rate and f the employer's flat
+// pension rate (12 %, 15 % from July 2006, 5 % for household jobs), all as exact decimals and
+// each amount rounded half up to cents (r2). Above the minimum base (300 DM, 155, from 2013
+// 175) the top-up is r2(p × (R − f) / 100); up to it the full contribution on the base,
+// r2(base × R / 100), less the employer's flat contribution r2(p × f / 100), however small p.
 TEST(MiniJobBeitraegeTest, PensionTopUp) {
   struct Case {
     const char* name;
@@ -40,43 +41,56 @@ TEST(MiniJobBeitraegeTest, PensionTopUp) {
     double expected;
   };
   const Case cases[] = {
-      // Fix(300 × (19.9 − 15) / 100) = Fix(14.70)
+      // r2(300 × 4.9 / 100 = 14.70)
       {"2010, 300", 110, 5, 0, 19.9f, 300, 14.70},
-      // household: 1.55 × 19.6 = 30.38, less Fix(150 × 0.05) = 7.50
+      // Ties round up in every year, whatever the single-precision rate: 425 × 3.9 / 100 =
+      // 16.575, 16.58; 375 × 4.9 / 100 = 18.375, 18.38; 305 × 7.3 / 100 = 22.265, 22.27.
+      {"June 2013, 425", 113, 6, 0, 18.9f, 425, 16.58},
+      {"May 2010, 375", 110, 5, 0, 19.9f, 375, 18.38},
+      {"April 2000, 305 DM", 100, 4, 0, 19.3f, 305, 22.27},
+      // household: r2(155 × 19.6 / 100 = 30.38) − r2(150 × 5 / 100 = 7.50)
       {"2012 household, 150", 112, 5, 5, 19.6f, 150, 22.88},
-      // 50 DM is not above the minimum contribution 3 × 19.3 = 57.90
-      {"2000, 50 DM", 100, 5, 0, 19.3f, 50, 0},
-      {"2000, equal to the minimum contribution", 100, 5, 0, 19.3f, 57.90, 0},
-      // 57.90 − Fix(57.91 × 0.12 = 6.9492) = 57.90 − 6.95
-      {"2000, one pfennig above it", 100, 5, 0, 19.3f, 57.91, 50.95},
-      // 57.90 − Fix(200 × 0.12) = 57.90 − 24.00
+      // The full contribution on 300 DM less the employer's 12 % of the pay, however small:
+      // 300 × 19.3 / 100 = 57.90 − 50 × 12 / 100 = 6.00 = 51.90.
+      {"April 2000, 50 DM", 100, 4, 0, 19.3f, 50, 51.90},
+      // 57.90 − r2(0.01 × 0.12 = 0.0012) = 57.90 − 0.00
+      {"2000, one pfennig", 100, 5, 0, 19.3f, 0.01, 57.90},
+      // 57.90 − r2(200 × 0.12 = 24.00)
       {"2000, 200 DM", 100, 5, 0, 19.3f, 200, 33.90},
       // 57.90 − 36.00 at the minimum base itself
       {"2000, 300 DM", 100, 5, 0, 19.3f, 300, 21.90},
-      // Fix(400 × 7.3 / 100)
+      // r2(400 × 7.3 / 100 = 29.20)
       {"2000, 400 DM", 100, 5, 0, 19.3f, 400, 29.20},
-      // 1.55 × 19.5 = 30.225, half a cent, 30.23; less 100 × 0.12 = 12.00
+      // 155 × 19.5 / 100 = 30.225, half a cent, 30.23; less 100 × 0.12 = 12.00
       {"2004, 100", 104, 5, 1, 19.5f, 100, 18.23},
-      // Fix(300 × 7.5 / 100)
+      // Pension only, below 155 × 19.5 % = 30.225 too: 30.23 − r2(20 × 0.12 = 2.40)
+      {"2005 pension only, 20", 105, 5, 1, 19.5f, 20, 27.83},
+      // r2(300 × 7.5 / 100 = 22.50)
       {"2004, 300", 104, 5, 1, 19.5f, 300, 22.50},
-      // 30.23 − Fix(155 × 0.12 = 18.60)
+      // 30.23 − r2(155 × 0.12 = 18.60)
       {"June 2006, 155", 106, 6, 0, 19.5f, 155, 11.63},
-      // from July 2006 the flat share is 15 %: 30.23 − Fix(155 × 0.15 = 23.25)
+      // from July 2006 the flat share is 15 %: 30.23 − r2(155 × 0.15 = 23.25)
       {"July 2006, 155", 106, 7, 0, 19.5f, 155, 6.98},
-      // 1.55 × 19.9 = 30.845, 30.85; less 15.00
+      // 155 × 19.9 / 100 = 30.845, 30.85; less 15.00
       {"2009, 100", 109, 5, 0, 19.9f, 100, 15.85},
       // household 5 %: 30.85 − 5.00
       {"2009 household, 100", 109, 5, 5, 19.9f, 100, 25.85},
-      // 1.75 × 18.9 = 33.075, 33.08; less 15.00
+      // 175 × 18.9 / 100 = 33.075, 33.08; less 15.00
       {"2013, 100", 113, 5, 0, 18.9f, 100, 18.08},
-      // 33.08 − Fix(175 × 0.15 = 26.25)
+      // The employer's part rounds half up too: 10.10 × 0.15 = 1.515, 1.52; 33.08 − 1.52
+      {"2013, 10.10", 113, 5, 0, 18.9f, 10.10, 31.56},
+      // 33.08 − r2(175 × 0.15 = 26.25)
       {"2013, at the minimum base", 113, 5, 0, 18.9f, 175, 6.83},
-      // Fix(175.01 × 3.9 / 100 = 6.825389)
+      // r2(175.01 × 3.9 / 100 = 6.825390)
       {"2013, one cent above it", 113, 5, 0, 18.9f, 175.01, 6.83},
-      // Fix(300 × 13.9 / 100)
+      // r2(300 × 13.9 / 100)
       {"2013 household, 300", 113, 5, 5, 18.9f, 300, 41.70},
       // no pay, no top-up (not the full minimum contribution)
       {"2013, no pay", 113, 5, 0, 18.9f, 0, 0},
+      // Before April 1999 there is no flat contribution to top up; from April 1999
+      // r2(500 × (19.5 − 12) / 100 = 37.50).
+      {"February 1999, 500 DM", 99, 2, 0, 20.3f, 500, 0},
+      {"April 1999, 500 DM", 99, 4, 0, 19.5f, 500, 37.50},
   };
   for (const Case& c : cases) {
     Rechenumgebung u;
@@ -244,8 +258,8 @@ TEST_F(MiniJobPersonalkostenTest, FlatRatesByOptionAndPeriod) {
       {"2010 household, 2 % flat tax: 0.12", 110, 5, 5, 0, 342.92},
       {"2010 household, regular tax: 0.10", 110, 5, 5, 1, 336.92},
       {"March 2003 household: 0.10", 103, 3, 5, 0, 336.92},
-      // T alone
-      {"2010 free of contributions", 110, 5, 4, 0, 306.92},
+      // T alone (regular taxation: no flat tax)
+      {"2010 free of contributions", 110, 5, 4, 1, 306.92},
       // T + 60.00 + 7.50
       {"2010 free of contributions, flat taxation", 110, 5, 4, 2, 374.42},
   };
@@ -263,15 +277,17 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(Cent(u.rs.PersKosten), 369.17);
 
-  // Low-earner rule from July 2005: the employer pays every rate and the 0.9 points:
-  // 300 × (1.95 + 19.9 + 14.0 + 0.9 + 2.8) / 100 = 300 × 39.55 % = 118.65; 300 + 118.65 + 6.92.
+  // Low-earner rule from July 2005: the employer pays both halves of every branch, each share
+  // as the employer side shows it: health 2 × r2(300 × 14.9 / 200 = 22.35) = 44.70, pension
+  // 2 × 29.85 = 59.70, unemployment 2 × 4.20 = 8.40, care 2 × r2(300 × 1.95 / 200 = 2.925) =
+  // 5.86: 118.66 (not one product 300 × 39.55 % = 118.65); 300 + 118.66 + 6.92.
   Profil(110, 5, 3, 1);
   u.rs.BeitrSatzPV = 1.95f;
   u.rs.BeitrSatzRV = 19.9f;
   u.rs.BeitrSatzKV = 14.0f;
   u.rs.BeitrSatzAV = 2.8f;
   MiniJobPersonalkosten(u.k);
-  EXPECT_EQ(Cent(u.rs.PersKosten), 425.57);
+  EXPECT_EQ(Cent(u.rs.PersKosten), 425.58);
 
   // Before July 2005 without the 0.9: 300 × (1.7 + 19.5 + 14.0 + 6.5) / 100 = 125.10;
   // 300 + 125.10 + 6.92.
@@ -282,6 +298,65 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   u.rs.BeitrSatzAV = 6.5f;
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(Cent(u.rs.PersKosten), 432.02);
+}
+
+// The personnel costs are the pay and each of the employer's amounts as it is shown, rounded
+// half up to cents on its own, never one product of the pay and a summed rate: the shown parts
+// add up to the total. Pay T = gross B; no levies unless named.
+TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
+  struct Case {
+    const char* name;
+    int16_t jahr, monat, svArt, steuerArt, pauschalsteuerSatz;
+    double lohn;
+    double bgEinmal;
+    float agSVSumme;  // the employer's shares under regular contributions
+    double expected;
+  };
+  const Case cases[] = {
+      // pension r2(360.56 × 15 % = 54.084) = 54.08, health r2(360.56 × 13 % = 46.8728) =
+      // 46.87, 2 % flat tax r2(7.2112) = 7.21: 360.56 + 54.08 + 46.87 + 7.21 = 468.72, where
+      // 360.56 × 1.30 = 468.728 gave 468.73.
+      {"November 2013 flat rates", 113, 11, 0, 0, 0, 360.56, 0, 0, 468.72},
+      // 360.56 + 54.08 + 7.21
+      {"November 2013 pension only", 113, 11, 1, 0, 0, 360.56, 0, 0, 421.85},
+      // 5 % twice: r2(18.028) = 18.03 each; 360.56 + 18.03 + 18.03 + 7.21
+      {"November 2013 household", 113, 11, 5, 0, 0, 360.56, 0, 0, 403.83},
+      // The 2 % flat tax counts with every contribution option: regular contributions (the
+      // employer's shares 0 here) 300 + 300 × 2 % = 306.00.
+      {"2010 regular contributions, 2 % flat tax", 110, 5, 2, 0, 0, 300, 0, 0, 306.00},
+      // Regular contributions and the 20 % flat tax under the new direct-insurance law (flat-tax
+      // rate 0), May 2010: 300 + the employer's shares 53.78 (health 21.00, pension 29.85, care
+      // 2.93) + 60.00 + 3.30 + 4.20 = 421.28, where the flat-tax rate 0 gave 353.78.
+      {"May 2010 regular contributions, flat taxation", 110, 5, 2, 2, 0, 300, 0, 53.78f, 421.28},
+      // The 20 % flat tax has its own rate, also where the direct-insurance law makes the
+      // flat-tax rate 0: r2(300 × 20 % × (1 + 5.5 % + 7 %) = 67.50); 300 + 67.50.
+      {"2010 flat taxation, flat-tax rate 0", 110, 5, 4, 2, 0, 300, 0, 0, 367.50},
+      // r2(300.03 × 20 % × 1.125 = 67.50675) = 67.51; 300.03 + 67.51
+      {"2010 flat taxation, cents", 110, 5, 4, 2, 0, 300.03, 0, 0, 367.54},
+      // Up to 1995 the flat rate of part-time work was 15 %: 400 × 15 % × 1.125 = 67.50.
+      {"1995 flat taxation", 95, 5, 4, 2, 15, 400, 0, 0, 467.50},
+      // A levy with its one-off part as the employer side shows it: accident insurance
+      // 3.00 + 0.005 = 3.005, shown 3.01; 300 + 0.30 × 300 = 390 + 3.01.
+      {"2010 levy with a one-off part", 110, 5, 0, 0, 20, 300, 0.005, 0, 393.01},
+      // No flat contributions before April 1999: T alone; from April 1999 12 % pension and 10 %
+      // health (tax option 0 is tax-free): 500 + 60.00 + 50.00.
+      {"February 1999 flat rates", 99, 2, 0, 0, 20, 500, 0, 0, 500.00},
+      {"February 1999 pension only", 99, 2, 1, 0, 20, 500, 0, 0, 500.00},
+      {"April 1999 flat rates", 99, 4, 0, 0, 20, 500, 0, 0, 610.00},
+  };
+  for (const Case& c : cases) {
+    Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
+    u.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
+    u.rs.StPflMonatslohn = Betrag(c.lohn);
+    u.rs.BruttoGesamt = static_cast<float>(c.lohn);
+    u.rs.GeringGrenze = 630;
+    u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Betrag(0);
+    u.lohn.BGMonat = Betrag(c.bgEinmal != 0 ? 3.00 : 0);
+    u.lohn.BGEinmal = c.bgEinmal;
+    u.lohn.AGSVSumme = c.agSVSumme;
+    MiniJobPersonalkosten(u.k);
+    EXPECT_EQ(Cent(u.rs.PersKosten), c.expected) << c.name;
+  }
 }
 
 // Tax-free pay bears no flat rate: B = 350 − 50; 300 + 0.30 × 300 + 1.25 chamber + 6.92
@@ -329,7 +404,7 @@ TEST_F(MiniJobPersonalkostenTest, OrdinaryCostsStayOutsideTheRange) {
       {"options off", 300, 0, false, 0},
   };
   for (const Case& c : cases) {
-    Profil(110, 5, 4, 0);
+    Profil(110, 5, 4, 1);
     u.rs.StPflMonatslohn = Betrag(c.lohn);
     u.rs.MiniJobOptionenAn = c.optionenAn;
     MiniJobPersonalkosten(u.k);

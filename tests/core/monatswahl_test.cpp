@@ -228,6 +228,26 @@ TEST_F(MonatswahlTest, HouseholdMiniJobOnlyFromApril2003) {
   }
 }
 
+// Back before April 1999 the options that need the employer's flat contributions do not
+// exist: the exemption becomes flat taxation and the flat rates "free of contributions";
+// April keeps them.
+TEST_F(MonatswahlTest, FlatContributionOptionsOnlyFromApril1999) {
+  struct Case {
+    int16_t monat;
+    int16_t svArtDanach, steuerArtDanach;
+  };
+  const Case cases[] = {{3, 4, 2}, {4, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.monat);
+    Profil(99, c.monat == 3 ? 4 : 3);
+    u.rs.MiniJobSVArt = 0;
+    u.rs.MiniJobSteuerArt = 0;
+    Monat(c.monat);
+    EXPECT_EQ(u.rs.MiniJobSVArt, c.svArtDanach);
+    EXPECT_EQ(u.rs.MiniJobSteuerArt, c.steuerArtDanach);
+  }
+}
+
 // The health rate's label: the month does not change the rate before 2009 (13.3 as the
 // profile has it) and shows the employee's 0.9 points from July 2005; from 2009 the rate is
 // the law's; from 2015 the label has no "+0,9%".

@@ -148,8 +148,8 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
     int jahr, monat;
     int16_t svGespeichert, stGespeichert;
     int svGewaehlt, stGewaehlt;  // also the state's values after cancel
-    bool vor1999;                // tax option 0 and social-insurance options 0-2 disabled
-    bool aufstockung;            // the top-up box shown (it exists from 1999, for the flat variants)
+    bool vor1999;                // before April 1999: tax option 0 and social-insurance options 0-2 disabled
+    bool aufstockung;            // the top-up box shown (it exists from April 1999, for the flat variants)
     int16_t geaendert;
   };
   const Fall faelle[] = {
@@ -158,7 +158,9 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
       {"1998 variant 1 stays though disabled", 1998, 1, 1, 1, 1, 1, true, false, 0},
       {"1998 variant 2 stays, the tax option 0 becomes 2", 1998, 1, 2, 0, 2, 2, true, false, 1},
       {"1998 low-earner rule and flat taxation unchanged", 1998, 1, 3, 2, 3, 2, true, false, 0},
-      {"1999 keeps the flat variants", 1999, 1, 0, 0, 0, 0, false, true, 0},
+      // The flat contributions, the exemption and with them the top-up begin in April 1999.
+      {"March 1999 flat variants become SV-free and flat taxation", 1999, 3, 0, 0, 4, 2, true, false, 1},
+      {"April 1999 keeps the flat variants", 1999, 4, 0, 0, 0, 0, false, true, 0},
       // The household variant exists from April 2003.
       {"March 2003 household variant becomes 0", 2003, 3, 5, 1, 0, 1, false, true, 1},
       {"2002 household variant becomes 0", 2002, 6, 5, 0, 0, 0, false, true, 1},
