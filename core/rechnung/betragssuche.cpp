@@ -93,6 +93,39 @@ bool Betragssuche::Weitersuchen(bool aufwaerts) {
   return false;
 }
 
+// Halves [a, b] (results on either side of the target) on whole cents until one cent wide;
+// true on a hit.
+bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b) {
+  while (std::llabs(b.betrag - a.betrag) > 1) {
+    const Suchpunkt& p = Rechnen(a.betrag + (b.betrag - a.betrag) / 2);
+    if (Getroffen(p)) return true;
+    ((p.ergebnis < ziel_) == (a.ergebnis < ziel_) ? a : b) = p;
+  }
+  return false;
+}
+
+// Where the bracket ended on a step that no amount bridges within a cent, the result may
+// still meet the target on another stretch close by: a one-off payment's net effect falls
+// back at every step of the annual tax, so the target may lie a few units away. Amounts
+// every 25 cents up to 6 units on either side of the closest one, nearest first; two
+// neighbours on either side of the target are halved in turn.
+bool Betragssuche::Umgebung() {
+  const int64_t mitte = Bester().betrag;
+  Suchpunkt vorher[2] = {Bester(), Bester()};
+  for (int64_t k = 1; k <= kUmgebungSchritte; ++k) {
+    for (int seite = 0; seite < 2; ++seite) {
+      const int64_t betrag = mitte + (seite == 0 ? -k : k) * kUmgebungAbstand;
+      if (betrag < untergrenze_ || betrag > obergrenze_) continue;
+      const Suchpunkt p = Rechnen(betrag);
+      if (Nah(p)) return true;
+      if ((p.ergebnis < ziel_) != (vorher[seite].ergebnis < ziel_) && Halbieren(vorher[seite], p)) return true;
+      if (Nah(Bester())) return true;
+      vorher[seite] = p;
+    }
+  }
+  return false;
+}
+
 Betragssuche::Ausgang Betragssuche::Eingabeln() {
   const auto amEnde = [this](Ausgang sonst) { return Nah(Bester()) ? Ausgang::Gefunden : sonst; };
   if (Getroffen(Bester())) return Ausgang::Gefunden;
@@ -100,13 +133,8 @@ Betragssuche::Ausgang Betragssuche::Eingabeln() {
   if (!Darueber() && !Weitersuchen(true)) return amEnde(Ausgang::UeberObergrenze);
   if (Getroffen(Bester())) return Ausgang::Gefunden;
 
-  Suchpunkt unten = *Darunter();
-  Suchpunkt oben = *Darueber();
-  while (std::llabs(oben.betrag - unten.betrag) > 1) {
-    const Suchpunkt& p = Rechnen(unten.betrag + (oben.betrag - unten.betrag) / 2);
-    if (Getroffen(p)) return Ausgang::Gefunden;
-    (p.ergebnis < ziel_ ? unten : oben) = p;
-  }
+  if (Halbieren(*Darunter(), *Darueber())) return Ausgang::Gefunden;
+  if (!Nah(Bester())) Umgebung();
   return amEnde(Ausgang::Keiner);
 }
 

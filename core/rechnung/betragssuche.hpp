@@ -50,7 +50,8 @@ class Betragssuche {
   // Brackets the target between the amount whose result lies closest below it and the one
   // closest above it (looking further up or down, in growing steps, for an end the rounds
   // did not reach), then halves the bracket on whole cents until it is one cent wide. A hit
-  // ends it at once; otherwise the closest point decides.
+  // ends it at once; a bracket that ends on a step no amount bridges within a cent is
+  // followed by a look at the amounts around it; then the closest point decides.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.
@@ -65,6 +66,11 @@ class Betragssuche {
   const Suchpunkt* Darunter() const;  // the highest result below the target
   const Suchpunkt* Darueber() const;  // the lowest result above the target
   bool Weitersuchen(bool aufwaerts);
+  bool Halbieren(Suchpunkt a, Suchpunkt b);
+  bool Umgebung();
+
+  static constexpr int64_t kUmgebungAbstand = 25;   // cents
+  static constexpr int64_t kUmgebungSchritte = 24;  // 6 units on either side
 
   int64_t ziel_;
   int64_t untergrenze_;

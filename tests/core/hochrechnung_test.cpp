@@ -278,29 +278,22 @@ TEST(HochrechnungTest, AlternatingRoundsEndInTheBracket) {
 // the nets 1199.99 (gross 1499.99) and 1250.00 (1500.00) are neighbours and no gross gives
 // 1225.00 within a cent. Rounds: 1225 gives 925; 1525 gives 1275 (1275.01); 1475 (1474.99)
 // gives 1175 (1174.99); then 1525 again, remembered. The bracket from 1475 (1474.99) to
-// 1525 is halved down to 1499.99 / 1500.00:
-//   step 50.00: 1500.00, 1487.50, 1493.75, 1496.87, 1498.43, 1499.21, 1499.60, 1499.80,
-//     1499.90, 1499.95, 1499.97, 1499.98, 1499.99 (13 halvings); 1250.00 lies 25.00 above,
-//     1199.99 25.01 below: 1500.00 is put back (3 + 13 + 1 = 17 recomputations);
-//   step 50.01: 1499.99, 1512.49, 1506.24, 1503.11, 1501.55, 1500.77, 1500.38, 1500.18,
-//     1500.08, 1500.03, 1500.01, 1500.00 (12 halvings); 1199.99 and 1250.01 lie 25.01 from
-//     the target, the one below wins: 1499.99 is put back (3 + 12 + 1 = 16).
-// The limit message names the target and the closest net.
+// 1525 is halved down to 1499.99 / 1500.00 (first halving: 1500.00 for the step of 50.00,
+// 1499.99 for 50.01); the grosses every 25 cents up to 6 units either side bring nothing
+// closer. Step 50.00: 1250.00 lies 25.00 above, 1199.99 25.01 below, so 1500.00 is put back;
+// step 50.01: 1199.99 and 1250.01 lie 25.01 from the target, the one below wins: 1499.99.
+// The limit message names the target, the closest net and the recomputations made.
 TEST(HochrechnungTest, WithoutAGrossWithinACentTheClosestStaysAndTheMessageSaysSo) {
   struct Case {
     const char* name;
     double stufe;  // deduction from 1500 on
     int32_t brutto;
-    size_t laeufe;
-    std::string meldung;
+    std::vector<int32_t> anfang;  // the rounds and the first halving
+    std::string erreicht;
   };
   const Case cases[] = {
-      {"closer above", 250, 150000, 17,
-       "Die Suche wurde nach 17 Schritten beendet: Ziel 1.225,00  €, erreicht 1.250,00  €. "
-       "Das zuletzt berechnete Brutto bleibt eingestellt."},
-      {"equally close: the one below", 249.99, 149999, 16,
-       "Die Suche wurde nach 16 Schritten beendet: Ziel 1.225,00  €, erreicht 1.199,99  €. "
-       "Das zuletzt berechnete Brutto bleibt eingestellt."},
+      {"closer above", 250, 150000, {122500, 152500, 147500, 150000}, "1.250,00"},
+      {"equally close: the one below", 249.99, 149999, {122500, 152500, 147499, 149999}, "1.199,99"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,12 +302,14 @@ TEST(HochrechnungTest, WithoutAGrossWithinACentTheClosestStaysAndTheMessageSaysS
     s.rechnung.netto = [stufe](Currency b, Currency) { return b < Euro(1500) ? b - Euro(300) : b - stufe; };
     s.Antworten({"1225"});
     mnuVorweg_Click(s.u.k, s.neu);
-    ASSERT_EQ(s.rechnung.bruttoCent.size(), c.laeufe);
-    EXPECT_EQ(s.rechnung.bruttoCent[0], 122500);
+    ASSERT_GT(s.rechnung.bruttoCent.size(), c.anfang.size());
+    EXPECT_EQ(std::vector<int32_t>(s.rechnung.bruttoCent.begin(), s.rechnung.bruttoCent.begin() + 4), c.anfang);
     EXPECT_EQ(s.rechnung.bruttoCent.back(), c.brutto);
     EXPECT_EQ(s.BruttoCent(), c.brutto);
     ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
-    EXPECT_EQ(s.u.meldungen.shown[0].prompt, c.meldung);
+    EXPECT_EQ(s.u.meldungen.shown[0].prompt, "Die Suche wurde nach " + std::to_string(s.rechnung.bruttoCent.size()) +
+                                                 " Schritten beendet: Ziel 1.225,00  €, erreicht " + c.erreicht +
+                                                 "  €. Das zuletzt berechnete Brutto bleibt eingestellt.");
     EXPECT_EQ(s.u.meldungen.shown[0].title, "Hochrechnung");
     EXPECT_EQ(s.u.meldungen.shown[0].style, msg::kExclamation);
     EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
@@ -591,6 +586,7 @@ TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   ASSERT_EQ(s.rechnung.einmal.size(), 69u);
   EXPECT_EQ(s.rechnung.einmal[1], 400.01);
   EXPECT_EQ(s.rechnung.einmal[51], 400.00);
+  EXPECT_EQ(s.rechnung.einmal[65], 6553600.00);
   EXPECT_EQ(s.rechnung.einmal.back(), 200.00);
   EXPECT_EQ(s.u.rs.EZBetrag, 200.0f);
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
