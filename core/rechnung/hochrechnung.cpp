@@ -27,7 +27,7 @@ constexpr const char* kLF = "\n";
 // The whole units the gross scroll bar can hold.
 constexpr double kSchieberMaximum = 30000;
 
-constexpr int16_t kNettoGrenze = 100;  // net search: at most 101 recomputations
+constexpr int16_t kNettoGrenze = 100;  // net search: at most 101 rounds before the bracket
 constexpr int16_t kEinmalGrenze = 50;  // net one-off search: at most 51
 constexpr int16_t kPersGrenze = 100;   // personnel-cost search: at most 101
 
