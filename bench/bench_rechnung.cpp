@@ -83,6 +83,54 @@ static void BM_Nettoeinmalsuche(benchmark::State& state) {
 }
 BENCHMARK(BM_Nettoeinmalsuche);
 
+// The searches where their rounds miss (2023, June, class I, the mini-job and zone rules
+// on): each argument a case.
+//   0: net 510.00 with the pension top-up: 520.00 leaves 501.28, 520.01 gives 520.01, so no
+//      gross meets it: rounds, bracket, the look around the step and the limit message (the
+//      worst case);
+//   1: net 520.00 with the top-up: the bracket ends on 520.01;
+//   2: personnel costs 30,886.43 in class V, above the bar's 30,000: from its top down.
+static void BM_SucheOhneTreffer(benchmark::State& state) {
+  const int64_t fall = state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Umgebung u(123, 14.6f);
+    u.rs.MiniJobOptionenAn = -1;
+    u.rs.GleitzoneAn = -1;
+    u.rs.MiniJobRVAufstockung = fall < 2 ? -1 : 0;
+    if (fall == 2) u.lohn.Steuerklasse(5).SetValue(true);
+    Neuberechnung(u.k);
+    u.dienste.inputs.answers.push_back({fall == 0 ? "510" : fall == 1 ? "520" : "30886,43", false});
+    state.ResumeTiming();
+    if (fall == 2) {
+      mnupers_Click(u.k);
+    } else {
+      mnuVorweg_Click(u.k);
+    }
+    benchmark::DoNotOptimize(u.lohn.NettoE.caption());
+  }
+}
+BENCHMARK(BM_SucheOhneTreffer)->Arg(0)->Arg(1)->Arg(2);
+
+// The net one-off search where the net effect falls back at steps of the annual tax (2016,
+// June, class V, gross 2,221, net one-off 230.06).
+static void BM_NettoeinmalsucheSaegezahn(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Umgebung u(116, 14.6f);
+    u.rs.MiniJobOptionenAn = -1;
+    u.rs.GleitzoneAn = -1;
+    u.lohn.Steuerklasse(5).SetValue(true);
+    u.lohn.GeldEingabe.SetValue(2221);
+    Neuberechnung(u.k);
+    u.dienste.inputs.answers.push_back({"230,06", false});
+    state.ResumeTiming();
+    mnu_einnett_Click(u.k);
+    benchmark::DoNotOptimize(u.rs.EZBetrag);
+  }
+}
+BENCHMARK(BM_NettoeinmalsucheSaegezahn);
+
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
 // everything recomputed.

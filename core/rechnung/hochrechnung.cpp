@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/rechnung/betragssuche.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -26,7 +27,7 @@ constexpr const char* kLF = "\n";
 // The whole units the gross scroll bar can hold.
 constexpr double kSchieberMaximum = 30000;
 
-constexpr int16_t kNettoGrenze = 100;  // net search: at most 101 recomputations
+constexpr int16_t kNettoGrenze = 100;  // net search: at most 101 rounds before the bracket
 constexpr int16_t kEinmalGrenze = 50;  // net one-off search: at most 51
 constexpr int16_t kPersGrenze = 100;   // personnel-cost search: at most 101
 
@@ -99,7 +100,7 @@ void BruttoZuHochMelden(Rechenkontext& k) {
 }
 
 // The iteration limit ends a search without the exact result; what was reached stays set.
-void SuchgrenzeMelden(Rechenkontext& k, int16_t schritte, const Variant& ziel, const Variant& erreicht,
+void SuchgrenzeMelden(Rechenkontext& k, int schritte, const Variant& ziel, const Variant& erreicht,
                       const std::string& bleibt) {
   k.meldungen.MsgBox("Die Suche wurde nach " + std::to_string(schritte) + " Schritten beendet: Ziel " +
                          Betragstext(k.rs, ziel) + ", erreicht " + Betragstext(k.rs, erreicht) + ". " + bleibt,
@@ -108,14 +109,31 @@ void SuchgrenzeMelden(Rechenkontext& k, int16_t schritte, const Variant& ziel, c
 
 // ---------------------------------------------------------------- gross
 
-// Puts the gross g on the scroll bars (their change handlers recompute as well) and
+// The gross bars hold 0 to 30000.99.
+constexpr int64_t kSchieberObergrenzeCent = 3000099;
+
+// The gross g as the two scroll bars take it, in cents: whole units Int(g), hundredths
+// (g - Int(g)) x 100 as a 16-bit number (halves to even), a hundredth of 100 carried into
+// the whole units; within the bars' range.
+int64_t SchieberCent(const Variant& g) {
+  const double ganze = IntWert(g);
+  if (ganze < 0) return 0;
+  if (ganze > kSchieberMaximum) return kSchieberObergrenzeCent;
+  const auto ganze16 = static_cast<int16_t>(ganze);
+  const Variant hundertstel = Apply(Op::Mul, Apply(Op::Sub, g, Variant(ganze16)), Variant(int16_t{100}));
+  const int16_t pfg = hundertstel.kind() == Variant::Kind::Currency ? platform::ToInt16(hundertstel.AsCurrency())
+                                                                    : platform::ToInt16(hundertstel.ToDouble());
+  return std::min<int64_t>(int64_t{ganze16} * 100 + pfg, kSchieberObergrenzeCent);
+}
+
+// An amount in cents as a number.
+Variant AlsBetrag(int64_t cent) { return Variant(platform::Currency::FromRaw(cent * 100)); }
+
+// Puts a gross of `cent` on the scroll bars (their change handlers recompute as well) and
 // recomputes.
-void BruttoSetzen(Rechenkontext& k, const Variant& g, const Neuberechnungsfunktion& neuberechnung) {
-  LohnBasis& lohn = k.lohn;
-  if (const auto ganze = Schieberwert(IntWert(g), lohn.GeldEingabe)) lohn.GeldEingabe.SetValue(*ganze);
-  const Variant rest = Apply(Op::Sub, g, Variant(lohn.GeldEingabe.value()));
-  const Variant hundertstel = Apply(Op::Mul, rest, Variant(int16_t{100}));
-  if (const auto pfg = Schieberwert(hundertstel, lohn.PfgEingabe)) lohn.PfgEingabe.SetValue(*pfg);
+void BruttoSetzen(Rechenkontext& k, int64_t cent, const Neuberechnungsfunktion& neuberechnung) {
+  k.lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
+  k.lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
   neuberechnung(k);
 }
 
@@ -127,27 +145,68 @@ void NullBrutto(Rechenkontext& k) {
   k.lohn.PfgEingabe.SetValue(0);
 }
 
-// ---------------------------------------------------------------- net search
+// ---------------------------------------------------------------- searching
 
 // How a search ended; Keine: there was none to run.
 enum class Suchende { Erreicht, Grenze, ZuHoch, Keine };
 
+// How a search ended and after how many recomputations.
+struct Suchausgang {
+  Suchende wie;
+  int schritte = 0;
+};
+
+// The end of a search whose rounds did not meet their test: the bracket, then the amount it
+// found, or the closest one, stays in force.
+Suchausgang Klammern(Betragssuche& suche, bool obergrenzeHeisstZuHoch) {
+  const Betragssuche::Ausgang ausgang = suche.Eingabeln();
+  if (ausgang == Betragssuche::Ausgang::UeberObergrenze && obergrenzeHeisstZuHoch) {
+    return {Suchende::ZuHoch, suche.Schritte()};
+  }
+  suche.Einstellen(suche.Bester().betrag);
+  return {ausgang == Betragssuche::Ausgang::Gefunden ? Suchende::Erreicht : Suchende::Grenze, suche.Schritte()};
+}
+
+// A search over the gross: rounds from the gross equal to the target, each computing the
+// gross g and moving it by `weiter` (from g and the result), at most `grenze` + 1 of them;
+// when they miss, the bracket. A gross beyond the scroll bar is computed at the bar's top:
+// the search refuses only when even the top falls more than a cent short of the target, and
+// otherwise goes on from there.
+Suchausgang BruttoSuchen(Rechenkontext& k, const Variant& ziel, int16_t grenze,
+                         const std::function<Variant()>& ergebnis,
+                         const std::function<Variant(const Variant& g, const Variant& erreicht)>& weiter,
+                         const Neuberechnungsfunktion& neuberechnung) {
+  Betragssuche suche(AngezeigteCent(ziel), 0, kSchieberObergrenzeCent, [&](int64_t cent) {
+    BruttoSetzen(k, cent, neuberechnung);
+    return ergebnis();
+  });
+  Variant g = ziel;
+  for (int16_t n = 0; n <= grenze; ++n) {
+    const Suchpunkt& p = suche.Rechnen(SchieberCent(g));
+    if (suche.Getroffen(p)) {
+      suche.Einstellen(p.betrag);
+      return {Suchende::Erreicht, suche.Schritte()};
+    }
+    if (IntWert(g) > kSchieberMaximum) {
+      if (suche.ZuWenig(p)) return {Suchende::ZuHoch, suche.Schritte()};
+      g = AlsBetrag(p.betrag);
+    }
+    g = weiter(g, p.wert);
+  }
+  return Klammern(suche, true);
+}
+
+// ---------------------------------------------------------------- net search
+
 // The net search proper: starts with the gross equal to the wanted net and adds the
 // remaining net difference after every recomputation.
-Suchende NettoSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
+Suchausgang NettoSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
   const Sanduhrzeit sanduhr(k.fenster);
-  Variant g = ziel;
-  int16_t n = 0;
   k.rs.Geaendert = 1;
-  for (;;) {
-    if (n > kNettoGrenze) return Suchende::Grenze;
-    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
-    BruttoSetzen(k, g, neuberechnung);
-    const Variant fehlt = Apply(Op::Sub, ziel, k.lohn.NettoAuszahlung);
-    if (std::fabs(Wert(fehlt)) < 0.01) return Suchende::Erreicht;
-    g = Apply(Op::Add, g, fehlt);
-    ++n;
-  }
+  return BruttoSuchen(
+      k, ziel, kNettoGrenze, [&k] { return k.lohn.NettoAuszahlung; },
+      [&ziel](const Variant& g, const Variant& netto) { return Apply(Op::Add, g, Apply(Op::Sub, ziel, netto)); },
+      neuberechnung);
 }
 
 std::string Waehrungseinheit(const Rechenstand& rs) {
@@ -209,52 +268,56 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
   MonatsdifferenzZeigen(lohn, 7, Fixed(rs, lohn.ANBeitragPV - pv0));
 }
 
+// The one-off payment's amounts: up to 9,999,999.99, as its box takes them.
+constexpr int64_t kEinmalObergrenzeCent = 999999999;
+
+// An amount with at most two decimals in cents.
+int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).Raw() / 100; }
+
 // The gross one-off payment whose net effect is the wanted amount: corrected by the
 // remaining difference plus half a cent in its direction, so that the rounding to cents
-// always moves it.
-Suchende EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
-                      const Neuberechnungsfunktion& neuberechnung) {
+// always moves it; when its rounds miss, the bracket.
+Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
+                         const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
-  rs.EZBetrag = static_cast<float>(platform::Int(betrag * 100) / 100);
-  int16_t n = 0;
-  for (;;) {
-    if (n > kEinmalGrenze) return Suchende::Grenze;
+  Betragssuche suche(AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent, [&](int64_t cent) {
+    rs.EZBetrag = static_cast<float>(static_cast<double>(cent) / 100);
     neuberechnung(k);
-    Variant d = Apply(Op::Sub, Apply(Op::Sub, k.lohn.NettoAuszahlung, netto0), Variant(betrag));
-    if (std::fabs(Wert(d)) < 0.003) return Suchende::Erreicht;
+    return Apply(Op::Sub, k.lohn.NettoAuszahlung, netto0);
+  });
+  double zahlung = platform::Int(betrag * 100) / 100;
+  for (int16_t n = 0; n <= kEinmalGrenze; ++n) {
+    const Suchpunkt& p = suche.Rechnen(CentVon(zahlung));
+    if (suche.Getroffen(p)) {
+      suche.Einstellen(p.betrag);
+      return {Suchende::Erreicht, suche.Schritte()};
+    }
+    Variant d = Apply(Op::Sub, p.wert, Variant(betrag));
     d = Apply(Op::Add, d, Variant(platform::Mul(Sgn(d), 0.005)));
-    rs.EZBetrag = static_cast<float>(ZweiStellen(Apply(Op::Sub, Variant(rs.EZBetrag), d)));
-    ++n;
+    // The payment is a single: the correction starts from the amount it holds.
+    zahlung = ZweiStellen(Apply(Op::Sub, Variant(static_cast<float>(zahlung)), d));
   }
+  return Klammern(suche, false);
 }
 
 // The gross whose personnel cost is the wanted amount: from the gross equal to that cost,
 // relative steps down; a step that went too far is undone and the step halved; the last
-// cents from above one at a time.
-Suchende PersonalkostenSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
+// cents from above one at a time; when the rounds miss, the bracket.
+Suchausgang PersonalkostenSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnungsfunktion& neuberechnung) {
   LohnBasis& lohn = k.lohn;
   const Sanduhrzeit sanduhr(k.fenster);
   lohn.PersSchritt = 0.02f;
-  Variant g = ziel;
-  int16_t n = 0;
-  for (;;) {
-    if (n > kPersGrenze) return Suchende::Grenze;
-    if (IntWert(g) > kSchieberMaximum) return Suchende::ZuHoch;
-    BruttoSetzen(k, g, neuberechnung);
-    const double u = Wert(Apply(Op::Sub, k.rs.PersKosten, ziel));
-    if (std::fabs(u) < 0.003) return Suchende::Erreicht;
+  const auto weiter = [&](const Variant& g, const Variant& kosten) {
+    const double u = Wert(Apply(Op::Sub, kosten, ziel));
     const float faktor = platform::Sub(int16_t{1}, lohn.PersSchritt);
-    if (u > 0 && u < 0.02) {
-      g = Apply(Op::Sub, g, Variant(0.01));
-    } else if (u >= 0.02) {
-      g = Apply(Op::Mul, g, Variant(faktor));
-    } else {
-      g = Apply(Op::Div, g, Variant(faktor));
-      lohn.PersSchritt = static_cast<float>(platform::Mul(lohn.PersSchritt, 0.5));
-    }
-    ++n;
-  }
+    if (u > 0 && u < 0.02) return Apply(Op::Sub, g, Variant(0.01));
+    if (u >= 0.02) return Apply(Op::Mul, g, Variant(faktor));
+    lohn.PersSchritt = static_cast<float>(platform::Mul(lohn.PersSchritt, 0.5));
+    return Apply(Op::Div, g, Variant(faktor));
+  };
+  return BruttoSuchen(
+      k, ziel, kPersGrenze, [&k] { return k.rs.PersKosten; }, weiter, neuberechnung);
 }
 
 // Puts a search mode back to normal however the search ends, also when a recomputation
@@ -311,14 +374,14 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
     ziel = antwort->wert;
   }
 
-  Suchende ende = Suchende::Erreicht;
+  Suchausgang ende{Suchende::Erreicht};
   for (;;) {
     if (nullPruefen && Wert(ziel) == 0) {
       NullBrutto(k);
       return;
     }
     ende = NettoSuchen(k, ziel, neuberechnung);
-    if (ende != Suchende::ZuHoch) break;
+    if (ende.wie != Suchende::ZuHoch) break;
     BruttoZuHochMelden(k);
     const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
     if (!antwort || antwort->wert < 0) break;
@@ -327,9 +390,8 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
   }
 
   rs.EinmalNettoModus = 0;
-  if (ende == Suchende::Grenze) {
-    SuchgrenzeMelden(k, kNettoGrenze + 1, ziel, lohn.NettoAuszahlung,
-                     "Das zuletzt berechnete Brutto bleibt eingestellt.");
+  if (ende.wie == Suchende::Grenze) {
+    SuchgrenzeMelden(k, ende.schritte, ziel, lohn.NettoAuszahlung, "Das zuletzt berechnete Brutto bleibt eingestellt.");
   }
 }
 
@@ -363,11 +425,11 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   LohnBasis& lohn = k.lohn;
   // Every way out ends in the normal mode, so no later net search mistakes itself for part
   // of this one; a search has recomputed under the hourglass already.
-  const auto ende = [&](Suchende wie, const Variant& netto0, double betrag) {
-    if (wie == Suchende::Keine) neuberechnung(k);
+  const auto ende = [&](Suchausgang wie, const Variant& netto0, double betrag) {
+    if (wie.wie == Suchende::Keine) neuberechnung(k);
     rs.EinmalNettoModus = 0;
-    if (wie == Suchende::Grenze) {
-      SuchgrenzeMelden(k, kEinmalGrenze + 1, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
+    if (wie.wie == Suchende::Grenze) {
+      SuchgrenzeMelden(k, wie.schritte, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
                        "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
     }
   };
@@ -385,7 +447,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
             "Sind Einstellungen für genaue Berechnung korrekt?";
   const auto antwort = BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}));
   if (!antwort) {
-    ende(Suchende::Keine, netto0, 0);
+    ende({Suchende::Keine}, netto0, 0);
     return;
   }
   lohn.EinmalNettoEingabe = antwort->text;
@@ -400,16 +462,16 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   rs.EinmalNettoModus = 0;
   if (rs.EZModus == 0) JahreswerteAusMonatslohn(rs);
   if (betrag < 0) {
-    ende(Suchende::Keine, netto0, betrag);
+    ende({Suchende::Keine}, netto0, betrag);
     return;
   }
   if (betrag == 0) {
     rs.EZBetrag = 0;
     rs.EZModus = 0;
-    ende(Suchende::Keine, netto0, betrag);
+    ende({Suchende::Keine}, netto0, betrag);
     return;
   }
-  Suchende wie = Suchende::Erreicht;
+  Suchausgang wie{Suchende::Erreicht};
   {
     // The search and the recomputation that ends it run under the hourglass.
     const Sanduhrzeit sanduhr(k.fenster);
@@ -434,10 +496,10 @@ void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung
       return;
     }
     const Variant ziel = antwort->wert;
-    const Suchende ende = PersonalkostenSuchen(k, ziel, neuberechnung);
-    if (ende == Suchende::Erreicht) return;
-    if (ende == Suchende::Grenze) {
-      SuchgrenzeMelden(k, kPersGrenze + 1, ziel, rs.PersKosten, "Das zuletzt berechnete Brutto bleibt eingestellt.");
+    const Suchausgang ende = PersonalkostenSuchen(k, ziel, neuberechnung);
+    if (ende.wie == Suchende::Erreicht) return;
+    if (ende.wie == Suchende::Grenze) {
+      SuchgrenzeMelden(k, ende.schritte, ziel, rs.PersKosten, "Das zuletzt berechnete Brutto bleibt eingestellt.");
       return;
     }
     BruttoZuHochMelden(k);

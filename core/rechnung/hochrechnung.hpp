@@ -8,15 +8,18 @@
 namespace tarvex::core {
 
 // Gross-up searches: each asks for a wanted amount and repeats the recomputation, moving
-// the gross scroll bars (or the one-off payment) until the result matches. A search that
-// reaches its iteration limit keeps the last gross and tells the user target and result.
+// the gross scroll bars (or the one-off payment) until the result matches, compared in whole
+// cents as shown. Where their rounds miss (the result has steps or dips), a bracket halved on
+// whole cents finishes the search: it ends with an amount whose result lies within a cent of
+// the target whenever one exists; only when none does, the closest result stays in force and
+// a message names target and result.
 //
 // Every search takes the recomputation it repeats; the program passes Neuberechnung, tests
 // may pass a simple function of the gross.
 using Neuberechnungsfunktion = std::function<void(Rechenkontext&)>;
 
-// Net to gross: the gross whose net payout is the wanted net, within 0.01, after at most
-// 101 recomputations. Also runs for the euro net entry and the small net one-off payment.
+// Net to gross: the gross whose net payout is the wanted net; at most 101 rounds before the
+// bracket. Also runs for the euro net entry and the small net one-off payment.
 void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
 // Net to gross with the wanted net typed in euro while the year is a DM year.
@@ -24,11 +27,12 @@ void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
 
 // Net one-off payment: up to the limit of the monthly treatment (225 DM, 115 EUR up to 2005)
 // as a raise of the month's pay, else the gross one-off payment whose net effect is the
-// wanted amount, within 0.003, after at most 51 recomputations.
+// wanted amount; at most 51 rounds before the bracket.
 void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
-// Personnel cost to gross: the gross whose employer cost is the wanted amount, within 0.003,
-// after at most 101 recomputations.
+// Personnel cost to gross: the gross whose employer cost is the wanted amount; at most 101
+// rounds before the bracket. A target is refused as above the scroll bar only when even the
+// bar's top, 30,000.99, costs more than a cent less.
 void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
 }  // namespace tarvex::core

@@ -229,14 +229,16 @@ TEST(HochrechnungTest, WantedNetOfZeroSetsTheOwnCapitalFormingShare) {
 }
 
 // Net = gross - 300 and a wanted net of 29900: 29900 gives 29600, the next gross 30200 is
-// beyond the scroll bar. The message comes with the normal pointer, the same input is shown
-// again, and its answer 1500 starts a new search (1500, then 1800).
+// beyond the scroll bar; its top 30000.99 gives 29700.99, more than a cent short, so the
+// gross that meets the target lies above the bar. The message comes with the normal
+// pointer, the same input is shown again, and its answer 1500 starts a new search (1500,
+// then 1800).
 TEST(HochrechnungTest, GrossAboveTheScrollBarAsksAgain) {
   Suchumgebung s;
   s.u.lohn.NettoAuszahlung = Euro(1700);
   s.Antworten({"29900", "1500"});
   mnuVorweg_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{2990000, 150000, 180000}));
+  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{2990000, 3000099, 150000, 180000}));
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt, "Brutto-Einkommen liegt über 30000  €!");
   EXPECT_EQ(s.u.meldungen.shown[0].title, "Berechnung nicht möglich");
@@ -253,33 +255,66 @@ TEST(HochrechnungTest, GrossAboveTheScrollBarThenCancelKeepsTheLastGross) {
   s.Antworten({"29900"});
   s.Abbrechen();
   mnuVorweg_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{2990000}));
-  EXPECT_EQ(s.BruttoCent(), 2990000);
+  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{2990000, 3000099}));
+  EXPECT_EQ(s.BruttoCent(), 3000099);
   EXPECT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
 }
 
-// Net = twice the gross never settles: 1000 gives 2000 (1000 too much), 0 gives 0 (1000
-// missing), 1000 again, ... After 101 recomputations (the last one, the 101st, on 1000) the
-// search stops, keeps that gross and says so.
-TEST(HochrechnungTest, NetSearchStopsAfter101RunsAndSaysSo) {
+// Net = twice the gross: the rounds alternate between 1000 (net 2000, 1000 too much) and 0
+// (net 0, 1000 missing); coming back to an amount costs no recomputation. After the rounds
+// the bracket [0, 1000] is halved once: 500.00 gives 1000.00, the target.
+TEST(HochrechnungTest, AlternatingRoundsEndInTheBracket) {
   Suchumgebung s;
   s.rechnung.netto = [](Currency b, Currency) { return b + b; };
   s.Antworten({"1000"});
   mnuVorweg_Click(s.u.k, s.neu);
-  ASSERT_EQ(s.rechnung.bruttoCent.size(), 101u);
-  EXPECT_EQ(s.rechnung.bruttoCent[0], 100000);
-  EXPECT_EQ(s.rechnung.bruttoCent[1], 0);
-  EXPECT_EQ(s.rechnung.bruttoCent[100], 100000);
-  EXPECT_EQ(s.BruttoCent(), 100000);
-  ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
-  EXPECT_EQ(s.u.meldungen.shown[0].prompt,
-            "Die Suche wurde nach 101 Schritten beendet: Ziel 1.000,00  €, erreicht 2.000,00  €. "
-            "Das zuletzt berechnete Brutto bleibt eingestellt.");
-  EXPECT_EQ(s.u.meldungen.shown[0].title, "Hochrechnung");
-  EXPECT_EQ(s.u.meldungen.shown[0].style, msg::kExclamation);
-  EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
-  EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
+  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{100000, 0, 50000}));
+  EXPECT_EQ(s.BruttoCent(), 50000);
+  EXPECT_TRUE(s.u.meldungen.shown.empty());
+}
+
+// A net with a step at 1500: gross - 300 below, gross - 250 (or - 249.99) from 1500 on, so
+// the nets 1199.99 (gross 1499.99) and 1250.00 (1500.00) are neighbours and no gross gives
+// 1225.00 within a cent. Rounds: 1225 gives 925; 1525 gives 1275 (1275.01); 1475 (1474.99)
+// gives 1175 (1174.99); then 1525 again, remembered. The bracket from 1475 (1474.99) to
+// 1525 is halved down to 1499.99 / 1500.00 (first halving: 1500.00 for the step of 50.00,
+// 1499.99 for 50.01); the grosses every 25 cents up to 6 units either side bring nothing
+// closer. Step 50.00: 1250.00 lies 25.00 above, 1199.99 25.01 below, so 1500.00 is put back;
+// step 50.01: 1199.99 and 1250.01 lie 25.01 from the target, the one below wins: 1499.99.
+// The limit message names the target, the closest net and the recomputations made.
+TEST(HochrechnungTest, WithoutAGrossWithinACentTheClosestStaysAndTheMessageSaysSo) {
+  struct Case {
+    const char* name;
+    double stufe;  // deduction from 1500 on
+    int32_t brutto;
+    std::vector<int32_t> anfang;  // the rounds and the first halving
+    std::string erreicht;
+  };
+  const Case cases[] = {
+      {"closer above", 250, 150000, {122500, 152500, 147500, 150000}, "1.250,00"},
+      {"equally close: the one below", 249.99, 149999, {122500, 152500, 147499, 149999}, "1.199,99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Suchumgebung s;
+    const Currency stufe = Euro(c.stufe);
+    s.rechnung.netto = [stufe](Currency b, Currency) { return b < Euro(1500) ? b - Euro(300) : b - stufe; };
+    s.Antworten({"1225"});
+    mnuVorweg_Click(s.u.k, s.neu);
+    ASSERT_GT(s.rechnung.bruttoCent.size(), c.anfang.size());
+    EXPECT_EQ(std::vector<int32_t>(s.rechnung.bruttoCent.begin(), s.rechnung.bruttoCent.begin() + 4), c.anfang);
+    EXPECT_EQ(s.rechnung.bruttoCent.back(), c.brutto);
+    EXPECT_EQ(s.BruttoCent(), c.brutto);
+    ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
+    EXPECT_EQ(s.u.meldungen.shown[0].prompt, "Die Suche wurde nach " + std::to_string(s.rechnung.bruttoCent.size()) +
+                                                 " Schritten beendet: Ziel 1.225,00  €, erreicht " + c.erreicht +
+                                                 "  €. Das zuletzt berechnete Brutto bleibt eingestellt.");
+    EXPECT_EQ(s.u.meldungen.shown[0].title, "Hochrechnung");
+    EXPECT_EQ(s.u.meldungen.shown[0].style, msg::kExclamation);
+    EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
+    EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
+  }
 }
 
 // ------------------------------------------------------------------ euro net in a DM year
@@ -536,19 +571,27 @@ TEST(HochrechnungTest, NetOneOffOfZeroClearsThePayment) {
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
 }
 
-// A one-off payment that never gains anything: the search stops after 51 recomputations,
-// recomputes the last amount and says how far it got.
+// A one-off payment that never gains anything (every effect 0.00): the 51 rounds move the
+// payment up by 200.005 each, rounded to cents (200.00, 400.01, 600.02, ...); the bracket
+// finds no payment above the target and looks further up from 200.00 in doubled steps:
+// 400.00, 800.00, ..., 200 x 2^15 = 6,553,600.00 and the top 9,999,999.99 (16 more). No
+// payment comes within a cent; the closest effect, 0.00, first reached with 200.00, is put
+// back (51 + 16 + 1 = 68 recomputations), and the end recomputes once more.
 TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   Suchumgebung s;
   s.rechnung.netto = [](Currency b, Currency) { return b - Euro(300); };
   s.Vorher();
   s.Antworten({"200"});
   mnu_einnett_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.rechnung.einmal.size(), 52u);
-  EXPECT_EQ(s.rechnung.einmal.back(), Currency::FromSingle(s.u.rs.EZBetrag).ToDouble());
+  ASSERT_EQ(s.rechnung.einmal.size(), 69u);
+  EXPECT_EQ(s.rechnung.einmal[1], 400.01);
+  EXPECT_EQ(s.rechnung.einmal[51], 400.00);
+  EXPECT_EQ(s.rechnung.einmal[65], 6553600.00);
+  EXPECT_EQ(s.rechnung.einmal.back(), 200.00);
+  EXPECT_EQ(s.u.rs.EZBetrag, 200.0f);
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt,
-            "Die Suche wurde nach 51 Schritten beendet: Ziel 200,00  €, erreicht 0,00  €. "
+            "Die Suche wurde nach 68 Schritten beendet: Ziel 200,00  €, erreicht 0,00  €. "
             "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
   EXPECT_EQ(s.u.meldungen.shown[0].title, "Hochrechnung");
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
@@ -570,8 +613,9 @@ TEST(HochrechnungTest, PersonnelCostSearch) {
       // 980.00 costs 1000.01, an excess below 0.02: one cent down, 979.99 costs 1000.00.
       {"last cent from above", 20.01, {100000, 98000, 97999}, 0.02f},
       // 1000 costs 1029.80; 980.00 costs 1009.80; 980 x 0.98 = 960.40 costs 990.20, too little:
-      // back to 980.00 and the step halved to 0.01; 980 x 0.99 = 970.20 costs 1000.00.
-      {"step up halves the step", 29.8, {100000, 98000, 96040, 98000, 97020}, 0.01f},
+      // back to 980.00 (remembered, not recomputed) and the step halved to 0.01;
+      // 980 x 0.99 = 970.20 costs 1000.00.
+      {"step up halves the step", 29.8, {100000, 98000, 96040, 97020}, 0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -618,8 +662,9 @@ TEST(HochrechnungTest, PersonnelCostInput) {
   }
 }
 
-// A wanted cost of 35000 starts beyond the scroll bar: the message, then the input again
-// (here 1000, found at 980.00 with cost = gross + 20).
+// A wanted cost of 35000 starts beyond the scroll bar; the bar's top 30000.99 costs
+// 30020.99 (cost = gross + 20), more than a cent short, so the gross that meets it lies
+// above: the message, then the input again (here 1000, found at 980.00).
 TEST(HochrechnungTest, PersonnelCostAboveTheScrollBarAsksAgain) {
   Suchumgebung s;
   s.Antworten({"35000", "1000"});
@@ -628,21 +673,26 @@ TEST(HochrechnungTest, PersonnelCostAboveTheScrollBarAsksAgain) {
   EXPECT_EQ(s.u.meldungen.shown[0].prompt, "Brutto-Einkommen liegt über 30000  €!");
   EXPECT_EQ(s.u.meldungen.shown[0].title, "Berechnung nicht möglich");
   EXPECT_EQ(s.u.eingaben.asked.size(), 2u);
-  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{100000, 98000}));
+  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{3000099, 100000, 98000}));
 }
 
-// A cost that does not follow the gross is never reached: 101 recomputations, the last gross
-// stays and the message names target and result.
+// A cost that does not follow the gross (always 5000) is never reached: the 101 rounds step
+// down from 1000 by 2 % each (1000.00, 980.00, 960.40, ...), the bracket finds no gross
+// below the target and looks down to 0.00, which costs 5000 as well (102 recomputations).
+// Every gross is equally far; the first in order, 0.00, was computed last and stays; the
+// message names target and result.
 TEST(HochrechnungTest, PersonnelCostSearchStopsAfter101RunsAndSaysSo) {
   Suchumgebung s;
   s.rechnung.kosten = [](Currency) { return Euro(5000); };
   s.Antworten({"1000"});
   mnupers_Click(s.u.k, s.neu);
-  ASSERT_EQ(s.rechnung.bruttoCent.size(), 101u);
-  EXPECT_EQ(s.BruttoCent(), s.rechnung.bruttoCent.back());
+  ASSERT_EQ(s.rechnung.bruttoCent.size(), 102u);
+  EXPECT_EQ(s.rechnung.bruttoCent[2], 96040);
+  EXPECT_EQ(s.rechnung.bruttoCent.back(), 0);
+  EXPECT_EQ(s.BruttoCent(), 0);
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt,
-            "Die Suche wurde nach 101 Schritten beendet: Ziel 1.000,00  €, erreicht 5.000,00  €. "
+            "Die Suche wurde nach 102 Schritten beendet: Ziel 1.000,00  €, erreicht 5.000,00  €. "
             "Das zuletzt berechnete Brutto bleibt eingestellt.");
   EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
 }
@@ -683,7 +733,8 @@ class ZeigerMeldungen : public platform::ScriptedMessages {
 // recomputation. Its messages come with the normal pointer.
 TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
   using Prozedur = void (*)(Rechenkontext&, const Neuberechnungsfunktion&);
-  const auto nieErreicht = [](Currency b, Currency) { return b + b; };
+  // A step no gross bridges within a cent (see above): 1225 is never reached.
+  const auto nieErreicht = [](Currency b, Currency) { return b < Euro(1500) ? b - Euro(300) : b - Euro(250); };
   struct Case {
     const char* name;
     Prozedur prozedur;
@@ -696,7 +747,7 @@ TEST(HochrechnungTest, HourglassWhileSearchingAndNeverAfter) {
   };
   const Case cases[] = {
       {"net search reached", mnuVorweg_Click, {{"1500", false}}, {}, {}, 0, 0},
-      {"net search at its limit", mnuVorweg_Click, {{"1000", false}}, nieErreicht, {}, 0, 1},
+      {"net search at its limit", mnuVorweg_Click, {{"1225", false}}, nieErreicht, {}, 0, 1},
       {"net search beyond the scroll bar, then cancel", mnuVorweg_Click, {{"29900", false}, {"", true}}, {}, {}, 0, 1},
       {"net search fails", mnuVorweg_Click, {{"1500", false}}, {}, {}, 2, 0},
       // 2023: every net one-off amount is searched as a one-off payment.

@@ -1,0 +1,141 @@
+#include "core/rechnung/betragssuche.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/numeric/currency.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+using platform::Variant;
+
+int64_t AngezeigteCent(const Variant& betrag) {
+  double gerundet = 0;
+  switch (betrag.kind()) {
+    case Variant::Kind::Single:
+      gerundet = platform::RundenPerFormat(betrag.AsSingle(), 2);
+      break;
+    case Variant::Kind::Currency:
+      gerundet = platform::RundenPerFormat(betrag.AsCurrency(), 2);
+      break;
+    default:
+      gerundet = platform::RundenPerFormat(betrag.ToDouble(), 2);
+      break;
+  }
+  // Two decimals at most, so the currency holds it exactly.
+  return platform::Currency::FromDouble(gerundet).Raw() / 100;
+}
+
+Betragssuche::Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen)
+    : ziel_(ziel), untergrenze_(untergrenze), obergrenze_(obergrenze), rechnen_(std::move(rechnen)) {}
+
+const Suchpunkt& Betragssuche::Rechnen(int64_t betrag) {
+  betrag = std::clamp(betrag, untergrenze_, obergrenze_);
+  if (const auto it = punkte_.find(betrag); it != punkte_.end()) return it->second;
+  Variant wert = rechnen_(betrag);
+  ++schritte_;
+  letzter_ = betrag;
+  const int64_t ergebnis = AngezeigteCent(wert);
+  return punkte_.emplace(betrag, Suchpunkt{betrag, ergebnis, std::move(wert)}).first->second;
+}
+
+void Betragssuche::Einstellen(int64_t betrag) {
+  if (betrag == letzter_) return;
+  rechnen_(betrag);
+  ++schritte_;
+  letzter_ = betrag;
+}
+
+const Suchpunkt& Betragssuche::Bester() const {
+  // Ordered by the distance to the target, then below before above.
+  const auto rang = [this](const Suchpunkt& p) {
+    return std::pair{std::llabs(p.ergebnis - ziel_), p.ergebnis > ziel_};
+  };
+  const Suchpunkt* bester = nullptr;
+  for (const auto& [betrag, p] : punkte_) {
+    if (!bester || rang(p) < rang(*bester)) bester = &p;
+  }
+  return *bester;
+}
+
+const Suchpunkt* Betragssuche::Darunter() const {
+  const Suchpunkt* unten = nullptr;
+  for (const auto& [betrag, p] : punkte_) {
+    if (p.ergebnis < ziel_ && (!unten || p.ergebnis > unten->ergebnis)) unten = &p;
+  }
+  return unten;
+}
+
+const Suchpunkt* Betragssuche::Darueber() const {
+  const Suchpunkt* oben = nullptr;
+  for (const auto& [betrag, p] : punkte_) {
+    if (p.ergebnis > ziel_ && (!oben || p.ergebnis < oben->ergebnis)) oben = &p;
+  }
+  return oben;
+}
+
+// From the point closest to the target on the other side, steps of the remaining
+// difference (in cents of result taken as cents of amount), doubled after every miss,
+// until a result on this side or at the end of the range.
+bool Betragssuche::Weitersuchen(bool aufwaerts) {
+  const Suchpunkt* start = aufwaerts ? Darunter() : Darueber();
+  int64_t betrag = start->betrag;
+  int64_t schritt = std::max<int64_t>(1, std::llabs(ziel_ - start->ergebnis));
+  const int64_t rand = aufwaerts ? obergrenze_ : untergrenze_;
+  while (betrag != rand) {
+    betrag = aufwaerts ? std::min(rand, betrag + schritt) : std::max(rand, betrag - schritt);
+    const Suchpunkt& p = Rechnen(betrag);
+    if (aufwaerts ? p.ergebnis >= ziel_ : p.ergebnis <= ziel_) return true;
+    schritt *= 2;
+  }
+  return false;
+}
+
+// Halves [a, b] (results on either side of the target) on whole cents until one cent wide;
+// true on a hit.
+bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b) {
+  while (std::llabs(b.betrag - a.betrag) > 1) {
+    const Suchpunkt& p = Rechnen(a.betrag + (b.betrag - a.betrag) / 2);
+    if (Getroffen(p)) return true;
+    ((p.ergebnis < ziel_) == (a.ergebnis < ziel_) ? a : b) = p;
+  }
+  return false;
+}
+
+// Where the bracket ended on a step that no amount bridges within a cent, the result may
+// still meet the target on another stretch close by: a one-off payment's net effect falls
+// back at every step of the annual tax, so the target may lie a few units away. Amounts
+// every 25 cents up to 6 units on either side of the closest one, nearest first; two
+// neighbours on either side of the target are halved in turn.
+bool Betragssuche::Umgebung() {
+  const int64_t mitte = Bester().betrag;
+  Suchpunkt vorher[2] = {Bester(), Bester()};
+  for (int64_t k = 1; k <= kUmgebungSchritte; ++k) {
+    for (int seite = 0; seite < 2; ++seite) {
+      const int64_t betrag = mitte + (seite == 0 ? -k : k) * kUmgebungAbstand;
+      if (betrag < untergrenze_ || betrag > obergrenze_) continue;
+      const Suchpunkt p = Rechnen(betrag);
+      if (Nah(p)) return true;
+      if ((p.ergebnis < ziel_) != (vorher[seite].ergebnis < ziel_) && Halbieren(vorher[seite], p)) return true;
+      if (Nah(Bester())) return true;
+      vorher[seite] = p;
+    }
+  }
+  return false;
+}
+
+Betragssuche::Ausgang Betragssuche::Eingabeln() {
+  const auto amEnde = [this](Ausgang sonst) { return Nah(Bester()) ? Ausgang::Gefunden : sonst; };
+  if (Getroffen(Bester())) return Ausgang::Gefunden;
+  if (!Darunter() && !Weitersuchen(false)) return amEnde(Ausgang::Keiner);
+  if (!Darueber() && !Weitersuchen(true)) return amEnde(Ausgang::UeberObergrenze);
+  if (Getroffen(Bester())) return Ausgang::Gefunden;
+
+  if (Halbieren(*Darunter(), *Darueber())) return Ausgang::Gefunden;
+  if (!Nah(Bester())) Umgebung();
+  return amEnde(Ausgang::Keiner);
+}
+
+}  // namespace tarvex::core

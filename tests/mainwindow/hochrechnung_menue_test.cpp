@@ -1,0 +1,148 @@
+// The gross-up searches driven through the main window's menu items, on profiles set up as
+// the documented base profile with the lines of each case (Nordrhein-Westfalen, church tax
+// 9 % unless the case says otherwise, the mini-job and the zone rules on, as a new profile
+// has them).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/rechnung/betragssuche.hpp"
+#include "mainwindow/lohn.hpp"
+#include "platform/forms/menu_item.hpp"
+#include "platform/forms/scroll_bar.hpp"
+#include "tests/support/scripted_dialogs.hpp"
+#include "tools/rechnen/profil_rechner.hpp"
+
+namespace tarvex::mainwindow {
+namespace {
+
+namespace pf = tarvex::platform;
+
+enum class Suche { Netto, Personalkosten, Nettoeinmalzahlung };
+
+// What a search left: the amount it set (the gross, or the one-off payment) and its result
+// (net, personnel costs, or the net gained by the payment), in cents as shown, and the
+// messages of the run.
+struct Ausgang {
+  int64_t betrag = 0;
+  int64_t ergebnis = 0;
+  std::string ausgabe;  // the computed profile as tarvex-rechnen prints it, messages first
+};
+
+// Computes the profile, then answers the search's input box with `ziel` and clicks its menu
+// item.
+Ausgang Suchen(const std::string& profil, Suche suche, const std::string& ziel) {
+  pf::ScriptedInputs antworten;
+  rechnen::Profilrechner rechner;
+  rechner.eingaben = &antworten;
+  Ausgang aus;
+  rechner.nachBerechnung = [&](Lohn& lohn) {
+    const pf::Variant netto0 = lohn.NettoAuszahlung;
+    antworten.answers.push_back({ziel, false});
+    switch (suche) {
+      case Suche::Netto:
+        lohn.mnuVorweg.Click();
+        aus.ergebnis = core::AngezeigteCent(lohn.NettoAuszahlung);
+        break;
+      case Suche::Personalkosten:
+        lohn.mnupers.Click();
+        aus.ergebnis = core::AngezeigteCent(lohn.rs.PersKosten);
+        break;
+      case Suche::Nettoeinmalzahlung:
+        lohn.mnu_einnett.Click();
+        aus.ergebnis = core::AngezeigteCent(pf::Apply(pf::Op::Sub, lohn.NettoAuszahlung, netto0));
+        aus.betrag = core::AngezeigteCent(pf::Variant(lohn.rs.EZBetrag));
+        return;
+    }
+    aus.betrag = int64_t{lohn.GeldEingabe.value()} * 100 + lohn.PfgEingabe.value();
+  };
+  std::istringstream ein(profil);
+  std::ostringstream ausgabe, fehler;
+  EXPECT_EQ(rechner.Verarbeiten(ein, "beispiel", ausgabe, fehler, false), 0) << fehler.str();
+  EXPECT_EQ(antworten.answers.size(), 0u);  // the search asked once
+  aus.ausgabe = ausgabe.str();
+  return aus;
+}
+
+// Each row is a worked example whose search used to end off the target (the described
+// rounds alternate or stall where the result has steps, or compare sub-cent digits) while an
+// amount within a cent exists; the expected amount and result are those of the example.
+// Rows marked H1 depend on the mini-job figures of the employer side (the pension top-up).
+TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
+  const std::string neu = "MiniJobOptionenAn=-1\nGleitzoneAn=-1\n";
+  struct Case {
+    const char* name;
+    std::string profil;
+    Suche suche;
+    const char* ziel;
+    int64_t betrag;          // cents; -1: not given by the example
+    int64_t ergebnis;        // cents
+    int64_t betragBis = -1;  // when set: any amount from `betrag` to here, result within a cent
+  };
+  const Case cases[] = {
+      // March 2020, class I, extra rate 1.3, childless: the net around 987 lies in the zone
+      // (450.01-1300), where the rounds alternated around 1,267.49 (987.08); the gross
+      // 1,267.48 gives 987.06.
+      {"net, zone 2020", "JahrCode=120\nRechenMonat=3\nKVPLUSCmb=1,3\nPVP=1\n", Suche::Netto, "987,06", 126748, 98706},
+      // August 2022, class VI, no church tax, extra rate 2.2: 602.91 gave 449.99, 602.95
+      // gives 450.01; the net is not monotone in between, so the halving of the bracket may
+      // end on another gross of that stretch whose net lies within a cent.
+      {"net, class VI in the zone 2022", "JahrCode=122\nRechenMonat=8\nSteuerklasse(6)=1\nKiStSatz=0\nKVPLUSCmb=2,2\n",
+       Suche::Netto, "450,01", 60291, 45001, 60295},
+      // January 2023, class I, one child allowance, extra rate 2.2, pension top-up (H1): at
+      // 520.00 the top-up of 3.6 % (18.72) leaves 501.28, one cent more lies in the zone and
+      // gives 520.01, within a cent of 520.00; the rounds ended at 525.21 (523.76).
+      {"net at the mini-job limit with the top-up 2023",
+       "JahrCode=123\nRechenMonat=1\nKinder(2)=1\nKVPLUSCmb=2,2\nMiniJobRVAufstockung=-1\n", Suche::Netto, "520,00",
+       52001, 52001},
+      // September 2006, East (Brandenburg, East ceilings), class I, no church tax, health
+      // rate 15.0 %, childless: 3,140.46 costs 3,810.93, 3,140.47 costs 3,810.97, within a
+      // cent of 3,810.96 (no gross costs it exactly).
+      {"personnel costs, East 2006",
+       "LandNeu=1\nLandIndex=1\nBBGGebietKV=1\nBBGGebietRV=1\nJahrCode=106\nRechenMonat=9\nKiStSatz=0\n"
+       "HBildlauf1=150\nPVP=1\n",
+       Suche::Personalkosten, "3.810,96", 314047, 381097},
+      // March 1994, class I, health rate 12.5 %: 3,326.00 DM costs 3,961.28, 3,325.99 costs
+      // 3,961.25, within a pfennig of 3,961.26.
+      {"personnel costs 1994", "JahrCode=94\nRechenMonat=3\nHBildlauf1=125\n", Suche::Personalkosten, "3.961,26",
+       332599, 396125},
+      // May 2011, class V: the gross 29,949.47 costs 30,886.43; a target above 30,000 is
+      // no longer refused for itself.
+      {"personnel costs above 30,000 with a gross below", "JahrCode=111\nRechenMonat=5\nSteuerklasse(5)=1\n",
+       Suche::Personalkosten, "30.886,43", 2994947, 3088643},
+      // March 2016, class V, gross 2,221: the rounds ended at 540.53 (net gained 231.98); the
+      // payment 535.26 gains 230.06.
+      {"net one-off payment 2016", "JahrCode=116\nRechenMonat=3\nSteuerklasse(5)=1\nGeldEingabe=2221\n",
+       Suche::Nettoeinmalzahlung, "230,06", 53526, 23006},
+      // December 1995, class IV, health rate 12.0 %, gross 3,262 DM: the payment lies above
+      // 65,536, a single with digits below the pfennig, and so does the net; compared as
+      // shown the net gained is 41,160.20 DM, the target (it used to read "Ziel 41.160,20
+      // DM, erreicht 41.160,20 DM").
+      {"net one-off payment above 65,536 DM",
+       "JahrCode=95\nRechenMonat=12\nSteuerklasse(4)=1\nHBildlauf1=120\nGeldEingabe=3262\n", Suche::Nettoeinmalzahlung,
+       "41.160,20", -1, 4116020},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ausgang a = Suchen(neu + c.profil, c.suche, c.ziel);
+    if (c.betragBis >= 0) {
+      EXPECT_GE(a.betrag, c.betrag);
+      EXPECT_LE(a.betrag, c.betragBis);
+      EXPECT_NEAR(a.ergebnis, c.ergebnis, 1);
+    } else {
+      if (c.betrag >= 0) {
+        EXPECT_EQ(a.betrag, c.betrag);
+      }
+      EXPECT_EQ(a.ergebnis, c.ergebnis);
+    }
+    // Reached: no limit message, no refusal.
+    EXPECT_EQ(a.ausgabe.find("Meldung="), std::string::npos) << a.ausgabe.substr(0, 300);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::mainwindow
