@@ -293,6 +293,9 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   lohn.OhnSol.SetValue(r.OhneSoliWert);
   rs.GeringGrenze = r.GeringGrenze;
   rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
+  // The year switch clears the mini-job's flat taxation (tax option 2), which every year
+  // offers; the file's choice stands.
+  if (r.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 2;
   lohn.Monatsgeber.SetValue(rs.RechenMonat);
 
   rs.BeitrSatzRV = n.rv;

@@ -25,12 +25,6 @@ TEST_P(GespeichertesGoldprofil, KommtMitTitelUndErgebnissenZurueck) {
   // the mode's switch, as every opening does, and the switch shows the mode's allowance
   // panels (no basic allowance), which that profile's expected panels do not.
   if (GetParam() == "regel_anfangssteuer_1999") GTEST_SKIP() << "the mode's switch shows other allowance panels";
-  // An opened file runs the year choice, and every year switch sets the mini-job tax option 2
-  // (the employer's 20 % flat tax) back to 0; these profiles hold that option.
-  if (GetParam() == "regel_minijob_pauschalsteuer_2010" ||
-      GetParam() == "regel_minijob_pauschalsteuer_altes_recht_2010") {
-    GTEST_SKIP() << "the year switch of an opened file resets the mini-job tax option 2";
-  }
   const std::string basis = (support::GoldenFolder("profiles") / GetParam()).string();
   enum class Weg { Gemerkt, Befehlszeile };
   for (const Weg weg : {Weg::Gemerkt, Weg::Befehlszeile}) {
