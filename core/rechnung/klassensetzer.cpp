@@ -1,7 +1,10 @@
 #include "core/rechnung/klassensetzer.hpp"
 
+#include <algorithm>
+
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 
 namespace tarvex::core {
 
@@ -81,6 +84,20 @@ void Werbungskostensetzen(Rechenkontext& k) {
     rs.WKPauschbetrag = rs.JahrCode < 105 ? grundbetrag : MitVersorgungsanteil(rs, grundbetrag);
   }
   if (Konstantsatz(rs)) rs.WKPauschbetrag = 0.0f;
+  k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
+}
+
+void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
+  Rechenstand& rs = k.rs;
+  if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
+  const auto aufgerundet = [](Currency betrag, float hoechst) {
+    if (!(betrag > Currency{})) return 0.0f;
+    const double euro = platform::ExactDecimal::FromCurrency(betrag).Ceil(0).ToDouble();
+    return static_cast<float>(std::min(euro, static_cast<double>(hoechst)));
+  };
+  const float versorgung = aufgerundet(versorgungRest, 102.0f);
+  const float arbeitnehmer = aufgerundet(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat));
+  rs.WKPauschbetrag = versorgung + arbeitnehmer;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }
 

@@ -224,10 +224,9 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
 
 // The new law: the wage times the taxable share cut to cents, times the rate cut to cents,
 // plus the minimum lump, rounded up to whole euros.
-VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
-                                    int16_t jahr) {
+VorsorgepauschaleErgebnis Jahre0609(int16_t n, const Variant& jahreslohn, int16_t tabelle, int16_t jahr) {
+  // The caller's wage is already the one after the pension allowance and the age relief.
   Variant lohn = jahreslohn;
-  if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
   ExactDecimal w = Exakt(lohn);
   const ExactDecimal altesRecht = AltesRecht0609(n, w, tabelle, jahr);
 
@@ -367,7 +366,7 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
   if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
   if (jahr == 105) return Jahr2005(rs, faktor, jahreslohn, tabelle);
-  if (jahr <= 109) return Jahre0609(rs, faktor, jahreslohn, tabelle, jahr);
+  if (jahr <= 109) return Jahre0609(faktor, jahreslohn, tabelle, jahr);
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
 }
 

@@ -70,9 +70,10 @@ const AltCase kAltCases[] = {
     // 2006, 70000 is capped at 63000: P = 63000 x 0.24 x 0.0975 = 1474.2, N = Int(2975.19);
     // the old law (from the uncapped wage) gives 2001.
     {"2006 pension cap", 106, 106, 1, 0, 0, 70000.0, 2975, 63000.0},
-    // 2007 with pension payments: W = 30900, P = 30900 x 0.28 x 0.0995 = 860.874,
-    // N = Int(1500 + 860.874 + 0.99) = 2361; old law 2001.
-    {"2007 pension payments", 107, 107, 1, 0, 100, 30000.0, 2361, 30900.0},
+    // 2007 with pension payments: the caller passes the wage after the allowance and the age
+    // relief, nothing is added: P = 30000 x 0.28 = 8400 x 0.0995 = 835.80, N = Ceil(2335.80)
+    // = 2336; old law 2001; the wage stays.
+    {"2007 pension payments", 107, 107, 1, 0, 100, 30000.0, 2336, {}},
     // 2008, 8000: old law A = 1600 <= V = 1788 gives 1600; N = Int(880 + 254.72 + 0.99) = 1135.
     {"2008 old law wins", 108, 108, 1, 0, 0, 8000.0, 1600, {}},
     // 2009, 30000: P = 30000 x 0.36 x 0.0995 = 1074.6, N = Int(2575.59) = 2575.
