@@ -90,13 +90,17 @@ void Werbungskostensetzen(Rechenkontext& k) {
 void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
   Rechenstand& rs = k.rs;
   if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
-  const auto aufgerundet = [](Currency betrag, float hoechst) {
+  // A capped lump sum takes whole euros as the official program of the year does: cut down
+  // up to 2008; from 2009 the employee lump sum is rounded up, from 2010 the 102 as well.
+  const auto gekappt = [](Currency betrag, float hoechst, bool aufrunden) {
     if (!(betrag > Currency{})) return 0.0f;
-    const double euro = platform::ExactDecimal::FromCurrency(betrag).Ceil(0).ToDouble();
+    const platform::ExactDecimal exakt = platform::ExactDecimal::FromCurrency(betrag);
+    const double euro = (aufrunden ? exakt.Ceil(0) : exakt.Floor(0)).ToDouble();
     return static_cast<float>(std::min(euro, static_cast<double>(hoechst)));
   };
-  const float versorgung = aufgerundet(versorgungRest, 102.0f);
-  const float arbeitnehmer = aufgerundet(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat));
+  const float versorgung = gekappt(versorgungRest, 102.0f, rs.JahrCode >= 110);
+  const float arbeitnehmer =
+      gekappt(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat), rs.JahrCode >= 109);
   rs.WKPauschbetrag = versorgung + arbeitnehmer;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }

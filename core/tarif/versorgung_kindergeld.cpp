@@ -117,12 +117,16 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal jahresbezug = Dez(januarbezug) * zwoelf + Dez(sonderzahlung);
   if (versorgung > 0) {
     freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
-    // Surcharge, classes I to V only: never above the pension left after the allowance, and
-    // when capped rounded up to whole euros.
+    // Surcharge, classes I to V only, never above the year's pension left after the
+    // allowance. The year's pension is the first month's (with the special payment),
+    // whatever this month pays. Capped, it is rounded up to whole euros where the allowance
+    // is taken and cut to the whole euros of the pension left where the lump sums are taken,
+    // as the official program does.
     if (klasse < 6) {
       zuschlag = Dez(kohorte.zuschlag);
       const ExactDecimal rest = jahresbezug - freibetrag;
       if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
+      if (rest < zuschlag) zuschlag = std::max(rest.Floor(0), null);
     }
   }
   ExactDecimal monatFreibetrag = null;
@@ -132,11 +136,10 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
     monatFreibetrag = ExactDecimal::FromInt((cent + 11) / 12).DivPow10(2);
   }
 
-  // This month's pension for the year, less the allowance; it caps the surcharge again.
-  const ExactDecimal zuschlagBasis =
+  // This month's pension for the year, less the allowance: it caps the lump sum for pensions.
+  const ExactDecimal versorgungsbasis =
       jahr2006 ? ((bezug - monatFreibetrag + Dez(0.0067)) * zwoelf).Floor(2) : bezug * zwoelf - freibetrag;
-  const ExactDecimal versorgungRest = std::max(zuschlagBasis, null);
-  if (versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
+  const ExactDecimal versorgungRest = std::max(versorgungsbasis, null);
 
   // Age relief: the share of the wage without pensions; 2006 per month rounded up to cents
   // with a twelfth of the cap rounded up, 2007-2009 per year to cents, later to whole euros.

@@ -47,8 +47,7 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       // J = 1200, F = 480, Z = 1200 - 480 = 720 (below 900): 1200 / 12.
       {"cohort 2005 surcharge limited", 110, 0, 100, Betrag(100), 1, 0, {}, Betrag(100), 100},
       // J = 1200, F = 460.80; the surcharge 864 is capped by 1200 - 460.80 = 739.20, rounded up
-      // to 740, and within this month's pension for the year less the allowance (739.20) to
-      // its whole euros 739: (460.80 + 739) / 12.
+      // to 740 and cut again to the whole euros of the pension left, 739: (460.80 + 739) / 12.
       {"cohort 2006 surcharge limited by the pension", 110, 0, 100, Betrag(100), 2, 0, {}, Betrag(100), 1199.8 / 12},
       // J = 12 x 500 + 1000 = 7000, F = 2240 (below 2400), Z = 720: 2960 / 12.
       {"cohort 2010 with special payment", 115, 0, 500, Betrag(500), 6, 0, Betrag(1000), Betrag(500), 2960.0 / 12},
@@ -88,6 +87,7 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
     Currency lohn;
     int16_t beginn, geburt;
     Currency monatlich, jaehrlich, zuschlag, versorgungJahr;
+    float januar = 0;  // the first month's pension when it differs from this month's
   };
   const Fall faelle[] = {
       // July 2006, pay 4734.80 of which 414.29 pension, both cohorts 2005: allowance 4971.48 x
@@ -100,12 +100,18 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
       // 1680; class VI gets no surcharge.
       {"2018 class VI", 118, 6, 0, 2000, Betrag(2000), 12, 0, {}, Betrag(1680), {}, Betrag(22320)},
       // 2018, class I, 50 of 3000 pension from 2016: allowance 600 x 0.224 = 134.40; surcharge
-      // 504 capped by 465.60, rounded up to 466, within this month's 465.60 -> 465.
-      {"2018 small pension", 118, 1, 0, 50, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(465.60)},
+      // 504 capped by 465.60, rounded up to 466 and cut again to 465.
+      {"2018 small pension", 118, 1, 0, 50, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(465.60), 50},
+      // The same first month of 50, but 40 this month: the first month's pension decides the
+      // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
+      // for the lump sum for pensions only.
+      {"2018 this month below the first", 118, 1, 0, 40, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465),
+       Betrag(345.60), 50},
   };
   for (const Fall& f : faelle) {
+    const float januar = f.januar > 0 ? f.januar : f.versorgung;
     const Versorgungsabzuege a = VersorgungsabzuegeAb2006(f.jahr, f.klasse, f.alter64, f.versorgung, f.lohn, f.beginn,
-                                                          f.geburt, Currency{}, Betrag(f.versorgung));
+                                                          f.geburt, Currency{}, Betrag(januar));
     EXPECT_EQ(a.monatlich, f.monatlich) << f.name;
     EXPECT_EQ(a.jaehrlich, f.jaehrlich) << f.name;
     EXPECT_EQ(a.zuschlag, f.zuschlag) << f.name;
