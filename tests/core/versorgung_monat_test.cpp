@@ -95,5 +95,41 @@ TEST(VersorgungMonatTest, WageTaxOfTheMonthAsTheOfficialProgram) {
   }
 }
 
+// A lump sum capped by what is left takes whole euros as the year's official program does:
+// cut down up to 2008; from 2009 the employee lump sum is rounded up, from 2010 the 102 too.
+TEST(VersorgungMonatTest, CappedLumpSumsInWholeEurosByYear) {
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    int16_t euro, cent;
+    float versorgung;
+    int16_t beginnindex;
+    float pauschbetraege;
+  };
+  const Fall faelle[] = {
+      // Pay 1070.05 of which 1000 pension from 2008 (35.2 %, cap 2640, surcharge 792): pension
+      // left 12000 - 2640 - 792 = 8568 -> 102; rest of the wage 12 x 70.05 = 840.60, cut to 840
+      // in 2008 and rounded up to 841 in 2009.
+      {"2008 employee lump sum cut", 108, 1070, 5, 1000, 4, 942},
+      {"2009 employee lump sum rounded up", 109, 1070, 5, 1000, 4, 943},
+      // Pay 3000 of which 50 pension from 2009 (33.6 %, surcharge 756): allowance 600 x 33.6 %
+      // = 201.60, surcharge capped by 398.40 -> 399, cut again to 398; pension left 0.40, cut
+      // to 0 in 2009 and rounded up to 1 in 2010; rest of the wage 36000 - 201.60 - 398.40 =
+      // 35400 -> 920.
+      {"2009 pension lump sum cut", 109, 3000, 0, 50, 5, 920},
+      {"2010 pension lump sum rounded up", 110, 3000, 0, 50, 5, 921},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 1, 14.0f);
+    u.rs.VersorgBezug = f.versorgung;
+    u.rs.VersorgBezugJan = Currency::FromSingle(f.versorgung);
+    u.rs.VersorgBeginnIndex = f.beginnindex;
+    u.Brutto(f.euro, f.cent);
+    Neuberechnung(u.k);
+    EXPECT_EQ(u.rs.WKPauschbetrag, f.pauschbetraege) << f.name;
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::core
