@@ -105,8 +105,7 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
       // The same first month of 50, but 40 this month: the first month's pension decides the
       // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
       // for the lump sum for pensions only.
-      {"2018 this month below the first", 118, 1, 0, 40, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465),
-       Betrag(345.60), 50},
+      {"2018 lower month", 118, 1, 0, 40, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(345.60), 50},
   };
   for (const Fall& f : faelle) {
     const float januar = f.januar > 0 ? f.januar : f.versorgung;
