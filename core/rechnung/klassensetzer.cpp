@@ -1,7 +1,10 @@
 #include "core/rechnung/klassensetzer.hpp"
 
+#include <algorithm>
+
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 
 namespace tarvex::core {
 
@@ -81,6 +84,24 @@ void Werbungskostensetzen(Rechenkontext& k) {
     rs.WKPauschbetrag = rs.JahrCode < 105 ? grundbetrag : MitVersorgungsanteil(rs, grundbetrag);
   }
   if (Konstantsatz(rs)) rs.WKPauschbetrag = 0.0f;
+  k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
+}
+
+void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
+  Rechenstand& rs = k.rs;
+  if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
+  // A capped lump sum takes whole euros as the official program of the year does: cut down
+  // up to 2008; from 2009 the employee lump sum is rounded up, from 2010 the 102 as well.
+  const auto gekappt = [](Currency betrag, float hoechst, bool aufrunden) {
+    if (!(betrag > Currency{})) return 0.0f;
+    const platform::ExactDecimal exakt = platform::ExactDecimal::FromCurrency(betrag);
+    const double euro = (aufrunden ? exakt.Ceil(0) : exakt.Floor(0)).ToDouble();
+    return static_cast<float>(std::min(euro, static_cast<double>(hoechst)));
+  };
+  const float versorgung = gekappt(versorgungRest, 102.0f, rs.JahrCode >= 110);
+  const float arbeitnehmer =
+      gekappt(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat), rs.JahrCode >= 109);
+  rs.WKPauschbetrag = versorgung + arbeitnehmer;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }
 

@@ -15,6 +15,12 @@ void Klassenfreibetraegesetzen(Rechenkontext& k);
 // Employee lump sum by year, class and pension share, with its panel.
 void Werbungskostensetzen(Rechenkontext& k);
 
+// From 2006 with pension payments, as the official program takes them: the 102 for pensions
+// at most the pension left after the allowance and its surcharge, the employee lump sum at
+// most the rest of the wage, each in whole euros as the year's official program takes them;
+// classes I to V.
+void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest);
+
 // The minimum church tax on the computation's state.
 inline void Kirchenminipassung(Rechenkontext& k) { Kirchenminipassung(k.rs); }
 

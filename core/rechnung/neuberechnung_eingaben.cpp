@@ -10,6 +10,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -175,13 +176,48 @@ float Kammerbeitrag(const Rechenstand& rs) {
 
 // ---- Regular pay, pension allowance, flat-tax law of the direct insurance ----------------
 
-void LaufentgeltUndVersorgung(Rechenstand& rs) {
+// Twelve months of a monthly amount plus the month's supplement of the years before 2008.
+Currency Zwoelfmal(Currency monat, float zuschlag) { return Mul(Add(monat, zuschlag), int16_t{12}); }
+
+// The tax-card allowance deducted per month until 2006.
+float JahresfreibetragMonat(const Rechenstand& rs) {
+  if (rs.JahrCode >= 107) return 0.0f;
+  return Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
+}
+
+// From 2006 the allowance, its surcharge and the age relief enter the year exact in cents, as
+// the official program takes them, and with pension payments they set the lump sums.
+void VersorgungAb2006(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const Versorgungsabzuege a = VersorgungsabzuegeAb2006(
+      rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
+      rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
+  Rechenlauf& lauf = k.lauf;
+  lauf.VersorgExakt = true;
+  lauf.VersorgAbzugMonat = a.monatlich;
+  lauf.VersorgAbzugJahr = a.jaehrlich;
+  lauf.VersorgZuschlag = a.zuschlag;
+  if (!(rs.VersorgBezug > 0)) return;
+  // The rest of the wage: the year's wage after the allowance, the relief and the tax-card
+  // allowance, less the year's pension after the allowance.
+  const float zuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
+  const Currency monat = Sub(rs.StPflMonatslohn, JahresfreibetragMonat(rs)) - a.monatlich;
+  Currency jahr = platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency() - a.jaehrlich;
+  if (rs.JahrCode >= 107) jahr = Sub(jahr, rs.JahresFreibetrag);
+  const Currency versorgungRest = a.versorgungJahr - a.zuschlag;
+  Werbungskosten_mitVersorgung(k, versorgungRest, jahr - a.versorgungJahr);
+}
+
+void LaufentgeltUndVersorgung(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
   rs.LaufEntgelt = rs.StPflMonatslohn;
   rs.AlterFreiMonat = 0.0f;
+  k.lauf.VersorgExakt = false;
+  if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= 106) VersorgungAb2006(k);
   if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
     rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
-        rs.JahrCode, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat), rs.VersorgBeginnIndex,
-        rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
+        rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
+        rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
   }
 }
 
@@ -229,14 +265,12 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   if (k.tafeltexte) {
     lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
   }
+  const Currency ohneFreibetraege = rs.StPflMonatslohn;  // the pay before the allowances
 
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
   Currency monatslohn = Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
-  if (rs.JahrCode < 107) {
-    const float freibetragMonat = Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
-    monatslohn = Sub(monatslohn, freibetragMonat);
-  }
+  if (rs.JahrCode < 107) monatslohn = Sub(monatslohn, JahresfreibetragMonat(rs));
   // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
   // the official program has it; before, the wage passes through the single
   // JahresArbeitslohn.
@@ -254,14 +288,26 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   const bool positiv = exakt ? monatslohn > Currency{} : lohn.JahresArbeitslohn > 0;
   if (positiv) {
     if (exakt) {
-      jahreslohn = Mul(Add(monatslohn, lauf.MonatsZuschlag), int16_t{12});
+      jahreslohn = Zwoelfmal(monatslohn, lauf.MonatsZuschlag);
       lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
     } else {
       lohn.JahresArbeitslohn = Mul(Add(lohn.JahresArbeitslohn, lauf.MonatsZuschlag), int16_t{12});
     }
-    vorsorgeJahr = Mul(Add(vorsorgeMonat, lauf.MonatsZuschlag), int16_t{12});
+    vorsorgeJahr = Zwoelfmal(vorsorgeMonat, lauf.MonatsZuschlag);
   } else {
     lohn.JahresArbeitslohn = 0.0f;
+  }
+  if (lauf.VersorgExakt) {
+    // Exact in cents: twelve months less the month's deductions (2006), less the year's
+    // allowance and relief (from 2007) and the surcharge; the Vorsorgepauschale base of
+    // 2006-2009 keeps the surcharge.
+    const Currency monat = Sub(ohneFreibetraege, JahresfreibetragMonat(rs)) - lauf.VersorgAbzugMonat;
+    const Currency jahr = Zwoelfmal(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
+    jahreslohn = jahr > Currency{} ? jahr : Currency{};
+    lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
+    if (rs.JahrCode <= 109) {
+      vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
+    }
   }
 
   // The wage-tax tables ran in steps of 54 DM and of 36 euro in 2002 and 2003; up to 2000
@@ -384,7 +430,7 @@ void Eingabestufe(Rechenkontext& k) {
   KinderfreibetragAnzeige(k);
   BruttoUndSteuerpflichtig(k);
   k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs);
-  LaufentgeltUndVersorgung(k.rs);
+  LaufentgeltUndVersorgung(k);
   PauschalbesteuerteDirektversicherung(k);
   Jahresarbeitslohn(k);
   Vorsorgepauschale(k);

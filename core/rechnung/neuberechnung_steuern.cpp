@@ -276,7 +276,11 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
 
   if (rs.EZModus == 0) {
     if (verzicht) {
-      const Currency j0 = Mul(int16_t{12}, Add(p, k.lauf.MonatsZuschlag));
+      // From 2006 the year is twelve times the exact month, as the official program takes
+      // it: the month's supplement of 2006 and 2007 would carry a payment's cents from .92
+      // on into the next whole euro.
+      const float zuschlag = rs.JahrCode >= 106 ? 0.0f : k.lauf.MonatsZuschlag;
+      const Currency j0 = Mul(int16_t{12}, Add(p, zuschlag));
       return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
     }
     const Currency jahr = Mul(int16_t{12}, p);

@@ -23,6 +23,12 @@ struct Rechenlauf {
   float ZvEMassstab = 0;  // measure income of surcharge and church tax
   int16_t Kl6Abzug = 0;
   float DVUeberschuss = 0;
+  // From 2006 with pension payments or the age relief: the exact deductions of the month
+  // (2006) and of the year, and the surcharge of the year.
+  bool VersorgExakt = false;
+  Currency VersorgAbzugMonat;
+  Currency VersorgAbzugJahr;
+  Currency VersorgZuschlag;
 
   // Wage tax, surcharge and church tax.
   Variant GrenzLStJahr;

@@ -19,6 +19,7 @@ namespace {
 
 enum class Form : uint8_t {
   S,   // stepped quadratic, K = 1000 x the coefficient, products cut to three decimals
+  Sx,  // as S in exact decimals (2002-2003, whose incomes are whole euros)
   Se,  // as S, the coefficient a single-precision value, its products in extended precision
   H,   // half-stepped: (Int(K y) / 1000 + L) y
   P,   // plain quadratic in double precision: (a y + L) y + C
@@ -80,7 +81,7 @@ constexpr std::array<AlterTarif, 9> kAlteTarife{{
     {102,
      103,
      {7235, 9251, 55007, 0},
-     {{{Form::P, 7200, 768.85, 1990, 0}, {Form::P, 9216, 278.65, 2300, 432}, {Form::R, 0, 485, 0, 9872}, kOhne}}},
+     {{{Form::Sx, 7200, 768850, 1990, 0}, {Form::Sx, 9216, 278650, 2300, 432}, {Form::R, 0, 485, 0, 9872}, kOhne}}},
     {104,
      104,
      {7664, 12739, 52151, 0},
@@ -108,6 +109,14 @@ double Zonensteuer(const Zone& z, double x) {
       const long double k = 1000.0L * static_cast<long double>(z.k);
       const double ky = static_cast<double>(Int(k * static_cast<long double>(y)));
       return Int((ky / 1000 + z.l) * 1000 * y) / 1000 + z.c;
+    }
+    case Form::Sx: {
+      // The law cuts each product to three decimals; exact decimals keep a product that is
+      // a whole number of thousandths from falling one below it.
+      const ExactDecimal ye = (tarif::Exakt(x) - ExactDecimal::FromInt(z.basis)).DivPow10(4);
+      const ExactDecimal ky = (tarif::Exakt(z.k) * ye).Floor();
+      const ExactDecimal t = ((ky + tarif::Exakt(z.l * 1000)) * ye).Floor();
+      return (t.DivPow10(3) + tarif::Exakt(z.c)).ToDouble();
     }
     case Form::H:
       return (Int(z.k * y) / 1000 + z.l) * y;

@@ -81,8 +81,11 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   const int16_t s = werte.stufe;
 
   // The wage rounded down to its table step; the Vorsorgepauschale is taken from the
-  // step's upper end, from 2006 from the exact annual wage.
-  const double l = Int(Apply(Op::Div, jahresbrutto, s).ToDouble()) * s + werte.versatz;
+  // step's upper end, from 2006 from the exact annual wage. Up to 2000 the steps begin 2 DM
+  // above the multiples of 54, as in the month's computation: a multiple of 54, and one
+  // more, still belong to the step below.
+  const Variant ueberStufenanfang = Apply(Op::Sub, jahresbrutto, werte.versatz);
+  const double l = Int(Apply(Op::Div, ueberStufenanfang, s).ToDouble()) * s + werte.versatz;
   const Variant vspLohn = jahr >= 106 ? jahresbrutto : Variant(l + s - 1);
   const int16_t vspJahr = rs.JahrCode == 115 ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {

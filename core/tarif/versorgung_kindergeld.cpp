@@ -6,6 +6,7 @@
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
@@ -93,8 +94,87 @@ double FreibetraegeBis2004(int16_t jahr, int16_t alter64, float versorgung, Curr
   return freibetrag + entlastung;
 }
 
-double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex, int16_t geburtsindex,
-                          Currency sonderzahlung, Currency januarbezug) {
+using platform::ExactDecimal;
+
+ExactDecimal Dez(Currency betrag) { return ExactDecimal::FromCurrency(betrag); }
+ExactDecimal Dez(double konstante) { return ExactDecimal::FromDouble(konstante); }
+
+}  // namespace
+
+Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung,
+                                            Currency lohn, int16_t beginnindex, int16_t geburtsindex,
+                                            Currency sonderzahlung, Currency januarbezug) {
+  const ExactDecimal null = ExactDecimal::FromInt(0);
+  const ExactDecimal zwoelf = ExactDecimal::FromInt(12);
+  const Kohorte kohorte = KohorteZu(beginnindex);
+  const ExactDecimal bezug = ExactDecimal::FromSingle(versorgung);
+  const bool jahr2006 = jahr <= 106;
+
+  // Allowance: the share of the first month's pension for the year, rounded up to cents and
+  // capped; 2006 deducts a twelfth of it each month, rounded up to cents.
+  ExactDecimal freibetrag = null;
+  ExactDecimal zuschlag = null;
+  const ExactDecimal jahresbezug = Dez(januarbezug) * zwoelf + Dez(sonderzahlung);
+  if (versorgung > 0) {
+    freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
+    // Surcharge, classes I to V only, never above the year's pension left after the
+    // allowance. The year's pension is the first month's (with the special payment),
+    // whatever this month pays. Capped, it is rounded up to whole euros where the allowance
+    // is taken and cut to the whole euros of the pension left where the lump sums are taken,
+    // as the official program does.
+    if (klasse < 6) {
+      zuschlag = Dez(kohorte.zuschlag);
+      const ExactDecimal rest = jahresbezug - freibetrag;
+      if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
+      if (rest < zuschlag) zuschlag = std::max(rest.Floor(0), null);
+    }
+  }
+  ExactDecimal monatFreibetrag = null;
+  if (jahr2006) {
+    // A twelfth rounded up to cents: Ceil(100 F / 12) / 100.
+    const int64_t cent = (freibetrag * ExactDecimal::FromInt(100)).ToInt64();
+    monatFreibetrag = ExactDecimal::FromInt((cent + 11) / 12).DivPow10(2);
+  }
+
+  // This month's pension for the year, less the allowance: it caps the lump sum for pensions.
+  const ExactDecimal versorgungsbasis =
+      jahr2006 ? ((bezug - monatFreibetrag + Dez(0.0067)) * zwoelf).Floor(2) : bezug * zwoelf - freibetrag;
+  const ExactDecimal versorgungRest = std::max(versorgungsbasis, null);
+
+  // Age relief: the share of the wage without pensions; 2006 per month rounded up to cents
+  // with a twelfth of the cap rounded up, 2007-2009 per year to cents, later to whole euros.
+  ExactDecimal entlastung = null;
+  ExactDecimal monatEntlastung = null;
+  if (alter64 != 0) {
+    const Kohorte rk = KohorteZu(geburtsindex);
+    const ExactDecimal basis = Dez(EntlastungsBasis(lohn, versorgung));
+    if (jahr2006) {
+      const int64_t capCent = static_cast<int64_t>(rk.entlastungHoechst) * 100;
+      const ExactDecimal kappe = ExactDecimal::FromInt((capCent + 11) / 12).DivPow10(2);
+      monatEntlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(2), kappe);
+      entlastung = monatEntlastung * zwoelf;
+    } else {
+      const int stellen = jahr <= 109 ? 2 : 0;
+      entlastung = std::min((basis * zwoelf * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
+    }
+  }
+
+  Versorgungsabzuege a;
+  if (jahr2006) {
+    a.monatlich = (monatFreibetrag + monatEntlastung).ToCurrency();
+  } else {
+    a.jaehrlich = (freibetrag + entlastung).ToCurrency();
+  }
+  a.zuschlag = zuschlag.ToCurrency();
+  a.versorgungJahr = versorgungRest.ToCurrency();
+  a.entlastungJahr = entlastung.ToCurrency();
+  return a;
+}
+
+namespace {
+
+double FreibetraegeAb2005(int16_t klasse, int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex,
+                          int16_t geburtsindex, Currency sonderzahlung, Currency januarbezug) {
   const Kohorte versorgungsKohorte = KohorteZu(beginnindex);
   const Currency jahresbezug = Add(Mul(januarbezug, int16_t{12}), sonderzahlung);
 
@@ -104,7 +184,7 @@ double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int1
 
   // Surcharge: never more than the pension left after the allowance.
   const Currency rest = Sub(jahresbezug, freibetrag);
-  const double zuschlag = std::min(versorgungsKohorte.zuschlag, rest.ToDouble());
+  const double zuschlag = klasse < 6 ? std::min(versorgungsKohorte.zuschlag, rest.ToDouble()) : 0.0;
 
   // Age relief: the share of the annual wage without pensions, rounded up to whole units.
   double entlastung = 0;
@@ -159,11 +239,17 @@ std::array<int16_t, 4> KindergeldSaetzeZu(int16_t jahr, int16_t monat) {
 
 }  // namespace
 
-double Versorgungsfreibetragrechnen(int16_t jahr, int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex,
-                                    int16_t geburtsindex, Currency sonderzahlung, Currency januarbezug) {
+double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung, Currency lohn,
+                                    int16_t beginnindex, int16_t geburtsindex, Currency sonderzahlung,
+                                    Currency januarbezug) {
   jahr = JahrImBereich(jahr);
   if (jahr < kErstesKohortenjahr) return FreibetraegeBis2004(jahr, alter64, versorgung, lohn);
-  return FreibetraegeAb2005(alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung, januarbezug);
+  if (jahr == kErstesKohortenjahr) {
+    return FreibetraegeAb2005(klasse, alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung, januarbezug);
+  }
+  const Versorgungsabzuege a = VersorgungsabzuegeAb2006(jahr, klasse, alter64, versorgung, lohn, beginnindex,
+                                                        geburtsindex, sonderzahlung, januarbezug);
+  return a.monatlich.ToDouble() + (a.jaehrlich + a.zuschlag).ToDouble() / 12;
 }
 
 Variant Kindergeldrechnen(const Rechenstand& rs, float kinder, int16_t anspruch, int16_t jahr) {

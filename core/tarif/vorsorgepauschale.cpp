@@ -192,15 +192,20 @@ VorsorgepauschaleErgebnis Jahr2005(const Rechenstand& rs, int16_t n, const Varia
   return {std::max({neuesRecht, altesRecht, 0.0}), lohn};
 }
 
+// From 2008 the official program cuts the minimum lump, the old law's 20 % amount and its
+// pre-deduction to cents before it compares and sums them; 2006 and 2007 keep every digit.
+ExactDecimal InCentAb2008(const ExactDecimal& betrag, int16_t jahr) { return jahr >= 108 ? betrag.Floor(2) : betrag; }
+
 // 2006-2009 as the official program computes them, in exact decimals. The old law: the
 // halved rest above the maximum is rounded up to cents; the amount is rounded up to whole
 // euros in 2006 and cut down from 2007.
 ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, int16_t jahr) {
-  const ExactDecimal a = w * Satz(20, 2);
+  const ExactDecimal a = InCentAb2008(w * Satz(20, 2), jahr);
   const ExactDecimal hoechst = ExactDecimal::FromInt(1334 * n);
   ExactDecimal betrag;
   if (tabelle == kAllgemeineTabelle) {
-    const ExactDecimal v = std::max(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), ExactDecimal::FromInt(0));
+    const ExactDecimal vorweg = InCentAb2008(ExactDecimal::FromInt(3068 * n) - w * Satz(16, 2), jahr);
+    const ExactDecimal v = std::max(vorweg, ExactDecimal::FromInt(0));
     if (a <= v) {
       betrag = a;
     } else if (const ExactDecimal d = a - v; d <= hoechst) {
@@ -218,11 +223,10 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
 }
 
 // The new law: the wage times the taxable share cut to cents, times the rate cut to cents,
-// plus the minimum lump (not cut), rounded up to whole euros.
-VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
-                                    int16_t jahr) {
+// plus the minimum lump, rounded up to whole euros.
+VorsorgepauschaleErgebnis Jahre0609(int16_t n, const Variant& jahreslohn, int16_t tabelle, int16_t jahr) {
+  // The caller's wage is already the one after the pension allowance and the age relief.
   Variant lohn = jahreslohn;
-  if (rs.VersorgBezug > 0) lohn = Apply(Op::Add, lohn, int16_t{900});
   ExactDecimal w = Exakt(lohn);
   const ExactDecimal altesRecht = AltesRecht0609(n, w, tabelle, jahr);
 
@@ -234,7 +238,7 @@ VorsorgepauschaleErgebnis Jahre0609(const Rechenstand& rs, int16_t n, const Vari
     w = begrenzt;
     rententeil = ((w * Satz(r.anteilProzent, 2)).Floor(2) * Satz(r.satz, 4)).Floor(2);
   }
-  const ExactDecimal mindest = std::min(w * Satz(11, 2), ExactDecimal::FromInt(1500 * n));
+  const ExactDecimal mindest = std::min(InCentAb2008(w * Satz(11, 2), jahr), ExactDecimal::FromInt(1500 * n));
   const ExactDecimal neuesRecht = (mindest + rententeil).Ceil(0);
   return {std::max({neuesRecht, altesRecht, ExactDecimal::FromInt(0)}).ToDouble(), lohn};
 }
@@ -362,7 +366,7 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
   if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
   if (jahr == 105) return Jahr2005(rs, faktor, jahreslohn, tabelle);
-  if (jahr <= 109) return Jahre0609(rs, faktor, jahreslohn, tabelle, jahr);
+  if (jahr <= 109) return Jahre0609(faktor, jahreslohn, tabelle, jahr);
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
 }
 

@@ -236,16 +236,17 @@ TEST(EingabestufeTest, PensionAllowanceAndTheVorsorgepauschaleBase) {
     env.rs.VersorgBezug = 1000.0f;
     env.rs.VersorgBezugJan = Euro(100000);
     Eingabestufe(env.k);
-    // Before 2010 the base is the pay after the allowance: 12 x 2675 = 32100; the pension
-    // brings 900 into it and the call writes 33000 back. Of 33000: 1500 + 33000 x 0.36 x
-    // 0.0995 = 1500 + 1182.06 -> Int(2683.05) = 2683 (old law 2001). The second call starts
-    // from the written-back 33000: 34200 + 900 = 35100, 1500 + 1257.28 -> 2758.
+    // Before 2010 the base is the year's pay less the allowance and the age relief (the
+    // surcharge stays in): 36000 - 3000 = 33000. Of 33000: 1500 + 33000 x 0.36 x 0.0995 =
+    // 1500 + 1182.06 -> 2683 (old law 2001). The second call: 34200, 1500 + 12312 x 0.0995 =
+    // 1225.04 -> 2726. The year's wage 36000 - 3000 - 900 = 32100; lump sums: pension left
+    // 12000 - 3000 - 900 = 8100 -> 102, rest of the wage 36000 - 3000 - 9000 -> 920.
     // ZvE = 32100 - 1022 - 36 - 2683 = 28359.
     EXPECT_EQ(env.rs.WKPauschbetrag, 1022.0f);
     EXPECT_EQ(env.k.lauf.StufeUnten, 32100.0f);
     EXPECT_EQ(env.k.lauf.StufeOben.ToDouble(), 33000.0);
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 2683.0);
-    EXPECT_EQ(env.k.lauf.VorsorgeBetragPlus.ToDouble(), 2758.0);
+    EXPECT_EQ(env.k.lauf.VorsorgeBetragPlus.ToDouble(), 2726.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 28359.0f);
   }
 }

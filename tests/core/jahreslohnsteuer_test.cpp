@@ -54,10 +54,17 @@ struct Case {
 // Amounts from 2010 use the Vorsorgepauschale with parts cut to cents and sums rounded up:
 // P = cut(cut(W x share) x rate), K = cut(min(W, health cap) x rates), L = min(0.12 W, cap).
 const Case kCases[] = {
-    // DM years: L = Int(W / 54) x 54 + 2; class VI taxes L on its own step.
+    // DM years up to 2000: L = Int((W - 2) / 54) x 54 + 2; class VI taxes L on its own
+    // step. A multiple of 54, and one more, belong to the step below.
     {"1999 class VI", 99, 6, 6, 40000.0, 12528, 39962},
-    {"1999 class VI on a step", 99, 6, 6, 39960.0, 12528, 39962},
-    {"1999 class VI one above a step", 99, 6, 6, 39961.0, 12528, 39962},
+    // 39960 = 740 x 54: L = 739 x 54 + 2 = 39908, taxable Int(39908 / 54) x 54 = 39906.
+    // 1999 zone 2 (B 17010, K 101310, L 2670, C 1011), stepped: 1.25 x = 49882.5, y =
+    // 3.28725, Int(101310 y) = 333031, Int(3003.031 x 3287.25) = 9871713 -> 10882.713;
+    // 0.75 x = 29929.5, y = 1.29195, Int(101310 y) = 130887, Int(2800.887 x 1291.95) =
+    // 3618605 -> 4629.605; 2 x (10882 - 4629) = 12506.
+    {"1999 class VI on a multiple of 54", 99, 6, 6, 39960.0, 12506, 39908},
+    {"1999 class VI one above a multiple of 54", 99, 6, 6, 39961.0, 12506, 39908},
+    {"1999 class VI two above a multiple of 54", 99, 6, 6, 39962.0, 12528, 39962},
     {"2001 class VI", 101, 6, 6, 40000.0, 11698, 39960},
     // 2003: L = 833 x 36 = 29988; class V: Int((29988 - 1044) / 36) x 36 = 28944.
     {"2003 class VI", 103, 6, 6, 30000.0, 10341, 29988},
@@ -152,6 +159,40 @@ TEST(JahreslohnsteuerTest, TaxByClassAndYear) {
     const JahreslohnsteuerErgebnis r = Jahreslohnsteuer(rs, c.lohn, c.klasse, 0, c.jahr);
     EXPECT_EQ(r.steuer, c.erwartet) << c.name;
     EXPECT_EQ(r.jahresbrutto, Variant(c.stufe)) << c.name;
+  }
+}
+
+// 1992-2000: the table steps begin 2 DM above the multiples of 54 (Int((W - 2) / 54) x 54 +
+// 2), as in the month's computation; a wage of 54 k or 54 k + 1 lies in the step below.
+// 1998 class I: the Vorsorgepauschale of every upper end here is 3915 (A above 9790, V = 0,
+// M = 2610, H = 1305) -> 72 x 54 = 3888; Z = L - 2000 - 108 - 3888, already a multiple of 54.
+// Tariff 1998 zone 1 with the single coefficient 91.19 (1000 x it = 91190.00244):
+// y = (Z - 12312) / 10000, Int((Int(K y) / 1000 + 2590) x 1000 y) / 1000.
+TEST(JahreslohnsteuerTest, StepsOfTheDMYearsBeginTwoAboveTheMultiplesOf54) {
+  struct Fall {
+    const char* name;
+    double lohn;
+    double stufe;
+    double steuer;
+  };
+  const Fall faelle[] = {
+      // L = 906 x 54 + 2 = 48926, Z = 42930: y = 3.0618, Int(K y) = 279205, Int(2869.205 x
+      // 3061.8) = 8784931 -> 8784.
+      {"907 x 54 + 1", 48979, 48926, 8784},
+      // L = 907 x 54 + 2 = 48980, Z = 42984: y = 3.0672, Int(K y) = 279697, Int(2869.697 x
+      // 3067.2) = 8801934 -> 8801.
+      {"907 x 54 + 2", 48980, 48980, 8801},
+      {"908 x 54", 49032, 48980, 8801},
+      {"908 x 54 + 1", 49033, 48980, 8801},
+      // L = 49034, Z = 43038: y = 3.0726, Int(K y) = 280190, Int(2870.19 x 3072.6) = 8818945
+      // -> 8818.
+      {"908 x 54 + 2", 49034, 49034, 8818},
+  };
+  for (const Fall& f : faelle) {
+    const Rechenstand rs = StandFuer(98, 12, 1);
+    const JahreslohnsteuerErgebnis r = Jahreslohnsteuer(rs, f.lohn, 1, 0, 98);
+    EXPECT_EQ(r.jahresbrutto, Variant(f.stufe)) << f.name;
+    EXPECT_EQ(r.steuer, f.steuer) << f.name;
   }
 }
 

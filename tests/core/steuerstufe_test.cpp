@@ -746,7 +746,7 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
 }
 
 // The payment enters the annual wages as the cent amount it shows (19230.52, not the
-// single's 19230.5195). Extra health rate 1.0, statutory, normal care split, no childless
+// single's 19230.5195). Surcharge Int(5.5 x tax) / 100, church Int(9 x tax) / 100. Extra health rate 1.0, statutory, normal care split, no childless
 // surcharge; the Vorsorgepauschale from the exact wage: pension part cut(cut(W x share) x
 // 0.093 or 0.0935), health and care cut(W x (0.07 + E/200 + 0.01525)) in 2020, cut(W x
 // (0.07 + E/100 + 0.01175)) in 2016.
@@ -784,12 +784,54 @@ TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
       // at 20999: tariff(26248.75) = 4324, tariff(15749.25) = 1460). Tax 5728 - 2974 = 2754;
       // surcharge Int(15147) / 100; church Int(24786) / 100.
       {"2016 class VI, whole euros", {116, 6, 6, 0, 0, 0, 1391.47}, 8055.0f, 2754, 151.47, 247.86},
+      // 2006 and 2007: the year without the payment is twelve times the exact month (the
+      // month's supplement of 0.0067 stays out of the one-off computation), so a payment's
+      // cents never carry it into the next whole euro.
+      // June 2006, class III (special-expenses lump sum 72 for the couple), pay 2230: J0 =
+      // 26760. Vorsorgepauschale (n = 2), old law: A = 5352, V = 6136 - 4281.6 = 1854.4, D =
+      // 3497.6, H = 829.6 / 2 = 414.80, 1854.4 + 2668 + 414.8 -> 4938 (new law 3570); taxable
+      // 26760 - 920 - 72 - 4938 = 20830, half 10415: y = 0.2751, (883.74 y + 1500) y =
+      // 479.53 -> 479, x 2 = 958.
+      // J1 = 26760 + 7729.91 .. 7729.99 = 34489.9x -> 34489; old law A = 6897.98..,
+      // V = 617.6.., D above 2668, H capped 1334: 4619.6.. -> 4620 (new law 3808); taxable
+      // 34489 - 992 - 4620 = 28877, half 14438: y = 0.1699, (228.74 y + 2397) y + 989 =
+      // 1402.85 -> 1402, x 2 = 2804. Tax 2804 - 958 = 1846.
+      {"June 2006 class III, .91", {106, 6, 3, 1, 0, 0, 2230}, 7729.91f, 1846, 101.53, 166.14},
+      {"June 2006 class III, .92", {106, 6, 3, 1, 0, 0, 2230}, 7729.92f, 1846, 101.53, 166.14},
+      {"June 2006 class III, .99", {106, 6, 3, 1, 0, 0, 2230}, 7729.99f, 1846, 101.53, 166.14},
+      // J1 = 34490: taxable 28878, half 14439: y = 0.17, 1403.10 -> 1403, x 2 = 2806; tax
+      // 1848; surcharge Int(10164) / 100, church Int(16632) / 100.
+      {"June 2006 class III, whole euro", {106, 6, 3, 1, 0, 0, 2230}, 7730.00f, 1848, 101.64, 166.32},
+      // December 2007, class I, pay 7305: J0 = 87660. Vorsorgepauschale: pension part
+      // 63000 x 0.28 = 17640 x 0.0995 = 1755.18, + 1500 -> 3256 (old law 2001); taxable 87660 -
+      // 920 - 36 - 3256 = 83448 -> Int(0.42 x 83448 - 7914) = 27134.
+      // J1 = 92695.9x -> 92695: taxable 88483 -> Int(37162.86 - 7914) = 29248; tax 2114,
+      // surcharge Int(11627) / 100, church Int(19026) / 100.
+      {"December 2007 class I, .91", {107, 12, 1, 0, 0, 0, 7305}, 5035.91f, 2114, 116.27, 190.26},
+      {"December 2007 class I, .92", {107, 12, 1, 0, 0, 0, 7305}, 5035.92f, 2114, 116.27, 190.26},
+      {"December 2007 class I, .98", {107, 12, 1, 0, 0, 0, 7305}, 5035.98f, 2114, 116.27, 190.26},
+      {"December 2007 class I, .99", {107, 12, 1, 0, 0, 0, 7305}, 5035.99f, 2114, 116.27, 190.26},
+      // J1 = 92696: taxable 88484 -> Int(37163.28 - 7914) = 29249; tax 2115, surcharge
+      // Int(11632.5) / 100, church Int(19035) / 100.
+      {"December 2007 class I, whole euro", {107, 12, 1, 0, 0, 0, 7305}, 5036.00f, 2115, 116.32, 190.35},
+      // Up to 2000 the annual wages fall into the steps of the wage-tax tables, which begin
+      // 2 DM above the multiples of 54. December 1998, class I, 4000 DM a month: J0 = 12 x
+      // 4000.0067 = 48000.0804 -> L = 47954, taxable 47954 - 2108 - 3888 = 41958: tariff 1998
+      // y = 2.9646, Int(K y) = 270341, Int(2860.341 x 2964.6) = 8479766 -> 8479.
+      // J1 = 49031.08 .. 49033.08 -> L = 907 x 54 + 2 = 48980, taxable 42984 -> 8801 (see the
+      // annual wage tax's steps); 8801 - 8479 = 322.
+      {"December 1998 class I, 1031 DM", {98, 12, 1, 0, 0, 0, 4000}, 1031, 322, 17.71, 28.98},
+      {"December 1998, 1032 DM: the year a multiple of 54", {98, 12, 1, 0, 0, 0, 4000}, 1032, 322, 17.71, 28.98},
+      {"December 1998, 1033 DM: one more", {98, 12, 1, 0, 0, 0, 4000}, 1033, 322, 17.71, 28.98},
+      // J1 = 49034.08 -> L = 49034, taxable 43038 -> 8818; 339.
+      {"December 1998, 1034 DM: the next step", {98, 12, 1, 0, 0, 0, 4000}, 1034, 339, 18.64, 30.51},
   };
   for (const Case& c : cases) {
     Rechenumgebung env;
     Vorbereiten(env, c.ein);
     env.rs.BeitrSatzKVZusatz = 1.0f;
     env.rs.PVKinderlosZuschlag = 0;
+    env.k.lauf.MonatsZuschlag = c.ein.jahr < 108 ? 0.0067f : 0.0f;  // as the first stage sets it
     env.rs.EZBetrag = c.einmal;
     env.rs.EZModus = 0;
     Steuerstufe(env.k);

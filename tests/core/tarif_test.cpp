@@ -41,7 +41,7 @@ TEST(TarifEinkommensteuerTest, WorkedValuesOfTheYears) {
       {"1996 zone 2, single coefficients", 50004, 96, 1, 11080},
       {"2000 zone 2", 30024, 100, 1, 4314},
       {"2001 takes the middle of the step (+27)", 40014, 101, 1, 6608},
-      {"2002 takes the middle of the step (+18), double precision", 20016, 102, 1, 3246},
+      {"2002 takes the middle of the step (+18)", 20016, 102, 1, 3246},
       {"2004 zone 2", 30000, 104, 1, 5959},
       {"2010 zone 3", 60000, 110, 1, 17028},
       {"2022 before June", 15000, 122, 5, 955},
@@ -51,6 +51,38 @@ TEST(TarifEinkommensteuerTest, WorkedValuesOfTheYears) {
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Tarif(f.einkommen, f.jahr, f.monat), f.steuer) << f.name;
+  }
+}
+
+// 2002 and 2003: the law cuts every product of its zone formulas to three decimals, the
+// tariff taking the middle of the 36-euro step (x = income + 18). Zone 2: y = (x - 9216) /
+// 10000, Int((Int(278650 y) / 1000 + 2300) x 1000 y) / 1000 + 432; zone 1: y = (x - 7200) /
+// 10000, Int((Int(768850 y) / 1000 + 1990) x 1000 y) / 1000.
+TEST(TarifEinkommensteuerTest, Years2002And2003CutTheirProductsToThreeDecimals) {
+  struct Fall {
+    const char* name;
+    double einkommen;
+    double steuer;
+  };
+  const Fall faelle[] = {
+      // x = 51930: y = 4.2714, Int(278650 y) = 1190225, Int(3490.225 x 4271.4) = 14908147,
+      // 14908.147 + 432 = 15340.147.
+      {"step below", 51912, 15340},
+      // x = 51966: y = 4.275, Int(278650 y) = 1191228 (1191228.75), Int(3491.228 x 4275) =
+      // 14924999 (14924999.7), 14924.999 + 432 = 15356.999 -> 15356. Without the cuts
+      // (278.65 y + 2300) y + 432 = 15357.0029 would give 15357.
+      {"51948, where the cuts take the tax below a whole euro", 51948, 15356},
+      // x = 52002: y = 4.2786, Int(278650 y) = 1192231, Int(3492.231 x 4278.6) = 14941859,
+      // 14941.859 + 432 = 15373.859.
+      {"step above", 51984, 15373},
+      // Zone 1, x = 7254: y = 0.0054, Int(768850 y) = 4151, Int(1994.151 x 5.4) = 10768.
+      {"zone 1", 7236, 10},
+      // x = 9234 is still zone 1 (up to 9251): y = 0.2034, Int(768850 y) = 156384, Int(2146.384
+      // x 203.4) = 436574 -> 436.574.
+      {"last step of zone 1", 9216, 436},
+  };
+  for (const int16_t jahr : {int16_t{102}, int16_t{103}}) {
+    for (const Fall& f : faelle) EXPECT_EQ(Tarif(f.einkommen, jahr), f.steuer) << jahr << " " << f.name;
   }
 }
 

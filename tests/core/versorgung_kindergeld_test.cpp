@@ -46,8 +46,9 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       {"cohort 2005 full surcharge", 110, 0, 150, Betrag(150), 1, 0, {}, Betrag(150), 135},
       // J = 1200, F = 480, Z = 1200 - 480 = 720 (below 900): 1200 / 12.
       {"cohort 2005 surcharge limited", 110, 0, 100, Betrag(100), 1, 0, {}, Betrag(100), 100},
-      // J = 1200, F = Int(120000 x 0.384 + 0.99) / 100 = 460.8, Z = 739.2 (below 864): 1200 / 12.
-      {"cohort 2006 surcharge limited to the cent", 110, 0, 100, Betrag(100), 2, 0, {}, Betrag(100), 100},
+      // J = 1200, F = 460.80; the surcharge 864 is capped by 1200 - 460.80 = 739.20, rounded up
+      // to 740 and cut again to the whole euros of the pension left, 739: (460.80 + 739) / 12.
+      {"cohort 2006 surcharge limited by the pension", 110, 0, 100, Betrag(100), 2, 0, {}, Betrag(100), 1199.8 / 12},
       // J = 12 x 500 + 1000 = 7000, F = 2240 (below 2400), Z = 720: 2960 / 12.
       {"cohort 2010 with special payment", 115, 0, 500, Betrag(500), 6, 0, Betrag(1000), Betrag(500), 2960.0 / 12},
       // No pension: J = 0, F = Z = 0; born 1945, relief cohort 2010: 36000 x 0.32 = 11520,
@@ -70,10 +71,50 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       {"year code above 123 counts as 2023", 130, 0, 1000, Betrag(1000), 0, 0, {}, Betrag(1000), 325},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, c.alter64, c.versorgung, c.lohn, c.beginnindex, c.geburtsindex,
+    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, 1, c.alter64, c.versorgung, c.lohn, c.beginnindex, c.geburtsindex,
                                              c.sonderzahlung, c.januarbezug),
                 c.expected, 1e-9)
         << c.name;
+  }
+}
+
+// From 2006 the parts as the official program takes them.
+TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, klasse, alter64;
+    float versorgung;
+    Currency lohn;
+    int16_t beginn, geburt;
+    Currency monatlich, jaehrlich, zuschlag, versorgungJahr;
+    float januar = 0;  // the first month's pension when it differs from this month's
+  };
+  const Fall faelle[] = {
+      // July 2006, pay 4734.80 of which 414.29 pension, both cohorts 2005: allowance 4971.48 x
+      // 0.4 = 1988.592 -> 1988.60, a month Ceil(198860 / 12) = 165.72 cents-up; relief
+      // (4734.80 - 414.29) x 0.4 = 1728.204 -> 1728.21, capped at Ceil(1900 / 12) = 158.34;
+      // 324.06 a month. This month's pension left: (414.29 - 165.72 + 0.0067) x 12 = 2982.9204
+      // -> 2982.92, above the surcharge 900.
+      {"2006 per month", 106, 1, 1, 414.29f, Betrag(4734.80), 0, 0, Betrag(324.06), {}, Betrag(900), Betrag(2982.92)},
+      // 2018, class VI, 2000 all pension from 2016: allowance 24000 x 0.224 = 5376 capped at
+      // 1680; class VI gets no surcharge.
+      {"2018 class VI", 118, 6, 0, 2000, Betrag(2000), 12, 0, {}, Betrag(1680), {}, Betrag(22320)},
+      // 2018, class I, 50 of 3000 pension from 2016: allowance 600 x 0.224 = 134.40; surcharge
+      // 504 capped by 465.60, rounded up to 466 and cut again to 465.
+      {"2018 small pension", 118, 1, 0, 50, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(465.60), 50},
+      // The same first month of 50, but 40 this month: the first month's pension decides the
+      // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
+      // for the lump sum for pensions only.
+      {"2018 lower month", 118, 1, 0, 40, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(345.60), 50},
+  };
+  for (const Fall& f : faelle) {
+    const float januar = f.januar > 0 ? f.januar : f.versorgung;
+    const Versorgungsabzuege a = VersorgungsabzuegeAb2006(f.jahr, f.klasse, f.alter64, f.versorgung, f.lohn, f.beginn,
+                                                          f.geburt, Currency{}, Betrag(januar));
+    EXPECT_EQ(a.monatlich, f.monatlich) << f.name;
+    EXPECT_EQ(a.jaehrlich, f.jaehrlich) << f.name;
+    EXPECT_EQ(a.zuschlag, f.zuschlag) << f.name;
+    EXPECT_EQ(a.versorgungJahr, f.versorgungJahr) << f.name;
   }
 }
 

@@ -70,9 +70,10 @@ const AltCase kAltCases[] = {
     // 2006, 70000 is capped at 63000: P = 63000 x 0.24 x 0.0975 = 1474.2, N = Int(2975.19);
     // the old law (from the uncapped wage) gives 2001.
     {"2006 pension cap", 106, 106, 1, 0, 0, 70000.0, 2975, 63000.0},
-    // 2007 with pension payments: W = 30900, P = 30900 x 0.28 x 0.0995 = 860.874,
-    // N = Int(1500 + 860.874 + 0.99) = 2361; old law 2001.
-    {"2007 pension payments", 107, 107, 1, 0, 100, 30000.0, 2361, 30900.0},
+    // 2007 with pension payments: the caller passes the wage after the allowance and the age
+    // relief, nothing is added: P = 30000 x 0.28 = 8400 x 0.0995 = 835.80, N = Ceil(2335.80)
+    // = 2336; old law 2001; the wage stays.
+    {"2007 pension payments", 107, 107, 1, 0, 100, 30000.0, 2336, {}},
     // 2008, 8000: old law A = 1600 <= V = 1788 gives 1600; N = Int(880 + 254.72 + 0.99) = 1135.
     {"2008 old law wins", 108, 108, 1, 0, 0, 8000.0, 1600, {}},
     // 2009, 30000: P = 30000 x 0.36 x 0.0995 = 1074.6, N = Int(2575.59) = 2575.
@@ -95,8 +96,8 @@ const AltCase kAltCases[] = {
     // 14784.022512 -> 14784.02, x 0.0995 = 1471.00999 -> 1471.00; Ceil(1500 + 1471.00) = 2971
     // (the binary Int(2971.00999 + 0.99) gave 2972). Old law: V = 0, H = 667 -> 2001.
     {"2007 new law whole", 107, 107, 1, 0, 0, Euro(5280008) + Currency::FromRaw(4), 2971, {}},
-    // 2008, 14000.01: old law A = 2800.002, V = 3068 - 2240.0016 = 827.9984, D = 1972.0036,
-    // H = 638.0036 / 2 = 319.0018 -> 319.01; 2481.0084 -> cut 2481 (from 2007). New law:
+    // 2008, 14000.01: old law A = 2800.002 -> 2800.00, V = 3068 - 2240.0016 = 827.9984 ->
+    // 827.99, D = 1972.01, H = 638.01 / 2 = 319.005 -> 319.01; 2481.00 -> 2481. New law:
     // 14000.01 x 0.32 = 4480.0032 -> 4480.00, x 0.0995 = 445.76; Ceil(1500 + 445.76) = 1946.
     {"2008 old law cut down", 108, 108, 1, 0, 0, Euro(1400001), 2481, {}},
     // 2009, 75000 capped at 64800 (written back as currency): 64800 x 0.36 = 23328,
@@ -113,6 +114,53 @@ TEST(VorsorgepauschaleTest, UpTo2009) {
     EXPECT_NEAR(r.betrag, c.erwartet, 1e-9) << c.name;
     EXPECT_EQ(r.jahreslohn, c.lohnDanach.IsEmpty() ? c.lohn : c.lohnDanach) << c.name;
   }
+}
+
+// 2008 and 2009 cut the old law's 20 % amount and its pre-deduction (and the minimum lump)
+// to cents before they are compared and summed; 2006 and 2007 keep every digit. Class I,
+// n = 1, wages of twelve cent months: A = cut(0.2 W), V = cut(3068 - 0.16 W), D = A - V, H =
+// (D - 1334) / 2 rounded up to cents; old law V + 1334 + H cut to whole euros. The new law
+// (pension part plus 11 %) stays below it here (1822 to 1824).
+TEST(VorsorgepauschaleTest, Years2008And2009CutTheOldLawToCents) {
+  struct Fall {
+    const char* name;
+    int64_t monatCent;
+    double erwartet;
+  };
+  const Fall faelle[] = {
+      // 12492.00: A = 2498.40, V = 1069.28, D = 1429.12, H = 47.56; 2450.84 -> 2450.
+      {"1041.00", 104100, 2450},
+      // 12499.44: A = 2499.888 -> 2499.88, V = 1068.0896 -> 1068.08, D = 1431.80, H = 48.90;
+      // 2450.98 -> 2450.
+      {"1041.62", 104162, 2450},
+      // 12499.56: A = 2499.912 -> 2499.91, V = 1068.0704 -> 1068.07, D = 1431.84, H = 48.92;
+      // 2450.99 -> 2450 (uncut: V 1068.0704 + 1334 + 48.93 = 2451.0004 -> 2451).
+      {"1041.63", 104163, 2450},
+      // 12499.68: A = 2499.936 -> 2499.93, V = 1068.0512 -> 1068.05, D = 1431.88, H = 48.94;
+      // 2450.99 -> 2450 (uncut 2451.0012).
+      {"1041.64", 104164, 2450},
+      // 12503.88: A = 2500.776 -> 2500.77, V = 1067.3792 -> 1067.37, D = 1433.40, H = 49.70;
+      // 2451.07 -> 2451.
+      {"1041.99", 104199, 2451},
+      // 12349.56: A = 2469.912 -> 2469.91, V = 1092.0704 -> 1092.07, D = 1377.84, H = 21.92;
+      // 2447.99 -> 2447 (uncut 2448.0004).
+      {"1029.13", 102913, 2447},
+      // 12349.80: A = 2469.96, V = 1092.032 -> 1092.03, D = 1377.93, H = 21.965 -> 21.97;
+      // 2448.00 -> 2448.
+      {"1029.15", 102915, 2448},
+  };
+  for (const int16_t jahr : {int16_t{108}, int16_t{109}}) {
+    for (const Fall& f : faelle) {
+      Rechenstand rs;
+      rs.JahrCode = jahr;
+      const Variant lohn = Currency::FromRaw(f.monatCent * 100 * 12);
+      EXPECT_NEAR(Vorsorgepauschalerechnen(rs, 1, lohn, 0, jahr).betrag, f.erwartet, 1e-9) << jahr << " " << f.name;
+    }
+  }
+  // 2007 keeps every digit: 12499.56 gives 2451.0004 -> 2451.
+  Rechenstand rs;
+  rs.JahrCode = 107;
+  EXPECT_NEAR(Vorsorgepauschalerechnen(rs, 1, Currency::FromRaw(104163 * 100 * 12), 0, 107).betrag, 2451, 1e-9);
 }
 
 // ---- From 2010 ----------------------------------------------------------------------------

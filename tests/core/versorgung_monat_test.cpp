@@ -1,0 +1,135 @@
+// Whole months with pension payments, the age relief and the Vorsorgepauschale's cents of
+// 2008-2009, computed by the full recomputation and compared with the official program's
+// wage tax.
+
+#include <gtest/gtest.h>
+
+#include "core/rechnung/neuberechnung.hpp"
+#include "rechen_fixture.hpp"
+
+namespace tarvex::core {
+namespace {
+
+struct Monatsfall {
+  const char* name;
+  int16_t jahr, monat, klasse;
+  float kiSt;
+  int16_t euro, cent;
+  float versorgung;         // this month's pension payments (0: none)
+  double versorgungJanuar;  // the first month's pension
+  int16_t beginnindex;      // 0: the pension began before 2005
+  int16_t alter64;          // 1: the age relief applies (born before 1940)
+  double lohnsteuer;        // the month's wage tax
+  float pauschbetraege;     // employee lump sum with the 102 for pensions
+  float zvE;                // taxable income of the year
+};
+
+// Every row: no child allowances, no tax-card allowance, statutory insurance (the health
+// rate does not enter the Vorsorgepauschale before 2010). The month's wage tax is
+// Int(100 x annual tax / 12) / 100.
+const Monatsfall kFaelle[] = {
+    // June 2009, class I, no church tax. Annual wage W = 12 x pay, lump sums 920 + 36. The
+    // Vorsorgepauschale's old-law parts cut to cents (new law stays below): A = cut(0.2 W),
+    // V = cut(3068 - 0.16 W), H = (A - V - 1334) / 2 up to cents; V + 1334 + H cut to euros.
+    // Tariff 2009 zone 1: y = (x - 7834) / 10000, Int((939.68 y + 1400) y).
+    // 1041.63: W = 12499.56, A = 2499.91, V = 1068.07, H = 48.92 -> 2450.99 -> 2450 (uncut
+    // 2451.0004 gave 2451); new law 447.73 + 1374.95 -> 1823. x = 12499.56 - 956 - 2450 =
+    // 9093.56 -> 9093: y = 0.1259, 191.15 -> 191; 19100 / 12 = 1591.67 -> 15.91.
+    {"June 2009, 1041.63", 109, 6, 1, 0.0f, 1041, 63, 0, 0, 0, 0, 15.91, 920, 9093},
+    // 1041.00: W = 12492, A = 2498.40, V = 1069.28, H = 47.56 -> 2450 (new law 1822); x =
+    // 12492 - 956 - 2450 = 9086: y = 0.1252, 190.01 -> 190; 19000 / 12 -> 15.83.
+    {"June 2009, 1041.00", 109, 6, 1, 0.0f, 1041, 0, 0, 0, 0, 0, 15.83, 920, 9086},
+    // 1041.99: W = 12503.88, A = 2500.77, V = 1067.37, H = 49.70 -> 2451 (new law 1824); x =
+    // 12503.88 - 956 - 2451 = 9096.88 -> 9096: y = 0.1262, 191.65 -> 191 -> 15.91.
+    {"June 2009, 1041.99", 109, 6, 1, 0.0f, 1041, 99, 0, 0, 0, 0, 15.91, 920, 9096},
+
+    // July 2006, class I, pay 4734.80 of which 414.29 pension (begun before 2005), age relief
+    // (born before 1940): both from the 2005 row, deducted per month in cents.
+    //   allowance 12 x 414.29 = 4971.48 x 40 % = 1988.592 -> 1988.60 a year, a twelfth
+    //   rounded up 165.72; relief (4734.80 - 414.29) x 40 % = 1728.204 -> 1728.21, capped at
+    //   Ceil(1900 / 12) = 158.34;
+    //   annual wage cut((473480 - 16572 - 15834 + 0.67) cents x 0.12) = 52928.96;
+    //   pension for the year cut((41429 - 16572 + 0.67) x 0.12) = 2982.92, above the surcharge
+    //   900 (first month: 4971.48 - 1988.60 = 2982.88 above it too) and 102 above that;
+    //   lump sums 102 + 920, special expenses 36;
+    //   Vorsorgepauschale of 52928.96: new law cut(cut(52928.96 x 0.24 = 12702.95) x 0.0975)
+    //   = 1238.53 + 1500 -> 2739; old law V = 0, 1334 + 667 = 2001; 2739.
+    //   x = Int(52928.96 - 900 - 1022 - 36 - 2739 = 48231.96) = 48231; tariff 2006 zone 2:
+    //   y = 3.5492, (228.74 y + 2397) y + 989 = 12377.83 -> 12377; 1237700 / 12 = 103141.67.
+    {"July 2006, pension and age relief", 106, 7, 1, 9.0f, 4734, 80, 414.29f, 414.29, 0, 1, 1031.41, 1022, 48231},
+
+    // June 2008, class V (no special expenses, no Vorsorgepauschale), pay 5854.04 of which
+    // 106.75 pension. The start year is not given; the surcharge must be capped by the pension
+    // for its rounding to show, so the pension began before 2005 (2005 row: 40 %, cap 3000,
+    // surcharge 900). Annual wage 12 x 5854.04 = 70248.48.
+    // Class V tax 2008: x above 25812: 2 x (tariff(32265) - tariff(19359)) = 2 x (6541 -
+    // 2676) = 7730 (above 15 % = 3871), plus Int(0.42 (x - 25812)).
+    // First month equal to this month: J = 1281, allowance 512.40; the surcharge 900 is
+    // capped by 1281 - 512.40 = 768.60, rounded up to 769 and cut again to the whole euros
+    // of the pension left, 768. Pension left 0.60 -> 102 cut down to 0 (2008); the rest of
+    // the wage 70248.48 - 512.40 - 768.60 = 68967.48 -> 920. x = Int(70248.48 - 512.40 - 768 -
+    // 920 = 68048.08) = 68048: 7730 + Int(17739.12) = 25469; 2546900 / 12 = 212241.67.
+    {"June 2008 class V, surcharge capped by the pension", 108, 6, 5, 9.0f, 5854, 4, 106.75f, 106.75, 0, 0, 2122.41,
+     920, 68048},
+    // The official program's 2124.75 for this month belongs to a first month's pension below
+    // this month's, about 92.50: J = 1110, allowance 444, surcharge capped at 666; this
+    // month's pension left 1281 - 444 = 837 gives the full 102; x = Int(70248.48 - 444 - 666 -
+    // 1022 = 68116.48) = 68116: 7730 + Int(17767.68) = 25497; 2549700 / 12 = 212475.
+    {"June 2008 class V, first month 92.50", 108, 6, 5, 9.0f, 5854, 4, 106.75f, 92.50, 0, 0, 2124.75, 1022, 68116},
+};
+
+TEST(VersorgungMonatTest, WageTaxOfTheMonthAsTheOfficialProgram) {
+  for (const Monatsfall& f : kFaelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, f.monat, 14.0f, f.kiSt);
+    u.rs.LStKlasse = f.klasse;
+    u.rs.VersorgBezug = f.versorgung;
+    u.rs.VersorgBezugJan = Currency::FromDouble(f.versorgungJanuar);
+    u.rs.VersorgBeginnIndex = f.beginnindex;
+    u.rs.Alter64 = f.alter64;
+    u.Brutto(f.euro, f.cent);
+    Neuberechnung(u.k);
+    EXPECT_DOUBLE_EQ(u.lohn.LStMonat.ToDouble(), f.lohnsteuer) << f.name;
+    EXPECT_EQ(u.rs.WKPauschbetrag, f.pauschbetraege) << f.name;
+    EXPECT_EQ(u.lohn.ZvEJahr, f.zvE) << f.name;
+  }
+}
+
+// A lump sum capped by what is left takes whole euros as the year's official program does:
+// cut down up to 2008; from 2009 the employee lump sum is rounded up, from 2010 the 102 too.
+TEST(VersorgungMonatTest, CappedLumpSumsInWholeEurosByYear) {
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    int16_t euro, cent;
+    float versorgung;
+    int16_t beginnindex;
+    float pauschbetraege;
+  };
+  const Fall faelle[] = {
+      // Pay 1070.05 of which 1000 pension from 2008 (35.2 %, cap 2640, surcharge 792): pension
+      // left 12000 - 2640 - 792 = 8568 -> 102; rest of the wage 12 x 70.05 = 840.60, cut to 840
+      // in 2008 and rounded up to 841 in 2009.
+      {"2008 employee lump sum cut", 108, 1070, 5, 1000, 4, 942},
+      {"2009 employee lump sum rounded up", 109, 1070, 5, 1000, 4, 943},
+      // Pay 3000 of which 50 pension from 2009 (33.6 %, surcharge 756): allowance 600 x 33.6 %
+      // = 201.60, surcharge capped by 398.40 -> 399, cut again to 398; pension left 0.40, cut
+      // to 0 in 2009 and rounded up to 1 in 2010; rest of the wage 36000 - 201.60 - 398.40 =
+      // 35400 -> 920.
+      {"2009 pension lump sum cut", 109, 3000, 0, 50, 5, 920},
+      {"2010 pension lump sum rounded up", 110, 3000, 0, 50, 5, 921},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 1, 14.0f);
+    u.rs.VersorgBezug = f.versorgung;
+    u.rs.VersorgBezugJan = Currency::FromSingle(f.versorgung);
+    u.rs.VersorgBeginnIndex = f.beginnindex;
+    u.Brutto(f.euro, f.cent);
+    Neuberechnung(u.k);
+    EXPECT_EQ(u.rs.WKPauschbetrag, f.pauschbetraege) << f.name;
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::core
