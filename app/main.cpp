@@ -1,6 +1,6 @@
 // The program tarvex and its composition: the desktop's services around the Qt renderer,
 // the windows of every folder registered for the commands that open them, the program start
-// and the event loop. A new window is added here and nowhere else in mainwindow/.
+// and the event loop. A new folder of windows registers here; mainwindow/ knows none of them.
 
 #include <QApplication>
 #include <QStringList>
