@@ -144,6 +144,12 @@ TEST(Dateidialog, OeffnetImAngelegtenOrdnerMitNameOderLeeremNamen) {
     EXPECT_EQ(dialoge.asked[0].folder, heim.path().string() + "/" + f.gefragt);
     EXPECT_TRUE(std::filesystem::is_directory(heim / f.ordner));
   }
+  // Without a folder the name alone.
+  platform::ScriptedFileDialogs dialoge;
+  std::string ordner;
+  Datei_speichern(dialoge, "Datei speichern", ordner, "Lohn.ein", kFilter, "ein");
+  ASSERT_EQ(dialoge.asked.size(), 1u);
+  EXPECT_EQ(dialoge.asked[0].folder, "Lohn.ein");
 }
 
 // The path of a chosen name: the folder gets its "/" once; without a folder the name alone.
@@ -165,24 +171,6 @@ TEST(Dateidialog, UebergibtTitelFilterStartordnerUndEndung) {
   EXPECT_EQ(gefragt.filter, "Bitmap-Dateien (*.bmp)|*.bmp|");
   EXPECT_EQ(gefragt.folder, ordner);
   EXPECT_EQ(gefragt.extension, "bmp");
-}
-
-TEST(Dateidialog, VorgabenameWirdImOrdnerVorgewaehlt) {
-  struct Fall {
-    const char* ordner;
-    const char* start;
-  };
-  const Fall faelle[] = {{"/home/anna/Daten/", "/home/anna/Daten/Lohn.ein"},
-                         {"/home/anna/Daten", "/home/anna/Daten/Lohn.ein"},
-                         {"", "Lohn.ein"}};
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.ordner);
-    platform::ScriptedFileDialogs dialoge;
-    std::string ordner = f.ordner;
-    Datei_speichern(dialoge, "Datei speichern", ordner, "Lohn.ein", kFilter, "ein");
-    ASSERT_EQ(dialoge.asked.size(), 1u);
-    EXPECT_EQ(dialoge.asked[0].folder, f.start);
-  }
 }
 
 }  // namespace
