@@ -17,6 +17,8 @@
 #include "storage/registrieren.hpp"
 
 int main(int argc, char* argv[]) {
+  // Without a session bus no part of the program may start one of its own.
+  tarvex::platform::qt::NoBusAutolaunch();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvex");
   QApplication::setDesktopFileName("tarvex");
