@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -115,6 +117,21 @@ TEST(MessageBoxTest, WithoutATitleTheProgramNameShows) {
       msg::kOkOnly, "");
   EXPECT_EQ(built.box->windowTitle(), QStringLiteral("Tarvex"));
   EXPECT_EQ(ButtonTexts(built), std::vector<std::string>{"OK"});
+}
+
+// A short text in a box with a long title: the box is wide enough for the title in a bold
+// face and the title bar's icon and buttons, so no window manager cuts it.
+TEST(MessageBoxTest, TheBoxIsAsWideAsItsTitleNeeds) {
+  for (const char* titel : {"Tarvex: Starteinstellungen", "Tarvex"}) {
+    SCOPED_TRACE(titel);
+    BuiltMessageBox built = BuildMessageBox("Paßwortvergleich negativ!\nSpeichern abgebrochen!", msg::kOkOnly, titel);
+    built.box->show();
+    QApplication::processEvents();
+    QFont fett = built.box->font();
+    fett.setBold(true);
+    EXPECT_GE(built.box->width(), QFontMetrics(fett).horizontalAdvance(QString::fromUtf8(titel)) + kTitleBarRoom);
+    built.box->hide();
+  }
 }
 
 TEST(MessageBoxTest, TheServiceAnswersWithTheChosenButton) {
