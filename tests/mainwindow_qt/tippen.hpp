@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/forms/control.hpp"
+#include "platform/forms/form.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/renderer.hpp"
 
@@ -128,6 +129,23 @@ inline void UeberallTippen(platform::qt::Renderer& renderer, platform::TextBox& 
     EXPECT_EQ(feld.text(), erwartet);
     EXPECT_EQ(Angezeigt(renderer.WidgetOf(feld)).toStdString(), erwartet);
   }
+}
+
+// Types `getippt` over the selected text of every box the window shows and lets the user
+// type into; each box then holds exactly what was typed. The number of boxes typed into.
+inline int JedesFeldUeberMarkierung(platform::qt::Renderer& renderer, platform::Form& form,
+                                    const std::string& getippt) {
+  int felder = 0;
+  for (platform::Control* c : form.controls()) {
+    auto* feld = dynamic_cast<platform::TextBox*>(c);
+    QWidget* widget = feld ? renderer.WidgetOf(*feld) : nullptr;
+    if (!widget || !widget->isVisible() || !widget->isEnabled() || feld->locked) continue;
+    SCOPED_TRACE(feld->name() + "(" + std::to_string(feld->index()) + ")");
+    Tippen(renderer, *feld, Stelle::Markiert, QString::fromStdString(getippt));
+    EXPECT_EQ(feld->text(), getippt);
+    ++felder;
+  }
+  return felder;
 }
 
 }  // namespace tarvex::mainwindow::testing
