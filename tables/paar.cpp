@@ -160,16 +160,38 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
   const auto zeile = [&](int oben, std::array<Zelle, 3> zellen, bool sichtbar) {
     for (int c = 0; c < 3; ++c) {
       const Zelle& z = zellen[static_cast<size_t>(c)];
-      if (z.ziffer) tabelle.push_back({z.ziffer, &Frame3D1, {Spalte(c), oben, 270, kZeilenhoehe}, z.text, {}, -1, ziffer, sichtbar});
-      tabelle.push_back({&St(z.st), &Frame3D1, {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe}, "0,00 DM", {}, -1, {}, sichtbar});
+      if (z.ziffer)
+        tabelle.push_back(
+            {z.ziffer, &Frame3D1, {Spalte(c), oben, 270, kZeilenhoehe}, z.text, {}, -1, ziffer, sichtbar});
+      tabelle.push_back({&St(z.st),
+                         &Frame3D1,
+                         {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe},
+                         "0,00 DM",
+                         {},
+                         -1,
+                         {},
+                         sichtbar});
     }
   };
   const auto summen = [&](int oben, int erste, bool sichtbar) {
     for (int c = 0; c < 3; ++c) {
       const int i = erste + c;
-      tabelle.push_back({&Figur2(i), &Frame3D1, {Spalte(c) + kBetragVersatz - 45, oben - 45, kBetragBreite + 90, kZeilenhoehe + 90}, nullptr, {}, -1, {}, false});
-      tabelle.push_back({&Summe(i), &Frame3D1, {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe}, "0,00 DM",
-                         {On(&Control::onMouseMove, &paar::Summe_MouseMove)}, -1, {}, sichtbar});
+      tabelle.push_back({&Figur2(i),
+                         &Frame3D1,
+                         {Spalte(c) + kBetragVersatz - 45, oben - 45, kBetragBreite + 90, kZeilenhoehe + 90},
+                         nullptr,
+                         {},
+                         -1,
+                         {},
+                         false});
+      tabelle.push_back({&Summe(i),
+                         &Frame3D1,
+                         {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe},
+                         "0,00 DM",
+                         {On(&Control::onMouseMove, &paar::Summe_MouseMove)},
+                         -1,
+                         {},
+                         sichtbar});
     }
   };
   zeile(kZeile1Frau, {{{&Bezeichnung5(0), "3", 0}, {&Bezeichnung8(0), "5", 4}, {&Bezeichnung9(0), "4", 1}}}, true);
@@ -184,17 +206,27 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
                      -1,
                      {},
                      false});
-  tabelle.push_back({&Bezeichnung19, &Frame3D1, {kZeilenbeschriftung, kZeile2Frau, 900, kZeilenhoehe}, "Ehefrau", {}, -1, {}, false});
+  tabelle.push_back(
+      {&Bezeichnung19, &Frame3D1, {kZeilenbeschriftung, kZeile2Frau, 900, kZeilenhoehe}, "Ehefrau", {}, -1, {}, false});
   zeile(kZeile2Frau, {{{&Bezeichnung5(1), "3", 6}, {&Bezeichnung8(1), "5", 10}, {&Bezeichnung9(1), "4", 7}}}, false);
-  tabelle.push_back({&Bezeichnung18, &Frame3D1, {kZeilenbeschriftung, kZeile2Mann, 900, kZeilenhoehe}, "Ehemann", {}, -1, {}, false});
+  tabelle.push_back(
+      {&Bezeichnung18, &Frame3D1, {kZeilenbeschriftung, kZeile2Mann, 900, kZeilenhoehe}, "Ehemann", {}, -1, {}, false});
   zeile(kZeile2Mann, {{{&Bezeichnung7(1), "5", 11}, {&Bezeichnung6(1), "3", 8}, {&Bezeichnung10(1), "4", 9}}}, false);
-  tabelle.push_back({&Bezeichnung20, &Frame3D1, {kZeilenbeschriftung, kZeile2Kindergeld, 900, kZeilenhoehe}, "Kindergeld", {}, -1, {}, false});
+  tabelle.push_back({&Bezeichnung20,
+                     &Frame3D1,
+                     {kZeilenbeschriftung, kZeile2Kindergeld, 900, kZeilenhoehe},
+                     "Kindergeld",
+                     {},
+                     -1,
+                     {},
+                     false});
   zeile(kZeile2Kindergeld, {{{nullptr, nullptr, 14}, {nullptr, nullptr, 12}, {nullptr, nullptr, 13}}}, false);
-  tabelle.push_back({&Bezeichnung21, &Frame3D1, {kZeilenbeschriftung, kZeile2Summe, 900, kZeilenhoehe}, "Summe:", {}, -1, {}, false});
+  tabelle.push_back(
+      {&Bezeichnung21, &Frame3D1, {kZeilenbeschriftung, kZeile2Summe, 900, kZeilenhoehe}, "Summe:", {}, -1, {}, false});
   summen(kZeile2Summe, 3, false);
 
-  const char* const kigeldTexte[5] = {"Die Höhe des monatlichen Kindergeldes beträgt:", " für das erste", " für das zweite",
-                                      " für das dritte Kind", " für jedes weitere Kind"};
+  const char* const kigeldTexte[5] = {"Die Höhe des monatlichen Kindergeldes beträgt:", " für das erste",
+                                      " für das zweite", " für das dritte Kind", " für jedes weitere Kind"};
   tabelle.push_back({&Bezeichnung17(0), &Frame3D1, {120, kZeile1Frau, 2400, 420}, kigeldTexte[0]});
   for (int i = 1; i <= 4; ++i) {
     tabelle.push_back({&Bezeichnung17(i), &Frame3D1, {120, 2175 + i * 225, 2400, 225}, kigeldTexte[i]});
@@ -206,10 +238,32 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
        nullptr,
        {On(&TextBox::onChange, &paar::Kigeld_Change), On(&TextBox::onKeyPress, &paar::Betrag_KeyPress),
         On(&Control::onMouseMove, &paar::Kigeld_MouseMove)}},
-      {&SoliMit, nullptr, {120, 6900, 2500, 285}, "Solibeitrag hinzurechnen", {On(&CheckBox::onClick, &paar::SoliMit_Click)}},
-      {&KirchRech, nullptr, {2700, 6900, 2700, 285}, "Kirchensteuer hinzurechnen", {On(&CheckBox::onClick, &paar::KirchRech_Click)}},
-      {&Option3D1(0), nullptr, {5460, 6900, 660, 285}, "8%", {On(&OptionButton::onClick, &paar::Option3D1_Click)}, -1, {}, false},
-      {&Option3D1(1), nullptr, {6180, 6900, 660, 285}, "9%", {On(&OptionButton::onClick, &paar::Option3D1_Click)}, -1, {}, false},
+      {&SoliMit,
+       nullptr,
+       {120, 6900, 2500, 285},
+       "Solibeitrag hinzurechnen",
+       {On(&CheckBox::onClick, &paar::SoliMit_Click)}},
+      {&KirchRech,
+       nullptr,
+       {2700, 6900, 2700, 285},
+       "Kirchensteuer hinzurechnen",
+       {On(&CheckBox::onClick, &paar::KirchRech_Click)}},
+      {&Option3D1(0),
+       nullptr,
+       {5460, 6900, 660, 285},
+       "8%",
+       {On(&OptionButton::onClick, &paar::Option3D1_Click)},
+       -1,
+       {},
+       false},
+      {&Option3D1(1),
+       nullptr,
+       {6180, 6900, 660, 285},
+       "9%",
+       {On(&OptionButton::onClick, &paar::Option3D1_Click)},
+       -1,
+       {},
+       false},
       {&Befehl2, nullptr, {6960, 6870, 1200, 375}, "&Drucken", {On(&pf::CommandButton::onClick, &paar::Befehl2_Click)}},
       {&Befehl1,
        nullptr,

@@ -62,9 +62,9 @@ class paar : public platform::Form {
   platform::Label Bezeichnung3{"Bezeichnung3"};    // "Bruttolohn in " and the currency
   platform::TextBox Frau{"Frau"};
   platform::TextBox Mann{"Mann"};
-  platform::Label KirchZeig{"KirchZeig"};                                   // "Kirchen- steuer?"
+  platform::Label KirchZeig{"KirchZeig"};                                 // "Kirchen- steuer?"
   platform::ControlArray<platform::CheckBox> Check3D3{"Check3D3", 0, 1};  // church liability
-  platform::Label Bezeichnung12{"Bezeichnung12"};                           // "AG-Anteil an VL zus."
+  platform::Label Bezeichnung12{"Bezeichnung12"};                         // "AG-Anteil an VL zus."
   platform::TextBox FrauVWL{"FrauVWL"};
   platform::TextBox MannVWL{"MannVWL"};
   platform::Label Bezeichnung4{"Bezeichnung4"};  // "zus. Frei- beträge"
@@ -83,15 +83,15 @@ class paar : public platform::Form {
   platform::ControlArray<platform::Label> St{"St", 0, 14};  // the slots' monthly totals, 12-14 the Kindergeld
   platform::Label Bezeichnung13{"Bezeichnung13"};           // "Summe:"
   platform::ControlArray<platform::Label> Summe{"Summe", 0, 5};
-  platform::Label Bezeichnung16{"Bezeichnung16"};  // header of row 2
-  platform::Label Bezeichnung19{"Bezeichnung19"};  // row 2: "Ehefrau"
-  platform::Label Bezeichnung18{"Bezeichnung18"};  // "Ehemann"
-  platform::Label Bezeichnung20{"Bezeichnung20"};  // "Kindergeld"
-  platform::Label Bezeichnung21{"Bezeichnung21"};  // "Summe:"
-  platform::ControlArray<platform::Shape> Figur2{"Figur2", 0, 5};           // marks the cheapest sum
+  platform::Label Bezeichnung16{"Bezeichnung16"};                                // header of row 2
+  platform::Label Bezeichnung19{"Bezeichnung19"};                                // row 2: "Ehefrau"
+  platform::Label Bezeichnung18{"Bezeichnung18"};                                // "Ehemann"
+  platform::Label Bezeichnung20{"Bezeichnung20"};                                // "Kindergeld"
+  platform::Label Bezeichnung21{"Bezeichnung21"};                                // "Summe:"
+  platform::ControlArray<platform::Shape> Figur2{"Figur2", 0, 5};                // marks the cheapest sum
   platform::ControlArray<platform::Label> Bezeichnung17{"Bezeichnung17", 0, 4};  // Kindergeld rates
-  platform::Label Bezeichnung15{"Bezeichnung15"};                           // "Angaben gültig für " and the year
-  platform::TextBox Kigeld{"Kigeld"};                                       // the couple's monthly Kindergeld
+  platform::Label Bezeichnung15{"Bezeichnung15"};                                // "Angaben gültig für " and the year
+  platform::TextBox Kigeld{"Kigeld"};                                            // the couple's monthly Kindergeld
   platform::CheckBox SoliMit{"SoliMit"};
   platform::CheckBox KirchRech{"KirchRech"};
   platform::ControlArray<platform::OptionButton> Option3D1{"Option3D1", 0, 1};  // church rate 8 % or 9 %

@@ -19,8 +19,8 @@ void paar::Befehl2_Click() {
       drucker.Print({kPaarJobname, flaeche, {Vergleichsseite(*this, Vergleichszeilen, drucker.Metrics(), flaeche)}});
   if (ergebnis.failed()) {
     // The printer's name first, then the printer problem; the job is cancelled.
-    dienste_.messages.MsgBox(ergebnis.printer.empty() ? drucker.CurrentPrinter() : ergebnis.printer,
-                             pf::msg::kOkOnly, "");
+    dienste_.messages.MsgBox(ergebnis.printer.empty() ? drucker.CurrentPrinter() : ergebnis.printer, pf::msg::kOkOnly,
+                             "");
     mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
   }
   dienste_.mousePointer.Restore();

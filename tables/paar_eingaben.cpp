@@ -116,8 +116,8 @@ void paar::VWL_pruefen(pf::TextBox& feld, float& vwl, void (paar::*einkommen)())
     (this->*einkommen)();
     return;
   }
-  dienste_.messages.MsgBox("Höchster Wert für vermögenswirksame Leistungen ist 78 DM pro Monat!",
-                           pf::msg::kExclamation, "Falsche Eingabe");
+  dienste_.messages.MsgBox("Höchster Wert für vermögenswirksame Leistungen ist 78 DM pro Monat!", pf::msg::kExclamation,
+                           "Falsche Eingabe");
   feld.SetText("78");
   feld.SetFocus();
   feld.SelectAll();

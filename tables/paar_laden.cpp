@@ -41,9 +41,9 @@ void paar::Form_Load() {
   if (jahr >= core::JC(1996)) {
     Bezeichnung23.SetVisible(true);
     Bezeichnung11.SetCaption(Bezeichnung11.caption() + "  (Kinderfreibeträge statt Kindergeld)");
-    for (pf::Label* l : {&Bezeichnung16, &Bezeichnung18, &Bezeichnung19, &Bezeichnung20, &Bezeichnung21,
-                         &Bezeichnung5(1), &Bezeichnung6(1), &Bezeichnung7(1), &Bezeichnung8(1), &Bezeichnung9(1),
-                         &Bezeichnung10(1)}) {
+    for (pf::Label* l :
+         {&Bezeichnung16, &Bezeichnung18, &Bezeichnung19, &Bezeichnung20, &Bezeichnung21, &Bezeichnung5(1),
+          &Bezeichnung6(1), &Bezeichnung7(1), &Bezeichnung8(1), &Bezeichnung9(1), &Bezeichnung10(1)}) {
       l->SetVisible(true);
     }
     for (int k = 6; k <= 14; ++k) St(k).SetVisible(true);

@@ -5,6 +5,7 @@
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
+#include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -12,7 +13,9 @@ namespace tarvex::tables {
 
 namespace pf = tarvex::platform;
 using core::JC;
+using pf::Div;
 using pf::Int;
+using pf::Mul;
 
 namespace {
 
@@ -141,19 +144,21 @@ Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf:
   const double m = Int(Z * 100 / 12) / 100;
   const double d = jahr <= JC(2007) ? 0.0067 : 0.0;
   const float x = static_cast<float>((G + vwl - m + d) * 12 - (jahr <= JC(2000) ? 2 : 0));
+  // The steps in single precision, as a single with whole numbers computes them.
+  const auto stufe = [&](int16_t s) { return static_cast<float>(Mul(Int(Div(x, s)), s)); };
   float unter, ober;
   if (jahr <= JC(2000)) {
-    unter = static_cast<float>(Int(x / 54.0) * 54 + 2);
+    unter = stufe(54) + 2;
     ober = unter + 53;
   } else if (jahr == JC(2001)) {
-    unter = static_cast<float>(Int(x / 54.0) * 54);
+    unter = stufe(54);
     ober = unter + 53;
   } else if (jahr <= JC(2003)) {
-    unter = static_cast<float>(Int(x / 36.0) * 36);
+    unter = stufe(36);
     ober = unter + 35;
   } else {
-    ober = static_cast<float>(Int(static_cast<double>(x) * 100) / 100);
-    unter = static_cast<float>(Int(static_cast<double>(x)));
+    ober = static_cast<float>(Div(Int(Mul(x, int16_t{100})), int16_t{100}));
+    unter = Int(x);
   }
   j.untergrenze = unter;
   j.obergrenze = ober;
