@@ -22,8 +22,8 @@ std::string Dump(const pf::PageJob& job) {
   std::string text = job.title + "\n";
   for (const pf::CanvasOp& op : job.pages.at(0)) {
     const std::string y = pf::FormatNumber(pf::Variant(op.y1), "0.0", {".", ""});
-    const std::string schrift = op.font.name + " " + pf::PlainNumberText(pf::Variant(op.font.size), {".", ""}) +
-                                (op.font.bold ? " fett" : "");
+    const std::string schrift =
+        op.font.name + " " + pf::PlainNumberText(pf::Variant(op.font.size), {".", ""}) + (op.font.bold ? " fett" : "");
     text += y + "|" + schrift + "|" + op.text + "\n";
   }
   return text;

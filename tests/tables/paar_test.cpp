@@ -11,6 +11,7 @@
 
 #include "platform/services/message_service.hpp"
 #include "tables/registrieren.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/zustand.hpp"
 
@@ -248,6 +249,12 @@ TEST(Paarfenster, ReopeningStartsAtTheDefaults) {
   EXPECT_EQ(f->KfbFrau, 0.0f);
   EXPECT_EQ(f->SonderFrau, 0);
   EXPECT_EQ(f->VWLFrau, 0.0f);
+}
+
+TEST(Paarfenster, LayoutAsDesigned) {
+  Hauptfenster h(123, 1);
+  paar f(h.rs, h.dienste.services);
+  EXPECT_TRUE(support::MatchesFormDump(f, "paar"));
 }
 
 }  // namespace
