@@ -74,6 +74,31 @@ TEST(Paardruck, PageAsGoldenFile) {
   }
 }
 
+// A page with taxes: 2015, wife 3500 and husband 2000 with one allowance each (the era table's
+// 2015 comparison in paarvergleich_test.cpp, where every figure is derived), church tax 9 % for
+// the wife, the Kindergeld for one child.
+TEST(Paardruck, PageWithTaxesAsGoldenFile) {
+  Hauptfenster h(115, 1);
+  pf::RecordingPrinter drucker;
+  h.rs.FusszeileDrucken = "1";
+  h.rs.FussAnfangstext = "Tarvex Lohnrechner";
+  h.dienste.printer.Use(drucker);
+  Paarumfeld umfeld;
+  umfeld.datum = "01.03.2024";
+  paar f(h.rs, h.dienste.services, umfeld);
+  f.Load();
+  f.Frau.SetText("3500");
+  f.Mann.SetText("2000");
+  f.Kind(2).SetValue(true);
+  f.KirchRech.SetValue(1);
+  f.Check3D3(0).SetValue(1);
+  f.Option3D1(1).SetValue(true);
+  f.Befehl2.Click();
+  ASSERT_EQ(drucker.jobs.size(), 1u);
+  EXPECT_TRUE(
+      support::MatchesGolden(Dump(drucker.jobs[0]), support::GoldenFolder("report") / "paar_2015_steuern.seite"));
+}
+
 TEST(Paardruck, CancelPrintsNothing) {
   Druck d(123, true);
   d.h.dienste.messages.answers = {pf::msg::kCancel};
