@@ -21,6 +21,7 @@
 #include "platform/qt/renderer.hpp"
 #include "printing/registrieren.hpp"
 #include "storage/registrieren.hpp"
+#include "tables/registrieren.hpp"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
   tarvex::storage::Registrieren(fenster);
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
+  tarvex::tables::Registrieren(fenster);
   EndeNachErstemBild ende;
   if (qEnvironmentVariableIsSet("TARVEX_ENDE_NACH_ERSTEM_BILD")) qApp->installEventFilter(&ende);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);

@@ -73,6 +73,10 @@ list(APPEND alle ${verstoesse})
 # The hourly wage calculator is a window like the storage layer's.
 includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
 list(APPEND alle ${verstoesse})
+# The couples' comparison and the wage-tax tables are windows like the hourly calculator's;
+# only their registration knows the main window.
+includes_pruefen(tables VERBOTEN dialogs/ platform/qt/ printing/ hourly/ tests/)
+list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.
 includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
