@@ -55,9 +55,8 @@ void Tabellenfreibetraege_setzen(core::Rechenstand& rs) {
     float entlast, sa, wk;
   };
   static constexpr Zeile kZeilen[] = {
-      {JC(2001), 5616, 108, 2000}, {JC(2003), 2340, 36, 1044}, {JC(2011), 1308, 36, 920},
-      {JC(2014), 1308, 36, 1000},  {JC(2021), 1908, 36, 1000}, {JC(2022), 4008, 36, 1000},
-      {JC(2023), 4260, 36, 1230},
+      {JC(2001), 5616, 108, 2000}, {JC(2003), 2340, 36, 1044}, {JC(2011), 1308, 36, 920},  {JC(2014), 1308, 36, 1000},
+      {JC(2021), 1908, 36, 1000},  {JC(2022), 4008, 36, 1000}, {JC(2023), 4260, 36, 1230},
   };
   const Zeile* gefunden = &kZeilen[std::size(kZeilen) - 1];
   for (const Zeile& z : kZeilen) {
