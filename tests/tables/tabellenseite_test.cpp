@@ -120,9 +120,9 @@ TEST(Tabellenseite, ZellenNachZeitraumUndAnzeige) {
 TEST(Tabellenseite, KlasseSechsPrivatVersichertOhneVorsorgeteilFuerKrankenUndPflege) {
   // A privately insured profile with a premium of 400: class VI has no health and care part,
   // so its Vorsorgepauschale on 24000 is max(1900 + 24000 x 0.093 = 4132, 2232) = 4132;
-  // z = 24000 - 4132 = 19868 between W1 and W2: step(19868) = 2 x (T(24835) - T(14901))
-  // = 4847, below step(12485) + Int(0.42 x 7383); month 484700 / 12 -> 403,91, as the
-  // official program shows.
+  // z = 24000 - 4132 = 19868 between W1 and W2: the smaller of step(19868) = 2 x (T(24835)
+  // - T(14901)) = 2 x (3234 - 715) = 5038 and step(12485) + Int(0.42 x 7383) = 2 x (873 - 0)
+  // + 3100 = 4847; month 484700 / 12 -> 403,91, as the official program shows.
   core::Rechenstand rs = Stand(2023);
   rs.PrivKVAktiv = 1;
   rs.PrivKVPVBeitrag = 400;
