@@ -14,6 +14,7 @@
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/renderer.hpp"
 #include "printing/registrieren.hpp"
+#include "tables/registrieren.hpp"
 #include "storage/registrieren.hpp"
 
 int main(int argc, char* argv[]) {
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   tarvex::storage::Registrieren(fenster);
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
+  tarvex::tables::Registrieren(fenster);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   // The companion files and the settings editor lie beside the program file.
