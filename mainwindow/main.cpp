@@ -14,8 +14,8 @@
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/renderer.hpp"
 #include "printing/registrieren.hpp"
-#include "tables/registrieren.hpp"
 #include "storage/registrieren.hpp"
+#include "tables/registrieren.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
