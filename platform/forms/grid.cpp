@@ -1,6 +1,7 @@
 #include "platform/forms/grid.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tarvex::platform {
@@ -48,6 +49,11 @@ Alignment Grid::CellAlignment(int row, int col) const {
 
 int Grid::ColWidth(int col) const { return columns_.at(static_cast<size_t>(col)).width; }
 void Grid::SetColWidth(int col, int twips) { columns_.at(static_cast<size_t>(col)).width = twips; }
+
+void Grid::ScaleColumns(double factor) {
+  for (Column& c : columns_) c.width = static_cast<int>(std::lround(c.width * factor));
+  Refresh();
+}
 
 Grid::Block Grid::Selection() const {
   return {std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_), std::max(col_, colSel_)};

@@ -40,6 +40,8 @@ class Grid : public Control {
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int twips);
+  // Every column's width times `factor`, rounded to whole twips (the window is enlarged).
+  void ScaleColumns(double factor);
 
   // The marked block from (row, col) to (rowSel, colSel), in any order; Block gives it sorted.
   struct Block {

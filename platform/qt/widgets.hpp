@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/panel.hpp"
 #include "platform/forms/shape.hpp"
 
+class QAbstractButton;
 class QTabBar;
 
 namespace tarvex::platform::qt {
@@ -104,6 +106,25 @@ class TabWidget : public QWidget {
 
  private:
   QTabBar* bar_;
+};
+
+// A grid of text cells: the fixed header row and wage column are the table's two headers, so
+// they stay in place while the cells scroll; the top-left corner shows its own text, and
+// clicking it marks every data cell.
+class GridWidget : public QTableWidget {
+ public:
+  explicit GridWidget(QWidget* parent);
+  QAbstractButton* corner() const { return corner_; }
+  void SetCorner(const QString& text, Qt::Alignment alignment);
+  const QString& cornerText() const { return cornerText_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAbstractButton* corner_ = nullptr;
+  QString cornerText_;
+  Qt::Alignment cornerAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 }  // namespace tarvex::platform::qt
