@@ -15,7 +15,7 @@ namespace {
 constexpr int kInnenBreite = 6150;
 constexpr int kInnenHoehe = 6225;
 // The pages' frame below the tab captions, inside the tab strip.
-constexpr pf::Twips kSeitenrahmen{90, 390, 5895, 945};
+constexpr pf::Twips kSeitenrahmen{60, 390, 5955, 1035};
 
 const pf::Font kArial{"Arial", 8.25};
 
@@ -36,21 +36,22 @@ TabSchau::TabSchau(const core::Rechenstand& stand, const pf::Services& dienste, 
   const auto knopf = [](auto handler) { return On(&CommandButton::onClick, handler); };
   // clang-format off
   std::vector<pf::ControlRow> tabelle{
-      {&SSTab1,        nullptr,  {30, 60, 6075, 1395}, nullptr, {On(&pf::TabStrip::onClick, &TabSchau::SSTab1_Click)}},
+      {&SSTab1,        nullptr,  {30, 30, 6075, 1470}, nullptr, {On(&pf::TabStrip::onClick, &TabSchau::SSTab1_Click)}},
       {&Rahmen1,       &SSTab1,  kSeitenrahmen, "Darstellung"},
-      {&Wahl(0),       &Rahmen1, {90, 180, 2700, 240}, "Lohnsteuer (alle Steuerklassen)", {klick(&TabSchau::Wahl_Click)}},
-      {&Wahl(1),       &Rahmen1, {90, 450, 3900, 240}, "Solizuschlag und KirchenSt bei Kindern in Klasse:",
+      {&Wahl(0),       &Rahmen1, {90, 165, 2700, 225}, "Lohnsteuer (alle Steuerklassen)", {klick(&TabSchau::Wahl_Click)}},
+      // Two lines high: its caption wraps (up to 1995 it begins with "Steuer ").
+      {&Wahl(1),       &Rahmen1, {90, 390, 3300, 390}, "Solizuschlag und KirchenSt bei Kindern in Klasse:",
        {klick(&TabSchau::Wahl_Click)}},
-      {&WahlKlasse,    &Rahmen1, {90, 660, 3900, 270}, nullptr, {}, -1, std::nullopt, false},
-      {&KlasseN(0),    &WahlKlasse, {600, 30, 450, 225}, "1", {klick(&TabSchau::KlasseN_Click)}},
-      {&KlasseN(1),    &WahlKlasse, {1200, 30, 450, 225}, "2", {klick(&TabSchau::KlasseN_Click)}},
-      {&KlasseN(2),    &WahlKlasse, {1800, 30, 450, 225}, "3", {klick(&TabSchau::KlasseN_Click)}},
-      {&KlasseN(3),    &WahlKlasse, {2400, 30, 450, 225}, "4", {klick(&TabSchau::KlasseN_Click)}},
-      {&Rahmen2,       &Rahmen1, {4080, 90, 1725, 810}, "tabelle"},
-      {&Zeitraum(0),   &Rahmen2, {90, 210, 780, 240}, "Monats", {klick(&TabSchau::Zeitraum_Click)}},
-      {&Zeitraum(1),   &Rahmen2, {900, 210, 780, 240}, "Jahres", {klick(&TabSchau::Zeitraum_Click)}},
-      {&Zeitraum(2),   &Rahmen2, {90, 480, 780, 240}, "Tages", {klick(&TabSchau::Zeitraum_Click)}},
-      {&Zeitraum(3),   &Rahmen2, {900, 480, 780, 240}, "Wochen", {klick(&TabSchau::Zeitraum_Click)}},
+      {&WahlKlasse,    &Rahmen1, {90, 780, 2880, 225}, nullptr, {}, -1, std::nullopt, false},
+      {&KlasseN(0),    &WahlKlasse, {600, 0, 450, 225}, "1", {klick(&TabSchau::KlasseN_Click)}},
+      {&KlasseN(1),    &WahlKlasse, {1200, 0, 450, 225}, "2", {klick(&TabSchau::KlasseN_Click)}},
+      {&KlasseN(2),    &WahlKlasse, {1800, 0, 450, 225}, "3", {klick(&TabSchau::KlasseN_Click)}},
+      {&KlasseN(3),    &WahlKlasse, {2400, 0, 450, 225}, "4", {klick(&TabSchau::KlasseN_Click)}},
+      {&Rahmen2,       &Rahmen1, {3480, 90, 2400, 810}, "tabelle"},
+      {&Zeitraum(0),   &Rahmen2, {90, 210, 1080, 240}, "Monats", {klick(&TabSchau::Zeitraum_Click)}},
+      {&Zeitraum(1),   &Rahmen2, {1230, 210, 1080, 240}, "Jahres", {klick(&TabSchau::Zeitraum_Click)}},
+      {&Zeitraum(2),   &Rahmen2, {90, 480, 1080, 240}, "Tages", {klick(&TabSchau::Zeitraum_Click)}},
+      {&Zeitraum(3),   &Rahmen2, {1230, 480, 1080, 240}, "Wochen", {klick(&TabSchau::Zeitraum_Click)}},
       {&Rahmen3,       &SSTab1,  kSeitenrahmen, "Wertebereich", {}, -1, std::nullopt, true, true,
        "Sie können die Art der Tabelle wählen, ihren Anfangswert und ihre Stufung"},
       {&Bezeichnung1,  &Rahmen3, {90, 240, 780, 225}, "Brutto ab"},
@@ -73,20 +74,22 @@ TabSchau::TabSchau(const core::Rechenstand& stand, const pf::Services& dienste, 
        -1, std::nullopt, true, true,
        "Tabelle mit der amtlichen Stufung der maximalen Werte des Bruttolohns für die angegebene Lohnsteuer."},
       {&BesTab,        &Rahmen3, {4740, 600, 1050, 240}, "bes.Tab.", {On(&CheckBox::onClick, &TabSchau::BesTab_Click)}},
-      {&Tipp2010,      &Rahmen3, {4920, 570, 885, 0}, "! 2010 !", {knopf(&TabSchau::Tipp2010_Click)}},
+      // The 2010 note shows from 2010 only, in the place of "amtlich", which shows up to 2003.
+      {&Tipp2010,      &Rahmen3, {3840, 570, 870, 0}, "! 2010 !", {knopf(&TabSchau::Tipp2010_Click)}},
       {&Rahmen4,       &SSTab1,  kSeitenrahmen, "Überschrift", {}, -1, std::nullopt, true, true,
        "Als erste Zeile der Tabelle erscheint als Titel immer 'Lohnsteuertabelle'."},
       {&Tabtitel,      &Rahmen4, {90, 210, 4680, 285}},
       {&TabTitel2,     &Rahmen4, {90, 540, 4680, 285}},
       {&Befehl2,       &Rahmen4, {4920, 360, 885, 315}, "&Drucken", {knopf(&TabSchau::Befehl2_Click)}},
-      {&CopyGrid,      nullptr,  {3060, 1260, 915, 315}, "&Ablage", {knopf(&TabSchau::CopyGrid_Click)}, -1, std::nullopt,
+      // The buttons below the pages, above the grid.
+      {&CopyGrid,      nullptr,  {3060, 1545, 915, 315}, "&Ablage", {knopf(&TabSchau::CopyGrid_Click)}, -1, std::nullopt,
        true, true, "Kopiert markierten Bereich in die Zwischenablage, vorher aufs linke obere Feld geklickt, die ganze Tabelle!"},
-      {&Befehl5,       nullptr,  {4050, 1260, 495, 315}, "<< |", {knopf(&TabSchau::Befehl5_Click)}, -1, std::nullopt,
+      {&Befehl5,       nullptr,  {4050, 1545, 495, 315}, "<< |", {knopf(&TabSchau::Befehl5_Click)}, -1, std::nullopt,
        true, true, "In der Tabelle um 50 Zeilen zurück"},
-      {&Befehl4,       nullptr,  {4590, 1260, 495, 315}, "| >>", {knopf(&TabSchau::Befehl4_Click)}, -1, std::nullopt,
+      {&Befehl4,       nullptr,  {4590, 1545, 495, 315}, "| >>", {knopf(&TabSchau::Befehl4_Click)}, -1, std::nullopt,
        true, true, "In der Tabelle um 50 Zeilen weiter (letzte Zeile wird erste)."},
-      {&Befehl3,       nullptr,  {5160, 1260, 945, 315}, "&Schließen", {knopf(&TabSchau::Befehl3_Click)}},
-      {&Gitter1,       nullptr,  {0, 1650, 6135, 4575}, nullptr, {}, -1, kArial, true, true,
+      {&Befehl3,       nullptr,  {5160, 1545, 945, 315}, "&Schließen", {knopf(&TabSchau::Befehl3_Click)}},
+      {&Gitter1,       nullptr,  {0, 1920, 6135, 4305}, nullptr, {}, -1, kArial, true, true,
        "Diese Tabelle können Sie mit 51 Zeilen pro Seite drucken!"},
   };
   // clang-format on
@@ -115,6 +118,7 @@ TabSchau::TabSchau(const core::Rechenstand& stand, const pf::Services& dienste, 
   laedt_ = false;
   StartWert.alignment = pf::Alignment::Right;
   Tipp2010.height = 315;
+  WahlKlasse.border = false;
   Tipp2010.visible = false;
   // The status line shows each control's hint while the mouse is over it; the frames of the
   // pages without one and the free area clear it.

@@ -52,7 +52,7 @@ class GridBinding : public Binding {
       Fill();
       revision_ = m_.revision();
     }
-    SyncSizes();
+    if (SyncSizes()) w_->LayOutNow();
     SyncSelection();
     applying_ = false;
   }
@@ -106,22 +106,31 @@ class GridBinding : public Binding {
   }
 
   // Column widths from the model's twips, the wage column as the row header's width; rows as
-  // high as the grid's font needs.
-  void SyncSizes() {
+  // high as the grid's font needs. True when a size changed.
+  bool SyncSizes() {
+    bool changed = false;
     for (int c = 0; c < w_->columnCount(); ++c) {
       const int px = Pixels(m_.ColWidth(c + fc()));
-      if (w_->columnWidth(c) != px) w_->setColumnWidth(c, px);
+      if (w_->columnWidth(c) != px) {
+        w_->setColumnWidth(c, px);
+        changed = true;
+      }
     }
     if (fc() == 1 && m_.cols() > 0) {
       const int px = Pixels(m_.ColWidth(0));
-      if (w_->verticalHeader()->width() != px) w_->verticalHeader()->setFixedWidth(px);
+      if (w_->verticalHeader()->width() != px) {
+        w_->verticalHeader()->setFixedWidth(px);
+        changed = true;
+      }
     }
     const int row = QFontMetrics(w_->font()).height() + 4;
     if (w_->verticalHeader()->defaultSectionSize() != row) {
       w_->verticalHeader()->setMinimumSectionSize(row);
       w_->verticalHeader()->setDefaultSectionSize(row);
       w_->horizontalHeader()->setFixedHeight(row);
+      changed = true;
     }
+    return changed;
   }
 
   // The model's block as widget cells, or nothing when it lies in the fixed cells only.

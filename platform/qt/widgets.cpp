@@ -63,12 +63,14 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics metrics(font());
   const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
-  // Etched: a dark rectangle with a light one a pixel to the lower right.
-  const QRect border(0, top, width() - 2, height() - top - 2);
-  p.setPen(palette().color(QPalette::Dark));
-  p.drawRect(border);
-  p.setPen(palette().color(QPalette::Light));
-  p.drawRect(border.translated(1, 1));
+  if (border) {
+    // Etched: a dark rectangle with a light one a pixel to the lower right.
+    const QRect box(0, top, width() - 2, height() - top - 2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(box);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.translated(1, 1));
+  }
   if (caption.isEmpty()) return;
   const int textWidth = std::min(metrics.horizontalAdvance(caption), width() - 2 * kCaptionIndent);
   const QRect text(kCaptionIndent, 0, std::max(0, textWidth), metrics.height());

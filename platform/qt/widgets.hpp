@@ -43,6 +43,7 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent);
   QString caption;
+  bool border = true;
   // The caption starts this far from the left edge, on a background two pixels wider on each
   // side that breaks the border; it keeps the same distance from the right edge.
   static constexpr int kCaptionIndent = 8;
@@ -117,6 +118,9 @@ class GridWidget : public QTableWidget {
   QAbstractButton* corner() const { return corner_; }
   void SetCorner(const QString& text, Qt::Alignment alignment);
   const QString& cornerText() const { return cornerText_; }
+  // Scroll ranges and headers laid out now, after the cells and widths changed, so no scroll
+  // bar of the old size stays shown.
+  void LayOutNow() { updateGeometries(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -133,7 +134,7 @@ Beschriftung BeschriftungVon(QWidget* w) {
 }
 
 // A grid's cells and headers wider than their column or higher than their row, and columns
-// that do not fit beside one another (the last one would need scrolling sideways): "Zelle r,c
+// that do not fit beside one another (a scroll bar sideways shows): "Zelle r,c
 // "Text": braucht w, hat w", "Spalten: brauchen w, haben w".
 std::vector<std::string> GekuerzteZellen(platform::qt::GridWidget& gitter) {
   std::vector<std::string> liste;
@@ -174,7 +175,7 @@ std::vector<std::string> GekuerzteZellen(platform::qt::GridWidget& gitter) {
   int spalten = 0;
   for (int c = 0; c < gitter.columnCount(); ++c) spalten += gitter.columnWidth(c);
   const int platz = gitter.viewport()->width();
-  if (spalten > platz) {
+  if (spalten > platz || gitter.horizontalScrollBar()->isVisibleTo(&gitter)) {
     liste.push_back("Spalten: brauchen " + std::to_string(spalten) + ", haben " + std::to_string(platz));
   }
   return liste;
