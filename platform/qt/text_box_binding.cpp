@@ -22,6 +22,9 @@ class TextBoxBinding : public Binding {
       edit_ = static_cast<QPlainTextEdit*>(widget());
       QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         if (Ignored()) return;
+        // The caret first: the change handler may redraw the window, which writes the model's
+        // selection back into the box.
+        TakeSelection();
         m_.SetText(FromEditor(edit_->toPlainText()));
         TakeSelection();
         Touched();
@@ -33,6 +36,7 @@ class TextBoxBinding : public Binding {
       line_ = static_cast<QLineEdit*>(widget());
       QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
         if (Ignored()) return;
+        TakeSelection();  // before the change handler, as above
         m_.SetText(ToStd(text));
         TakeSelection();
         Touched();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ struct GezeigteTabelle {
     umgebung.vergroessern = vergroessert;
     fenster = std::make_unique<TabSchau>(rs, *dienste, std::move(umgebung));
     renderer.Show(*fenster);
+    // The active window, so that the keyboard focus can go into its boxes.
+    QWidget* window = renderer.WidgetOf(*fenster);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
   }
   ~GezeigteTabelle() { EXPECT_EQ(fehler, std::vector<std::string>{}); }
 
