@@ -12,7 +12,6 @@
 
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
-
 #include "tests/tables_qt/tabellenfenster_qt.hpp"
 
 namespace tarvex::tables {
@@ -74,7 +73,8 @@ TEST(TabSchauTasten, StartUndSprungNehmenNurZahlen) {
       // start 0 it is 50 x the step.
       const platform::ExactDecimal wert = platform::ExactDecimal::Parse([&] {
         std::string s = fall.nachher;
-        for (char& c : s) if (c == ',') c = '.';
+        for (char& c : s)
+          if (c == ',') c = '.';
         return s;
       }());
       const platform::ExactDecimal ende =
