@@ -3,6 +3,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "tables/paar.hpp"
+#include "tables/tabschau.hpp"
 
 namespace tarvex::tables {
 
@@ -18,6 +19,17 @@ void Registrieren(mainwindow::Fensterregister& fenster) {
     lohn.dienste.forms.ShowModal(fenster);
     // A window closed through its frame is unloaded by the desktop; make sure it is in any case.
     if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
+  });
+  // The wage-tax tables: toolbar button 21 and "Lohnsteuer&tabellen"; the main window does
+  // not recompute afterwards.
+  fenster.Anmelden(mainwindow::Aufruf::TabSchau, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
+    TabSchauUmgebung umgebung;
+    umgebung.statuszeile = [&lohn](const std::string& text) { lohn.lblStatus.SetCaption(text); };
+    umgebung.vergroessern = lohn.mnuFenstergross.checked;
+    umgebung.datum = lohn.Bezeichnung23.caption();
+    TabSchau tabelle(lohn.rs, lohn.dienste, std::move(umgebung));
+    lohn.dienste.forms.ShowModal(tabelle);
+    if (tabelle.loaded()) lohn.dienste.forms.Unload(tabelle);
   });
 }
 

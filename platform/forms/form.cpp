@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/event.hpp"
+#include "platform/forms/grid.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
@@ -93,6 +94,8 @@ void Form::ScaleControls(double fx, double fy) {
       line->y1 *= fy;
       line->y2 *= fy;
     }
+    // A grid's columns grow with it, so its cells keep filling its width.
+    if (auto* grid = dynamic_cast<Grid*>(c)) grid->ScaleColumns(fx);
     c->font.size *= fontFactor;
     c->Move(Scaled(c->left, fx), Scaled(c->top, fy), Scaled(c->width, fx), Scaled(c->height, fy));
   }

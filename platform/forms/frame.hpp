@@ -11,6 +11,8 @@ class Frame : public Control {
   using Control::Control;
 
   std::string caption;
+  // Without a border the frame only groups its controls (an option group inside a frame).
+  bool border = true;
   void SetCaption(std::string value) {
     caption = std::move(value);
     Notify();

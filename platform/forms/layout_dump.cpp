@@ -4,6 +4,7 @@
 #include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
+#include "platform/forms/grid.hpp"
 #include "platform/forms/image.hpp"
 #include "platform/forms/label.hpp"
 #include "platform/forms/line.hpp"
@@ -91,6 +92,7 @@ std::string KindName(const Control& c) {
   if (Is<ToolbarButton>(c)) return "ToolbarButton";
   if (Is<Timer>(c)) return "Timer";
   if (Is<TabStrip>(c)) return "TabStrip";
+  if (Is<Grid>(c)) return "Grid";
   return "Control";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
+#include "platform/forms/grid.hpp"
 #include "platform/forms/image.hpp"
 #include "platform/forms/label.hpp"
 #include "platform/forms/line.hpp"
@@ -39,5 +40,6 @@ std::unique_ptr<Binding> MakeLineBinding(Line& model, QWidget* parent, BindingHo
 std::unique_ptr<Binding> MakePictureBoxBinding(PictureBox& model, QWidget* parent, BindingHost& host);
 std::unique_ptr<Binding> MakeImageBinding(Image& model, QWidget* parent, BindingHost& host);
 std::unique_ptr<Binding> MakeTabStripBinding(TabStrip& model, QWidget* parent, BindingHost& host);
+std::unique_ptr<Binding> MakeGridBinding(Grid& model, QWidget* parent, BindingHost& host);
 
 }  // namespace tarvex::platform::qt

@@ -73,6 +73,7 @@ std::unique_ptr<Binding> MakeBinding(Control& control, QWidget* parent, BindingH
   if (auto* c = dynamic_cast<PictureBox*>(&control)) return MakePictureBoxBinding(*c, parent, host);
   if (auto* c = dynamic_cast<Image*>(&control)) return MakeImageBinding(*c, parent, host);
   if (auto* c = dynamic_cast<TabStrip*>(&control)) return MakeTabStripBinding(*c, parent, host);
+  if (auto* c = dynamic_cast<Grid*>(&control)) return MakeGridBinding(*c, parent, host);
   return std::make_unique<GenericBinding>(control, new QWidget(parent), host);
 }
 

@@ -14,8 +14,9 @@ class FrameBinding : public Binding {
  protected:
   void SyncKind() override {
     const QString caption = ToQString(m_.caption);
-    if (w_->caption != caption) {
+    if (w_->caption != caption || w_->border != m_.border) {
       w_->caption = caption;
+      w_->border = m_.border;
       w_->update();
     }
   }

@@ -1,9 +1,12 @@
 #include "platform/qt/widgets.hpp"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
@@ -60,12 +63,14 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics metrics(font());
   const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
-  // Etched: a dark rectangle with a light one a pixel to the lower right.
-  const QRect border(0, top, width() - 2, height() - top - 2);
-  p.setPen(palette().color(QPalette::Dark));
-  p.drawRect(border);
-  p.setPen(palette().color(QPalette::Light));
-  p.drawRect(border.translated(1, 1));
+  if (border) {
+    // Etched: a dark rectangle with a light one a pixel to the lower right.
+    const QRect box(0, top, width() - 2, height() - top - 2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(box);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.translated(1, 1));
+  }
   if (caption.isEmpty()) return;
   const int textWidth = std::min(metrics.horizontalAdvance(caption), width() - 2 * kCaptionIndent);
   const QRect text(kCaptionIndent, 0, std::max(0, textWidth), metrics.height());
@@ -161,5 +166,32 @@ TabWidget::TabWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
 }
 
 void TabWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
+
+GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent) {
+  corner_ = findChild<QAbstractButton*>();
+  if (corner_) corner_->installEventFilter(this);
+}
+
+void GridWidget::SetCorner(const QString& text, Qt::Alignment alignment) {
+  if (cornerText_ == text && cornerAlignment_ == alignment) return;
+  cornerText_ = text;
+  cornerAlignment_ = alignment;
+  if (corner_) corner_->update();
+}
+
+// The corner button draws an empty header section; it is drawn here with its text.
+bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != corner_ || event->type() != QEvent::Paint) return QTableWidget::eventFilter(watched, event);
+  QStyleOptionHeader option;
+  option.initFrom(corner_);
+  option.rect = corner_->rect();
+  option.text = cornerText_;
+  option.textAlignment = cornerAlignment_;
+  option.position = QStyleOptionHeader::OnlyOneSection;
+  option.state |= QStyle::State_Raised;
+  QPainter p(corner_);
+  corner_->style()->drawControl(QStyle::CE_Header, &option, &p, corner_);
+  return true;
+}
 
 }  // namespace tarvex::platform::qt

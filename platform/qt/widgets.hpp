@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/panel.hpp"
 #include "platform/forms/shape.hpp"
 
+class QAbstractButton;
 class QTabBar;
 
 namespace tarvex::platform::qt {
@@ -41,6 +43,7 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent);
   QString caption;
+  bool border = true;
   // The caption starts this far from the left edge, on a background two pixels wider on each
   // side that breaks the border; it keeps the same distance from the right edge.
   static constexpr int kCaptionIndent = 8;
@@ -104,6 +107,28 @@ class TabWidget : public QWidget {
 
  private:
   QTabBar* bar_;
+};
+
+// A grid of text cells: the fixed header row and wage column are the table's two headers, so
+// they stay in place while the cells scroll; the top-left corner shows its own text, and
+// clicking it marks every data cell.
+class GridWidget : public QTableWidget {
+ public:
+  explicit GridWidget(QWidget* parent);
+  QAbstractButton* corner() const { return corner_; }
+  void SetCorner(const QString& text, Qt::Alignment alignment);
+  const QString& cornerText() const { return cornerText_; }
+  // Scroll ranges and headers laid out now, after the cells and widths changed, so no scroll
+  // bar of the old size stays shown.
+  void LayOutNow() { updateGeometries(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAbstractButton* corner_ = nullptr;
+  QString cornerText_;
+  Qt::Alignment cornerAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 }  // namespace tarvex::platform::qt

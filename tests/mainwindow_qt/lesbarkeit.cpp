@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -131,6 +133,54 @@ Beschriftung BeschriftungVon(QWidget* w) {
   return {};
 }
 
+// A grid's cells and headers wider than their column or higher than their row, and columns
+// that do not fit beside one another (a scroll bar sideways shows): "Zelle r,c
+// "Text": braucht w, hat w", "Spalten: brauchen w, haben w".
+std::vector<std::string> GekuerzteZellen(platform::qt::GridWidget& gitter) {
+  std::vector<std::string> liste;
+  const QFontMetrics metrik(gitter.font());
+  const int zellrand = gitter.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gitter) + 1;
+  const int kopfrand = gitter.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &gitter);
+  auto pruefen = [&](const std::string& wo, const QString& text, int rand, int breite, int hoehe) {
+    const int noetig = metrik.horizontalAdvance(text) + 2 * rand;
+    if (noetig > breite || metrik.height() > hoehe) {
+      liste.push_back(wo + " \"" + text.toStdString() + "\": braucht " + std::to_string(noetig) + "x" +
+                      std::to_string(metrik.height()) + ", hat " + std::to_string(breite) + "x" +
+                      std::to_string(hoehe));
+    }
+  };
+  QHeaderView* kopf = gitter.horizontalHeader();
+  QHeaderView* seite = gitter.verticalHeader();
+  const int zeilenhoehe = seite->defaultSectionSize();
+  for (int c = 0; c < gitter.columnCount(); ++c) {
+    if (kopf->isVisible() && gitter.horizontalHeaderItem(c)) {
+      pruefen("Kopf " + std::to_string(c + 1), gitter.horizontalHeaderItem(c)->text(), kopfrand, gitter.columnWidth(c),
+              kopf->height());
+    }
+    for (int r = 0; r < gitter.rowCount(); ++r) {
+      if (const QTableWidgetItem* zelle = gitter.item(r, c)) {
+        pruefen("Zelle " + std::to_string(r + 1) + "," + std::to_string(c + 1), zelle->text(), zellrand,
+                gitter.columnWidth(c), gitter.rowHeight(r));
+      }
+    }
+  }
+  if (seite->isVisible()) {
+    pruefen("Ecke", gitter.cornerText(), kopfrand, seite->width(), kopf->height());
+    for (int r = 0; r < gitter.rowCount(); ++r) {
+      if (const QTableWidgetItem* zelle = gitter.verticalHeaderItem(r)) {
+        pruefen("Zelle " + std::to_string(r + 1) + ",0", zelle->text(), kopfrand, seite->width(), zeilenhoehe);
+      }
+    }
+  }
+  int spalten = 0;
+  for (int c = 0; c < gitter.columnCount(); ++c) spalten += gitter.columnWidth(c);
+  const int platz = gitter.viewport()->width();
+  if (spalten > platz || gitter.horizontalScrollBar()->isVisibleTo(&gitter)) {
+    liste.push_back("Spalten: brauchen " + std::to_string(spalten) + ", haben " + std::to_string(platz));
+  }
+  return liste;
+}
+
 }  // namespace
 
 std::vector<std::string> Ueberdeckungen(platform::qt::Renderer& renderer, platform::Form& form,
@@ -173,6 +223,10 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(platform::qt::Renderer& re
         const QRect tab = reiter->tabRect(i);
         if (tab.right() >= register_->width()) melden(reiter->tabText(i), tab.size(), register_->size());
       }
+      continue;
+    }
+    if (auto* gitter = dynamic_cast<platform::qt::GridWidget*>(s.widget)) {
+      for (std::string& zeile : GekuerzteZellen(*gitter)) liste.push_back(form.name() + ": " + s.name + " " + zeile);
       continue;
     }
     const Beschriftung b = BeschriftungVon(s.widget);
