@@ -148,8 +148,8 @@ TEST(Pkw, EingabenRechnen) {
   // No usage kind: only the further benefit.
   p.Art(0).Click();
   p.Art(2).Click();
-  EXPECT_EQ(p.Nutzungsart[0], 0);
-  EXPECT_EQ(p.Nutzungsart[2], 0);
+  EXPECT_EQ(p.Nutzungsart(0), 0);
+  EXPECT_EQ(p.Nutzungsart(2), 0);
   EXPECT_EQ(p.Label2.caption(), f.Betrag(0.0));
   EXPECT_EQ(p.Label6.caption(), f.Betrag(50.5));
   // "1,5%" on private use: 35000 * 0.015 = 525.00.
@@ -459,7 +459,7 @@ TEST(PkwDatei, SpeichernUndLaden) {
   EXPECT_EQ(neu.Art(0).value(), 1);
   EXPECT_EQ(neu.Art(1).value(), 1);
   EXPECT_EQ(neu.Art(2).value(), 1);
-  EXPECT_EQ(neu.Nutzungsart[1], 1);
+  EXPECT_EQ(neu.Nutzungsart(1), 1);
   EXPECT_EQ(neu.Text2(0).text(), "20");
   EXPECT_EQ(neu.Text2(1).text(), "250");
   EXPECT_EQ(neu.FamZahl.text(), "2");
