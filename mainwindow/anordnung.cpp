@@ -322,8 +322,10 @@ void Lohn::SteuerelementeAufbauen() {
              {&Bezeichnung19,          &Bild1,                  {8640, 5060, 855, 195}, "Monat"},
              {&Monatsgeber,            &Bild1,                  {8640, 5260, 855, 240}},
              {&Monat,                  &Bild1,                  {8640, 5520, 855, 255}},
+             // In the year buttons' face: in the larger one the caption reached the button
+             // "92" on a desktop whose hinted font runs wider than the layout's.
              {&Kindgeldwahl,           &Bild1,                  {120, 4860, 1065, 210}, nullptr,
-              {On(&pf::CheckBox::onMouseMove, &Lohn::Kindgeldwahl_MouseMove)}},
+              {On(&pf::CheckBox::onMouseMove, &Lohn::Kindgeldwahl_MouseMove)}, -1, kJahrSchrift},
              {&ZTAB,                   &Bild1,                  {120, 5100, 1065, 210}},
              {&Option3D1(0),           &Bild1,                  {1215, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
              {&Option3D1(1),           &Bild1,                  {1436, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "mainwindow/kontrast.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
 
@@ -82,6 +83,16 @@ void Lohn::Farben_zuweisen(int16_t index) {
       if (!Farbwert(text, wert)) wert = kEigeneVorgaben[i];
       tabelle[i] = wert;
     }
+  }
+  // An amount a built-in scheme puts on its panel with a contrast below 3:1 is hard to read:
+  // its text colour alone moves to the nearest shade of its hue that reads well (Frühling's
+  // green of VWL and other deductions on the light green panels). The own colours stay as
+  // the user chose them.
+  if (index >= 0 && index <= 4) {
+    for (const size_t schrift : {1, 2, 3, 8}) {
+      tabelle[schrift] = static_cast<int32_t>(LesbareSchrift(tabelle[schrift], tabelle[0]));
+    }
+    tabelle[7] = static_cast<int32_t>(LesbareSchrift(tabelle[7], tabelle[6]));
   }
   // Any other index keeps the table as it is; the controls take it in every case.
   const auto farbe = [&tabelle](size_t eintrag) { return static_cast<pf::Colour>(tabelle[eintrag]); };

@@ -1,5 +1,8 @@
 #include "mainwindow/fensterfunktionen.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 
@@ -45,8 +48,10 @@ void Anderthalbfach(platform::Form& fenster) {
 std::string Dateidialog(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art) {
-  // A default name is handed over as the file preselected in the start folder.
-  const std::string start = name.empty() ? ordner : Pfad_im_Ordner(ordner, name);
+  // The dialog opens in the folder (made when it is missing, so that the dialog does not
+  // fall back to another one) with the default name, or an empty name, in its name field.
+  Ordner_anlegen(ordner);
+  const std::string start = Pfad_im_Ordner(ordner, name);
   const std::optional<std::string> pfad = art == Dateidialogart::Oeffnen
                                               ? dialoge.OpenFile(titel, filter, start)
                                               : dialoge.SaveFile(titel, filter, start, endung);
@@ -55,6 +60,11 @@ std::string Dateidialog(platform::FileDialogService& dialoge, const std::string&
   if (schnitt == std::string::npos) return *pfad;  // a bare name: the folder stays
   ordner = pfad->substr(0, schnitt + 1);
   return pfad->substr(schnitt + 1);
+}
+
+void Ordner_anlegen(const std::string& ordner) {
+  std::error_code fehler;
+  if (!ordner.empty()) std::filesystem::create_directories(std::filesystem::path(ordner), fehler);
 }
 
 std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name) {

@@ -42,7 +42,8 @@ void Anderthalbfach(platform::Form& fenster);
 // Kind of a file dialog.
 enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1 };
 
-// The open and save dialogs. `ordner` is the folder the dialog starts in; after a choice it
+// The open and save dialogs. `ordner` is the folder the dialog starts in (made when it is
+// missing), with `name` or an empty name field; after a choice it
 // holds the chosen file's folder, ending in "/", and the result is the file name without
 // it. Cancel (or a failing dialog) returns "" and leaves `ordner` as it was. `name` is the
 // file preselected in the folder, `filter` pairs of description and pattern separated by
@@ -53,8 +54,12 @@ std::string Dateidialog(platform::FileDialogService& dialoge, const std::string&
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art);
 
+// Makes a storage folder with every missing level, before a file dialog opens in it; a
+// folder that cannot be made is left to the dialog, which then starts where it can.
+void Ordner_anlegen(const std::string& ordner);
+
 // The path of `name` in `ordner`, which gets its closing "/" when it has none (a folder the
-// dialogs left as it was may lack it).
+// dialogs left as it was may lack it); with an empty name the folder itself, ending in "/".
 std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name);
 
 std::string Datei_oeffnen(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/rechnung/jahr_der_uhr.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -18,13 +19,12 @@
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 #include "platform/security/start_password.hpp"
-#include "storage/formate/starteinstellungen.hpp"
 
 namespace tarvex::mainwindow {
 
+using core::JahrCodeDerUhr;
+using core::Jahrtext;
 using startsettings::Start;
-using storage::JahrCodeDerUhr;
-using storage::Jahrtext;
 
 namespace msg = platform::msg;
 

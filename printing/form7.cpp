@@ -72,6 +72,9 @@ void Form7::Command1_Click() {
 void Form7::Command2_Click() { lohn_.dienste.forms.Unload(*this); }
 
 bool Drucker_einstellen(mainwindow::Lohn& lohn, const std::string& name) {
+  // No printer has an empty name: without a remembered one the printers are not asked, so
+  // the start does not wait for the print system.
+  if (name.empty()) return false;
   pf::PrintService& drucker = lohn.dienste.printer;
   for (const std::string& p : drucker.Printers()) {
     if (p == name) return drucker.SetCurrentPrinter(p);

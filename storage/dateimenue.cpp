@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/rechnung/neuberechnung.hpp"
+#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/ini/file_error.hpp"
 #include "storage/export.hpp"
@@ -71,9 +72,14 @@ bool Speichern_unter(mainwindow::Lohn& lohn, const std::string& pfad, bool ordne
   return true;
 }
 
-// The save dialog for a profile; the chosen path, or nothing when cancelled.
+// The save dialog for a profile, in the profiles' folder with the profile's own name (an
+// empty name field for a new one); the chosen path, or nothing when cancelled.
 std::optional<std::string> Speicherort_waehlen(mainwindow::Lohn& lohn) {
-  return lohn.dienste.files.SaveFile("Datei speichern", lohn.rs.ProfilFilter, lohn.rs.OrdnerDaten, "ein");
+  const core::Rechenstand& rs = lohn.rs;
+  mainwindow::Ordner_anlegen(rs.OrdnerDaten);
+  const std::string name = rs.ProfilName == kNeueDatei ? "" : rs.ProfilName;
+  return lohn.dienste.files.SaveFile("Datei speichern", rs.ProfilFilter,
+                                     mainwindow::Pfad_im_Ordner(rs.OrdnerDaten, name), "ein");
 }
 
 // The question about unsaved changes before the profile is replaced or the window closes.
@@ -109,8 +115,9 @@ void Neu(mainwindow::Lohn& lohn) {
 
 void Oeffnen(mainwindow::Lohn& lohn) {
   if (!Aenderungen_sichern(lohn, true)) return;
-  const std::optional<std::string> pfad =
-      lohn.dienste.files.OpenFile("Datei öffnen", lohn.rs.ProfilFilter, lohn.rs.OrdnerDaten);
+  mainwindow::Ordner_anlegen(lohn.rs.OrdnerDaten);
+  const std::optional<std::string> pfad = lohn.dienste.files.OpenFile(
+      "Datei öffnen", lohn.rs.ProfilFilter, mainwindow::Pfad_im_Ordner(lohn.rs.OrdnerDaten, ""));
   if (!pfad || pfad->empty()) return;
   Profil_oeffnen(lohn, *pfad);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/jahr_der_uhr.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -24,7 +25,6 @@
 #include "platform/numeric/number_format.hpp"
 #include "startsettings/startschluessel.hpp"
 #include "startsettings/zahltexte.hpp"
-#include "storage/formate/starteinstellungen.hpp"
 
 namespace tarvex::storage {
 
@@ -61,7 +61,7 @@ float KVPflichtgrenze(const Rechenstand& rs) {
 
 // "11-2023": the month, a hyphen and the four-digit year.
 std::string MonatJahr(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + Jahrtext(1900 + rs.JahrCode);
+  return std::to_string(rs.RechenMonat) + "-" + core::Jahrtext(1900 + rs.JahrCode);
 }
 
 // Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
@@ -233,7 +233,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
 
     // The calculation year from the clock: 1992 to 2023.
-    rs.JahrCode = JahrCodeDerUhr(jetzt);
+    rs.JahrCode = core::JahrCodeDerUhr(jetzt);
     rs.KVPflichtgrenze = KVPflichtgrenze(rs);
     // The general health rate is fixed by law from 2009.
     if (rs.JahrCode == 109 || rs.JahrCode > 110) {

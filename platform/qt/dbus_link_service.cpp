@@ -1,11 +1,13 @@
 #include "platform/qt/dbus_link_service.hpp"
 
+#include <QByteArray>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QMetaType>
 #include <QObject>
 #include <QTimer>
+#include <QtGlobal>
 #include <map>
 #include <utility>
 
@@ -214,6 +216,15 @@ struct DBusLinkService::Impl {
   std::map<std::string, std::unique_ptr<LinkFollower>> followers;
 };
 
+bool SessionBusRuns() {
+  const QByteArray address = qgetenv(kSessionBusVariable);
+  return !address.isEmpty() && !address.startsWith("autolaunch:") && address != kNoBus;
+}
+
+void NoBusAutolaunch() {
+  if (!SessionBusRuns()) qputenv(kSessionBusVariable, kNoBus);
+}
+
 DBusLinkService::DBusLinkService(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 DBusLinkService::~DBusLinkService() = default;
@@ -221,6 +232,9 @@ DBusLinkService::~DBusLinkService() = default;
 std::unique_ptr<DBusLinkService> DBusLinkService::Connect(const std::string& busName, const std::string& objectPath,
                                                           const std::string& busAddress) {
   if (busAddress.empty()) {
+    // Only a session bus that runs: asking for one without an address would make the D-Bus
+    // library start a bus of its own, which outlives the program.
+    if (!SessionBusRuns()) return nullptr;
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) return nullptr;
     return std::unique_ptr<DBusLinkService>(

@@ -16,6 +16,18 @@ namespace tarvex::platform::qt {
 // cannot take a value. A followed item is a property of another program's object ("bus
 // name|object path" and the property, optionally "interface.property"), read with
 // Properties.Get and followed through its PropertiesChanged signal.
+// Whether the environment names a session bus that runs (an address other than the
+// autolaunch one and the one NoBusAutolaunch sets).
+bool SessionBusRuns();
+
+// Without a session bus the desktop's D-Bus library starts one of its own when a part of the
+// program asks for it (autolaunch), and that bus keeps running after the program. Called
+// before the application object is made: without a session bus the address becomes
+// "disabled:", so no part of the program, Qt's own included, can start one.
+void NoBusAutolaunch();
+inline constexpr const char* kSessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+inline constexpr const char* kNoBus = "disabled:";
+
 class DBusLinkService : public LinkService {
  public:
   // Connects to the bus at `busAddress`, or to the session bus when it is empty; nullptr

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
@@ -14,7 +15,13 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
   auto dialog = std::make_unique<QInputDialog>(parent);
   dialog->setInputMode(QInputDialog::TextInput);
   dialog->setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
-  dialog->setLabelText(ToQString(prompt));
+  // The prompt's lines end in CR, LF or CR LF; the label breaks there and wraps the rest
+  // within a box no wider than the main window.
+  QString text = ToQString(prompt);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  dialog->setLabelText(text);
+  if (auto* label = dialog->findChild<QLabel*>()) label->setWordWrap(true);
+  dialog->setMaximumWidth(Pixels(kWidestInputBoxTwips));
   dialog->setTextValue(ToQString(defaultText));
   dialog->setOkButtonText(QStringLiteral("OK"));
   dialog->setCancelButtonText(QStringLiteral("Abbrechen"));

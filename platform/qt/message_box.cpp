@@ -1,8 +1,12 @@
 #include "platform/qt/message_box.hpp"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <vector>
 
 #include "platform/forms/event.hpp"
@@ -65,6 +69,16 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   box.setText(ToQString(prompt));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(IconOf(static_cast<int16_t>(style & 0x70)));
+  // A box with a short text would be narrower than its title, which the window manager then
+  // cuts ("Tarvex:…lungen"): the box is made wide enough for the title in a bold face, with
+  // room for the title bar's icon and buttons.
+  if (auto* raster = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titelschrift = box.font();
+    titelschrift.setBold(true);
+    const int breite = QFontMetrics(titelschrift).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+  }
 
   const std::vector<ButtonSpec> specs = ButtonsOf(static_cast<int16_t>(style & 0x0F));
   std::vector<QPushButton*> buttons;

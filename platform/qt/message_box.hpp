@@ -14,13 +14,17 @@ namespace tarvex::platform::qt {
 
 // A message box built from the runtime's style code: buttons with German texts ("OK",
 // "Abbrechen", "Ja", "Nein", "Wiederholen", "Ignorieren"), the icon, the default button
-// and the escape button; each button answers with its code.
+// and the escape button; each button answers with its code. The box is at least as wide as
+// its title needs in the title bar.
 struct BuiltMessageBox {
   std::unique_ptr<QMessageBox> box;
   std::map<QAbstractButton*, int16_t> answers;
 };
 BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const std::string& title,
                                 QWidget* parent = nullptr);
+
+// Room a title bar takes beside its title: the window's icon, its buttons and the margins.
+inline constexpr int kTitleBarRoom = 150;
 
 // Without a title the box carries the program's name, as the runtime's does.
 inline constexpr const char* kProgramTitle = "Tarvex";

@@ -13,6 +13,9 @@ namespace tarvex::platform::qt {
 
 namespace {
 
+// The editor reports a typed character before its caret and selection: both are taken into
+// the model before the new text, or the model would cut the old selection to the new text and
+// the sync would select the first typed character again, for the next key to overwrite.
 class TextBoxBinding : public Binding {
  public:
   TextBoxBinding(TextBox& m, QWidget* parent, BindingHost& host)
@@ -22,8 +25,8 @@ class TextBoxBinding : public Binding {
       edit_ = static_cast<QPlainTextEdit*>(widget());
       QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         if (Ignored()) return;
-        m_.SetText(FromEditor(edit_->toPlainText()));
         TakeSelection();
+        m_.SetText(FromEditor(edit_->toPlainText()));
         Touched();
       });
       QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
@@ -33,8 +36,8 @@ class TextBoxBinding : public Binding {
       line_ = static_cast<QLineEdit*>(widget());
       QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
         if (Ignored()) return;
-        m_.SetText(ToStd(text));
         TakeSelection();
+        m_.SetText(ToStd(text));
         Touched();
       });
       QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] {

@@ -1,4 +1,5 @@
 # Dependencies point downwards: nothing below the main window includes one of its headers,
+# the main window none of the folders above it,
 # the storage windows include neither the settings dialog nor the renderer,
 # the tariff library includes only itself and the number rules, the shared start-settings
 # keys only the platform below them, and the file formats only what a program without the
@@ -51,6 +52,17 @@ foreach(ordner core platform startsettings storage/formate)
   includes_pruefen(${ordner} VERBOTEN mainwindow/)
   list(APPEND alle ${verstoesse})
 endforeach()
+# The main window stands below every folder of windows and below the program's composition:
+# it reaches them only through the interfaces it declares and the window registry.
+includes_pruefen(mainwindow VERBOTEN app/ dialogs/ storage/ printing/ comparisons/ tables/ hourly/ settingseditor/
+                 platform/qt/)
+list(APPEND alle ${verstoesse})
+# The composition stands on top: nothing includes it.
+foreach(ordner core platform startsettings storage mainwindow dialogs printing comparisons tables hourly
+        settingseditor tools)
+  includes_pruefen(${ordner} VERBOTEN app/)
+  list(APPEND alle ${verstoesse})
+endforeach()
 # The storage layer's windows stand beside the settings dialog: they reach it only through
 # the main window's registry.
 includes_pruefen(storage VERBOTEN dialogs/ platform/qt/)
@@ -61,12 +73,16 @@ list(APPEND alle ${verstoesse})
 # The hourly wage calculator is a window like the storage layer's.
 includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
 list(APPEND alle ${verstoesse})
+# The couples' comparison and the wage-tax tables are windows like the hourly calculator's;
+# only their registration knows the main window.
+includes_pruefen(tables VERBOTEN dialogs/ platform/qt/ printing/ hourly/ tests/)
+list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.
 includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
 list(APPEND alle ${verstoesse})
 # The test doubles and fixtures stay out of every program and library.
-foreach(ordner core platform startsettings storage mainwindow tools)
+foreach(ordner core platform startsettings storage mainwindow app tools)
   includes_pruefen(${ordner} VERBOTEN tests/)
   list(APPEND alle ${verstoesse})
 endforeach()

@@ -444,7 +444,7 @@ TEST(PkwDatei, SpeichernUndLaden) {
   EXPECT_EQ(f.h.dienste.files.asked[0].title, "Auto speichern");
   EXPECT_EQ(f.h.dienste.files.asked[0].filter, "Auto-Dateien (*.ato)|*.ato|");
   EXPECT_EQ(f.h.dienste.files.asked[0].extension, "ato");
-  EXPECT_EQ(f.h.dienste.files.asked[0].folder, f.ordner.path().string());
+  EXPECT_EQ(f.h.dienste.files.asked[0].folder, f.ordner.path().string() + "/");  // with an empty name field
   EXPECT_EQ(support::ReadBytes(f.Pfad("auto.ato")),
             "\"K-\xD6 123\",\"35050,5\",-1,-1,-1,\"20\",\"250\",\"2\",0,-1,0\r\n");
 

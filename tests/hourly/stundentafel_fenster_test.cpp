@@ -104,8 +104,9 @@ TEST(Stundentafel, DialogeStartenImOrdnerFuerStundentafeln) {
   EXPECT_EQ(laden.title, "Stundentafel laden");
   EXPECT_EQ(speichern.filter, kFilter);
   EXPECT_EQ(laden.filter, kFilter);
-  EXPECT_EQ(speichern.folder, t.ordner.string());
-  EXPECT_EQ(laden.folder, t.ordner.string());
+  // The folder itself (ending in "/"), with an empty name field.
+  EXPECT_EQ(speichern.folder, t.ordner.string() + "/");
+  EXPECT_EQ(laden.folder, t.ordner.string() + "/");
   EXPECT_EQ(speichern.extension, "stt");
   // Cancel leaves the inputs and writes nothing.
   EXPECT_EQ(t.Felder(), vorher);
@@ -113,7 +114,7 @@ TEST(Stundentafel, DialogeStartenImOrdnerFuerStundentafeln) {
   // A folder chosen for one file is not the next dialog's start.
   t.Speichern(t.h.ordner.path() / "anderswo.stt");
   t.f->Befehl1(2).Click();
-  EXPECT_EQ(t.h.dienste.files.asked.back().folder, t.ordner.string());
+  EXPECT_EQ(t.h.dienste.files.asked.back().folder, t.ordner.string() + "/");
   EXPECT_EQ(t.h.rs.OrdnerStunden, t.ordner.string());
 }
 

@@ -29,7 +29,10 @@ struct MitDatenordner : Hauptfenster {
 // The twelve entries of each scheme, as the program's description lists them.
 const Schema kStandard{0x80FFFF, 0x0000FF, 0xFF0000, 0x008000, 0xFFFFC0, 0x0000FF,
                        0x000000, 0x00FFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0x0000FF};
-const Schema kFruehling{0xC0FFC0, 0x0040C0, 0x008000, 0x00C000, 0xD6E9DF, 0x008080,
+// Spring's text of VWL and other deductions, 0x00C000, reads at 2.14:1 on its light green
+// panel; it is shown in the nearest shade of its green reaching 4.5:1, 0x007F00 (the ratios
+// are derived in kontrast_test.cpp).
+const Schema kFruehling{0xC0FFC0, 0x0040C0, 0x008000, 0x007F00, 0xD6E9DF, 0x008080,
                         0x008000, 0xC0FFC0, 0x008000, 0x80FF80, 0x00C000, 0x008000};
 const Schema kSommer{0xC5EFFC, 0x0000FF, 0x004000, 0x008000, 0xC0FFFF, 0x0040C0,
                      0x404080, 0xC5EFFC, 0x004000, 0xC0C000, 0x0080FF, 0x008000};

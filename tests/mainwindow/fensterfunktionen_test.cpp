@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 
 namespace tarvex::mainwindow {
@@ -94,23 +98,58 @@ constexpr const char* kFilter = "Einkommen-Dateien (*.ein)|*.ein|";
 TEST(Dateidialog, AbbruchGibtLeerUndLaesstDenOrdner) {
   for (const bool speichern : {false, true}) {
     SCOPED_TRACE(speichern ? "speichern" : "oeffnen");
+    const support::TempFolder heim;
     platform::ScriptedFileDialogs dialoge;  // an empty script answers Cancel
-    std::string ordner = "/home/anna/Tarvex/Daten/";
+    const std::string daten = (heim / "Tarvex" / "Daten").string() + "/";
+    std::string ordner = daten;
     const std::string datei = speichern ? Datei_speichern(dialoge, "Datei speichern", ordner, "", kFilter, "ein")
                                         : Datei_oeffnen(dialoge, "Datei öffnen", ordner, "", kFilter, "ein");
     EXPECT_EQ(datei, "");
-    EXPECT_EQ(ordner, "/home/anna/Tarvex/Daten/");
+    EXPECT_EQ(ordner, daten);
     ASSERT_EQ(dialoge.asked.size(), 1u);
     EXPECT_EQ(dialoge.asked[0].save, speichern);
   }
 }
 
 TEST(Dateidialog, WahlGibtDenNamenUndSetztDenOrdnerMitSchraegstrich) {
+  const support::TempFolder heim;
   platform::ScriptedFileDialogs dialoge;
-  dialoge.answers.push_back(std::string("/home/anna/Daten/Test.ein"));
-  std::string ordner = "/home/anna/Tarvex/";
+  dialoge.answers.push_back((heim / "Daten" / "Test.ein").string());
+  std::string ordner = (heim / "Tarvex").string() + "/";
   EXPECT_EQ(Datei_oeffnen(dialoge, "Datei öffnen", ordner, "", kFilter, "ein"), "Test.ein");
-  EXPECT_EQ(ordner, "/home/anna/Daten/");
+  EXPECT_EQ(ordner, (heim / "Daten").string() + "/");
+}
+
+// The dialog opens in the folder itself, made with every missing level, with the given name
+// or an empty name field; a folder without its closing "/" is never taken for a name.
+TEST(Dateidialog, OeffnetImAngelegtenOrdnerMitNameOderLeeremNamen) {
+  struct Fall {
+    const char* ordner;
+    const char* name;
+    const char* gefragt;
+  };
+  const Fall faelle[] = {
+      {"Tarvex/Daten", "", "Tarvex/Daten/"},
+      {"Tarvex/Daten/", "", "Tarvex/Daten/"},
+      {"Ablage/Lohn 2023/Grafiken", "", "Ablage/Lohn 2023/Grafiken/"},
+      {"Tarvex/Daten", "Meier.ein", "Tarvex/Daten/Meier.ein"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.ordner) + " " + f.name);
+    const support::TempFolder heim;
+    platform::ScriptedFileDialogs dialoge;
+    std::string ordner = (heim / f.ordner).string();
+    Datei_speichern(dialoge, "Datei speichern", ordner, f.name, kFilter, "ein");
+    ASSERT_EQ(dialoge.asked.size(), 1u);
+    EXPECT_EQ(dialoge.asked[0].folder, heim.path().string() + "/" + f.gefragt);
+    EXPECT_TRUE(std::filesystem::is_directory(heim / f.ordner));
+  }
+  // Without a folder the name alone.
+  platform::ScriptedFileDialogs dialoge;
+  std::string ordner;
+  Datei_speichern(dialoge, "Datei speichern", ordner, "Lohn.ein", kFilter, "ein");
+  ASSERT_EQ(dialoge.asked.size(), 1u);
+  EXPECT_EQ(dialoge.asked[0].folder, "Lohn.ein");
 }
 
 // The path of a chosen name: the folder gets its "/" once; without a folder the name alone.
@@ -122,33 +161,16 @@ TEST(Dateidialog, PfadImOrdner) {
 
 TEST(Dateidialog, UebergibtTitelFilterStartordnerUndEndung) {
   platform::ScriptedFileDialogs dialoge;
-  std::string ordner = "/home/anna/Grafiken/";
+  const support::TempFolder heim;
+  std::string ordner = (heim / "Grafiken").string() + "/";
   Datei_speichern(dialoge, "Grafik speichern", ordner, "", "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp");
   ASSERT_EQ(dialoge.asked.size(), 1u);
   const auto& gefragt = dialoge.asked[0];
   EXPECT_TRUE(gefragt.save);
   EXPECT_EQ(gefragt.title, "Grafik speichern");
   EXPECT_EQ(gefragt.filter, "Bitmap-Dateien (*.bmp)|*.bmp|");
-  EXPECT_EQ(gefragt.folder, "/home/anna/Grafiken/");
+  EXPECT_EQ(gefragt.folder, ordner);
   EXPECT_EQ(gefragt.extension, "bmp");
-}
-
-TEST(Dateidialog, VorgabenameWirdImOrdnerVorgewaehlt) {
-  struct Fall {
-    const char* ordner;
-    const char* start;
-  };
-  const Fall faelle[] = {{"/home/anna/Daten/", "/home/anna/Daten/Lohn.ein"},
-                         {"/home/anna/Daten", "/home/anna/Daten/Lohn.ein"},
-                         {"", "Lohn.ein"}};
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.ordner);
-    platform::ScriptedFileDialogs dialoge;
-    std::string ordner = f.ordner;
-    Datei_speichern(dialoge, "Datei speichern", ordner, "Lohn.ein", kFilter, "ein");
-    ASSERT_EQ(dialoge.asked.size(), 1u);
-    EXPECT_EQ(dialoge.asked[0].folder, f.start);
-  }
 }
 
 }  // namespace

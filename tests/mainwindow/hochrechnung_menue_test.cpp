@@ -71,7 +71,7 @@ Ausgang Suchen(const std::string& profil, Suche suche, const std::string& ziel) 
 // Each row is a worked example whose search used to end off the target (the described
 // rounds alternate or stall where the result has steps, or compare sub-cent digits) while an
 // amount within a cent exists; the expected amount and result are those of the example.
-// Rows marked H1 depend on the mini-job figures of the employer side (the pension top-up).
+// The January 2023 row rests on the mini-job figures of the employer side (the pension top-up).
 TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
   const std::string neu = "MiniJobOptionenAn=-1\nGleitzoneAn=-1\n";
   struct Case {
@@ -93,7 +93,7 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
       // end on another gross of that stretch whose net lies within a cent.
       {"net, class VI in the zone 2022", "JahrCode=122\nRechenMonat=8\nSteuerklasse(6)=1\nKiStSatz=0\nKVPLUSCmb=2,2\n",
        Suche::Netto, "450,01", 60291, 45001, 60295},
-      // January 2023, class I, one child allowance, extra rate 2.2, pension top-up (H1): at
+      // January 2023, class I, one child allowance, extra rate 2.2, pension top-up: at
       // 520.00 the top-up of 3.6 % (18.72) leaves 501.28, one cent more lies in the zone and
       // gives 520.01, within a cent of 520.00; the rounds ended at 525.21 (523.76).
       {"net at the mini-job limit with the top-up 2023",

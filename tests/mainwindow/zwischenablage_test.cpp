@@ -315,7 +315,9 @@ TEST(Zwischenablage, FensterbildAlsBitmapDatei) {
   EXPECT_TRUE(dialog.save);
   EXPECT_EQ(dialog.title, "Grafik speichern");
   EXPECT_EQ(dialog.filter, "Bitmap-Dateien (*.bmp)|*.bmp|");
-  EXPECT_EQ(dialog.folder, h.rs.OrdnerGrafiken);  // no default name
+  // The folder itself, made when missing, with an empty name field.
+  EXPECT_EQ(dialog.folder, h.rs.OrdnerGrafiken + "/");
+  EXPECT_TRUE(fs::is_directory(h.rs.OrdnerGrafiken));
   EXPECT_EQ(dialog.extension, "bmp");
   EXPECT_EQ(Inhalt(anderer / "fenster.bmp"), std::string("BM\x01\x02\x03", 5));
   // The folder chosen is not remembered; the work picture is cleared after saving and was

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <memory>
 
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/renderer.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow::testing {
-
-// One application for the whole test program, on Qt's offscreen platform, whichever test
-// comes first.
-inline QApplication& Anwendung() {
-  if (auto* da = qobject_cast<QApplication*>(QCoreApplication::instance())) return *da;
-  static int argc = 1;
-  static char name[] = "mainwindow_qt_tests";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  return *new QApplication(argc, argv);  // never destroyed: widgets may outlive a test
-}
 
 // The main window started with the renderer; the other services stay doubles, so the test
 // neither needs nor touches the desktop's lock, clock or locale.

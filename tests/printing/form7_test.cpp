@@ -134,7 +134,8 @@ TEST(Druckerauswahl, AbbrechenBehaeltDruckerUndDatei) {
 }
 
 // Drucker_einstellen matches the device name exactly, case included; an empty or unknown
-// name, or no printer at all, selects nothing.
+// name, or no printer at all, selects nothing; for an empty name (a start without a remembered
+// printer) the print system is not even asked for its printers.
 TEST(Druckerauswahl, DruckerEinstellenNurBeiGleichemNamen) {
   struct Case {
     const char* name;
@@ -158,6 +159,7 @@ TEST(Druckerauswahl, DruckerEinstellenNurBeiGleichemNamen) {
     w.drucker.printers = c.drucker;
     EXPECT_EQ(Drucker_einstellen(w.h.lohn, c.gesucht), c.gefunden);
     EXPECT_EQ(w.drucker.current, c.aktuellDanach);
+    EXPECT_EQ(w.drucker.listed, *c.gesucht ? 1 : 0);
   }
 }
 

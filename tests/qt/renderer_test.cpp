@@ -43,6 +43,7 @@
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/qt/widgets.hpp"
+#include "tests/mainwindow_qt/tippen.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -498,6 +499,66 @@ TEST(RendererTest, KeyHandlersRefuseOrReplaceTypedKeys) {
   EXPECT_EQ(edit->text(), QStringLiteral("1,5"));
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_EQ(probe.Eingabe.text(), "1,");
+}
+
+// Typing into the boxes the renderer shows, with real key events: over a selected text the
+// first key replaces the selection and the next keys follow it; without a selection the keys
+// go in at the caret. Every kind of box: one that selects its text when it gets the focus,
+// one with a key handler that turns a point into a comma, a password box and a multi-line
+// box.
+TEST(RendererTest, TypingReplacesTheSelectionAndInsertsAtTheCaret) {
+  using mainwindow::testing::Erwartet;
+  using mainwindow::testing::Stelle;
+  using mainwindow::testing::Tippen;
+  class Boxes : public Form {
+   public:
+    Boxes() : Form("Boxes") {
+      RegisterAll(Markierend, Gefiltert, Passwort, Mehrzeilig);
+      int top = 120;
+      for (TextBox* box : {&Markierend, &Gefiltert, &Passwort, &Mehrzeilig}) {
+        box->Move(120, top, 2400, box == &Mehrzeilig ? 705 : 315);
+        top += 900;
+      }
+      Markierend.onGotFocus = [this] { Markierend.SelectAll(); };
+      Gefiltert.onGotFocus = [this] { Gefiltert.SelectAll(); };
+      Gefiltert.onKeyPress = [](int16_t& key) {
+        if (key == '.') key = ',';
+      };
+      Passwort.passwordChar = "*";
+      Passwort.onGotFocus = [this] { Passwort.SelectAll(); };
+      Mehrzeilig.multiLine = true;
+      SetClientSize(3000, 4200);
+      SetCaption("Boxes");
+    }
+    TextBox Markierend{"Markierend"}, Gefiltert{"Gefiltert"}, Passwort{"Passwort"}, Mehrzeilig{"Mehrzeilig"};
+  };
+  struct Case {
+    const char* box;
+    std::string before;
+    std::string typed;
+    std::string shown;  // what a typed point becomes
+  };
+  const Case cases[] = {
+      {"Markierend", "160", "170", "170"},
+      {"Gefiltert", "14,6", "15.5", "15,5"},
+      {"Passwort", "geheim", "Kennwort", "Kennwort"},
+      {"Mehrzeilig", "Zeile", "neu", "neu"},
+  };
+  for (const Stelle stelle : {Stelle::Markiert, Stelle::Anfang, Stelle::Mitte, Stelle::Ende}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.box) + ", " + mainwindow::testing::Name(stelle));
+      Boxes form;
+      Renderer renderer;
+      renderer.Show(form);
+      TextBox& box = *dynamic_cast<TextBox*>(form.Find(c.box));
+      box.SetText(c.before);
+      renderer.Refresh();
+      Tippen(renderer, box, stelle, QString::fromStdString(c.typed));
+      const std::string expected = Erwartet(c.before, stelle, c.shown);
+      EXPECT_EQ(box.text(), expected);
+      EXPECT_EQ(mainwindow::testing::Angezeigt(renderer.WidgetOf(box)).toStdString(), expected);
+    }
+  }
 }
 
 TEST(RendererTest, TheFormPreviewsKeys) {

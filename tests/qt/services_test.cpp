@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -17,11 +19,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/form.hpp"
 #include "platform/qt/clipboard.hpp"
+#include "platform/qt/dbus_link_service.hpp"
 #include "platform/qt/desktop_info.hpp"
 #include "platform/qt/input_box.hpp"
 #include "platform/qt/instance_lock.hpp"
@@ -115,6 +119,21 @@ TEST(MessageBoxTest, WithoutATitleTheProgramNameShows) {
   EXPECT_EQ(ButtonTexts(built), std::vector<std::string>{"OK"});
 }
 
+// A short text in a box with a long title: the box is wide enough for the title in a bold
+// face and the title bar's icon and buttons, so no window manager cuts it.
+TEST(MessageBoxTest, TheBoxIsAsWideAsItsTitleNeeds) {
+  for (const char* titel : {"Tarvex: Starteinstellungen", "Tarvex"}) {
+    SCOPED_TRACE(titel);
+    BuiltMessageBox built = BuildMessageBox("Paßwortvergleich negativ!\nSpeichern abgebrochen!", msg::kOkOnly, titel);
+    built.box->show();
+    QApplication::processEvents();
+    QFont fett = built.box->font();
+    fett.setBold(true);
+    EXPECT_GE(built.box->width(), QFontMetrics(fett).horizontalAdvance(QString::fromUtf8(titel)) + kTitleBarRoom);
+    built.box->hide();
+  }
+}
+
 TEST(MessageBoxTest, TheServiceAnswersWithTheChosenButton) {
   QtMessageService messages;
   QTimer::singleShot(0, [] {
@@ -140,6 +159,33 @@ TEST(InputBoxTest, GermanButtonsAndTheDefaultText) {
   EXPECT_EQ(dialog->cancelButtonText(), QStringLiteral("Abbrechen"));
 }
 
+// The prompt breaks where its text has its line ends (CR, LF or CR LF) and wraps within a box
+// no wider than the main window's 9570 twips (638 pixels at 96 dpi).
+TEST(InputBoxTest, ThePromptBreaksAtItsLineEndsAndWrapsWithinTheMainWindow) {
+  std::string lang;
+  for (int i = 0; i < 80; ++i) lang += "Wort ";
+  struct Case {
+    const char* name;
+    std::string prompt;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"CR", "eins\rzwei", QStringLiteral("eins\nzwei")},
+      {"CR LF", "eins\r\nzwei", QStringLiteral("eins\nzwei")},
+      {"LF", "eins\nzwei", QStringLiteral("eins\nzwei")},
+      {"one long line", "Bitte geben Sie " + lang, QStringLiteral("Bitte geben Sie ") + QString::fromStdString(lang)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dialog = BuildInputDialog(c.prompt, "Eingabe", "0");
+    EXPECT_EQ(dialog->labelText(), c.shown);
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog->width(), 638);
+    dialog->hide();
+  }
+}
+
 TEST(InputBoxTest, CancelIsReportedAsCancelled) {
   QtInputService inputs;
   QTimer::singleShot(0, [] {
@@ -160,6 +206,45 @@ TEST(InputBoxTest, CancelIsReportedAsCancelled) {
   const InputAnswer cancelled = inputs.InputBox("Betrag?", "Eingabe", "0");
   EXPECT_EQ(cancelled.text, "");
   EXPECT_TRUE(cancelled.cancelled);
+}
+
+// Without a session bus nothing may start one (D-Bus autolaunch leaves a bus running after
+// the program): the address becomes "disabled:" and the links stay off without a word. A
+// running bus keeps its address.
+TEST(SessionBusTest, WithoutASessionBusTheLinksStayOffAndNoBusIsStarted) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> address;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"unset", std::nullopt, false},
+      {"empty", "", false},
+      {"autolaunch", "autolaunch:", false},
+      {"disabled", "disabled:", false},
+      {"a bus", "unix:path=/run/user/1000/bus", true},
+  };
+  const QByteArray saved = qgetenv(kSessionBusVariable);
+  const bool wasSet = qEnvironmentVariableIsSet(kSessionBusVariable);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.address) {
+      qputenv(kSessionBusVariable, QByteArray::fromStdString(*c.address));
+    } else {
+      qunsetenv(kSessionBusVariable);
+    }
+    EXPECT_EQ(SessionBusRuns(), c.runs);
+    NoBusAutolaunch();
+    EXPECT_EQ(qgetenv(kSessionBusVariable).toStdString(), c.runs ? *c.address : std::string(kNoBus));
+    if (!c.runs) {
+      EXPECT_EQ(DBusLinkService::Connect("de.tarvex.Test", "/Form1"), nullptr);
+    }
+  }
+  if (wasSet) {
+    qputenv(kSessionBusVariable, saved);
+  } else {
+    qunsetenv(kSessionBusVariable);
+  }
 }
 
 TEST(ClipboardTest, TextAndPictures) {

@@ -15,6 +15,7 @@
 #include "platform/qt/renderer.hpp"
 #include "platform/qt/shell.hpp"
 #include "settingseditor/setupform.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
@@ -22,16 +23,9 @@
 namespace tarvex::settingseditor {
 namespace {
 
-namespace mt = tarvex::mainwindow::testing;
+using mainwindow::testing::Anwendung;
 
-QApplication& Anwendung() {
-  if (auto* da = qobject_cast<QApplication*>(QCoreApplication::instance())) return *da;
-  static int argc = 1;
-  static char name[] = "settingseditor_qt_tests";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  return *new QApplication(argc, argv);  // never destroyed: widgets may outlive a test
-}
+namespace mt = tarvex::mainwindow::testing;
 
 std::filesystem::path Bilderordner() {
   const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "bilder";

@@ -192,13 +192,13 @@ TEST(Speichern, UnterNeuemNamenGibtDemProfilDieDatei) {
   Dateifenster d;
   d.Ohne_Datei();
   d.rs.Geaendert = 1;
-  d.rs.OrdnerDaten = "/woanders/";
+  d.rs.OrdnerDaten = d.Pfad("woanders") + "/";
   fs::create_directories(d.daten / "Unter Ordner");
   d.h.dienste.files.answers.push_back(d.Pfad("Unter Ordner/Lohn & Gehalt.ein"));
   d.lohn.mnuDat_Click(3);
 
   ASSERT_EQ(d.h.dienste.files.asked.size(), 1u);
-  EXPECT_EQ(d.h.dienste.files.asked[0].folder, "/woanders/");
+  EXPECT_EQ(d.h.dienste.files.asked[0].folder, d.Pfad("woanders") + "/");
   EXPECT_TRUE(fs::exists(d.daten / "Unter Ordner/Lohn & Gehalt.ein"));
   EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("Unter Ordner/Lohn & Gehalt.ein"));
   EXPECT_EQ(d.rs.ProfilName, "Lohn & Gehalt.ein");
@@ -330,7 +330,7 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
     if (std::string(f.datei) == "ordner.ein") fs::create_directories(d.daten / f.datei);
     d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
     d.rs.Geaendert = 0;
-    d.rs.OrdnerDaten = "/woanders/";
+    d.rs.OrdnerDaten = d.Pfad("woanders") + "/";
     d.h.dienste.files.answers.push_back(d.Pfad(f.datei));
     d.lohn.mnuDat_Click(1);
 
@@ -341,7 +341,7 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
     }
     EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
     EXPECT_EQ(d.rs.ProfilName, "alt.ein");
-    EXPECT_EQ(d.rs.OrdnerDaten, "/woanders/");
+    EXPECT_EQ(d.rs.OrdnerDaten, d.Pfad("woanders") + "/");
     EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
     EXPECT_TRUE(d.lohn.mnuDat(2).enabled);
     EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
@@ -375,7 +375,7 @@ TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {
     ASSERT_TRUE(fs::exists(pfad));
     e.lohn.mnuDat_Click(0);
     Dateien_merken(e.lohn, e.Pfad("andere.ein"));
-    e.rs.OrdnerDaten = "/woanders/";
+    e.rs.OrdnerDaten = e.Pfad("woanders") + "/";
     switch (weg) {
       case Weg::Menue:
         e.h.dienste.files.answers.push_back(pfad);

@@ -286,7 +286,12 @@ class RecordingPrinter : public PrintService {
   std::vector<std::string> printers{"Büro", kPdfPrinterName};
   std::string current = "Büro";
 
-  std::vector<std::string> Printers() const override { return printers; }
+  mutable int listed = 0;  // how often the list of printers was asked for
+
+  std::vector<std::string> Printers() const override {
+    ++listed;
+    return printers;
+  }
   std::string CurrentPrinter() const override { return current; }
   bool SetCurrentPrinter(const std::string& name) override {
     for (const std::string& p : printers) {

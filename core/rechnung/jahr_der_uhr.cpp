@@ -1,13 +1,13 @@
-#include "storage/formate/starteinstellungen.hpp"
+#include "core/rechnung/jahr_der_uhr.hpp"
 
 #include <algorithm>
 
 #include "core/tarif/kalender.hpp"
 
-namespace tarvex::storage {
+namespace tarvex::core {
 
 int16_t JahrCodeDerUhr(const platform::DateTime& jetzt) {
-  return core::JC(std::clamp(jetzt.year, core::kErstesJahr, core::kLetztesJahr));
+  return JC(std::clamp(jetzt.year, kErstesJahr, kLetztesJahr));
 }
 
 std::string Jahrtext(int jahr) {
@@ -16,4 +16,4 @@ std::string Jahrtext(int jahr) {
   return text;
 }
 
-}  // namespace tarvex::storage
+}  // namespace tarvex::core

@@ -5,7 +5,7 @@
 
 #include "platform/services/desktop_services.hpp"
 
-namespace tarvex::storage {
+namespace tarvex::core {
 
 // The calculation year (year minus 1900) a new profile takes from the clock: the program
 // computes 1992 to 2023, so a clock outside that range gives the nearest end.
@@ -14,4 +14,4 @@ int16_t JahrCodeDerUhr(const platform::DateTime& jetzt);
 // A year as four digits, for captions ("2023").
 std::string Jahrtext(int jahr);
 
-}  // namespace tarvex::storage
+}  // namespace tarvex::core

@@ -1,9 +1,15 @@
 // The program tarvex and its composition: the desktop's services around the Qt renderer,
 // the windows of every folder registered for the commands that open them, the program start
-// and the event loop. A new window is added here and nowhere else in mainwindow/.
+// and the event loop. A new folder of windows registers here; mainwindow/ knows none of them.
+
+#include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
+#include <QTimer>
+#include <QtGlobal>
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
@@ -15,8 +21,30 @@
 #include "platform/qt/renderer.hpp"
 #include "printing/registrieren.hpp"
 #include "storage/registrieren.hpp"
+#include "tables/registrieren.hpp"
+
+namespace {
+
+// The start-time benchmark sets TARVEX_ENDE_NACH_ERSTEM_BILD: the program then ends as soon
+// as the first of its windows has been painted (the main window, or a notice the start shows
+// before it), without tidying up. Nothing else reads it.
+class EndeNachErstemBild : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      qApp->removeEventFilter(this);
+      // The window's paint runs to its end before the event loop takes up the end.
+      QTimer::singleShot(0, [] { ::_exit(0); });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  // Without a session bus no part of the program may start one of its own.
+  tarvex::platform::qt::NoBusAutolaunch();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvex");
   QApplication::setDesktopFileName("tarvex");
@@ -44,6 +72,9 @@ int main(int argc, char* argv[]) {
   tarvex::storage::Registrieren(fenster);
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
+  tarvex::tables::Registrieren(fenster);
+  EndeNachErstemBild ende;
+  if (qEnvironmentVariableIsSet("TARVEX_ENDE_NACH_ERSTEM_BILD")) qApp->installEventFilter(&ende);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);
   if (!programm) return 0;
   // The companion files and the settings editor lie beside the program file.

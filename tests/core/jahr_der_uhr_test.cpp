@@ -1,16 +1,16 @@
-// The start values as the program reads them, without the main window.
+// The calculation year a new profile takes from the clock.
 
-#include "storage/formate/starteinstellungen.hpp"
+#include "core/rechnung/jahr_der_uhr.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-namespace tarvex::storage {
+namespace tarvex::core {
 namespace {
 
-TEST(Starteinstellungen, JahrDerUhrBleibtImRechenbereich) {
+TEST(JahrDerUhr, BleibtImRechenbereich) {
   // The program computes 1992 (code 92) to 2023 (code 123).
   struct Fall {
     int jahr;
@@ -26,4 +26,4 @@ TEST(Starteinstellungen, JahrDerUhrBleibtImRechenbereich) {
 }
 
 }  // namespace
-}  // namespace tarvex::storage
+}  // namespace tarvex::core

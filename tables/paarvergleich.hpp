@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/tarif/rechenstand.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/variant.hpp"
+
+namespace tarvex::tables {
+
+// The couples' comparison of the wage-tax classes III/V, V/III and IV/IV: for each spouse
+// and class the month's wage tax, surcharge and church tax of the calculation year, the sums
+// per combination, and the cheapest combination marked. Pure functions of a calculation
+// state: the state handed in is the window's own copy, on which the lump sum and, from 2010,
+// the class and private-insurance values are set around the library calls.
+
+// A spouse's annual income: the lower end of the wage-tax table step, and the upper end on
+// which the Vorsorgepauschale is computed. Before 2010 both are singles; from 2010 the upper
+// end is the exact amount in cents (currency) and the lower end its floor.
+struct Jahreseinkommen {
+  double untergrenze = 0;
+  platform::Variant obergrenze = 0.0f;
+};
+
+// The annual income of a monthly gross `brutto`, an employer's capital-forming payment `vwl`
+// on top of it and a yearly extra allowance `zusatz`, for the year of `rs`: before 2010
+// 12 x (gross + VWL - the allowance's month cut to cents + 0.0067 up to 2007), less 2 up
+// to 2000, on the table steps of 54 DM (+2 up to 2000) and 36 euro (2002-2003); from 2004 the
+// upper end cut to cents and the lower end the floor; from 2010 exact.
+Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const platform::DecimalDigits& brutto, float vwl,
+                                          const platform::DecimalDigits& zusatz);
+
+struct Ehegatte {
+  Jahreseinkommen einkommen;
+  float kfb = 0;       // child allowances, 0 to 4 in halves
+  int16_t sonder = 0;  // 1: taxed by the special table (privately insured from 2010)
+  int16_t kirche = 0;  // 1: liable to church tax
+};
+
+struct Paareingaben {
+  Ehegatte frau, mann;
+  int16_t soliEin = 1;
+  int16_t kirchEin = 0;
+  int16_t kirchProzent = 8;
+  int16_t zTabAus = 0;  // 1: the low-income relief of 1993-1995 is not applied
+  double kindergeld = 0;
+};
+
+// The slots: 0 wife III, 1 wife IV, 2 husband III, 3 husband IV, 4 wife V, 5 husband V
+// (row 1), 6-9 as 0-3 for row 2, 10 and 11 copies of 4 and 5.
+inline constexpr int kSlots = 12;
+inline constexpr int kSummen = 6;
+
+// The Vorsorgepauschale of a spouse in class III (n = 2), IV and, from 2010, V.
+struct Vorsorge {
+  double klasse3 = 0, klasse4 = 0, klasse5 = 0;
+};
+
+struct Paarergebnis {
+  std::array<float, 10> zvEOhneKfb{};   // taxable incomes that carry the wage tax
+  std::array<float, 6> zvEMitKfb{};     // with the child allowances: surcharge and church tax
+  std::array<float, 10> jahresteuer{};  // annual tax of zvEOhneKfb
+  std::array<float, 6> steuerMitKfb{};  // annual tax of zvEMitKfb
+  std::array<float, kSlots> steuer{};   // monthly tax, surcharge and church tax per slot
+  std::array<float, kSummen> summen{};  // 0-2 row 1 III/V, V/III, IV/IV; 3-5 row 2, less the Kindergeld
+  int markiert = 0;                     // the marked sum
+  Vorsorge vorsorgeFrau, vorsorgeMann;
+};
+
+// The employee lump sum of the comparison's year: 2000 DM up to 2001, 1044 in 2002-2003,
+// 920 in 2004-2011, 1000 in 2012-2021, 2022 1000 up to May and 1200 from June, 1230 from 2023.
+float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs);
+
+// One run of the comparison. Writes WKPauschbetrag into `rs`, and from 2010 LStKlasse,
+// PrivKVAktiv, PrivKVPVBeitrag and PrivPVZuschuss around the Vorsorgepauschale (the wife's
+// calls first, the values of the last call stay).
+Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& eingaben);
+
+// The marked sum: the cheapest of row 1 (a tie between III/V and V/III goes to III/V, IV/IV
+// wins a tie with the cell found before it); from 1996 the cheapest of row 2 likewise, and
+// row 2 wins a tie between the rows.
+int Guenstigste_Summe(const std::array<float, kSummen>& summen, int16_t jahrCode);
+
+}  // namespace tarvex::tables

@@ -1,0 +1,80 @@
+// The settings dialog's boxes and those of its input windows typed into with real key events
+// through the Qt renderer (offscreen): two digits typed over the selected value stand in the
+// box as typed, for every box a tab or window shows.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/bav.hpp"
+#include "dialogs/op.hpp"
+#include "dialogs/pfand.hpp"
+#include "dialogs/pkw.hpp"
+#include "platform/forms/text_box.hpp"
+#include "platform/qt/renderer.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::dialogs {
+namespace {
+
+namespace mt = tarvex::mainwindow::testing;
+
+TEST(OpTippen, JedesFeldJedesReitersUeberMarkierung) {
+  mt::Anwendung();
+  // Boxes the loading hides (the voluntary insurance's, the capital-forming ones without a
+  // contract) are not typed into; the others are.
+  int felder = 0;
+  for (int tab = 0; tab < 7; ++tab) {
+    SCOPED_TRACE(tab);
+    mt::Hauptfenster h;
+    platform::qt::Renderer renderer;
+    Op op(h.lohn);
+    op.Load();
+    op.SSTab1.SetTab(tab);
+    renderer.Show(op);
+    felder += mt::JedesFeldUeberMarkierung(renderer, op, "12");
+    renderer.Unload(op);
+  }
+  EXPECT_GT(felder, 0);
+}
+
+// The input windows with boxes the settings dialog opens: the company pension's, the
+// garnishment's and the company car's (the mini-job options and the insurers' window have
+// none).
+TEST(OpTippen, JedesFeldDerEingabefensterUeberMarkierung) {
+  mt::Anwendung();
+  struct Fall {
+    const char* name;
+    std::function<std::unique_ptr<platform::Form>(mainwindow::Lohn&, Op&)> bauen;
+  };
+  const Fall faelle[] = {
+      {"BAV",
+       [](mainwindow::Lohn& l, Op& op) {
+         auto f = std::make_unique<BAV>(l, op);
+         f->Load();
+         f->Fahrzeug_einstellen();
+         return std::unique_ptr<platform::Form>(std::move(f));
+       }},
+      {"Pfand",
+       [](mainwindow::Lohn& l, Op& op) { return std::unique_ptr<platform::Form>(std::make_unique<Pfand>(l, op)); }},
+      {"pkw", [](mainwindow::Lohn& l, Op&) { return std::unique_ptr<platform::Form>(std::make_unique<pkw>(l)); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mt::Hauptfenster h;
+    Op op(h.lohn);
+    platform::qt::Renderer renderer;
+    std::unique_ptr<platform::Form> fenster = f.bauen(h.lohn, op);
+    renderer.Show(*fenster);
+    EXPECT_GT(mt::JedesFeldUeberMarkierung(renderer, *fenster, "12"), 0);
+    renderer.Unload(*fenster);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::dialogs

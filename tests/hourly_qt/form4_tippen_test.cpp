@@ -1,0 +1,83 @@
+// The hourly wage window's boxes typed into with real key events through the Qt renderer
+// (offscreen): over a selected value and at the start, middle and end of one, and the row
+// amount and month gross that follow from what was typed.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "hourly/form4.hpp"
+#include "platform/qt/renderer.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::hourly {
+namespace {
+
+using mainwindow::testing::Stelle;
+using mainwindow::testing::Tippen;
+using mainwindow::testing::UeberallTippen;
+using mainwindow::testing::Weiter;
+
+// The window over a plain 2023 profile, shown by the renderer.
+struct Gezeigt {
+  Gezeigt() { renderer.Show(fenster); }
+  ~Gezeigt() { renderer.Unload(fenster); }
+  QApplication& anwendung = mainwindow::testing::Anwendung();
+  mainwindow::testing::Hauptfenster h;
+  platform::qt::Renderer renderer;
+  Form4 fenster{h.lohn};
+};
+
+TEST(Form4Tippen, UeberMarkierteStundenUndLohnsatz) {
+  Gezeigt g;
+  Form4& fenster = g.fenster;
+  platform::qt::Renderer& renderer = g.renderer;
+  // Row 1: hours 160 typed over the selected "0", Tab, the rate 15,50 over the selected
+  // default "0,00", Tab.
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("160"));
+  Weiter(renderer, fenster.Text1(0));
+  Tippen(renderer, fenster.Text2(0), Stelle::Markiert, QStringLiteral("15,50"));
+  Weiter(renderer, fenster.Text2(0));
+  EXPECT_EQ(fenster.Text1(0).text(), "160");
+  EXPECT_EQ(fenster.Text2(0).text(), "15,50");
+  // 160 h x 15,50 = 2.480,00 €, the only row and no fixed part: the month gross too.
+  EXPECT_EQ(fenster.Bezeichnung1(0).caption(), "2.480,00  €");
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "2.480,00  €");
+  // 170 typed over the selected 160: 170 h x 15,50 = 2.635,00 €.
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("170"));
+  EXPECT_EQ(fenster.Text1(0).text(), "170");
+  EXPECT_EQ(fenster.Bezeichnung1(0).caption(), "2.635,00  €");
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "2.635,00  €");
+}
+
+TEST(Form4Tippen, JedeFeldartAnJederStelle) {
+  Gezeigt g;
+  Form4& fenster = g.fenster;
+  platform::qt::Renderer& renderer = g.renderer;
+  // Hours, rate, surcharge hours, percentage, fixed amount, its label and the title; a typed
+  // point is the decimal comma in the number boxes.
+  UeberallTippen(renderer, fenster.Text1(2), "160", "5");
+  UeberallTippen(renderer, fenster.Text2(2), "14,60", "2.5", "2,5");
+  UeberallTippen(renderer, fenster.Zul1(2), "8", "12");
+  UeberallTippen(renderer, fenster.Zulwert3, "50", "12");
+  UeberallTippen(renderer, fenster.Text3(1), "45,5", "10");
+  UeberallTippen(renderer, fenster.Text4(1), "Fahrgeld", "Bus ");
+  UeberallTippen(renderer, fenster.Text5, "Juni", "Lohn ");
+}
+
+TEST(Form4Tippen, FesterTeilGehtInsMonatsbrutto) {
+  Gezeigt g;
+  Form4& fenster = g.fenster;
+  platform::qt::Renderer& renderer = g.renderer;
+  // 300 typed over the selected "0" of part 1, then 45.5 over part 2's: 300 + 45,50 = 345,50 €.
+  Tippen(renderer, fenster.Text3(0), Stelle::Markiert, QStringLiteral("300"));
+  Tippen(renderer, fenster.Text3(1), Stelle::Markiert, QStringLiteral("45.5"));
+  EXPECT_EQ(fenster.Text3(0).text(), "300");
+  EXPECT_EQ(fenster.Text3(1).text(), "45,5");
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "345,50  €");
+}
+
+}  // namespace
+}  // namespace tarvex::hourly

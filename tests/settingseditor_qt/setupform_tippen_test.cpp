@@ -1,0 +1,114 @@
+// The settings editor's boxes typed into with real key events through the Qt renderer
+// (offscreen): over a selected value and at the start, middle and end of one, on every tab;
+// and a start password typed into both boxes is saved.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "platform/forms/tab_strip.hpp"
+#include "platform/ini/private_profile.hpp"
+#include "platform/qt/renderer.hpp"
+#include "platform/security/start_password.hpp"
+#include "settingseditor/setupform.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
+#include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/test_services.hpp"
+
+namespace tarvex::settingseditor {
+namespace {
+
+using mainwindow::testing::Anwendung;
+
+using mainwindow::testing::Stelle;
+using mainwindow::testing::Tippen;
+using mainwindow::testing::UeberallTippen;
+
+// The editor on a fresh data folder, shown by the renderer.
+struct Gezeigt {
+  Gezeigt() {
+    Anwendung();
+    fenster.Load();
+    fenster.SSTab1.onClick = nullptr;  // every tab may be shown
+    renderer.Show(fenster);
+  }
+  ~Gezeigt() { renderer.Unload(fenster); }
+  // Brings the tab that holds `feld` to the front.
+  void ReiterVon(const platform::Control& feld) {
+    const platform::Control* c = &feld;
+    while (c->parent && c->parent != &fenster.SSTab1) c = c->parent;
+    for (int tab = 0; tab < 9; ++tab) {
+      fenster.SSTab1.SetTab(tab);
+      if (fenster.SSTab1.OnCurrentPage(*c)) break;
+    }
+    renderer.Refresh();
+  }
+  support::TempFolder ordner;
+  std::filesystem::path datei = ordner / "tarvex.ini";
+  platform::TestServices d;
+  platform::qt::Renderer renderer;
+  platform::Services dienste = d.WithForms(renderer);
+  setupForm fenster{dienste, datei};
+};
+
+TEST(SetupformTippen, JedeFeldartAnJederStelle) {
+  Gezeigt g;
+  setupForm& f = g.fenster;
+  struct Fall {
+    platform::TextBox* feld;
+    std::string vorher, getippt;
+  };
+  const Fall faelle[] = {
+      {&f.Text2(10), "14,6", "1"},      // the following year's general health rate
+      {&f.Text3(0), "1", "5"},          // child allowances of a new profile
+      {&f.KammBei, "0,15", "2"},        // chamber levy in percent
+      {&f.Kasse(0), "AOK", "Neue "},    // an insurer's name
+      {&f.Kassensatz(0), "14,6", "1"},  // its rate
+      {&f.StuLo(0), "12,50", "3"},      // a default hourly rate
+      {&f.Text4(0), "1,60", "2"},       // levy U1
+      {&f.Text5, "alt", "Neu-4"},       // the start password
+      {&f.Text6, "alt", "Neu-4"},       // its confirmation
+      {&f.ObWert, "10", "2"},           // print margin
+      {&f.Text7, "Kopf", "Firma "},     // the report's opening text
+      {&f.Haftung(0), "Hinweis", "Ein "},
+  };
+  for (const Fall& fall : faelle) {
+    g.ReiterVon(*fall.feld);
+    UeberallTippen(g.renderer, *fall.feld, fall.vorher, fall.getippt);
+  }
+  // The tax class keeps one digit and selects it again after every key, so that the next
+  // key replaces it: 3 typed over the selected 1 gives 3, and so does 5 3.
+  g.ReiterVon(f.Text3(1));
+  Tippen(g.renderer, f.Text3(1), Stelle::Markiert, QStringLiteral("3"));
+  EXPECT_EQ(f.Text3(1).text(), "3");
+  Tippen(g.renderer, f.Text3(1), Stelle::Markiert, QStringLiteral("53"));
+  EXPECT_EQ(f.Text3(1).text(), "3");
+}
+
+TEST(SetupformTippen, UeberMarkiertenSatzUndStartpasswort) {
+  Gezeigt g;
+  setupForm& f = g.fenster;
+  // 15,5 typed over the selected 14,6 of the following year's health rate.
+  g.ReiterVon(f.Text2(10));
+  Tippen(g.renderer, f.Text2(10), Stelle::Markiert, QStringLiteral("15,5"));
+  EXPECT_EQ(f.Text2(10).text(), "15,5");
+  // The same password in both boxes, each typed over what the box selected on its focus.
+  g.ReiterVon(f.Text5);
+  Tippen(g.renderer, f.Text5, Stelle::Markiert, QStringLiteral("Kennwort"));
+  Tippen(g.renderer, f.Text6, Stelle::Markiert, QStringLiteral("Kennwort"));
+  f.Befehl1.Click();
+  EXPECT_TRUE(g.d.messages.shown.empty()) << g.d.messages.shown.front().prompt;
+  const std::string pass =
+      platform::GetPrivateProfileString("Passwort", "Pass", "", platform::kPasswordRecordBuffer, g.datei);
+  std::string richtig = "Kennwort";
+  EXPECT_EQ(platform::CheckStartPassword(richtig, pass), platform::StartPasswordCheck::kCorrect);
+  EXPECT_EQ(platform::GetPrivateProfileString("folgender Zeitraum", "KVB", "", 16, g.datei), "15,5");
+}
+
+}  // namespace
+}  // namespace tarvex::settingseditor

@@ -1,0 +1,557 @@
+#include "tables/paarvergleich.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/numeric/number_parse.hpp"
+#include "tests/core/rechen_fixture.hpp"
+
+namespace tarvex::tables {
+namespace {
+
+namespace pf = tarvex::platform;
+
+pf::DecimalDigits Zahl(const std::string& text) { return *pf::ParseStrictAmount(text, pf::GermanSeparators(), false); }
+
+// A calculation state of a plain profile (class I, West, no extra health rate, no childless
+// surcharge) in the given month.
+struct Stand {
+  core::testing::Rechenumgebung u;
+  Stand(int16_t jahrCode, int16_t monat) { u.Grundprofil(jahrCode, monat, 14.6f); }
+  Jahreseinkommen Einkommen(const std::string& brutto, float vwl = 0, const std::string& zusatz = "0") {
+    return Jahreseinkommen_berechnen(u.rs, Zahl(brutto), vwl, Zahl(zusatz));
+  }
+};
+
+// ---- The annual income of a spouse ---------------------------------------------------------
+
+TEST(Jahreseinkommen, EndsOfTheTableStepByEra) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    const char* brutto;
+    float vwl;
+    const char* zusatz;
+    double unter;
+    double ober;
+  };
+  const Case faelle[] = {
+      // 1995, all 0: x = 0.0067 x 12 - 2 = -1.9196; Int(x / 54) = -1; -54 + 2 = -52; -52 + 53 = 1.
+      {"1995Null", 95, "0", 0, "0", -52, 1},
+      // 1998, 2500 + VWL 78: x = (2578.0067) x 12 - 2 = 30934.0804; / 54 = 572.85 -> 572 x 54 + 2 =
+      // 30890; + 53 = 30943.
+      {"1998MitVWL", 98, "2500", 78, "0", 30890, 30943},
+      // 2001, 2500: x = 2500.0067 x 12 = 30000.0804; / 54 = 555.56 -> 29970; + 53 = 30023.
+      {"2001", 101, "2500", 0, "0", 29970, 30023},
+      // 2003, 2500: x = 30000.0804; / 36 = 833.34 -> 833 x 36 = 29988; + 35 = 30023.
+      {"2003", 103, "2500", 0, "0", 29988, 30023},
+      // 2005, 2500,55: x = 2500.5567 x 12 = 30006.6804, the single 30006.6797; x 100 in single
+      // precision 3000668 (the single's step there is 0.25): upper 30006.68, lower 30006.
+      {"2005Cent", 105, "2500,55", 0, "0", 30006, 30006.68},
+      // 2010, 3000 less the month of 1000 a year: m = Int(100000 / 12) / 100 = 83.33; x = 12 x
+      // 2916.67 = 35000.04 exactly: upper 35000.04, lower 35000 (999.96 less than 36000).
+      {"2010Zusatz", 110, "3000", 0, "1000", 35000, 35000.04},
+      // 2023, 3333,33 + VWL 40: x = 12 x 3373.33 = 40479.96 exactly.
+      {"2023Exakt", 123, "3333,33", 40, "0", 40479, 40479.96},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Stand s(c.jahr, 1);
+    const Jahreseinkommen e = s.Einkommen(c.brutto, c.vwl, c.zusatz);
+    EXPECT_EQ(e.untergrenze, c.unter);
+    EXPECT_NEAR(e.obergrenze.ToDouble(), c.ober, 0.001);
+    // From 2010 the upper end is the exact currency amount handed to the Vorsorgepauschale.
+    EXPECT_EQ(e.obergrenze.kind() == pf::Variant::Kind::Currency, c.jahr >= 110);
+  }
+}
+
+TEST(Jahreseinkommen, BothSpousesWithTheSameInputsGetTheSameIncome) {
+  Stand s(101, 1);
+  const Jahreseinkommen frau = s.Einkommen("2500"), mann = s.Einkommen("2500");
+  EXPECT_EQ(frau.untergrenze, mann.untergrenze);
+  EXPECT_EQ(frau.obergrenze.ToDouble(), mann.obergrenze.ToDouble());
+}
+
+TEST(Arbeitnehmerpauschbetrag_paar, FollowsTheYearAndFrom2022TheMonth) {
+  struct Case {
+    int16_t jahr, monat;
+    float erwartet;
+  };
+  const Case faelle[] = {{95, 1, 2000},  {101, 12, 2000}, {102, 1, 1044}, {103, 12, 1044},
+                         {104, 1, 920},  {111, 12, 920},  {112, 1, 1000}, {121, 12, 1000},
+                         {122, 5, 1000}, {122, 6, 1200},  {123, 1, 1230}};
+  for (const Case& c : faelle) {
+    Stand s(c.jahr, c.monat);
+    EXPECT_EQ(Arbeitnehmerpauschbetrag_paar(s.u.rs), c.erwartet) << c.jahr << "/" << c.monat;
+  }
+}
+
+// ---- The marking -------------------------------------------------------------------------
+
+TEST(Guenstigste_Summe, TiesAndRowsBeforeAndFrom1996) {
+  struct Case {
+    const char* name;
+    std::array<float, 6> summen;
+    int16_t jahr;
+    int erwartet;
+  };
+  const Case faelle[] = {
+      {"DreiGleicheReihe1", {100, 100, 100, 500, 500, 500}, 95, 2},
+      {"IIIVGleichVIIIUnterIV", {90, 90, 100, 0, 0, 0}, 95, 0},
+      {"VIIIAmGuenstigsten", {100, 90, 95, 0, 0, 0}, 95, 1},
+      // Before 1996 row 2 is hidden and never marked, whatever it holds.
+      {"Vor1996NurReihe1", {100, 90, 95, 10, 10, 10}, 95, 1},
+      // From 1996 row 2 wins a tie with row 1 ...
+      {"Ab1996Gleichstand", {100, 90, 95, 100, 90, 95}, 96, 4},
+      // ... and with Kindergeld above 0 (row 2 lower) it always holds the mark.
+      {"Ab1996MitKindergeld", {100, 90, 95, 100 - 70, 90 - 70, 95 - 70}, 96, 4},
+      {"Ab1996Reihe1Guenstiger", {10, 90, 95, 100, 90, 95}, 96, 0},
+      {"Ab1996DreiGleicheReihe2", {300, 300, 300, 200, 200, 200}, 96, 5},
+  };
+  for (const Case& c : faelle) EXPECT_EQ(Guenstigste_Summe(c.summen, c.jahr), c.erwartet) << c.name;
+}
+
+// ---- Whole comparisons -------------------------------------------------------------------
+
+// 2023, January, wife 3000, husband 2000, no children, surcharge on, church off.
+// Vorsorgepauschale 2023: pension part 100 % x 9.3 % of the wage; health and care 7 % + 1.525 %
+// (extra rate 0, no childless surcharge); minimum 12 % capped at 3000 in class III, 1900 else.
+//  wife 36000: pension 3348.00, health/care 3069.00; III max(3000 + 3348, 6417) = 6417; IV, V 6417.
+//  husband 24000: pension 2232.00, health/care 2046.00; III max(2880 + 2232 = 5112, 4278) = 5112;
+//  IV, V max(1900 + 2232 = 4132, 4278) = 4278.
+// W = 1230, S = 36. Taxable incomes: wife III (36000 - 1266 - 6417) / 2 = 14158.5 -> 14158, IV and
+// V 28317; husband III (24000 - 1266 - 5112) / 2 = 8811, IV and V 18456.
+// Tariff 2023 (basic allowance 10908; 10909-15999 (979.18 y + 1400) y; 16000-62809
+// (192.59 z + 2397) z + 966.53):
+//  T(14158): y = 0.325, 1718.2335 x 0.325 = 558.43 -> 558, III 1116;
+//  T(28317): z = 1.2318, 2634.232362 x 1.2318 + 966.53 = 4211.38 -> 4211;
+//  T(8811) = 0; T(18456): z = 0.2457, 2444.319363 x 0.2457 + 966.53 = 1567.10 -> 1567.
+// Class V (limits 12485, 31404): 2 x (T(1.25 x) - T(0.75 x)) at least 14 %, and between the
+// first two limits at most V(12485) + 42 % of the rest; V(12485): 2 x (T(15606.25): y = 0.469825,
+// 1860.0432435 x 0.469825 = 873.89 -> 873; T(9363.75) = 0) = 1746, at least Int(0.14 x 12485 =
+// 1747.9) = 1747.
+//  wife 28317: 2 x (T(35396.25) = 6340 - T(21237.75) = 2275) = 8130; 1747 + 0.42 x 15832 = 8396.44
+//  -> 8396 is higher: 8130.
+//  husband 18456: 2 x (T(23070) = 2757 - T(13842) = 495) = 4524; 1747 + 0.42 x 5971 = 4254.82 ->
+//  4254 is lower: 4254.
+// Month: Int(T x 100 / 12) / 100; the surcharge is 0 below the exemption limits.
+//  slot 0: 93.00; 1: 350.91; 4: 677.50; 2: 0; 3: 130.58; 5: Int(425400 / 12 = 35450) = 354.50.
+// Sums: III/V 354.50 + 93.00 = 447.50; V/III 677.50 + 0 = 677.50; IV/IV 130.58 + 350.91 = 481.49.
+struct Vergleich2023 : ::testing::Test {
+  Stand s{123, 1};
+  Paareingaben e;
+  Vergleich2023() {
+    e.frau.einkommen = s.Einkommen("3000");
+    e.mann.einkommen = s.Einkommen("2000");
+  }
+  Paarergebnis Rechnen() { return Steuerklassen_vergleichen(s.u.rs, e); }
+};
+
+TEST_F(Vergleich2023, KeyFiguresDerivedByHand) {
+  const Paarergebnis r = Rechnen();
+  EXPECT_EQ(r.vorsorgeFrau.klasse3, 6417);
+  EXPECT_EQ(r.vorsorgeFrau.klasse4, 6417);
+  EXPECT_EQ(r.vorsorgeMann.klasse3, 5112);
+  EXPECT_EQ(r.vorsorgeMann.klasse4, 4278);
+  EXPECT_EQ(r.vorsorgeMann.klasse5, 4278);
+  EXPECT_EQ(r.zvEOhneKfb, (std::array<float, 10>{14158, 28317, 8811, 18456, 28317, 18456, 14158, 28317, 8811, 18456}));
+  EXPECT_EQ(r.jahresteuer, (std::array<float, 10>{1116, 4211, 0, 1567, 8130, 4254, 1116, 4211, 0, 1567}));
+  const std::array<float, 12> monat{93.00f, 350.91f, 0, 130.58f, 677.50f, 354.50f,
+                                    93.00f, 350.91f, 0, 130.58f, 677.50f, 354.50f};
+  EXPECT_EQ(r.steuer, monat);
+  EXPECT_EQ(r.summen, (std::array<float, 6>{447.50f, 677.50f, 481.49f, 447.50f, 677.50f, 481.49f}));
+  // Equal rows: row 2 wins the tie.
+  EXPECT_EQ(r.markiert, 3);
+  // The run leaves the lump sum and, from 2010, the husband's class V call in the copy.
+  EXPECT_EQ(s.u.rs.WKPauschbetrag, 1230);
+  EXPECT_EQ(s.u.rs.LStKlasse, 5);
+}
+
+TEST_F(Vergleich2023, ClassFourFactorAppliesToTheFourCellsOnly) {
+  // Factor 0.9: Int(4211 x 0.9 = 3789.9) = 3789 -> 315.75; Int(1567 x 0.9 = 1410.3) = 1410 -> 117.50.
+  s.u.rs.FaktorverfWert = 0.9;
+  const Paarergebnis r = Rechnen();
+  EXPECT_EQ(r.steuer[1], 315.75f);
+  EXPECT_EQ(r.steuer[3], 117.50f);
+  EXPECT_EQ(r.steuer[0], 93.00f);
+  EXPECT_EQ(r.steuer[5], 354.50f);
+  // IV/IV 117.50 + 315.75 = 433.25 is now below III/V 447.50: marked in row 2.
+  EXPECT_EQ(r.summen[2], 433.25f);
+  EXPECT_EQ(r.markiert, 5);
+}
+
+TEST_F(Vergleich2023, KindergeldIsSubtractedWithItsCents) {
+  // 184,50 read by the locale: row 2 less 184.50: 447.50 - 184.50 = 263.00, 677.50 - 184.50 =
+  // 493.00, 481.49 - 184.50 = 296.99; the marked sum lies in row 2.
+  e.kindergeld = 184.50;
+  const Paarergebnis r = Rechnen();
+  EXPECT_EQ(r.summen[3], 263.00f);
+  EXPECT_EQ(r.summen[4], 493.00f);
+  EXPECT_EQ(r.summen[5], 296.99f);
+  EXPECT_EQ(r.summen[0], 447.50f);
+  EXPECT_EQ(r.markiert, 3);
+}
+
+TEST_F(Vergleich2023, ChurchTaxOnlyForTheTickedSpouseAndOnlyWhenAdded) {
+  // 9 % on the wife's cells: Int(93.00 x 9 = 837) / 100 = 8.37; Int(350.91 x 9 = 3158.19) = 31.58;
+  // Int(677.50 x 9 = 6097.5) = 60.97.
+  e.kirchEin = 1;
+  e.kirchProzent = 9;
+  e.frau.kirche = 1;
+  Paarergebnis r = Rechnen();
+  EXPECT_EQ(r.steuer[0], 93.00f + 8.37f);
+  EXPECT_EQ(r.steuer[1], 350.91f + 31.58f);
+  EXPECT_EQ(r.steuer[4], 677.50f + 60.97f);
+  EXPECT_EQ(r.steuer[3], 130.58f);
+  EXPECT_EQ(r.steuer[5], 354.50f);
+  // KirchEin 0: no church tax in any cell, whatever the spouses' boxes say.
+  e.kirchEin = 0;
+  r = Rechnen();
+  EXPECT_EQ(r.steuer[1], 350.91f);
+}
+
+TEST_F(Vergleich2023, RepeatedRunsGiveTheSameAmounts) {
+  const Paarergebnis erster = Rechnen();
+  const Paarergebnis zweiter = Rechnen();
+  EXPECT_EQ(erster.steuer, zweiter.steuer);
+  EXPECT_EQ(erster.summen, zweiter.summen);
+}
+
+TEST_F(Vergleich2023, SpecialTableSetsThePrivateInsuranceOfTheSpouse) {
+  // The wife by the special table, privately insured without a premium: no pension part and no
+  // health and care part, so her Vorsorgepauschale is the minimum 12 % of 36000 = 4320, capped at
+  // 3000 in class III and at 1900 in IV. The husband's calls come last and leave his values.
+  e.frau.sonder = 1;
+  const Paarergebnis r = Rechnen();
+  EXPECT_EQ(r.vorsorgeFrau.klasse3, 3000);
+  EXPECT_EQ(r.vorsorgeFrau.klasse4, 1900);
+  EXPECT_EQ(r.vorsorgeMann.klasse4, 4278);
+  EXPECT_EQ(s.u.rs.PrivKVAktiv, 0);
+}
+
+// ---- One complete comparison per era ------------------------------------------------------
+
+// Wife and husband with one child allowance each, surcharge on; everything else at the
+// window's defaults. The figures are derived from the year's rules:
+//  Income x = 12 x (G + 0.0067) (- 2 up to 2000; no 0.0067 from 2008), on the year's step; from
+//  2010 exact. W = 2000 DM up to 2001, 1044 in 2003, 920 in 2005-2011, 1000 in 2012-2021 and
+//  2022 up to May, 1200 from June 2022; S = 108 DM, 36 euro; K = 2052 DM (1993, 1995), 3456 DM
+//  (2001), 2904 (2003-2008), 3504 (2012), 3504 + 72 (2015), 4194 (2022).
+//  1993: wife 4000: x = 47998.08 -> 888 x 54 + 2 = 47954, upper 48007; husband 2500: 29972, 30025.
+//   P up to 1995 (0.18, pre-deduction 6000 n - 0.16 W, max 2610 n, half 1305 n, 54-DM steps):
+//   wife n=2: A 8641.26, V 12000 - 7681.12 = 4318.88, D 4322.38 <= 5220, S 8641.26 = A -> 8640;
+//   n=1: V 0, M 2610, H 1305 -> 3915 -> 3888. Husband n=2: A 5404.5, S = A -> 5400; n=1: A 5404.5,
+//   V 1196, D 4208.5, M 2610, H 799.25, S 4605.25 -> 4590.
+//   zvE III wife (47954 - 2000 - 216 - 4104 - 8640) / 2 = 16497 -> 16470; IV 47954 - 2000 - 108 -
+//   2052 - 3888 = 39906; V 45954; row 2 without K: 18549 -> 18522, 41958. Husband III 18252 / 2 =
+//   9126; IV 21222; V 27972; row 2 11178, 23274.
+//   1993 tariff (8100-120041: Int((Int(151940 y)/1000 + 1900) 1000 y)/1000 + 472) with the class
+//   relief: T(16470) = 2168 (III, 2T 4336 above 2228: no relief) -> 4336; T(39906) = 8052; T(9126)
+//   = 668, 2T 1336 up to 1482: 0; T(21222) = 3226; row 2: T(18522) = 2617 -> 5234, 8646,
+//   T(11178) = 1071, 2T 2142 in the zone: min(2142, (2142 - 1482) x 3 = 1980) = 1980, 3704.
+//   Class V (1992-1999, L 60048): 2 x (T(1.25 x) - T(0.75 x)) at least
+//   Int(0.19 x): 45954 -> 14018; 27972 -> 7002.
+//   Church 9 % for both in every cell (no surcharge in 1993): III wife Int(4336 x 100 / 12) / 100 =
+//   361.33 + Int(361.33 x 9) / 100 = 32.51 -> 393.84; IV 671.00 + 60.39 = 731.39; V 1168.16 +
+//   105.13 = 1273.29; husband IV 268.83 + 24.19 = 293.02; V 583.50 + 52.51 = 636.01. Row 2 (no
+//   allowances): 436.16 + 32.51 = 468.67 (its church tax from row 1's set), 720.50 + 60.39,
+//   165.00 + 0, 308.66 + 24.19. Sums 1029.85, 1273.29, 1024.41: IV/IV marked (row 1 only).
+//  1995: wife as 1993; husband 2000: 23978, 24031, P 4320 both (A = 4325.58 = S). Tariff 1995 with
+//   the relief up to 15173 (the Z table ticked): T(6642) = 0; T(15498) = 1960 (above the zone).
+//   Surcharge 7.5 % above 1332 n, at most 20 % of the excess: III wife 4336 (n=2, G 2664): zone
+//   334.4, full 325.2 -> 325.20 / 12 -> 27.10; 361.33 + 27.10 = 388.43; IV 8052: 603.9 ->
+//   50.32; 671.00 + 50.32 = 721.32; husband IV 1960: zone 125.6, full 147 -> 125.60 / 12 = 10.46
+//   -> 163.33 + 10.46 = 173.79. Sums 845.47, 1255.77, 895.11: III/V marked.
+//  2001 (+27 in the tariff, 54-DM steps without + 2; surcharge 5.5 % above 1836 n): wife 5000:
+//   x = 60000.08 -> 59994, 60047; husband 3000: 35964, 36017. P from 1996 (0.2, max 2610 n, half
+//   1305 n): wife n=2: A 12009.4, V 2392.48, D 9616.92, M 5220, H 2198.46, S 9810.94 -> 9774; n=1
+//   3915 -> 3888; husband n=2: A 7203.4, V 6237.28, D 966.12, S = A -> 7182; n=1: V 237.28, M
+//   2610, H (6966.12 - 2610) / 2 capped at 1305: 4152.28 -> 4104.
+//   From 1996 row 1 and row 2 carry the same wage tax; the allowances act in the surcharge:
+//   wife III (59994 - 2000 - 216 - 9774) / 2 = 24002 -> 23976, with K 20520; IV 54118 -> 53946,
+//   with K 50490; V 57994 -> 57942. Tariff 2001 at x + 27: T(23976) 2280 -> 4560, T(53946)
+//   10962; with K T(20520) 1443 -> 2886, T(50490) 9830; class V (W1 17442, W2 53784, 48.5 %):
+//   57942 + 27 above W2 -> 19877. Month III wife 380.00 + surcharge of 2886 (n=2, G 3672): 0 ->
+//   380.00; IV 913.50 + Int(9830 x 5.5 / 12) = 45.05 -> 958.55.
+//  2003 (36-euro steps, +18 in the tariff, the law's cuts to three decimals; G 972 n): wife 3000:
+//   36000, 36035; husband 1800: 21600, 21635. P 2002-2003 (pre-deduction 3068 n, max 1334 n, half
+//   667 n, 36-euro steps): wife n=2: A 7207, V 370.4, D 6836.6, M 2668, H 1334, S 4372.4 -> 4356;
+//   n=1: V 0, 2001 -> 1980; husband n=2: A 4327, V 2674.4, D 1652.6, S 4327 = A -> 4320; n=1
+//   V 0, M 1334, H 667 -> 1980.
+//  2005 (the tariff in double precision; P: pension part 20 % x 9.75 % of the wage capped at
+//   62400, minimum 11 % at most 1500 n, new law Int(L + P + 0.99), at least the old law rounded
+//   up): x = 12 x 3000.0067 = 36000.0804, the single 36000.078125; upper Int(x x 100) / 100 as a
+//   single is 36000.078125 again, lower 36000. Pension payments put 900 more into P's wage (2005
+//   only): wife 36900.08, n=2: A 7380.02, V 6136 - 5904.01 = 231.99, D 7148.03, M 2668, H 1334:
+//   old law 4233.99 -> 4234 above the new 3000 + 719.55 -> 3720; n=1: old 1334 + 667 = 2001, new
+//   1500 + 719.55 -> 2220. Husband 18900.08, n=2: A 3780.02, V 3111.99, D 668.03 below 2668:
+//   old V + D = 3780.02 -> 3781 above the new 2079.01 + 368.55; n=1: V 43.99, D 3736.03, H 667 (capped): old 2044.99 -> 2045. Without them
+//   (W 36000.08 and 18000.08): wife 4378 and 2202, husband 3601 and 2189. The stored upper end
+//   stays as it was, so repeated runs agree.
+//  2008 (exact; cuts to cents): pension payments no longer enter P (its wage is the caller's).
+//   wife n=1: 32 % x 9.95 % x 36000 = 1146.24 + 1500 -> 2647 (the old law 2001 lower).
+//  2012 (exact): P = C(C(W x 48 %) x 9.8 %) + max(C(12 % W) capped 1900, 3000 in class III;
+//   C(W x (7.9 % + 0.975 %))), rounded up: wife 42000: pension 1975.68; health/care 3727.50 ->
+//   5704 in every class; husband 24000: 1128.96 + 2880 = 4008.96 -> 4009 in III, + 2130 ->
+//   3259 in IV and V. S once in III: wife (42000 - 1000 - 36 - 5704) / 2 = 17630; IV and V
+//   35260; with K 14126, 31756. Husband 9477, 19705; 5973, 16201.
+//  2015: K = 3504 + 72 = 3576; health 7 % + care 1.175 %; pension 60 % x 9.35 %: wife
+//   2356.20 + 3433.50 = 5789.70 -> 5790; husband 1346.40 + 2880 = 4226.40 -> 4227, + 1962 ->
+//   3309. zvE wife III (42000 - 1036 - 5790) / 2 = 17587, with K 14011.
+//  2022 (pension 88 % x 9.3 %; health 7 % + care 1.525 %): wife 48000: 3928.32 + 4092 -> 8021;
+//   husband 18000: 1473.12 + 2160 -> 3634 in III; in IV and V the 12 % are capped at 1900 and
+//   the health and care part is 18000 x 8.525 % = 1534.50: 1473.12 + 1900 = 3373.12 -> 3374. May W 1000, June W 1200 and the
+//   June tariff: wife III (48000 - 1000 - 36 - 8021) / 2 = 19471 in May, 19371 in June.
+//  Surcharge from 2021 above 16956 (33912 for n = 2): none of these taxes reaches it.
+struct Eraefall {
+  const char* name;
+  int16_t jahr, monat;
+  const char* frau;
+  const char* mann;
+  float versorgBezug;              // the main window's monthly pension payments
+  int16_t kirche;                  // 1: church tax 9 % added for both spouses
+  std::array<double, 4> enden;     // wife lower, upper; husband lower, upper
+  std::array<double, 6> vorsorge;  // wife III, IV, V; husband III, IV, V
+  std::array<float, 10> zvEOhneKfb;
+  std::array<float, 6> zvEMitKfb;
+  std::array<float, 10> jahresteuer;
+  std::array<float, 6> steuerMitKfb;
+  std::array<double, 12> monatlich;
+  std::array<double, 6> summen;
+  int markiert;
+};
+
+TEST(Steuerklassen_vergleichen, OneCompleteComparisonPerEra) {
+  const Eraefall faelle[] = {
+      {"1993",
+       93,
+       1,
+       "4000",
+       "2500",
+       0,
+       1,
+       {47954, 48007, 29972, 30025},
+       {8640, 3888, 0, 5400, 4590, 0},
+       {16470, 39906, 9126, 21222, 45954, 27972, 18522, 41958, 11178, 23274},
+       {16470, 39906, 9126, 21222, 45954, 27972},
+       {4336, 8052, 0, 3226, 14018, 7002, 5234, 8646, 1980, 3704},
+       {4336, 8052, 0, 3226, 14018, 7002},
+       {393.84, 731.39, 0, 293.02, 1273.29, 636.01, 468.67, 780.89, 165, 332.85, 1273.29, 636.01},
+       {1029.85, 1273.29, 1024.41, 1104.68, 1438.29, 1113.74},
+       2},
+      {"1995",
+       95,
+       1,
+       "4000",
+       "2000",
+       0,
+       0,
+       {47954, 48007, 23978, 24031},
+       {8640, 3888, 0, 4320, 4320, 0},
+       {16470, 39906, 6642, 15498, 45954, 21978, 18522, 41958, 8694, 17550},
+       {16470, 39906, 6642, 15498, 45954, 21978},
+       {4336, 8052, 0, 1960, 14018, 5102, 5234, 8646, 0, 2403},
+       {4336, 8052, 0, 1960, 14018, 5102},
+       {388.43, 721.32, 0, 173.79, 1255.77, 457.04, 463.26, 770.82, 0, 210.71, 1255.77, 457.04},
+       {845.47, 1255.77, 895.11, 920.3, 1255.77, 981.53},
+       0},
+      {"2001",
+       101,
+       1,
+       "5000",
+       "3000",
+       0,
+       0,
+       {59994, 60047, 35964, 36017},
+       {9774, 3888, 0, 7182, 4104, 0},
+       {23976, 53946, 13230, 29700, 57942, 33912, 23976, 53946, 13230, 29700},
+       {20520, 50490, 9774, 26244, 57942, 33912},
+       {4560, 10962, 0, 3740, 19877, 9344, 4560, 10962, 0, 3740},
+       {2886, 9830, 0, 2847, 19877, 9344},
+       {380, 958.55, 0, 324.7, 1747.51, 821.48, 380, 958.55, 0, 324.7, 1747.51, 821.48},
+       {1201.48, 1747.51, 1283.25, 1201.48, 1747.51, 1283.25},
+       3},
+      {"2003",
+       103,
+       1,
+       "3000",
+       "1800",
+       0,
+       0,
+       {36000, 36035, 21600, 21635},
+       {4356, 1980, 0, 4320, 1980, 0},
+       {15264, 32940, 8064, 18540, 34956, 20556, 15264, 32940, 8064, 18540},
+       {12348, 30024, 5148, 15624, 34956, 20556},
+       {3858, 7463, 362, 2823, 12750, 6036, 3858, 7463, 362, 2823},
+       {2368, 6430, 0, 2025, 12750, 6036},
+       {328.56, 651.38, 30.16, 244.53, 1120.93, 530.66, 328.56, 651.38, 30.16, 244.53, 1120.93, 530.66},
+       {859.22, 1151.09, 895.91, 859.22, 1151.09, 895.91},
+       3},
+      {"2005Versorgung",
+       105,
+       1,
+       "3000",
+       "1500",
+       500,
+       0,
+       {36000, 36000.078125, 18000, 18000.080078125},
+       {4234, 2220, 0, 3781, 2045, 0},
+       {15387, 32824, 6613, 14999, 35080, 17080, 15387, 32824, 6613, 14999},
+       {12483, 29920, 3709, 12095, 35080, 17080},
+       {3278, 6726, 0, 1542, 11622, 4432, 3278, 6726, 0, 1542},
+       {1856, 5782, 0, 838, 11622, 4432},
+       {273.16, 587, 0, 128.5, 1021.76, 389.64, 273.16, 587, 0, 128.5, 1021.76, 389.64},
+       {662.8, 1021.76, 715.5, 662.8, 1021.76, 715.5},
+       3},
+      {"2005OhneVersorgung",
+       105,
+       1,
+       "3000",
+       "1500",
+       0,
+       0,
+       {36000, 36000.078125, 18000, 18000.080078125},
+       {4378, 2202, 0, 3601, 2189, 0},
+       {15315, 32842, 6703, 14855, 35080, 17080, 15315, 32842, 6703, 14855},
+       {12411, 29938, 3799, 11951, 35080, 17080},
+       {3242, 6732, 0, 1506, 11622, 4432, 3242, 6732, 0, 1506},
+       {1822, 5788, 0, 805, 11622, 4432},
+       {270.16, 587.52, 0, 125.5, 1021.76, 389.64, 270.16, 587.52, 0, 125.5, 1021.76, 389.64},
+       {659.8, 1021.76, 713.02, 659.8, 1021.76, 713.02},
+       3},
+      {"2008Versorgung",
+       108,
+       1,
+       "3000",
+       "1500",
+       500,
+       0,
+       {36000, 36000, 18000, 18000},
+       {4378, 2647, 0, 3600, 2189, 0},
+       {15315, 32397, 6704, 14855, 35080, 17080, 15315, 32397, 6704, 14855},
+       {12411, 29493, 3800, 11951, 35080, 17080},
+       {3242, 6584, 0, 1506, 11622, 4432, 3242, 6584, 0, 1506},
+       {1822, 5646, 0, 805, 11622, 4432},
+       {270.16, 574.53, 0, 125.5, 1021.76, 389.64, 270.16, 574.53, 0, 125.5, 1021.76, 389.64},
+       {659.8, 1021.76, 700.03, 659.8, 1021.76, 700.03},
+       3},
+      {"2012",
+       112,
+       1,
+       "3500",
+       "2000",
+       0,
+       0,
+       {42000, 42000, 24000, 24000},
+       {5704, 5704, 5704, 4009, 3259, 3259},
+       {17630, 35260, 9477, 19705, 35260, 19705, 17630, 35260, 9477, 19705},
+       {14126, 31756, 5973, 16201, 35260, 19705},
+       {4148, 7347, 452, 2621, 11611, 5286, 4148, 7347, 452, 2621},
+       {2392, 6186, 0, 1709, 11611, 5286},
+       {353.12, 640.6, 37.66, 226.24, 1020.79, 464.72, 353.12, 640.6, 37.66, 226.24, 1020.79, 464.72},
+       {817.84, 1058.45, 866.84, 817.84, 1058.45, 866.84},
+       3},
+      {"2015",
+       115,
+       1,
+       "3500",
+       "2000",
+       0,
+       0,
+       {42000, 42000, 24000, 24000},
+       {5790, 5790, 5790, 4227, 3309, 3309},
+       {17587, 35174, 9368, 19655, 35174, 19655, 17587, 35174, 9368, 19655},
+       {14011, 31598, 5792, 16079, 35174, 19655},
+       {3948, 7228, 266, 2518, 11573, 5268, 3948, 7228, 266, 2518},
+       {2158, 6045, 0, 1589, 11573, 5268},
+       {332.56, 630.03, 22.16, 217.11, 1017.45, 463.14, 332.56, 630.03, 22.16, 217.11, 1017.45, 463.14},
+       {795.7, 1039.61, 847.14, 795.7, 1039.61, 847.14},
+       3},
+      {"2022Mai",
+       122,
+       5,
+       "4000",
+       "1500",
+       0,
+       0,
+       {48000, 48000, 18000, 18000},
+       {8021, 8021, 8021, 3634, 3374, 3374},
+       {19471, 38943, 6665, 13590, 38943, 13590, 19471, 38943, 6665, 13590},
+       {15277, 34749, 2471, 9396, 38943, 13590},
+       {4140, 7885, 0, 636, 12810, 2493, 4140, 7885, 0, 636},
+       {2044, 6500, 0, 0, 12810, 2493},
+       {345, 657.08, 0, 53, 1067.5, 207.75, 345, 657.08, 0, 53, 1067.5, 207.75},
+       {552.75, 1067.5, 710.08, 552.75, 1067.5, 710.08},
+       3},
+      {"2022Juni",
+       122,
+       6,
+       "4000",
+       "1500",
+       0,
+       0,
+       {48000, 48000, 18000, 18000},
+       {8021, 8021, 8021, 3634, 3374, 3374},
+       {19371, 38743, 6565, 13390, 38743, 13390, 19371, 38743, 6565, 13390},
+       {15177, 34549, 2371, 9196, 38743, 13390},
+       {3950, 7749, 0, 526, 12726, 2321, 3950, 7749, 0, 526},
+       {1858, 6367, 0, 0, 12726, 2321},
+       {329.16, 645.75, 0, 43.83, 1060.5, 193.41, 329.16, 645.75, 0, 43.83, 1060.5, 193.41},
+       {522.57, 1060.5, 689.58, 522.57, 1060.5, 689.58},
+       3},
+  };
+  for (const Eraefall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Stand s(c.jahr, c.monat);
+    s.u.rs.VersorgBezug = c.versorgBezug;
+    Paareingaben e;
+    e.frau.einkommen = s.Einkommen(c.frau);
+    e.mann.einkommen = s.Einkommen(c.mann);
+    e.frau.kfb = e.mann.kfb = 1;
+    e.kirchEin = c.kirche;
+    e.kirchProzent = 9;
+    e.frau.kirche = e.mann.kirche = 1;
+    EXPECT_EQ(e.frau.einkommen.untergrenze, c.enden[0]);
+    EXPECT_EQ(e.frau.einkommen.obergrenze.ToDouble(), c.enden[1]);
+    EXPECT_EQ(e.mann.einkommen.untergrenze, c.enden[2]);
+    EXPECT_EQ(e.mann.einkommen.obergrenze.ToDouble(), c.enden[3]);
+    const Paarergebnis r = Steuerklassen_vergleichen(s.u.rs, e);
+    const Vorsorge& f = r.vorsorgeFrau;
+    const Vorsorge& m = r.vorsorgeMann;
+    EXPECT_EQ((std::array<double, 6>{f.klasse3, f.klasse4, f.klasse5, m.klasse3, m.klasse4, m.klasse5}), c.vorsorge);
+    EXPECT_EQ(r.zvEOhneKfb, c.zvEOhneKfb);
+    EXPECT_EQ(r.zvEMitKfb, c.zvEMitKfb);
+    EXPECT_EQ(r.jahresteuer, c.jahresteuer);
+    EXPECT_EQ(r.steuerMitKfb, c.steuerMitKfb);
+    for (size_t k = 0; k < r.steuer.size(); ++k) EXPECT_NEAR(r.steuer[k], c.monatlich[k], 0.001) << "slot " << k;
+    for (size_t i = 0; i < r.summen.size(); ++i) EXPECT_NEAR(r.summen[i], c.summen[i], 0.001) << "sum " << i;
+    EXPECT_EQ(r.markiert, c.markiert);
+    // The stored upper end is not changed by the Vorsorgepauschale's copy: a second run agrees.
+    EXPECT_EQ(Steuerklassen_vergleichen(s.u.rs, e).steuer, r.steuer);
+  }
+}
+
+TEST(Steuerklassen_vergleichen, WithoutSurchargeOnlyTheWageTaxRemains) {
+  // 1995 as in the era table (wife 4000, husband 2000 DM, one allowance each), surcharge off:
+  // each cell is its wage tax alone, Int(T x 100 / 12) / 100: 4336 -> 361.33, 8052 -> 671.00,
+  // 0, 1960 -> 163.33, 14018 -> 1168.16, 5102 -> 425.16. Sums 425.16 + 361.33 = 786.49,
+  // 1168.16 + 0, 163.33 + 671.00 = 834.33: III/V marked.
+  Stand s(95, 1);
+  Paareingaben e;
+  e.frau.einkommen = s.Einkommen("4000");
+  e.mann.einkommen = s.Einkommen("2000");
+  e.frau.kfb = e.mann.kfb = 1;
+  e.soliEin = 0;
+  const Paarergebnis r = Steuerklassen_vergleichen(s.u.rs, e);
+  const std::array<double, 6> monat{361.33, 671.00, 0, 163.33, 1168.16, 425.16};
+  for (size_t k = 0; k < monat.size(); ++k) EXPECT_NEAR(r.steuer[k], monat[k], 0.001) << "slot " << k;
+  EXPECT_NEAR(r.summen[0], 786.49, 0.001);
+  EXPECT_NEAR(r.summen[1], 1168.16, 0.001);
+  EXPECT_NEAR(r.summen[2], 834.33, 0.001);
+  EXPECT_EQ(r.markiert, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::tables

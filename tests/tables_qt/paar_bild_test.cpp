@@ -1,0 +1,43 @@
+// The couples' window as the user sees it, drawn by the Qt renderer (offscreen) and grabbed to
+// PNG files under bilder/ in the build tree, with both rows, the church options shown and
+// amounts as wide as they get: no control covers another and every caption fits.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "platform/qt/renderer.hpp"
+#include "tables/paar.hpp"
+#include "tests/dialogs_qt/fensterbild.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::tables {
+namespace {
+
+using dialogs::testing::Bilderordner;
+
+TEST(PaarBild, BeideReihenMitKirchensteuer) {
+  mainwindow::testing::Anwendung();
+  mainwindow::testing::Hauptfenster h(123, 1);
+  platform::qt::Renderer renderer;
+  paar fenster(h.rs, h.dienste.services);
+  renderer.Show(fenster);
+  fenster.Frau.SetText("98765,43");
+  fenster.Mann.SetText("45678,9");
+  fenster.Kind(8).SetValue(true);
+  fenster.KirchRech.SetValue(1);
+  const QImage bild = renderer.Grab(fenster);
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / "paar.png").string())));
+  // The red frame of the cheapest sum surrounds it on purpose.
+  mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
+  for (int i = 0; i < kSummen; ++i) ausnahmen.hintergruende.push_back("Figur2(" + std::to_string(i) + ")");
+  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, fenster, ausnahmen), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarvex::tables

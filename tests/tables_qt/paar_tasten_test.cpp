@@ -1,0 +1,269 @@
+// The couples' window's amount boxes under real key events on the rendered widgets: typing over
+// the selection the focus makes, typing at the start, in the middle and at the end of a value,
+// the point key as the decimal comma, and bad input (letters, a sign, a second comma, pasted
+// text, a number too large) refused with nothing changed. After each key the figures follow.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/qt/renderer.hpp"
+#include "tables/paar.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::tables {
+namespace {
+
+namespace pf = tarvex::platform;
+
+constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
+
+// 2023, January, plain profile. The husband's and the wife's figures whose comparison
+// tables/paarvergleich_test.cpp derives by hand (Vergleich2023): wife 36000 a year, husband
+// 24000: III/V 447,50, V/III 677,50, IV/IV 481,49 in both rows (no Kindergeld).
+// Each step: the keys, the box's text afterwards and the spouse's annual income (lower end,
+// 12 x (gross + VWL - the allowance's month), exact from 2010).
+struct Schritt {
+  const char* wie;
+  const char* tasten;
+  const char* text;
+  double einkommen;
+};
+
+struct PaarTasten : ::testing::Test {
+  PaarTasten() {
+    mainwindow::testing::Anwendung();
+    renderer.Show(fenster);
+    QWidget* w = renderer.WidgetOf(fenster);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    Ruhen();
+  }
+  ~PaarTasten() override { renderer.Unload(fenster); }
+
+  static void Ruhen() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  QLineEdit* Feld(pf::TextBox& box) { return dynamic_cast<QLineEdit*>(renderer.WidgetOf(box)); }
+
+  // The user tabs into the box: its whole text is selected.
+  QLineEdit* Betreten(pf::TextBox& box) {
+    QLineEdit* e = Feld(box);
+    e->setFocus(Qt::TabFocusReason);
+    Ruhen();
+    return e;
+  }
+
+  // Keys as the keyboard sends them; "<" is Home, ">" End, "r" one step right, "b" backspace;
+  // every other character is typed.
+  void Tasten(QLineEdit* e, const std::string& tasten) {
+    for (const char t : tasten) {
+      switch (t) {
+        case '<':
+          QTest::keyClick(e, Qt::Key_Home);
+          break;
+        case '>':
+          QTest::keyClick(e, Qt::Key_End);
+          break;
+        case 'r':
+          QTest::keyClick(e, Qt::Key_Right);
+          break;
+        case 'b':
+          QTest::keyClick(e, Qt::Key_Backspace);
+          break;
+        default:
+          QTest::keyClicks(e, QString(QChar::fromLatin1(t)));
+      }
+    }
+    Ruhen();
+  }
+
+  // The widget shows what the box holds.
+  void Gleich(pf::TextBox& box, const std::string& text) {
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(Feld(box)->text().toStdString(), text);
+  }
+
+  // Enters the box and takes the steps one after the other; returns the box's widget.
+  QLineEdit* Schritte(pf::TextBox& box, std::initializer_list<Schritt> schritte, const Jahreseinkommen& einkommen) {
+    QLineEdit* e = Betreten(box);
+    EXPECT_TRUE(e->hasSelectedText());
+    for (const Schritt& s : schritte) {
+      SCOPED_TRACE(s.wie);
+      Tasten(e, s.tasten);
+      Gleich(box, s.text);
+      EXPECT_EQ(einkommen.untergrenze, s.einkommen);
+    }
+    return e;
+  }
+
+  std::vector<std::string> Summen() {
+    std::vector<std::string> s;
+    for (int i = 0; i < kSummen; ++i) s.push_back(fenster.Summe(i).caption());
+    return s;
+  }
+  const std::vector<std::string> kVergleich{"447,50  €", "677,50  €", "481,49  €",
+                                            "447,50  €", "677,50  €", "481,49  €"};
+
+  mainwindow::testing::Hauptfenster h{123, 1};
+  platform::qt::Renderer renderer;
+  paar fenster{h.rs, h.dienste.services};
+};
+
+TEST_F(PaarTasten, GrossTypedOverTheSelectionAtTheStartAtTheEndAndInTheMiddle) {
+  fenster.Mann.SetText("2000");
+  QLineEdit* e = Schritte(fenster.Frau,
+                          {
+                              {"UeberMarkierung", "0", "0", 0},
+                              {"Anfang", "<3", "30", 360},         // at the end it would read "03"
+                              {"Ende", ">0.00", "300,00", 3600},   // the point key gives the comma
+                              {"Mitte", "<r0", "3000,00", 36000},  // at the end "300,000", at the start "0300,00"
+                          },
+                          fenster.EinkommenFrau);
+  EXPECT_EQ(Summen(), kVergleich);
+  // Backspace in the middle takes the digit before the caret: "300,00", 3600 again.
+  Tasten(e, "<rrb");
+  Gleich(fenster.Frau, "300,00");
+  EXPECT_EQ(fenster.EinkommenFrau.untergrenze, 3600);
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+}
+
+TEST_F(PaarTasten, CapitalFormingPaymentOnTopOfTheHusbandsGross) {
+  // Husband 1900 + VWL: 12 x (1900 + V).
+  fenster.Mann.SetText("1900");
+  fenster.Frau.SetText("3000");
+  Schritte(fenster.MannVWL,
+           {
+               {"UeberMarkierung", "0", "0", 22800},
+               {"Anfang", "<1", "10", 22920},
+               {"Ende", ">,00", "10,00", 22920},
+               {"Mitte", "<r0", "100,00", 24000},  // 12 x 2000: the husband of the comparison
+           },
+           fenster.EinkommenMann);
+  EXPECT_EQ(fenster.VWLMann, 100.0f);
+  EXPECT_EQ(Summen(), kVergleich);
+}
+
+TEST_F(PaarTasten, ExtraAllowanceLowersTheWifesIncome) {
+  // Wife 3100 less the month of the yearly allowance Z, m = Int(Z x 100 / 12) / 100; with
+  // Z 1200 she has 12 x 3000 = 36000, the wife of the comparison.
+  fenster.Mann.SetText("2000");
+  fenster.Frau.SetText("3100");
+  Schritte(fenster.FrauZUS,
+           {
+               {"UeberMarkierung", "1", "1", 37199},       // Z 1: 0.08, 12 x 3099.92 = 37199.04
+               {"Anfang", "<1", "11", 37189},              // Z 11: 0.91, 12 x 3099.09 = 37189.08
+               {"RueckAmEnde", ">b0,00", "10,00", 37190},  // Z 10: 0.83, 12 x 3099.17 = 37190.04
+               {"Mitte", "<r20", "1200,00", 36000},        // Z 1200: 100.00, 12 x 3000
+           },
+           fenster.EinkommenFrau);
+  EXPECT_EQ(Summen(), kVergleich);
+}
+
+TEST_F(PaarTasten, KindergeldTypedByHandCountsWithItsCents) {
+  // Row 2 less the Kindergeld KG: 447,50 - KG, 677,50 - KG, 481,49 - KG.
+  fenster.Frau.SetText("3000");
+  fenster.Mann.SetText("2000");
+  struct KSchritt {
+    const char* wie;
+    const char* tasten;
+    const char* text;
+    const char* zeile;
+    const char* dreiFuenf;
+  };
+  const KSchritt schritte[] = {
+      {"UeberMarkierung", "4", "4", "-4,00  €", "443,50  €"},
+      {"Anfang", "<1", "14", "-14,00  €", "433,50  €"},
+      {"Ende", ">.5", "14,5", "-14,50  €", "433,00  €"},
+      {"Mitte", "<r8", "184,5", "-184,50  €", "263,00  €"},  // 447,50 - 184,50
+  };
+  QLineEdit* e = Betreten(fenster.Kigeld);
+  for (const KSchritt& s : schritte) {
+    SCOPED_TRACE(s.wie);
+    Tasten(e, s.tasten);
+    Gleich(fenster.Kigeld, s.text);
+    for (int k = 12; k <= 14; ++k) EXPECT_EQ(fenster.St(k).caption(), s.zeile);
+    EXPECT_EQ(fenster.Summe(3).caption(), s.dreiFuenf);
+  }
+  // 677,50 - 184,50 = 493,00; 481,49 - 184,50 = 296,99; row 1 keeps its sums.
+  EXPECT_EQ(fenster.Summe(4).caption(), "493,00  €");
+  EXPECT_EQ(fenster.Summe(5).caption(), "296,99  €");
+  EXPECT_EQ(fenster.Summe(0).caption(), "447,50  €");
+  EXPECT_TRUE(fenster.Figur2(3).visible);
+}
+
+// Bad input in every amount box, by keys and by pasting: refused, the box keeps its text (on
+// the screen too), the figures stay; only a finished wrong text brings the message.
+TEST_F(PaarTasten, BadInputIsRefusedInEveryBoxAndChangesNothing) {
+  fenster.Frau.SetText("3000");
+  fenster.Mann.SetText("2000");
+  struct Case {
+    const char* name;
+    const char* tasten;     // typed with the caret at the end of "12,5"
+    const char* einfuegen;  // pasted over the whole text instead, when set
+    bool meldung;           // keys the box's filter drops bring none
+  };
+  const Case faelle[] = {
+      {"Buchstabe", "a", nullptr, false},
+      {"Vorzeichen", "-", nullptr, false},
+      {"Leerzeichen", " ", nullptr, false},
+      {"ZweitesKomma", ",", nullptr, true},
+      {"ZweitesKommaPerPunkt", ".", nullptr, true},
+      {"EingefuegteBuchstaben", nullptr, "12a", true},
+      {"EingefuegtesVorzeichen", nullptr, "-5", true},
+      {"EingefuegterUeberlauf", nullptr, "10000000", true},
+  };
+  for (pf::TextBox* box : {&fenster.Frau, &fenster.MannVWL, &fenster.FrauZUS, &fenster.Kigeld}) {
+    box->SetText("12,5");
+    for (const Case& c : faelle) {
+      SCOPED_TRACE(box->name() + " " + c.name);
+      const std::vector<std::string> summen = Summen();
+      const double frau = fenster.EinkommenFrau.untergrenze, mann = fenster.EinkommenMann.untergrenze;
+      QLineEdit* e = Betreten(*box);
+      const size_t meldungen = h.dienste.messages.shown.size();
+      if (c.einfuegen) {
+        QApplication::clipboard()->setText(QString::fromLatin1(c.einfuegen));
+        e->selectAll();
+        e->paste();
+        Ruhen();
+      } else {
+        Tasten(e, std::string(">") + c.tasten);
+      }
+      Gleich(*box, "12,5");
+      ASSERT_EQ(h.dienste.messages.shown.size(), meldungen + (c.meldung ? 1 : 0));
+      if (c.meldung) {
+        EXPECT_EQ(h.dienste.messages.shown.back().prompt, kUngueltig);
+      }
+      EXPECT_EQ(Summen(), summen);
+      EXPECT_EQ(fenster.EinkommenFrau.untergrenze, frau);
+      EXPECT_EQ(fenster.EinkommenMann.untergrenze, mann);
+    }
+  }
+}
+
+// Typing a number past 9.999.999,99: the key that makes it too large is refused.
+TEST_F(PaarTasten, TypingPastTheLargestAmountRefusesTheLastKey) {
+  // 9.999.999,99 is the largest gross the box takes: 12 x 9999999.99 = 119999999.88.
+  QLineEdit* e = Betreten(fenster.Frau);
+  Tasten(e, "9999999,99");
+  Gleich(fenster.Frau, "9999999,99");
+  EXPECT_EQ(fenster.EinkommenFrau.untergrenze, 119999999);
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  // One more digit before the comma would be 99.999.999,99: refused, nothing changes.
+  Tasten(e, "<9");
+  Gleich(fenster.Frau, "9999999,99");
+  ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(h.dienste.messages.shown.back().prompt, kUngueltig);
+  EXPECT_EQ(fenster.EinkommenFrau.untergrenze, 119999999);
+}
+
+}  // namespace
+}  // namespace tarvex::tables
