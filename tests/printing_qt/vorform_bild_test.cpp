@@ -12,9 +12,9 @@
 
 #include "platform/qt/renderer.hpp"
 #include "printing/vorform.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/printing/berichtsfenster.hpp"
+#include "tests/support/fensterbild.hpp"
 
 namespace tarvex::printing {
 namespace {
