@@ -17,7 +17,7 @@
 namespace tarvex::dialogs {
 namespace {
 
-using testing::Abbilden;
+using support::Abbilden;
 
 TEST(GeringBild, JeZeitraumNormalUndVergroessert) {
   struct Fall {

@@ -22,7 +22,7 @@
 namespace tarvex::dialogs {
 namespace {
 
-using testing::Abbilden;
+using support::Abbilden;
 
 TEST(PkwBild, NormalUndVergroessert) {
   struct Fall {

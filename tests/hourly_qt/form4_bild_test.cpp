@@ -16,7 +16,7 @@
 namespace tarvex::hourly {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(Form4Bild, NormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {

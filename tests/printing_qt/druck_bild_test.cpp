@@ -17,7 +17,7 @@
 namespace tarvex::printing {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(DruckBild, BeideSeitenNormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {

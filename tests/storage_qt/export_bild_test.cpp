@@ -16,7 +16,7 @@
 namespace tarvex::storage {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(ExportBild, NeueDateiUndAnhaengen) {
   struct Fall {

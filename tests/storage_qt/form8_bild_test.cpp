@@ -15,7 +15,7 @@
 namespace tarvex::storage {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(Form8Bild, NormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {
