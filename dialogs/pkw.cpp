@@ -119,7 +119,6 @@ void pkw::Form_Load() {
   GesamtVorteil = 0;
   FahrerGestellt = {0, 0};
   Fahrerfaktor = {1, 1};
-  Nutzungsart[2] = 1;
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   mainwindow::Fenster_zentrieren(*this, bildschirm);
   Label6.SetCaption(core::Betragstext(rs, pf::Variant(0.0f)));
@@ -141,9 +140,9 @@ Pkwnutzung pkw::Eingaben() const {
   n.entfernung = {Wert(Text2(0), trenner), Wert(Text2(1), trenner)};
   n.fahrer = {FahrerGestellt[0] == -1, FahrerGestellt[1] == -1};
   n.heimfahrten = Wert(FamZahl, trenner);
-  n.taeglich = Nutzungsart[0] != 0;
-  n.heim = Nutzungsart[1] != 0;
-  n.privat = Nutzungsart[2] != 0;
+  n.taeglich = Nutzungsart(0) != 0;
+  n.heim = Nutzungsart(1) != 0;
+  n.privat = Nutzungsart(2) != 0;
   n.anderthalb = Ch2002.value() == 1;
   n.elektro = Elektrofahrzeug != 0;
   return n;
@@ -157,10 +156,7 @@ void pkw::Nutzungswert_berechnen() {
   Label6.SetCaption(core::Betragstext(rs, pf::Variant(GesamtVorteil)));
 }
 
-void pkw::Art_Click(int16_t Index) {
-  Nutzungsart[static_cast<size_t>(Index)] = Art(Index).value() == 1 ? 1 : 0;
-  Nutzungswert_berechnen();
-}
+void pkw::Art_Click(int16_t /*Index*/) { Nutzungswert_berechnen(); }
 
 void pkw::Ch2002_Click() { Nutzungswert_berechnen(); }
 

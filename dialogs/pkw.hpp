@@ -56,8 +56,10 @@ class pkw : public platform::Form {
   platform::CommandButton Command1{"Command1"};                              // take over
   platform::CommandButton Command2{"Command2"};                              // cancel
 
+  // The usage kinds as the boxes Art(i) hold them: 1 while ticked.
+  int16_t Nutzungsart(int i) const { return Art(i).value() == 1 ? 1 : 0; }
+
   // Window state, fresh at every opening.
-  std::array<int16_t, 3> Nutzungsart{0, 0, 1};  // 1 while Art(i) is ticked
   std::array<int16_t, 2> FahrerGestellt{0, 0};  // -1 while a driver is provided for Text2(i)
   std::array<float, 2> Fahrerfaktor{1, 1};
   int16_t Elektrofahrzeug = 0;  // a file's flag is kept for saving also before 2019

@@ -616,6 +616,22 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void AnzeigeVerbinden();
   void Banknote_zeichnen();
 
+  // The load's steps in their order (lohn_start.cpp); what one step hands to the next is in
+  // the run's `Startlauf`. A step that returns false has ended the start.
+  struct Startlauf;
+  bool Zahlenformat_uebernehmen();
+  void Startzustand_vorbereiten(const Startlauf& lauf);
+  void Menuetasten_beschriften(const Startlauf& lauf);
+  void Starteinstellungen_oeffnen(Startlauf& lauf);
+  void Startschalter_anwenden(const Startlauf& lauf);
+  void Jahresende_melden(const Startlauf& lauf);
+  void Bestellung_anbieten(const Startlauf& lauf);
+  void Pflegezuschlag_setzen();
+  void Nachfragen_anwenden(const Startlauf& lauf);
+  bool Startpasswort_pruefen();
+  void Anzeige_und_Groesse_anwenden(const Startlauf& lauf);
+  void Startrechnung();
+
   core::Rechenkontext k_;
   // An exception that escapes an event handler is shown through the message service.
   pf::EventFailureReporter fehlerMelden_;

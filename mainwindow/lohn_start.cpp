@@ -11,6 +11,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
@@ -24,6 +25,7 @@ namespace tarvex::mainwindow {
 
 using core::JahrCodeDerUhr;
 using core::Jahrtext;
+using core::JC;
 using startsettings::Start;
 
 namespace msg = platform::msg;
@@ -64,21 +66,53 @@ bool Normalschrift_pruefen(const platform::ScreenService& bildschirm) {
 
 }  // namespace
 
-void Lohn::Form_Load() {
-  const platform::DateTime jetzt = dienste.clock.Now();
-  const auto beenden = [this] { Unload(platform::unload::kCode); };
+// What the load's steps hand on: the time the start reads once, and the start settings read
+// once per start (both runs of the loader and the keys the steps apply take this one parse).
+struct Lohn::Startlauf {
+  platform::DateTime jetzt;
+  const startsettings::StartSettings* ini = nullptr;
+};
 
-  // The user's number format. Equal separators would make every amount ambiguous.
+void Lohn::Form_Load() {
+  Startlauf lauf{dienste.clock.Now()};
+  if (!Zahlenformat_uebernehmen()) return;
+  Startzustand_vorbereiten(lauf);
+  Menuetasten_beschriften(lauf);
+  Starteinstellungen_oeffnen(lauf);
+  Voreinstellungen_laden();
+  if (!loaded()) return;
+  Startschalter_anwenden(lauf);
+  Jahresende_melden(lauf);
+  Voreinstellungen_laden();
+  if (!loaded()) return;
+  core::SVTabellenfuellen(rs);
+  Startwerte_setzen();
+  Bestellung_anbieten(lauf);
+  Pflegezuschlag_setzen();
+  Nachfragen_anwenden(lauf);
+  if (!Startpasswort_pruefen()) return;
+  Anzeige_und_Groesse_anwenden(lauf);
+  Startrechnung();
+}
+
+// The user's number format. Equal separators would make every amount ambiguous: the start
+// ends.
+bool Lohn::Zahlenformat_uebernehmen() {
   const std::string dezimal = Nullzeichen_abschneiden(dienste.locale.DecimalSeparator());
   const std::string tausender = Nullzeichen_abschneiden(dienste.locale.ThousandsSeparator());
   rs.Dezimaltrenner = dezimal;
   if (tausender == dezimal) {
     dienste.messages.MsgBox(TrennzeichenMeldung(dezimal, tausender), msg::kCritical, "Abbruch");
-    beenden();
-    return;
+    Unload(platform::unload::kCode);
+    return false;
   }
   rs.separators = platform::Separators{dezimal, tausender};
+  return true;
+}
 
+// The state before any setting is read: lists, the year of the clock, the per-year tables,
+// the clock face and the defaults a profile does not carry.
+void Lohn::Startzustand_vorbereiten(const Startlauf& lauf) {
   // The care-insurance children list; the month choice shows it when the month needs it.
   PflegeKinderCmb.Clear();
   for (const char* eintrag : {"0", "1", "2", "3", "4", "5"}) PflegeKinderCmb.AddItem(eintrag);
@@ -89,7 +123,7 @@ void Lohn::Form_Load() {
   rs.PVKinderStufe = 1;
   rs.PersKosten = int16_t{0};
 
-  rs.JahrCode = JahrCodeDerUhr(jetzt);
+  rs.JahrCode = JahrCodeDerUhr(lauf.jetzt);
   // The per-year tables are constants of the program; they are in place before anything
   // reads them (the extra pension allowance right here, the year setter in the loader).
   core::SVTabellenfuellen(rs);
@@ -118,20 +152,23 @@ void Lohn::Form_Load() {
   rs.Basisordner = platform::DataFolder().string();
 
   // The month of the last day of the previous month; the new profile sets it again.
-  rs.RechenMonat = static_cast<int16_t>(jetzt.month == 1 ? 12 : jetzt.month - 1);
+  rs.RechenMonat = static_cast<int16_t>(lauf.jetzt.month == 1 ? 12 : lauf.jetzt.month - 1);
   core::Laenderliste(rs);
 
   static const char* const kWochentage[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                             "Donnerstag", "Freitag", "Samstag"};
-  if (jetzt.weekday >= 1 && jetzt.weekday <= 7) Wota.SetCaption(kWochentage[jetzt.weekday - 1]);
+  if (lauf.jetzt.weekday >= 1 && lauf.jetzt.weekday <= 7) Wota.SetCaption(kWochentage[lauf.jetzt.weekday - 1]);
 
   rs.DruckStil = 0;
   rs.VWLAGzuBrutto = 0;
   rs.BAVZuschussAG = 0;
 
   Anzeige1.SetPicture(icon);
+}
 
-  // Key names after a tab; the window's key handler serves the keys themselves.
+// Key names after a tab (the window's key handler serves the keys themselves), the date and
+// the profile filter.
+void Lohn::Menuetasten_beschriften(const Startlauf& lauf) {
   mnuDat(10).SetCaption("&Beenden\tAlt+F4");
   mnuStaffel.SetCaption("&Staffelberechnung Altersvorsorge\tStrg+3");
   mnuFAQ.SetCaption("FA&Q - Häufige Fragen\tStrg+Q");
@@ -139,28 +176,31 @@ void Lohn::Form_Load() {
   for (size_t i = 0; i < mnuUmwid.size(); ++i) mnuUmwid[i].SetCaption(mnuUmwid[i].caption + "\t" + kUmwidTasten[i]);
   mnuuhr.SetCaption(mnuuhr.caption + "\tStrg+H");
 
-  Bezeichnung23.SetCaption(dienste.locale.ShortDate(jetzt));
+  Bezeichnung23.SetCaption(dienste.locale.ShortDate(lauf.jetzt));
   rs.ProfilFilter = "Einkommen-Dateien (*.ein;*.EIN)|*.ein;*.EIN|";
   mnuDat(2).SetEnabled(false);
+}
 
+// The window centred in its colours, and the start-settings file read once for this start.
+void Lohn::Starteinstellungen_oeffnen(Startlauf& lauf) {
   Fenster_zentrieren(*this, dienste.screen);
   rs.Geaendert = 0;
   Farben_zuweisen(rs.FarbAuswahl);
 
   rs.Geaendert = 0;
   rs.IniPfad = (std::filesystem::path(rs.Basisordner) / "tarvex.ini").string();
-  // The file is read once per start: both runs of the loader and the keys below take their
-  // values from this one parse.
   Startdaten.reset();
-  const startsettings::StartSettings& ini = Startdaten_lesen();
+  lauf.ini = &Startdaten_lesen();
   Command1.SetCaption("&Arbeitgeber");
 
-  rs.WarnungenAus = ini.Ganz(Start::Warnen);
+  rs.WarnungenAus = lauf.ini->Ganz(Start::Warnen);
   mnuWarnung.SetChecked(rs.WarnungenAus != 0);
+}
 
-  Voreinstellungen_laden();
-  if (!loaded()) return;
-
+// The start switches of the settings file: banknote size, employer view, comparison,
+// edition, clock, chart and printer.
+void Lohn::Startschalter_anwenden(const Startlauf& lauf) {
+  const startsettings::StartSettings& ini = *lauf.ini;
   rs.Bildfaktor = 1.0f;
   if (!Normalschrift_pruefen(dienste.screen)) {
     // Larger system fonts: the banknote grows with them.
@@ -211,21 +251,21 @@ void Lohn::Form_Load() {
   mnuBanknote.SetChecked(!mnuTorte.checked);
   mnuTortKop.ForEach([this](platform::MenuItem& m) { m.SetEnabled(mnuTorte.checked); });
   Abdeckung.SetVisible(!mnuuhr.checked);
+}
 
-  // The program computes up to 2023 only.
-  if (jetzt.year > 2023 && rs.Sonderedition == 0) {
+// The program computes up to 2023 only.
+void Lohn::Jahresende_melden(const Startlauf& lauf) {
+  if (lauf.jetzt.year > 2023 && rs.Sonderedition == 0) {
     dienste.messages.MsgBox(
         "Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
         "Darum wird jetzt auf das Jahr 2023 eingestellt!",
         msg::kExclamation, "Bitte beachten!");
   }
+}
 
-  Voreinstellungen_laden();
-  if (!loaded()) return;
-  core::SVTabellenfuellen(rs);
-  Startwerte_setzen();
-
-  // The update offered is for the next year while the program's years last.
+// The update offered is for the next year while the program's years last.
+void Lohn::Bestellung_anbieten(const Startlauf& lauf) {
+  const platform::DateTime& jetzt = lauf.jetzt;
   rs.Bestelljahr = static_cast<int16_t>(jetzt.year < 2024 ? jetzt.year + 1 : jetzt.year);
   mnubestellschein.SetCaption(mnubestellschein.caption + " " + Jahrtext(rs.Bestelljahr));
   mnuUpdate.SetCaption(mnuUpdate.caption + " " + Jahrtext(rs.Bestelljahr));
@@ -233,18 +273,24 @@ void Lohn::Form_Load() {
     mnubestellschein.SetVisible(true);
     mnuUpdate.SetVisible(true);
   }
+}
 
-  // The care surcharge for the childless by year.
-  if (rs.JahrCode < 105) {
+// The care surcharge for the childless by year.
+void Lohn::Pflegezuschlag_setzen() {
+  if (rs.JahrCode < JC(2005)) {
     rs.PVZuAbschlag = 0;
-  } else if (rs.JahrCode <= 121) {
+  } else if (rs.JahrCode <= JC(2021)) {
     rs.PVZuAbschlag = 0.25f;
     PVP.SetCaption("+0.25%");
   } else {
     rs.PVZuAbschlag = 0.35f;
     PVP.SetCaption("+0.35%");
   }
+}
 
+// Which questions the before/after comparison asks.
+void Lohn::Nachfragen_anwenden(const Startlauf& lauf) {
+  const startsettings::StartSettings& ini = *lauf.ini;
   rs.VorNachZuschuss = ini.Ganz(Start::VorNachZuschuss);
   rs.VorNachGKV = ini.Ganz(Start::VorNachGKV);
   rs.VorNachFolgejahr = ini.Ganz(Start::VorNachFolgejahr);
@@ -253,39 +299,46 @@ void Lohn::Form_Load() {
   mnuGKVWechsel.SetChecked(rs.VorNachGKV != 0);
   mnuFolgejahr.SetChecked(rs.VorNachFolgejahr != 0);
   mnuVWLfrag.SetChecked(rs.VorNachVWLweg != 0);
+}
 
-  // The start password, when one is set. Its record can only be checked, never read back.
-  if (platform::StartPasswordSet(rs.PassGespeichert)) {
-    // A value that is no Argon2id record at all (the scrambled value of an older edition)
-    // cannot be checked, so nobody is asked to type a password for it.
-    auto ergebnis = platform::StartPasswordCheck::kLegacy;
-    if (rs.PassGespeichert.rfind("$argon2id$", 0) == 0) {
-      Form5 abfrage(dienste.forms, dienste.screen, mnuFenstergross.checked, rs.PassEingabe);
-      dienste.forms.ShowModal(abfrage);
-      abfrage.EingabeLoeschen();
-      if (rs.PassEingabe.empty()) {
-        beenden();
-        return;
-      }
-      // The check wipes the typed text, whatever its result.
-      ergebnis = platform::CheckStartPassword(rs.PassEingabe, rs.PassGespeichert);
+// The start password, when one is set. Its record can only be checked, never read back;
+// without the right password the start ends.
+bool Lohn::Startpasswort_pruefen() {
+  if (!platform::StartPasswordSet(rs.PassGespeichert)) return true;
+  // A value that is no Argon2id record at all (the scrambled value of an older edition)
+  // cannot be checked, so nobody is asked to type a password for it.
+  auto ergebnis = platform::StartPasswordCheck::kLegacy;
+  if (rs.PassGespeichert.rfind("$argon2id$", 0) == 0) {
+    Form5 abfrage(dienste.forms, dienste.screen, mnuFenstergross.checked, rs.PassEingabe);
+    dienste.forms.ShowModal(abfrage);
+    abfrage.EingabeLoeschen();
+    if (rs.PassEingabe.empty()) {
+      Unload(platform::unload::kCode);
+      return false;
     }
-    if (ergebnis == platform::StartPasswordCheck::kLegacy) {
-      dienste.messages.MsgBox(
-          "Das gespeicherte Startpaßwort stammt aus einer älteren Programmversion und kann "
-          "nicht geprüft werden. Bitte vergeben Sie es mit dem Einstellungsprogramm neu.",
-          msg::kExclamation, "Paßwort erforderlich");
-      beenden();
-      return;
-    }
-    if (ergebnis != platform::StartPasswordCheck::kCorrect) {
-      dienste.messages.MsgBox("Das Paßwort ist falsch.\nSie sind nicht berechtigt, das Programm zu nutzen!",
-                              msg::kExclamation, "Paßwort erforderlich");
-      beenden();
-      return;
-    }
+    // The check wipes the typed text, whatever its result.
+    ergebnis = platform::CheckStartPassword(rs.PassEingabe, rs.PassGespeichert);
   }
+  if (ergebnis == platform::StartPasswordCheck::kLegacy) {
+    dienste.messages.MsgBox(
+        "Das gespeicherte Startpaßwort stammt aus einer älteren Programmversion und kann "
+        "nicht geprüft werden. Bitte vergeben Sie es mit dem Einstellungsprogramm neu.",
+        msg::kExclamation, "Paßwort erforderlich");
+    Unload(platform::unload::kCode);
+    return false;
+  }
+  if (ergebnis != platform::StartPasswordCheck::kCorrect) {
+    dienste.messages.MsgBox("Das Paßwort ist falsch.\nSie sind nicht berechtigt, das Programm zu nutzen!",
+                            msg::kExclamation, "Paßwort erforderlich");
+    Unload(platform::unload::kCode);
+    return false;
+  }
+  return true;
+}
 
+// The month's display and chart, and the window's size as the settings file remembers it.
+void Lohn::Anzeige_und_Groesse_anwenden(const Startlauf& lauf) {
+  const startsettings::StartSettings& ini = *lauf.ini;
   rs.Geaendert = 0;
   core::Monatsgeber_Change(kontext());
   Chart_Zeigen();
@@ -300,8 +353,10 @@ void Lohn::Form_Load() {
     mnuFenstergross.SetChecked(false);
     mnuFenstergross_Click();
   }
+}
 
-  // A profile named on the command line.
+// A profile named on the command line, the settings derived and the first computation.
+void Lohn::Startrechnung() {
   if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) dateien->Startdatei_laden(*this);
   rs.Geaendert = 0;
 

@@ -28,6 +28,11 @@ namespace pn = tarvex::platform;
 
 const std::string kCRLF = kZeilenumbruch;
 
+// The rule under the heading of the income block, which later blocks repeat; the reports
+// with the personnel costs move the lines from 6 on down by kUmgestellt (Umstellen).
+constexpr size_t kRegelzeile = 14;
+constexpr size_t kUmgestellt = 9;
+
 // A money text (a caption with its three-character currency suffix) read back as a number.
 double Betragswert(const Rechenstand& rs, const std::string& text, const char* wo) {
   const std::optional<std::string> kopf = OhneLetzteZeichen(text, 3);
@@ -36,7 +41,7 @@ double Betragswert(const Rechenstand& rs, const std::string& text, const char* w
   return pn::ToDouble(*zahl);
 }
 
-std::string F(const Variant& wert, const char* muster, const Rechenstand& rs) {
+std::string Zahlformat(const Variant& wert, const char* muster, const Rechenstand& rs) {
   return pn::FormatNumber(wert, muster, rs.separators);
 }
 std::string Zahltext(const Rechenstand& rs, const Variant& wert) { return pn::PlainNumberText(wert, rs.separators); }
@@ -95,8 +100,8 @@ void Parameterzeilen(const Berichtsstand& s, Berichtszeilen& z) {
   }
   const std::string kinder = s.Kinderfreibetraegewahl + ":" + std::string(5, ' ') + Rechtsbuendig5(rs, rs.KfbZahl);
   if (rs.FaktorverfWert < 1 && rs.LStKlasse == 4) {
-    z[2] = s.Steuerklassenwahl + ":  " + Rechtsbuendig5(rs, rs.LStKlasse) + " / " + F(rs.FaktorverfWert, "0.000", rs) +
-           std::string(5, ' ') + kinder;
+    z[2] = s.Steuerklassenwahl + ":  " + Rechtsbuendig5(rs, rs.LStKlasse) + " / " +
+           Zahlformat(rs.FaktorverfWert, "0.000", rs) + std::string(5, ' ') + kinder;
   } else {
     z[2] = s.Steuerklassenwahl + ":" + std::string(10, ' ') + Rechtsbuendig5(rs, rs.LStKlasse) + std::string(5, ' ') +
            kinder;
@@ -119,23 +124,23 @@ std::string KVGrenzeText(const Rechenstand& rs) {
 
 std::string Beitragssatzzeile(const Rechenstand& rs) {
   const float rv = rs.KnappschaftVersichert == 1 ? pn::Add(rs.BeitrSatzRV, rs.KnappZuschlagSatz) : rs.BeitrSatzRV;
-  std::string z =
-      "SV-Beitragssätze (ges.):   RV: " + F(rv, "#0.0", rs) + "%  AV: " + F(rs.BeitrSatzAV, "#0.0", rs) + "%  KV: ";
+  std::string z = "SV-Beitragssätze (ges.):   RV: " + Zahlformat(rv, "#0.0", rs) +
+                  "%  AV: " + Zahlformat(rs.BeitrSatzAV, "#0.0", rs) + "%  KV: ";
   if (!AbMonat(rs, 2005, 7)) {
-    z += F(rs.BeitrSatzKV, "#0.0", rs) + "%  ";
+    z += Zahlformat(rs.BeitrSatzKV, "#0.0", rs) + "%  ";
   } else if (rs.BeitrSatzKV == 0) {
     z += "0.0%  ";
   } else if (rs.JahrCode < JC(2015)) {
-    z += F(pn::Add(rs.BeitrSatzKV, 0.9), "#0.0", rs) + "%  ";
+    z += Zahlformat(pn::Add(rs.BeitrSatzKV, 0.9), "#0.0", rs) + "%  ";
   } else {
-    z += F(pn::Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz), "#0.0", rs) + "%  ";
+    z += Zahlformat(pn::Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz), "#0.0", rs) + "%  ";
   }
   if (rs.BeitrSatzPV > 0) {
     if (rs.PVKinderlosZuschlag == 0) {
-      z += "PV: " + F(rs.BeitrSatzPV, rs.JahrCode >= JC(2008) ? "#0.00" : "#0.0", rs) + "%";
+      z += "PV: " + Zahlformat(rs.BeitrSatzPV, rs.JahrCode >= JC(2008) ? "#0.00" : "#0.0", rs) + "%";
     } else if (rs.JahrCode < JC(2023)) {
       const float pv = pn::Add(pn::Mul(rs.PVKinderlosZuschlag, rs.PVZuAbschlag), rs.BeitrSatzPV);
-      z += "PV: " + F(pv, "#0.00", rs) + "%";
+      z += "PV: " + Zahlformat(pv, "#0.00", rs) + "%";
     } else {
       z += "PV: " + Zahltext(rs, rs.BeitrSatzPV) + "%" +
            core::PVANhinweistext(rs, rs.PVZuAbschlag, rs.JahrCode, rs.RechenMonat);
@@ -256,6 +261,7 @@ void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
 // Kinds 2 and 3: the comment right under the titles, the parameters and the income block
 // below it, no marginal-rate lines.
 void Umstellen(Berichtszeilen& z) {
+  static_assert(kUmgestellt == 15 - 6);
   std::array<std::string, 53> neu{};
   neu[2] = kCRLF;
   for (size_t i = 0; i < 6; ++i) neu[3 + i] = z[47 + i];
@@ -296,11 +302,12 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   auto bt = [&](const Variant& v) { return Betragstext(rs, v); };
 
   // Excess of a flat-taxed direct insurance over its cap, when capped and not by waiver.
-  float e = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
-  if (!(e > 0)) e = 0;
+  // The direct insurance above the monthly limit, when it is capped and not a waiver of pay.
+  float dvUeberGrenze = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
+  if (!(dvUeberGrenze > 0)) dvUeberGrenze = 0;
 
   z[13] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
-  z[14] = Regel(euro);
+  z[kRegelzeile] = Regel(euro);
   z[15] = zeile(s.Bezeichnung4, bt(Summe(rs.BruttoEingabe, rs.EZBetrag)));
   if (!euro) {
     z[15] += VWLHinweis(rs);
@@ -316,14 +323,16 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   z[21] = zeile(s.Bezeichnung38, s.PauschAnz);
 
   // Taxable gross of the month, in double precision, kept as a single.
-  double t = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
-  t = t - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil) + rs.GeldwVorteil - rs.SteuerfreiMonat;
-  if (rs.DVNeuesRecht == 0) t = t - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + e;
-  t = t - pn::Div(rs.JahresFreibetrag, int16_t{12});
+  double steuerbrutto = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
+  steuerbrutto = steuerbrutto - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil) + rs.GeldwVorteil -
+                 rs.SteuerfreiMonat;
+  if (rs.DVNeuesRecht == 0) steuerbrutto = steuerbrutto - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + dvUeberGrenze;
+  steuerbrutto = steuerbrutto - pn::Div(rs.JahresFreibetrag, int16_t{12});
   if (rs.DVNeuesRecht == 0 && !(rs.DVBeitragGekappt > rs.DVGrenzeMonat)) {
-    t = t - Betragswert(rs, s.PauschAnz, "PauschAnz") * pn::Mul(rs.PauschalStAN, rs.PauschAltRecht);
+    steuerbrutto =
+        steuerbrutto - Betragswert(rs, s.PauschAnz, "PauschAnz") * pn::Mul(rs.PauschalStAN, rs.PauschAltRecht);
   }
-  z[22] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(t)));
+  z[22] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(steuerbrutto)));
   if (rs.EZBetrag > 0) {
     const bool ohneDV = rs.DVBeitragGekappt > rs.DVGrenzeMonat && rs.DVVerzicht == 0 && rs.DVBegrenzen == 0;
     z[23] = zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitrag) : rs.EZBetrag));
@@ -387,7 +396,7 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
     if (betrag > 0) zeile_i += " +";
   }
   z[39] = zeile("Abzug für geldwerten Vorteil:", s.VorteilsGeld);
-  z[40] = z[14];
+  z[40] = z[kRegelzeile];
   z[41] = zeile("Auszahlung", s.NettoE);
   z[42] = Regel(euro);
 }
@@ -426,11 +435,12 @@ void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
        {Variant(rs.LAZArbeitgeberSV), Variant(rs.AGPauschalsteuer), Variant(w.AGPauschEinmal), Variant(w.AGSVSumme)}) {
     gesamt = Summe(gesamt, teil);
   }
-  z[40] = z[23];
+  const std::string regel = z[kRegelzeile + kUmgestellt];
+  z[40] = regel;
   z[41] = zeile("Lohnnebenkosten:", gesamt);
-  z[42] = z[23];
+  z[42] = regel;
   z[43] = Betragszeile(rs, "Personalkosten:", s.NettoP, euro);
-  z[44] = z[23];
+  z[44] = regel;
 }
 
 Berichtszeilen Berichtszeilen_bauen(const Berichtsstand& s) {

@@ -1,6 +1,5 @@
 #include "core/rechnung/rechenkopie.hpp"
 
-#include <array>
 #include <memory>
 
 #include "core/rechnung/eingabewirkung.hpp"
@@ -24,18 +23,8 @@
 namespace tarvex::core {
 
 namespace pf = tarvex::platform;
-namespace msg = platform::msg;
 
 namespace {
-
-// The buttons of each message-box style, left to right; the first is the default unless the
-// style names the second or third.
-constexpr std::array<std::array<int16_t, 3>, 6> kKnoepfe{{{msg::kOk, msg::kOk, msg::kOk},
-                                                          {msg::kOk, msg::kCancel, msg::kCancel},
-                                                          {msg::kAbort, msg::kRetry, msg::kIgnore},
-                                                          {msg::kYes, msg::kNo, msg::kCancel},
-                                                          {msg::kYes, msg::kNo, msg::kNo},
-                                                          {msg::kRetry, msg::kCancel, msg::kCancel}}};
 
 // Beyond a 16-bit count a care-children text is no count at all; five count at most.
 constexpr double kPflegeKinderGrenze = 32767;
@@ -67,17 +56,6 @@ void Grundeigenschaften(const pf::Control& v, pf::Control& n) {
 }
 
 }  // namespace
-
-int16_t StilleMeldungen::MsgBox(const std::string& prompt, int16_t style, const std::string& title) {
-  texte.push_back(title + ": " + prompt);
-  const auto knoepfe = static_cast<size_t>(style & 7);
-  const auto vorgabe = static_cast<size_t>((style >> 8) & 3);
-  return knoepfe < kKnoepfe.size() ? kKnoepfe[knoepfe][vorgabe < 3 ? vorgabe : 0] : msg::kOk;
-}
-
-platform::InputAnswer StilleEingaben::InputBox(const std::string&, const std::string&, const std::string&) {
-  return {"", true};
-}
 
 void SteuerelementKopieren(const pf::Control& von, pf::Control& nach) {
   Grundeigenschaften(von, nach);

@@ -10,24 +10,9 @@
 #include "core/tarif/rechenstand.hpp"
 #include "platform/forms/control.hpp"
 #include "platform/numeric/decimal_digits.hpp"
-#include "platform/services/message_service.hpp"
+#include "platform/services/silent_services.hpp"
 
 namespace tarvex::core {
-
-// A message box nobody sees: it answers with the style's default button and keeps the
-// texts, so that a batch run can tell what it passed over.
-class StilleMeldungen : public platform::MessageService {
- public:
-  int16_t MsgBox(const std::string& prompt, int16_t style, const std::string& title) override;
-  std::vector<std::string> texte;
-};
-
-// An input box nobody sees: every question counts as cancelled.
-class StilleEingaben : public platform::InputService {
- public:
-  platform::InputAnswer InputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) override;
-};
 
 // The computation copy: a copy of the calculation state and of the main window's
 // computation part, on which comparisons, staffel, tables and statistics compute without
@@ -45,8 +30,10 @@ class Rechenkopie : private Fensterdienste {
 
   Rechenstand rs;
   LohnBasis lohn;
-  StilleMeldungen meldungen;
-  StilleEingaben eingaben;
+  // Nobody sees the copy's questions: a message box takes its default button and is kept
+  // with its texts, an input box counts as cancelled unless answers are scripted.
+  platform::SilentMessages meldungen;
+  platform::SilentInputs eingaben;
   Rechenkontext& kontext() { return k_; }
 
   // A recomputation of the copy as it stands.

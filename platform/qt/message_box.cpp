@@ -87,8 +87,7 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
     built.answers[button] = spec.answer;
     buttons.push_back(button);
   }
-  const size_t defaultIndex = (style & msg::kDefaultButton3) ? 2 : (style & msg::kDefaultButton2) ? 1 : 0;
-  box.setDefaultButton(buttons[std::min(defaultIndex, buttons.size() - 1)]);
+  box.setDefaultButton(buttons[msg::DefaultButtonIndex(style)]);
 
   // Escape answers Cancel where there is one, OK when it is the only button; a Yes/No or
   // Abort/Retry/Ignore box has no escape.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@ namespace tarvex::platform {
 
 // Services for runs without a desktop (the profile calculator, computations on a copy of
 // the calculation state): they draw nothing, open nothing and ask nobody. Message boxes are
-// collected so the run can report them; every question takes the answer a user gets by
-// pressing Enter.
+// collected so the run can report them; a message box takes the answer a user gets by
+// pressing Enter, an input box counts as cancelled.
 
-// Every box shown is kept; the answer is OK.
+// Every box shown is kept with its texts; the answer is the style's default button, the one
+// Enter presses (msg::DefaultAnswer): OK, Yes, Abort or Retry unless the style names the
+// second or third button.
 class SilentMessages : public MessageService {
  public:
   struct Shown {
@@ -32,15 +35,28 @@ class SilentMessages : public MessageService {
 
   int16_t MsgBox(const std::string& prompt, int16_t style, const std::string& title) override {
     shown.push_back({prompt, style, title});
-    return msg::kOk;
+    return msg::DefaultAnswer(style);
+  }
+
+  // The boxes shown as "title: prompt", for a run's report.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const Shown& s : shown) texts.push_back(s.title + ": " + s.prompt);
+    return texts;
   }
 };
 
-// An input box answers its default text.
+// An input box counts as cancelled (an empty text), unless the caller has scripted its
+// answers: then each box takes the next one, and a box beyond them is cancelled again.
 class SilentInputs : public InputService {
  public:
-  InputAnswer InputBox(const std::string&, const std::string&, const std::string& defaultText) override {
-    return {defaultText, false};
+  std::deque<InputAnswer> answers;
+
+  InputAnswer InputBox(const std::string&, const std::string&, const std::string&) override {
+    if (answers.empty()) return {"", true};
+    InputAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
 };
 

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "platform/numeric/exact_decimal.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
-Currency Betrag(double euro) { return Currency::FromDouble(euro); }
+using support::Euro;
 
 TEST(ANBeitragsanteilTest, HalfContributionRoundedOnceToCents) {
   struct Case {
@@ -24,22 +25,22 @@ TEST(ANBeitragsanteilTest, HalfContributionRoundedOnceToCents) {
   };
   const Case cases[] = {
       // 4000 x 14.6 / 200 = 292.
-      {"below the ceiling", Betrag(4000), 4987.5f, 14.6f, 292},
+      {"below the ceiling", Euro(4000), 4987.5f, 14.6f, 292},
       // 4987.5 x 14.6 / 200 = 364.0875.
-      {"above the ceiling", Betrag(6000), 4987.5f, 14.6f, 364.09},
-      {"pay equal to the ceiling", Betrag(4987.5), 4987.5f, 14.6f, 364.09},
+      {"above the ceiling", Euro(6000), 4987.5f, 14.6f, 364.09},
+      {"pay equal to the ceiling", Euro(4987.5), 4987.5f, 14.6f, 364.09},
       // 1234.5 x 2 / 200 = 12.345: half a cent rounds up.
-      {"half a cent rounds up", Betrag(1234.5), 4987.5f, 2, 12.35},
+      {"half a cent rounds up", Euro(1234.5), 4987.5f, 2, 12.35},
       // -12.345: Int(-1234.5 + 0.5) / 100 = -12.34, returned without its sign.
-      {"negative rate rounds towards zero at half a cent", Betrag(1234.5), 4987.5f, -2, 12.34},
-      {"rate 0", Betrag(1234.5), 4987.5f, 0, 0},
+      {"negative rate rounds towards zero at half a cent", Euro(1234.5), 4987.5f, -2, 12.34},
+      {"rate 0", Euro(1234.5), 4987.5f, 0, 0},
       // 1800.9 x 1.1 / 200 = 9.90495: rounded once to 9.90 (cut to four decimals first it
       // would become 9.9050 and then 9.91).
-      {"no rounding to four decimals first", Betrag(1800.9), 5000, 1.1f, 9.90},
+      {"no rounding to four decimals first", Euro(1800.9), 5000, 1.1f, 9.90},
       // The single 2.35 is 2.3499999 in binary; as the rate it shows, 20 x 2.35 / 200 = 0.235.
-      {"rate as the decimal it shows (below)", Betrag(20), 5000, 2.35f, 0.24},
+      {"rate as the decimal it shows (below)", Euro(20), 5000, 2.35f, 0.24},
       // -15.9 is -15.9000006 in binary; as shown, 10 x -15.9 / 200 = -0.795, rounded -0.79.
-      {"rate as the decimal it shows (above)", Betrag(10), 5000, -15.9f, 0.79},
+      {"rate as the decimal it shows (above)", Euro(10), 5000, -15.9f, 0.79},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ANBeitragsanteil(c.entgelt, c.grenze, c.satz), c.expected) << c.name;
@@ -77,7 +78,7 @@ TEST(ANBeitragsanteilTest, EqualToTheExactDecimalsOverManyValues) {
   auto cent = [&](uint64_t bis) { return static_cast<double>(zufall() % bis) / 100; };
   for (int i = 0; i < 100000; ++i) {
     const float grenze = i % 7 == 0 ? static_cast<float>(cent(100000000)) * 1000 : static_cast<float>(cent(1000000));
-    const Currency entgelt = i % 5 == 0 ? Currency::FromSingle(grenze) : Betrag(cent(1000000000));
+    const Currency entgelt = i % 5 == 0 ? Currency::FromSingle(grenze) : Euro(cent(1000000000));
     float satz = static_cast<float>(cent(3000)) * (i % 3 == 0 ? -1.0f : 1.0f);
     if (i % 11 == 0) satz = std::bit_cast<float>(static_cast<uint32_t>(zufall()));
     if (!std::isfinite(satz)) continue;
@@ -206,14 +207,14 @@ TEST(KammerbeitragTest, FlooredToCentsNeverNegative) {
   };
   const Case cases[] = {
       // 3000 x 0.14 % = 4.20.
-      {"below the cap", Betrag(3000), 4837.5f, 0.14f, 4.20},
+      {"below the cap", Euro(3000), 4837.5f, 0.14f, 4.20},
       // 2999.99 x 0.15 % = 4.499985, floored to 4.49.
-      {"floored to cents", Betrag(2999.99), 4837.5f, 0.15f, 4.49},
+      {"floored to cents", Euro(2999.99), 4837.5f, 0.15f, 4.49},
       // 4837.5 x 0.14 % = 6.7725, floored to 6.77 (a single).
-      {"above the cap", Betrag(6000), 4837.5f, 0.14f, 6.77f},
-      {"at the cap", Betrag(4837.5), 4837.5f, 0.14f, 6.77f},
-      {"negative rate", Betrag(3000), 4837.5f, -0.14f, 0},
-      {"negative rate above the cap", Betrag(6000), 4837.5f, -0.14f, 0},
+      {"above the cap", Euro(6000), 4837.5f, 0.14f, 6.77f},
+      {"at the cap", Euro(4837.5), 4837.5f, 0.14f, 6.77f},
+      {"negative rate", Euro(3000), 4837.5f, -0.14f, 0},
+      {"negative rate above the cap", Euro(6000), 4837.5f, -0.14f, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Kammerbeitragsanteil(c.betrag, c.grenze, c.prozent), c.expected) << c.name;

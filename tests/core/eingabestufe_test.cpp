@@ -5,14 +5,15 @@
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
+using support::Cent;
+
 using platform::Currency;
 using platform::Variant;
-
-Currency Euro(int64_t cents) { return Currency::FromRaw(cents * 100); }
 
 // A plain class profile of the year and month as the class choice leaves it (class
 // factors, basic allowance of the class), with the gross on the scroll bars.
@@ -119,8 +120,8 @@ TEST(EingabestufeTest, ExactAnnualWageFrom2006) {
     Eingabestufe(env.k);
     const Rechenlauf& lauf = env.k.lauf;
     ASSERT_EQ(lauf.StufeOben.kind(), Variant::Kind::Currency);
-    EXPECT_EQ(lauf.StufeOben.AsCurrency(), Euro(2814804));
-    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(234567));
+    EXPECT_EQ(lauf.StufeOben.AsCurrency(), Cent(2814804));
+    EXPECT_EQ(env.rs.StPflMonatslohn, Cent(234567));
     EXPECT_EQ(lauf.StufeUnten, 28148.0f);
     EXPECT_EQ(lauf.Splittingfaktor, 2);
     EXPECT_EQ(lauf.MonatsZuschlag, 0.0f);
@@ -140,7 +141,7 @@ TEST(EingabestufeTest, ExactAnnualWageFrom2006) {
     env.Brutto(2345, 67);
     Eingabestufe(env.k);
     ASSERT_EQ(env.k.lauf.StufeOben.kind(), Variant::Kind::Currency);
-    EXPECT_EQ(env.k.lauf.StufeOben.AsCurrency(), Euro(2814804));
+    EXPECT_EQ(env.k.lauf.StufeOben.AsCurrency(), Cent(2814804));
     EXPECT_EQ(env.k.lauf.Splittingfaktor, 1);
   }
   {
@@ -184,7 +185,7 @@ TEST(EingabestufeTest, TaxCardAllowanceMonthlyUntil2006AnnualFrom2007) {
     // W = 3000 - 83.33 = 2916.67 exactly. Annual (2916.67 + 0.0067) x 12 = 35000.1204,
     // step Int = 35000. The Vorsorgepauschale base is not reduced: 2343 as without the
     // allowance. ZvE = 35000 - 920 - 36 - 2343 = 31701.
-    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(291667));
+    EXPECT_EQ(env.rs.StPflMonatslohn, Cent(291667));
     EXPECT_EQ(env.k.lauf.StufeUnten, 35000.0f);
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 2343.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 31701.0f);
@@ -198,7 +199,7 @@ TEST(EingabestufeTest, TaxCardAllowanceMonthlyUntil2006AnnualFrom2007) {
     // 36000.0804 x 0.28 = 10080.022512 -> 10080.02, x 0.0995 = 1002.96199 -> 1002.96;
     // Ceil(1500 + 1002.96) = 2503.
     // ZvE = 35000 - 920 - 36 - 2503 = 31541.
-    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(300000));
+    EXPECT_EQ(env.rs.StPflMonatslohn, Cent(300000));
     EXPECT_EQ(env.k.lauf.StufeUnten, 36000.0f);
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 2503.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 31541.0f);
@@ -212,7 +213,7 @@ TEST(EingabestufeTest, PensionAllowanceAndTheVorsorgepauschaleBase) {
     testing::Rechenumgebung env;
     Profil(env, 112, 1, 1, 3000);
     env.rs.VersorgBezug = 1000.0f;
-    env.rs.VersorgBezugJan = Euro(100000);
+    env.rs.VersorgBezugJan = Cent(100000);
     Eingabestufe(env.k);
     // From 2010 the Vorsorgepauschale is taken from the pay before the allowance: 36000 gives
     // 4889 as without pensions. W = 3000 - 325 = 2675; 12 x 2675 = 32100.
@@ -221,11 +222,11 @@ TEST(EingabestufeTest, PensionAllowanceAndTheVorsorgepauschaleBase) {
     EXPECT_EQ(env.lohn.AlterWert.caption(), "3900  €");  // Int((325 + 0.005) x 12)
     EXPECT_EQ(env.rs.WKPauschbetrag, 1102.0f);
     EXPECT_EQ(env.lohn.Werbungskosten.caption(), "1102  €");
-    EXPECT_EQ(env.rs.LaufEntgelt, Euro(300000));
-    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(267500));
+    EXPECT_EQ(env.rs.LaufEntgelt, Cent(300000));
+    EXPECT_EQ(env.rs.StPflMonatslohn, Cent(267500));
     EXPECT_EQ(env.lohn.JahresArbeitslohn, 32100.0f);
     EXPECT_EQ(env.k.lauf.StufeUnten, 32100.0f);
-    EXPECT_EQ(env.k.lauf.StufeOben.AsCurrency(), Euro(3600000));
+    EXPECT_EQ(env.k.lauf.StufeOben.AsCurrency(), Cent(3600000));
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 4889.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 26073.0f);
     EXPECT_EQ(env.lohn.SummeFreibetraege.caption(), "17931  €");
@@ -234,7 +235,7 @@ TEST(EingabestufeTest, PensionAllowanceAndTheVorsorgepauschaleBase) {
     testing::Rechenumgebung env;
     Profil(env, 109, 1, 1, 3000);
     env.rs.VersorgBezug = 1000.0f;
-    env.rs.VersorgBezugJan = Euro(100000);
+    env.rs.VersorgBezugJan = Cent(100000);
     Eingabestufe(env.k);
     // Before 2010 the base is the year's pay less the allowance and the age relief (the
     // surcharge stays in): 36000 - 3000 = 33000. Of 33000: 1500 + 33000 x 0.36 x 0.0995 =
@@ -296,7 +297,7 @@ TEST(EingabestufeTest, GrossFromScrollBarsOrEnteredValue) {
     env.lohn.PfgEingabe.SetValue(c.hundertstel);
     env.rs.BruttoEingabe = c.eingabe;
     Eingabestufe(env.k);
-    EXPECT_EQ(env.rs.BruttoMonat, Euro(c.erwartetCent)) << c.name;
+    EXPECT_EQ(env.rs.BruttoMonat, Cent(c.erwartetCent)) << c.name;
   }
 }
 
@@ -313,8 +314,8 @@ TEST(EingabestufeTest, TaxablePayFromGrossBenefitAndTaxFreeParts) {
   env.rs.VWLAGAnteil = 40.0f;
   Eingabestufe(env.k);
   EXPECT_EQ(env.rs.SteuerfreiMonat, 175.25f);
-  EXPECT_EQ(env.rs.LaufEntgelt, Euro(311525));
-  EXPECT_EQ(env.rs.StPflMonatslohn, Euro(311525));
+  EXPECT_EQ(env.rs.LaufEntgelt, Cent(311525));
+  EXPECT_EQ(env.rs.StPflMonatslohn, Cent(311525));
 }
 
 // Chamber levy at 0.15 %: Bremen without a cap, from 2004 nothing below 250; Saarland capped
@@ -579,8 +580,8 @@ TEST(EingabestufeTest, FlatTaxLawOfTheDirectInsurance) {
     env.rs.KiStPauschalSatz = 7.0f;
     Eingabestufe(env.k);
     EXPECT_EQ(env.k.lauf.DVUeberschuss, c.ueberschuss) << c.name;
-    EXPECT_EQ(env.rs.LaufEntgelt, Euro(300000)) << c.name;
-    EXPECT_EQ(env.rs.StPflMonatslohn, Euro(c.stPflCent)) << c.name;
+    EXPECT_EQ(env.rs.LaufEntgelt, Cent(300000)) << c.name;
+    EXPECT_EQ(env.rs.StPflMonatslohn, Cent(c.stPflCent)) << c.name;
   }
 }
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
+using support::Euro;
+using support::InCent;
+
 using Kind = Variant::Kind;
-
-Currency Betrag(double euro) { return Currency::FromDouble(euro); }
-
-int64_t Cent(double betrag) { return std::llround(betrag * 100); }
 
 // Both computing methods on one set of arguments: the contribution at 18.6 % and the
 // liable part. The room under the pro-rata annual ceiling decides the base:
@@ -76,20 +76,20 @@ TEST(EinmalbeitragTest, BaseUnderTheProRataCeiling) {
   };
   for (const Case& c : cases) {
     const Variant beitrag =
-        Einmalbeitrag(c.zahlung, Betrag(c.entgelt), c.satz, c.grenze, c.monate, c.modus, c.svtage, c.bisher);
+        Einmalbeitrag(c.zahlung, Euro(c.entgelt), c.satz, c.grenze, c.monate, c.modus, c.svtage, c.bisher);
     const Variant anteil =
-        EinmalSVanteil(c.zahlung, Betrag(c.entgelt), c.satz, c.grenze, c.monate, c.modus, c.svtage, c.bisher);
+        EinmalSVanteil(c.zahlung, Euro(c.entgelt), c.satz, c.grenze, c.monate, c.modus, c.svtage, c.bisher);
     EXPECT_EQ(beitrag.kind(), c.beitragArt) << c.name;
-    EXPECT_EQ(Cent(beitrag.ToDouble()), Cent(c.beitrag)) << c.name;
+    EXPECT_EQ(InCent(beitrag.ToDouble()), InCent(c.beitrag)) << c.name;
     EXPECT_EQ(anteil.kind(), c.anteilArt) << c.name;
-    EXPECT_EQ(Cent(anteil.ToDouble()), Cent(c.anteil)) << c.name;
+    EXPECT_EQ(InCent(anteil.ToDouble()), InCent(c.anteil)) << c.name;
   }
 }
 
 // The liable part ignores its rate argument entirely.
 TEST(EinmalbeitragTest, LiablePartIgnoresTheRate) {
-  const Variant mit = EinmalSVanteil(3000, Betrag(4000), 18.6f, 4987.5f, 1, 0, 0, 0);
-  const Variant ohne = EinmalSVanteil(3000, Betrag(4000), -7, 4987.5f, 1, 0, 0, 0);
+  const Variant mit = EinmalSVanteil(3000, Euro(4000), 18.6f, 4987.5f, 1, 0, 0, 0);
+  const Variant ohne = EinmalSVanteil(3000, Euro(4000), -7, 4987.5f, 1, 0, 0, 0);
   EXPECT_EQ(mit, ohne);
 }
 

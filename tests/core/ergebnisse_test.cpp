@@ -19,7 +19,7 @@ using testing::Rechenumgebung;
 std::string Betrag(double wert) { return platform::FormatNumber(Currency::FromDouble(wert), "0.0000", {".", ""}); }
 std::string Betrag(const Variant& wert) { return Betrag(wert.ToDouble()); }
 // A sum that carries a single-precision part (the total gross) is checked to the cent.
-std::string Cent(const Variant& wert) { return platform::FormatNumber(wert.ToDouble(), "0.00", {".", ""}); }
+std::string Zweistellig(const Variant& wert) { return platform::FormatNumber(wert.ToDouble(), "0.00", {".", ""}); }
 
 constexpr platform::Colour kSchwarz = 0x00000000;
 constexpr platform::Colour kWarnGruen = 0x00008000;  // warning colour of schemes 1 and 2
@@ -80,7 +80,7 @@ TEST(ErgebnisseTest, NettoauszahlungPersonalkostenAnteilUndDiagramm) {
   // Personnel costs: accident insurance 3000 x 1.25 % = 37.50, U2 13.20, U1 48.00, U3 1.80,
   // employer shares 243.00 + 279.00 + 39.00 + 45.75 (care 3.05 %) = 606.75, gross 3026.59:
   // 3733.84.
-  EXPECT_EQ(Cent(rs.PersKosten), "3733.84");
+  EXPECT_EQ(Zweistellig(rs.PersKosten), "3733.84");
   EXPECT_EQ(lohn.NettoP.caption(), "3.733,84  €");
 
   EXPECT_EQ(lohn.KrankBei.caption(), "243,00  €");

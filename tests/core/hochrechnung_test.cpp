@@ -10,14 +10,15 @@
 
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
+using support::Euro;
+
 namespace msg = platform::msg;
 using platform::InputAnswer;
-
-Currency Euro(double betrag) { return Currency::FromDouble(betrag); }
 
 // A stand-in for the recomputation: net payout and personnel cost as simple functions of the
 // gross on the scroll bars and of the one-off payment, so that every step of a search can

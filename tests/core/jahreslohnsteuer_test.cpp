@@ -8,9 +8,12 @@
 
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
+
+using support::Euro;
 
 using platform::Currency;
 using platform::Variant;
@@ -38,8 +41,6 @@ Rechenstand StandFuer(int16_t jahr, int16_t monat, int16_t klasse) {
   if (jahr == 123) rs.BeitrSatzKVZusatz = 1.6f;
   return rs;
 }
-
-Variant Euro(int64_t euro) { return Currency::FromInt(euro); }
 
 struct Case {
   const char* name;

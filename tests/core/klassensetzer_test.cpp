@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
-using platform::Currency;
+using support::Cent;
 
-Currency Euro(int64_t cents) { return Currency::FromRaw(cents * 100); }
+using platform::Currency;
 
 // ---- AnfangssteuersatzDesJahres ----------------------------------------------------------
 
@@ -97,7 +98,7 @@ TEST(KlassenfreibetraegesetzenTest, ConstantRateModeClearsEveryAllowance) {
   env.Grundprofil(112, 1, 15.5f);
   env.rs.LStKlasse = 3;
   env.rs.AnfSteuAktiv = -1;
-  env.rs.StPflMonatslohn = Euro(300000);
+  env.rs.StPflMonatslohn = Cent(300000);
   env.lohn.Kinder(4).SetValue(true);
   Klassenfreibetraegesetzen(env.k);
 
@@ -156,7 +157,7 @@ TEST(WerbungskostensetzenTest, LumpSumByYearClassAndPensionShare) {
     testing::Rechenumgebung env;
     env.Grundprofil(c.jahr, c.monat, 14.9f);
     env.rs.LStKlasse = c.klasse;
-    env.rs.StPflMonatslohn = Euro(c.lohnCent);
+    env.rs.StPflMonatslohn = Cent(c.lohnCent);
     env.rs.VersorgBezug = c.versorgung;
     env.rs.WKPauschbetrag = 555.0f;  // a previous run's value must not survive
     Werbungskostensetzen(env.k);
@@ -169,7 +170,7 @@ TEST(WerbungskostensetzenTest, ConstantRateModeHasNoLumpSum) {
   testing::Rechenumgebung env;
   env.Grundprofil(112, 1, 15.5f);
   env.rs.AnfSteuAktiv = -1;
-  env.rs.StPflMonatslohn = Euro(300000);
+  env.rs.StPflMonatslohn = Cent(300000);
   env.rs.VersorgBezug = 500.0f;
   Werbungskostensetzen(env.k);
   EXPECT_EQ(env.rs.WKPauschbetrag, 0.0f);

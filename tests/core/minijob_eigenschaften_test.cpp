@@ -88,13 +88,15 @@ int64_t Aufstockung(const Zeitraum& z, int64_t f, int64_t p) {
 int64_t Pauschalsteuer20(int64_t p) { return (p * 22500 + 50000) / 100000; }
 
 // A shown amount in cents; an amount that is no whole number of cents shows in the message.
-int64_t Cent(double x, const char* was, const std::string& fall) {
+int64_t InCentGeprueft(double x, const char* was, const std::string& fall) {
   const double hundertfach = x * 100;
   const double gerundet = std::round(hundertfach);
   EXPECT_LT(std::fabs(hundertfach - gerundet), 1e-3) << was << " not in cents: " << x << " " << fall;
   return static_cast<int64_t>(gerundet);
 }
-int64_t Cent(const Variant& x, const char* was, const std::string& fall) { return Cent(x.ToDouble(), was, fall); }
+int64_t InCentGeprueft(const Variant& x, const char* was, const std::string& fall) {
+  return InCentGeprueft(x.ToDouble(), was, fall);
+}
 
 // The pays tested. The top-up is checked on every cent of the mini-job range. The employer
 // side costs more: on the whole grid (29 periods, six options, some seven million pays) it
@@ -154,27 +156,29 @@ TEST(MiniJobPropertyTest, PersonnelCostsAreThePayAndTheShownAmountsAndTheTopUpIs
         MiniJobPersonalkosten(u.k);
         const std::string text = fall();
         if (flach) {
-          ASSERT_EQ(Cent(lohn.ANBeitragRV, "top-up", text), aufstockung) << text;
-          ASSERT_EQ(Cent(lohn.ANAnteilRV, "overview top-up", text), aufstockung) << text;
-          ASSERT_EQ(Cent(rs.AGAnteilRV, "pension", text), z.pauschal ? Prozent(p, f) : 0) << text;
-          ASSERT_EQ(Cent(rs.AGAnteilKV, "health", text), z.pauschal ? Prozent(p, h) : 0) << text;
+          ASSERT_EQ(InCentGeprueft(lohn.ANBeitragRV, "top-up", text), aufstockung) << text;
+          ASSERT_EQ(InCentGeprueft(lohn.ANAnteilRV, "overview top-up", text), aufstockung) << text;
+          ASSERT_EQ(InCentGeprueft(rs.AGAnteilRV, "pension", text), z.pauschal ? Prozent(p, f) : 0) << text;
+          ASSERT_EQ(InCentGeprueft(rs.AGAnteilKV, "health", text), z.pauschal ? Prozent(p, h) : 0) << text;
         }
         const int64_t steuer = o.steuerArt == 2                    ? Pauschalsteuer20(p)
                                : o.steuerArt == 0 && z.zweiProzent ? Prozent(p, 2)
                                                                    : 0;
-        ASSERT_EQ(Cent(rs.AGPauschalsteuer, "flat tax", text) + Cent(lohn.AGPauschEinmal, "one-off flat tax", text),
+        ASSERT_EQ(InCentGeprueft(rs.AGPauschalsteuer, "flat tax", text) +
+                      InCentGeprueft(lohn.AGPauschEinmal, "one-off flat tax", text),
                   steuer)
             << text;
         // Private households pay no insolvency levy.
         if (o.svArt == 5) {
-          ASSERT_EQ(Cent(lohn.U3Monat, "insolvency levy", text), 0) << text;
+          ASSERT_EQ(InCentGeprueft(lohn.U3Monat, "insolvency levy", text), 0) << text;
         }
 
         // The personnel costs: the pay and each employer amount as the overview shows it.
-        const int64_t gezeigt = Cent(rs.AGAnteilKV, "health", text) + Cent(rs.AGAnteilRV, "pension", text) +
-                                Cent(rs.AGAnteilAV, "unemployment", text) + Cent(rs.AGAnteilPV, "care", text) + steuer +
-                                Cent(lohn.U1Monat, "U1", text) + Cent(lohn.U2Monat, "U2", text) +
-                                Cent(lohn.U3Monat, "U3", text) + Cent(lohn.BGMonat, "accident insurance", text);
+        const int64_t gezeigt =
+            InCentGeprueft(rs.AGAnteilKV, "health", text) + InCentGeprueft(rs.AGAnteilRV, "pension", text) +
+            InCentGeprueft(rs.AGAnteilAV, "unemployment", text) + InCentGeprueft(rs.AGAnteilPV, "care", text) + steuer +
+            InCentGeprueft(lohn.U1Monat, "U1", text) + InCentGeprueft(lohn.U2Monat, "U2", text) +
+            InCentGeprueft(lohn.U3Monat, "U3", text) + InCentGeprueft(lohn.BGMonat, "accident insurance", text);
         const Currency kosten = platform::Apply(platform::Op::Add, Variant(Currency{}), rs.PersKosten).AsCurrency();
         ASSERT_EQ(kosten.Raw() % 100, 0) << text << ": " << kosten.ToDouble();
         ASSERT_EQ(kosten.Raw() / 100, p + gezeigt) << text;

@@ -6,25 +6,27 @@
 
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
 using testing::Rechenumgebung;
 
-Currency Betrag(double euro) { return Currency::FromDouble(euro); }
+using support::Euro;
 
-// An amount compared to the cent (see the transition-zone tests).
-double Cent(double x) { return Currency::FromDouble(x).ToDouble(); }
-double Cent(Currency x) { return x.ToDouble(); }
-double Cent(const Variant& x) { return Cent(x.ToDouble()); }
+// An amount as the currency type holds it, four decimals, compared exactly (see the
+// transition-zone tests).
+double AlsWaehrung(double x) { return Currency::FromDouble(x).ToDouble(); }
+double AlsWaehrung(Currency x) { return x.ToDouble(); }
+double AlsWaehrung(const Variant& x) { return AlsWaehrung(x.ToDouble()); }
 
 void MiniJobProfil(Rechenumgebung& u, int16_t jahr, int16_t monat, double lohn, int16_t svArt) {
   u.Grundprofil(jahr, monat, 14.0f);
   u.rs.MiniJobOptionenAn = -1;
   u.rs.MiniJobSVArt = svArt;
   u.rs.PVZuschlagPflicht = 0;
-  u.lohn.SVEntgelt = Betrag(lohn);
+  u.lohn.SVEntgelt = Euro(lohn);
 }
 
 // The employee's pension top-up, with p the pay, R the pension rate and f the employer's flat
@@ -97,9 +99,9 @@ TEST(MiniJobBeitraegeTest, PensionTopUp) {
     MiniJobProfil(u, c.jahr, c.monat, c.lohn, c.svArt);
     u.rs.BeitrSatzRV = c.rv;
     u.rs.MiniJobRVAufstockung = -1;
-    u.rs.KVZusatzBeitragAN = Betrag(3);
+    u.rs.KVZusatzBeitragAN = Euro(3);
     ASSERT_TRUE(MiniJobBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragRV), c.expected) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), c.expected) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragKV, 0) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragAV, 0) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragPV, 0) << c.name;
@@ -162,10 +164,10 @@ TEST(MiniJobBeitraegeTest, RegularContributions) {
     u.rs.PVZuAbschlag = 0.25f;
     u.rs.VersorgBezug = 100;  // pension payments are not deducted here
     ASSERT_TRUE(MiniJobBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragKV), c.anKV) << c.name;
-    EXPECT_EQ(Cent(u.rs.KVZusatzBeitragAN), c.kvZusatz) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.anPV) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragRV), c.anRV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.anKV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.KVZusatzBeitragAN), c.kvZusatz) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.anPV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), c.anRV) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragAV, 0) << c.name;
   }
 }
@@ -182,8 +184,8 @@ TEST(MiniJobBeitraegeTest, RegularContributionsPrivatelyInsured) {
   u.rs.PrivPVBeitrag = 40;
   u.rs.PrivPVZuschuss = 18;
   ASSERT_TRUE(MiniJobBeitraege(u.k));
-  EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 160.00);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragPV), 22.00);
+  EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 160.00);
+  EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), 22.00);
   EXPECT_EQ(u.lohn.ANBeitragAV, 0);
 }
 
@@ -219,7 +221,7 @@ class MiniJobPersonalkostenTest : public ::testing::Test {
     u.rs.MiniJobOptionenAn = -1;
     u.rs.MiniJobSVArt = svArt;
     u.rs.MiniJobSteuerArt = steuerArt;
-    u.rs.StPflMonatslohn = Betrag(300);
+    u.rs.StPflMonatslohn = Euro(300);
     u.rs.BruttoGesamt = 300;
     u.rs.SteuerfreiMonat = 0;
     u.rs.KammerBeitragMonat = 0;
@@ -227,11 +229,11 @@ class MiniJobPersonalkostenTest : public ::testing::Test {
     u.rs.SoliSatz = 5.5f;
     u.rs.KiStPauschalSatz = 7.0f;
     u.rs.PersKosten = Variant(999.0);
-    u.lohn.U1Monat = Betrag(1.50);
-    u.lohn.U2Monat = Betrag(0.42);
-    u.lohn.U3Monat = Betrag(0);
-    u.lohn.BGMonat = Betrag(3.00);
-    u.lohn.U1Einmal = Betrag(2.00);
+    u.lohn.U1Monat = Euro(1.50);
+    u.lohn.U2Monat = Euro(0.42);
+    u.lohn.U3Monat = Euro(0);
+    u.lohn.BGMonat = Euro(3.00);
+    u.lohn.U1Einmal = Euro(2.00);
   }
 
   Rechenumgebung u;
@@ -266,7 +268,7 @@ TEST_F(MiniJobPersonalkostenTest, FlatRatesByOptionAndPeriod) {
   for (const Case& c : cases) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
     MiniJobPersonalkosten(u.k);
-    EXPECT_EQ(Cent(u.rs.PersKosten), c.expected) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
   }
 }
 
@@ -275,7 +277,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   Profil(110, 5, 2, 1);
   u.lohn.AGSVSumme = 62.25f;
   MiniJobPersonalkosten(u.k);
-  EXPECT_EQ(Cent(u.rs.PersKosten), 369.17);
+  EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 369.17);
 
   // Low-earner rule from July 2005: the employer pays both halves of every branch, each share
   // as the employer side shows it: health 2 × r2(300 × 14.9 / 200 = 22.35) = 44.70, pension
@@ -287,7 +289,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   u.rs.BeitrSatzKV = 14.0f;
   u.rs.BeitrSatzAV = 2.8f;
   MiniJobPersonalkosten(u.k);
-  EXPECT_EQ(Cent(u.rs.PersKosten), 425.58);
+  EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 425.58);
 
   // Before July 2005 without the 0.9: 300 × (1.7 + 19.5 + 14.0 + 6.5) / 100 = 125.10;
   // 300 + 125.10 + 6.92.
@@ -297,7 +299,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   u.rs.BeitrSatzKV = 14.0f;
   u.rs.BeitrSatzAV = 6.5f;
   MiniJobPersonalkosten(u.k);
-  EXPECT_EQ(Cent(u.rs.PersKosten), 432.02);
+  EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 432.02);
 }
 
 // The personnel costs are the pay and each of the employer's amounts as it is shown, rounded
@@ -347,15 +349,15 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
   for (const Case& c : cases) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
     u.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
-    u.rs.StPflMonatslohn = Betrag(c.lohn);
+    u.rs.StPflMonatslohn = Euro(c.lohn);
     u.rs.BruttoGesamt = static_cast<float>(c.lohn);
     u.rs.GeringGrenze = 630;
-    u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Betrag(0);
-    u.lohn.BGMonat = Betrag(c.bgEinmal != 0 ? 3.00 : 0);
+    u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Euro(0);
+    u.lohn.BGMonat = Euro(c.bgEinmal != 0 ? 3.00 : 0);
     u.lohn.BGEinmal = c.bgEinmal;
     u.lohn.AGSVSumme = c.agSVSumme;
     MiniJobPersonalkosten(u.k);
-    EXPECT_EQ(Cent(u.rs.PersKosten), c.expected) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
   }
 }
 
@@ -368,7 +370,7 @@ TEST_F(MiniJobPersonalkostenTest, TaxFreePayAndChamberContribution) {
   u.rs.KammerBeitragMonat = 1.25f;
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(u.rs.BruttoGesamt, 300);
-  EXPECT_EQ(Cent(u.rs.PersKosten), 448.17);
+  EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 448.17);
 }
 
 // Short-term employment (flat tax 25 %), whatever the contribution option: the net pay
@@ -379,12 +381,12 @@ TEST_F(MiniJobPersonalkostenTest, ShortTermEmployment) {
     Profil(110, 5, svArt, 0);
     u.rs.MiniJobOptionenAn = 0;
     u.rs.PauschalsteuerSatz = 25;
-    u.rs.StPflMonatslohn = Betrag(1000);
+    u.rs.StPflMonatslohn = Euro(1000);
     u.rs.BruttoGesamt = 1020;
     u.rs.SteuerfreiMonat = 20;
-    u.rs.PfandNetto = Betrag(1000);
+    u.rs.PfandNetto = Euro(1000);
     MiniJobPersonalkosten(u.k);
-    EXPECT_EQ(Cent(u.rs.PersKosten), 1306.17) << svArt;
+    EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 1306.17) << svArt;
     EXPECT_EQ(u.rs.BruttoGesamt, 1000) << svArt;
   }
 }
@@ -405,11 +407,11 @@ TEST_F(MiniJobPersonalkostenTest, OrdinaryCostsStayOutsideTheRange) {
   };
   for (const Case& c : cases) {
     Profil(110, 5, 4, 1);
-    u.rs.StPflMonatslohn = Betrag(c.lohn);
+    u.rs.StPflMonatslohn = Euro(c.lohn);
     u.rs.MiniJobOptionenAn = c.optionenAn;
     MiniJobPersonalkosten(u.k);
     if (c.ersetzt) {
-      EXPECT_EQ(Cent(u.rs.PersKosten), c.expected) << c.name;
+      EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
     } else {
       EXPECT_EQ(u.rs.PersKosten, Variant(999.0)) << c.name;
       EXPECT_EQ(u.rs.BruttoGesamt, 300) << c.name;
@@ -457,7 +459,7 @@ TEST(BereichsanzeigeTest, CaptionAndVisibility) {
     u.rs.MiniJobOptionenAn = c.miniAn;
     u.rs.GleitzoneAn = c.zoneAn;
     u.rs.GleitzoneObergrenze = 0;  // the label sets the period's limit itself
-    u.lohn.SVEntgelt = Betrag(c.lohn);
+    u.lohn.SVEntgelt = Euro(c.lohn);
     u.lohn.Gleittext.SetCaption("Gleitzone!");
     u.lohn.Gleittext.SetVisible(!c.caption);
     u.lohn.Gleitshape.SetVisible(!c.caption);
@@ -478,7 +480,7 @@ TEST(BereichsanzeigeTest, CaptionAndVisibility) {
 TEST(BereichsanzeigeTest, RefillsTheYearTables) {
   Rechenumgebung u;
   u.Grundprofil(110, 5, 14.0f);
-  u.lohn.SVEntgelt = Betrag(600);
+  u.lohn.SVEntgelt = Euro(600);
   u.rs.tabellen = Jahrestabellen{};
   Bereichsanzeige(u.k);
   EXPECT_EQ(u.rs.tabellen.JahrGeringGrenze[Jahrestabellen::Index(19)], 400.0f);

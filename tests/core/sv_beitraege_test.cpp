@@ -6,14 +6,14 @@
 #include <string>
 
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
-using Umgebung = testing::Rechenumgebung;
+using support::InCent;
 
-int64_t Cent(double betrag) { return std::llround(betrag * 100); }
-int64_t Cent(Currency betrag) { return std::llround(betrag.ToDouble() * 100); }
+using Umgebung = testing::Rechenumgebung;
 
 // A plain profile of the year; voluntary or private premiums as typed (automatic mode 0).
 // The tests set the regular pay straight into LaufEntgelt.
@@ -225,7 +225,7 @@ TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
     c.setzen(u.rs);
     u.rs.LaufEntgelt = Currency::FromDouble(3000);
     SVEntgeltBestimmen(u.k);
-    EXPECT_EQ(Cent(u.lohn.SVEntgelt), Cent(c.svEntgelt)) << c.name;
+    EXPECT_EQ(InCent(u.lohn.SVEntgelt), InCent(c.svEntgelt)) << c.name;
   }
 }
 
@@ -252,11 +252,11 @@ struct Beitraege {
 };
 
 void ErwarteBeitraege(const Umgebung& u, const Beitraege& e, const std::string& name) {
-  EXPECT_EQ(Cent(u.lohn.ANBeitragKV), Cent(e.kv)) << name << ": health";
-  EXPECT_EQ(Cent(u.rs.KVZusatzBeitragAN), Cent(e.kvZusatz)) << name << ": health extra part";
-  EXPECT_EQ(Cent(u.lohn.ANBeitragPV), Cent(e.pv)) << name << ": care";
-  EXPECT_EQ(Cent(u.lohn.ANBeitragRV), Cent(e.rv)) << name << ": pension";
-  EXPECT_EQ(Cent(u.lohn.ANBeitragAV), Cent(e.av)) << name << ": unemployment";
+  EXPECT_EQ(InCent(u.lohn.ANBeitragKV), InCent(e.kv)) << name << ": health";
+  EXPECT_EQ(InCent(u.rs.KVZusatzBeitragAN), InCent(e.kvZusatz)) << name << ": health extra part";
+  EXPECT_EQ(InCent(u.lohn.ANBeitragPV), InCent(e.pv)) << name << ": care";
+  EXPECT_EQ(InCent(u.lohn.ANBeitragRV), InCent(e.rv)) << name << ": pension";
+  EXPECT_EQ(InCent(u.lohn.ANBeitragAV), InCent(e.av)) << name << ": unemployment";
 }
 
 TEST(SVBeitraegeTest, OrdinaryEmployment) {
@@ -526,8 +526,8 @@ TEST(SVBeitraegeTest, WorkingTimeAccount) {
     u.rs.SatzU2 = Variant(0.3f);
     u.rs.LAZArbeitgeberSV = 99;  // a value of an earlier run
     Rechnen(u, 3700);
-    EXPECT_EQ(Cent(u.lohn.SVEntgelt), 370000) << c.name;
-    EXPECT_EQ(Cent(u.rs.LAZArbeitgeberSV), Cent(c.laz)) << c.name;
+    EXPECT_EQ(InCent(u.lohn.SVEntgelt), 370000) << c.name;
+    EXPECT_EQ(InCent(u.rs.LAZArbeitgeberSV), InCent(c.laz)) << c.name;
   }
 }
 
@@ -545,9 +545,9 @@ TEST(SVBeitraegeTest, TransitionZoneKeepsTheWorkingTimeAccount) {
   u.rs.NettoBeAbzug[1] = -200;
   u.rs.LAZArbeitgeberSV = 99;
   Rechnen(u, 1000);
-  EXPECT_EQ(Cent(u.lohn.SVEntgelt), 100000);
-  EXPECT_EQ(Cent(u.rs.GleitzoneEntgeltAN), 89185);
-  EXPECT_EQ(Cent(u.rs.LAZArbeitgeberSV), 3920);
+  EXPECT_EQ(InCent(u.lohn.SVEntgelt), 100000);
+  EXPECT_EQ(InCent(u.rs.GleitzoneEntgeltAN), 89185);
+  EXPECT_EQ(InCent(u.rs.LAZArbeitgeberSV), 3920);
 }
 
 // A mini-job's rules replace the ordinary contributions and the working-time account; a
@@ -566,10 +566,10 @@ TEST(SVBeitraegeTest, MiniJobHasNoWorkingTimeAccount) {
   u.rs.EZModus = 2;
   Rechnen(u, 500);
   EXPECT_EQ(u.rs.LAZArbeitgeberSV, 0);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 2190);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragPV), 510);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragRV), 2790);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragAV), 390);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragKV), 2190);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragPV), 510);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragRV), 2790);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragAV), 390);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -586,13 +586,13 @@ struct Einmal {
 };
 
 void ErwarteEinmal(const Umgebung& u, const Einmal& e, const std::string& name) {
-  EXPECT_EQ(Cent(u.lohn.EinmalKV), Cent(e.kv)) << name << ": health";
-  EXPECT_EQ(Cent(u.lohn.EinmalRV), Cent(e.rv)) << name << ": pension";
-  EXPECT_EQ(Cent(u.lohn.EinmalAV), Cent(e.av)) << name << ": unemployment";
-  EXPECT_EQ(Cent(u.lohn.EinmalPV), Cent(e.pv)) << name << ": care";
-  EXPECT_EQ(Cent(u.rs.EZSVPflKV), Cent(e.pflKV)) << name << ": liable to health";
-  EXPECT_EQ(Cent(u.rs.EZSVPflRV), Cent(e.pflRV)) << name << ": liable to pension";
-  EXPECT_EQ(Cent(u.rs.EZSVPflAV), Cent(e.pflAV)) << name << ": liable to unemployment";
+  EXPECT_EQ(InCent(u.lohn.EinmalKV), InCent(e.kv)) << name << ": health";
+  EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(e.rv)) << name << ": pension";
+  EXPECT_EQ(InCent(u.lohn.EinmalAV), InCent(e.av)) << name << ": unemployment";
+  EXPECT_EQ(InCent(u.lohn.EinmalPV), InCent(e.pv)) << name << ": care";
+  EXPECT_EQ(InCent(u.rs.EZSVPflKV), InCent(e.pflKV)) << name << ": liable to health";
+  EXPECT_EQ(InCent(u.rs.EZSVPflRV), InCent(e.pflRV)) << name << ": liable to pension";
+  EXPECT_EQ(InCent(u.rs.EZSVPflAV), InCent(e.pflAV)) << name << ": liable to unemployment";
 }
 
 void Januar2023(Umgebung& u) {
@@ -609,10 +609,10 @@ TEST(SVBeitraegeTest, OneOffPaymentAddsToTheMonth) {
   Rechnen(u, 4000);
   ErwarteEinmal(u, {79.99, 279.00, 39.00, 18.52, 987.5, 3000, 3000}, "January 2023");
   // 324 + 79.99, 372 + 279, 52 + 39, 75 + 18.52.
-  EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 40399);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragRV), 65100);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragAV), 9100);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragPV), 9352);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragKV), 40399);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragRV), 65100);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragAV), 9100);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragPV), 9352);
 }
 
 TEST(SVBeitraegeTest, OneOffPaymentCases) {

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
 using testing::Rechenumgebung;
 
-Currency Betrag(double euro) { return Currency::FromDouble(euro); }
+using support::Euro;
 
-// An amount compared to the cent: a double within the binary noise of a cent value and a
-// currency value both come back as that cent value.
-double Cent(double x) { return Currency::FromDouble(x).ToDouble(); }
-double Cent(Currency x) { return x.ToDouble(); }
+// An amount as the currency type holds it, four decimals, compared exactly: a double within
+// the binary noise of a cent value and a currency value both come back as that cent value.
+double AlsWaehrung(double x) { return Currency::FromDouble(x).ToDouble(); }
+double AlsWaehrung(Currency x) { return x.ToDouble(); }
 
 // The contribution rates a case sets explicitly (the recomputation's first stage sets the
 // special-contribution flags; the year's table rates are not relied on).
@@ -43,7 +44,7 @@ void ZonenProfil(Rechenumgebung& u, int16_t jahr, int16_t monat, double lohn, in
   u.rs.KVSonderbeitragBis2014 = s.sonderBis2014;
   u.rs.KVSonderbeitragAbJuli2005 = s.sonderAbJuli2005;
   u.rs.PVZuschlagPflicht = 0;
-  u.lohn.SVEntgelt = Betrag(lohn);
+  u.lohn.SVEntgelt = Euro(lohn);
 }
 
 enum class Land { west, ost, sachsen };
@@ -197,12 +198,12 @@ TEST(UebergangsbereichTest, ReducedBaseOfEveryFormula) {
     Rechenumgebung u;
     ZonenProfil(u, c.jahr, c.monat, c.lohn, c.altRecht);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.rs.GleitzoneEntgeltAN), c.basis) << c.name;
-    EXPECT_EQ(u.rs.GleitzoneVollEntgelt, Betrag(c.lohn)) << c.name;
-    EXPECT_EQ(u.rs.SVBruttoUngemindert, Betrag(c.lohn)) << c.name;
-    EXPECT_EQ(u.lohn.SVEntgelt, Betrag(c.lohn)) << c.name << ": the unreduced pay again";
+    EXPECT_EQ(AlsWaehrung(u.rs.GleitzoneEntgeltAN), c.basis) << c.name;
+    EXPECT_EQ(u.rs.GleitzoneVollEntgelt, Euro(c.lohn)) << c.name;
+    EXPECT_EQ(u.rs.SVBruttoUngemindert, Euro(c.lohn)) << c.name;
+    EXPECT_EQ(u.lohn.SVEntgelt, Euro(c.lohn)) << c.name << ": the unreduced pay again";
     if (c.basisAN != kKeine) {
-      EXPECT_EQ(Cent(u.rs.UebergangBasisAN), c.basisAN) << c.name;
+      EXPECT_EQ(AlsWaehrung(u.rs.UebergangBasisAN), c.basisAN) << c.name;
     }
   }
 }
@@ -229,14 +230,14 @@ TEST(UebergangsbereichTest, ZoneTest) {
     Rechenumgebung u;
     ZonenProfil(u, c.jahr, c.monat, c.lohn);
     u.rs.GleitzoneAn = c.gleitzoneAn;
-    u.rs.GleitzoneEntgeltAN = Betrag(1);
+    u.rs.GleitzoneEntgeltAN = Euro(1);
     u.lohn.ANBeitragKV = 99;
     EXPECT_EQ(UebergangsbereichBeitraege(u.k), c.expected) << c.name;
     // Every call sets the unreduced pay; outside the zone nothing else changes.
-    EXPECT_EQ(u.rs.SVBruttoUngemindert, Betrag(c.lohn)) << c.name;
-    EXPECT_EQ(u.lohn.SVEntgelt, Betrag(c.lohn)) << c.name;
+    EXPECT_EQ(u.rs.SVBruttoUngemindert, Euro(c.lohn)) << c.name;
+    EXPECT_EQ(u.lohn.SVEntgelt, Euro(c.lohn)) << c.name;
     if (!c.expected) {
-      EXPECT_EQ(u.rs.GleitzoneEntgeltAN, Betrag(1)) << c.name;
+      EXPECT_EQ(u.rs.GleitzoneEntgeltAN, Euro(1)) << c.name;
       EXPECT_EQ(u.lohn.ANBeitragKV, 99) << c.name;
     }
   }
@@ -249,7 +250,7 @@ TEST(UebergangsbereichTest, OldLawLimitsReachTheZoneTest) {
   ZonenProfil(u, 113, 3, 430, 1);
   EXPECT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.rs.GleitzoneObergrenze, 800);
-  u.lohn.SVEntgelt = Betrag(801);
+  u.lohn.SVEntgelt = Euro(801);
   EXPECT_FALSE(UebergangsbereichBeitraege(u.k));
 }
 
@@ -301,11 +302,11 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     u.rs.MiniJobRVAufstockung = c.aufstockung;
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragKV), c.kv) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.pv) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragAV), c.av) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragRV), c.rv) << c.name;
-    EXPECT_EQ(Cent(u.rs.KVZusatzBeitragAN), c.kvZusatz) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.kv) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.pv) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragAV), c.av) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), c.rv) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.KVZusatzBeitragAN), c.kvZusatz) << c.name;
   }
 
   // June 2019, pay 800, with and without the waiver.
@@ -314,7 +315,7 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     ZonenProfil(u, 119, 6, 800, 0, k2019);
     u.rs.MiniJobRVAufstockung = aufstockung;
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
-    EXPECT_EQ(Cent(u.lohn.ANBeitragRV), aufstockung != 0 ? 74.40 : 71.86);
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), aufstockung != 0 ? 74.40 : 71.86);
   }
 }
 
@@ -378,8 +379,8 @@ TEST(UebergangsbereichTest, EmployeeAlonePartsRoundedOnTheirOwn) {
     u.rs.BeitrSatzPV = c.pv;
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragKV), c.kv) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.anPV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.kv) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.anPV) << c.name;
   }
 }
 
@@ -391,7 +392,7 @@ TEST(UebergangsbereichTest, SwitchedOffHealthAndCareAreZero) {
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.lohn.ANBeitragKV, 0);
   EXPECT_EQ(u.lohn.ANBeitragPV, 0);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragRV), 50.08);
+  EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), 50.08);
 }
 
 // From October 2022: the employee's share on his own base, the total on BE, the employer's
@@ -436,15 +437,15 @@ TEST(UebergangsbereichTest, ContributionsFromOctober2022) {
     u.rs.BeitrSatzPV = c.pv;
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 52.54) << c.name;
-    EXPECT_EQ(Cent(u.rs.UebergangAGKV), 91.94) << c.name;
-    EXPECT_EQ(Cent(u.rs.KVZusatzBeitragAN), 5.19) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragPV), c.anPV) << c.name;
-    EXPECT_EQ(Cent(u.rs.UebergangAGPV), c.agPV) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragAV), 8.43) << c.name;
-    EXPECT_EQ(Cent(u.rs.UebergangAGAV), 14.75) << c.name;
-    EXPECT_EQ(Cent(u.lohn.ANBeitragRV), 60.32) << c.name;
-    EXPECT_EQ(Cent(u.rs.UebergangAGRV), 105.56) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGKV), 91.94) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.KVZusatzBeitragAN), 5.19) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.anPV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGPV), c.agPV) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragAV), 8.43) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), 14.75) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), 60.32) << c.name;
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), 105.56) << c.name;
   }
 }
 
@@ -458,9 +459,9 @@ TEST(UebergangsbereichTest, PensionDrawerFromOctober2022) {
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.lohn.ANBeitragRV, 0);
   EXPECT_EQ(u.lohn.ANBeitragAV, 0);
-  EXPECT_EQ(Cent(u.rs.UebergangAGRV), 82.94);
-  EXPECT_EQ(Cent(u.rs.UebergangAGAV), 11.59);
-  EXPECT_EQ(Cent(u.lohn.ANBeitragKV), 52.54);
+  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), 82.94);
+  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), 11.59);
+  EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54);
 }
 
 // The employer's zone shares belong to the runs in the zone from October 2022; an earlier
@@ -468,11 +469,11 @@ TEST(UebergangsbereichTest, PensionDrawerFromOctober2022) {
 TEST(UebergangsbereichTest, EmployerSharesOnlyFromOctober2022) {
   Rechenumgebung u;
   ZonenProfil(u, 122, 9, 1000, 0, k2019);
-  u.rs.UebergangAGKV = Betrag(7);
-  u.rs.UebergangBasisAN = Betrag(8);
+  u.rs.UebergangAGKV = Euro(7);
+  u.rs.UebergangBasisAN = Euro(8);
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
-  EXPECT_EQ(u.rs.UebergangAGKV, Betrag(7));
-  EXPECT_EQ(u.rs.UebergangBasisAN, Betrag(8));
+  EXPECT_EQ(u.rs.UebergangAGKV, Euro(7));
+  EXPECT_EQ(u.rs.UebergangBasisAN, Euro(8));
 }
 
 // Saarland from 2004: the chamber contribution on the unreduced pay, without threshold or

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/betraege.hpp"
+
 namespace tarvex::core {
 namespace {
 
-Currency Betrag(double euro) { return Currency::FromDouble(euro); }
+using support::Euro;
 
 // Pension allowance, surcharge and age relief, per month. Up to 2004 the monthly rules
 // (40 %, rounded up to cents, monthly caps); from 2005 the cohort of the start year
@@ -26,49 +28,49 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
   };
   const Case cases[] = {
       // 1500 x 40 % = 600, capped at 500 DM.
-      {"2001 allowance capped at 500 DM", 101, 0, 1500, Betrag(1500), 0, 0, {}, {}, 500},
+      {"2001 allowance capped at 500 DM", 101, 0, 1500, Euro(1500), 0, 0, {}, {}, 500},
       // 1000.01 x 40 % = 400.004, rounded up to 400.01.
-      {"1999 allowance rounded up to the cent", 99, 0, 1000.01f, Betrag(1000.01), 0, 0, {}, {}, 400.01},
+      {"1999 allowance rounded up to the cent", 99, 0, 1000.01f, Euro(1000.01), 0, 0, {}, {}, 400.01},
       // 1000 x 40 % = 400 exactly: the 0.99 does not lift a whole cent.
-      {"1999 allowance on whole cents stays", 99, 0, 1000, Betrag(1000), 0, 0, {}, {}, 400},
+      {"1999 allowance on whole cents stays", 99, 0, 1000, Euro(1000), 0, 0, {}, {}, 400},
       // F = 280 capped at 256; base 2000 - 700 = 1300, R = 520 capped at 159; 256 + 159.
-      {"2002 allowance and relief capped", 102, 1, 700, Betrag(2000), 0, 0, {}, {}, 415},
+      {"2002 allowance and relief capped", 102, 1, 700, Euro(2000), 0, 0, {}, {}, 415},
       // No pension: relief 40 % of 500 = 200, below the cap of 310 DM.
-      {"1995 relief without pension", 95, 1, 0, Betrag(500), 0, 0, {}, {}, 200},
+      {"1995 relief without pension", 95, 1, 0, Euro(500), 0, 0, {}, {}, 200},
       // Wage 500 below the pension 800: base 0, so R = 0; F = 320 capped at 256.
-      {"2003 relief base never below 0", 103, 1, 800, Betrag(500), 0, 0, {}, {}, 256},
+      {"2003 relief base never below 0", 103, 1, 800, Euro(500), 0, 0, {}, {}, 256},
       // J = 12000, F = 4800 capped at 3000, Z = 900: (3000 + 900) / 12.
-      {"2010 pension begun before 2005", 110, 0, 1000, Betrag(1000), 0, 0, {}, Betrag(1000), 325},
-      {"2010 pension begun in 2005", 110, 0, 1000, Betrag(1000), 1, 0, {}, Betrag(1000), 325},
+      {"2010 pension begun before 2005", 110, 0, 1000, Euro(1000), 0, 0, {}, Euro(1000), 325},
+      {"2010 pension begun in 2005", 110, 0, 1000, Euro(1000), 1, 0, {}, Euro(1000), 325},
       // J = 1200, F = Int(120000 x 0.152 + 0.99) / 100 = 182.4, Z = 342: 524.4 / 12.
-      {"cohort 2021", 121, 0, 100, Betrag(100), 17, 0, {}, Betrag(100), 43.7},
+      {"cohort 2021", 121, 0, 100, Euro(100), 17, 0, {}, Euro(100), 43.7},
       // J = 1800, F = 720, Z = 900 (below 1800 - 720): 1620 / 12.
-      {"cohort 2005 full surcharge", 110, 0, 150, Betrag(150), 1, 0, {}, Betrag(150), 135},
+      {"cohort 2005 full surcharge", 110, 0, 150, Euro(150), 1, 0, {}, Euro(150), 135},
       // J = 1200, F = 480, Z = 1200 - 480 = 720 (below 900): 1200 / 12.
-      {"cohort 2005 surcharge limited", 110, 0, 100, Betrag(100), 1, 0, {}, Betrag(100), 100},
+      {"cohort 2005 surcharge limited", 110, 0, 100, Euro(100), 1, 0, {}, Euro(100), 100},
       // J = 1200, F = 460.80; the surcharge 864 is capped by 1200 - 460.80 = 739.20, rounded up
       // to 740 and cut again to the whole euros of the pension left, 739: (460.80 + 739) / 12.
-      {"cohort 2006 surcharge limited by the pension", 110, 0, 100, Betrag(100), 2, 0, {}, Betrag(100), 1199.8 / 12},
+      {"cohort 2006 surcharge limited by the pension", 110, 0, 100, Euro(100), 2, 0, {}, Euro(100), 1199.8 / 12},
       // J = 12 x 500 + 1000 = 7000, F = 2240 (below 2400), Z = 720: 2960 / 12.
-      {"cohort 2010 with special payment", 115, 0, 500, Betrag(500), 6, 0, Betrag(1000), Betrag(500), 2960.0 / 12},
+      {"cohort 2010 with special payment", 115, 0, 500, Euro(500), 6, 0, Euro(1000), Euro(500), 2960.0 / 12},
       // No pension: J = 0, F = Z = 0; born 1945, relief cohort 2010: 36000 x 0.32 = 11520,
       // capped at 1520.
-      {"relief from 2005 capped", 110, 1, 0, Betrag(3000), 0, 6, {}, {}, 1520.0 / 12},
+      {"relief from 2005 capped", 110, 1, 0, Euro(3000), 0, 6, {}, {}, 1520.0 / 12},
       // Born 1958, cohort 2023: 3600 x 0.136 = 489.6, rounded up to 490 (cap 646).
-      {"relief from 2005 rounded up to whole units", 123, 1, 0, Betrag(300), 0, 19, {}, {}, 490.0 / 12},
+      {"relief from 2005 rounded up to whole units", 123, 1, 0, Euro(300), 0, 19, {}, {}, 490.0 / 12},
       // Born before 1940: cohort 2005, 3600 x 0.4 = 1440 (cap 1900).
-      {"relief born before 1940", 110, 1, 0, Betrag(300), 0, 0, {}, {}, 1440.0 / 12},
+      {"relief born before 1940", 110, 1, 0, Euro(300), 0, 0, {}, {}, 1440.0 / 12},
       // Pension 1000 in a wage of 2500, both cohorts 2010: J = 12000, F = 3840 capped at
       // 2400, Z = 720; base 1500 x 12 = 18000, R = 5760 capped at 1520: 4640 / 12.
-      {"allowance, surcharge and relief", 110, 1, 1000, Betrag(2500), 6, 6, {}, Betrag(1000), 4640.0 / 12},
+      {"allowance, surcharge and relief", 110, 1, 1000, Euro(2500), 6, 6, {}, Euro(1000), 4640.0 / 12},
       // Wage 500 below the pension 800: base 0, R = 0; J = 9600, F = 3072 capped at 2400,
       // Z = 720: 3120 / 12.
-      {"relief base from 2005 never below 0", 110, 1, 800, Betrag(500), 6, 6, {}, Betrag(800), 260},
+      {"relief base from 2005 never below 0", 110, 1, 800, Euro(500), 6, 6, {}, Euro(800), 260},
       // Start year 2024 has no allowance, surcharge or relief yet.
-      {"start index 20 gives 0", 123, 1, 500, Betrag(2000), 20, 20, {}, Betrag(500), 0},
+      {"start index 20 gives 0", 123, 1, 500, Euro(2000), 20, 20, {}, Euro(500), 0},
       // Year codes are clamped: 80 counts as 1992 (monthly DM rules), 130 as 2023.
-      {"year code below 92 counts as 1992", 80, 0, 1500, Betrag(1500), 0, 0, {}, {}, 500},
-      {"year code above 123 counts as 2023", 130, 0, 1000, Betrag(1000), 0, 0, {}, Betrag(1000), 325},
+      {"year code below 92 counts as 1992", 80, 0, 1500, Euro(1500), 0, 0, {}, {}, 500},
+      {"year code above 123 counts as 2023", 130, 0, 1000, Euro(1000), 0, 0, {}, Euro(1000), 325},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, 1, c.alter64, c.versorgung, c.lohn, c.beginnindex, c.geburtsindex,
@@ -95,22 +97,22 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
       // (4734.80 - 414.29) x 0.4 = 1728.204 -> 1728.21, capped at Ceil(1900 / 12) = 158.34;
       // 324.06 a month. This month's pension left: (414.29 - 165.72 + 0.0067) x 12 = 2982.9204
       // -> 2982.92, above the surcharge 900.
-      {"2006 per month", 106, 1, 1, 414.29f, Betrag(4734.80), 0, 0, Betrag(324.06), {}, Betrag(900), Betrag(2982.92)},
+      {"2006 per month", 106, 1, 1, 414.29f, Euro(4734.80), 0, 0, Euro(324.06), {}, Euro(900), Euro(2982.92)},
       // 2018, class VI, 2000 all pension from 2016: allowance 24000 x 0.224 = 5376 capped at
       // 1680; class VI gets no surcharge.
-      {"2018 class VI", 118, 6, 0, 2000, Betrag(2000), 12, 0, {}, Betrag(1680), {}, Betrag(22320)},
+      {"2018 class VI", 118, 6, 0, 2000, Euro(2000), 12, 0, {}, Euro(1680), {}, Euro(22320)},
       // 2018, class I, 50 of 3000 pension from 2016: allowance 600 x 0.224 = 134.40; surcharge
       // 504 capped by 465.60, rounded up to 466 and cut again to 465.
-      {"2018 small pension", 118, 1, 0, 50, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(465.60), 50},
+      {"2018 small pension", 118, 1, 0, 50, Euro(3000), 12, 0, {}, Euro(134.40), Euro(465), Euro(465.60), 50},
       // The same first month of 50, but 40 this month: the first month's pension decides the
       // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
       // for the lump sum for pensions only.
-      {"2018 lower month", 118, 1, 0, 40, Betrag(3000), 12, 0, {}, Betrag(134.40), Betrag(465), Betrag(345.60), 50},
+      {"2018 lower month", 118, 1, 0, 40, Euro(3000), 12, 0, {}, Euro(134.40), Euro(465), Euro(345.60), 50},
   };
   for (const Fall& f : faelle) {
     const float januar = f.januar > 0 ? f.januar : f.versorgung;
     const Versorgungsabzuege a = VersorgungsabzuegeAb2006(f.jahr, f.klasse, f.alter64, f.versorgung, f.lohn, f.beginn,
-                                                          f.geburt, Currency{}, Betrag(januar));
+                                                          f.geburt, Currency{}, Euro(januar));
     EXPECT_EQ(a.monatlich, f.monatlich) << f.name;
     EXPECT_EQ(a.jaehrlich, f.jaehrlich) << f.name;
     EXPECT_EQ(a.zuschlag, f.zuschlag) << f.name;

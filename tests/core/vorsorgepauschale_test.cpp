@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/betraege.hpp"
+
 namespace tarvex::core {
 namespace {
 
+using support::Cent;
+
 using platform::Currency;
 using platform::Variant;
-
-Currency Euro(int64_t cents) { return Currency::FromRaw(cents * 100); }
 
 // ---- Up to 2009 ---------------------------------------------------------------------------
 
@@ -91,18 +93,18 @@ const AltCase kAltCases[] = {
     // -> Ceil 2478 (the binary Int(x + 0.99) gave 2477). New law: 13800.0804 x 0.24 =
     // 3312.019296 -> 3312.01, x 0.0975 = 322.920975 -> 322.92; L = min(1518.008844, 1500);
     // Ceil(1822.92) = 1823. The old law wins.
-    {"2006 old law rounded up exactly", 106, 106, 1, 0, 0, Euro(1380008) + Currency::FromRaw(4), 2478, {}},
+    {"2006 old law rounded up exactly", 106, 106, 1, 0, 0, Cent(1380008) + Currency::FromRaw(4), 2478, {}},
     // January 2007, class II, gross 4400: W = 52800.0804. New law: 52800.0804 x 0.28 =
     // 14784.022512 -> 14784.02, x 0.0995 = 1471.00999 -> 1471.00; Ceil(1500 + 1471.00) = 2971
     // (the binary Int(2971.00999 + 0.99) gave 2972). Old law: V = 0, H = 667 -> 2001.
-    {"2007 new law whole", 107, 107, 1, 0, 0, Euro(5280008) + Currency::FromRaw(4), 2971, {}},
+    {"2007 new law whole", 107, 107, 1, 0, 0, Cent(5280008) + Currency::FromRaw(4), 2971, {}},
     // 2008, 14000.01: old law A = 2800.002 -> 2800.00, V = 3068 - 2240.0016 = 827.9984 ->
     // 827.99, D = 1972.01, H = 638.01 / 2 = 319.005 -> 319.01; 2481.00 -> 2481. New law:
     // 14000.01 x 0.32 = 4480.0032 -> 4480.00, x 0.0995 = 445.76; Ceil(1500 + 445.76) = 1946.
-    {"2008 old law cut down", 108, 108, 1, 0, 0, Euro(1400001), 2481, {}},
+    {"2008 old law cut down", 108, 108, 1, 0, 0, Cent(1400001), 2481, {}},
     // 2009, 75000 capped at 64800 (written back as currency): 64800 x 0.36 = 23328,
     // x 0.0995 = 2321.136 -> 2321.13; Ceil(1500 + 2321.13) = 3822.
-    {"2009 pension cap exact", 109, 109, 1, 0, 0, Euro(7500000), 3822, Euro(6480000)},
+    {"2009 pension cap exact", 109, 109, 1, 0, 0, Cent(7500000), 3822, Cent(6480000)},
 };
 
 TEST(VorsorgepauschaleTest, UpTo2009) {
@@ -194,53 +196,53 @@ struct NeuCase {
 const NeuCase kNeuCases[] = {
     // 2010, 40000: P = 16000 x 0.0995 = 1592.00, K = 40000 x (0.076 + 0.00975) = 3430.00,
     // L = 1900; max(3492, 5022).
-    {"2010 health part", 110, 1, 1, 1, 0, 5500, {}, Euro(4000000), 5022, {}},
+    {"2010 health part", 110, 1, 1, 1, 0, 5500, {}, Cent(4000000), 5022, {}},
     // 2010, 10000: P = 398.00, K = 857.50, L = 1200.00; max(1598, 1256).
-    {"2010 minimum lump", 110, 1, 1, 1, 0, 5500, {}, Euro(1000000), 1598, {}},
+    {"2010 minimum lump", 110, 1, 1, 1, 0, 5500, {}, Cent(1000000), 1598, {}},
     // 2010, 80000 capped at 12 x 5500 = 66000: P = 26400 x 0.0995 = 2626.80,
     // K = 45000 x 0.08575 = 3858.75 (health cap, from the wage as passed); ceil(6485.55).
-    {"2010 pension cap", 110, 1, 1, 1, 0, 5500, {}, Euro(8000000), 6486, Euro(6600000)},
+    {"2010 pension cap", 110, 1, 1, 1, 0, 5500, {}, Cent(8000000), 6486, Cent(6600000)},
     // Special table: no pension part, no cap; max(1900, ceil(3858.75)).
-    {"2010 special table", 110, 1, 1, 1, 1, 5500, {}, Euro(8000000), 3859, {}},
+    {"2010 special table", 110, 1, 1, 1, 1, 5500, {}, Cent(8000000), 3859, {}},
     // 2010, n = 2 in class IV: L = 2400 below the 3000 cap, P = 796.00, K = 1715.00;
     // max(3196, 2511). With n = 1: L = 1900, 2696.
-    {"2010 joint cap by factor", 110, 1, 4, 2, 0, 5500, {}, Euro(2000000), 3196, {}},
-    {"2010 single cap", 110, 1, 4, 1, 0, 5500, {}, Euro(2000000), 2696, {}},
+    {"2010 joint cap by factor", 110, 1, 4, 2, 0, 5500, {}, Cent(2000000), 3196, {}},
+    {"2010 single cap", 110, 1, 4, 1, 0, 5500, {}, Cent(2000000), 2696, {}},
     // 2011 the factor no longer raises the cap, only class III does: P = 8800 x 0.0995 =
     // 875.60, K = 20000 x 0.08875 = 1775.00; L = 1900 gives 2776, L = 2400 gives 3276.
-    {"2011 factor 2 outside class III", 111, 1, 1, 2, 0, 5500, {}, Euro(2000000), 2776, {}},
-    {"2011 class III", 111, 1, 3, 2, 0, 5500, {}, Euro(2000000), 3276, {}},
+    {"2011 factor 2 outside class III", 111, 1, 1, 2, 0, 5500, {}, Cent(2000000), 2776, {}},
+    {"2011 class III", 111, 1, 3, 2, 0, 5500, {}, Cent(2000000), 3276, {}},
     // 2012, class III, 30000: L = 3600 -> 3000, P = 14400 x 0.098 = 1411.20,
     // K = 30000 x 0.08875 = 2662.50; max(4412, 4074).
-    {"2012 class III", 112, 1, 3, 2, 0, 5600, {}, Euro(3000000), 4412, {}},
-    {"2012 class I", 112, 1, 1, 1, 0, 5600, {}, Euro(3000000), 4074, {}},
+    {"2012 class III", 112, 1, 3, 2, 0, 5600, {}, Cent(3000000), 4412, {}},
+    {"2012 class I", 112, 1, 1, 1, 0, 5600, {}, Cent(3000000), 4074, {}},
     // 2013 private: K = 12 x 500 = 6000 without subsidy; P = 20800 x 0.0945 = 1965.60.
-    {"2013 private without subsidy", 113, 1, 1, 1, 0, 5800, {0, 1, 0, 1, 500, 0}, Euro(4000000), 7966, {}},
+    {"2013 private without subsidy", 113, 1, 1, 1, 0, 5800, {0, 1, 0, 1, 500, 0}, Cent(4000000), 7966, {}},
     // With a subsidy: K = 6000 - 40000 x (0.01025 + 0.07) = 2790.00; ceil(4755.60).
-    {"2013 private with subsidy", 113, 1, 1, 1, 0, 5800, {0, 1, 0, 1, 500, 250}, Euro(4000000), 4756, {}},
+    {"2013 private with subsidy", 113, 1, 1, 1, 0, 5800, {0, 1, 0, 1, 500, 250}, Cent(4000000), 4756, {}},
     // Saxony: employer care 0.00525: K = 6000 - 3010 = 2990.00; ceil(4955.60).
-    {"2013 private Saxony", 113, 1, 1, 1, 0, 5800, {0, 2, 0, 1, 500, 250}, Euro(4000000), 4956, {}},
+    {"2013 private Saxony", 113, 1, 1, 1, 0, 5800, {0, 2, 0, 1, 500, 250}, Cent(4000000), 4956, {}},
     // Class VI privately insured has no health part: max(ceil(3865.60), ceil(1965.60)).
-    {"2013 private class VI", 113, 1, 6, 1, 0, 5800, {0, 1, 0, 1, 500, 250}, Euro(4000000), 3866, {}},
+    {"2013 private class VI", 113, 1, 6, 1, 0, 5800, {0, 1, 0, 1, 500, 250}, Cent(4000000), 3866, {}},
     // 2015, extra rate 0.9, childless, 34567.89: P = cut(cut(20740.734) x 0.0935) =
     // cut(1939.258255) = 1939.25; K = cut(34567.89 x (0.079 + 0.01175 + 0.0025)) =
     // cut(3223.4557425) = 3223.45; ceil(5162.70).
-    {"2015 cents", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 1, 0, 0, 0}, Euro(3456789), 5163, {}},
+    {"2015 cents", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 1, 0, 0, 0}, Cent(3456789), 5163, {}},
     // 2015, 30003.42: P = cut(18002.05 x 0.0935) = 1683.19, K = cut(2722.810365) = 2722.81;
     // the cut parts add to 4406.00 exactly (uncut 4406.0022 would give 4407).
-    {"2015 parts cut before the sum", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 0, 0, 0, 0}, Euro(3000342), 4406, {}},
-    {"2015 no wage", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 0, 0, 0, 0}, Euro(0), 0, {}},
+    {"2015 parts cut before the sum", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 0, 0, 0, 0}, Cent(3000342), 4406, {}},
+    {"2015 no wage", 115, 1, 1, 1, 0, 6050, {0.9f, 1, 0, 0, 0, 0}, Cent(0), 0, {}},
     // 2019, half the extra rate: K = 40000 x (0.0045 + 0.07 + 0.01525) = 3590.00,
     // P = 30400 x 0.093 = 2827.20; ceil(6417.20).
-    {"2019 half extra rate", 119, 1, 1, 1, 0, 6700, {0.9f, 1, 0, 0, 0, 0}, Euro(4000000), 6418, {}},
+    {"2019 half extra rate", 119, 1, 1, 1, 0, 6700, {0.9f, 1, 0, 0, 0, 0}, Cent(4000000), 6418, {}},
     // 2023, extra rate 1.6, childless, 70000: Wk = 59850, P = 70000 x 0.093 = 6510.00.
     // June: K = 59850 x (0.078 + 0.01525 + 0.0035) = 5790.48; ceil(12300.48).
     // July: K = 59850 x (0.078 + 0.017 + 0.006) = 6044.85; ceil(12554.85).
     // July, Saxony: K = 59850 x (0.078 + 0.022 + 0.006) = 6344.10; ceil(12854.10).
-    {"2023 June", 123, 6, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Euro(7000000), 12301, {}},
-    {"2023 July", 123, 7, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Euro(7000000), 12555, {}},
-    {"2023 July Saxony", 123, 7, 1, 1, 0, 7300, {1.6f, 2, 1, 0, 0, 0}, Euro(7000000), 12855, {}},
-    {"after 2023 as 2023", 130, 7, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Euro(7000000), 12555, {}},
+    {"2023 June", 123, 6, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Cent(7000000), 12301, {}},
+    {"2023 July", 123, 7, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Cent(7000000), 12555, {}},
+    {"2023 July Saxony", 123, 7, 1, 1, 0, 7300, {1.6f, 2, 1, 0, 0, 0}, Cent(7000000), 12855, {}},
+    {"after 2023 as 2023", 130, 7, 1, 1, 0, 7300, {1.6f, 1, 1, 0, 0, 0}, Cent(7000000), 12555, {}},
     // A wage held as a single computes alike and is capped as a single.
     {"2010 single wage", 110, 1, 1, 1, 0, 5500, {}, 40000.0f, 5022, {}},
     {"2010 single wage capped", 110, 1, 1, 1, 0, 5500, {}, 80000.0f, 6486, 66000.0f},
@@ -277,7 +279,7 @@ TEST(VorsorgepauschaleTest, SecondComponent) {
   rs.FeiertagKomp = 1;
   rs.PVKinderlosZuschlag = 1;
   rs.BeitrSatzKVZusatz = 1.6f;
-  const Variant lohn = Euro(7000000);
+  const Variant lohn = Cent(7000000);
 
   // Before 2005 there is none.
   EXPECT_EQ(VorsorgeteilKVPV(rs, 1, 30000.0, 0, 104), 0);
@@ -288,8 +290,8 @@ TEST(VorsorgepauschaleTest, SecondComponent) {
   EXPECT_EQ(VorsorgeteilKVPV(rs, 1, 30000.0, 2, 107), 0);
   // 14000.01: old-law amount 2481.0084 (see "2008 old law cut down"), rounded up to whole
   // euros in 2006, cut down from 2007.
-  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Euro(1400001), 0, 106), 2482);
-  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Euro(1400001), 0, 107), 2481);
+  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Cent(1400001), 0, 106), 2482);
+  EXPECT_EQ(VorsorgeteilKVPV(rs, 1, Cent(1400001), 0, 107), 2481);
   // 2023: the health cap 59850 with the month's rates (see the table above).
   rs.RechenMonat = 6;
   EXPECT_DOUBLE_EQ(VorsorgeteilKVPV(rs, 1, lohn, 0, 123), 5790.48);

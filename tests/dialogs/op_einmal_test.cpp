@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using platform::Currency;
 using platform::InputAnswer;
 using platform::Variant;
-using testing::OpFenster;
+using testing::OpAmHauptfenster;
 
 // ---- The amount -------------------------------------------------------------------------------
 
@@ -60,16 +60,16 @@ TEST(OpEinmal, EinmalzahlungWirdFuerMinijobUndGleitzone2003Abgelehnt) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(f.jahrCode, f.monat);
-    o.rs().MiniJobOptionenAn = f.minijob;
-    o.rs().GleitzoneAn = f.gleitzone;
-    o.rs().BruttoEingabe = Variant(f.brutto);
+    OpAmHauptfenster o(1900 + f.jahrCode, f.monat);
+    o.rs.MiniJobOptionenAn = f.minijob;
+    o.rs.GleitzoneAn = f.gleitzone;
+    o.rs.BruttoEingabe = Variant(f.brutto);
     o.op.EinMalZahl.SetText("100");
-    const auto& gezeigt = o.dienste().messages.shown;
+    const auto& gezeigt = o.dienste.messages.shown;
     if (!f.abgelehnt) {
       EXPECT_TRUE(gezeigt.empty());
       EXPECT_EQ(o.op.EinMalZahl.text(), "100");
-      EXPECT_EQ(o.rs().EZBetrag, 100.0f);
+      EXPECT_EQ(o.rs.EZBetrag, 100.0f);
       continue;
     }
     ASSERT_EQ(gezeigt.size(), 1u);
@@ -77,7 +77,7 @@ TEST(OpEinmal, EinmalzahlungWirdFuerMinijobUndGleitzone2003Abgelehnt) {
     EXPECT_EQ(gezeigt[0].style, platform::msg::kExclamation);
     EXPECT_EQ(gezeigt[0].title, "Bitte beachten!");
     EXPECT_EQ(o.op.EinMalZahl.text(), "0");
-    EXPECT_EQ(o.rs().EZBetrag, 0.0f);
+    EXPECT_EQ(o.rs.EZBetrag, 0.0f);
   }
 }
 
@@ -98,13 +98,13 @@ TEST(OpEinmal, BetragWirdBereinigtBisErEineZahlIst) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
-    OpFenster o(110, 1);
+    OpAmHauptfenster o(2010, 1);
     o.op.EinMalZahl.SetText("250");
-    ASSERT_EQ(o.rs().EZBetrag, 250.0f);
+    ASSERT_EQ(o.rs.EZBetrag, 250.0f);
     o.op.EinMalZahl.SetText(f.eingabe);
     EXPECT_EQ(o.op.EinMalZahl.text(), f.text);
-    EXPECT_EQ(o.rs().EZBetrag, f.ezBetrag);
-    EXPECT_TRUE(o.dienste().messages.shown.empty());
+    EXPECT_EQ(o.rs.EZBetrag, f.ezBetrag);
+    EXPECT_TRUE(o.dienste.messages.shown.empty());
   }
 }
 
@@ -124,11 +124,11 @@ TEST(OpEinmal, BetragsaenderungSetztDieGleitzonenobergrenzeDesZeitraums) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(1900 + f.jahrCode) + "/" + std::to_string(f.monat) + " alt " +
                  std::to_string(f.altRecht));
-    OpFenster o(f.jahrCode, f.monat);
-    o.rs().GleitAltRecht = f.altRecht;
-    o.rs().GleitzoneObergrenze = 0;
+    OpAmHauptfenster o(1900 + f.jahrCode, f.monat);
+    o.rs.GleitAltRecht = f.altRecht;
+    o.rs.GleitzoneObergrenze = 0;
     o.op.EinMalZahl.SetText("5");
-    EXPECT_EQ(o.rs().GleitzoneObergrenze, f.grenze);
+    EXPECT_EQ(o.rs.GleitzoneObergrenze, f.grenze);
   }
 }
 
@@ -161,14 +161,14 @@ TEST(OpEinmal, MonatAusserhalbDesJahresWirdErfragt) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(123, 1);
+    OpAmHauptfenster o(2023, 1);
     o.op.Monat.SetText("5");
-    ASSERT_EQ(o.rs().RechenMonat, 5);
-    o.dienste().inputs.answers = f.antworten;
+    ASSERT_EQ(o.rs.RechenMonat, 5);
+    o.dienste.inputs.answers = f.antworten;
     o.op.Monat.SetText(f.eingabe);
     EXPECT_EQ(o.op.Monat.text(), f.text);
-    EXPECT_EQ(o.rs().RechenMonat, f.monat);
-    const auto& gefragt = o.dienste().inputs.asked;
+    EXPECT_EQ(o.rs.RechenMonat, f.monat);
+    const auto& gefragt = o.dienste.inputs.asked;
     ASSERT_EQ(gefragt.size(), f.fragen);
     for (const auto& frage : gefragt) {
       EXPECT_EQ(frage.prompt, kMonatFrage);
@@ -187,7 +187,7 @@ TEST(OpEinmal, MonatZeigtDenZusatzbeitragAbJuli2005) {
   const Fall faelle[] = {{104, "12", false}, {105, "6", false}, {105, "7", true}, {106, "1", true}, {123, "3", true}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(1900 + f.jahrCode) + "/" + f.monat);
-    OpFenster o(f.jahrCode, 1);
+    OpAmHauptfenster o(1900 + f.jahrCode, 1);
     o.op.KVP.SetVisible(!f.sichtbar);
     o.op.Monat.SetText(f.monat);
     EXPECT_EQ(o.op.KVP.visible, f.sichtbar);
@@ -197,7 +197,7 @@ TEST(OpEinmal, MonatZeigtDenZusatzbeitragAbJuli2005) {
 // ---- Method and Märzklausel ---------------------------------------------------------------------
 
 TEST(OpEinmal, MethodeZeigtDieFelderDerGenauenBerechnung) {
-  OpFenster o(110, 6);
+  OpAmHauptfenster o(2010, 6);
   auto& op = o.op;
   const std::vector<const pf::Control*> genauFelder{
       &op.Label3,  &op.Label4,   &op.Label5,        &op.Label6,        &op.Label12,      &op.Label15,
@@ -206,7 +206,7 @@ TEST(OpEinmal, MethodeZeigtDieFelderDerGenauenBerechnung) {
   for (const int16_t index : {1, 0, 1}) {
     SCOPED_TRACE(index);
     op.variante(index).SetValue(true);
-    EXPECT_EQ(o.rs().EZModus, index);
+    EXPECT_EQ(o.rs.EZModus, index);
     EXPECT_EQ(op.B36.visible, index == 0);
     for (const pf::Control* c : genauFelder) EXPECT_EQ(c->visible, index == 1) << c->name();
   }
@@ -229,14 +229,14 @@ TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(1900 + f.jahrCode);
-    OpFenster o(f.jahrCode, 3);
+    OpAmHauptfenster o(1900 + f.jahrCode, 3);
     auto& op = o.op;
     op.Monat.SetText("3");
     op.Bezeichnung25.SetValue(0);  // ticked at design; the loading unticks it for a state without it
     op.variante(1).SetValue(true);
     EXPECT_TRUE(op.Bezeichnung25.visible);
     op.Bezeichnung25.SetValue(1);
-    EXPECT_EQ(o.rs().MaerzKlausel, -1);
+    EXPECT_EQ(o.rs.MaerzKlausel, -1);
     EXPECT_EQ(op.Bezeichnung11.caption(), f.kvText);
     EXPECT_EQ(op.Label6.caption(), f.tageText);
     EXPECT_EQ(op.Label5.caption(), f.svText);
@@ -245,7 +245,7 @@ TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
     EXPECT_EQ(op.Label19.visible, f.dmHinweis);
     // Unticked: the current year's labels; the DM note stays once shown.
     op.Bezeichnung25.SetValue(0);
-    EXPECT_EQ(o.rs().MaerzKlausel, 0);
+    EXPECT_EQ(o.rs.MaerzKlausel, 0);
     EXPECT_FALSE(op.Bezeichnung11.visible);
     EXPECT_FALSE(op.AltKV.visible);
     EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
@@ -265,16 +265,16 @@ TEST(OpEinmal, MaerzklauselEndetMitAprilUndMitDerAutomatik) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(108, 3);
+    OpAmHauptfenster o(2008, 3);
     auto& op = o.op;
     op.Monat.SetText("3");
     op.Bezeichnung25.SetValue(0);
     op.variante(1).SetValue(true);
     op.Bezeichnung25.SetValue(1);
-    ASSERT_EQ(o.rs().MaerzKlausel, -1);
+    ASSERT_EQ(o.rs.MaerzKlausel, -1);
     f.danach(op);
     EXPECT_FALSE(op.Bezeichnung25.visible);
-    EXPECT_EQ(o.rs().MaerzKlausel, 0);
+    EXPECT_EQ(o.rs.MaerzKlausel, 0);
     EXPECT_FALSE(op.Bezeichnung11.visible);
     EXPECT_FALSE(op.AltKV.visible);
     EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
@@ -315,8 +315,8 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(110, f.monat);
-    auto& rs = o.rs();
+    OpAmHauptfenster o(2010, f.monat);
+    auto& rs = o.rs;
     auto& op = o.op;
     if (f.grenzeRV == 5500) {
       // The year's ceilings as the year setter leaves them.
@@ -345,9 +345,9 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
 }
 
 TEST(OpEinmal, DoppelklickAufAutoTutNichts) {
-  OpFenster o(110, 6);
+  OpAmHauptfenster o(2010, 6);
   auto& op = o.op;
-  o.rs().LaufEntgelt = Currency::FromInt(5000);
+  o.rs.LaufEntgelt = Currency::FromInt(5000);
   op.variante(0).SetValue(true);
   op.SVBisher.SetText("7");
   op.SVtage.SetText("8");
@@ -361,7 +361,7 @@ TEST(OpEinmal, DoppelklickAufAutoTutNichts) {
 // ---- The boxes' key filter, empty-to-zero and focus; the hints ----------------------------------
 
 TEST(OpEinmal, JedesFeldNimmtNurZiffernUndWirdLeerZuNull) {
-  OpFenster o(110, 6);
+  OpAmHauptfenster o(2010, 6);
   auto& op = o.op;
   struct Feld {
     pf::TextBox* feld;
@@ -383,14 +383,14 @@ TEST(OpEinmal, JedesFeldNimmtNurZiffernUndWirdLeerZuNull) {
     EXPECT_EQ(f.feld->text(), f.leer);
   }
   // The year-to-date boxes store nothing while they change: the close reads them.
-  const float vorher = o.rs().SVBruttoBisherKV;
+  const float vorher = o.rs.SVBruttoBisherKV;
   op.SVBisher.SetText("12,5");
-  EXPECT_EQ(o.rs().SVBruttoBisherKV, vorher);
-  EXPECT_TRUE(o.dienste().messages.shown.empty());
+  EXPECT_EQ(o.rs.SVBruttoBisherKV, vorher);
+  EXPECT_TRUE(o.dienste.messages.shown.empty());
 }
 
 TEST(OpEinmal, HinweiseImStatusfeld) {
-  OpFenster o(110, 6);
+  OpAmHauptfenster o(2010, 6);
   auto& op = o.op;
   struct Fall {
     pf::Control* ueber;

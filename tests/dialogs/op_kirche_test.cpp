@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-using testing::OpFenster;
+using testing::OpAmHauptfenster;
 
 constexpr pf::Colour kRot = 0x000000FF;
 constexpr pf::Colour kSchwarz = 0x00000000;
@@ -59,8 +59,8 @@ TEST(OpKirche, OptionenFolgenDemRechenstand) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(f.jahrCode, 1);
-    auto& rs = o.rs();
+    OpAmHauptfenster o(1900 + f.jahrCode, 1);
+    auto& rs = o.rs;
     auto& op = o.op;
     rs.KiStSatz = f.satz;
     rs.KiStKappSatz = f.kapp;
@@ -77,8 +77,8 @@ TEST(OpKirche, OptionenFolgenDemRechenstand) {
 }
 
 TEST(OpKirche, AndereWerteLassenDieOptionenStehen) {
-  OpFenster o(110, 1);
-  auto& rs = o.rs();
+  OpAmHauptfenster o(2010, 1);
+  auto& rs = o.rs;
   auto& op = o.op;
   // A liable profile first: red caption, "8%" and the cap "3%".
   rs.KiStSatz = 8;
@@ -112,8 +112,8 @@ TEST(OpKirche, PflichtUndKappungssatzSchreibenSofort) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(110, 1);
-    auto& rs = o.rs();
+    OpAmHauptfenster o(2010, 1);
+    auto& rs = o.rs;
     auto& op = o.op;
     rs.KiStSatz = f.neun ? 9 : 8;
     rs.KiStKappSatz = 0;
@@ -133,7 +133,7 @@ TEST(OpKirche, PflichtUndKappungssatzSchreibenSofort) {
 }
 
 TEST(OpKirche, MindestkirchensteuerFelder) {
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   auto& op = o.op;
   for (pf::TextBox* feld : {&op.MiniKir, &op.MiniBeKir}) {
     SCOPED_TRACE(feld->name());
@@ -148,17 +148,17 @@ TEST(OpKirche, MindestkirchensteuerFelder) {
   op.MiniKir.SetText("");
   EXPECT_EQ(op.MiniKir.text(), "0");
   // MiniBeKir keeps any text for the close to read, an empty one included, and stores nothing.
-  const float vorher = o.rs().KiStMindestBetrag;
+  const float vorher = o.rs.KiStMindestBetrag;
   for (const char* text : {"1,2,3", "3,5", ""}) {
     op.MiniBeKir.SetText(text);
     EXPECT_EQ(op.MiniBeKir.text(), text);
   }
-  EXPECT_EQ(o.rs().KiStMindestBetrag, vorher);
-  EXPECT_TRUE(o.dienste().messages.shown.empty());
+  EXPECT_EQ(o.rs.KiStMindestBetrag, vorher);
+  EXPECT_TRUE(o.dienste.messages.shown.empty());
 }
 
 TEST(OpKirche, HinweiseDerRahmen) {
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   o.op.Frame3D4.MouseMove();
   EXPECT_EQ(o.Status(), "Wird auf Pauschalsteuer bei Direktversicherung abgeführt!");
   o.op.Rahmen2.MouseMove();

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-using testing::OpFenster;
+using testing::OpAmHauptfenster;
 
 constexpr const char* kZuGross =
     "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!";
@@ -23,10 +23,10 @@ TEST(OpVermoegen, ArbeitgeberanteilMerktSeineOption) {
     bool anders;  // the typed amount's box
   };
   const Fall faelle[] = {{3, true, false}, {7, true, true}, {0, false, false}, {1, true, false}};
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   auto& op = o.op;
-  o.rs().VWLBetrag = 40;
-  o.rs().VWLAGAnteil = 20;
+  o.rs.VWLBetrag = 40;
+  o.rs.VWLAGAnteil = 20;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.index);
     op.ArbGebTeil(f.index).SetValue(true);
@@ -59,15 +59,15 @@ TEST(OpVermoegen, AndererArbeitgeberanteilNieUeberDemGesamtwert) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(110, 1);
+    OpAmHauptfenster o(2010, 1);
     auto& op = o.op;
-    o.rs().VWLBetrag = 40;
-    o.rs().VWLAGAnteil = f.anteil;
+    o.rs.VWLBetrag = 40;
+    o.rs.VWLAGAnteil = f.anteil;
     op.ArbGebTeil(7).SetValue(true);
     if (f.eingabe) op.Text1.SetText(f.eingabe);
     EXPECT_EQ(op.Text1.text(), f.text);
-    EXPECT_EQ(o.rs().VWLAGAnteilAnders, f.anders);
-    const auto& gezeigt = o.dienste().messages.shown;
+    EXPECT_EQ(o.rs.VWLAGAnteilAnders, f.anders);
+    const auto& gezeigt = o.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), f.meldung ? 1u : 0u);
     if (f.meldung) {
       EXPECT_EQ(gezeigt[0].prompt, kZuGross);
@@ -80,15 +80,15 @@ TEST(OpVermoegen, AndererArbeitgeberanteilNieUeberDemGesamtwert) {
 }
 
 TEST(OpVermoegen, FoerdergrenzenZeigtDasHinweisfenster) {
-  OpFenster o(111, 1);
+  OpAmHauptfenster o(2011, 1);
   o.op.FoerdergrenzenCmd.visible = true;  // shown from 2011
   o.op.FoerdergrenzenCmd.enabled = true;
   o.op.FoerdergrenzenCmd.Click();
-  const auto& aufrufe = o.dienste().forms.calls;
+  const auto& aufrufe = o.dienste.forms.calls;
   ASSERT_FALSE(aufrufe.empty());
   EXPECT_EQ(aufrufe.back().what, "ShowModal");
   EXPECT_EQ(aufrufe.back().form, "Form9");
-  EXPECT_TRUE(o.dienste().messages.shown.empty());
+  EXPECT_TRUE(o.dienste.messages.shown.empty());
 }
 
 TEST(OpVermoegen, GesamtwertBietetNurAnteileBisZuIhmAn) {
@@ -114,13 +114,13 @@ TEST(OpVermoegen, GesamtwertBietetNurAnteileBisZuIhmAn) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(f.jahrCode, 1);
+    OpAmHauptfenster o(1900 + f.jahrCode, 1);
     auto& op = o.op;
-    o.rs().VWLBetrag = 33;
+    o.rs.VWLBetrag = 33;
     for (int i = 1; i <= 6; ++i) op.ArbGebTeil(i).visible = i <= 4 || f.jahrCode < 102;  // as loaded
     op.ArbGebTeil(3).SetValue(true);                                                     // a part chosen before
     op.VermLeist(f.index).SetValue(true);
-    EXPECT_EQ(o.rs().VWLBetrag, f.betrag);
+    EXPECT_EQ(o.rs.VWLBetrag, f.betrag);
     for (int i = 1; i <= 6; ++i) {
       SCOPED_TRACE(i);
       const bool soll = std::find(f.sichtbar.begin(), f.sichtbar.end(), i) != f.sichtbar.end();
@@ -151,20 +151,20 @@ TEST(OpVermoegen, AndererGesamtwertNimmtNurZahlen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
-    OpFenster o(110, 1);
+    OpAmHauptfenster o(2010, 1);
     auto& op = o.op;
-    o.rs().VWLBetrag = 33;
+    o.rs.VWLBetrag = 33;
     op.VermLeist(7).SetValue(true);
     op.AndVerm.SetText(f.eingabe);
     EXPECT_EQ(op.AndVerm.text(), f.text);
-    EXPECT_EQ(o.rs().VWLBetrag, f.betrag);
+    EXPECT_EQ(o.rs.VWLBetrag, f.betrag);
     // The typed total is not compared with the part; no message.
-    EXPECT_TRUE(o.dienste().messages.shown.empty());
+    EXPECT_TRUE(o.dienste.messages.shown.empty());
   }
 }
 
 TEST(OpVermoegen, TastenfilterDerBeidenBetraege) {
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   for (pf::TextBox* feld : {&o.op.AndVerm, &o.op.Text1}) {
     SCOPED_TRACE(feld->name());
     for (int16_t taste : {int16_t{'0'}, int16_t{'9'}, int16_t{','}, int16_t{'.'}, int16_t{8}}) {
@@ -181,18 +181,18 @@ TEST(OpVermoegen, TastenfilterDerBeidenBetraege) {
 }
 
 TEST(OpVermoegen, EnthaltenUndHinweise) {
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   auto& op = o.op;
   op.Enthalten(1).SetValue(true);
-  EXPECT_EQ(o.rs().VWLAGzuBrutto, 1);
+  EXPECT_EQ(o.rs.VWLAGzuBrutto, 1);
   op.Enthalten(0).SetValue(true);
-  EXPECT_EQ(o.rs().VWLAGzuBrutto, 0);
+  EXPECT_EQ(o.rs.VWLAGzuBrutto, 0);
   op.Text1_MouseMove();
   EXPECT_EQ(o.Status(), "Klicken, um den abweichenden Wert des Arbeitgeberanteils einzugeben!");
   op.Rahmen4_MouseMove();
   EXPECT_EQ(o.Status(), "... ist steuerpflichtig in etwa in der Höhe des Grenzsteuersatzes.");
   // Entering the box selects its text.
-  o.rs().VWLBetrag = 40;
+  o.rs.VWLBetrag = 40;
   op.Text1.SetText("12,5");
   op.Text1_GotFocus();
   EXPECT_EQ(op.Text1.selStart, 0);

@@ -7,12 +7,12 @@
 
 #include "core/tarif/kalender.hpp"
 #include "dialogs/einstellungen.hpp"
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-using testing::OpFenster;
+using testing::OpAmHauptfenster;
 
 int16_t Code(int jahr) { return static_cast<int16_t>(jahr - 1900); }
 
@@ -39,9 +39,9 @@ TEST(OpVersorgung, BetragsfelderNehmenNurZahlen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(110, 1);
+    OpAmHauptfenster o(2010, 1);
     auto& op = o.op;
-    auto& rs = o.rs();
+    auto& rs = o.rs;
     rs.VersorgBezug = 7;
     rs.VersorgSonderzahlung = platform::Currency::FromInt(7);
     rs.VersorgBezugJan = platform::Currency::FromInt(7);
@@ -56,7 +56,7 @@ TEST(OpVersorgung, BetragsfelderNehmenNurZahlen) {
 }
 
 TEST(OpVersorgung, TastenfilterNurImVersorgungsbezug) {
-  OpFenster o(110, 1);
+  OpAmHauptfenster o(2010, 1);
   for (int16_t taste : {int16_t{'5'}, int16_t{','}, int16_t{'.'}, int16_t{8}}) {
     int16_t k = taste;
     o.op.Versorgung_KeyPress(k);
@@ -70,13 +70,13 @@ TEST(OpVersorgung, TastenfilterNurImVersorgungsbezug) {
 }
 
 TEST(OpVersorgung, BruttoUebernehmenUndBeginnjahr) {
-  OpFenster o(110, 1);
-  o.rs().BruttoEingabe = platform::Currency::FromInt(2500);
+  OpAmHauptfenster o(2010, 1);
+  o.rs.BruttoEingabe = platform::Currency::FromInt(2500);
   o.op.Command4.Click();
   EXPECT_EQ(o.op.Versorgung.text(), "2500");
-  EXPECT_EQ(o.rs().VersorgBezug, 2500.0f);
+  EXPECT_EQ(o.rs.VersorgBezug, 2500.0f);
   o.op.Combo2.SetListIndex(5);  // "2009"
-  EXPECT_EQ(o.rs().VersorgBeginnIndex, 5);
+  EXPECT_EQ(o.rs.VersorgBeginnIndex, 5);
 }
 
 // Rates by law: pension 19.9 % (2008-2010), 19.6 % (2012), 18.6 % (2023); unemployment
@@ -106,8 +106,8 @@ TEST(OpVersorgung, AltersrenteSchaltetSaetze) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(Code(f.jahr), f.monat);
-    auto& rs = o.rs();
+    OpAmHauptfenster o(f.jahr, f.monat);
+    auto& rs = o.rs;
     auto& op = o.op;
     rs.BeitrSatzKV = kVorher;
     rs.BeitrSatzRV = f.beamter ? 0 : 19.0f;
@@ -150,11 +150,11 @@ TEST(OpVersorgung, RentensatzVon1999NachDemMonat) {
   // The pension rate fell from 20.3 % to 19.5 % on 1 April 1999; the state keeps the month's.
   for (const auto& [monat, satz] : {std::pair<int16_t, float>{3, 20.3f}, {4, 19.5f}}) {
     SCOPED_TRACE(monat);
-    OpFenster o(99, monat);
-    o.rs().RVSatz1999 = satz;
+    OpAmHauptfenster o(1999, monat);
+    o.rs.RVSatz1999 = satz;
     o.op.AltersrenteChk.SetValue(1);
     o.op.AltersrenteChk.SetValue(0);
-    EXPECT_EQ(o.rs().BeitrSatzRV, satz);
+    EXPECT_EQ(o.rs.BeitrSatzRV, satz);
   }
 }
 
@@ -172,8 +172,8 @@ TEST(OpVersorgung, Alter64UndRentnerZusammen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(123, 1);
-    auto& rs = o.rs();
+    OpAmHauptfenster o(2023, 1);
+    auto& rs = o.rs;
     auto& op = o.op;
     rs.AltersrentenBezug = 1;
     rs.BeitrSatzRV = f.beamter ? 0 : 18.6f;
@@ -221,11 +221,11 @@ TEST(OpVersorgung, GeburtsjahrBeimLadenAb2006BeimHakenImmer) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(Code(f.jahr), 1);
-    o.rs().Alter64 = f.alter64;
+    OpAmHauptfenster o(f.jahr, 1);
+    o.rs.Alter64 = f.alter64;
     o.op.Load();
     if (f.haken) o.op.Jahr64.SetValue(1);
-    EXPECT_EQ(o.rs().Alter64, f.alter64 != 0 || f.haken ? 1 : 0);
+    EXPECT_EQ(o.rs.Alter64, f.alter64 != 0 || f.haken ? 1 : 0);
     EXPECT_EQ(o.op.Combo3.visible, f.liste);
     EXPECT_EQ(o.op.Bezeichnung17(4).visible, f.liste);
     o.op.Unload();
@@ -252,13 +252,13 @@ TEST(OpVersorgung, GeburtsjahrEntziehtDieEntlastungNurWennZuJung) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(Code(f.jahr), 1);
+    OpAmHauptfenster o(f.jahr, 1);
     auto& op = o.op;
     op.Jahr64.SetValue(1);
     op.Combo3.SetListIndex(f.index);
-    EXPECT_EQ(o.rs().Alter64, f.entzogen ? 0 : 1);
+    EXPECT_EQ(o.rs.Alter64, f.entzogen ? 0 : 1);
     EXPECT_EQ(op.Jahr64.value(), f.entzogen ? 0 : 1);
-    EXPECT_EQ(o.rs().GeburtsjahrIndex, f.entzogen ? 0 : f.index);
+    EXPECT_EQ(o.rs.GeburtsjahrIndex, f.entzogen ? 0 : f.index);
     EXPECT_EQ(op.Combo3.listIndex(), f.entzogen ? 0 : f.index);
   }
 }

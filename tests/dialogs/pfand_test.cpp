@@ -14,7 +14,7 @@
 #include "core/tarif/kalender.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "platform/services/message_service.hpp"
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -24,7 +24,7 @@ namespace {
 namespace pf = tarvex::platform;
 using core::JC;
 using mainwindow::testing::Protokoll;
-using testing::OpFenster;
+using testing::OpAmHauptfenster;
 
 constexpr pf::Colour kBlau = 0x00FF0000;
 constexpr pf::Colour kRot = 0x000000FF;
@@ -60,9 +60,9 @@ TEST(Pfand, LadenZeigtNettoWaehrungTabelleUndBetrag) {
   // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(JC(f.jahr), static_cast<int16_t>(f.monat));
-    o.rs().EuroAlsText = f.euroAlsText;
-    o.rs().PfandNetto = f.netto;
+    OpAmHauptfenster o(f.jahr, static_cast<int16_t>(f.monat));
+    o.rs.EuroAlsText = f.euroAlsText;
+    o.rs.PfandNetto = f.netto;
     Pfand p(o.h.lohn, o.op);
     p.Load();
     EXPECT_EQ(p.caption(), "Pfändungstabelle nach §850 ZPO");
@@ -91,8 +91,8 @@ TEST(Pfand, UnterhaltspflichtenRechnenNeu) {
       {5, "0,00"},    // T 2950 above the net
       {0, "818,89"},  // T 1340, B 6.89, I 7: 116 steps: 6.89 + 812
   };
-  OpFenster o(JC(2023), 1);
-  o.rs().PfandNetto = pf::Variant(2500.0);
+  OpAmHauptfenster o(2023, 1);
+  o.rs.PfandNetto = pf::Variant(2500.0);
   Pfand p(o.h.lohn, o.op);
   p.Load();
   for (const Fall& f : faelle) {
@@ -152,17 +152,17 @@ TEST(Pfand, UebernahmeInDenNettoabzugDesEinstellungsdialogs) {
   // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(JC(2023), 1);
-    o.rs().PfandNetto = pf::Variant(1510.0);
+    OpAmHauptfenster o(2023, 1);
+    o.rs.PfandNetto = pf::Variant(1510.0);
     o.op.BenennungAbzug(0).SetText("Vorher:");
     o.op.SonstAbzug(0).SetText("12");
-    o.dienste().forms.whileModal = [&f](pf::Form& form) { f.benutzer(dynamic_cast<Pfand&>(form)); };
+    o.dienste.forms.whileModal = [&f](pf::Form& form) { f.benutzer(dynamic_cast<Pfand&>(form)); };
     const Protokoll protokoll(o.h);
     o.op.Command1.visible = true;  // tab 6's button as the loading leaves it
     o.op.Command1.enabled = true;
     o.op.Command1.Click();
     EXPECT_EQ(protokoll.Gelesen(), f.protokoll);
-    EXPECT_TRUE(o.dienste().forms.leftOpen.empty());
+    EXPECT_TRUE(o.dienste.forms.leftOpen.empty());
     EXPECT_EQ(o.op.BenennungAbzug(0).text(), f.benennung);
     EXPECT_EQ(o.op.SonstAbzug(0).text(), f.abzug);
   }
@@ -212,13 +212,13 @@ TEST(Pfand, MeldungenBeiAbgelehnterPfaendung) {
   const Fall faelle[] = {{"200", "Pfändung zu hoch!"}, {",", "Bitte geben Sie eine gültige Zahl ein!"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
-    OpFenster o(JC(2023), 1);
-    o.rs().PfandNetto = pf::Variant(1510.0);
+    OpAmHauptfenster o(2023, 1);
+    o.rs.PfandNetto = pf::Variant(1510.0);
     Pfand p(o.h.lohn, o.op);
     p.Load();
     p.Pfandwert.SetText(f.eingabe);
     p.Command2.Click();
-    const auto& gezeigt = o.dienste().messages.shown;
+    const auto& gezeigt = o.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0].prompt, f.meldung);
     EXPECT_EQ(gezeigt[0].style, pf::msg::kExclamation);
@@ -228,7 +228,7 @@ TEST(Pfand, MeldungenBeiAbgelehnterPfaendung) {
 }
 
 TEST(Pfand, EingabefeldNimmtNurBetraege) {
-  OpFenster o(JC(2023), 1);
+  OpAmHauptfenster o(2023, 1);
   Pfand p(o.h.lohn, o.op);
   p.Load();
   // keys: digits, backspace, "," and "." pass; a sign, letters and blanks are dropped
@@ -248,7 +248,7 @@ TEST(Pfand, EingabefeldNimmtNurBetraege) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingefuegt);
     p.Pfandwert.SetText("12,5");
-    auto& gezeigt = o.dienste().messages.shown;
+    auto& gezeigt = o.dienste.messages.shown;
     gezeigt.clear();
     p.Pfandwert.SetText(f.eingefuegt);
     EXPECT_EQ(p.Pfandwert.text(), f.danach);
@@ -261,7 +261,7 @@ TEST(Pfand, EingabefeldNimmtNurBetraege) {
 }
 
 TEST(Pfand, FokusMarkiertHinweisInDerStatuszeile) {
-  OpFenster o(JC(2023), 1);
+  OpAmHauptfenster o(2023, 1);
   Pfand p(o.h.lohn, o.op);
   p.Load();
   p.Pfandwert.SetText("125,5");
@@ -284,8 +284,8 @@ TEST(Pfand, VergroesserungOhneBildschirmpruefungDannZentriert) {
   const Fall faelle[] = {{"normal", false, 6840, 4980}, {"enlarged", true, 10260, 7470}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpFenster o(JC(2023), 1);
-    o.dienste().screen.info.heightTwips = 6000;
+    OpAmHauptfenster o(2023, 1);
+    o.dienste.screen.info.heightTwips = 6000;
     o.h.lohn.mnuFenstergross.SetChecked(f.vergroessert);
     Pfand p(o.h.lohn, o.op);
     p.Load();
@@ -294,12 +294,12 @@ TEST(Pfand, VergroesserungOhneBildschirmpruefungDannZentriert) {
     EXPECT_EQ(p.borderStyle, f.vergroessert ? pf::BorderStyle::Sizable : pf::BorderStyle::FixedDialog);
     EXPECT_EQ(p.autoScale(), f.vergroessert);
     // centred across the screen's width
-    EXPECT_EQ(p.left * 2 + p.width, o.dienste().screen.info.widthTwips);
+    EXPECT_EQ(p.left * 2 + p.width, o.dienste.screen.info.widthTwips);
   }
 }
 
 TEST(Pfand, LayoutWieEntworfen) {
-  OpFenster o(JC(2023), 1);
+  OpAmHauptfenster o(2023, 1);
   Pfand p(o.h.lohn, o.op);
   EXPECT_TRUE(support::MatchesFormDump(p, "Pfand"));
 }

@@ -14,7 +14,7 @@
 #include "dialogs/form6.hpp"
 #include "dialogs/pkw_formel.hpp"
 #include "mainwindow/fensterregister.hpp"
-#include "tests/dialogs/op_testfenster.hpp"
+#include "tests/dialogs/op_am_hauptfenster.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -148,8 +148,8 @@ TEST(Pkw, EingabenRechnen) {
   // No usage kind: only the further benefit.
   p.Art(0).Click();
   p.Art(2).Click();
-  EXPECT_EQ(p.Nutzungsart[0], 0);
-  EXPECT_EQ(p.Nutzungsart[2], 0);
+  EXPECT_EQ(p.Nutzungsart(0), 0);
+  EXPECT_EQ(p.Nutzungsart(2), 0);
   EXPECT_EQ(p.Label2.caption(), f.Betrag(0.0));
   EXPECT_EQ(p.Label6.caption(), f.Betrag(50.5));
   // "1,5%" on private use: 35000 * 0.015 = 525.00.
@@ -292,12 +292,12 @@ TEST(Pkw, Uebernahme) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    testing::OpFenster o(123, 1);
+    testing::OpAmHauptfenster o(2023, 1);
     o.op.GeldVorteil.SetText("99");
-    o.rs().GeldwVorteil = 99;
+    o.rs.GeldwVorteil = 99;
     o.op.Command2.visible = true;
     o.op.Command2.enabled = true;
-    o.dienste().forms.whileModal = [&f](pf::Form& form) {
+    o.dienste.forms.whileModal = [&f](pf::Form& form) {
       auto& p = dynamic_cast<pkw&>(form);
       p.Text1.SetText(f.preis);
       p.Text3.SetText(f.weitere);
@@ -305,24 +305,24 @@ TEST(Pkw, Uebernahme) {
     };
     o.op.Command2.Click();
     EXPECT_EQ(o.op.GeldVorteil.text(), f.feld);
-    EXPECT_FLOAT_EQ(o.rs().GeldwVorteil, f.vorteil);
+    EXPECT_FLOAT_EQ(o.rs.GeldwVorteil, f.vorteil);
   }
 }
 
 TEST(Pkw, AbbrechenSchreibtNichts) {
-  testing::OpFenster o(123, 1);
+  testing::OpAmHauptfenster o(2023, 1);
   o.op.GeldVorteil.SetText("99");
-  o.rs().GeldwVorteil = 99;
+  o.rs.GeldwVorteil = 99;
   o.op.Command2.visible = true;
-  o.dienste().forms.whileModal = [](pf::Form& form) {
+  o.dienste.forms.whileModal = [](pf::Form& form) {
     auto& p = dynamic_cast<pkw&>(form);
     p.Text1.SetText("35050");
     p.Command2.Click();
   };
   o.op.Command2.Click();
   EXPECT_EQ(o.op.GeldVorteil.text(), "99");
-  EXPECT_FLOAT_EQ(o.rs().GeldwVorteil, 99.0f);
-  EXPECT_TRUE(o.dienste().forms.leftOpen.empty());
+  EXPECT_FLOAT_EQ(o.rs.GeldwVorteil, 99.0f);
+  EXPECT_TRUE(o.dienste.forms.leftOpen.empty());
 }
 
 TEST(Pkw, VomHauptfensterNurGeldwerterVorteil) {
@@ -459,7 +459,7 @@ TEST(PkwDatei, SpeichernUndLaden) {
   EXPECT_EQ(neu.Art(0).value(), 1);
   EXPECT_EQ(neu.Art(1).value(), 1);
   EXPECT_EQ(neu.Art(2).value(), 1);
-  EXPECT_EQ(neu.Nutzungsart[1], 1);
+  EXPECT_EQ(neu.Nutzungsart(1), 1);
   EXPECT_EQ(neu.Text2(0).text(), "20");
   EXPECT_EQ(neu.Text2(1).text(), "250");
   EXPECT_EQ(neu.FamZahl.text(), "2");

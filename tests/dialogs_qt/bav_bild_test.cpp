@@ -18,23 +18,13 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-std::filesystem::path Bilderordner() {
-  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "bilder";
-  std::filesystem::create_directories(ordner);
-  return ordner;
-}
-
-void Abbilden(platform::qt::Renderer& renderer, platform::Form& form, const std::string& name) {
-  const QImage bild = renderer.Grab(form);
-  EXPECT_FALSE(bild.isNull()) << name;
-  EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string()))) << name;
-  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, form), std::vector<std::string>{}) << name;
-}
+using support::Abbilden;
 
 TEST(BAVBild, JeDurchfuehrungswegNormalUndErhoeht) {
   struct Fall {

@@ -10,8 +10,8 @@
 
 #include "dialogs/form1.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -55,7 +55,7 @@ TEST(Form1Bild, GefuelltUndLeerNormalUndVergroessert) {
     platform::qt::Renderer renderer;
     Form1 fenster(h.lohn);
     renderer.Show(fenster);
-    testing::Abbilden(renderer, fenster, f.name);
+    support::Abbilden(renderer, fenster, f.name);
     // The inner area at 15 twips per pixel: 6600 x 5010 twips, enlarged 9900 x 7515.
     const QWidget* widget = renderer.WidgetOf(fenster);
     EXPECT_NEAR(widget->width(), (f.vergroessert ? 9900 : 6600) / 15.0, 2.0);

@@ -10,14 +10,14 @@
 #include "core/tarif/kalender.hpp"
 #include "dialogs/gering.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-using testing::Abbilden;
+using support::Abbilden;
 
 TEST(GeringBild, JeZeitraumNormalUndVergroessert) {
   struct Fall {

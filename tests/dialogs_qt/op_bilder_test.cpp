@@ -19,6 +19,7 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -26,11 +27,7 @@ namespace {
 
 namespace mt = tarvex::mainwindow::testing;
 
-std::filesystem::path Bilderordner() {
-  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "op";
-  std::filesystem::create_directories(ordner);
-  return ordner;
-}
+constexpr const char* kOrdner = "op";  // the pictures of this file land in op/
 
 // Controls of the dialog placed on one another on purpose: of each pair the loading and the
 // handlers show one at a time (by the direct-insurance law, the miners' scheme, the year),
@@ -82,16 +79,13 @@ TEST(OpBilder, JederReiterNormalUndVergroessert) {
       op.Load();
       op.SSTab1.SetTab(tab);
       renderer.Show(op);
-      const QImage bild = renderer.Grab(op);
-      ASSERT_FALSE(bild.isNull());
-      EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string())));
+      const QImage bild = support::Abbilden(renderer, op, name, Ausnahmen(), kOrdner);
       // The inner area of 6555 x 5745 twips at 15 twips per pixel, half as large again when
       // enlarged (the screen of 1080 pixels holds it), the frame around it.
       const int faktor = f.gross ? 3 : 2;
       EXPECT_GE(bild.width(), 6555 * faktor / 2 / 15);
       EXPECT_GE(bild.height(), 5745 * faktor / 2 / 15);
       EXPECT_LT(bild.width(), 6555 * faktor / 2 / 15 + 20);
-      EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, Ausnahmen()), std::vector<std::string>{});
       renderer.Unload(op);
     }
   }
@@ -204,9 +198,7 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
     op.SSTab1.SetTab(f.tab);
     f.anordnen(op);
     renderer.Show(op);
-    const QImage bild = renderer.Grab(op);
-    EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (std::string("op_") + f.name + ".png")).string())));
-    EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, op, ausnahmen), std::vector<std::string>{});
+    support::Abbilden(renderer, op, std::string("op_") + f.name, ausnahmen, kOrdner);
     renderer.Unload(op);
   }
 }

@@ -17,16 +17,11 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
 namespace {
-
-std::filesystem::path Bilderordner() {
-  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "bilder";
-  std::filesystem::create_directories(ordner);
-  return ordner;
-}
 
 TEST(PfandBild, NormalUndVergroessert) {
   struct Fall {
@@ -50,10 +45,7 @@ TEST(PfandBild, NormalUndVergroessert) {
     platform::qt::Renderer renderer;
     Pfand fenster(h.lohn, op);
     renderer.Show(fenster);
-    const QImage bild = renderer.Grab(fenster);
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (std::string(f.name) + ".png")).string())));
-    EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, fenster), std::vector<std::string>{});
+    support::Abbilden(renderer, fenster, f.name);
     // The inner area at 15 twips per pixel: 6840 x 4980 twips, enlarged 10260 x 7470.
     const QWidget* widget = renderer.WidgetOf(fenster);
     EXPECT_NEAR(widget->width(), (f.vergroessert ? 10260 : 6840) / 15.0, 2.0);

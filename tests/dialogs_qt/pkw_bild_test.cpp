@@ -15,14 +15,14 @@
 #include "dialogs/form6.hpp"
 #include "dialogs/pkw.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
 namespace {
 
-using testing::Abbilden;
+using support::Abbilden;
 
 TEST(PkwBild, NormalUndVergroessert) {
   struct Fall {

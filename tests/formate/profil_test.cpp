@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ini/text_encoding.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 
 namespace tarvex::storage {
@@ -27,7 +28,7 @@ std::string Datei(const std::string& name) {
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-Currency Geld(double wert) { return Currency::FromDouble(wert); }
+using support::Euro;
 
 // The items of a new profile of July 2023, as erzeugen.py writes them: class I, no
 // children, West (Baden-Württemberg), the rates of 2023, reserved item 6 = 1 and 27 = 2.
@@ -88,7 +89,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
       {"neues_profil.ein", [](ProfileRecord&) {}},
       {"kinderlos_2022.ein",
        [](ProfileRecord& r) {
-         r.BruttoMonat = Geld(3000);  // written 3000, no point for a whole value
+         r.BruttoMonat = Euro(3000);  // written 3000, no point for a whole value
          r.BemGrenzeKV = 4837.5f;
          r.BemGrenzeRV = 7050;
          r.BeitrSatzAV = 2.4f;
@@ -102,7 +103,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
        }},
       {"august_2023_zwei_kinder.ein",
        [](ProfileRecord& r) {
-         r.BruttoMonat = Geld(4250.5);  // 4250.5
+         r.BruttoMonat = Euro(4250.5);  // 4250.5
          r.KfbZahl = 2;
          r.LStKlasse = 3;
          r.KiStSatz = 8;
@@ -113,7 +114,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
        }},
       {"dm_2000_einmalzahlung_bav.ein",
        [](ProfileRecord& r) {
-         r.BruttoMonat = Geld(5500);
+         r.BruttoMonat = Euro(5500);
          r.BemGrenzeRV = 8600;
          r.BemGrenzeKV = 6450;
          r.BeitrSatzRV = 19.3f;
@@ -194,8 +195,8 @@ TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
   r.ProfilReserve27 = 0;
   r.ProfilReserveFeld = {Variant("x"), Variant(int16_t{3}), Variant(), Variant(1.25), Variant(int32_t{100000})};
   r.SatzBG = Variant(1.6);  // a number stays a number, a text ("1,6") a text
-  r.StaffelZuschussMerk = {Geld(10), Geld(20), Geld(30)};
-  r.StaffelZuschussMerkNochmals = Geld(10);
+  r.StaffelZuschussMerk = {Euro(10), Euro(20), Euro(30)};
+  r.StaffelZuschussMerkNochmals = Euro(10);
   const std::string bytes = WriteProfile(r);
   EXPECT_NE(bytes.find(",\"x\",3,,1.25,100000\r\n"), std::string::npos) << bytes;
   const Profillesung lesung = ParseProfile(bytes);
@@ -220,8 +221,8 @@ TEST(ProfilSchreiben, ZahlenInDerInvariantenFormOhneNullVorDemPunkt) {
     const char* erwartet;
   };
   const Zahlfall faelle[] = {
-      {"Brutto mit Nachkomma", [](ProfileRecord& r) { r.BruttoMonat = Geld(250.5); }, 1, "250.5"},
-      {"Brutto ganz", [](ProfileRecord& r) { r.BruttoMonat = Geld(3000); }, 1, "3000"},
+      {"Brutto mit Nachkomma", [](ProfileRecord& r) { r.BruttoMonat = Euro(250.5); }, 1, "250.5"},
+      {"Brutto ganz", [](ProfileRecord& r) { r.BruttoMonat = Euro(3000); }, 1, "3000"},
       {"Brutto mit vier Stellen", [](ProfileRecord& r) { r.BruttoMonat = Currency::FromRaw(12345678); }, 1,
        "1234.5678"},
       {"negativer Abzug", [](ProfileRecord& r) { r.NettoBeAbzug[0] = -25; }, 45, "-25"},

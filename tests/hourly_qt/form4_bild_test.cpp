@@ -9,14 +9,14 @@
 
 #include "hourly/form4.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::hourly {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(Form4Bild, NormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {

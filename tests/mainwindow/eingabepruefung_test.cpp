@@ -268,6 +268,7 @@ TEST(Monatsregler, ZiehenZeigtUndRechnetJedenMonat) {
 
 TEST(Sicherheitsnetz, EinFehlerImHandlerWirdGemeldetUndDasFensterArbeitetWeiter) {
   Hauptfenster h;
+  h.SicherheitsnetzZulassen();
   h.lohn.GeldEingabe.SetValue(3000);
   const std::string steuer = h.lohn.Steuern.caption();
   // The numeric layer throws on an overflow; here a handler meets one.
@@ -287,6 +288,7 @@ TEST(Sicherheitsnetz, EinFehlerTiefImEreignisBeendetDieGanzeAktionEinmal) {
   // A failure in an event raised by another handler stops the action where the user started
   // it: the rest of the outer handler does not run, and the message comes once.
   Hauptfenster h;
+  h.SicherheitsnetzZulassen();
   bool weiter = false;
   h.lohn.ID.onChange = [] { throw std::runtime_error("innen"); };
   h.lohn.Kommentar.onChange = [&] {

@@ -270,19 +270,5 @@ TEST(Rechenkopie, LaesstDasHauptfensterUnberuehrt) {
   });
 }
 
-// A copy answers what it would have asked with the style's default button and notes the
-// text; an input box counts as cancelled.
-TEST(Rechenkopie, StilleDiensteAntwortenMitDerVorgabe) {
-  namespace msg = pf::msg;
-  StilleMeldungen m;
-  EXPECT_EQ(m.MsgBox("a", msg::kExclamation, "T"), msg::kOk);
-  EXPECT_EQ(m.MsgBox("b", msg::kYesNo | msg::kQuestion, "T"), msg::kYes);
-  EXPECT_EQ(m.MsgBox("c", msg::kYesNoCancel | msg::kDefaultButton2, "T"), msg::kNo);
-  EXPECT_EQ(m.MsgBox("d", msg::kOkCancel | msg::kDefaultButton2, "T"), msg::kCancel);
-  EXPECT_EQ(m.texte, (std::vector<std::string>{"T: a", "T: b", "T: c", "T: d"}));
-  StilleEingaben e;
-  EXPECT_TRUE(e.InputBox("Betrag?", "T", "1").cancelled);
-}
-
 }  // namespace
 }  // namespace tarvex::core

@@ -79,6 +79,7 @@ TEST(Sanduhr, WaehrendDieUpdatebestellungGedrucktWird) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Umgebung u;
+    u.h.SicherheitsnetzZulassen();  // the throwing driver's case reaches the safety net
     u.drucker.failure = f.fehler;
     u.drucker.werfen = f.werfen;
     Form333 form(u.h.lohn);

@@ -24,6 +24,7 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -31,20 +32,14 @@ namespace {
 
 using testing::Anwendung;
 
-std::filesystem::path Bilderordner() {
-  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "kleine_fenster";
-  std::filesystem::create_directories(ordner);
-  return ordner;
-}
+constexpr const char* kOrdner = "kleine_fenster";
 
-// Grabs the form, shown (not modal) by the renderer, to `name`.png and returns the picture;
-// in the picture no control covers another and every caption fits.
+std::filesystem::path Bilderordner() { return support::Bilderordner(kOrdner); }
+
+// Grabs the form, shown (not modal) by the renderer, to kleine_fenster/`name`.png and
+// returns the picture; in the picture no control covers another and every caption fits.
 QImage Abbilden(platform::qt::Renderer& renderer, platform::Form& form, const std::string& name) {
-  const QImage bild = renderer.Grab(form);
-  EXPECT_FALSE(bild.isNull()) << name;
-  EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string()))) << name;
-  EXPECT_EQ(testing::Lesbarkeitsmaengel(renderer, form), std::vector<std::string>{}) << name;
-  return bild;
+  return support::Abbilden(renderer, form, name, {}, kOrdner);
 }
 
 struct Umgebung {

@@ -10,14 +10,14 @@
 #include "platform/qt/renderer.hpp"
 #include "printing/druck.hpp"
 #include "printing/form7.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::printing {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(DruckBild, BeideSeitenNormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {

@@ -12,9 +12,9 @@
 
 #include "platform/qt/renderer.hpp"
 #include "printing/vorform.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/printing/berichtsfenster.hpp"
+#include "tests/support/fensterbild.hpp"
 
 namespace tarvex::printing {
 namespace {
@@ -22,12 +22,8 @@ namespace {
 // Grabs the preview into bilder/<name>.png; the page lies beneath the bars and buttons on
 // purpose, anything else that covers or cuts fails.
 void Abbilden(platform::qt::Renderer& renderer, platform::Form& fenster, const std::string& name) {
-  const QImage bild = renderer.Grab(fenster);
-  ASSERT_FALSE(bild.isNull()) << name;
-  EXPECT_TRUE(bild.save(QString::fromStdString((dialogs::testing::Bilderordner() / (name + ".png")).string())));
   const mainwindow::testing::Lesbarkeitsausnahmen seiteDarunter{{}, {"printervor"}, {}};
-  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, fenster, seiteDarunter), std::vector<std::string>{})
-      << name;
+  support::Abbilden(renderer, fenster, name, seiteDarunter);
 }
 
 TEST(VorformBild, SeiteObenUndUntenNormalUndVergroessert) {

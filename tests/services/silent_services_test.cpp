@@ -2,28 +2,96 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/form.hpp"
 #include "platform/forms/headless_forms.hpp"
 
 namespace tarvex::platform {
 namespace {
 
-// A run without a desktop: every box is kept for the report and answered as Enter would,
-// nothing reaches the desktop, and the windows go through the form service it was given.
-TEST(SilentServicesTest, AskNobodyAndKeepTheMessages) {
+// A message box nobody sees answers with the button Enter would press (the style's first
+// button unless it names the second or third; a box with fewer buttons takes its last) and
+// keeps its texts, whatever icon it shows.
+TEST(SilentServicesTest, MessageBoxAnswersWithItsDefaultButton) {
+  struct Case {
+    const char* name;
+    int16_t style;
+    int16_t answer;
+  };
+  const Case cases[] = {
+      {"OK only", msg::kOkOnly, msg::kOk},
+      {"OK only, an icon", msg::kExclamation, msg::kOk},
+      {"OK only, second button named", msg::kOkOnly | msg::kDefaultButton2, msg::kOk},
+      {"OK/Cancel", msg::kOkCancel | msg::kQuestion, msg::kOk},
+      {"OK/Cancel, second", msg::kOkCancel | msg::kDefaultButton2, msg::kCancel},
+      {"OK/Cancel, third named", msg::kOkCancel | msg::kDefaultButton3, msg::kCancel},
+      {"Abort/Retry/Ignore", msg::kAbortRetryIgnore | msg::kCritical, msg::kAbort},
+      {"Abort/Retry/Ignore, second", msg::kAbortRetryIgnore | msg::kDefaultButton2, msg::kRetry},
+      {"Abort/Retry/Ignore, third", msg::kAbortRetryIgnore | msg::kDefaultButton3, msg::kIgnore},
+      {"Yes/No/Cancel", msg::kYesNoCancel | msg::kQuestion, msg::kYes},
+      {"Yes/No/Cancel, second", msg::kYesNoCancel | msg::kDefaultButton2, msg::kNo},
+      {"Yes/No/Cancel, third", msg::kYesNoCancel | msg::kDefaultButton3, msg::kCancel},
+      {"Yes/No", msg::kYesNo, msg::kYes},
+      {"Yes/No with a question", msg::kYesNo | msg::kQuestion, msg::kYes},
+      {"Yes/No, second", msg::kYesNo | msg::kQuestion | msg::kDefaultButton2, msg::kNo},
+      {"Yes/No, third named", msg::kYesNo | msg::kDefaultButton3, msg::kNo},
+      {"Retry/Cancel", msg::kRetryCancel | msg::kExclamation, msg::kRetry},
+      {"Retry/Cancel, second", msg::kRetryCancel | msg::kDefaultButton2, msg::kCancel},
+  };
+  for (const Case& c : cases) {
+    HeadlessForms forms;
+    SilentServices silent{forms};
+    EXPECT_EQ(silent.services.messages.MsgBox("Text", c.style, "Titel"), c.answer) << c.name;
+    ASSERT_EQ(silent.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(silent.messages.shown[0].prompt, "Text") << c.name;
+    EXPECT_EQ(silent.messages.shown[0].style, c.style) << c.name;
+    EXPECT_EQ(silent.messages.shown[0].title, "Titel") << c.name;
+  }
+}
+
+// The boxes of a run are reported in their order as "title: prompt".
+TEST(SilentServicesTest, KeepsTheMessagesInTheirOrder) {
+  SilentMessages messages;
+  messages.MsgBox("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kExclamation, "Hinweis");
+  messages.MsgBox("Weiter?", msg::kYesNo, "Frage");
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{"Hinweis: Zusatzbeitrag über 3% wird nicht akzeptiert!", "Frage: Weiter?"}));
+}
+
+// An input box nobody sees counts as cancelled, whatever its default text; scripted answers
+// are given in their order, and a box beyond them is cancelled again.
+TEST(SilentServicesTest, InputBoxIsCancelledUnlessAnswered) {
+  struct Case {
+    const char* name;
+    std::vector<InputAnswer> script;
+    std::vector<InputAnswer> expected;  // the answers of three boxes in a row
+  };
+  const InputAnswer cancelled{"", true};
+  const Case cases[] = {
+      {"no script", {}, {cancelled, cancelled, cancelled}},
+      {"one answer", {{"2500", false}}, {{"2500", false}, cancelled, cancelled}},
+      {"an empty entry is no cancel", {{"", false}}, {{"", false}, cancelled, cancelled}},
+      {"two answers", {{"1", false}, {"", true}}, {{"1", false}, cancelled, cancelled}},
+  };
+  for (const Case& c : cases) {
+    HeadlessForms forms;
+    SilentServices silent{forms};
+    silent.inputs.answers.assign(c.script.begin(), c.script.end());
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      const InputAnswer answer = silent.services.inputs.InputBox("Nettolohn?", "Hochrechnung", "2000");
+      EXPECT_EQ(answer.text, c.expected[i].text) << c.name << ", box " << i;
+      EXPECT_EQ(answer.cancelled, c.expected[i].cancelled) << c.name << ", box " << i;
+    }
+  }
+}
+
+// Nothing reaches the desktop, and the windows go through the form service the run gave.
+TEST(SilentServicesTest, OpenNothingAndAskNobody) {
   HeadlessForms forms;
   SilentServices silent{forms};
   Services& s = silent.services;
-
-  EXPECT_EQ(s.messages.MsgBox("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kYesNo, "Hinweis"), msg::kOk);
-  ASSERT_EQ(silent.messages.shown.size(), 1u);
-  EXPECT_EQ(silent.messages.shown[0].prompt, "Zusatzbeitrag über 3% wird nicht akzeptiert!");
-  EXPECT_EQ(silent.messages.shown[0].style, msg::kYesNo);
-  EXPECT_EQ(silent.messages.shown[0].title, "Hinweis");
-
-  const InputAnswer answer = s.inputs.InputBox("Nettolohn?", "Hochrechnung", "2000");
-  EXPECT_EQ(answer.text, "2000");
-  EXPECT_FALSE(answer.cancelled);
   EXPECT_EQ(s.files.OpenFile("Öffnen", "*.ein", "/tmp"), std::nullopt);
   EXPECT_EQ(s.files.SaveFile("Speichern", "*.ein", "/tmp", "ein"), std::nullopt);
   EXPECT_EQ(s.files.ChooseFolder("Ordner für Daten wählen", "/tmp"), std::nullopt);

@@ -17,6 +17,7 @@
 #include "settingseditor/setupform.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 
@@ -26,12 +27,6 @@ namespace {
 using mainwindow::testing::Anwendung;
 
 namespace mt = tarvex::mainwindow::testing;
-
-std::filesystem::path Bilderordner() {
-  const std::filesystem::path ordner = std::filesystem::path(TARVEX_BINARY_DIR) / "bilder";
-  std::filesystem::create_directories(ordner);
-  return ordner;
-}
 
 constexpr const char* kReiter[] = {"anfang", "g", "kammerbeitrag", "k", "pkv", "gkv", "ag_daten", "drucken", "farben"};
 
@@ -53,13 +48,10 @@ TEST(SetupformBilder, JederReiter) {
     fenster.SSTab1.onClick = nullptr;
     fenster.SSTab1.SetTab(tab);
     renderer.Show(fenster);
-    const QImage bild = renderer.Grab(fenster);
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / (name + ".png")).string())));
+    const QImage bild = support::Abbilden(renderer, fenster, name, ausnahmen);
     // The inner area of 8730 x 5085 twips at 15 twips per pixel, the frame around it.
     EXPECT_GE(bild.width(), 8730 / 15);
     EXPECT_GE(bild.height(), 5085 / 15);
-    EXPECT_EQ(mt::Lesbarkeitsmaengel(renderer, fenster, ausnahmen), std::vector<std::string>{});
     renderer.Unload(fenster);
   }
 }

@@ -8,14 +8,14 @@
 
 #include "platform/qt/renderer.hpp"
 #include "storage/form8.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::storage {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 
 TEST(Form8Bild, NormalUndVergroessert) {
   for (const bool vergroessert : {false, true}) {

@@ -10,6 +10,7 @@
 #include "mainwindow/dateidienst.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "tests/support/event_failure_guard.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 
@@ -61,7 +62,9 @@ inline Fensterregister Registriert(Aufrufrecorder& recorder) {
 }
 
 // The main window over a plain 2023 profile (January, class I), with the services' doubles,
-// a recorder for the windows above it and a start-settings file of its own.
+// a recorder for the windows above it and a start-settings file of its own. A failure that
+// escapes a handler fails the test (`strikt`), unless the test checks the window's own
+// safety net (SicherheitsnetzZulassen).
 struct Hauptfenster {
   support::TempFolder ordner;  // holds the start-settings file
   platform::TestServices dienste;
@@ -69,6 +72,11 @@ struct Hauptfenster {
   Aufrufrecorder neben;
   Fensterregister fenster = Registriert(neben);
   Lohn lohn{rs, dienste.services, fenster};
+  support::EventFailureGuard strikt{&dienste.messages.shown};
+
+  // From here on a failing handler is reported by the window's safety net as in the
+  // program ("Interner Fehler" in a message box), for the tests of that net.
+  void SicherheitsnetzZulassen() { strikt.Release(); }
 
   explicit Hauptfenster(int16_t jahrCode = 123, int16_t monat = 1) {
     rs.IniPfad = (ordner.path() / "tarvex.ini").string();

@@ -10,15 +10,13 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tables/paar.hpp"
-#include "tests/dialogs_qt/fensterbild.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::tables {
 namespace {
-
-using dialogs::testing::Bilderordner;
 
 TEST(PaarBild, BeideReihenMitKirchensteuer) {
   mainwindow::testing::Anwendung();
@@ -30,13 +28,10 @@ TEST(PaarBild, BeideReihenMitKirchensteuer) {
   fenster.Mann.SetText("45678,9");
   fenster.Kind(8).SetValue(true);
   fenster.KirchRech.SetValue(1);
-  const QImage bild = renderer.Grab(fenster);
-  ASSERT_FALSE(bild.isNull());
-  EXPECT_TRUE(bild.save(QString::fromStdString((Bilderordner() / "paar.png").string())));
   // The red frame of the cheapest sum surrounds it on purpose.
   mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
   for (int i = 0; i < kSummen; ++i) ausnahmen.hintergruende.push_back("Figur2(" + std::to_string(i) + ")");
-  EXPECT_EQ(mainwindow::testing::Lesbarkeitsmaengel(renderer, fenster, ausnahmen), std::vector<std::string>{});
+  support::Abbilden(renderer, fenster, "paar", ausnahmen);
 }
 
 }  // namespace

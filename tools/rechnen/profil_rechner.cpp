@@ -39,18 +39,9 @@ struct Zeile {
   std::string name, wert;
 };
 
-// Records the messages the computation shows and answers every box with OK / its default.
-class Meldungsprotokoll : public platform::MessageService {
- public:
-  std::vector<std::string> texte;
-  int16_t MsgBox(const std::string& prompt, int16_t, const std::string& title) override {
-    texte.push_back(title + ": " + prompt);
-    return platform::msg::kOk;
-  }
-};
-
-// One profile's state, main window and services: silent ones (nothing drawn, nobody asked,
-// windows headless), whose message box records the messages.
+// One profile's state, main window and services: the silent ones (nothing drawn, nobody
+// asked, windows headless; a message box is kept and takes its default button, an input box
+// is cancelled unless the caller answers it).
 struct Profilumgebung {
   explicit Profilumgebung(platform::InputService* eingaben) : eingaben(eingaben ? *eingaben : stumm.inputs) {
     Grundprofil();
@@ -62,9 +53,8 @@ struct Profilumgebung {
   platform::HeadlessForms fenster;
   platform::SilentServices stumm{fenster};
   platform::InputService& eingaben;
-  Meldungsprotokoll meldungen;
   platform::Services dienste{
-      meldungen,      eingaben,           stumm.files,         stumm.clipboard, stumm.shell,   stumm.clock,
+      stumm.messages, eingaben,           stumm.files,         stumm.clipboard, stumm.shell,   stumm.clock,
       stumm.screen,   stumm.locale,       stumm.instanceLock,  fenster,         stumm.printer, stumm.windowPictures,
       stumm.keyboard, stumm.mousePointer, stumm.chartPictures, stumm.colors};
   Rechenstand rs;
@@ -419,7 +409,7 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
           core::Neuberechnung(u.k);
           if (nachBerechnung) nachBerechnung(u.lohn);
           Profilergebnis ergebnis = Ergebnis(u.lohn, u.rs);
-          ergebnis.meldungen = u.meldungen.texte;
+          ergebnis.meldungen = u.stumm.messages.Texts();
           Ausgeben(ergebnis, aus, csv);
         }
       } catch (const std::exception& e) {

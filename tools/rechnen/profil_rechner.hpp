@@ -35,7 +35,7 @@ class Profilrechner {
   int Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler, bool csv);
   // Called with each computed profile's window before its results are written.
   std::function<void(mainwindow::Lohn&)> nachBerechnung;
-  // Answers the input boxes of the computed windows; without it each box answers its default.
+  // Answers the input boxes of the computed windows; without it each box counts as cancelled.
   platform::InputService* eingaben = nullptr;
 
  private:
