@@ -11,6 +11,7 @@
 
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/test_services.hpp"
 
 namespace tarvex::tables {
@@ -275,6 +276,13 @@ TEST(TabSchau, KopiertDenMarkiertenBlock) {
   const std::string alles = t.d.clipboard.Text().substr(kopf.size());
   EXPECT_EQ(std::count(alles.begin(), alles.end(), '\n'), 52);
   EXPECT_EQ(std::count(alles.begin(), alles.end(), '\t'), 52 * 5);
+}
+
+TEST(TabSchau, LayoutWieEntworfen) {
+  core::Rechenstand rs;
+  pf::TestServices d;
+  TabSchau f(rs, d.services, TabSchauUmgebung{});
+  EXPECT_TRUE(support::MatchesFormDump(f, "TabSchau"));
 }
 
 }  // namespace
