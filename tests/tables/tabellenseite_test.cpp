@@ -162,6 +162,31 @@ TEST(Tabellenseite, KlasseSechsDesJahres2001OhneZweiMarkFreibetrag) {
   EXPECT_EQ(seite.zeilen[0][5].text, "11698");
 }
 
+TEST(Tabellenseite, AllgemeineTabelle1993MitEntlastung) {
+  // 1993 year table, wage 30000: R = Int(29998 / 54) x 54 + 2 = 29972, U = R + 53 = 30025.
+  // Allowances: SA 108, WK 2000, E 5616. Vorsorgepauschale of U (s 0.18, r 0.16, pre-deduction
+  // 6000, maximum 2610, half 1305), cut to 54-DM steps:
+  //   n = 1: A = 5404.50, V = 6000 - 4804 = 1196, D = 4208.50, M = 2610, H = 799.25,
+  //     S = 4605.25 < A: Int(4605.25 / 54) x 54 = 4590;
+  //   n = 2: V = 12000 - 4804 = 7196, D = -1791.50 = M, H = 0, S = 5404.50 = A: 5400.
+  // Tariff 1993 zone 2: y = (x - 8100) / 10000, Int((Int(151940 y) / 1000 + 1900) 1000 y) / 1000
+  // + 472, floored.
+  //   I: z = Int((29972 - 2108 - 4590) / 54) x 54 = 23274, y = 1.5174: 3704.90 -> 3704 (above
+  //     the relief zone 1857).
+  //   II: z = 29972 - 7724 - 4590 = 17658 (a multiple of 54), y = 0.9558: 2426.82 -> 2426.
+  //   III: z = Int((29972 - 2216 - 5400) / 2 / 54) x 54 = 11178, y = 0.3078: 1071.21 -> 1071;
+  //     the class-3 relief: 2T = 2142 within 2228, min(2142, (2142 - 1482) x 3 = 1980), halved
+  //     990; T = 2 x 990 = 1980.
+  //   V: z = 29972 - 2000 = 27972; 2 x (T(34965) - T(20979)) = 2 x (6672 - 3171) = 7002 above
+  //     Int(0.19 x 27972) = 5314: 7002.
+  //   VI: z = Int((29972 - 2) / 54) x 54 = 29970; 2 x (T(37462.5) - T(22477.5)) = 2 x (7360
+  //     - 3517) = 7686 above Int(0.19 x 29970) = 5694: 7686.
+  const core::Rechenstand rs = Stand(1993);
+  ASSERT_EQ(rs.ExistenzminimumAus, 0);
+  const Tabellenseite seite = Tabellenseite_berechnen(rs, Eingaben("30000", "54", Zeitraum::Jahr), kDeutsch);
+  EXPECT_EQ(Texte(seite, 1), (std::vector<std::string>{"30000,00", "3704", "2426", "1980", "7002", "7686"}));
+}
+
 TEST(Tabellenseite, KlasseSechsMitSteuerDreiZeigtNullNur2002Und2003) {
   // 2002 and 2003, month table from 3 (official steps: the row reads 2,99): a = Int(1200 x
   // (0.0067 + 2.99)) / 100 = 35.96, R = Int(35.96 / 36) x 36 = 0, no class VI allowance from
