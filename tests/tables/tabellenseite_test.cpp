@@ -52,6 +52,14 @@ Tabelleneingaben Eingaben(const char* start, const char* sprung, Zeitraum zeitra
   return e;
 }
 
+// The month one-class table of `klasse` from `start` in steps of 3.
+Tabelleneingaben Einzelklasse(const char* start, int16_t klasse) {
+  Tabelleneingaben e = Eingaben(start, "3");
+  e.Tabellenart = kEinzelklasse;
+  e.EinzelKlasse = klasse;
+  return e;
+}
+
 std::vector<std::string> Texte(const Tabellenseite& seite, int zeile) {
   std::vector<std::string> texte;
   for (int c = 0; c < seite.spalten; ++c)
@@ -138,10 +146,7 @@ TEST(Tabellenseite, EinzelklasseDreiMitEinemKinderfreibetrag2023) {
   // month 37600 / 12 -> 31,33, as the official program shows.
   const core::Rechenstand rs = Stand(2023);
   ASSERT_EQ(rs.KfbBetrag, 4476);
-  Tabelleneingaben e = Eingaben("3500", "3");
-  e.Tabellenart = kEinzelklasse;
-  e.EinzelKlasse = 3;
-  const Tabellenseite seite = Tabellenseite_berechnen(rs, e, kDeutsch);
+  const Tabellenseite seite = Tabellenseite_berechnen(rs, Einzelklasse("3500", 3), kDeutsch);
   EXPECT_EQ(seite.spalten, 7);
   EXPECT_EQ(seite.zeilen[0][0].text, "3500,00");
   EXPECT_EQ(seite.zeilen[0][2].text, "31,33");
@@ -155,6 +160,155 @@ TEST(Tabellenseite, KlasseSechsDesJahres2001OhneZweiMarkFreibetrag) {
   const Tabellenseite seite = Tabellenseite_berechnen(Stand(2001), e, kDeutsch);
   EXPECT_EQ(seite.zeilen[0][0].text, "39999,99");
   EXPECT_EQ(seite.zeilen[0][5].text, "11698");
+}
+
+TEST(Tabellenseite, AllgemeineTabelle1993MitEntlastung) {
+  // 1993 year table, wage 30000: R = Int(29998 / 54) x 54 + 2 = 29972, U = R + 53 = 30025.
+  // Allowances: SA 108, WK 2000, E 5616. Vorsorgepauschale of U (s 0.18, r 0.16, pre-deduction
+  // 6000, maximum 2610, half 1305), cut to 54-DM steps:
+  //   n = 1: A = 5404.50, V = 6000 - 4804 = 1196, D = 4208.50, M = 2610, H = 799.25,
+  //     S = 4605.25 < A: Int(4605.25 / 54) x 54 = 4590;
+  //   n = 2: V = 12000 - 4804 = 7196, D = -1791.50 = M, H = 0, S = 5404.50 = A: 5400.
+  // Tariff 1993 zone 2: y = (x - 8100) / 10000, Int((Int(151940 y) / 1000 + 1900) 1000 y) / 1000
+  // + 472, floored.
+  //   I: z = Int((29972 - 2108 - 4590) / 54) x 54 = 23274, y = 1.5174: 3704.90 -> 3704 (above
+  //     the relief zone 1857).
+  //   II: z = 29972 - 7724 - 4590 = 17658 (a multiple of 54), y = 0.9558: 2426.82 -> 2426.
+  //   III: z = Int((29972 - 2216 - 5400) / 2 / 54) x 54 = 11178, y = 0.3078: 1071.21 -> 1071;
+  //     the class-3 relief: 2T = 2142 within 2228, min(2142, (2142 - 1482) x 3 = 1980), halved
+  //     990; T = 2 x 990 = 1980.
+  //   V: z = 29972 - 2000 = 27972; 2 x (T(34965) - T(20979)) = 2 x (6672 - 3171) = 7002 above
+  //     Int(0.19 x 27972) = 5314: 7002.
+  //   VI: z = Int((29972 - 2) / 54) x 54 = 29970; 2 x (T(37462.5) - T(22477.5)) = 2 x (7360
+  //     - 3517) = 7686 above Int(0.19 x 29970) = 5694: 7686.
+  const core::Rechenstand rs = Stand(1993);
+  ASSERT_EQ(rs.ExistenzminimumAus, 0);
+  const Tabellenseite seite = Tabellenseite_berechnen(rs, Eingaben("30000", "54", Zeitraum::Jahr), kDeutsch);
+  EXPECT_EQ(Texte(seite, 1), (std::vector<std::string>{"30000,00", "3704", "2426", "1980", "7002", "7686"}));
+}
+
+TEST(Tabellenseite, KlasseSechsMitSteuerDreiZeigtNullNur2002Und2003) {
+  // 2002 and 2003, month table from 3 (official steps: the row reads 2,99): a = Int(1200 x
+  // (0.0067 + 2.99)) / 100 = 35.96, R = Int(35.96 / 36) x 36 = 0, no class VI allowance from
+  // 2002, z = 0; the class V/VI tax raises it by 18: Int(0.199 x 18) = Int(3.582) = 3 a year,
+  // which these two years show as 0. Row 2 (5,99): a = 71.96, R = 36, z = 36 + 18 = 54:
+  // Int(0.199 x 54) = 10, month Int(1000 / 12) / 100 = 0,83.
+  // 2004, year table from 20: z = R = 20 (no Vorsorgepauschale for class VI before 2010),
+  // Int(0.16 x 20) = Int(3.2) = 3, shown as 3.
+  struct Fall {
+    const char* name;
+    int jahr;
+    Zeitraum zeitraum;
+    const char* start;
+    const char* sprung;
+    std::vector<std::string> erwartet;  // class VI in rows 1 and 2
+  };
+  const Fall faelle[] = {
+      {"2002", 2002, Zeitraum::Monat, "3", "3", {"0,00", "0,83"}},
+      {"2003", 2003, Zeitraum::Monat, "3", "3", {"0,00", "0,83"}},
+      // Row 2 of 2004: z = 21, Int(3.36) = 3 again.
+      {"2004_jahr", 2004, Zeitraum::Jahr, "20", "1", {"3", "3"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Tabellenseite seite =
+        Tabellenseite_berechnen(Stand(f.jahr), Eingaben(f.start, f.sprung, f.zeitraum), kDeutsch);
+    EXPECT_EQ((std::vector<std::string>{seite.zeilen[0][5].text, seite.zeilen[1][5].text}), f.erwartet);
+  }
+}
+
+TEST(Tabellenseite, Versorgungsbezuege2005GleicheObergrenzeInJederSpalte) {
+  // 2005, month 1500: a = Int(1200 x 1500.0067) / 100 = 18000.08, R = 18000, U = 18000.08.
+  // With pension payments the Vorsorgepauschale of 2005 takes U + 900 = 18900.08 in every
+  // column (never U + 900 + 900 in the next column). Allowances: I 36 + 920 = 956,
+  // II 1308 + 920 + 36 = 2264.
+  // Without: old law A = 0.2 W = 3600.016, V = 3068 - 0.16 W = 187.9872, D = A - V = 3412.03
+  //   above 1334: V + 1334 + 667 (the half rest capped) = 2188.9872 -> Int(+ 0.99) = 2189;
+  //   new law 1500 + W x 0.2 x 0.0975 = 1851.00 -> 1851; VSP 2189.
+  // With: W = 18900.08: V = 43.9872, V + 2001 = 2044.9872 -> 2045; new law 1500 + 368.55
+  //   -> 1869; VSP 2045 (the smaller pre-deduction lowers it).
+  // Tariff 2005, zone 2: (228.74 y + 2397) y + 989, y = (z - 12739) / 10000:
+  //   I without: z = 18000 - 956 - 2189 = 14855, y = 0.2116: 1506.44 -> 1506, month 125,50.
+  //   I with: z = 14999, y = 0.226: 1542.40 -> 1542, month 128,50.
+  //   II without: z = 18000 - 2264 - 2189 = 13547, y = 0.0808: 1184.17 -> 1184, month 98,66.
+  //   II with: z = 13691, y = 0.0952: 1219.26 -> 1219, month 101,58.
+  // (With U + 1800 in column 2, V would be 0 and the Vorsorgepauschale 2001.)
+  core::Rechenstand rs = Stand(2005);
+  const Tabellenseite ohne = Tabellenseite_berechnen(rs, Eingaben("1500", "3"), kDeutsch);
+  rs.VersorgBezug = 100;
+  const Tabellenseite mit = Tabellenseite_berechnen(rs, Eingaben("1500", "3"), kDeutsch);
+  EXPECT_EQ((std::vector<std::string>{ohne.zeilen[0][1].text, ohne.zeilen[0][2].text}),
+            (std::vector<std::string>{"125,50", "98,66"}));
+  EXPECT_EQ((std::vector<std::string>{mit.zeilen[0][1].text, mit.zeilen[0][2].text}),
+            (std::vector<std::string>{"128,50", "101,58"}));
+  // From 2006 the Vorsorgepauschale adds no 900 for pensions: the table is the same.
+  core::Rechenstand rs2007 = Stand(2007);
+  const Tabellenseite ohne2007 = Tabellenseite_berechnen(rs2007, Eingaben("1500", "3"), kDeutsch);
+  rs2007.VersorgBezug = 100;
+  const Tabellenseite mit2007 = Tabellenseite_berechnen(rs2007, Eingaben("1500", "3"), kDeutsch);
+  for (int c = 1; c <= 5; ++c)
+    EXPECT_EQ(mit2007.zeilen[0][static_cast<size_t>(c)].text, ohne2007.zeilen[0][static_cast<size_t>(c)].text) << c;
+}
+
+TEST(Tabellenseite, KlasseDreiDoppelterTarifDerHaelfteSoliMitZweifacherGrenze) {
+  // 2023, month 15000: annual 180000. Class III: Vorsorgepauschale with the pension part on the
+  // ceiling 87600 x 9.3 % = 8146.80 and the health and care part 59850 x 8.525 % = 5102.21
+  // (13249.01 against 3000 + 8146.80): 13250. z = Int((180000 - 1266 - 13250) / 2) = 82742,
+  // T(z) = 0.42 x 82742 - 9972.98 = 24778.66 -> 24778, T = 2 x 24778 = 49556;
+  // month Int(4955600 / 12) / 100 = 4129,66.
+  // Surcharge with n = 2: limit 2 x 17543 = 35086; min(5.5 % x 49556 = 2725.58, 11.9 % x
+  // (49556 - 35086) = 1721.93) = 1721.93; month 172193 / 12 = 14349.42 cents -> 143,49
+  // (with n = 1 it would be 2725.58, 227,13).
+  Tabelleneingaben e = Eingaben("15000", "3");
+  EXPECT_EQ(Tabellenseite_berechnen(Stand(2023), e, kDeutsch).zeilen[0][3].text, "4129,66");
+  e.TabAnzeige = kSoli;
+  EXPECT_EQ(Tabellenseite_berechnen(Stand(2023), e, kDeutsch).zeilen[0][3].text, "143,49");
+}
+
+TEST(Tabellenseite, Einzelklasse2015MitKinderfreibetragPlus72) {
+  // 2015, class 1, month 1500: annual 18000 (no addend from 2008), U = 18000. Vorsorgepauschale:
+  // 12 % capped at 1900 + pension part 18000 x 60 % x 9.35 % = 1009.80, 2909.80 above the
+  // health and care part's sum (below 1900 + 1009.80) -> 2910. A = 36 + 1000 = 1036; k = 2;
+  // K = 3504 (child allowance and the allowance for care and education) + 72 = 3576.
+  // Column "0,5": D = 1 x 2 x 3576 / 2 = 3576, z = 18000 - 1036 - 2910 - 3576 = 10478;
+  // tariff 2015 zone 1: (997.6 y + 1400) y, y = 0.2006: 320.98 -> 320; month
+  // Int(32000 / 12) / 100 = 26,66 (without the 72: z = 10550, y = 0.2078: 333, 27,75).
+  // Column "1,0": D = 7152, z = 6902 below 8473: 0,00.
+  const core::Rechenstand rs = Stand(2015);
+  ASSERT_EQ(rs.KfbBetrag, 3504);
+  const Tabellenseite seite = Tabellenseite_berechnen(rs, Einzelklasse("1500", 1), kDeutsch);
+  EXPECT_EQ(seite.zeilen[0][1].text, "26,66");
+  EXPECT_EQ(seite.zeilen[0][2].text, "0,00");
+}
+
+TEST(Tabellenseite, EinzelklasseKirchensteuerBis1995NieUnterNull) {
+  // 1994, one-class table of class 1 at the month defaults (4,65 a month, 55.87 a year): the
+  // tax is 0, and the church tax (0 - 1 x 2 x c / 2 x 12.5) x 9 % is negative in every column:
+  // 0,00, never -1,13 to -6,75.
+  for (int16_t anzeige : {kKirche8, kKirche9}) {
+    SCOPED_TRACE(anzeige);
+    Tabelleneingaben e = Einzelklasse("4.65", 1);
+    e.Sprung = ExactDecimal::Parse("4.5");
+    e.TabAnzeige = anzeige;
+    const core::Rechenstand rs = Stand(1994);
+    ASSERT_EQ(rs.KiStKinderabzug, 1);
+    const Tabellenseite seite = Tabellenseite_berechnen(rs, e, kDeutsch);
+    EXPECT_EQ(Texte(seite, 1), (std::vector<std::string>{"4,65", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+  }
+}
+
+TEST(Tabellenseite, BesondereTabelleOhneRententeil) {
+  // 2023, month 3000 with the special table (the window makes the profile privately insured
+  // without premiums): no pension part, no health and care part; the minimum 12 % capped at
+  // 1900 remains. z = 36000 - 1266 - 1900 = 32834, y = 1.6835: (324.225 + 2397) x 1.6835
+  // + 966.53 = 5547.71 -> 5547; month Int(554700 / 12) / 100 = 462,25.
+  core::Rechenstand rs = Stand(2023);
+  rs.PrivKVAktiv = 1;
+  rs.PrivKVPVBeitrag = 0;
+  rs.PrivPVZuschuss = 0;
+  Tabelleneingaben e = Eingaben("3000", "3");
+  e.BesTabAktiv = 1;
+  EXPECT_EQ(Tabellenseite_berechnen(rs, e, kDeutsch).zeilen[0][1].text, "462,25");
 }
 
 TEST(Tabellenseite, LehntSchrittweiteUndJahresgrenzeAb) {

@@ -1,7 +1,8 @@
 // The table window's printout around its lines: the question first (Cancel prints nothing
 // and leaves the pointer alone), one job to the current printer, and a printer that fails:
 // the printer-problem message, the job cancelled by the service, the pointer back, the
-// table unchanged.
+// table unchanged. The printed page and the copies of a year table and a one-class table
+// as golden files.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/numeric/number_format.hpp"
 #include "tables/tabschau.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/test_services.hpp"
 
 namespace tarvex::tables {
@@ -19,12 +22,16 @@ namespace {
 namespace pf = tarvex::platform;
 
 struct Druckfenster {
-  Druckfenster() {
+  explicit Druckfenster(const char* fusszeile = "1") {
     core::LohnBasis lohn;
     core::Grundprofil(rs, lohn, core::JC(2023), 1, 13.5f);
+    rs.FusszeileDrucken = fusszeile;
+    rs.FussAnfangstext = "Tarvex Lohnrechner";
     d.printer.Use(drucker);
     d.mousePointer.Use(zeiger);
-    fenster = std::make_unique<TabSchau>(rs, d.services, TabSchauUmgebung{});
+    TabSchauUmgebung umgebung;
+    umgebung.datum = "01.03.2024";
+    fenster = std::make_unique<TabSchau>(rs, d.services, umgebung);
     fenster->Load();
     d.messages.shown.clear();
   }
@@ -84,6 +91,65 @@ TEST(TabSchauDruck, DruckerfehlerMeldetUndBrichtAb) {
   EXPECT_EQ(t.zeiger.depth, 0);
   EXPECT_EQ(t.zeiger.unbalanced, 0);
   EXPECT_EQ(t.fenster->Gitter1.TextMatrix(1, 1), ersteZelle);
+}
+
+// Every printed text as "page|y mm|font size[ fett]|text", y with one decimal, after the
+// job's title.
+std::string Seitentext(const pf::PageJob& job) {
+  std::string text = job.title + "\n";
+  for (size_t p = 0; p < job.pages.size(); ++p) {
+    for (const pf::CanvasOp& op : job.pages[p]) {
+      text += std::to_string(p + 1) + "|" + pf::FormatNumber(pf::Variant(op.y1), "0.0", {".", ""}) + "|" +
+              op.font.name + " " + pf::PlainNumberText(pf::Variant(op.font.size), {".", ""}) +
+              (op.font.bold ? " fett" : "") + "|" + op.text + "\n";
+    }
+  }
+  return text;
+}
+
+// The year table of 2023 from 11201 in steps of 10 (the golden files derive every cell).
+void Jahrestabelle(TabSchau& f) {
+  f.Zeitraum(1).Click();
+  f.StartWert.SetText("11201");
+  f.Sprung.SetText("10");
+  f.Befehl1.Click();
+}
+
+// The printed page of the window after OK.
+std::string Gedruckt(Druckfenster& t) {
+  t.d.messages.answers.push_back(pf::msg::kOk);
+  t.fenster->Befehl2_Click();
+  EXPECT_EQ(t.drucker.jobs.size(), 1u);
+  return t.drucker.jobs.empty() ? "" : Seitentext(t.drucker.jobs[0]);
+}
+
+TEST(TabSchauDruck, JahrestabelleAlsGoldeneDatei) {
+  Druckfenster t;
+  Jahrestabelle(*t.fenster);
+  EXPECT_TRUE(support::MatchesGolden(Gedruckt(t), support::GoldenFolder("report") / "tabelle_jahr_2023.seite"));
+}
+
+TEST(TabSchauDruck, EinzelklasseOhneFusszeileAlsGoldeneDatei) {
+  Druckfenster t("0");
+  t.fenster->Wahl(1).Click();
+  t.fenster->KlasseN(2).Click();
+  EXPECT_TRUE(support::MatchesGolden(Gedruckt(t), support::GoldenFolder("report") / "tabelle_klasse3_ohne_fuss.seite"));
+}
+
+TEST(TabSchauAblage, BlockUndGanzeTabelleAlsGoldeneDateien) {
+  Druckfenster t;
+  TabSchau& f = *t.fenster;
+  Jahrestabelle(f);
+  const auto ordner = support::GoldenFolder("clipboard");
+  f.Gitter1.Select(3, 2, 5, 4);
+  f.CopyGrid.Click();
+  EXPECT_EQ(t.d.clipboard.Text(), support::GoldenText(ordner / "tabelle_block.txt", "\r\n") + "\r\n");
+  // The top-left cell marks all.
+  f.Gitter1.ClickCell(0, 0);
+  f.CopyGrid.Click();
+  EXPECT_EQ(t.d.clipboard.Text(), support::GoldenText(ordner / "tabelle_ganz.txt", "\r\n") + "\r\n");
+  // Neither copy changed the table.
+  EXPECT_EQ(f.Gitter1.TextMatrix(1, 5), "1234");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/test_services.hpp"
 
 namespace tarvex::tables {
@@ -164,6 +165,95 @@ TEST(TabSchau, ErsteBerechnungGleichtDemNeuenKlickInJederKlasse) {
   }
 }
 
+TEST(TabSchau, ZeitraumJahrUndTabellenart) {
+  // "Jahres" from 2002 writes start and step 36 and leaves the official-step box as it was;
+  // the year table shows whole numbers: 36 a year is below every allowance, class I 0.
+  Tabellenfenster t(2003);
+  TabSchau& f = t.f();
+  f.Zeitraum(1).Click();
+  EXPECT_EQ(f.caption(), "Jahres-Lohnsteuertabelle 2003");
+  EXPECT_EQ(f.StartWert.text(), "36,00");
+  EXPECT_EQ(f.Sprung.text(), "36,00");
+  EXPECT_EQ(f.Check3D1.value(), 1);
+  EXPECT_EQ(f.Gitter1.TextMatrix(1, 1), "0");
+  // From 1996 the one-class table captions the first shown amount "BemSt.", the general one
+  // "Steuer" again; the class option puts the class into the top-left cell and the title.
+  f.Wahl(1).Click();
+  EXPECT_EQ(f.ZeigSoli(0).caption, "BemSt.");
+  EXPECT_EQ(f.Gitter1.cols(), 7);
+  EXPECT_EQ(f.Gitter1.TextMatrix(0, 0), "bis");
+  EXPECT_EQ(f.Gitter1.TextMatrix(0, 6), "3,0");
+  f.KlasseN(1).Click();
+  EXPECT_EQ(f.Gitter1.TextMatrix(0, 0), "Stkl. 2");
+  EXPECT_EQ(f.Tabtitel.text(), "Solizuschlag und KirchenSt bei Kindern in Klasse: 2");
+  // The check box leaves the one-class table's top-left cell alone.
+  f.Check3D1.SetValue(0);
+  EXPECT_EQ(f.Gitter1.TextMatrix(0, 0), "Stkl. 2");
+  f.Wahl(0).Click();
+  EXPECT_EQ(f.ZeigSoli(0).caption, "Steuer");
+  EXPECT_EQ(f.Gitter1.cols(), 6);
+  EXPECT_EQ(f.Gitter1.TextMatrix(0, 0), "bei");
+  // Before 1996 the one-class table shows the tax itself: "Steuer" stays.
+  Tabellenfenster t1995(1995);
+  t1995.f().Wahl(1).Click();
+  EXPECT_EQ(t1995.f().ZeigSoli(0).caption, "Steuer");
+  EXPECT_EQ(t1995.f().Wahl(1).caption, "Steuer Solizuschlag und KirchenSt bei Kindern in Klasse:");
+}
+
+TEST(TabSchau, AnzeigeSetztDenZweitenTitel) {
+  Tabellenfenster t(2023);
+  TabSchau& f = t.f();
+  f.ZeigSoli(3).Click();
+  EXPECT_EQ(f.TabTitel2.text(), "Kirchensteuer 9% für allgemeine Tabelle");
+  // 2023 month 3000, class I 350,91 (derived in tabellenseite_test.cpp): 9 % = 31,58.
+  f.StartWert.SetText("3000");
+  f.Befehl1.Click();
+  EXPECT_EQ(f.Gitter1.TextMatrix(1, 1), "31,58");
+  f.ZeigSoli(1).Click();
+  EXPECT_EQ(f.TabTitel2.text(), "Solidaritätszuschlag für allgemeine Tabelle");
+}
+
+TEST(TabSchau, BesondereTabelleEinUndAus) {
+  // A privately insured profile: the special table replaces its three insurance values in the
+  // window's copy and gives them back when cleared; the live state never changes.
+  core::LohnBasis lohn;
+  core::Rechenstand live;
+  core::Grundprofil(live, lohn, JC(2023), 1, 13.5f);
+  live.PrivKVAktiv = 1;
+  live.PrivKVPVBeitrag = 400;
+  live.PrivPVZuschuss = 50;
+  const core::Rechenstand vorher = live;
+  pf::TestServices d;
+  TabSchau f(live, d.services, TabSchauUmgebung{});
+  f.Load();
+  f.StartWert.SetText("3000");
+  f.Befehl1.Click();
+  const std::string ohne = f.Gitter1.TextMatrix(1, 1);
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    f.BesTab.SetValue(1);
+    EXPECT_EQ(f.stand().PrivKVAktiv, 1);
+    EXPECT_EQ(f.stand().PrivKVPVBeitrag, 0);
+    EXPECT_EQ(f.stand().PrivPVZuschuss, 0);
+    EXPECT_EQ(f.TabTitel2.text(), "bes.Tab.");
+    // Month 3000 without pension, health and care parts: 462,25 (tabellenseite_test.cpp).
+    EXPECT_EQ(f.Gitter1.TextMatrix(1, 1), "462,25");
+    f.BesTab.SetValue(0);
+    EXPECT_EQ(f.stand().PrivKVAktiv, 1);
+    EXPECT_EQ(f.stand().PrivKVPVBeitrag, 400);
+    EXPECT_EQ(f.stand().PrivPVZuschuss, 50);
+    EXPECT_EQ(f.TabTitel2.text(), "allgemeine Tabelle");
+    EXPECT_EQ(f.Gitter1.TextMatrix(1, 1), ohne);
+  }
+  f.BesTab.SetValue(1);
+  f.Befehl3.Click();
+  EXPECT_EQ(live.PrivKVPVBeitrag, vorher.PrivKVPVBeitrag);
+  EXPECT_EQ(live.PrivPVZuschuss, vorher.PrivPVZuschuss);
+  EXPECT_EQ(live.LStKlasse, vorher.LStKlasse);
+  EXPECT_EQ(live.FaktorverfWert, vorher.FaktorverfWert);
+  EXPECT_EQ(live.WKPauschbetrag, vorher.WKPauschbetrag);
+}
+
 TEST(TabSchau, KopiertDenMarkiertenBlock) {
   Tabellenfenster t(2023);
   TabSchau& f = t.f();
@@ -186,6 +276,13 @@ TEST(TabSchau, KopiertDenMarkiertenBlock) {
   const std::string alles = t.d.clipboard.Text().substr(kopf.size());
   EXPECT_EQ(std::count(alles.begin(), alles.end(), '\n'), 52);
   EXPECT_EQ(std::count(alles.begin(), alles.end(), '\t'), 52 * 5);
+}
+
+TEST(TabSchau, LayoutWieEntworfen) {
+  core::Rechenstand rs;
+  pf::TestServices d;
+  TabSchau f(rs, d.services, TabSchauUmgebung{});
+  EXPECT_TRUE(support::MatchesFormDump(f, "TabSchau"));
 }
 
 }  // namespace
