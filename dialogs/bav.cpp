@@ -97,7 +97,7 @@ float BAV::VierProzentGanz() const { return static_cast<float>(pf::Int(VierProze
 void BAV::Form_Load() {
   const core::Rechenstand& rs = lohn_.rs;
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
-  const char* waehrung = rs.JahrCode < JC(2002) ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+  const std::string waehrung = core::Waehrungswort(rs);
   Bezeichnung1(2).SetCaption(std::string("Monatliche Zahlung in ") + waehrung);
   const bool ab2005 = rs.JahrCode >= JC(2005);
   if (ab2005) Bezeichnung1(0).SetCaption(Bezeichnung1(0).caption() + " (ab 2005 angepaßt durch Alterseinkünftegesetz)");
@@ -137,8 +137,8 @@ void BAV::Fahrzeug_einstellen() {
   // centred the window.
   Bezeichnung1(3).SetVisible(true);
   Bezeichnung1(4).SetVisible(true);
-  Bezeichnung1(4).SetCaption(Bezeichnung1(4).caption() + "  " + std::to_string(rs.JahrCode + 1900) + ":  " +
-                             core::Betragstext_ganz(rs, pf::Variant(VierProzent())) + "  pro Monat");
+  Bezeichnung1(4).SetCaption(Bezeichnung1(4).caption() + "  " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+                             ":  " + core::Betragstext_ganz(rs, pf::Variant(VierProzent())) + "  pro Monat");
   Resize(width, Bezeichnung1(5).top + Bezeichnung1(5).height + 290);
 }
 

@@ -151,7 +151,7 @@ void gering::Form_Load() {
   }
 
   // Caption and frames name the limit; from July 2005 the caption names the zone's upper limit too.
-  std::string titel = std::to_string(rs.JahrCode + 1900) + ": Optionen unterhalb " + grenze;
+  std::string titel = std::to_string(core::Kalenderjahr(rs.JahrCode)) + ": Optionen unterhalb " + grenze;
   if (AbMonat(rs, 2005, 7)) titel += " bzw. " + core::Betragstext_ganz(rs, pf::Variant(g));
   SetCaption(titel);
   SteuerFrame.SetCaption(SteuerFrame.caption + " unter " + grenze);

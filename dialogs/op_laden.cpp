@@ -84,15 +84,11 @@ void VWLWahl(pf::ControlArray<pf::OptionButton>& optionen, pf::TextBox& andererW
 
 }  // namespace
 
-std::string Op::cur() const {
-  const core::Rechenstand& rs = lohn_.rs;
-  if (rs.JahrCode < JC(2002)) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
+std::string Op::cur() const { return core::Waehrungswort(lohn_.rs); }
 
 void Op::Form_Load() {
   core::Rechenstand& rs = lohn_.rs;
-  const int jahr = rs.JahrCode + 1900;
+  const int jahr = core::Kalenderjahr(rs.JahrCode);
 
   // The handlers the loading runs change some fields on their way; those are kept here and
   // put back further down.
@@ -408,7 +404,7 @@ void Op::Form_Load() {
 
   // The four ceilings of the legal areas chosen before the east/west switch ran, pension
   // and unemployment by the pension area and the miners' scheme.
-  const int jahrIndex = rs.JahrCode - 91;
+  const int jahrIndex = core::Jahrestabellen::JahrIndex(rs.JahrCode);
   const core::Jahrestabellen& t = rs.tabellen;
   rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
   rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];

@@ -69,7 +69,7 @@ void Op::DVanpasser() {
 
 void Op::AltNeu_Click(int16_t Index) {
   core::Rechenstand& rs = lohn_.rs;
-  const int jahr = rs.JahrCode + 1900;
+  const int jahr = core::Kalenderjahr(rs.JahrCode);
   const bool neu = Index != 0;
   if (!neu) {
     Label27.SetVisible(false);

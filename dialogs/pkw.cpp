@@ -124,7 +124,7 @@ void pkw::Form_Load() {
   mainwindow::Fenster_zentrieren(*this, bildschirm);
   Label6.SetCaption(core::Betragstext(rs, pf::Variant(0.0f)));
   Label2.SetCaption(core::Betragstext(rs, pf::Variant(0.0f)));
-  const char* waehrung = rs.JahrCode < JC(2002) ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+  const std::string waehrung = core::Waehrungswort(rs);
   Label1.SetCaption(std::string("Bruttolistenpreis in ") + waehrung + ":");
   if (lohn_.mnuFenstergross.checked && height - scaleHeight + scaleHeight * 3 / 2 < bildschirm.heightTwips) {
     mainwindow::Anderthalbfach(*this);

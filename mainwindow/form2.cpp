@@ -1,5 +1,6 @@
 #include "mainwindow/form2.hpp"
 
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 
@@ -49,7 +50,7 @@ void Form2::Form_Load() {
   Anzeige1.SetPicture(lohn_.icon);
   Label1.SetCaption(std::string("Version ") + kVersion);
   Bezeichnung6.SetCaption(lohn_.rs.TitelVorsatz);
-  Label2.SetCaption("Als Berechnungsjahr ist gewählt: " + std::to_string(lohn_.rs.JahrCode + 1900));
+  Label2.SetCaption("Als Berechnungsjahr ist gewählt: " + std::to_string(core::Kalenderjahr(lohn_.rs.JahrCode)));
   if (lohn_.mnuFenstergross.checked) {
     // The inner area grows by half, the frame keeps its size; the controls follow.
     borderStyle = pf::BorderStyle::Sizable;

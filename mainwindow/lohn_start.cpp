@@ -10,6 +10,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
@@ -235,9 +236,9 @@ void Lohn::Form_Load() {
   }
 
   // The care surcharge for the childless by year.
-  if (rs.JahrCode < 105) {
+  if (rs.JahrCode < core::JC(2005)) {
     rs.PVZuAbschlag = 0;
-  } else if (rs.JahrCode <= 121) {
+  } else if (rs.JahrCode <= core::JC(2021)) {
     rs.PVZuAbschlag = 0.25f;
     PVP.SetCaption("+0.25%");
   } else {

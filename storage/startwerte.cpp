@@ -55,13 +55,13 @@ float KVPflichtgrenze(const Rechenstand& rs) {
   static constexpr float kAb2003[] = {3825,   3862.5, 3900,   3937.5, 3975,   4012.5, 4050,
                                       4162.5, 4125,   4237.5, 4350,   4462.5, 4575,   4687.5,
                                       4800,   4950,   5062.5, 5212.5, 5362.5, 5362.5, 5550};
-  if (rs.JahrCode < 103) return rs.BemGrenzeKV;
-  return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - 103)];
+  if (rs.JahrCode < core::JC(2003)) return rs.BemGrenzeKV;
+  return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - core::JC(2003))];
 }
 
 // "11-2023": the month, a hyphen and the four-digit year.
 std::string MonatJahr(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + Jahrtext(1900 + rs.JahrCode);
+  return std::to_string(rs.RechenMonat) + "-" + Jahrtext(core::Kalenderjahr(rs.JahrCode));
 }
 
 // Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
@@ -78,7 +78,10 @@ void KircheUndKammer(Rechenstand& rs) {
   if (rs.KiStSatz == 1) rs.KiStSatz = (land == 0 || land == 1 || land == 3 || land == 4) ? 8.0f : 9.0f;
   rs.KiStPauschalSatz = land == 4 ? 4.5f : land == 2 ? 5.0f : land == 6 ? 6.0f : 7.0f;
   if (land == 0) {  // Baden-Württemberg lowered its flat rate in steps
-    rs.KiStPauschalSatz = rs.JahrCode <= 104 ? 7.0f : rs.JahrCode <= 110 ? 6.5f : rs.JahrCode <= 117 ? 6.0f : 5.5f;
+    rs.KiStPauschalSatz = rs.JahrCode <= core::JC(2004)   ? 7.0f
+                          : rs.JahrCode <= core::JC(2010) ? 6.5f
+                          : rs.JahrCode <= core::JC(2017) ? 6.0f
+                                                          : 5.5f;
   }
   const bool kammerLand = land == 3 || land == 9;  // Bremen and Saarland levy the chamber contribution
   rs.KammerSatz = kammerLand ? rs.KammerSatzIni : 0;
@@ -161,8 +164,8 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.VergleichPerson.clear();
     rs.UeberschriftMerken = 0;
     // Still with the previous profile's year.
-    if (rs.JahrCode > 109) lohn.PVP.SetVisible(true);
-    rs.KVSonderbeitragBis2014 = rs.JahrCode <= 114 ? 1 : 0;
+    if (rs.JahrCode > core::JC(2009)) lohn.PVP.SetVisible(true);
+    rs.KVSonderbeitragBis2014 = rs.JahrCode <= core::JC(2014) ? 1 : 0;
     lohn.PVP.SetValue(0);
 
     rs.ZusageAb2005 = 1;
@@ -195,7 +198,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
 
     // The previous month, with the previous profile's year.
     rs.RechenMonat = static_cast<int16_t>(jetzt.month == 1 ? 12 : jetzt.month - 1);
-    rs.KVSonderbeitragAbJuli2005 = ((rs.JahrCode == 105 && rs.RechenMonat > 6) || rs.JahrCode > 105) ? 1 : 0;
+    rs.KVSonderbeitragAbJuli2005 = core::AbMonat(rs, 2005, 7) ? 1 : 0;
 
     rs.EZModus = 0;
     if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
@@ -236,13 +239,13 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     rs.JahrCode = JahrCodeDerUhr(jetzt);
     rs.KVPflichtgrenze = KVPflichtgrenze(rs);
     // The general health rate is fixed by law from 2009.
-    if (rs.JahrCode == 109 || rs.JahrCode > 110) {
-      rs.BeitrSatzKV = (rs.JahrCode == 109 && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
+    if (rs.JahrCode == core::JC(2009) || rs.JahrCode > core::JC(2010)) {
+      rs.BeitrSatzKV = (rs.JahrCode == core::JC(2009) && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
       lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
       lohn.HBildlauf1.SetEnabled(false);
       // The employee's special contribution of 0.9 points ended with 2014.
       lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +
-                                 (rs.JahrCode < 115 ? "%+0,9%" : "%"));
+                                 (rs.JahrCode < core::JC(2015) ? "%+0,9%" : "%"));
     }
     lohn.Monat.SetCaption(MonatJahr(rs));
     lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
@@ -294,7 +297,7 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     core::Kirchenminipassung(rs);
     // Bremen and Hamburg raised their church tax to 9 % after 2000.
     if (rs.LandNeu == 0 && rs.KiStSatz > 0 && (rs.LandIndex == 3 || rs.LandIndex == 4)) {
-      rs.KiStSatz = rs.JahrCode > 100 ? 9.0f : 8.0f;
+      rs.KiStSatz = rs.JahrCode > core::JC(2000) ? 9.0f : 8.0f;
     }
     rs.KiStPauschalPflicht = 1;
     rs.StPflMonatslohn = platform::Currency{};

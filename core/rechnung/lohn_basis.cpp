@@ -169,7 +169,7 @@ void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }
 
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn) {
-  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
+  lohn.SetCaption(rs.TitelVorsatz + std::to_string(Kalenderjahr(rs.JahrCode)) + " [" + rs.ProfilName + "]");
 }
 
 }  // namespace tarvex::core
