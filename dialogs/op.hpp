@@ -519,6 +519,20 @@ class Op : public pf::Form {
   mainwindow::Lohn& lohn() { return lohn_; }
 
  private:
+  // The loading's steps, in the order Form_Load runs them.
+  struct Ladewerte;
+  void Versorgung_laden(Ladewerte& w);
+  void Steuerfreies_laden(Ladewerte& w);
+  void Betriebsrente_gestalten();
+  void Jahresbeschriftungen_setzen(Ladewerte& w);
+  void VWL_Stufen_beschriften(Ladewerte& w);
+  void Einmalzahlung_laden();
+  void Umlagen_und_Abzuege_laden();
+  void Land_und_Grenzen_laden(Ladewerte& w);
+  void Land_und_Kammer_zeigen(Ladewerte& w);
+  void VWL_und_Krankenversicherung_laden(Ladewerte& w);
+  void Fenster_einpassen();
+
   mainwindow::Lohn& lohn_;
   // Option groups of the frames (options of one container exclude each other).
   pf::OptionGroup freiKrankGruppe_, varianteGruppe_, kirchensatzGruppe_, kappungGruppe_, pauKirGruppe_,

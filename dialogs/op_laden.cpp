@@ -86,19 +86,51 @@ void VWLWahl(pf::ControlArray<pf::OptionButton>& optionen, pf::TextBox& andererW
 
 std::string Op::cur() const { return core::Waehrungswort(lohn_.rs); }
 
-void Op::Form_Load() {
-  core::Rechenstand& rs = lohn_.rs;
-  const int jahr = core::Kalenderjahr(rs.JahrCode);
+// What one step of the loading keeps for a later one: values the handlers change on their
+// way, put back further down, and the year's currency word and capital-forming step.
+struct Op::Ladewerte {
+  float satzPV = 0, satzRV = 0, satzAV = 0;
+  int16_t gebietKV = 0, gebietRV = 0;
+  int16_t bavNurSteuerfrei = 0, dvNurSteuerfrei = 0;
+  std::string waehrung;
+  float steuerfreiAllg = 0, steuerfreiBAV = 0, steuerfreiDV = 0, svfreiBAV = 0, svfreiDV = 0;
+  int16_t dvVerzicht = 0;
+  bool euroStufen = false;
+  int stufe = 13;       // capital-forming payments in steps of 13 DM, from 2002 of 10 euros
+  float landIndex = 0;  // kept as a single, as the window kept it
+};
 
+void Op::Form_Load() {
+  Ladewerte w;
+  Versorgung_laden(w);
+  Steuerfreies_laden(w);
+  Betriebsrente_gestalten();
+  Jahresbeschriftungen_setzen(w);
+  VWL_Stufen_beschriften(w);
+  Einmalzahlung_laden();
+  Umlagen_und_Abzuege_laden();
+  Land_und_Grenzen_laden(w);
+  Land_und_Kammer_zeigen(w);
+  VWL_und_Krankenversicherung_laden(w);
+  Fenster_einpassen();
+}
+
+// The pension receipts and the private health box; keeps the rates and legal areas the
+// handlers change on their way.
+void Op::Versorgung_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The handlers the loading runs change some fields on their way; those are kept here and
   // put back further down.
-  const float satzPV = rs.BeitrSatzPV, satzRV = rs.BeitrSatzRV, satzAV = rs.BeitrSatzAV;
+  w.satzPV = rs.BeitrSatzPV;
+  w.satzRV = rs.BeitrSatzRV;
+  w.satzAV = rs.BeitrSatzAV;
 
   AltersrenteChk.SetValue(Haken(rs.AltersrentenBezug != 0));
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
   GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
 
-  const int16_t gebietKV = rs.BBGGebietKV, gebietRV = rs.BBGGebietRV;
+  w.gebietKV = rs.BBGGebietKV;
+  w.gebietRV = rs.BBGGebietRV;
 
   // Pension receipts: first-grant year, birth year, special and January payments.
   rs.VersorgBeginnIndex = Listenwahl(Combo2, rs.VersorgBeginnIndex);
@@ -120,10 +152,16 @@ void Op::Form_Load() {
   }
 
   if (rs.PauschalsteuerSatz == 25) Kurzfrist.SetValue(1);
+}
 
-  const int16_t bavNurSteuerfrei = rs.BAVNurSteuerfrei, dvNurSteuerfrei = rs.DVNurSteuerfrei;
+// The general tax-free amount (before 2005 perhaps the company pension's) and the
+// tax-free and SV-free amounts as they stand, kept for the end.
+void Op::Steuerfreies_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  w.bavNurSteuerfrei = rs.BAVNurSteuerfrei;
+  w.dvNurSteuerfrei = rs.DVNurSteuerfrei;
   Geladen = 0;
-  const std::string waehrung = cur();
+  w.waehrung = cur();
 
   // General tax-free amount. Before 2005 an amount equal to the second net deduction belongs
   // to the company pension of the chosen kind: it moves to the company-pension column.
@@ -136,12 +174,19 @@ void Op::Form_Load() {
     SteuerFrei.SetText(Wert(rs.SteuerfreiAllg, rs));
   }
 
-  const float steuerfreiAllg = rs.SteuerfreiAllg, steuerfreiBAV = rs.SteuerfreiBAV, steuerfreiDV = rs.SteuerfreiDV;
-  const float svfreiBAV = rs.SVfreiBAV, svfreiDV = rs.SVfreiDV;
-  const int16_t dvVerzicht = rs.DVVerzicht;
+  w.steuerfreiAllg = rs.SteuerfreiAllg;
+  w.steuerfreiBAV = rs.SteuerfreiBAV;
+  w.steuerfreiDV = rs.SteuerfreiDV;
+  w.svfreiBAV = rs.SVfreiBAV;
+  w.svfreiDV = rs.SVfreiDV;
+  w.dvVerzicht = rs.DVVerzicht;
 
   Neu05.SetValue(Haken(rs.ZusageAb2005 != 0));
+}
 
+// The company-pension layout of the year, and class VI without a direct insurance.
+void Op::Betriebsrente_gestalten() {
+  core::Rechenstand& rs = lohn_.rs;
   // Company-pension layout: the tax-free and SV-free columns of company pension and direct
   // insurance, the commitment check and the top-up amount exist from 2005.
   if (rs.JahrCode < JC(2005)) {
@@ -208,7 +253,11 @@ void Op::Form_Load() {
     Frame1.SetEnabled(false);
     DirektVers.SetEnabled(false);
   }
+}
 
+// The captions, currency words and buttons that depend on the year.
+void Op::Jahresbeschriftungen_setzen(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The employee's special health contribution of 0.9 points exists from July 2005.
   KVP.SetVisible(AbMonat(rs, 2005, 7));
 
@@ -218,10 +267,10 @@ void Op::Form_Load() {
   // Mini-jobs and the transition zone have their names from April 2003.
   if (AbMonat(rs, 2003, 4)) {
     Befehl2.SetCaption("Optionen: Mini-Job && Gleitzone");
-    Bezeichnung13.SetCaption("Mini-Job bis " + waehrung + ":");
+    Bezeichnung13.SetCaption("Mini-Job bis " + w.waehrung + ":");
   } else {
     Befehl2.SetCaption("Geringfügigkeitsoptionen");
-    Bezeichnung13.SetCaption("Geringfügige Beschäftigung bis " + waehrung + ":");
+    Bezeichnung13.SetCaption("Geringfügige Beschäftigung bis " + w.waehrung + ":");
   }
 
   // Salary conversion into other vehicles than the direct insurance exists from 1999.
@@ -241,26 +290,30 @@ void Op::Form_Load() {
   if (pflichtgrenze) Label21.SetCaption(core::Betragstext(rs, rs.KVPflichtgrenze));
 
   DVBegrenzung.SetValue(Haken(rs.DVBegrenzen != 0));
+}
 
-  // Capital-forming payments in steps of 13 DM, from 2002 in steps of 10 euros.
-  const bool euroStufen = rs.JahrCode >= JC(2002);
-  const int stufe = euroStufen ? 10 : 13;
+// Capital-forming payments in steps of 13 DM, from 2002 in steps of 10 euros, and the
+// currency word beside every amount.
+void Op::VWL_Stufen_beschriften(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  w.euroStufen = rs.JahrCode >= JC(2002);
+  w.stufe = w.euroStufen ? 10 : 13;
   for (int i : {5, 6}) {
-    VermLeist(i).SetVisible(!euroStufen);
-    ArbGebTeil(i).SetVisible(!euroStufen);
+    VermLeist(i).SetVisible(!w.euroStufen);
+    ArbGebTeil(i).SetVisible(!w.euroStufen);
   }
   for (int i = 1; i <= 4; ++i) {
-    VermLeist(i).SetCaption(std::to_string(i * stufe));
-    ArbGebTeil(i).SetCaption(std::to_string(i * stufe));
+    VermLeist(i).SetCaption(std::to_string(i * w.stufe));
+    ArbGebTeil(i).SetCaption(std::to_string(i * w.stufe));
   }
   for (pf::Label* l : {&Bezeichnung6, &Bezeichnung14, &Bezeichnung39, &Bezeichnung30, &Bezeichnung31, &Label13,
                        &Label14, &Label18, &Label28, &Label29}) {
-    l->SetCaption(waehrung);
+    l->SetCaption(w.waehrung);
   }
-  Bezeichnung26.SetCaption("Mindestkirchensteuer in " + waehrung + ":");
+  Bezeichnung26.SetCaption("Mindestkirchensteuer in " + w.waehrung + ":");
   for (int i = 1; i <= 6; ++i) {
-    VermLeist(i).SetCaption(VermLeist(i).caption + " " + waehrung);
-    ArbGebTeil(i).SetCaption(ArbGebTeil(i).caption + " " + waehrung);
+    VermLeist(i).SetCaption(VermLeist(i).caption + " " + w.waehrung);
+    ArbGebTeil(i).SetCaption(ArbGebTeil(i).caption + " " + w.waehrung);
   }
   // The main window leaves the top layer when the dialog is shown, not here: the loading
   // also runs without a window.
@@ -276,10 +329,14 @@ void Op::Form_Load() {
   }
   Bezeichnung35.SetCaption("max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) +
                            " monatl., größerer Betrag als Teil von Einmalbezug");
+}
 
+// The one-off payment and its contribution gross so far; care insurance by the year.
+void Op::Einmalzahlung_laden() {
+  core::Rechenstand& rs = lohn_.rs;
   // One-off payment.
   EinMalZahl.SetText(Wert(rs.EZBetrag, rs));
-  Bezeichnung7.SetCaption(std::to_string(jahr));
+  Bezeichnung7.SetCaption(std::to_string(core::Kalenderjahr(rs.JahrCode)));
   Monat.SetText(Wert(rs.RechenMonat, rs));
 
   // Care insurance exists from 1995, and so does the company car's button.
@@ -322,7 +379,12 @@ void Op::Form_Load() {
     Bezeichnung25.SetVisible(false);
     Label5.SetCaption("SV-pflichtig bisher");
   }
+}
 
+// The levies, the miners' rate, child benefit as a net addition, the net additions and
+// deductions and the different contribution gross.
+void Op::Umlagen_und_Abzuege_laden() {
+  core::Rechenstand& rs = lohn_.rs;
   // The employer's insolvency levy U3 exists from 2009.
   InsoChk.SetVisible(rs.JahrCode >= JC(2009));
   InsoChk.SetValue(Haken(rs.InsoUmlageWeg == 0));
@@ -381,7 +443,12 @@ void Op::Form_Load() {
     Check3D2.SetValue(0);
     SVbrutto.SetText("0");
   }
+}
 
+// The federal state with the year's parameters, the ceilings of the chosen legal areas,
+// and the kept rates and amounts put back.
+void Op::Land_und_Grenzen_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
@@ -394,7 +461,7 @@ void Op::Form_Load() {
   KammerMaxMerk = rs.KammerMax;
   const float privKVZuschuss = rs.PrivKVZuschuss, privKVBeitrag = rs.PrivKVBeitrag;
   const float privPVBeitrag = rs.PrivPVBeitrag, privPVZuschuss = rs.PrivPVZuschuss;
-  const float landIndex = rs.LandIndex;  // kept as a single, as the window kept it
+  w.landIndex = rs.LandIndex;  // kept as a single, as the window kept it
 
   rs.VWLAGzuBrutto = Optionswahl(Enthalten, rs.VWLAGzuBrutto, 0);
   Versorgung.SetText(Wert(rs.VersorgBezug, rs));
@@ -406,23 +473,23 @@ void Op::Form_Load() {
   // and unemployment by the pension area and the miners' scheme.
   const int jahrIndex = core::Jahrestabellen::JahrIndex(rs.JahrCode);
   const core::Jahrestabellen& t = rs.tabellen;
-  rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
-  rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
-  rs.BemGrenzeAV = t.JahrBBGAV[core::Jahrestabellen::Index(jahrIndex, gebietRV)];
-  rs.BemGrenzeRV = t.JahrBBGRV[core::Jahrestabellen::Index(jahrIndex, gebietRV, rs.KnappschaftVersichert)];
+  rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, w.gebietKV)];
+  rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, w.gebietKV)];
+  rs.BemGrenzeAV = t.JahrBBGAV[core::Jahrestabellen::Index(jahrIndex, w.gebietRV)];
+  rs.BemGrenzeRV = t.JahrBBGRV[core::Jahrestabellen::Index(jahrIndex, w.gebietRV, rs.KnappschaftVersichert)];
   BemRente.SetCaption(Wert(rs.BemGrenzeRV, rs));
   BemArbeitslos.SetCaption(Wert(rs.BemGrenzeAV, rs));
   BemPflege.SetCaption(Wert(rs.BemGrenzePV, rs));
   BemKrank.SetCaption(Wert(rs.BemGrenzeKV, rs));
 
-  rs.BBGGebietKV = gebietKV;
-  rs.BBGGebietRV = gebietRV;
+  rs.BBGGebietKV = w.gebietKV;
+  rs.BBGGebietRV = w.gebietRV;
   // A commuter's ceilings come from the other legal area than his state's.
-  Pendelwort.SetVisible(!(gebietKV == rs.LandNeu && gebietRV == rs.LandNeu));
+  Pendelwort.SetVisible(!(w.gebietKV == rs.LandNeu && w.gebietRV == rs.LandNeu));
 
-  rs.BeitrSatzPV = satzPV;
-  rs.BeitrSatzRV = satzRV;
-  rs.BeitrSatzAV = satzAV;
+  rs.BeitrSatzPV = w.satzPV;
+  rs.BeitrSatzRV = w.satzRV;
+  rs.BeitrSatzAV = w.satzAV;
   SatzReKna.SetCaption(Wert(platform::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs));
   SatzArbeitslos.SetCaption(Wert(rs.BeitrSatzAV, rs));
   SatzRente.SetCaption(Wert(rs.BeitrSatzRV, rs));
@@ -438,18 +505,23 @@ void Op::Form_Load() {
   rs.PrivPVBeitrag = privPVBeitrag;
   rs.PrivPVZuschuss = privPVZuschuss;
 
-  SteuerFrei.SetText(Wert(steuerfreiAllg, rs));
-  SteuerFrei2.SetText(Wert(steuerfreiBAV, rs));
-  Steuerfrei3.SetText(Wert(steuerfreiDV, rs));
-  SVFrei2.SetText(Wert(svfreiBAV, rs));
-  SVFrei3.SetText(Wert(svfreiDV, rs));
-  rs.DVVerzicht = Optionswahl(DirektArt, dvVerzicht, 1);
+  SteuerFrei.SetText(Wert(w.steuerfreiAllg, rs));
+  SteuerFrei2.SetText(Wert(w.steuerfreiBAV, rs));
+  Steuerfrei3.SetText(Wert(w.steuerfreiDV, rs));
+  SVFrei2.SetText(Wert(w.svfreiBAV, rs));
+  SVFrei3.SetText(Wert(w.svfreiDV, rs));
+  rs.DVVerzicht = Optionswahl(DirektArt, w.dvVerzicht, 1);
+}
 
+// The state as the user chose it, church tax, chamber levy and the company pension's
+// choices; from here the handlers act on what they get.
+void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The main window's health rate follows the state's.
   lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
 
   // The state as the user had chosen it; the east/west switch may have set its default.
-  rs.LandIndex = platform::ToInt16(static_cast<double>(landIndex));
+  rs.LandIndex = platform::ToInt16(static_cast<double>(w.landIndex));
   Freiwilligenwerte_zeigen();
   rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
   Kirchensteuer_einstellen();
@@ -461,8 +533,8 @@ void Op::Form_Load() {
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);
 
-  rs.BAVNurSteuerfrei = bavNurSteuerfrei;
-  rs.DVNurSteuerfrei = dvNurSteuerfrei;
+  rs.BAVNurSteuerfrei = w.bavNurSteuerfrei;
+  rs.DVNurSteuerfrei = w.dvNurSteuerfrei;
   FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
   FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
   FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? kRot : kSchwarz);
@@ -472,11 +544,15 @@ void Op::Form_Load() {
   // From here the handlers act on what they get. The window system's pending events are not
   // pumped: everything runs in order on this thread.
   Geladen = 1;
+}
 
+// The capital-forming options and the voluntary or private health insurance.
+void Op::VWL_und_Krankenversicherung_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // Capital-forming payments and the employer's part of them.
-  const int16_t stufen = euroStufen ? 4 : 6;
-  VWLWahl(VermLeist, AndVerm, rs.VWLBetrag, static_cast<int16_t>(stufe), stufen, rs);
-  VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(stufe), stufen, rs);
+  const int16_t stufen = w.euroStufen ? 4 : 6;
+  VWLWahl(VermLeist, AndVerm, rs.VWLBetrag, static_cast<int16_t>(w.stufe), stufen, rs);
+  VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(w.stufe), stufen, rs);
 
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
   GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
@@ -509,9 +585,11 @@ void Op::Form_Load() {
 
   // The notes on the funding limits cover the rules from 2011.
   FoerdergrenzenCmd.SetVisible(rs.JahrCode >= JC(2011));
+}
 
-  // Enlargement by half when the main window asks for it and the screen is high enough; the
-  // window is centred in any case.
+// Enlargement by half when the main window asks for it and the screen is high enough; the
+// window is centred in any case.
+void Op::Fenster_einpassen() {
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   const int hoeheVergroessert = height - scaleHeight + scaleHeight * 3 / 2;
   if (hoeheVergroessert < bildschirm.heightTwips && lohn_.mnuFenstergross.checked) {
