@@ -533,6 +533,17 @@ class Op : public pf::Form {
   void VWL_und_Krankenversicherung_laden(Ladewerte& w);
   void Fenster_einpassen();
 
+  // The close's steps, in the order Schliessen runs them; a check returns why it refuses.
+  struct Schliesswerte;
+  std::optional<Schliessablehnung> Eingaben_pruefen();
+  std::optional<Schliessablehnung> Vorbedingungen_pruefen(Schliesswerte& w);
+  void Erste_Werte_zurueckschreiben();
+  std::optional<Schliessablehnung> Bisheriges_SV_Brutto_uebernehmen();
+  void Jahreswerte_zurueckschreiben();
+  std::optional<Schliessablehnung> Direktversicherung_und_VWL_pruefen(Schliesswerte& w);
+  void Werte_uebernehmen(const Schliesswerte& w);
+  void Abschliessen(const Schliesswerte& w);
+
   mainwindow::Lohn& lohn_;
   // Option groups of the frames (options of one container exclude each other).
   pf::OptionGroup freiKrankGruppe_, varianteGruppe_, kirchensatzGruppe_, kappungGruppe_, pauKirGruppe_,
