@@ -11,6 +11,7 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kInnenBreite = 6510;
 constexpr int kInnenHoehe = 3090;
-constexpr pf::Colour kRot = 0x000000FF;
 
 // The vehicles as the window's Tag names them and as the state's BAVArt counts them.
 constexpr const char* kUKasse = "0";
@@ -80,7 +80,7 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Bezeichnung1(0).alignment = pf::Alignment::Centre;
   Bezeichnung1(4).alignment = pf::Alignment::Centre;
-  for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = kRot;
+  for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = pf::kRed;
   Befehl1(1).defaultButton = true;
   Befehl1(0).cancelButton = true;
 }

@@ -10,6 +10,7 @@
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/message_service.hpp"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kInnenBreite = 8520;
 constexpr int kInnenHoehe = 5745;
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kFenstertext = 0x80000008;  // the desktop's window-text colour
 
 constexpr int16_t kSVVarianten = 6;
 constexpr int16_t kSteuerVarianten = 3;
@@ -243,15 +241,17 @@ void gering::CkMiniJob_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const int16_t an = Flagge(CkMiniJob);
   Setzen(rs, rs.GleitzoneAn, an);
-  const pf::Colour farbe = an != 0 ? kRot : kSchwarz;
+  const pf::Colour farbe = an != 0 ? pf::kRed : pf::kBlack;
   CkMiniJob.SetForeColour(farbe);
   Bezeichnung2(5).SetForeColour(farbe);
 }
 
-void gering::geringanwenden_Click() { geringanwenden.SetForeColour(geringanwenden.value() == 1 ? kRot : kSchwarz); }
+void gering::geringanwenden_Click() {
+  geringanwenden.SetForeColour(geringanwenden.value() == 1 ? pf::kRed : pf::kBlack);
+}
 
 void gering::GleitMiniAltChk_Click() {
-  GleitMiniAltChk.SetForeColour(GleitMiniAltChk.value() == 1 ? kRot : kFenstertext);
+  GleitMiniAltChk.SetForeColour(GleitMiniAltChk.value() == 1 ? pf::kRed : pf::kSystemWindowText);
 }
 
 void gering::Befehl1_Click(int16_t Index) {

@@ -13,6 +13,7 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -23,12 +24,6 @@ namespace {
 
 using core::AbMonat;
 using core::JC;
-
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kFensterfarbe = 0x80000005;  // the desktop's window background
-constexpr pf::Colour kHellcyan = 0x00FFFFC0;      // RGB 192, 255, 255
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;      // RGB 255, 255, 192
 
 // The window caption each tab writes when it becomes the current one.
 constexpr const char* kTabTitel[] = {
@@ -191,9 +186,9 @@ void Op::Betriebsrente_gestalten() {
   // insurance, the commitment check and the top-up amount exist from 2005.
   if (rs.JahrCode < JC(2005)) {
     Neu05.SetVisible(false);
-    DirektVers.SetBackColour(kFensterfarbe);
-    SteuerFrei2.SetBackColour(kFensterfarbe);
-    SVFrei2.SetBackColour(kFensterfarbe);
+    DirektVers.SetBackColour(pf::kSystemWindowBackground);
+    SteuerFrei2.SetBackColour(pf::kSystemWindowBackground);
+    SVFrei2.SetBackColour(pf::kSystemWindowBackground);
     Bezeichnung34.SetVisible(true);
     Label25.SetVisible(false);
     KVP.SetVisible(false);
@@ -243,9 +238,9 @@ void Op::Betriebsrente_gestalten() {
     SVTextung.SetVisible(true);
     SVFrei2.SetVisible(true);
     SVFrei3.SetVisible(true);
-    DirektVers.SetBackColour(kHellcyan);
-    SteuerFrei2.SetBackColour(kHellgelb);
-    SVFrei2.SetBackColour(kHellgelb);
+    DirektVers.SetBackColour(pf::kLightCyan);
+    SteuerFrei2.SetBackColour(pf::kLightYellow);
+    SVFrei2.SetBackColour(pf::kLightYellow);
   }
 
   // Class VI has no direct insurance of its own.
@@ -537,7 +532,7 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   rs.DVNurSteuerfrei = w.dvNurSteuerfrei;
   FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
   FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
-  FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? kRot : kSchwarz);
+  FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? pf::kRed : pf::kBlack);
   SVFrei3.SetText(Wert(rs.SVfreiDV, rs));
   SVFrei2.SetText(Wert(rs.SVfreiBAV, rs));
 

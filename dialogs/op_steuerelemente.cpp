@@ -7,6 +7,7 @@
 
 #include "dialogs/op.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::dialogs {
 
@@ -18,13 +19,6 @@ constexpr int kInnenBreite = 6555;
 constexpr int kInnenHoehe = 5745;
 
 // Colours of the design, 0x00BBGGRR.
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kDunkelblau = 0x00800000;
-constexpr pf::Colour kDunkelrot = 0x00000080;
-constexpr pf::Colour kHellcyan = 0x00FFFFC0;  // RGB 192, 255, 255: direct-insurance amounts
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;  // RGB 255, 255, 192: company-pension amounts
-constexpr pf::Colour kGelb = 0x0000FFFF;      // the shapes around the company-pension lines
 
 // The tab strip fills the window between the heading and the close button; each tab's frame
 // fills the page below the row of tabs.
@@ -599,25 +593,25 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
   // Text colours and backgrounds of the design.
   for (pf::Control* c : std::initializer_list<pf::Control*>{&Bezeichnung12, &EinMalZahl, &B36, &svpflichtigKV,
                                                             &svpflichtigAV, &svpflichtigRV}) {
-    c->foreColour = kBlau;
+    c->foreColour = pf::kBlue;
   }
   for (pf::Control* c :
        std::initializer_list<pf::Control*>{&Label27, &Bezeichnung7, &Pendelwort, &B39, &FreiCheck(0)}) {
-    c->foreColour = kRot;
+    c->foreColour = pf::kRed;
   }
-  Label20.foreColour = kDunkelblau;
-  Label21.foreColour = kDunkelblau;
-  Bezeichnung17(6).foreColour = kDunkelrot;
-  Label23.foreColour = kDunkelrot;
+  Label20.foreColour = pf::kDarkBlue;
+  Label21.foreColour = pf::kDarkBlue;
+  Bezeichnung17(6).foreColour = pf::kDarkRed;
+  Label23.foreColour = pf::kDarkRed;
   for (pf::Control* c : std::initializer_list<pf::Control*>{&DirektVers, &Steuerfrei3, &SVFrei3}) {
-    c->backColour = kHellcyan;
+    c->backColour = pf::kLightCyan;
   }
   for (pf::Control* c : std::initializer_list<pf::Control*>{&SteuerFrei2, &SVFrei2, &FreiCheck(1), &Neu05}) {
-    c->backColour = kHellgelb;
+    c->backColour = pf::kLightYellow;
   }
   for (pf::Shape* s : {&Shape1, &Shape2}) {
     s->filled = false;
-    s->borderColour = kGelb;
+    s->borderColour = pf::kYellow;
     s->borderWidth = 2;
   }
 

@@ -7,6 +7,7 @@
 #include "dialogs/pfaendung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/services/message_service.hpp"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kInnenBreite = 6840;
 constexpr int kInnenHoehe = 4980;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kDunkelrot = 0x00000080;
 const pf::Font kFett{"MS Sans Serif", 8.25, true};
 
 constexpr const char* kHinweis =
@@ -86,11 +84,11 @@ Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), o
   // clang-format on
   SetCaption("Pfändungstabelle nach §850 ZPO");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
-  BNETT.foreColour = kBlau;
+  BNETT.foreColour = pf::kBlue;
   BNETT.SetAlignment(pf::Alignment::Right);
-  Label6.foreColour = kRot;
+  Label6.foreColour = pf::kRed;
   Label6.SetAlignment(pf::Alignment::Right);
-  Tabellname.foreColour = kDunkelrot;
+  Tabellname.foreColour = pf::kDarkRed;
   Tabellname.SetAlignment(pf::Alignment::Centre);
   Pfandwert.alignment = pf::Alignment::Right;
   Option3D1.ForEach([this](pf::OptionButton& b) { unterhaltGruppe_.Add(b); });

@@ -10,6 +10,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/fensterregister.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kInnenBreite = 5160;
 constexpr int kInnenHoehe = 5415;
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
 constexpr const char* kFilter = "Auto-Dateien (*.ato)|*.ato|";
 
 // The electric car's halving came into the law in 2019.
@@ -226,7 +225,7 @@ void pkw::Fahrer_zeigen(int16_t Index) {
   const auto i = static_cast<size_t>(Index);
   const bool mitFahrer = FahrerGestellt[i] == -1;
   Fahrerfaktor[i] = mitFahrer ? 1.5f : 1.0f;
-  Text2(Index).SetForeColour(mitFahrer ? kRot : kSchwarz);
+  Text2(Index).SetForeColour(mitFahrer ? pf::kRed : pf::kBlack);
 }
 
 void pkw::Befehl1_Click(int16_t Index) {

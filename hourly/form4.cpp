@@ -4,6 +4,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::hourly {
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kInnenBreite = 7710;
 constexpr int kInnenHoehe = 5085;
-
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;
 
 // The grid: the hours, rate and amount columns on the left, the five surcharge columns on
 // the right under their percentages; the rows below the heads, the fixed parts at the
@@ -144,8 +141,8 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
 
   SetCaption("Stundenlohnrechner");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
-  for (pf::Label* blau : {&Bezeichnung5, &Bezeichnung6, &Bezeichnung9}) blau->foreColour = kBlau;
-  for (int c = 0; c < kSpalten; ++c) Prozentfeld(c).foreColour = kBlau;
+  for (pf::Label* blau : {&Bezeichnung5, &Bezeichnung6, &Bezeichnung9}) blau->foreColour = pf::kBlue;
+  for (int c = 0; c < kSpalten; ++c) Prozentfeld(c).foreColour = pf::kBlue;
   Bezeichnung5.alignment = pf::Alignment::Right;
   Bezeichnung8.alignment = pf::Alignment::Right;
   Bezeichnung1.ForEach([](pf::Label& l) {
@@ -154,9 +151,9 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   });
   for (pf::Label* summe : {&Bezeichnung3, &Bezeichnung7}) {
     summe->alignment = pf::Alignment::Right;
-    summe->backColour = kHellgelb;
+    summe->backColour = pf::kLightYellow;
   }
-  Bezeichnung7.foreColour = kRot;
+  Bezeichnung7.foreColour = pf::kRed;
   // The number fields select their whole text when they get the focus; labels and title do not.
   for (int k = 0; k < kZeilen; ++k) {
     mainwindow::BeiFokusMarkieren(Text1(k));

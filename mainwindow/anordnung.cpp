@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -18,7 +19,6 @@ namespace {
 
 using pf::Alignment;
 
-constexpr pf::Colour kGrau = 0x00808080;
 constexpr int kInnenBreite = 9570;  // inner area of the window
 constexpr int kInnenHoehe = 6630;
 // The year buttons' type, the small type of the rate text and the ID, the large bold type of
@@ -402,13 +402,13 @@ void Lohn::Gestalten() {
   lblStatus.bevelOuter = pf::Panel::Bevel::Inset;
   Strecke(Line1, 0, 0, kInnenBreite, 0);
   Strecke(Linie1, 0, 0, kInnenBreite, 0);
-  Line1.borderColour = kGrau;
-  Linie1.borderColour = kGrau;
+  Line1.borderColour = pf::kGrey;
+  Linie1.borderColour = pf::kGrey;
 
   // ---- Tax-class frame: the constant-rate mode shows its text in place of the options.
   Anfangsfeld.alignment = Alignment::Centre;
   Anfangsfeld.transparent = true;
-  Anfangsfeld.foreColour = 0x000000FF;
+  Anfangsfeld.foreColour = pf::kRed;
   EURO_Knopf.picture = "euro";
 
   // ---- Result column: the panels right-aligned, the labels on one line
@@ -486,7 +486,7 @@ void Lohn::Gestalten() {
   for (int i = 0; i <= 2; ++i) {
     Strecke(LINIE(i), kMitte, kMitte, kMitte, kMitte - kZeigerLaenge[static_cast<size_t>(i)]);
     LINIE(i).borderWidth = kZeigerBreite[static_cast<size_t>(i)];
-    LINIE(i).borderColour = i == 2 ? 0x000000FF : 0x00000000;
+    LINIE(i).borderColour = i == 2 ? pf::kRed : pf::kBlack;
   }
   Beschriften(Bez29, Alignment::Centre);
   DigZeit.backColour = 0x0080FFFF;
@@ -494,9 +494,9 @@ void Lohn::Gestalten() {
   DigZeit.alignment = Alignment::Centre;
   DigZeit.wordWrap = false;
   Beschriften(Bezeichnung23, Alignment::Centre);
-  Bezeichnung23.foreColour = 0x00000080;
+  Bezeichnung23.foreColour = pf::kDarkRed;
   Beschriften(Wota, Alignment::Centre);
-  Wota.foreColour = 0x00FF0000;
+  Wota.foreColour = pf::kBlue;
   Zeit.SetInterval(1000);
 
   // ---- Cover of the middle column: the banknote, and the pie chart on it (the extended

@@ -3,6 +3,7 @@
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kInnenBreite = 6465;
 constexpr int kInnenHoehe = 5265;
-constexpr pf::Colour kBlau = 0x00FF0000;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsa
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   Anzeige1.stretch = true;
-  Bezeichnung6.SetForeColour(kBlau);
+  Bezeichnung6.SetForeColour(pf::kBlue);
   Bezeichnung4.wordWrap = true;
   SSTab1.SetTabs({"Autor", "Version", "Dateien", "Haftung", "Abweichungen"});
   Befehl1.defaultButton = true;

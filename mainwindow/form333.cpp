@@ -5,6 +5,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/canvas/textblock.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kInnenBreite = 6900;
 constexpr int kInnenHoehe = 7035;
-constexpr pf::Colour kBlau = 0x00FF0000;
 // The consent to the storage of the order's data, beside its check box.
 constexpr const char* kZustimmung =
     "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
@@ -117,7 +117,7 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   pf::Label& kopf = Bezeichnung1(0);
-  kopf.SetForeColour(kBlau);
+  kopf.SetForeColour(pf::kBlue);
   kopf.SetAlignment(pf::Alignment::Centre);
   Anreg.multiLine = true;
   Anreg.verticalScrollBar = true;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/forms/palette.hpp"
 #include "settingseditor/setupform.hpp"
 
 namespace tarvex::settingseditor {
@@ -17,9 +18,6 @@ using pf::On;
 
 constexpr int kInnenBreite = 8730;
 constexpr int kInnenHoehe = 5085;
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
 
 // The tab strip fills the window between the note and the buttons; each tab's frame fills
 // the page below the row of tabs.
@@ -340,9 +338,9 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
   SSTab1.SetTabs({"Anfang", "G", "Kammerbeitrag", "K", "PKV", "GKV", "AG-Daten", "Drucken", "Farben"});
   for (int i = Rahmen.first(); i <= Rahmen.last(); ++i) SSTab1.AddToPage(i, Rahmen(i));
 
-  Ueberschrift.foreColour = kRot;
+  Ueberschrift.foreColour = pf::kRed;
   Ueberschrift.alignment = pf::Alignment::Centre;
-  Hinweis.foreColour = kBlau;
+  Hinweis.foreColour = pf::kBlue;
   Hinweis.alignment = pf::Alignment::Centre;
   for (pf::Line* l : {&Trennlinie(0), &Trennlinie(1)}) l->SetEnds(l->left, l->top, l->left + l->width, l->top);
 

@@ -9,6 +9,7 @@
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -24,11 +25,9 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-constexpr platform::Colour kSchwarz = 0x00000000;
-
 // A ceiling label takes the scheme's warning colour while the pay lies above the ceiling.
 void Markieren(pf::Label& label, bool ueberGrenze, platform::Colour warnfarbe) {
-  label.SetForeColour(ueberGrenze ? warnfarbe : kSchwarz);
+  label.SetForeColour(ueberGrenze ? warnfarbe : platform::kBlack);
 }
 
 Variant Minus(const Variant& a, const Variant& b) { return platform::Apply(Op::Sub, a, b); }

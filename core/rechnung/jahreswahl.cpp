@@ -16,6 +16,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -172,7 +173,7 @@ void Tastenfarben(LohnBasis& lohn, int16_t index, int16_t value) {
     pf::OptionButton& taste = lohn.Option3D1(i);
     const bool gewaehlt = i == index && value == -1;
     taste.highlighted = gewaehlt;
-    taste.SetForeColour(gewaehlt ? 0x000000FFu : 0x00000000u);
+    taste.SetForeColour(gewaehlt ? platform::kRed : platform::kBlack);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 
@@ -49,7 +50,7 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
   Einmal.ForEach([](pf::Panel& p) { p.visible = false; });
   VL.visible = false;
   Gleittext.SetCaption("Gleitzone!");
-  Gleitshape.backColour = 0x00FFFFC0;
+  Gleitshape.backColour = platform::kLightCyan;
   Gleitshape.visible = false;
   Bezeichnung7.SetCaption("Krankenv.:");
   Bezeichnung8.SetCaption("Rentenversicherung:");
