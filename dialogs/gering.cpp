@@ -81,7 +81,7 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
          {
              {&Bezeichnung3,     nullptr,      {120, 90, 8280, 255},
               "Bitte prüfen Sie die rechtlichen Voraussetzungen für die jeweilige Auswahl!", {}, -1,
-              pf::Font{"MS Sans Serif", 8.25, true}},
+              pf::BoldFont()},
              {&SteuerFrame,      nullptr,      {120, 435, 3600, 3690}, "Steuer"},
              {&Steuervar(0),     &SteuerFrame, {120, 270, 3360, 255}, "steuerfrei",
               {On(&OptionButton::onClick, &gering::Steuervar_Click)}, 0},

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kInnenBreite = 6840;
 constexpr int kInnenHoehe = 4980;
-const pf::Font kFett{"MS Sans Serif", 8.25, true};
+const pf::Font kFett = pf::BoldFont();
 
 constexpr const char* kHinweis =
     "Bei einem Pfändungsbeschluß muß der Arbeitgeber als Drittschuldner den pfändbaren Teil des "

@@ -74,7 +74,7 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   Build({{On(&Form::onLoad, &Form333::Form_Load)},
          {
              {&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570},
-              nullptr, {}, -1, pf::Font{"MS Sans Serif", 12.0, true}},
+              nullptr, {}, -1, pf::BoldFont(12.0)},
              {&Bezeichnung4,      nullptr, {120, 660, 6660, 255},
               "Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt."},
              {&bezeichnung2_10_,  nullptr, {120, 1140, 6660, 240},

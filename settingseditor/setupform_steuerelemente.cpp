@@ -64,7 +64,7 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
                             On(&pf::TextBox::onChange, &setupForm::Text3_Change),
                             On(&Control::onMouseMove, &setupForm::Text3_MouseMove)};
   const auto farbknopf = On(&CommandButton::onClick, &setupForm::Command1_Click);
-  const pf::Font fett{"MS Sans Serif", 9.75, true};
+  const pf::Font fett = pf::BoldFont(9.75);
   // clang-format off
   Build({{On(&Form::onLoad, &setupForm::Form_Load), On(&Form::onUnload, &setupForm::Form_Unload)},
          {
