@@ -69,10 +69,10 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
               {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 2},
              {&Befehl1(1),      nullptr, {3330, 2610, 3100, 375}, "&Übernehmen",
               {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 1},
-             {&Bezeichnung1(3), nullptr, {90, 3120, 6255, 495},
+             pf::Hidden({&Bezeichnung1(3), nullptr, {90, 3120, 6255, 495},
               "Ab 2002 Begrenzung der SV-Freiheit auf 4% der West- Beitragsbemessungsgrenze der Rentenversicherung, "
-              "dies entspricht ", {}, -1, std::nullopt, false},
-             {&Bezeichnung1(4), nullptr, {120, 3630, 6225, 255}, "Im Jahr", {}, -1, std::nullopt, false},
+              "dies entspricht "}),
+             pf::Hidden({&Bezeichnung1(4), nullptr, {120, 3630, 6225, 255}, "Im Jahr"}),
              {&Bezeichnung1(5), nullptr, {90, 3900, 5985, 255}, ""},
          }});
   // clang-format on

@@ -47,15 +47,13 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
   // clang-format off
   pf::FormTable tabelle{{On(&Form::onLoad, &Form1::Form_Load), On(&Form::onUnload, &Form1::Form_Unload)},
                         {
-                            {&Label1,       nullptr, {120, 120, 6360, 255},
-                             "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015.", {}, -1,
-                             pf::BoldFont()},
+                            pf::WithFont({&Label1,       nullptr, {120, 120, 6360, 255},
+                             "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015."}, pf::BoldFont()),
                             {&Bezeichnung1, nullptr, {120, 435, 6360, 480},
                              "Werte ändern über Menü Einstellungen / Starteinstellungen / GKV. Übernehmen Sie "
                              "einen Beitragssatz durch Doppelklick!"},
-                            {&Bezeichnung2, nullptr, {120, 1035, 6360, 255},
-                             "ACHTUNG: Bitte halten Sie die Daten aktuell!", {}, -1,
-                             pf::BoldFont()},
+                            pf::WithFont({&Bezeichnung2, nullptr, {120, 1035, 6360, 255},
+                             "ACHTUNG: Bitte halten Sie die Daten aktuell!"}, pf::BoldFont()),
                         }};
   // clang-format on
   for (int i = 0; i <= 7; ++i) {

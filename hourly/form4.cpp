@@ -125,9 +125,9 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   }
   const std::vector<pf::ControlRow> unten{
       {&Bezeichnung10, nullptr, {3480, 3150, 1290, 300}, "Brutto:"},
-      {&Bezeichnung3, nullptr, {4800, 3090, 2790, 375}, nullptr, {}, -1, gross},
+      pf::WithFont({&Bezeichnung3, nullptr, {4800, 3090, 2790, 375}, nullptr}, gross),
       {&Bezeichnung11, nullptr, {3480, 3540, 1290, 300}, "davon steuerfrei:"},
-      {&Bezeichnung7, nullptr, {4800, 3480, 2790, 375}, nullptr, {}, -1, gross},
+      pf::WithFont({&Bezeichnung7, nullptr, {4800, 3480, 2790, 375}, nullptr}, gross),
       {&Befehl1(2), nullptr, {kRechtsLinks, 3945, 1950, 330}, "Schema &laden", {befehl}},
       {&Befehl1(3), nullptr, {5640, 3945, 1950, 330}, "Schema &speichern", {befehl}},
       {&Befehl1(4), nullptr, {kRechtsLinks, 4335, 3990, 330}, "&Zwischenablage", {befehl}},

@@ -68,8 +68,7 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
   // clang-format off
   Build({{On(&Form::onLoad, &setupForm::Form_Load), On(&Form::onUnload, &setupForm::Form_Unload)},
          {
-             {&Ueberschrift,     nullptr, {0, 60, kInnenBreite, 285}, "Anpassung der Einstellungen des Programms",
-              {}, -1, fett},
+             pf::WithFont({&Ueberschrift,     nullptr, {0, 60, kInnenBreite, 285}, "Anpassung der Einstellungen des Programms"}, fett),
              {&Hinweis,          nullptr, {0, 360, kInnenBreite, 255},
               "Änderungen werden erst nach Neustart des Hauptprogramms wirksam!"},
              {&SSTab1,           nullptr, kReiter, nullptr, {On(&pf::TabStrip::onClick, &setupForm::SSTab1_Click)}},
@@ -115,12 +114,12 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
              {&Rund(2),          &RundRahmen, Box(2280, 255, 1200), "Norm",
               {On(&OptionButton::onClick, &setupForm::Rund_Click), On(&Control::onMouseMove, &setupForm::Rund_MouseMove)}},
              {&lblstatus,        anfang, {4320, 2880, 3960, 480}},
-             {&Text3(2),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(3),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(4),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(5),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(6),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(7),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
+             pf::Hidden({&Text3(2),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(3),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(4),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(5),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(6),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(7),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
 
              // ---- Tab 1 "G": contribution ceilings, unavailable to the user.
              {&Rahmen(1),        &SSTab1, kSeite, "Beitragsbemessungsgrenzen", {rahmenHinweis}},
