@@ -524,6 +524,8 @@ class Op : public pf::Form {
   void Versorgung_laden(Ladewerte& w);
   void Steuerfreies_laden(Ladewerte& w);
   void Betriebsrente_gestalten();
+  void Betriebsrente_bis2004();
+  void Betriebsrente_ab2005();
   void Jahresbeschriftungen_setzen(Ladewerte& w);
   void VWL_Stufen_beschriften(Ladewerte& w);
   void Einmalzahlung_laden();

@@ -185,62 +185,9 @@ void Op::Betriebsrente_gestalten() {
   // Company-pension layout: the tax-free and SV-free columns of company pension and direct
   // insurance, the commitment check and the top-up amount exist from 2005.
   if (rs.JahrCode < JC(2005)) {
-    Neu05.SetVisible(false);
-    DirektVers.SetBackColour(pf::kSystemWindowBackground);
-    SteuerFrei2.SetBackColour(pf::kSystemWindowBackground);
-    SVFrei2.SetBackColour(pf::kSystemWindowBackground);
-    Bezeichnung34.SetVisible(true);
-    Label25.SetVisible(false);
-    KVP.SetVisible(false);
-    Bezeichnung1.SetCaption("Krankenversicherung");
-    Shape1.SetVisible(false);
-    Shape2.SetVisible(false);
-    FreiCheck(0).SetVisible(false);
-    FreiCheck(1).SetVisible(false);
-    Label23.SetVisible(false);
-    Label24.SetVisible(false);
-    Label26.SetVisible(false);
-    Steuerfrei3.SetVisible(false);
-    SVFrei3.SetText("0");
-    SVFrei2.SetText("0");
-    AltNeu(0).SetValue(true);
-    AltNeu(1).SetEnabled(false);
-    KirchFrei.SetVisible(true);
-    AGUebernahme.SetVisible(true);
-    Command3.SetVisible(false);
-    Linie1.SetEnds(Linie1.x1, 2940, Linie1.x2, 2940);
-    SVTextung.SetVisible(false);
-    SVFrei2.SetVisible(false);
-    SVFrei3.SetVisible(false);
+    Betriebsrente_bis2004();
   } else {
-    Neu05.SetVisible(true);
-    KVP.SetVisible(true);
-    // The extra rate the employee pays: his own share until 2018, half of it shared from 2019.
-    if (rs.JahrCode >= JC(2019)) {
-      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%");
-    } else if (rs.JahrCode >= JC(2015)) {
-      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%AN");
-    }
-    Bezeichnung1.SetCaption("Krankenvers.");
-    Shape1.SetVisible(true);
-    Shape2.SetVisible(true);
-    FreiCheck(0).SetVisible(true);
-    const std::string nurSteuerfrei = "nur steuerfrei (max. " + Wert(rs.AufstockungMonat, rs) + "€)";
-    FreiCheck(0).SetCaption(nurSteuerfrei);
-    FreiCheck(1).SetCaption(nurSteuerfrei);
-    FreiCheck(1).SetVisible(true);
-    for (pf::Control* c :
-         std::initializer_list<pf::Control*>{&Label23, &Label24, &Label26, &Steuerfrei3, &SteuerFrei2, &Command3}) {
-      c->SetVisible(true);
-    }
-    Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
-    Bezeichnung34.SetVisible(false);
-    SVTextung.SetVisible(true);
-    SVFrei2.SetVisible(true);
-    SVFrei3.SetVisible(true);
-    DirektVers.SetBackColour(pf::kLightCyan);
-    SteuerFrei2.SetBackColour(pf::kLightYellow);
-    SVFrei2.SetBackColour(pf::kLightYellow);
+    Betriebsrente_ab2005();
   }
 
   // Class VI has no direct insurance of its own.
@@ -248,6 +195,71 @@ void Op::Betriebsrente_gestalten() {
     Frame1.SetEnabled(false);
     DirektVers.SetEnabled(false);
   }
+}
+
+// Before 2005: one tax-free column, no commitment check, no top-up.
+void Op::Betriebsrente_bis2004() {
+  Neu05.SetVisible(false);
+  DirektVers.SetBackColour(pf::kSystemWindowBackground);
+  SteuerFrei2.SetBackColour(pf::kSystemWindowBackground);
+  SVFrei2.SetBackColour(pf::kSystemWindowBackground);
+  Bezeichnung34.SetVisible(true);
+  Label25.SetVisible(false);
+  KVP.SetVisible(false);
+  Bezeichnung1.SetCaption("Krankenversicherung");
+  Shape1.SetVisible(false);
+  Shape2.SetVisible(false);
+  FreiCheck(0).SetVisible(false);
+  FreiCheck(1).SetVisible(false);
+  Label23.SetVisible(false);
+  Label24.SetVisible(false);
+  Label26.SetVisible(false);
+  Steuerfrei3.SetVisible(false);
+  SVFrei3.SetText("0");
+  SVFrei2.SetText("0");
+  AltNeu(0).SetValue(true);
+  AltNeu(1).SetEnabled(false);
+  KirchFrei.SetVisible(true);
+  AGUebernahme.SetVisible(true);
+  Command3.SetVisible(false);
+  Linie1.SetEnds(Linie1.x1, 2940, Linie1.x2, 2940);
+  SVTextung.SetVisible(false);
+  SVFrei2.SetVisible(false);
+  SVFrei3.SetVisible(false);
+}
+
+// From 2005: the tax-free and SV-free columns of company pension and direct insurance, the
+// commitment check and the top-up amount.
+void Op::Betriebsrente_ab2005() {
+  core::Rechenstand& rs = lohn_.rs;
+  Neu05.SetVisible(true);
+  KVP.SetVisible(true);
+  // The extra rate the employee pays: his own share until 2018, half of it shared from 2019.
+  if (rs.JahrCode >= JC(2019)) {
+    KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%");
+  } else if (rs.JahrCode >= JC(2015)) {
+    KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%AN");
+  }
+  Bezeichnung1.SetCaption("Krankenvers.");
+  Shape1.SetVisible(true);
+  Shape2.SetVisible(true);
+  FreiCheck(0).SetVisible(true);
+  const std::string nurSteuerfrei = "nur steuerfrei (max. " + Wert(rs.AufstockungMonat, rs) + "€)";
+  FreiCheck(0).SetCaption(nurSteuerfrei);
+  FreiCheck(1).SetCaption(nurSteuerfrei);
+  FreiCheck(1).SetVisible(true);
+  for (pf::Control* c :
+       std::initializer_list<pf::Control*>{&Label23, &Label24, &Label26, &Steuerfrei3, &SteuerFrei2, &Command3}) {
+    c->SetVisible(true);
+  }
+  Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
+  Bezeichnung34.SetVisible(false);
+  SVTextung.SetVisible(true);
+  SVFrei2.SetVisible(true);
+  SVFrei3.SetVisible(true);
+  DirektVers.SetBackColour(pf::kLightCyan);
+  SteuerFrei2.SetBackColour(pf::kLightYellow);
+  SVFrei2.SetBackColour(pf::kLightYellow);
 }
 
 // The captions, currency words and buttons that depend on the year.
