@@ -11,6 +11,7 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kInnenBreite = 6510;
 constexpr int kInnenHoehe = 3090;
-constexpr pf::Colour kRot = 0x000000FF;
 
 // The vehicles as the window's Tag names them and as the state's BAVArt counts them.
 constexpr const char* kUKasse = "0";
@@ -69,10 +69,10 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
               {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 2},
              {&Befehl1(1),      nullptr, {3330, 2610, 3100, 375}, "&Übernehmen",
               {On(&CommandButton::onClick, &BAV::Befehl1_Click)}, 1},
-             {&Bezeichnung1(3), nullptr, {90, 3120, 6255, 495},
+             pf::Hidden({&Bezeichnung1(3), nullptr, {90, 3120, 6255, 495},
               "Ab 2002 Begrenzung der SV-Freiheit auf 4% der West- Beitragsbemessungsgrenze der Rentenversicherung, "
-              "dies entspricht ", {}, -1, std::nullopt, false},
-             {&Bezeichnung1(4), nullptr, {120, 3630, 6225, 255}, "Im Jahr", {}, -1, std::nullopt, false},
+              "dies entspricht "}),
+             pf::Hidden({&Bezeichnung1(4), nullptr, {120, 3630, 6225, 255}, "Im Jahr"}),
              {&Bezeichnung1(5), nullptr, {90, 3900, 5985, 255}, ""},
          }});
   // clang-format on
@@ -80,7 +80,7 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Bezeichnung1(0).alignment = pf::Alignment::Centre;
   Bezeichnung1(4).alignment = pf::Alignment::Centre;
-  for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = kRot;
+  for (pf::Label* rot : {&Label2, &Bezeichnung1(3), &Bezeichnung1(4), &Bezeichnung1(5)}) rot->foreColour = pf::kRed;
   Befehl1(1).defaultButton = true;
   Befehl1(0).cancelButton = true;
 }
@@ -97,7 +97,7 @@ float BAV::VierProzentGanz() const { return static_cast<float>(pf::Int(VierProze
 void BAV::Form_Load() {
   const core::Rechenstand& rs = lohn_.rs;
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
-  const char* waehrung = rs.JahrCode < JC(2002) ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+  const std::string waehrung = core::Waehrungswort(rs);
   Bezeichnung1(2).SetCaption(std::string("Monatliche Zahlung in ") + waehrung);
   const bool ab2005 = rs.JahrCode >= JC(2005);
   if (ab2005) Bezeichnung1(0).SetCaption(Bezeichnung1(0).caption() + " (ab 2005 angepaßt durch Alterseinkünftegesetz)");
@@ -137,8 +137,8 @@ void BAV::Fahrzeug_einstellen() {
   // centred the window.
   Bezeichnung1(3).SetVisible(true);
   Bezeichnung1(4).SetVisible(true);
-  Bezeichnung1(4).SetCaption(Bezeichnung1(4).caption() + "  " + std::to_string(rs.JahrCode + 1900) + ":  " +
-                             core::Betragstext_ganz(rs, pf::Variant(VierProzent())) + "  pro Monat");
+  Bezeichnung1(4).SetCaption(Bezeichnung1(4).caption() + "  " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+                             ":  " + core::Betragstext_ganz(rs, pf::Variant(VierProzent())) + "  pro Monat");
   Resize(width, Bezeichnung1(5).top + Bezeichnung1(5).height + 290);
 }
 

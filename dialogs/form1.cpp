@@ -5,6 +5,7 @@
 #include "dialogs/einstellungen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -23,8 +24,6 @@ constexpr int kInnenBreite = 6600;
 constexpr int kInnenHoehe = 5010;
 constexpr int kZeilenAnfang = 1500;
 constexpr int kZeilenAbstand = 360;
-constexpr pf::Colour kWeiss = 0x00FFFFFF;
-constexpr pf::Colour kRot = 0x000000FF;
 
 constexpr const char* kAbschnitt = "Krankenkassenbeiträge";
 // Each value is read through a buffer of 40 characters, so it keeps at most 39.
@@ -48,15 +47,13 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
   // clang-format off
   pf::FormTable tabelle{{On(&Form::onLoad, &Form1::Form_Load), On(&Form::onUnload, &Form1::Form_Unload)},
                         {
-                            {&Label1,       nullptr, {120, 120, 6360, 255},
-                             "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015.", {}, -1,
-                             pf::Font{"MS Sans Serif", 8.25, true}},
+                            pf::WithFont({&Label1,       nullptr, {120, 120, 6360, 255},
+                             "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015."}, pf::BoldFont()),
                             {&Bezeichnung1, nullptr, {120, 435, 6360, 480},
                              "Werte ändern über Menü Einstellungen / Starteinstellungen / GKV. Übernehmen Sie "
                              "einen Beitragssatz durch Doppelklick!"},
-                            {&Bezeichnung2, nullptr, {120, 1035, 6360, 255},
-                             "ACHTUNG: Bitte halten Sie die Daten aktuell!", {}, -1,
-                             pf::Font{"MS Sans Serif", 8.25, true}},
+                            pf::WithFont({&Bezeichnung2, nullptr, {120, 1035, 6360, 255},
+                             "ACHTUNG: Bitte halten Sie die Daten aktuell!"}, pf::BoldFont()),
                         }};
   // clang-format on
   for (int i = 0; i <= 7; ++i) {
@@ -68,10 +65,10 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
   Build(tabelle);
   SetCaption("Gesetzliche Krankenversicherungen");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
-  Bezeichnung2.SetForeColour(kRot);
+  Bezeichnung2.SetForeColour(pf::kRed);
   for (int i = 0; i <= 7; ++i) {
     Kass(i).border = true;
-    Kass(i).SetBackColour(kWeiss);
+    Kass(i).SetBackColour(pf::kWhite);
     Bei(i).border = true;
     Bei(i).SetAlignment(pf::Alignment::Centre);
   }

@@ -10,6 +10,7 @@
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/message_service.hpp"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kInnenBreite = 8520;
 constexpr int kInnenHoehe = 5745;
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kFenstertext = 0x80000008;  // the desktop's window-text colour
 
 constexpr int16_t kSVVarianten = 6;
 constexpr int16_t kSteuerVarianten = 3;
@@ -81,9 +79,8 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
   // clang-format off
   Build({{On(&Form::onLoad, &gering::Form_Load), On(&Form::onUnload, &gering::Form_Unload)},
          {
-             {&Bezeichnung3,     nullptr,      {120, 90, 8280, 255},
-              "Bitte prüfen Sie die rechtlichen Voraussetzungen für die jeweilige Auswahl!", {}, -1,
-              pf::Font{"MS Sans Serif", 8.25, true}},
+             pf::WithFont({&Bezeichnung3,     nullptr,      {120, 90, 8280, 255},
+              "Bitte prüfen Sie die rechtlichen Voraussetzungen für die jeweilige Auswahl!"}, pf::BoldFont()),
              {&SteuerFrame,      nullptr,      {120, 435, 3600, 3690}, "Steuer"},
              {&Steuervar(0),     &SteuerFrame, {120, 270, 3360, 255}, "steuerfrei",
               {On(&OptionButton::onClick, &gering::Steuervar_Click)}, 0},
@@ -101,8 +98,8 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
              {&SVvar(0),         &SVFrame,     {120, 270, 4320, 255}, kSVBis2003[0],
               {On(&OptionButton::onClick, &gering::SVvar_Click)}, 3},
              {&Bezeichnung2(2),  &SVFrame,     {360, 525, 4080, 225}, "Zahlung durch AG"},
-             {&SVvar(5),         &SVFrame,     {120, 765, 4320, 255}, "pausch. 5% RV, 5% KV",
-              {On(&OptionButton::onClick, &gering::SVvar_Click)}, 4, std::nullopt, true, false},
+             pf::Disabled({&SVvar(5),         &SVFrame,     {120, 765, 4320, 255}, "pausch. 5% RV, 5% KV",
+              {On(&OptionButton::onClick, &gering::SVvar_Click)}, 4}),
              {&Bezeichnung2(4),  &SVFrame,     {360, 1020, 4080, 225}, "Zahlung durch AG, haushaltsnahe Dienste"},
              {&SVvar(1),         &SVFrame,     {120, 1260, 4320, 255}, kSVBis2003[1],
               {On(&OptionButton::onClick, &gering::SVvar_Click)}, 5},
@@ -116,12 +113,11 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
              {&SVvar(4),         &SVFrame,     {120, 2745, 4320, 255}, "SV-frei",
               {On(&OptionButton::onClick, &gering::SVvar_Click)}, 8},
              {&Rente75,          &SVFrame,     {120, 3090, 4320, 255}, nullptr, {}, 9},
-             {&Bezeichnung2(5),  &SVFrame,     {360, 3345, 4080, 225}, "wirkt auch in der Gleitzone!",
-              {}, -1, std::nullopt, false},
+             pf::Hidden({&Bezeichnung2(5),  &SVFrame,     {360, 3345, 4080, 225}, "wirkt auch in der Gleitzone!"}),
              {&geringanwenden,   nullptr,      {120, 4245, 8280, 255}, "Diese MiniJob-&Optionen im Programm anwenden",
               {On(&CheckBox::onClick, &gering::geringanwenden_Click)}, 10},
-             {&CkMiniJob,        nullptr,      {120, 4545, 8280, 255}, nullptr,
-              {On(&CheckBox::onClick, &gering::CkMiniJob_Click)}, 11, std::nullopt, false},
+             pf::Hidden({&CkMiniJob,        nullptr,      {120, 4545, 8280, 255}, nullptr,
+              {On(&CheckBox::onClick, &gering::CkMiniJob_Click)}, 11}),
              {&GleitMiniAltChk,  nullptr,      {120, 4845, 8280, 255}, "400-450 €, 800-850 € nach altem Recht (2012) ",
               {On(&CheckBox::onClick, &gering::GleitMiniAltChk_Click)}, 12},
              {&Befehl1(0),       nullptr,      {120, 5250, 1800, 375}, "&Abbrechen",
@@ -151,7 +147,7 @@ void gering::Form_Load() {
   }
 
   // Caption and frames name the limit; from July 2005 the caption names the zone's upper limit too.
-  std::string titel = std::to_string(rs.JahrCode + 1900) + ": Optionen unterhalb " + grenze;
+  std::string titel = std::to_string(core::Kalenderjahr(rs.JahrCode)) + ": Optionen unterhalb " + grenze;
   if (AbMonat(rs, 2005, 7)) titel += " bzw. " + core::Betragstext_ganz(rs, pf::Variant(g));
   SetCaption(titel);
   SteuerFrame.SetCaption(SteuerFrame.caption + " unter " + grenze);
@@ -243,15 +239,17 @@ void gering::CkMiniJob_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const int16_t an = Flagge(CkMiniJob);
   Setzen(rs, rs.GleitzoneAn, an);
-  const pf::Colour farbe = an != 0 ? kRot : kSchwarz;
+  const pf::Colour farbe = an != 0 ? pf::kRed : pf::kBlack;
   CkMiniJob.SetForeColour(farbe);
   Bezeichnung2(5).SetForeColour(farbe);
 }
 
-void gering::geringanwenden_Click() { geringanwenden.SetForeColour(geringanwenden.value() == 1 ? kRot : kSchwarz); }
+void gering::geringanwenden_Click() {
+  geringanwenden.SetForeColour(geringanwenden.value() == 1 ? pf::kRed : pf::kBlack);
+}
 
 void gering::GleitMiniAltChk_Click() {
-  GleitMiniAltChk.SetForeColour(GleitMiniAltChk.value() == 1 ? kRot : kFenstertext);
+  GleitMiniAltChk.SetForeColour(GleitMiniAltChk.value() == 1 ? pf::kRed : pf::kSystemWindowText);
 }
 
 void gering::Befehl1_Click(int16_t Index) {

@@ -519,6 +519,33 @@ class Op : public pf::Form {
   mainwindow::Lohn& lohn() { return lohn_; }
 
  private:
+  // The loading's steps, in the order Form_Load runs them.
+  struct Ladewerte;
+  void Versorgung_laden(Ladewerte& w);
+  void Steuerfreies_laden(Ladewerte& w);
+  void Betriebsrente_gestalten();
+  void Betriebsrente_bis2004();
+  void Betriebsrente_ab2005();
+  void Jahresbeschriftungen_setzen(Ladewerte& w);
+  void VWL_Stufen_beschriften(Ladewerte& w);
+  void Einmalzahlung_laden();
+  void Umlagen_und_Abzuege_laden();
+  void Land_und_Grenzen_laden(Ladewerte& w);
+  void Land_und_Kammer_zeigen(Ladewerte& w);
+  void VWL_und_Krankenversicherung_laden(Ladewerte& w);
+  void Fenster_einpassen();
+
+  // The close's steps, in the order Schliessen runs them; a check returns why it refuses.
+  struct Schliesswerte;
+  std::optional<Schliessablehnung> Eingaben_pruefen();
+  std::optional<Schliessablehnung> Vorbedingungen_pruefen(Schliesswerte& w);
+  void Erste_Werte_zurueckschreiben();
+  std::optional<Schliessablehnung> Bisheriges_SV_Brutto_uebernehmen();
+  void Jahreswerte_zurueckschreiben();
+  std::optional<Schliessablehnung> Direktversicherung_und_VWL_pruefen(Schliesswerte& w);
+  void Werte_uebernehmen(const Schliesswerte& w);
+  void Abschliessen(const Schliesswerte& w);
+
   mainwindow::Lohn& lohn_;
   // Option groups of the frames (options of one container exclude each other).
   pf::OptionGroup freiKrankGruppe_, varianteGruppe_, kirchensatzGruppe_, kappungGruppe_, pauKirGruppe_,

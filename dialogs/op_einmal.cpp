@@ -51,7 +51,7 @@ Currency BisherBisGrenze(const core::Rechenstand& rs, float grenze) {
 }
 
 // The four-digit year before the calculation year, as the previous-year labels name it.
-std::string Vorjahr(const core::Rechenstand& rs) { return std::to_string(rs.JahrCode + 1900 - 1); }
+std::string Vorjahr(const core::Rechenstand& rs) { return std::to_string(core::Kalenderjahr(rs.JahrCode) - 1); }
 
 }  // namespace
 

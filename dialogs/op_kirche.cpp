@@ -7,17 +7,13 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::dialogs {
 
-namespace {
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kSchwarz = 0x00000000;
-
-}  // namespace
+namespace {}  // namespace
 
 void Op::Kirchensteuer_einstellen() {
   core::Rechenstand& rs = lohn_.rs;
@@ -48,10 +44,10 @@ void Op::Kirchensteuer_einstellen() {
 
 void Op::Kirchensteuerpflichtig_Click() {
   if (Kirchensteuerpflichtig.value() != 0) {
-    Kirchensteuerpflichtig.SetForeColour(kRot);
+    Kirchensteuerpflichtig.SetForeColour(pf::kRed);
     return;
   }
-  Kirchensteuerpflichtig.SetForeColour(kSchwarz);
+  Kirchensteuerpflichtig.SetForeColour(pf::kBlack);
   // Unticking ends the liability at once; ticking again takes the rate from the options at
   // the close.
   lohn_.rs.KiStSatz = 0;

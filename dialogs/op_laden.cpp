@@ -13,6 +13,7 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -23,12 +24,6 @@ namespace {
 
 using core::AbMonat;
 using core::JC;
-
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kFensterfarbe = 0x80000005;  // the desktop's window background
-constexpr pf::Colour kHellcyan = 0x00FFFFC0;      // RGB 192, 255, 255
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;      // RGB 255, 255, 192
 
 // The window caption each tab writes when it becomes the current one.
 constexpr const char* kTabTitel[] = {
@@ -84,25 +79,53 @@ void VWLWahl(pf::ControlArray<pf::OptionButton>& optionen, pf::TextBox& andererW
 
 }  // namespace
 
-std::string Op::cur() const {
-  const core::Rechenstand& rs = lohn_.rs;
-  if (rs.JahrCode < JC(2002)) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
+std::string Op::cur() const { return core::Waehrungswort(lohn_.rs); }
+
+// What one step of the loading keeps for a later one: values the handlers change on their
+// way, put back further down, and the year's currency word and capital-forming step.
+struct Op::Ladewerte {
+  float satzPV = 0, satzRV = 0, satzAV = 0;
+  int16_t gebietKV = 0, gebietRV = 0;
+  int16_t bavNurSteuerfrei = 0, dvNurSteuerfrei = 0;
+  std::string waehrung;
+  float steuerfreiAllg = 0, steuerfreiBAV = 0, steuerfreiDV = 0, svfreiBAV = 0, svfreiDV = 0;
+  int16_t dvVerzicht = 0;
+  bool euroStufen = false;
+  int stufe = 13;       // capital-forming payments in steps of 13 DM, from 2002 of 10 euros
+  float landIndex = 0;  // kept as a single, as the window kept it
+};
 
 void Op::Form_Load() {
-  core::Rechenstand& rs = lohn_.rs;
-  const int jahr = rs.JahrCode + 1900;
+  Ladewerte w;
+  Versorgung_laden(w);
+  Steuerfreies_laden(w);
+  Betriebsrente_gestalten();
+  Jahresbeschriftungen_setzen(w);
+  VWL_Stufen_beschriften(w);
+  Einmalzahlung_laden();
+  Umlagen_und_Abzuege_laden();
+  Land_und_Grenzen_laden(w);
+  Land_und_Kammer_zeigen(w);
+  VWL_und_Krankenversicherung_laden(w);
+  Fenster_einpassen();
+}
 
+// The pension receipts and the private health box; keeps the rates and legal areas the
+// handlers change on their way.
+void Op::Versorgung_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The handlers the loading runs change some fields on their way; those are kept here and
   // put back further down.
-  const float satzPV = rs.BeitrSatzPV, satzRV = rs.BeitrSatzRV, satzAV = rs.BeitrSatzAV;
+  w.satzPV = rs.BeitrSatzPV;
+  w.satzRV = rs.BeitrSatzRV;
+  w.satzAV = rs.BeitrSatzAV;
 
   AltersrenteChk.SetValue(Haken(rs.AltersrentenBezug != 0));
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
   GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
 
-  const int16_t gebietKV = rs.BBGGebietKV, gebietRV = rs.BBGGebietRV;
+  w.gebietKV = rs.BBGGebietKV;
+  w.gebietRV = rs.BBGGebietRV;
 
   // Pension receipts: first-grant year, birth year, special and January payments.
   rs.VersorgBeginnIndex = Listenwahl(Combo2, rs.VersorgBeginnIndex);
@@ -124,10 +147,16 @@ void Op::Form_Load() {
   }
 
   if (rs.PauschalsteuerSatz == 25) Kurzfrist.SetValue(1);
+}
 
-  const int16_t bavNurSteuerfrei = rs.BAVNurSteuerfrei, dvNurSteuerfrei = rs.DVNurSteuerfrei;
+// The general tax-free amount (before 2005 perhaps the company pension's) and the
+// tax-free and SV-free amounts as they stand, kept for the end.
+void Op::Steuerfreies_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  w.bavNurSteuerfrei = rs.BAVNurSteuerfrei;
+  w.dvNurSteuerfrei = rs.DVNurSteuerfrei;
   Geladen = 0;
-  const std::string waehrung = cur();
+  w.waehrung = cur();
 
   // General tax-free amount. Before 2005 an amount equal to the second net deduction belongs
   // to the company pension of the chosen kind: it moves to the company-pension column.
@@ -140,71 +169,25 @@ void Op::Form_Load() {
     SteuerFrei.SetText(Wert(rs.SteuerfreiAllg, rs));
   }
 
-  const float steuerfreiAllg = rs.SteuerfreiAllg, steuerfreiBAV = rs.SteuerfreiBAV, steuerfreiDV = rs.SteuerfreiDV;
-  const float svfreiBAV = rs.SVfreiBAV, svfreiDV = rs.SVfreiDV;
-  const int16_t dvVerzicht = rs.DVVerzicht;
+  w.steuerfreiAllg = rs.SteuerfreiAllg;
+  w.steuerfreiBAV = rs.SteuerfreiBAV;
+  w.steuerfreiDV = rs.SteuerfreiDV;
+  w.svfreiBAV = rs.SVfreiBAV;
+  w.svfreiDV = rs.SVfreiDV;
+  w.dvVerzicht = rs.DVVerzicht;
 
   Neu05.SetValue(Haken(rs.ZusageAb2005 != 0));
+}
 
+// The company-pension layout of the year, and class VI without a direct insurance.
+void Op::Betriebsrente_gestalten() {
+  core::Rechenstand& rs = lohn_.rs;
   // Company-pension layout: the tax-free and SV-free columns of company pension and direct
   // insurance, the commitment check and the top-up amount exist from 2005.
   if (rs.JahrCode < JC(2005)) {
-    Neu05.SetVisible(false);
-    DirektVers.SetBackColour(kFensterfarbe);
-    SteuerFrei2.SetBackColour(kFensterfarbe);
-    SVFrei2.SetBackColour(kFensterfarbe);
-    Bezeichnung34.SetVisible(true);
-    Label25.SetVisible(false);
-    KVP.SetVisible(false);
-    Bezeichnung1.SetCaption("Krankenversicherung");
-    Shape1.SetVisible(false);
-    Shape2.SetVisible(false);
-    FreiCheck(0).SetVisible(false);
-    FreiCheck(1).SetVisible(false);
-    Label23.SetVisible(false);
-    Label24.SetVisible(false);
-    Label26.SetVisible(false);
-    Steuerfrei3.SetVisible(false);
-    SVFrei3.SetText("0");
-    SVFrei2.SetText("0");
-    AltNeu(0).SetValue(true);
-    AltNeu(1).SetEnabled(false);
-    KirchFrei.SetVisible(true);
-    AGUebernahme.SetVisible(true);
-    Command3.SetVisible(false);
-    Linie1.SetEnds(Linie1.x1, 2940, Linie1.x2, 2940);
-    SVTextung.SetVisible(false);
-    SVFrei2.SetVisible(false);
-    SVFrei3.SetVisible(false);
+    Betriebsrente_bis2004();
   } else {
-    Neu05.SetVisible(true);
-    KVP.SetVisible(true);
-    // The extra rate the employee pays: his own share until 2018, half of it shared from 2019.
-    if (rs.JahrCode >= JC(2019)) {
-      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%");
-    } else if (rs.JahrCode >= JC(2015)) {
-      KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%AN");
-    }
-    Bezeichnung1.SetCaption("Krankenvers.");
-    Shape1.SetVisible(true);
-    Shape2.SetVisible(true);
-    FreiCheck(0).SetVisible(true);
-    const std::string nurSteuerfrei = "nur steuerfrei (max. " + Wert(rs.AufstockungMonat, rs) + "€)";
-    FreiCheck(0).SetCaption(nurSteuerfrei);
-    FreiCheck(1).SetCaption(nurSteuerfrei);
-    FreiCheck(1).SetVisible(true);
-    for (pf::Control* c :
-         std::initializer_list<pf::Control*>{&Label23, &Label24, &Label26, &Steuerfrei3, &SteuerFrei2, &Command3}) {
-      c->SetVisible(true);
-    }
-    Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
-    Bezeichnung34.SetVisible(false);
-    SVTextung.SetVisible(true);
-    SVFrei2.SetVisible(true);
-    SVFrei3.SetVisible(true);
-    DirektVers.SetBackColour(kHellcyan);
-    SteuerFrei2.SetBackColour(kHellgelb);
-    SVFrei2.SetBackColour(kHellgelb);
+    Betriebsrente_ab2005();
   }
 
   // Class VI has no direct insurance of its own.
@@ -212,7 +195,76 @@ void Op::Form_Load() {
     Frame1.SetEnabled(false);
     DirektVers.SetEnabled(false);
   }
+}
 
+// Before 2005: one tax-free column, no commitment check, no top-up.
+void Op::Betriebsrente_bis2004() {
+  Neu05.SetVisible(false);
+  DirektVers.SetBackColour(pf::kSystemWindowBackground);
+  SteuerFrei2.SetBackColour(pf::kSystemWindowBackground);
+  SVFrei2.SetBackColour(pf::kSystemWindowBackground);
+  Bezeichnung34.SetVisible(true);
+  Label25.SetVisible(false);
+  KVP.SetVisible(false);
+  Bezeichnung1.SetCaption("Krankenversicherung");
+  Shape1.SetVisible(false);
+  Shape2.SetVisible(false);
+  FreiCheck(0).SetVisible(false);
+  FreiCheck(1).SetVisible(false);
+  Label23.SetVisible(false);
+  Label24.SetVisible(false);
+  Label26.SetVisible(false);
+  Steuerfrei3.SetVisible(false);
+  SVFrei3.SetText("0");
+  SVFrei2.SetText("0");
+  AltNeu(0).SetValue(true);
+  AltNeu(1).SetEnabled(false);
+  KirchFrei.SetVisible(true);
+  AGUebernahme.SetVisible(true);
+  Command3.SetVisible(false);
+  Linie1.SetEnds(Linie1.x1, 2940, Linie1.x2, 2940);
+  SVTextung.SetVisible(false);
+  SVFrei2.SetVisible(false);
+  SVFrei3.SetVisible(false);
+}
+
+// From 2005: the tax-free and SV-free columns of company pension and direct insurance, the
+// commitment check and the top-up amount.
+void Op::Betriebsrente_ab2005() {
+  core::Rechenstand& rs = lohn_.rs;
+  Neu05.SetVisible(true);
+  KVP.SetVisible(true);
+  // The extra rate the employee pays: his own share until 2018, half of it shared from 2019.
+  if (rs.JahrCode >= JC(2019)) {
+    KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%");
+  } else if (rs.JahrCode >= JC(2015)) {
+    KVP.SetCaption("+" + Wert(rs.BeitrSatzKVZusatz, rs) + "%AN");
+  }
+  Bezeichnung1.SetCaption("Krankenvers.");
+  Shape1.SetVisible(true);
+  Shape2.SetVisible(true);
+  FreiCheck(0).SetVisible(true);
+  const std::string nurSteuerfrei = "nur steuerfrei (max. " + Wert(rs.AufstockungMonat, rs) + "€)";
+  FreiCheck(0).SetCaption(nurSteuerfrei);
+  FreiCheck(1).SetCaption(nurSteuerfrei);
+  FreiCheck(1).SetVisible(true);
+  for (pf::Control* c :
+       std::initializer_list<pf::Control*>{&Label23, &Label24, &Label26, &Steuerfrei3, &SteuerFrei2, &Command3}) {
+    c->SetVisible(true);
+  }
+  Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
+  Bezeichnung34.SetVisible(false);
+  SVTextung.SetVisible(true);
+  SVFrei2.SetVisible(true);
+  SVFrei3.SetVisible(true);
+  DirektVers.SetBackColour(pf::kLightCyan);
+  SteuerFrei2.SetBackColour(pf::kLightYellow);
+  SVFrei2.SetBackColour(pf::kLightYellow);
+}
+
+// The captions, currency words and buttons that depend on the year.
+void Op::Jahresbeschriftungen_setzen(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The employee's special health contribution of 0.9 points exists from July 2005.
   KVP.SetVisible(AbMonat(rs, 2005, 7));
 
@@ -222,10 +274,10 @@ void Op::Form_Load() {
   // Mini-jobs and the transition zone have their names from April 2003.
   if (AbMonat(rs, 2003, 4)) {
     Befehl2.SetCaption("Optionen: Mini-Job && Gleitzone");
-    Bezeichnung13.SetCaption("Mini-Job bis " + waehrung + ":");
+    Bezeichnung13.SetCaption("Mini-Job bis " + w.waehrung + ":");
   } else {
     Befehl2.SetCaption("Geringfügigkeitsoptionen");
-    Bezeichnung13.SetCaption("Geringfügige Beschäftigung bis " + waehrung + ":");
+    Bezeichnung13.SetCaption("Geringfügige Beschäftigung bis " + w.waehrung + ":");
   }
 
   // Salary conversion into other vehicles than the direct insurance exists from 1999.
@@ -245,26 +297,30 @@ void Op::Form_Load() {
   if (pflichtgrenze) Label21.SetCaption(core::Betragstext(rs, rs.KVPflichtgrenze));
 
   DVBegrenzung.SetValue(Haken(rs.DVBegrenzen != 0));
+}
 
-  // Capital-forming payments in steps of 13 DM, from 2002 in steps of 10 euros.
-  const bool euroStufen = rs.JahrCode >= JC(2002);
-  const int stufe = euroStufen ? 10 : 13;
+// Capital-forming payments in steps of 13 DM, from 2002 in steps of 10 euros, and the
+// currency word beside every amount.
+void Op::VWL_Stufen_beschriften(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  w.euroStufen = rs.JahrCode >= JC(2002);
+  w.stufe = w.euroStufen ? 10 : 13;
   for (int i : {5, 6}) {
-    VermLeist(i).SetVisible(!euroStufen);
-    ArbGebTeil(i).SetVisible(!euroStufen);
+    VermLeist(i).SetVisible(!w.euroStufen);
+    ArbGebTeil(i).SetVisible(!w.euroStufen);
   }
   for (int i = 1; i <= 4; ++i) {
-    VermLeist(i).SetCaption(std::to_string(i * stufe));
-    ArbGebTeil(i).SetCaption(std::to_string(i * stufe));
+    VermLeist(i).SetCaption(std::to_string(i * w.stufe));
+    ArbGebTeil(i).SetCaption(std::to_string(i * w.stufe));
   }
   for (pf::Label* l : {&Bezeichnung6, &Bezeichnung14, &Bezeichnung39, &Bezeichnung30, &Bezeichnung31, &Label13,
                        &Label14, &Label18, &Label28, &Label29}) {
-    l->SetCaption(waehrung);
+    l->SetCaption(w.waehrung);
   }
-  Bezeichnung26.SetCaption("Mindestkirchensteuer in " + waehrung + ":");
+  Bezeichnung26.SetCaption("Mindestkirchensteuer in " + w.waehrung + ":");
   for (int i = 1; i <= 6; ++i) {
-    VermLeist(i).SetCaption(VermLeist(i).caption + " " + waehrung);
-    ArbGebTeil(i).SetCaption(ArbGebTeil(i).caption + " " + waehrung);
+    VermLeist(i).SetCaption(VermLeist(i).caption + " " + w.waehrung);
+    ArbGebTeil(i).SetCaption(ArbGebTeil(i).caption + " " + w.waehrung);
   }
   // The main window leaves the top layer when the dialog is shown, not here: the loading
   // also runs without a window.
@@ -280,10 +336,14 @@ void Op::Form_Load() {
   }
   Bezeichnung35.SetCaption("max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) +
                            " monatl., größerer Betrag als Teil von Einmalbezug");
+}
 
+// The one-off payment and its contribution gross so far; care insurance by the year.
+void Op::Einmalzahlung_laden() {
+  core::Rechenstand& rs = lohn_.rs;
   // One-off payment.
   EinMalZahl.SetText(Wert(rs.EZBetrag, rs));
-  Bezeichnung7.SetCaption(std::to_string(jahr));
+  Bezeichnung7.SetCaption(std::to_string(core::Kalenderjahr(rs.JahrCode)));
   Monat.SetText(Wert(rs.RechenMonat, rs));
 
   // Care insurance exists from 1995, and so does the company car's button.
@@ -326,7 +386,12 @@ void Op::Form_Load() {
     Bezeichnung25.SetVisible(false);
     Label5.SetCaption("SV-pflichtig bisher");
   }
+}
 
+// The levies, the miners' rate, child benefit as a net addition, the net additions and
+// deductions and the different contribution gross.
+void Op::Umlagen_und_Abzuege_laden() {
+  core::Rechenstand& rs = lohn_.rs;
   // The employer's insolvency levy U3 exists from 2009.
   InsoChk.SetVisible(rs.JahrCode >= JC(2009));
   InsoChk.SetValue(Haken(rs.InsoUmlageWeg == 0));
@@ -385,7 +450,12 @@ void Op::Form_Load() {
     Check3D2.SetValue(0);
     SVbrutto.SetText("0");
   }
+}
 
+// The federal state with the year's parameters, the ceilings of the chosen legal areas,
+// and the kept rates and amounts put back.
+void Op::Land_und_Grenzen_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
@@ -398,7 +468,7 @@ void Op::Form_Load() {
   KammerMaxMerk = rs.KammerMax;
   const float privKVZuschuss = rs.PrivKVZuschuss, privKVBeitrag = rs.PrivKVBeitrag;
   const float privPVBeitrag = rs.PrivPVBeitrag, privPVZuschuss = rs.PrivPVZuschuss;
-  const float landIndex = rs.LandIndex;  // kept as a single, as the window kept it
+  w.landIndex = rs.LandIndex;  // kept as a single, as the window kept it
 
   rs.VWLAGzuBrutto = Optionswahl(Enthalten, rs.VWLAGzuBrutto, 0);
   Versorgung.SetText(Wert(rs.VersorgBezug, rs));
@@ -408,25 +478,25 @@ void Op::Form_Load() {
 
   // The four ceilings of the legal areas chosen before the east/west switch ran, pension
   // and unemployment by the pension area and the miners' scheme.
-  const int jahrIndex = rs.JahrCode - 91;
+  const int jahrIndex = core::Jahrestabellen::JahrIndex(rs.JahrCode);
   const core::Jahrestabellen& t = rs.tabellen;
-  rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
-  rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, gebietKV)];
-  rs.BemGrenzeAV = t.JahrBBGAV[core::Jahrestabellen::Index(jahrIndex, gebietRV)];
-  rs.BemGrenzeRV = t.JahrBBGRV[core::Jahrestabellen::Index(jahrIndex, gebietRV, rs.KnappschaftVersichert)];
+  rs.BemGrenzeKV = t.JahrBBGKV[core::Jahrestabellen::Index(jahrIndex, w.gebietKV)];
+  rs.BemGrenzePV = t.JahrBBGPV[core::Jahrestabellen::Index(jahrIndex, w.gebietKV)];
+  rs.BemGrenzeAV = t.JahrBBGAV[core::Jahrestabellen::Index(jahrIndex, w.gebietRV)];
+  rs.BemGrenzeRV = t.JahrBBGRV[core::Jahrestabellen::Index(jahrIndex, w.gebietRV, rs.KnappschaftVersichert)];
   BemRente.SetCaption(Wert(rs.BemGrenzeRV, rs));
   BemArbeitslos.SetCaption(Wert(rs.BemGrenzeAV, rs));
   BemPflege.SetCaption(Wert(rs.BemGrenzePV, rs));
   BemKrank.SetCaption(Wert(rs.BemGrenzeKV, rs));
 
-  rs.BBGGebietKV = gebietKV;
-  rs.BBGGebietRV = gebietRV;
+  rs.BBGGebietKV = w.gebietKV;
+  rs.BBGGebietRV = w.gebietRV;
   // A commuter's ceilings come from the other legal area than his state's.
-  Pendelwort.SetVisible(!(gebietKV == rs.LandNeu && gebietRV == rs.LandNeu));
+  Pendelwort.SetVisible(!(w.gebietKV == rs.LandNeu && w.gebietRV == rs.LandNeu));
 
-  rs.BeitrSatzPV = satzPV;
-  rs.BeitrSatzRV = satzRV;
-  rs.BeitrSatzAV = satzAV;
+  rs.BeitrSatzPV = w.satzPV;
+  rs.BeitrSatzRV = w.satzRV;
+  rs.BeitrSatzAV = w.satzAV;
   SatzReKna.SetCaption(Wert(platform::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs));
   SatzArbeitslos.SetCaption(Wert(rs.BeitrSatzAV, rs));
   SatzRente.SetCaption(Wert(rs.BeitrSatzRV, rs));
@@ -442,18 +512,23 @@ void Op::Form_Load() {
   rs.PrivPVBeitrag = privPVBeitrag;
   rs.PrivPVZuschuss = privPVZuschuss;
 
-  SteuerFrei.SetText(Wert(steuerfreiAllg, rs));
-  SteuerFrei2.SetText(Wert(steuerfreiBAV, rs));
-  Steuerfrei3.SetText(Wert(steuerfreiDV, rs));
-  SVFrei2.SetText(Wert(svfreiBAV, rs));
-  SVFrei3.SetText(Wert(svfreiDV, rs));
-  rs.DVVerzicht = Optionswahl(DirektArt, dvVerzicht, 1);
+  SteuerFrei.SetText(Wert(w.steuerfreiAllg, rs));
+  SteuerFrei2.SetText(Wert(w.steuerfreiBAV, rs));
+  Steuerfrei3.SetText(Wert(w.steuerfreiDV, rs));
+  SVFrei2.SetText(Wert(w.svfreiBAV, rs));
+  SVFrei3.SetText(Wert(w.svfreiDV, rs));
+  rs.DVVerzicht = Optionswahl(DirektArt, w.dvVerzicht, 1);
+}
 
+// The state as the user chose it, church tax, chamber levy and the company pension's
+// choices; from here the handlers act on what they get.
+void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The main window's health rate follows the state's.
   lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
 
   // The state as the user had chosen it; the east/west switch may have set its default.
-  rs.LandIndex = platform::ToInt16(static_cast<double>(landIndex));
+  rs.LandIndex = platform::ToInt16(static_cast<double>(w.landIndex));
   Freiwilligenwerte_zeigen();
   rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
   Kirchensteuer_einstellen();
@@ -465,22 +540,26 @@ void Op::Form_Load() {
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);
 
-  rs.BAVNurSteuerfrei = bavNurSteuerfrei;
-  rs.DVNurSteuerfrei = dvNurSteuerfrei;
+  rs.BAVNurSteuerfrei = w.bavNurSteuerfrei;
+  rs.DVNurSteuerfrei = w.dvNurSteuerfrei;
   FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
   FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
-  FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? kRot : kSchwarz);
+  FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? pf::kRed : pf::kBlack);
   SVFrei3.SetText(Wert(rs.SVfreiDV, rs));
   SVFrei2.SetText(Wert(rs.SVfreiBAV, rs));
 
   // From here the handlers act on what they get. The window system's pending events are not
   // pumped: everything runs in order on this thread.
   Geladen = 1;
+}
 
+// The capital-forming options and the voluntary or private health insurance.
+void Op::VWL_und_Krankenversicherung_laden(Ladewerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // Capital-forming payments and the employer's part of them.
-  const int16_t stufen = euroStufen ? 4 : 6;
-  VWLWahl(VermLeist, AndVerm, rs.VWLBetrag, static_cast<int16_t>(stufe), stufen, rs);
-  VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(stufe), stufen, rs);
+  const int16_t stufen = w.euroStufen ? 4 : 6;
+  VWLWahl(VermLeist, AndVerm, rs.VWLBetrag, static_cast<int16_t>(w.stufe), stufen, rs);
+  VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(w.stufe), stufen, rs);
 
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
   GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
@@ -513,9 +592,11 @@ void Op::Form_Load() {
 
   // The notes on the funding limits cover the rules from 2011.
   FoerdergrenzenCmd.SetVisible(rs.JahrCode >= JC(2011));
+}
 
-  // Enlargement by half when the main window asks for it and the screen is high enough; the
-  // window is centred in any case.
+// Enlargement by half when the main window asks for it and the screen is high enough; the
+// window is centred in any case.
+void Op::Fenster_einpassen() {
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   const int hoeheVergroessert = height - scaleHeight + scaleHeight * 3 / 2;
   if (hoeheVergroessert < bildschirm.heightTwips && lohn_.mnuFenstergross.checked) {

@@ -73,12 +73,31 @@ Schliessablehnung Meldung(std::string text, int reiter = -1, platform::TextBox* 
 
 }  // namespace
 
+// What one step of the close hands to a later one.
+struct Op::Schliesswerte {
+  double brutto = 0;     // the gross as entered
+  float direktVers = 0;  // the direct insurance's box
+  float vwlAnteil = 0;   // the employer's part of the capital-forming payments, as checked
+};
+
 std::optional<Schliessablehnung> Op::Schliessen() {
+  Schliesswerte w;
+  if (auto ablehnung = Eingaben_pruefen()) return ablehnung;
+  if (auto ablehnung = Vorbedingungen_pruefen(w)) return ablehnung;
+  Erste_Werte_zurueckschreiben();
+  if (auto ablehnung = Bisheriges_SV_Brutto_uebernehmen()) return ablehnung;
+  Jahreswerte_zurueckschreiben();
+  if (auto ablehnung = Direktversicherung_und_VWL_pruefen(w)) return ablehnung;
+  Werte_uebernehmen(w);
+  Abschliessen(w);
+  return std::nullopt;
+}
+
+// Every box the close reads holds a number before anything is checked or written: a text
+// that is none is refused on its tab, in the order of the tabs.
+std::optional<Schliessablehnung> Op::Eingaben_pruefen() {
   core::Rechenstand& rs = lohn_.rs;
   const platform::Separators& trenner = rs.separators;
-
-  // Every box the close reads holds a number before anything is checked or written: a
-  // text that is none is refused on its tab, in the order of the tabs.
   const Lesefeld lesefelder[] = {
       {FreiBeitrag, kSV},
       {FreiPflege, kSV},
@@ -114,9 +133,16 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   for (const Lesefeld& f : lesefelder) {
     if (!Lesbar(f, trenner)) return Schliessablehnung{kUngueltig, "", msg::kExclamation, f.reiter, &f.feld};
   }
+  return std::nullopt;
+}
 
-  const double brutto = rs.BruttoEingabe.ToDouble();
-  const float direktVers = Betrag(DirektVers, trenner);
+// The checks of the one-off payment, the transition zone, short-term employment and the
+// pension payments, before anything is written.
+std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
+  w.brutto = rs.BruttoEingabe.ToDouble();
+  w.direktVers = Betrag(DirektVers, trenner);
 
   // A small special payment before 2004 belongs to the gross.
   const int16_t kleineSonderzahlung = rs.JahrCode <= JC(2001) ? 300 : 150;
@@ -134,7 +160,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
     core::GleitzoneObergrenzeSetzen(rs);
     const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
-    if (rs.GeringGrenze < brutto && brutto <= obergrenze) {
+    if (rs.GeringGrenze < w.brutto && w.brutto <= obergrenze) {
       const int16_t antwort = lohn_.dienste.messages.MsgBox(
           "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
           "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?",
@@ -143,23 +169,35 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     }
   }
   // Short-term employment bears no direct insurance.
-  if (direktVers > 0 && rs.PauschalsteuerSatz == 25) {
+  if (w.direktVers > 0 && rs.PauschalsteuerSatz == 25) {
     return Meldung("Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
   }
   // Pension payments are part of the gross and need their first month's amount.
-  if (rs.VersorgBezug > brutto) return Meldung("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
+  if (rs.VersorgBezug > w.brutto) return Meldung("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
   if (rs.VersorgBezug > 0 && rs.VersorgBezugJan == platform::Currency()) {
     return Meldung("Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!", kVersorg,
                    &JanVBezug);
   }
+  return std::nullopt;
+}
 
-  // The first values go back. The month scroll bar runs the main window's month handling at once.
+// The net additions and deductions, the month and the levy rates go back first.
+void Op::Erste_Werte_zurueckschreiben() {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
+  // The month scroll bar runs the main window's month handling at once.
   for (int16_t i = 0; i <= 2; ++i) rs.NettoBeAbzug[i] = Betrag(SonstAbzug(i), trenner, true);
   lohn_.Monatsgeber.SetValue(rs.RechenMonat);
   rs.SatzBG = Variant(BGText.text());
   rs.SatzU1 = Variant(U1Text.text());
   rs.SatzU2 = Variant(U2Text.text());
+}
 
+// The contribution days and the contribution gross so far, each checked against the months
+// of the year before it is stored.
+std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
   // Contribution days of the precise method: 30 a month at most. Under the March clause
   // a payment of January to March counts to the previous year, which the check cannot see.
   const bool imLaufendenJahr = rs.MaerzKlausel == 0 || (rs.MaerzKlausel == -1 && rs.RechenMonat > 3);
@@ -202,8 +240,13 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.SVBruttoBisherKV = bisherKV;
   rs.SVBruttoBisherAV = bisherAV;
   rs.SVBruttoBisherRV = bisherRV;
+  return std::nullopt;
+}
 
-  // The year so far, the church-tax minimum, the chamber levy, the month and the texts.
+// The year so far, the church-tax minimum, the chamber levy, the month and the texts.
+void Op::Jahreswerte_zurueckschreiben() {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
   rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
   rs.EinmalBisher = Betrag(EZbisher, trenner);
   rs.KVSatzVorjahr = Betrag(AltKV, trenner);
@@ -219,9 +262,14 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   rs.NettoAbzugText2 = BenennungAbzug(1).text();
   rs.NettoAbzugText3 = BenennungAbzug(2).text();
   rs.SVBruttoAbw = Betrag(SVbrutto, trenner);
+}
 
+// The direct insurance against the one-off payment and the employer's part of the
+// capital-forming payments against their total.
+std::optional<Schliessablehnung> Op::Direktversicherung_und_VWL_pruefen(Schliesswerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
   // The one-off payment must carry a direct insurance paid from it.
-  if (rs.EZBetrag < direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
+  if (rs.EZBetrag < w.direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!");
   }
   // The employer's part of the capital-forming payments: the option's amount (steps of
@@ -229,15 +277,21 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   // after the part was chosen may have fallen below it.
   constexpr int16_t kAndererWert = 7;
   const int16_t vwlSchritt = rs.JahrCode >= JC(2002) ? 10 : 13;
-  const float vwlAnteil =
-      ArbGebTeilWahl >= kAndererWert ? rs.VWLAGAnteilAnders : platform::Mul(ArbGebTeilWahl, vwlSchritt);
-  if (vwlAnteil > rs.VWLBetrag) {
+  w.vwlAnteil = ArbGebTeilWahl >= kAndererWert ? rs.VWLAGAnteilAnders : platform::Mul(ArbGebTeilWahl, vwlSchritt);
+  if (w.vwlAnteil > rs.VWLBetrag) {
     return Schliessablehnung{
         "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!",
         "Eingabe korrigieren!", msg::kExclamation, kVermoegen, ArbGebTeilWahl >= kAndererWert ? &Text1 : nullptr};
   }
-  rs.DVBeitrag = direktVers;
+  rs.DVBeitrag = w.direktVers;
+  return std::nullopt;
+}
 
+// What the checks let through: benefit in kind, the capital-forming payments, church tax
+// and the region, with the main window's displays that mirror them.
+void Op::Werte_uebernehmen(const Schliesswerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
   // The flat-taxed part of the direct insurance, capped when the user asks.
   rs.DVBeitragGekappt =
       rs.DVBegrenzen == 1 && rs.DVBeitrag > rs.DVGrenzeMonat ? static_cast<float>(rs.DVGrenzeMonat) : rs.DVBeitrag;
@@ -247,7 +301,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
   lohn_.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
 
   // The employer's part of the capital-forming payments, as checked above.
-  rs.VWLAGAnteil = vwlAnteil;
+  rs.VWLAGAnteil = w.vwlAnteil;
   lohn_.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
   // Every completed close changes the profile.
@@ -281,8 +335,13 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     lohn_.VL.SetVisible(false);
     lohn_.VL.SetCaption("");
   }
+}
 
-  // Nothing can stop the close any more: the dialog goes.
+// Nothing can stop the close any more: the dialog goes, and the flat rate, the year's
+// follow-up, the private insurance and the tax-free amounts are written.
+void Op::Abschliessen(const Schliesswerte& w) {
+  core::Rechenstand& rs = lohn_.rs;
+  const platform::Separators& trenner = rs.separators;
   lohn_.dienste.forms.Hide(*this);
 
   // Flat wage-tax rate: 25 for short-term employment; from 2005 a direct insurance is
@@ -291,7 +350,7 @@ std::optional<Schliessablehnung> Op::Schliessen() {
     rs.PauschalsteuerSatz = 25;
   } else {
     rs.PauschalsteuerSatz = rs.tabellen.JahrPauschalSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
-    if (direktVers > 0 && rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
+    if (w.direktVers > 0 && rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
   }
 
   core::Jahrnachlauf();
@@ -311,7 +370,6 @@ std::optional<Schliessablehnung> Op::Schliessen() {
 
   // Insolvency levy of the year, unless the employer is exempt.
   core::InsoUmlageSatzSetzen(rs);
-  return std::nullopt;
 }
 
 void Op::Ablehnung_zeigen(const Schliessablehnung& ablehnung) {

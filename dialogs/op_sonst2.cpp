@@ -13,6 +13,7 @@
 #include "dialogs/op.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/number_format.hpp"
 
 namespace tarvex::dialogs {
@@ -21,8 +22,6 @@ namespace {
 
 using core::JC;
 
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kSchwarz = 0x00000000;
 constexpr int kTabSonst2 = 6;
 constexpr int16_t kHaken = 1;
 
@@ -69,7 +68,7 @@ void Op::DVanpasser() {
 
 void Op::AltNeu_Click(int16_t Index) {
   core::Rechenstand& rs = lohn_.rs;
-  const int jahr = rs.JahrCode + 1900;
+  const int jahr = core::Kalenderjahr(rs.JahrCode);
   const bool neu = Index != 0;
   if (!neu) {
     Label27.SetVisible(false);
@@ -83,7 +82,7 @@ void Op::AltNeu_Click(int16_t Index) {
     Label25.SetVisible(false);
     Frame1.SetCaption("Beitrag zu einer DV §3 Nr. 63:");
     rs.DVGrenzeMonat = Neugrenze(rs);
-    FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? kRot : kSchwarz);
+    FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? pf::kRed : pf::kBlack);
     DirektArt(0).SetCaption("aus Einmalzahlung/Sonderzahlung");
   }
   // The flat-tax checks belong to the old law, the note on combinations to the new one.
@@ -120,7 +119,7 @@ void Op::FreiCheck_Click(int16_t /*Index*/) {
   const bool dvTick = FreiCheckFokus == 0 ? rs.DVNurSteuerfrei == 0 : rs.BAVNurSteuerfrei != 0;
   FreiCheck(0).SetValue(dvTick ? kHaken : int16_t{0});
   FreiCheck(1).SetValue(dvTick ? int16_t{0} : kHaken);
-  FreiCheck(0).SetForeColour(dvTick ? kRot : kSchwarz);
+  FreiCheck(0).SetForeColour(dvTick ? pf::kRed : pf::kBlack);
   rs.BAVNurSteuerfrei = FreiCheck(1).value();
   rs.DVNurSteuerfrei = FreiCheck(0).value();
   rs.DVGrenzeMonat = Neugrenze(rs);

@@ -7,6 +7,7 @@
 
 #include "dialogs/op.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::dialogs {
 
@@ -18,13 +19,6 @@ constexpr int kInnenBreite = 6555;
 constexpr int kInnenHoehe = 5745;
 
 // Colours of the design, 0x00BBGGRR.
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kDunkelblau = 0x00800000;
-constexpr pf::Colour kDunkelrot = 0x00000080;
-constexpr pf::Colour kHellcyan = 0x00FFFFC0;  // RGB 192, 255, 255: direct-insurance amounts
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;  // RGB 255, 255, 192: company-pension amounts
-constexpr pf::Colour kGelb = 0x0000FFFF;      // the shapes around the company-pension lines
 
 // The tab strip fills the window between the heading and the close button; each tab's frame
 // fills the page below the row of tabs.
@@ -112,8 +106,8 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              // ---- Frame of the window
              {&Anzeige1,      nullptr, {120, 90, 480, 480}, nullptr, {On(&pf::Image::onClick, &Op::Anzeige1_Click)}},
              {&Bezeichnung12, nullptr, {720, 120, 5715, 255}, "Bitte geben Sie besondere Einstellungen ein!"},
-             {&Label27,       nullptr, {720, 390, 5715, 255},
-              "Nur diese DV? Dann Häkchen bei \"nur steuerfrei...\" entfernen!", {}, -1, {}, false},
+             pf::Hidden({&Label27,       nullptr, {720, 390, 5715, 255},
+              "Nur diese DV? Dann Häkchen bei \"nur steuerfrei...\" entfernen!"}),
              {&SSTab1,        nullptr, {45, kReiterOben, kReiterBreite, kReiterHoehe}, nullptr,
               {On(&pf::TabStrip::onClick, &Op::SSTab1_Click)}},
              {&Soz(0), &SSTab1, kSeite, nullptr, {On(&pf::Control::onMouseMove, &Op::Soz_MouseMove)}},
@@ -134,16 +128,15 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Feiertagskompensation, sv, {L, SvZeile(2), kSvLinksBreite, 255}, "Feiertagskompensation",
               {On(&pf::CheckBox::onClick, &Op::Feiertagskompensation_Click),
                On(&pf::Control::onMouseMove, &Op::Feiertagskompensation_MouseMove)}},
-             {&Pendelwort,            sv, {kSvZweig, SvZeile(3), 900, 255}, "Pendler", {}, -1, {}, false},
+             pf::Hidden({&Pendelwort,            sv, {kSvZweig, SvZeile(3), 900, 255}, "Pendler"}),
              {&Bezeichnung6,          sv, {kSvBem, SvZeile(3), kSvBemBreite, 255}, "DM"},
              {&Bezeichnung8,          sv, {kSvSatz, SvZeile(3), kSvSatzBreite, 255}, "%"},
              {&NeueLaender,           sv, {L, SvZeile(3), kSvLinksBreite, 255}, "Neue Bundesländer",
               {On(&pf::CheckBox::onClick, &Op::NeueLaender_Click),
                On(&pf::Control::onMouseMove, &Op::NeueLaender_MouseMove)}},
              {&Bezeichnung1,          sv, {kSvZweig, SvZeile(4), 1590, 255}, "Krankenversi."},
-             {&KVP,                   sv, {kSvKVP, SvZeile(4), kSvZweig + kSvZweigBreite - kSvKVP, 255}, "+0,9% AN",
-              {On(&pf::CheckBox::onClick, &Op::KVP_Click), On(&pf::Control::onMouseMove, &Op::KVP_MouseMove)},
-              -1, {}, true, false},
+             pf::Disabled({&KVP,                   sv, {kSvKVP, SvZeile(4), kSvZweig + kSvZweigBreite - kSvKVP, 255}, "+0,9% AN",
+              {On(&pf::CheckBox::onClick, &Op::KVP_Click), On(&pf::Control::onMouseMove, &Op::KVP_MouseMove)}}),
              {&BemKrank,              sv, {kSvBem, SvZeile(4), kSvBemBreite, 255}, nullptr,
               {On(&pf::Label::onChange, &Op::BemKrank_Change)}},
              {&SatzKrank,             sv, {kSvSatz, SvZeile(4), kSvSatzBreite, 255}, nullptr,
@@ -161,9 +154,9 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               {On(&pf::ComboBox::onClick, &Op::Kombi1_Click)}},
              {&Bezeichnung2,          sv, {kSvZweig, SvZeile(6), kSvZweigBreite, 255}, "Rentenversicherung"},
              {&BemRente,              sv, {kSvBem, SvZeile(6), kSvBemBreite, 255}},
-             {&SatzReKna,             sv, {kSvSatz, SvZeile(6), kSvSatzBreite, 255}, nullptr,
+             pf::Hidden({&SatzReKna,             sv, {kSvSatz, SvZeile(6), kSvSatzBreite, 255}, nullptr,
               {On(&pf::Label::onDblClick, &Op::SatzReKna_DblClick),
-               On(&pf::Control::onMouseMove, &Op::SatzReKna_MouseMove)}, -1, {}, false},
+               On(&pf::Control::onMouseMove, &Op::SatzReKna_MouseMove)}}),
              {&SatzRente,             sv, {kSvSatz, SvZeile(6), kSvSatzBreite, 255}, nullptr,
               {On(&pf::Label::onDblClick, &Op::SatzRente_DblClick),
                On(&pf::Control::onMouseMove, &Op::SatzRente_MouseMove)}},
@@ -184,20 +177,19 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&GerSV,                 sv, {kSvBem, SvZeile(9), kSvBemBreite, 255}},
              {&Frame3D1,              sv, {L, 2685, kSvRechts - L, 1470},
               "freiwillige / private Kranken- und Pflegeversicherung"},
-             {&GesamtPVtxt,           &Frame3D1, {3030, 240, 1995, 390}, "Gesamtbeitrag zur privaten KV+PV",
-              {On(&pf::Control::onMouseMove, &Op::GesamtPVtxt_MouseMove)}, -1, {}, false},
+             pf::Hidden({&GesamtPVtxt,           &Frame3D1, {3030, 240, 1995, 390}, "Gesamtbeitrag zur privaten KV+PV",
+              {On(&pf::Control::onMouseMove, &Op::GesamtPVtxt_MouseMove)}}),
              {&FreiKrank(0),          &Frame3D1, {120, 300, 1140, 255}, "individuell",
               {On(&pf::OptionButton::onClick, &Op::FreiKrank_Click),
                On(&pf::Control::onMouseMove, &Op::FreiKrank_MouseMove)}},
-             {&immerDa,               &Frame3D1, {2130, 300, 870, 255}, "immer",
-              {On(&pf::CheckBox::onClick, &Op::immerDa_Click), On(&pf::Control::onMouseMove, &Op::immerDa_MouseMove)},
-              -1, {}, false},
-             {&PrivKVchk,             &Frame3D1, {1290, 300, 810, 255}, "privat",
-              {On(&pf::CheckBox::onClick, &Op::PrivKVchk_Click)}, -1, {}, false},
-             {&GesamtPKPV,            &Frame3D1, {5070, 285, 960, 285}, nullptr,
+             pf::Hidden({&immerDa,               &Frame3D1, {2130, 300, 870, 255}, "immer",
+              {On(&pf::CheckBox::onClick, &Op::immerDa_Click), On(&pf::Control::onMouseMove, &Op::immerDa_MouseMove)}}),
+             pf::Hidden({&PrivKVchk,             &Frame3D1, {1290, 300, 810, 255}, "privat",
+              {On(&pf::CheckBox::onClick, &Op::PrivKVchk_Click)}}),
+             pf::Hidden({&GesamtPKPV,            &Frame3D1, {5070, 285, 960, 285}, nullptr,
               {On(&pf::TextBox::onChange, &Op::GesamtPKPV_Change), On(&pf::TextBox::onKeyPress, &Op::GesamtPKPV_KeyPress),
                On(&pf::Control::onGotFocus, &Op::GesamtPKPV_GotFocus),
-               On(&pf::Control::onMouseMove, &Op::GesamtPKPV_MouseMove)}, -1, {}, false},
+               On(&pf::Control::onMouseMove, &Op::GesamtPKPV_MouseMove)}}),
              {&Bezeichnung33,         &Frame3D1, {120, 705, 1860, 255}, "automatisch:"},
              {&Bezeichnung15,         &Frame3D1, {FreiGruppe(0), 705, 2 * kFreiGruppe, 255}, "Beiträge",
               {On(&pf::Control::onMouseMove, &Op::Bezeichnung15_MouseMove)}},
@@ -244,55 +236,50 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               {On(&pf::OptionButton::onClick, &Op::variante_Click), On(&pf::OptionButton::onDblClick, &Op::variante_DblClick),
                On(&pf::Control::onMouseMove, &Op::variante_MouseMove)}},
              {&B37,           einmal, {L, EzZeile(3), 1605, 255}, "Monat der Zahlung:"},
-             {&SVtage,        einmal, {kEzFeld, EzZeile(5) - 15, kEzFeldBreite, 285}, "0",
+             pf::Hidden({&SVtage,        einmal, {kEzFeld, EzZeile(5) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVtage_Change), On(&pf::TextBox::onKeyPress, &Op::SVtage_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SVtage_GotFocus), On(&pf::Control::onMouseMove, &Op::SVtage_MouseMove)},
-              -1, {}, false},
+               On(&pf::Control::onGotFocus, &Op::SVtage_GotFocus), On(&pf::Control::onMouseMove, &Op::SVtage_MouseMove)}}),
              {&Bezeichnung25, einmal, {3150, EzZeile(3), 1350, 255}, "Märzklausel",
               {On(&pf::CheckBox::onClick, &Op::Bezeichnung25_Click)}},
-             {&Label6,        einmal, {L, EzZeile(5), kEzText, 255}, "SV-Tage gesamt:", {}, -1, {}, false},
+             pf::Hidden({&Label6,        einmal, {L, EzZeile(5), kEzText, 255}, "SV-Tage gesamt:"}),
              {&B39,           einmal, {L, EzZeile(4), 3195, 255}, "Einmalbezug, im Brutto NICHT enthalten!",
               {On(&pf::Control::onMouseMove, &Op::B39_MouseMove)}},
              {&EinMalZahl,    einmal, {3330, EzZeile(4) - 15, 1140, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::EinMalZahl_Change), On(&pf::TextBox::onKeyPress, &Op::EinMalZahl_KeyPress),
                On(&pf::Control::onGotFocus, &Op::EinMalZahl_GotFocus)}},
-             {&Label12,       einmal, {L, EzZeile(6), kEzText, 255}, "Einmalzahlungen bisher:", {}, -1, {}, false},
-             {&EZbisher,      einmal, {kEzFeld, EzZeile(6) - 15, kEzFeldBreite, 285}, "0",
+             pf::Hidden({&Label12,       einmal, {L, EzZeile(6), kEzText, 255}, "Einmalzahlungen bisher:"}),
+             pf::Hidden({&EZbisher,      einmal, {kEzFeld, EzZeile(6) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::EZbisher_Change), On(&pf::TextBox::onKeyPress, &Op::EZbisher_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::EZbisher_GotFocus)}, -1, {}, false},
-             {&Label4,        einmal, {L, EzZeile(7), kEzText, 255}, "Steuerpflichtig bisher (OHNE Einmalzahlng.)",
-              {}, -1, {}, false},
-             {&SteuBisher,    einmal, {kEzFeld, EzZeile(7) - 15, kEzFeldBreite, 285}, "0",
+               On(&pf::Control::onGotFocus, &Op::EZbisher_GotFocus)}}),
+             pf::Hidden({&Label4,        einmal, {L, EzZeile(7), kEzText, 255}, "Steuerpflichtig bisher (OHNE Einmalzahlng.)"}),
+             pf::Hidden({&SteuBisher,    einmal, {kEzFeld, EzZeile(7) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SteuBisher_Change), On(&pf::TextBox::onKeyPress, &Op::SteuBisher_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SteuBisher_GotFocus)}, -1, {}, false},
-             {&Bezeichnung11, einmal, {L, EzZeile(8), kEzText, 255}, nullptr, {}, -1, {}, false},
-             {&AltKV,         einmal, {kEzFeld, EzZeile(8) - 15, kEzFeldBreite, 285}, "0",
+               On(&pf::Control::onGotFocus, &Op::SteuBisher_GotFocus)}}),
+             pf::Hidden({&Bezeichnung11, einmal, {L, EzZeile(8), kEzText, 255}, nullptr}),
+             pf::Hidden({&AltKV,         einmal, {kEzFeld, EzZeile(8) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::AltKV_Change), On(&pf::TextBox::onKeyPress, &Op::AltKV_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::AltKV_GotFocus)}, -1, {}, false},
-             {&Label19,       einmal, {4620, EzZeile(3), 1650, 255}, "Angaben 2001 in DM!", {}, -1, {}, false},
-             {&Label15,       einmal, {kEzFeld, EzZeile(9), kEzFeldBreite, 255}, "KV+PV", {}, -1, {}, false},
-             {&Label16,       einmal, {kEzFeld + kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "AV", {}, -1, {}, false},
-             {&Label17,       einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "RV", {}, -1, {}, false},
+               On(&pf::Control::onGotFocus, &Op::AltKV_GotFocus)}}),
+             pf::Hidden({&Label19,       einmal, {4620, EzZeile(3), 1650, 255}, "Angaben 2001 in DM!"}),
+             pf::Hidden({&Label15,       einmal, {kEzFeld, EzZeile(9), kEzFeldBreite, 255}, "KV+PV"}),
+             pf::Hidden({&Label16,       einmal, {kEzFeld + kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "AV"}),
+             pf::Hidden({&Label17,       einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "RV"}),
              {&B36,           einmal, {L, EzZeile(5), 6165, 600},
               "ACHTUNG: Die Berechnung von Sonderzahlungen erfolgt unter der Annahme gleicher monatlicher Einkünfte "
               "im Jahr! Frühere Sonderzahlungen und Märzklausel werden nicht berücksichtigt!"},
-             {&Label5,        einmal, {L, EzZeile(10), kEzText, 255}, "SV-pflichtig bisher (INCL. alter EZ)",
-              {}, -1, {}, false},
-             {&SVBisher,      einmal, {kEzFeld, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
+             pf::Hidden({&Label5,        einmal, {L, EzZeile(10), kEzText, 255}, "SV-pflichtig bisher (INCL. alter EZ)"}),
+             pf::Hidden({&SVBisher,      einmal, {kEzFeld, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVBisher_Change), On(&pf::TextBox::onKeyPress, &Op::SVBisher_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SVBisher_GotFocus), On(&pf::Control::onMouseMove, &Op::SVBisher_MouseMove)},
-              -1, {}, false},
-             {&SVbisherAV,    einmal, {kEzFeld + kEzSpalte, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
+               On(&pf::Control::onGotFocus, &Op::SVBisher_GotFocus), On(&pf::Control::onMouseMove, &Op::SVBisher_MouseMove)}}),
+             pf::Hidden({&SVbisherAV,    einmal, {kEzFeld + kEzSpalte, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVbisherAV_Change), On(&pf::TextBox::onKeyPress, &Op::SVbisherAV_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SVbisherAV_GotFocus)}, -1, {}, false},
-             {&SVbisherRV,    einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
+               On(&pf::Control::onGotFocus, &Op::SVbisherAV_GotFocus)}}),
+             pf::Hidden({&SVbisherRV,    einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVbisherRV_Change), On(&pf::TextBox::onKeyPress, &Op::SVbisherRV_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SVbisherRV_GotFocus)}, -1, {}, false},
-             {&Label3,        einmal, {L, EzZeile(11), kEzText, 255}, "SV-pflichtig aus EZ:", {}, -1, {}, false},
-             {&svpflichtigKV, einmal, {kEzFeld, EzZeile(11), kEzFeldBreite, 255}, nullptr, {}, -1, {}, false},
-             {&svpflichtigAV, einmal, {kEzFeld + kEzSpalte, EzZeile(11), kEzFeldBreite, 255}, nullptr, {}, -1, {}, false},
-             {&svpflichtigRV, einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(11), kEzFeldBreite, 255}, nullptr,
-              {}, -1, {}, false},
+               On(&pf::Control::onGotFocus, &Op::SVbisherRV_GotFocus)}}),
+             pf::Hidden({&Label3,        einmal, {L, EzZeile(11), kEzText, 255}, "SV-pflichtig aus EZ:"}),
+             pf::Hidden({&svpflichtigKV, einmal, {kEzFeld, EzZeile(11), kEzFeldBreite, 255}, nullptr}),
+             pf::Hidden({&svpflichtigAV, einmal, {kEzFeld + kEzSpalte, EzZeile(11), kEzFeldBreite, 255}, nullptr}),
+             pf::Hidden({&svpflichtigRV, einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(11), kEzFeldBreite, 255}, nullptr}),
 
              // ---- Tab 2 "Kirche": liability, note and minimum tax at the left, the three
              // frames of rates at the right.
@@ -314,20 +301,20 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               {On(&pf::TextBox::onKeyPress, &Op::MiniBeKir_KeyPress)}},
              {&Frame3D4,      kirche, {3030, 1530, 3240, 900}, "pauschale Kirchensteuer",
               {On(&pf::Control::onMouseMove, &Op::Frame3D4_MouseMove)}},
-             {&PauKir(6),     &Frame3D4, {1695, 570, 720, 255}, "8%", {}, -1, {}, false},
+             pf::Hidden({&PauKir(6),     &Frame3D4, {1695, 570, 720, 255}, "8%"}),
              {&PauKir(0),     &Frame3D4, {150, 270, 750, 255}, "4,5%"},
              {&PauKir(1),     &Frame3D4, {930, 270, 720, 255}, "5%"},
              {&PauKir(2),     &Frame3D4, {1695, 270, 720, 255}, "5,5%"},
-             {&PauKir(8),     &Frame3D4, {1695, 570, 720, 255}, "8%", {}, -1, {}, false},
+             pf::Hidden({&PauKir(8),     &Frame3D4, {1695, 570, 720, 255}, "8%"}),
              {&PauKir(3),     &Frame3D4, {2445, 270, 720, 255}, "6%"},
              {&PauKir(4),     &Frame3D4, {150, 570, 750, 255}, "6,5%"},
              {&PauKir(5),     &Frame3D4, {930, 570, 720, 255}, "7%"},
              {&PauKir(7),     &Frame3D4, {1695, 570, 720, 255}, "8%"},
              {&PauKir(9),     &Frame3D4, {2445, 570, 720, 255}, "9%"},
-             {&Label1,        kirche, {L, 3150, 2745, 255}, "Mindestbetrags-Kirchensteuer in DM:", {}, -1, {}, false},
-             {&MiniKir,       kirche, {L, 3435, 1080, 285}, "0",
+             pf::Hidden({&Label1,        kirche, {L, 3150, 2745, 255}, "Mindestbetrags-Kirchensteuer in DM:"}),
+             pf::Hidden({&MiniKir,       kirche, {L, 3435, 1080, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::MiniKir_Change), On(&pf::TextBox::onKeyPress, &Op::MiniKir_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::MiniKir_GotFocus)}, -1, {}, false},
+               On(&pf::Control::onGotFocus, &Op::MiniKir_GotFocus)}}),
 
              // ---- Tab 3 "Vermögen": two frames of eight options in two rows, the other
              // value's box below "anderer Wert"; the question on the gross; the notes button.
@@ -336,15 +323,14 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&VermLeist(1),  &VerGes, {1260, 270, 1050, 255}, "13", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
              {&VermLeist(3),  &VerGes, {2370, 270, 1050, 255}, "39", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
              {&VermLeist(5),  &VerGes, {3480, 270, 1050, 255}, "65", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
-             {&VermLeist(7),  &VerGes, {4590, 270, 1470, 255}, "anderer Wert",
-              {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}, -1, {}, false},
+             pf::Hidden({&VermLeist(7),  &VerGes, {4590, 270, 1470, 255}, "anderer Wert",
+              {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}}),
              {&VermLeist(2),  &VerGes, {1260, 585, 1050, 255}, "26", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
              {&VermLeist(4),  &VerGes, {2370, 585, 1050, 255}, "52", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
              {&VermLeist(6),  &VerGes, {3480, 585, 1050, 255}, "78", {On(&pf::OptionButton::onClick, &Op::VermLeist_Click)}},
-             {&AndVerm,       &VerGes, {4830, 570, 780, 285}, "0",
-              {On(&pf::TextBox::onChange, &Op::AndVerm_Change), On(&pf::TextBox::onKeyPress, &Op::AndVerm_KeyPress)},
-              -1, {}, false},
-             {&Bezeichnung39, &VerGes, {5655, 600, 420, 255}, "DM", {}, -1, {}, false},
+             pf::Hidden({&AndVerm,       &VerGes, {4830, 570, 780, 285}, "0",
+              {On(&pf::TextBox::onChange, &Op::AndVerm_Change), On(&pf::TextBox::onKeyPress, &Op::AndVerm_KeyPress)}}),
+             pf::Hidden({&Bezeichnung39, &VerGes, {5655, 600, 420, 255}, "DM"}),
              {&Rahmen4,       vermoegen, {L, 1140, 6165, 960}, "davon Anteil des Arbeitgebers",
               {On(&pf::Control::onMouseMove, &Op::Rahmen4_MouseMove)}},
              {&ArbGebTeil(1), &Rahmen4, {1260, 270, 1050, 255}, "13",
@@ -367,8 +353,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&ArbGebTeil(6), &Rahmen4, {3480, 585, 1050, 255}, "78",
               {On(&pf::OptionButton::onClick, &Op::ArbGebTeil_Click)}},
              {&Bezeichnung14, &Rahmen4, {5655, 600, 420, 255}, "DM"},
-             {&Frame3D3,      vermoegen, {L, 2220, 6165, 600}, "Arbeitgeberanteil im angezeigten Brutto enthalten?",
-              {}, -1, {}, false},
+             pf::Hidden({&Frame3D3,      vermoegen, {L, 2220, 6165, 600}, "Arbeitgeberanteil im angezeigten Brutto enthalten?"}),
              {&Enthalten(0),  &Frame3D3, {150, 270, 1050, 255}, "ja", {On(&pf::OptionButton::onClick, &Op::Enthalten_Click)}},
              {&Enthalten(1),  &Frame3D3, {1260, 270, 1050, 255}, "nein", {On(&pf::OptionButton::onClick, &Op::Enthalten_Click)}},
              {&FoerdergrenzenCmd, vermoegen, {L, 3000, 6165, 375}, "Hinweise zu Förderungen und Fördergrenzen",
@@ -388,7 +373,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               "Versorgungsbezug im Januar 2005 bzw. für den ersten vollen Monat:"},
              {&JanVBezug,        versorg, {4035, 1005, 1140, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::JanVBezug_Change), On(&pf::Control::onGotFocus, &Op::JanVBezug_GotFocus)}},
-             {&Label29,          versorg, {5220, 1035, 450, 255}, "DM", {}, -1, {}, false},
+             pf::Hidden({&Label29,          versorg, {5220, 1035, 450, 255}, "DM"}),
              {&Bezeichnung17(3), versorg, {L, 1440, 3840, 420},
               "voraussichtliche Sonderzahlung von Versorgungsbezügen im Kalenderjahr:"},
              {&SonderVBezug,     versorg, {4035, 1485, 1140, 285}, "0",
@@ -404,18 +389,17 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Jahr64,           versorg, {L, 3165, 3870, 255}, "Das 64. Lebensjahr wurde im vorangegangenen",
               {On(&pf::CheckBox::onClick, &Op::Jahr64_Click)}},
              {&Bezeichnung18,    versorg, {L + 300, 3420, 3570, 255}, "Kalenderjahr oder früher vollendet!"},
-             {&AltersrenteChk,   versorg, {L, 3780, 2880, 255}, "Bezieher gesetzlicher Altersrente",
-              {On(&pf::CheckBox::onClick, &Op::AltersrenteChk_Click)}, -1, {}, false},
-             {&Bezeichnung17(4), versorg, {3000, 3780, 990, 255}, "Geburtsjahr:", {}, -1, {}, false},
-             {&Combo3,           versorg, {4035, 3750, 1140, 315}, nullptr, {On(&pf::ComboBox::onClick, &Op::Combo3_Click)}, -1,
-              {}, false},
-             {&Bezeichnung17(6), versorg, {4035, 3165, 2235, 255}, "Besondere Lohnsteuertabelle!", {}, -1, {}, false},
+             pf::Hidden({&AltersrenteChk,   versorg, {L, 3780, 2880, 255}, "Bezieher gesetzlicher Altersrente",
+              {On(&pf::CheckBox::onClick, &Op::AltersrenteChk_Click)}}),
+             pf::Hidden({&Bezeichnung17(4), versorg, {3000, 3780, 990, 255}, "Geburtsjahr:"}),
+             pf::Hidden({&Combo3,           versorg, {4035, 3750, 1140, 315}, nullptr, {On(&pf::ComboBox::onClick, &Op::Combo3_Click)}}),
+             pf::Hidden({&Bezeichnung17(6), versorg, {4035, 3165, 2235, 255}, "Besondere Lohnsteuertabelle!"}),
 
              // ---- Tab 5 "Sonst1": rows divided by lines.
              {&Bezeichnung22, sonst1, {L, 150, 3465, 255}, "geldwerter Vorteil pro Monat (voll versteuert):",
               {On(&pf::Control::onMouseMove, &Op::Bezeichnung22_MouseMove)}},
-             {&Command2,      sonst1, {3600, 90, 1170, 345}, "PKW-Nutzung",
-              {On(&pf::CommandButton::onClick, &Op::Command2_Click)}, -1, {}, false},
+             pf::Hidden({&Command2,      sonst1, {3600, 90, 1170, 345}, "PKW-Nutzung",
+              {On(&pf::CommandButton::onClick, &Op::Command2_Click)}}),
              {&GeldVorteil,   sonst1, {4800, 120, 900, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::GeldVorteil_Change), On(&pf::TextBox::onKeyPress, &Op::GeldVorteil_KeyPress),
                On(&pf::Control::onGotFocus, &Op::GeldVorteil_GotFocus)}},
@@ -461,9 +445,9 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Check3D2,      sonst1, {L, 2715, 4200, 255}, "abweichendes Sozialversicherungsbrutto (z. B. ZVK)",
               {On(&pf::CheckBox::onClick, &Op::Check3D2_Click),
                On(&pf::Control::onMouseMove, &Op::Check3D2_MouseMove)}},
-             {&SVbrutto,      sonst1, {4635, 2685, 1080, 285}, "0",
+             pf::Hidden({&SVbrutto,      sonst1, {4635, 2685, 1080, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVbrutto_Change), On(&pf::TextBox::onKeyPress, &Op::SVbrutto_KeyPress),
-               On(&pf::Control::onGotFocus, &Op::SVbrutto_GotFocus)}, -1, {}, false},
+               On(&pf::Control::onGotFocus, &Op::SVbrutto_GotFocus)}}),
              {&Bezeichnung38, sonst1, {L, 3210, 3600, 255}, "1 Euro entspricht in DM (seit 1.1.1999 fix):"},
              {&EURFak,        sonst1, {3780, 3210, 1350, 255}},
              {&Linie2(1),     sonst1, {L, 495, 6165, 0}},
@@ -517,18 +501,14 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              {&Label25,       sonst2, {1410, 1995, 2310, 255}, "4% BBG steuerfrei"},
              {&Neu05,         sonst2, {3780, 1995, 930, 255}, "> 2004",
               {On(&pf::CheckBox::onClick, &Op::Neu05_Click), On(&pf::Control::onMouseMove, &Op::Neu05_MouseMove)}},
-             {&Befehl3(0),    sonst2, {L, 2310, 1500, 300}, "AN-fin. &U-Kasse",
-              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)},
-              -1, {}, true, false},
-             {&Befehl3(1),    sonst2, {1665, 2310, 1500, 300}, "&LAZ-Konto",
-              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)},
-              -1, {}, true, false},
-             {&Befehl3(2),    sonst2, {3225, 2310, 1500, 300}, "Pensions&kasse",
-              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)},
-              -1, {}, true, false},
-             {&Befehl3(3),    sonst2, {4785, 2310, 1485, 300}, "Pensions&fonds",
-              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)},
-              -1, {}, true, false},
+             pf::Disabled({&Befehl3(0),    sonst2, {L, 2310, 1500, 300}, "AN-fin. &U-Kasse",
+              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)}}),
+             pf::Disabled({&Befehl3(1),    sonst2, {1665, 2310, 1500, 300}, "&LAZ-Konto",
+              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)}}),
+             pf::Disabled({&Befehl3(2),    sonst2, {3225, 2310, 1500, 300}, "Pensions&kasse",
+              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)}}),
+             pf::Disabled({&Befehl3(3),    sonst2, {4785, 2310, 1485, 300}, "Pensions&fonds",
+              {On(&pf::CommandButton::onClick, &Op::Befehl3_Click), On(&pf::Control::onMouseMove, &Op::Befehl3_MouseMove)}}),
              {&SteuFreiBen,   sonst2, {kBavName, 2640, kBavNameBreite, 270}, nullptr,
               {On(&pf::TextBox::onKeyPress, &Op::SteuFreiBen_KeyPress), On(&pf::Control::onGotFocus, &Op::SteuFreiBen_GotFocus),
                On(&pf::Control::onMouseMove, &Op::SteuFreiBen_MouseMove)}},
@@ -543,13 +523,13 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
                On(&pf::Control::onGotFocus, &Op::Steuerfrei3_GotFocus), On(&pf::Control::onMouseMove, &Op::Steuerfrei3_MouseMove)}},
              {&Label26,       sonst2, {BavSpalte(1) - kBavPlus, 2655, kBavPlus, 255}, "+"},
              {&Label24,       sonst2, {BavSpalte(2) - kBavPlus, 2655, kBavPlus, 255}, "+"},
-             {&SVTextung,     sonst2, {kBavName, 2955, kBavNameBreite, 225}, "davon SV-frei im Monat:",
-              {On(&pf::TextBox::onKeyPress, &Op::SVTextung_KeyPress)}, -1, {}, true, false},
-             {&SVfreiallg,    sonst2, {BavSpalte(0), 2955, kBavBetrag, 225}, "0", {}, -1, {}, true, false},
-             {&SVFrei2,       sonst2, {BavSpalte(1), 2955, kBavBetrag, 225}, "0",
-              {On(&pf::TextBox::onChange, &Op::SVFrei2_Change)}, -1, {}, true, false},
-             {&SVFrei3,       sonst2, {BavSpalte(2), 2955, kBavBetrag, 225}, "0",
-              {On(&pf::TextBox::onChange, &Op::SVFrei3_Change)}, -1, {}, true, false},
+             pf::Disabled({&SVTextung,     sonst2, {kBavName, 2955, kBavNameBreite, 225}, "davon SV-frei im Monat:",
+              {On(&pf::TextBox::onKeyPress, &Op::SVTextung_KeyPress)}}),
+             pf::Disabled({&SVfreiallg,    sonst2, {BavSpalte(0), 2955, kBavBetrag, 225}, "0"}),
+             pf::Disabled({&SVFrei2,       sonst2, {BavSpalte(1), 2955, kBavBetrag, 225}, "0",
+              {On(&pf::TextBox::onChange, &Op::SVFrei2_Change)}}),
+             pf::Disabled({&SVFrei3,       sonst2, {BavSpalte(2), 2955, kBavBetrag, 225}, "0",
+              {On(&pf::TextBox::onChange, &Op::SVFrei3_Change)}}),
              {&Kindstell,     sonst2, {930, 1995, 2520, 255}, "Kindergeld als Nettobezug 3",
               {On(&pf::CheckBox::onClick, &Op::Kindstell_Click)}},
              {&Bezeichnung34, sonst2, {3480, 1995, 2790, 255}, "(bei Abweichungen separat eingeben)"},
@@ -599,25 +579,25 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
   // Text colours and backgrounds of the design.
   for (pf::Control* c : std::initializer_list<pf::Control*>{&Bezeichnung12, &EinMalZahl, &B36, &svpflichtigKV,
                                                             &svpflichtigAV, &svpflichtigRV}) {
-    c->foreColour = kBlau;
+    c->foreColour = pf::kBlue;
   }
   for (pf::Control* c :
        std::initializer_list<pf::Control*>{&Label27, &Bezeichnung7, &Pendelwort, &B39, &FreiCheck(0)}) {
-    c->foreColour = kRot;
+    c->foreColour = pf::kRed;
   }
-  Label20.foreColour = kDunkelblau;
-  Label21.foreColour = kDunkelblau;
-  Bezeichnung17(6).foreColour = kDunkelrot;
-  Label23.foreColour = kDunkelrot;
+  Label20.foreColour = pf::kDarkBlue;
+  Label21.foreColour = pf::kDarkBlue;
+  Bezeichnung17(6).foreColour = pf::kDarkRed;
+  Label23.foreColour = pf::kDarkRed;
   for (pf::Control* c : std::initializer_list<pf::Control*>{&DirektVers, &Steuerfrei3, &SVFrei3}) {
-    c->backColour = kHellcyan;
+    c->backColour = pf::kLightCyan;
   }
   for (pf::Control* c : std::initializer_list<pf::Control*>{&SteuerFrei2, &SVFrei2, &FreiCheck(1), &Neu05}) {
-    c->backColour = kHellgelb;
+    c->backColour = pf::kLightYellow;
   }
   for (pf::Shape* s : {&Shape1, &Shape2}) {
     s->filled = false;
-    s->borderColour = kGelb;
+    s->borderColour = pf::kYellow;
     s->borderWidth = 2;
   }
 

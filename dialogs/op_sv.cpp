@@ -12,6 +12,7 @@
 #include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -23,9 +24,6 @@ using core::AbMonat;
 using core::Jahrestabellen;
 using core::JC;
 using core::Rechenstand;
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kSchwarz = 0x00000000;
 
 // The state lists: LandNamen holds the six eastern states first, then the eleven western.
 constexpr int kOstLaender = 6;
@@ -180,7 +178,7 @@ void Op::NeueLaender_Click() {
   if (NeueLaender.value() == 1) {
     rs.LandIndex = kSachsenAnhalt;
     rs.LandNeu = 1;
-    NeueLaender.SetForeColour(kRot);
+    NeueLaender.SetForeColour(pf::kRed);
     rs.KammerSatz = 0;
     rs.KammerAb = 0;
     rs.KammerMax = 0;
@@ -188,7 +186,7 @@ void Op::NeueLaender_Click() {
   } else {
     rs.LandIndex = kNiedersachsen;
     rs.LandNeu = 0;
-    NeueLaender.SetForeColour(kSchwarz);
+    NeueLaender.SetForeColour(pf::kBlack);
   }
   // A change of region is a move: both ceiling areas follow it, the commuter is gone.
   rs.BBGGebietKV = rs.LandNeu;
@@ -207,7 +205,7 @@ void Op::Knappsch_Click() {
   const bool knappschaft = Knappsch.value() == 1;
   rs.KnappschaftVersichert = knappschaft ? 1 : 0;
   core::JahrParameterSetzen(lohn_.rs, lohn_);
-  Knappsch.SetForeColour(knappschaft ? kRot : kSchwarz);
+  Knappsch.SetForeColour(knappschaft ? pf::kRed : pf::kBlack);
   // The miners' scheme shows the pension rate with the employer's extra rate in its place.
   SatzReKna.SetVisible(knappschaft);
   SatzRente.SetVisible(!knappschaft);
@@ -217,7 +215,7 @@ void Op::Knappsch_Click() {
 void Op::Feiertagskompensation_Click() {
   Rechenstand& rs = lohn_.rs;
   const bool kompensiert = Feiertagskompensation.value() == 1;
-  Feiertagskompensation.SetForeColour(kompensiert ? kRot : kSchwarz);
+  Feiertagskompensation.SetForeColour(kompensiert ? pf::kRed : pf::kBlack);
   rs.FeiertagKomp = kompensiert ? 1 : 2;
   Erstattung_rechnen(rs.SVAutoModus);
 }

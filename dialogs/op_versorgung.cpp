@@ -153,7 +153,7 @@ void Op::Combo3_Click() {
   if (index <= 0) return;
   const int geburtsjahr = kGeburtsjahrErsterEintrag + index;
   // The 64th year is completed before the calculation year only by age 65 within it.
-  if (rs.JahrCode + 1900 - geburtsjahr >= 65) return;
+  if (core::Kalenderjahr(rs.JahrCode) - geburtsjahr >= 65) return;
   if (Jahr64.value() != 0) {
     Jahr64.SetValue(0);  // runs the unticked branch
   } else {

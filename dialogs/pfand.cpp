@@ -7,6 +7,7 @@
 #include "dialogs/pfaendung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/services/message_service.hpp"
@@ -19,10 +20,7 @@ namespace {
 
 constexpr int kInnenBreite = 6840;
 constexpr int kInnenHoehe = 4980;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kDunkelrot = 0x00000080;
-const pf::Font kFett{"MS Sans Serif", 8.25, true};
+const pf::Font kFett = pf::BoldFont();
 
 constexpr const char* kHinweis =
     "Bei einem Pfändungsbeschluß muß der Arbeitgeber als Drittschuldner den pfändbaren Teil des "
@@ -48,7 +46,7 @@ Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), o
              {&Label1,       nullptr, {120, 120, 6600, 1200}, kHinweis,
               {On(&pf::Control::onMouseMove, &Pfand::Label1_MouseMove)}},
              {&Label3,       nullptr, {120, 1440, 2400, 255}, "Nettoeinkommen:"},
-             {&BNETT,        nullptr, {2640, 1440, 1440, 255}, nullptr, {}, -1, kFett},
+             pf::WithFont({&BNETT,        nullptr, {2640, 1440, 1440, 255}, nullptr}, kFett),
              {&Label2,       nullptr, {4200, 1440, 600, 255}},
              {&Label4,       nullptr, {120, 1845, 6600, 255}, "Unterhaltspflicht für Personen:"},
              {&Option3D1(0), nullptr, {120, 2160, 720, 255}, "0",
@@ -64,7 +62,7 @@ Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), o
              {&Option3D1(5), nullptr, {4320, 2160, 1560, 255}, "5 oder mehr",
               {On(&OptionButton::onClick, &Pfand::Option3D1_Click)}, 5},
              {&Label5,       nullptr, {120, 2640, 2400, 255}, "pfändbarer Betrag:"},
-             {&Label6,       nullptr, {2640, 2640, 1440, 255}, nullptr, {}, -1, kFett},
+             pf::WithFont({&Label6,       nullptr, {2640, 2640, 1440, 255}, nullptr}, kFett),
              {&Label9,       nullptr, {4200, 2640, 600, 255}},
              {&Tabellname,   nullptr, {120, 3000, 6600, 255}},
              {&Label7,       nullptr, {120, 3420, 2400, 255}, "Pfändung:"},
@@ -86,11 +84,11 @@ Pfand::Pfand(mainwindow::Lohn& lohn, Op& op) : pf::Form("Pfand"), lohn_(lohn), o
   // clang-format on
   SetCaption("Pfändungstabelle nach §850 ZPO");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
-  BNETT.foreColour = kBlau;
+  BNETT.foreColour = pf::kBlue;
   BNETT.SetAlignment(pf::Alignment::Right);
-  Label6.foreColour = kRot;
+  Label6.foreColour = pf::kRed;
   Label6.SetAlignment(pf::Alignment::Right);
-  Tabellname.foreColour = kDunkelrot;
+  Tabellname.foreColour = pf::kDarkRed;
   Tabellname.SetAlignment(pf::Alignment::Centre);
   Pfandwert.alignment = pf::Alignment::Right;
   Option3D1.ForEach([this](pf::OptionButton& b) { unterhaltGruppe_.Add(b); });

@@ -10,6 +10,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/fensterregister.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kInnenBreite = 5160;
 constexpr int kInnenHoehe = 5415;
-constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr pf::Colour kRot = 0x000000FF;
 constexpr const char* kFilter = "Auto-Dateien (*.ato)|*.ato|";
 
 // The electric car's halving came into the law in 2019.
@@ -87,9 +86,8 @@ pkw::pkw(mainwindow::Lohn& lohn, pf::TextBox* ziel) : pf::Form("pkw"), lohn_(loh
              {&Text3,      nullptr, {3480, 3120, 1560, 285}, "0",
               {On(&TextBox::onChange, &pkw::Text3_Change), On(&TextBox::onKeyPress, &pkw::Text3_KeyPress),
                On(&Control::onMouseMove, &pkw::Text3_MouseMove)}, 10},
-             {&Label8,     nullptr, {120, 3510, 3240, 255}, "gesamter geldwerter Vorteil:", {}, -1,
-              pf::Font{"MS Sans Serif", 8.25, true}},
-             {&Label6,     nullptr, {3480, 3480, 1560, 285}, "", {}, -1, pf::Font{"MS Sans Serif", 8.25, true}},
+             pf::WithFont({&Label8,     nullptr, {120, 3510, 3240, 255}, "gesamter geldwerter Vorteil:"}, pf::BoldFont()),
+             pf::WithFont({&Label6,     nullptr, {3480, 3480, 1560, 285}, ""}, pf::BoldFont()),
              {&Befehl1(0), nullptr, {120, 3960, 2340, 375}, "Auto &laden",
               {On(&CommandButton::onClick, &pkw::Befehl1_Click)}, 11},
              {&Befehl1(1), nullptr, {2700, 3960, 2340, 375}, "Auto &speichern",
@@ -123,7 +121,7 @@ void pkw::Form_Load() {
   mainwindow::Fenster_zentrieren(*this, bildschirm);
   Label6.SetCaption(core::Betragstext(rs, pf::Variant(0.0f)));
   Label2.SetCaption(core::Betragstext(rs, pf::Variant(0.0f)));
-  const char* waehrung = rs.JahrCode < JC(2002) ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+  const std::string waehrung = core::Waehrungswort(rs);
   Label1.SetCaption(std::string("Bruttolistenpreis in ") + waehrung + ":");
   if (lohn_.mnuFenstergross.checked && height - scaleHeight + scaleHeight * 3 / 2 < bildschirm.heightTwips) {
     mainwindow::Anderthalbfach(*this);
@@ -222,7 +220,7 @@ void pkw::Fahrer_zeigen(int16_t Index) {
   const auto i = static_cast<size_t>(Index);
   const bool mitFahrer = FahrerGestellt[i] == -1;
   Fahrerfaktor[i] = mitFahrer ? 1.5f : 1.0f;
-  Text2(Index).SetForeColour(mitFahrer ? kRot : kSchwarz);
+  Text2(Index).SetForeColour(mitFahrer ? pf::kRed : pf::kBlack);
 }
 
 void pkw::Befehl1_Click(int16_t Index) {

@@ -4,6 +4,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::hourly {
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kInnenBreite = 7710;
 constexpr int kInnenHoehe = 5085;
-
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kHellgelb = 0x00C0FFFF;
 
 // The grid: the hours, rate and amount columns on the left, the five surcharge columns on
 // the right under their percentages; the rows below the heads, the fixed parts at the
@@ -128,9 +125,9 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   }
   const std::vector<pf::ControlRow> unten{
       {&Bezeichnung10, nullptr, {3480, 3150, 1290, 300}, "Brutto:"},
-      {&Bezeichnung3, nullptr, {4800, 3090, 2790, 375}, nullptr, {}, -1, gross},
+      pf::WithFont({&Bezeichnung3, nullptr, {4800, 3090, 2790, 375}, nullptr}, gross),
       {&Bezeichnung11, nullptr, {3480, 3540, 1290, 300}, "davon steuerfrei:"},
-      {&Bezeichnung7, nullptr, {4800, 3480, 2790, 375}, nullptr, {}, -1, gross},
+      pf::WithFont({&Bezeichnung7, nullptr, {4800, 3480, 2790, 375}, nullptr}, gross),
       {&Befehl1(2), nullptr, {kRechtsLinks, 3945, 1950, 330}, "Schema &laden", {befehl}},
       {&Befehl1(3), nullptr, {5640, 3945, 1950, 330}, "Schema &speichern", {befehl}},
       {&Befehl1(4), nullptr, {kRechtsLinks, 4335, 3990, 330}, "&Zwischenablage", {befehl}},
@@ -144,8 +141,8 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
 
   SetCaption("Stundenlohnrechner");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
-  for (pf::Label* blau : {&Bezeichnung5, &Bezeichnung6, &Bezeichnung9}) blau->foreColour = kBlau;
-  for (int c = 0; c < kSpalten; ++c) Prozentfeld(c).foreColour = kBlau;
+  for (pf::Label* blau : {&Bezeichnung5, &Bezeichnung6, &Bezeichnung9}) blau->foreColour = pf::kBlue;
+  for (int c = 0; c < kSpalten; ++c) Prozentfeld(c).foreColour = pf::kBlue;
   Bezeichnung5.alignment = pf::Alignment::Right;
   Bezeichnung8.alignment = pf::Alignment::Right;
   Bezeichnung1.ForEach([](pf::Label& l) {
@@ -154,9 +151,9 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   });
   for (pf::Label* summe : {&Bezeichnung3, &Bezeichnung7}) {
     summe->alignment = pf::Alignment::Right;
-    summe->backColour = kHellgelb;
+    summe->backColour = pf::kLightYellow;
   }
-  Bezeichnung7.foreColour = kRot;
+  Bezeichnung7.foreColour = pf::kRed;
   // The number fields select their whole text when they get the focus; labels and title do not.
   for (int k = 0; k < kZeilen; ++k) {
     mainwindow::BeiFokusMarkieren(Text1(k));

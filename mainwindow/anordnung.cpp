@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -18,7 +19,6 @@ namespace {
 
 using pf::Alignment;
 
-constexpr pf::Colour kGrau = 0x00808080;
 constexpr int kInnenBreite = 9570;  // inner area of the window
 constexpr int kInnenHoehe = 6630;
 // The year buttons' type, the small type of the rate text and the ID, the large bold type of
@@ -71,9 +71,8 @@ void Lohn::SteuerelementeAufbauen() {
   // clang-format off
   Build({{On(&pf::Form::onKeyDown, &Lohn::Form_KeyDown)},
          {
-             {&picToolbar,             nullptr,                 {0, 0, 9570, 390}, nullptr,
-              {On(&pf::PictureBox::onDblClick, &Lohn::picToolbar_DblClick)}, -1, std::nullopt, true, true,
-              "Doppelklicken zum Abschalten der Symbolleiste"},
+             pf::WithHint({&picToolbar,             nullptr,                 {0, 0, 9570, 390}, nullptr,
+              {On(&pf::PictureBox::onDblClick, &Lohn::picToolbar_DblClick)}}, "Doppelklicken zum Abschalten der Symbolleiste"),
              {&Line1,                  &picToolbar,             {0, 0, 9570, 0}},
              knopf(0, 390, "document-new", "Erstellen eines neuen Einkommens-Profils"),
              knopf(1, 750, "document-open", "Öffnen eines vorhandenen Einkommens-Profils"),
@@ -127,8 +126,8 @@ void Lohn::SteuerelementeAufbauen() {
                On(&pf::TextBox::onLostFocus, &Lohn::Faktorverf_LostFocus),
                On(&pf::TextBox::onValidate, &Lohn::Faktorverf_Validate)}},
              {&OhnSol,                 &Steuerklassenwahl,      {120, 870, 1215, 240}},
-             {&Anfangsfeld,            &Steuerklassenwahl,      {120, 330, 1215, 420}, nullptr,
-              {On(&pf::Label::onClick, &Lohn::Anfangsfeld_Click)}, -1, kGrossSchrift},
+             pf::WithFont({&Anfangsfeld,            &Steuerklassenwahl,      {120, 330, 1215, 420}, nullptr,
+              {On(&pf::Label::onClick, &Lohn::Anfangsfeld_Click)}}, kGrossSchrift),
              {&Kinderfreibetraegewahl, &Bild1,                  {1620, 60, 2715, 1155}, nullptr,
               {On(&pf::Frame::onClick, &Lohn::Kinderfreibetrag_anzeigen),
                On(&pf::Frame::onMouseMove, &Lohn::Kinderfreibetraegewahl_MouseMove)}},
@@ -189,16 +188,16 @@ void Lohn::SteuerelementeAufbauen() {
              {&Gleitshape,             &Bild1,                  {4410, 2510, 4730, 1320}},
              {&Bezeichnung7,           &Bild1,                  {4350, 2535, 795, 210}, nullptr,
               {On(&pf::Label::onMouseMove, &Lohn::Bezeichnung7_MouseMove)}},
-             {&SatzKrankK,             &Bild1,                  {5160, 2400, 780, 195}, nullptr,
-              {On(&pf::Label::onMouseMove, &Lohn::SatzKrankK_MouseMove)}, -1, kKleinSchrift},
+             pf::WithFont({&SatzKrankK,             &Bild1,                  {5160, 2400, 780, 195}, nullptr,
+              {On(&pf::Label::onMouseMove, &Lohn::SatzKrankK_MouseMove)}}, kKleinSchrift),
              {&HBildlauf1,             &Bild1,                  {5160, 2610, 810, 180}, nullptr,
               {On(&pf::ScrollBar::onChange, &Lohn::HBildlauf1_Change),
                On(&pf::ScrollBar::onScroll, &Lohn::HBildlauf1_Scroll)}},
-             {&KVPLUSCmb,              &Bild1,                  {5940, 2370, 615, 315}, nullptr,
+             pf::Hidden({&KVPLUSCmb,              &Bild1,                  {5940, 2370, 615, 315}, nullptr,
               {On(&pf::ComboBox::onChange, &Lohn::KVPLUSCmb_Change),
                On(&pf::ComboBox::onClick, &Lohn::KVPLUSCmb_Click),
                On(&pf::ComboBox::onGotFocus, &Lohn::KVPLUSCmb_GotFocus),
-               On(&pf::ComboBox::onValidate, &Lohn::KVPLUSCmb_Validate)}, -1, std::nullopt, false},
+               On(&pf::ComboBox::onValidate, &Lohn::KVPLUSCmb_Validate)}}),
              {&KrankBei,               &Bild1,                  {7410, 2490, 1725, 300}, nullptr,
               {On(&pf::Panel::onMouseDown, &Lohn::KrankBei_MouseDown),
                On(&pf::Panel::onMouseMove, &Lohn::KrankBei_MouseMove)}},
@@ -292,33 +291,33 @@ void Lohn::SteuerelementeAufbauen() {
              {&LINIE(1),               &HG,                     {650, 130, 0, 520}},
              {&LINIE(2),               &HG,                     {650, 90, 0, 560}},
              {&Bez29,                  &Bild1,                  {3030, 3480, 1300, 195}, "Uhrzeit"},
-             {&DigZeit,                &Bild1,                  {3030, 3840, 1305, 315}, nullptr,
-              {On(&pf::Label::onClick, &Lohn::HG_Click)}, -1, kGrossSchrift, false},
+             pf::Hidden(pf::WithFont({&DigZeit,                &Bild1,                  {3030, 3840, 1305, 315}, nullptr,
+              {On(&pf::Label::onClick, &Lohn::HG_Click)}}, kGrossSchrift)),
              {&Bezeichnung23,          &Bild1,                  {3030, 4365, 1300, 210}},
              {&Wota,                   &Bild1,                  {3000, 4575, 1335, 210}},
              {&Zeit,                   nullptr,                 {0, 0, 0, 0}, nullptr,
               {On(&pf::Timer::onTimer, &Lohn::Zeit_Timer)}},
-             {&Abdeckung,              &Bild1,                  {120, 1260, 4215, 3570},
-              nullptr, {}, -1, std::nullopt, false},
+             pf::Hidden({&Abdeckung,              &Bild1,                  {120, 1260, 4215, 3570},
+              nullptr}),
              {&Picture2,               &Abdeckung,              {60, 180, 4095, 3330}},
              {&RMChartX1,              &Picture2,               {30, 480, 4035, 1725}, nullptr,
               {On(&pf::Control::onMouseMove, &Lohn::RMChartX1_MouseMove)}},
-             {&Check1,                 &Picture2,               {3450, 2250, 555, 240}, "%",
-              {On(&pf::CheckBox::onClick, &Lohn::Check1_Click)}, -1, std::nullopt, false},
+             pf::Hidden({&Check1,                 &Picture2,               {3450, 2250, 555, 240}, "%",
+              {On(&pf::CheckBox::onClick, &Lohn::Check1_Click)}}),
              {&Label1,                 &Picture2,               {240, 2850, 1800, 210}, "Auf Euro und Cent..."},
              {&Bezeichnung33,          &Bild1,                  {3000, 4875, 420, 210}, "Text:"},
              {&Gleittext,              &Bild1,                  {4350, 4875, 2490, 210}, nullptr,
               {On(&pf::Label::onMouseDown, &Lohn::Gleittext_MouseDown),
                On(&pf::Label::onMouseMove, &Lohn::Gleittext_MouseMove)}},
-             {&ID,                     &Bild1,                  {3450, 4875, 465, 195}, nullptr,
+             pf::Hidden(pf::WithFont({&ID,                     &Bild1,                  {3450, 4875, 465, 195}, nullptr,
               {On(&pf::TextBox::onChange, &Lohn::ID_Change),
-               On(&pf::TextBox::onMouseMove, &Lohn::ID_MouseMove)}, -1, kKleinSchrift, false},
+               On(&pf::TextBox::onMouseMove, &Lohn::ID_MouseMove)}}, kKleinSchrift)),
              {&Bezeichnung27,          &Bild1,                  {6840, 4860, 2295, 195},
               "(bei Abgaben nicht enthalten)"},
-             {&Kommentar,              &Bild1,                  {3000, 5100, 5595, 705}, nullptr,
+             pf::WithFont({&Kommentar,              &Bild1,                  {3000, 5100, 5595, 705}, nullptr,
               {On(&pf::TextBox::onChange, &Lohn::Kommentar_Change),
                On(&pf::TextBox::onKeyPress, &Lohn::Kommentar_KeyPress),
-               On(&pf::TextBox::onMouseMove, &Lohn::Kommentar_MouseMove)}, -1, pf::Font{"Courier New", 9.75}},
+               On(&pf::TextBox::onMouseMove, &Lohn::Kommentar_MouseMove)}}, pf::Font{"Courier New", 9.75}),
              {&Bezeichnung19,          &Bild1,                  {8640, 5060, 855, 195}, "Monat"},
              {&Monatsgeber,            &Bild1,                  {8640, 5260, 855, 240}},
              {&Monat,                  &Bild1,                  {8640, 5520, 855, 255}},
@@ -327,46 +326,46 @@ void Lohn::SteuerelementeAufbauen() {
              {&Kindgeldwahl,           &Bild1,                  {120, 4860, 1065, 210}, nullptr,
               {On(&pf::CheckBox::onMouseMove, &Lohn::Kindgeldwahl_MouseMove)}, -1, kJahrSchrift},
              {&ZTAB,                   &Bild1,                  {120, 5100, 1065, 210}},
-             {&Option3D1(0),           &Bild1,                  {1215, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(1),           &Bild1,                  {1436, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(2),           &Bild1,                  {1657, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(3),           &Bild1,                  {1878, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(4),           &Bild1,                  {2099, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(5),           &Bild1,                  {2320, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(6),           &Bild1,                  {2541, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(7),           &Bild1,                  {2762, 4845, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(8),           &Bild1,                  {1215, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(9),           &Bild1,                  {1436, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(10),          &Bild1,                  {1657, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(11),          &Bild1,                  {1878, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(12),          &Bild1,                  {2099, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(13),          &Bild1,                  {2320, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(14),          &Bild1,                  {2541, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(15),          &Bild1,                  {2762, 5100, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(16),          &Bild1,                  {1215, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(17),          &Bild1,                  {1436, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(18),          &Bild1,                  {1657, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(19),          &Bild1,                  {1878, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(20),          &Bild1,                  {2099, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(21),          &Bild1,                  {2320, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(22),          &Bild1,                  {2541, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(23),          &Bild1,                  {2762, 5340, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(24),          &Bild1,                  {1215, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(25),          &Bild1,                  {1436, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(26),          &Bild1,                  {1657, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(27),          &Bild1,                  {1878, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(28),          &Bild1,                  {2099, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(29),          &Bild1,                  {2320, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(30),          &Bild1,                  {2541, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
-             {&Option3D1(31),          &Bild1,                  {2762, 5565, 215, 225}, nullptr, {}, -1, kJahrSchrift},
+             pf::WithFont({&Option3D1(0),           &Bild1,                  {1215, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(1),           &Bild1,                  {1436, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(2),           &Bild1,                  {1657, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(3),           &Bild1,                  {1878, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(4),           &Bild1,                  {2099, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(5),           &Bild1,                  {2320, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(6),           &Bild1,                  {2541, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(7),           &Bild1,                  {2762, 4845, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(8),           &Bild1,                  {1215, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(9),           &Bild1,                  {1436, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(10),          &Bild1,                  {1657, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(11),          &Bild1,                  {1878, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(12),          &Bild1,                  {2099, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(13),          &Bild1,                  {2320, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(14),          &Bild1,                  {2541, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(15),          &Bild1,                  {2762, 5100, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(16),          &Bild1,                  {1215, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(17),          &Bild1,                  {1436, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(18),          &Bild1,                  {1657, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(19),          &Bild1,                  {1878, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(20),          &Bild1,                  {2099, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(21),          &Bild1,                  {2320, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(22),          &Bild1,                  {2541, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(23),          &Bild1,                  {2762, 5340, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(24),          &Bild1,                  {1215, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(25),          &Bild1,                  {1436, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(26),          &Bild1,                  {1657, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(27),          &Bild1,                  {1878, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(28),          &Bild1,                  {2099, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(29),          &Bild1,                  {2320, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(30),          &Bild1,                  {2541, 5565, 215, 225}, nullptr}, kJahrSchrift),
+             pf::WithFont({&Option3D1(31),          &Bild1,                  {2762, 5565, 215, 225}, nullptr}, kJahrSchrift),
              {&Anzeige1,               &Bild1,                  {30, 5340, 480, 480}, nullptr,
               {On(&pf::Image::onClick, &Lohn::Anzeige1_Click)}},
-             {&Bezeichnung26,          &Bild1,                  {570, 5580, 630, 225},
-              nullptr, {}, -1, pf::Font{"Arial", 9, true}},
-             {&Picture1,               &Bild1,                  {120, 1260, 2565, 2940},
-              nullptr, {}, -1, std::nullopt, false},
-             {&Image2,                 &Bild1,                  {120, 1260, 480, 480},
-              nullptr, {}, -1, std::nullopt, false},
+             pf::WithFont({&Bezeichnung26,          &Bild1,                  {570, 5580, 630, 225},
+              nullptr}, pf::Font{"Arial", 9, true}),
+             pf::Hidden({&Picture1,               &Bild1,                  {120, 1260, 2565, 2940},
+              nullptr}),
+             pf::Hidden({&Image2,                 &Bild1,                  {120, 1260, 480, 480},
+              nullptr}),
              {&SteuernDDE,             &Bild1,                  {120, 1260, 600, 285}},
              {&DDESoli,                &Bild1,                  {120, 1560, 600, 285}},
              {&DDEKi,                  &Bild1,                  {120, 1860, 600, 285}},
@@ -375,9 +374,8 @@ void Lohn::SteuerelementeAufbauen() {
              {&DDEStK,                 &Bild1,                  {120, 2460, 600, 285}, nullptr,
               {On(&pf::TextBox::onChange, &Lohn::DDEStK_Change),
                On(&pf::TextBox::onValidate, &Lohn::DDEStK_Validate)}},
-             {&lblStatus,              nullptr,                 {0, 6225, 9570, 405}, nullptr,
-              {On(&pf::Panel::onDblClick, &Lohn::lblStatus_DblClick)}, -1, std::nullopt, true, true,
-              "Doppelklicken zum Abschalten der Erläuterungszeile"},
+             pf::WithHint({&lblStatus,              nullptr,                 {0, 6225, 9570, 405}, nullptr,
+              {On(&pf::Panel::onDblClick, &Lohn::lblStatus_DblClick)}}, "Doppelklicken zum Abschalten der Erläuterungszeile"),
          },
          Menuezeilen()});
   // clang-format on
@@ -404,13 +402,13 @@ void Lohn::Gestalten() {
   lblStatus.bevelOuter = pf::Panel::Bevel::Inset;
   Strecke(Line1, 0, 0, kInnenBreite, 0);
   Strecke(Linie1, 0, 0, kInnenBreite, 0);
-  Line1.borderColour = kGrau;
-  Linie1.borderColour = kGrau;
+  Line1.borderColour = pf::kGrey;
+  Linie1.borderColour = pf::kGrey;
 
   // ---- Tax-class frame: the constant-rate mode shows its text in place of the options.
   Anfangsfeld.alignment = Alignment::Centre;
   Anfangsfeld.transparent = true;
-  Anfangsfeld.foreColour = 0x000000FF;
+  Anfangsfeld.foreColour = pf::kRed;
   EURO_Knopf.picture = "euro";
 
   // ---- Result column: the panels right-aligned, the labels on one line
@@ -488,7 +486,7 @@ void Lohn::Gestalten() {
   for (int i = 0; i <= 2; ++i) {
     Strecke(LINIE(i), kMitte, kMitte, kMitte, kMitte - kZeigerLaenge[static_cast<size_t>(i)]);
     LINIE(i).borderWidth = kZeigerBreite[static_cast<size_t>(i)];
-    LINIE(i).borderColour = i == 2 ? 0x000000FF : 0x00000000;
+    LINIE(i).borderColour = i == 2 ? pf::kRed : pf::kBlack;
   }
   Beschriften(Bez29, Alignment::Centre);
   DigZeit.backColour = 0x0080FFFF;
@@ -496,9 +494,9 @@ void Lohn::Gestalten() {
   DigZeit.alignment = Alignment::Centre;
   DigZeit.wordWrap = false;
   Beschriften(Bezeichnung23, Alignment::Centre);
-  Bezeichnung23.foreColour = 0x00000080;
+  Bezeichnung23.foreColour = pf::kDarkRed;
   Beschriften(Wota, Alignment::Centre);
-  Wota.foreColour = 0x00FF0000;
+  Wota.foreColour = pf::kBlue;
   Zeit.SetInterval(1000);
 
   // ---- Cover of the middle column: the banknote, and the pie chart on it (the extended

@@ -10,6 +10,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -70,9 +71,10 @@ void Lohn::PauschAnz_MouseMove() { lblStatus.SetCaption(kUebersichtHinweis); }
 
 void Lohn::Abgabenhinweis_zeigen() {
   // Surcharge and church tax take the child allowances into account from 1996 on.
-  lblStatus.SetCaption(rs.JahrCode < 96 ? kUebersichtHinweis
-                                        : "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für "
-                                          "Abgabenübersicht!");
+  lblStatus.SetCaption(rs.JahrCode < core::JC(1996)
+                           ? kUebersichtHinweis
+                           : "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für "
+                             "Abgabenübersicht!");
 }
 
 // ---- Social insurance -------------------------------------------------------------------------
@@ -201,7 +203,7 @@ void Lohn::Personalkosten_Details() {
   text += "Umlage 2:     " + Umlagetext(rs, U2Monat, U2Einmal) + "\n";
   text += "Berufsgen.:   " + Umlagetext(rs, BGMonat, BGEinmal) + "\n";
   // The insolvency levy exists from 2009.
-  if (rs.JahrCode >= 109) text += "InsolvUml.:   " + Umlagetext(rs, U3Monat, U3Einmal) + "\n";
+  if (rs.JahrCode >= core::JC(2009)) text += "InsolvUml.:   " + Umlagetext(rs, U3Monat, U3Einmal) + "\n";
   dienste.messages.MsgBox(text, pf::msg::kInformation, "Personalkosten");
 }
 
@@ -222,9 +224,10 @@ void Lohn::niftometer22_MouseMove() {
 }
 
 void Lohn::SummeFreibetraege_MouseMove() {
-  lblStatus.SetCaption(rs.JahrCode < 96 ? "Dies Einkommen ist steuerfrei!"
-                                        : "Dies Einkommen ist steuerfrei! Bei Kindern das Brutto so einstellen, "
-                                          "daß Steuern dem Kindergeld entsprechen!");
+  lblStatus.SetCaption(rs.JahrCode < core::JC(1996)
+                           ? "Dies Einkommen ist steuerfrei!"
+                           : "Dies Einkommen ist steuerfrei! Bei Kindern das Brutto so einstellen, "
+                             "daß Steuern dem Kindergeld entsprechen!");
 }
 
 // ---- Contributions overview ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -151,7 +152,7 @@ void Lohn::mnueuzeich_Click() {
   VermLeistu.SetCaption(core::Betragstext(rs, rs.VWLBetrag));
   VorteilsGeld.SetCaption(core::Betragstext(rs, rs.GeldwVorteil));
   // The unit beside the gross scroll bar; a DM year keeps "DM".
-  if (rs.JahrCode >= 102) Bezeichnung25.SetCaption(mnueuzeich.checked ? "EUR" : "€");
+  if (rs.JahrCode >= core::JC(2002)) Bezeichnung25.SetCaption(core::Waehrungswort(rs));
   const std::string brutto = BruttoEinkommen.caption();
   if (Zeichenzahl(brutto) <= 3) return;
   BruttoEinkommen.SetCaption(core::Betragstext(rs, Variant(*core::OhneLetzteZeichen(brutto, 3))));

@@ -2,6 +2,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -111,8 +112,8 @@ FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
          {
              {&FAQKombo,  nullptr, {120, 120, 5295, 315},
               "Combo1", {On(&platform::ComboBox::onClick, &FAQForm::FAQKombo_Click)}, 0},
-             {&FAQTextor, nullptr, {120, 555, 5295, 3075},
-              nullptr, {}, -1, platform::Font{"MS Sans Serif", 9.75, true}},
+             platform::WithFont({&FAQTextor, nullptr, {120, 555, 5295, 3075},
+              nullptr}, platform::BoldFont(9.75)),
              {&Command1,  nullptr, {1868, 3750, 1800, 375},
               "&Schließen", {On(&platform::CommandButton::onClick, &FAQForm::Command1_Click)}, 1},
          }});

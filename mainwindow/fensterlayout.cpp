@@ -3,6 +3,7 @@
 // comment box, the tax-class frame by year and scale, and the always-on-top layer.
 #include <string>
 
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -129,7 +130,7 @@ void Lohn::Klassenrahmen_anordnen() {
   // The class IV factor exists from 2010; its box takes the place where class 5 stood, and
   // classes 5 and 6 share the bottom row.
   const float f = Masstab(*this);
-  const bool abFaktor = rs.JahrCode > 109;
+  const bool abFaktor = rs.JahrCode > core::JC(2009);
   Faktorverf.SetVisible(abFaktor);
   Steuerklassenwahl.Move(Steuerklassenwahl.left, Steuerklassenwahl.top, Skaliert(abFaktor ? 1455 : 1330, f),
                          Steuerklassenwahl.height);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -44,9 +45,8 @@ Form9::Form9(Lohn& lohn) : pf::Form("Form9"), lohn_(lohn) {
   // clang-format off
   Build({{On(&Form::onLoad, &Form9::Form_Load)},
          {
-             {&Label1,   nullptr, {kLinks, 120, kAbsatzBreite, 255},
-              "Zahlungen  sind steuer- und SV-pflichtig!", {}, -1,
-              pf::Font{"MS Sans Serif", 8.25, true}},
+             pf::WithFont({&Label1,   nullptr, {kLinks, 120, kAbsatzBreite, 255},
+              "Zahlungen  sind steuer- und SV-pflichtig!"}, pf::BoldFont()),
              {&Label2,   nullptr, {kLinks, 495, kAbsatzBreite, 615}, kAbsatzFoerderung},
              {&Label3,   nullptr, {kLinks, 1215, kAbsatzBreite, 1005}, kAbsatzBeteiligung},
              {&Label4,   nullptr, {kLinks, 2325, kAbsatzBreite, 660}, kAbsatzBausparen},

@@ -1,7 +1,9 @@
 #include "mainwindow/form2.hpp"
 
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -11,7 +13,6 @@ namespace {
 
 constexpr int kInnenBreite = 6465;
 constexpr int kInnenHoehe = 5265;
-constexpr pf::Colour kBlau = 0x00FF0000;
 
 }  // namespace
 
@@ -22,11 +23,11 @@ Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsa
          {
              {&Anzeige1,     nullptr,    {120, 120, 480, 480},
               nullptr, {On(&pf::Image::onClick, &Form2::Anzeige1_Click)}},
-             {&Bezeichnung6, nullptr,    {720, 90, 5625, 330}, nullptr, {}, -1, pf::Font{"Arial", 12.0, true}},
+             pf::WithFont({&Bezeichnung6, nullptr,    {720, 90, 5625, 330}, nullptr}, pf::Font{"Arial", 12.0, true}),
              {&Label1,       nullptr,    {720, 420, 5625, 240}, "Version 11.0"},
-             {&Label2,       nullptr,    {720, 660, 5625, 240}, nullptr, {}, -1, pf::Font{"Arial", 8.25, false}},
+             pf::WithFont({&Label2,       nullptr,    {720, 660, 5625, 240}, nullptr}, pf::Font{"Arial", 8.25, false}),
              {&Frame3D1,     nullptr,    {120, 1020, 6225, 3255}},
-             {&Bezeichnung4, &Frame3D1,  {120, 120, 5985, 3015}, nullptr, {}, -1, pf::Font{"Arial", 9.75, false}},
+             pf::WithFont({&Bezeichnung4, &Frame3D1,  {120, 120, 5985, 3015}, nullptr}, pf::Font{"Arial", 9.75, false}),
              {&SSTab1,       nullptr,    {120, 4275, 6225, 375},
               nullptr, {On(&pf::TabStrip::onClick, &Form2::SSTab1_Click)}, 0},
              {&Befehl1,      nullptr,    {120, 4770, 6225, 375}, "&OK - Jetzt weiß ich Bescheid!",
@@ -37,7 +38,7 @@ Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsa
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   Anzeige1.stretch = true;
-  Bezeichnung6.SetForeColour(kBlau);
+  Bezeichnung6.SetForeColour(pf::kBlue);
   Bezeichnung4.wordWrap = true;
   SSTab1.SetTabs({"Autor", "Version", "Dateien", "Haftung", "Abweichungen"});
   Befehl1.defaultButton = true;
@@ -49,7 +50,7 @@ void Form2::Form_Load() {
   Anzeige1.SetPicture(lohn_.icon);
   Label1.SetCaption(std::string("Version ") + kVersion);
   Bezeichnung6.SetCaption(lohn_.rs.TitelVorsatz);
-  Label2.SetCaption("Als Berechnungsjahr ist gewählt: " + std::to_string(lohn_.rs.JahrCode + 1900));
+  Label2.SetCaption("Als Berechnungsjahr ist gewählt: " + std::to_string(core::Kalenderjahr(lohn_.rs.JahrCode)));
   if (lohn_.mnuFenstergross.checked) {
     // The inner area grows by half, the frame keeps its size; the controls follow.
     borderStyle = pf::BorderStyle::Sizable;

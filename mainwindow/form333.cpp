@@ -5,6 +5,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/canvas/textblock.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::mainwindow {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kInnenBreite = 6900;
 constexpr int kInnenHoehe = 7035;
-constexpr pf::Colour kBlau = 0x00FF0000;
 // The consent to the storage of the order's data, beside its check box.
 constexpr const char* kZustimmung =
     "Ich stimme der Datenspeicherung zur Belieferung und der Aboabwicklung zu. Diese Zustimmung kann ich "
@@ -73,8 +73,8 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   // clang-format off
   Build({{On(&Form::onLoad, &Form333::Form_Load)},
          {
-             {&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570},
-              nullptr, {}, -1, pf::Font{"MS Sans Serif", 12.0, true}},
+             pf::WithFont({&bezeichnung1_0_,   nullptr, {120, 60, 6660, 570},
+              nullptr}, pf::BoldFont(12.0)),
              {&Bezeichnung4,      nullptr, {120, 660, 6660, 255},
               "Preis des Updates (Einzelplatz, Download):  15 Euro  incl. MwSt."},
              {&bezeichnung2_10_,  nullptr, {120, 1140, 6660, 240},
@@ -109,7 +109,7 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
               "&Drucker wählen", {On(&B::onClick, &Form333::Command1_Click)}, 12},
              {&Befehl2,           nullptr, {4980, 6060, 1800, 375},
               "&Schließen", {On(&B::onClick, &Form333::Befehl2_Click)}, 13},
-             {&DatenschutzChk,    nullptr, {120, 6480, 6660, 435}, kZustimmung, {}, 10, pf::Font{"Arial", 8.25, false}},
+             pf::WithFont({&DatenschutzChk,    nullptr, {120, 6480, 6660, 435}, kZustimmung, {}, 10}, pf::Font{"Arial", 8.25, false}),
          }});
   // clang-format on
   SetCaption("Update-Bestellung");
@@ -117,7 +117,7 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   pf::Label& kopf = Bezeichnung1(0);
-  kopf.SetForeColour(kBlau);
+  kopf.SetForeColour(pf::kBlue);
   kopf.SetAlignment(pf::Alignment::Centre);
   Anreg.multiLine = true;
   Anreg.verticalScrollBar = true;

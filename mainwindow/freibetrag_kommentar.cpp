@@ -8,6 +8,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -40,9 +41,7 @@ bool UeberGrenze(const pf::DecimalDigits& betrag) {
 double BruttoZahl(const core::Rechenstand& rs) { return rs.BruttoEingabe.IsNumber() ? rs.BruttoEingabe.ToDouble() : 0; }
 
 // Until April 2003 the marker stands for the old marginal employment.
-bool VorApril2003(const core::Rechenstand& rs) {
-  return rs.JahrCode < 103 || (rs.JahrCode == 103 && rs.RechenMonat < 4);
-}
+bool VorApril2003(const core::Rechenstand& rs) { return !core::AbMonat(rs, 2003, 4); }
 
 }  // namespace
 
@@ -54,9 +53,9 @@ void Lohn::SonstFreiBetrag_Click() {
 
   std::string prompt;
   std::string titel;
-  if (rs.JahrCode >= 100) {
+  if (rs.JahrCode >= core::JC(2000)) {
     // From 2000 a negative amount (added back) has its own name on the tax card.
-    const char* waehrung = rs.JahrCode < 102 ? "DM" : rs.EuroAlsText != 0 ? "EUR" : "€";
+    const std::string waehrung = core::Waehrungswort(rs);
     prompt = std::string(
                  "Bitte geben Sie den zusätzlichen und auf Ihrer Lohnsteuerkarte eingetragenen und auf den "
                  "Monat bezogenen (+)Frei/(-)Hinzurechnungs- Betrag in ") +
@@ -91,8 +90,9 @@ void Lohn::SonstFreiBetrag_Click() {
 }
 
 void Lohn::SonstFreiBetrag_MouseMove() {
-  lblStatus.SetCaption(rs.JahrCode < 100 ? "Klicken für Eingabe des Freibetrages!"
-                                         : "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
+  lblStatus.SetCaption(rs.JahrCode < core::JC(2000)
+                           ? "Klicken für Eingabe des Freibetrages!"
+                           : "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
 }
 
 // ---- ID and comment: kept with the profile, no recomputation --------------------------------
@@ -144,7 +144,7 @@ void Lohn::Gleittext_MouseMove() {
     hinweis = "geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen";
   } else if (BruttoZahl(rs) <= static_cast<double>(rs.GeringGrenze)) {
     hinweis = "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
-  } else if (rs.JahrCode < 120) {
+  } else if (rs.JahrCode < core::JC(2020)) {
     hinweis = "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   } else {
     hinweis = "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und ausschalten";

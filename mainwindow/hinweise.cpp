@@ -98,7 +98,7 @@ std::string Lohn::Beitragsgrenzenhinweis(const pf::Label& bezeichnung) const {
 // Health and care: from 2003 an underlined label means above the compulsory-insurance
 // limit, which outranks the ceiling.
 std::string Lohn::Versicherungsgrenzenhinweis(const pf::Label& bezeichnung) const {
-  if (rs.JahrCode >= 103 && bezeichnung.font.underline) return kPflichtgrenze;
+  if (rs.JahrCode >= core::JC(2003) && bezeichnung.font.underline) return kPflichtgrenze;
   return Beitragsgrenzenhinweis(bezeichnung);
 }
 
@@ -126,7 +126,7 @@ void Lohn::Bezeichnung16_MouseMove() {
 }
 
 void Lohn::BruttoEinkommen_MouseMove() {
-  lblStatus.SetCaption(rs.JahrCode < 102
+  lblStatus.SetCaption(rs.JahrCode < core::JC(2002)
                            ? "Klick links: Direkteingabe in DM   ---   Klick rechts: Direkteingabe in Euro!"
                            : "Klick links: Direkteingabe des Brutto!");
 }

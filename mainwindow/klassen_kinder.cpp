@@ -77,7 +77,7 @@ void Lohn::Steuerklasse_Click(int16_t Index) { core::Steuerklasse_Click(k_, Inde
 
 void Lohn::Steuerklasse_MouseMove(int16_t Index) {
   if (Index < 1 || Index > 6) return;
-  if (Index == 2 && rs.JahrCode <= 103) {
+  if (Index == 2 && rs.JahrCode <= core::JC(2003)) {
     lblStatus.SetCaption("Alleinerziehende mit Kindern");
     return;
   }
@@ -190,12 +190,12 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.KVSatzVorjahr = 0;
     rs.PrivKVAktiv = 1;
     KVPLUSCmb.SetVisible(false);
-    if (rs.JahrCode >= 110) PVP.SetVisible(false);
+    if (rs.JahrCode >= core::JC(2010)) PVP.SetVisible(false);
     if (core::AbMonat(rs, 2023, 7)) PflegeKinderCmb.SetVisible(false);
   } else {
     // The year's default rates.
-    if (rs.JahrCode >= 110) PVP.SetVisible(true);
-    if (rs.JahrCode >= 115) KVPLUSCmb.SetVisible(true);
+    if (rs.JahrCode >= core::JC(2010)) PVP.SetVisible(true);
+    if (rs.JahrCode >= core::JC(2015)) KVPLUSCmb.SetVisible(true);
     if (core::AbMonat(rs, 2023, 7) && rs.PVKinderlosZuschlag == 0) PflegeKinderCmb.SetVisible(true);
     rs.BeamtenSVfrei = 0;
     rs.PrivKVAktiv = 0;
@@ -208,15 +208,16 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.KnappSatzAn = an;
     rs.PVSatzAn = 1.0f;
     core::JahrParameterSetzen(rs, *this);
-    rs.BeitrSatzPV =
-        rs.JahrCode == 96 ? rs.PVSatz1996 : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
-    rs.BeitrSatzKV = rs.JahrCode < 109 ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
+    rs.BeitrSatzPV = rs.JahrCode == core::JC(1996)
+                         ? rs.PVSatz1996
+                         : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
+    rs.BeitrSatzKV = rs.JahrCode < core::JC(2009) ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
     HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
     rs.KVSatzVorjahr = rs.KVSatzVorjahrMerk;
   }
   // From 2009 the scroll bar shows the rate in force (0 for civil servants); before, a right
   // press leaves it where it was.
-  if (rs.JahrCode >= 109) HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+  if (rs.JahrCode >= core::JC(2009)) HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   core::Neuberechnung(k_);
   rs.Geaendert = 1;
 }

@@ -29,21 +29,21 @@ std::string SatzHinweis(const core::Rechenstand& rs) {
   const bool rentner = Altersrentner(rs);
   if (!core::AbMonat(rs, 2005, 7))
     return "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%";
-  if (rs.JahrCode <= 108) {
+  if (rs.JahrCode <= core::JC(2008)) {
     return "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%";
   }
-  if (rs.JahrCode == 109 && rs.RechenMonat <= 6) {
+  if (rs.JahrCode == core::JC(2009) && rs.RechenMonat <= 6) {
     return rentner ? "Ab 2009 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei Altersrentnern (alle GKV)!"
                    : "Ab 2009 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle gesetzlichen "
                      "Krankenversicherungen!";
   }
-  if (rs.JahrCode <= 110) {
+  if (rs.JahrCode <= core::JC(2010)) {
     return rentner ? "Ab 1.7.2009 geminderter Beitragssatz von 14,3% (7,6% AN + 6,7% AG) bei Altersrentnern "
                      "(alle GKV)!"
                    : "Ab 1.7.2009 fester Beitragssatz von 14,9% (7,9% AN + 7,0% AG) für alle gesetzlichen "
                      "Krankenversicherungen!";
   }
-  if (rs.JahrCode <= 114) {
+  if (rs.JahrCode <= core::JC(2014)) {
     return rentner ? "Ab 1.1.2011 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei Altersrentnern "
                      "(alle GKV)!"
                    : "Ab 1.1.2011 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle gesetzlichen "

@@ -18,6 +18,7 @@
 #include "platform/forms/event.hpp"
 #include "platform/forms/form_table.hpp"
 #include "platform/forms/line.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/timer.hpp"
 #include "platform/services/desktop_services.hpp"
@@ -555,7 +556,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   int16_t TortenBreite = 308;
   int16_t TortenHoehe = 250;
   // The scheme's colour of the contribution labels above their ceiling (0x00BBGGRR).
-  pf::Colour GrenzFarbe = 0x000000FF;
+  pf::Colour GrenzFarbe = pf::kRed;
   void RMChartX1_DblClick();
   void RMChartX1_MouseMove();
   void HG_MouseMove();

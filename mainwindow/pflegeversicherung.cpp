@@ -24,7 +24,7 @@ constexpr double kKinderZahlGrenze = 32767;  // beyond a 16-bit count a text is 
 
 // The status-line text over the check box, by period and, from July 2023, by the parent flag.
 std::string Lohn::PVPHinweis() const {
-  if (rs.JahrCode <= 121) return "Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!";
+  if (rs.JahrCode <= core::JC(2021)) return "Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!";
   if (!core::AbMonat(rs, 2023, 7)) return "Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!";
   if (rs.PVElternteil == 1) {
     return "PV-Abschlag nach Elterneigenschaft und " + std::to_string(rs.PVKinderUnter25) +

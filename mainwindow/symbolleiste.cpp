@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rechnung/symbolknoepfe.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/lohn.hpp"
 
 namespace tarvex::mainwindow {
@@ -69,7 +70,7 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         Einstellungen_auf(core::kSeiteSV, "Sozialversicherungen");
         break;
       case core::kKnopfEinmalzahlungen:
-        Einstellungen_auf(core::kSeiteEinmal, "Einmalzahlungen " + std::to_string(rs.JahrCode + 1900));
+        Einstellungen_auf(core::kSeiteEinmal, "Einmalzahlungen " + std::to_string(core::Kalenderjahr(rs.JahrCode)));
         break;
       case core::kKnopfKirchensteuer:
         Einstellungen_auf(core::kSeiteKirche, "Kirchensteuer");
@@ -78,7 +79,7 @@ void Lohn::Button_Click(int16_t Index, bool Value) {
         Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen");
         break;
       case core::kKnopfSteuerklassenwahl:
-        if (rs.JahrCode == 115 && rs.WarnungenAus == 0) {
+        if (rs.JahrCode == core::JC(2015) && rs.WarnungenAus == 0) {
           dienste.messages.MsgBox(
               std::string("Die Berechnungen erfolgen mit dem Mitte 2015 rückwirkend festgesetzen Steuertarif ") +
                   "mit Anhebung des Grundfreibetrages. " + "Darum weichen die Werte von den Einzelberechnungen " +

@@ -281,8 +281,8 @@ std::array<std::string, 6> Fusszeilen(const core::Rechenstand& rs, const std::st
                                       const std::string& zusatz) {
   std::array<std::string, 6> f{};
   if (rs.FusszeileDrucken != "1") return f;
-  f[0] =
-      rs.FussAnfangstext + " für Steuerjahr " + std::to_string(rs.JahrCode + 1900) + zusatz + " gedruckt am " + datum;
+  f[0] = rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) + zusatz +
+         " gedruckt am " + datum;
   for (size_t i = 0; i < 4; ++i) f[2 + i] = rs.FussZeilen[i];
   return f;
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/services/message_service.hpp"
 #include "printing/bericht_drucken.hpp"
 #include "printing/berichtszeilen.hpp"
@@ -62,7 +63,7 @@ Vorform::Vorform(mainwindow::Lohn& lohn) : pf::Form("vorform"), lohn_(lohn) {
   printervor.border = false;
   printervor.autoRedraw = true;
   printervor.autoSize = true;
-  printervor.backColour = 0x00FFFFFF;
+  printervor.backColour = pf::kWhite;
   minButton = false;
   maxButton = false;
   SetClientSize(kInnenBreite, kInnenHoehe);

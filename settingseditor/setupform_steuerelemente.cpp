@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/forms/palette.hpp"
 #include "settingseditor/setupform.hpp"
 
 namespace tarvex::settingseditor {
@@ -17,9 +18,6 @@ using pf::On;
 
 constexpr int kInnenBreite = 8730;
 constexpr int kInnenHoehe = 5085;
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
 
 // The tab strip fills the window between the note and the buttons; each tab's frame fills
 // the page below the row of tabs.
@@ -66,12 +64,11 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
                             On(&pf::TextBox::onChange, &setupForm::Text3_Change),
                             On(&Control::onMouseMove, &setupForm::Text3_MouseMove)};
   const auto farbknopf = On(&CommandButton::onClick, &setupForm::Command1_Click);
-  const pf::Font fett{"MS Sans Serif", 9.75, true};
+  const pf::Font fett = pf::BoldFont(9.75);
   // clang-format off
   Build({{On(&Form::onLoad, &setupForm::Form_Load), On(&Form::onUnload, &setupForm::Form_Unload)},
          {
-             {&Ueberschrift,     nullptr, {0, 60, kInnenBreite, 285}, "Anpassung der Einstellungen des Programms",
-              {}, -1, fett},
+             pf::WithFont({&Ueberschrift,     nullptr, {0, 60, kInnenBreite, 285}, "Anpassung der Einstellungen des Programms"}, fett),
              {&Hinweis,          nullptr, {0, 360, kInnenBreite, 255},
               "Änderungen werden erst nach Neustart des Hauptprogramms wirksam!"},
              {&SSTab1,           nullptr, kReiter, nullptr, {On(&pf::TabStrip::onClick, &setupForm::SSTab1_Click)}},
@@ -117,12 +114,12 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
              {&Rund(2),          &RundRahmen, Box(2280, 255, 1200), "Norm",
               {On(&OptionButton::onClick, &setupForm::Rund_Click), On(&Control::onMouseMove, &setupForm::Rund_MouseMove)}},
              {&lblstatus,        anfang, {4320, 2880, 3960, 480}},
-             {&Text3(2),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(3),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(4),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(5),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(6),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
-             {&Text3(7),         anfang, Box(7800, 210, 495), nullptr, text3Regeln, -1, std::nullopt, false},
+             pf::Hidden({&Text3(2),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(3),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(4),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(5),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(6),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
+             pf::Hidden({&Text3(7),         anfang, Box(7800, 210, 495), nullptr, text3Regeln}),
 
              // ---- Tab 1 "G": contribution ceilings, unavailable to the user.
              {&Rahmen(1),        &SSTab1, kSeite, "Beitragsbemessungsgrenzen", {rahmenHinweis}},
@@ -340,9 +337,9 @@ setupForm::setupForm(pf::Services& dienste, std::filesystem::path datei)
   SSTab1.SetTabs({"Anfang", "G", "Kammerbeitrag", "K", "PKV", "GKV", "AG-Daten", "Drucken", "Farben"});
   for (int i = Rahmen.first(); i <= Rahmen.last(); ++i) SSTab1.AddToPage(i, Rahmen(i));
 
-  Ueberschrift.foreColour = kRot;
+  Ueberschrift.foreColour = pf::kRed;
   Ueberschrift.alignment = pf::Alignment::Centre;
-  Hinweis.foreColour = kBlau;
+  Hinweis.foreColour = pf::kBlue;
   Hinweis.alignment = pf::Alignment::Centre;
   for (pf::Line* l : {&Trennlinie(0), &Trennlinie(1)}) l->SetEnds(l->left, l->top, l->left + l->width, l->top);
 

@@ -42,8 +42,8 @@ ExportFenster::ExportFenster(mainwindow::Lohn& lohn) : pf::Form("export"), lohn_
               {On(&OptionButton::onClick, &ExportFenster::Option3D3_Click)}, 6},
              {&Befehl1(1),   nullptr,   {120, 2370, 3000, 375}, "&Erzeugen",
               {On(&CommandButton::onClick, &ExportFenster::Befehl1_Click)}, 7},
-             {&Befehl1(0),   nullptr,   {120, 2370, 3000, 375}, "Anhängen mit &Sicherheitskopie",
-              {On(&CommandButton::onClick, &ExportFenster::Befehl1_Click)}, 8, std::nullopt, false},
+             pf::Hidden({&Befehl1(0),   nullptr,   {120, 2370, 3000, 375}, "Anhängen mit &Sicherheitskopie",
+              {On(&CommandButton::onClick, &ExportFenster::Befehl1_Click)}, 8}),
              {&Befehl1(2),   nullptr,   {3240, 2370, 1680, 375}, "&Abbrechen",
               {On(&CommandButton::onClick, &ExportFenster::Befehl1_Click)}, 9},
          }});

@@ -7,6 +7,7 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/ini/file_error.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -55,9 +56,8 @@ Form8::Form8(mainwindow::Lohn& lohn) : pf::Form("Form8"), lohn_(lohn) {
   // clang-format off
   Build({{On(&Form::onLoad, &Form8::Form_Load)},
          {
-             {&Label1,      nullptr, {120, 120, 7560, 255},
-              "Hier können Sie den Ordner festlegen, in dem Daten gespeichert werden sollen:", {}, -1,
-              pf::Font{"MS Sans Serif", 8.25, true}},
+             pf::WithFont({&Label1,      nullptr, {120, 120, 7560, 255},
+              "Hier können Sie den Ordner festlegen, in dem Daten gespeichert werden sollen:"}, pf::BoldFont()),
              {&Label2(0),   nullptr, {120, 615, 1020, 255},   "Daten:"},
              {&fillist(0),  nullptr, {1200, 540, 4980, 315}},
              {&Command2(0), nullptr, {6300, 525, 1380, 345},  "Zuweisen", {zuweisen}},

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/services/message_service.hpp"
 
 namespace tarvex::storage {
@@ -22,7 +23,7 @@ bool Massstabsteuer_zeigen(const core::Rechenstand& rs) {
   // The conditions are combined bit by bit with the complement of the warnings switch, so only
   // the value the menu "ohne &Warnungen" stores (-1) suppresses the note; any other non-zero
   // value taken over from the start settings leaves some bits and the note shows.
-  const int16_t maske = static_cast<int16_t>(Maske(rs.KfbZahl > 0.0f) & Maske(rs.JahrCode > 95) &
+  const int16_t maske = static_cast<int16_t>(Maske(rs.KfbZahl > 0.0f) & Maske(rs.JahrCode > core::JC(1995)) &
                                              Maske(rs.LStKlasse < 5) & Maske(rs.KfbInLSt == 1) & ~rs.WarnungenAus);
   return maske != 0;
 }

@@ -55,13 +55,13 @@ float KVPflichtgrenze(const Rechenstand& rs) {
   static constexpr float kAb2003[] = {3825,   3862.5, 3900,   3937.5, 3975,   4012.5, 4050,
                                       4162.5, 4125,   4237.5, 4350,   4462.5, 4575,   4687.5,
                                       4800,   4950,   5062.5, 5212.5, 5362.5, 5362.5, 5550};
-  if (rs.JahrCode < 103) return rs.BemGrenzeKV;
-  return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - 103)];
+  if (rs.JahrCode < core::JC(2003)) return rs.BemGrenzeKV;
+  return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - core::JC(2003))];
 }
 
 // "11-2023": the month, a hyphen and the four-digit year.
 std::string MonatJahr(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + core::Jahrtext(1900 + rs.JahrCode);
+  return std::to_string(rs.RechenMonat) + "-" + core::Jahrtext(core::Kalenderjahr(rs.JahrCode));
 }
 
 // Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
@@ -78,7 +78,10 @@ void KircheUndKammer(Rechenstand& rs) {
   if (rs.KiStSatz == 1) rs.KiStSatz = (land == 0 || land == 1 || land == 3 || land == 4) ? 8.0f : 9.0f;
   rs.KiStPauschalSatz = land == 4 ? 4.5f : land == 2 ? 5.0f : land == 6 ? 6.0f : 7.0f;
   if (land == 0) {  // Baden-Württemberg lowered its flat rate in steps
-    rs.KiStPauschalSatz = rs.JahrCode <= 104 ? 7.0f : rs.JahrCode <= 110 ? 6.5f : rs.JahrCode <= 117 ? 6.0f : 5.5f;
+    rs.KiStPauschalSatz = rs.JahrCode <= core::JC(2004)   ? 7.0f
+                          : rs.JahrCode <= core::JC(2010) ? 6.5f
+                          : rs.JahrCode <= core::JC(2017) ? 6.0f
+                                                          : 5.5f;
   }
   const bool kammerLand = land == 3 || land == 9;  // Bremen and Saarland levy the chamber contribution
   rs.KammerSatz = kammerLand ? rs.KammerSatzIni : 0;
@@ -103,6 +106,301 @@ void StundenrechnerLeeren(Rechenstand& rs) {
   rs.StdRechnerTitel.clear();
 }
 
+// A zero amount with the year's currency suffix, as the result panels of a new profile show it.
+std::string BetragNull(const Rechenstand& rs) { return core::Betragstext(rs, Variant("0")); }
+
+// The options of the previous profile that the settings dialog and the input windows keep,
+// and the comparisons offered again.
+void Vorige_Optionen_zuruecksetzen(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  // The options of the previous profile that the settings dialog and the input windows keep.
+  rs.AltersrentenBezug = rs.BeamtenSVfrei = rs.PrivKVAktiv = 0;
+  rs.PrivKVPVBeitrag = 0;
+  rs.BruttoEingabe = int16_t{0};
+  rs.FaktorverfWert = 1.0;
+  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
+  rs.PKPauschalAnteil = rs.EZBetrag = 0;
+  rs.MiniJobSteuerArt = rs.MiniJobSVArt = rs.GleitAltRecht = rs.MiniJobRVAufstockung = rs.PrivKVImmer = 0;
+  rs.DruckLetzteZeile.clear();
+  rs.BAVArt = 0;
+
+  // The comparisons and projections are offered again.
+  for (platform::MenuItem* m :
+       {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion, &lohn.mnuLebensAZ}) {
+    m->SetEnabled(true);
+  }
+  lohn.Button(22).SetEnabled(true);
+  lohn.Button(23).SetEnabled(true);
+}
+
+// Company pension, care insurance, pension receipts, the staffel memory and the one-off
+// payment, still with the previous profile's year.
+void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  // Company pension and care insurance.
+  rs.DVBegrenzen = 1;
+  rs.PVKinderlosAb2005 = 1;
+  rs.PVKinderlosZuschlag = rs.PVKinderUnter25 = 0;
+  lohn.PflegeKinderCmb.SetText("0");
+  rs.PVKinderStufe = 0;
+  rs.PVElternteil = 1;
+  rs.DVNeuesRecht = 1;
+  rs.BAVNurSteuerfrei = 0;
+  rs.DVNurSteuerfrei = 1;
+  rs.VergleichPerson.clear();
+  rs.UeberschriftMerken = 0;
+  // Still with the previous profile's year.
+  if (rs.JahrCode > core::JC(2009)) lohn.PVP.SetVisible(true);
+  rs.KVSonderbeitragBis2014 = rs.JahrCode <= core::JC(2014) ? 1 : 0;
+  lohn.PVP.SetValue(0);
+
+  rs.ZusageAb2005 = 1;
+  rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
+  rs.VersorgBeginnIndex = rs.GeburtsjahrIndex = 0;
+  rs.VersorgSonderzahlung = platform::Currency{};
+  rs.VersorgBezugJan = platform::Currency{};
+
+  rs.KammerMax = rs.KammerMaxIni;
+  rs.BeitrSatzKVZusatz = 0;
+  lohn.KVPLUSCmb.SetText("0");
+
+  // Staffel memory; its fourth element stays.
+  for (size_t i = 0; i < 3; ++i) {
+    rs.StaffelWandlung[i] = rs.StaffelZuschussMerk[i] = rs.StaffelZuschuss[i] = platform::Currency{};
+  }
+  rs.StaffelVWLAufloesen = 0;
+  rs.StaffelArt = 5;
+
+  // No one-off payment.
+  lohn.Einmal.ForEach([](platform::Panel& p) { p.SetCaption("0"); });
+  rs.EinmalNettoModus = 0;
+  lohn.AGEinmalKV = lohn.AGEinmalPV = 0;
+  lohn.EinmalSoli = lohn.EinmalSteuer = lohn.EinmalKiSt = 0;
+  rs.Alter64 = 0;
+}
+
+// The previous month, social insurance from the start settings and the employee's view of
+// the net.
+void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt) {
+  Rechenstand& rs = lohn.rs;
+  const auto& sw = rs.StartWerte;
+  // Miners' insurance: the settings editor writes -1 for a ticked box.
+  rs.KnappschaftVersichert = static_cast<int16_t>(std::abs(AlsGanz(rs, sw[10]).value_or(rs.KnappschaftVersichert)));
+  rs.KiStMindest = int16_t{0};
+
+  // The previous month, with the previous profile's year.
+  rs.RechenMonat = static_cast<int16_t>(jetzt.month == 1 ? 12 : jetzt.month - 1);
+  rs.KVSonderbeitragAbJuli2005 = core::AbMonat(rs, 2005, 7) ? 1 : 0;
+
+  rs.EZModus = 0;
+  if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
+  if (const auto satz = AlsEinzel(rs, rs.VorgabeKVSatz)) rs.BeitrSatzKV = *satz;
+
+  // Social insurance due unless the start settings choose the special table; a value that
+  // cannot be compared counts as 0.
+  if (AlsEinzel(rs, sw[9]).value_or(0) == 0) {
+    rs.SVPflicht = 1;
+    rs.RVSatzAn = 1.0f;
+  } else {
+    rs.SVPflicht = 0;
+    rs.KVSatzMerk = rs.BeitrSatzKV;
+    rs.BeitrSatzKV = 0;
+    rs.KnappSatzAn = 0;
+  }
+  Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
+
+  rs.SVTageAnzahl = 0;
+  rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
+  rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  rs.KfbInLSt = rs.AnfSteuAktiv = rs.MaerzKlausel = 0;
+  rs.SteuerBruttoBisher = rs.EinmalBisher = 0;
+
+  rs.SatzBG = lohn.StartSatzBG;
+  rs.SatzU1 = lohn.StartSatzU1;
+  rs.SatzU2 = lohn.StartSatzU2;
+
+  lohn.Anfangssteuer_umschalten();
+  // The employee's view of the net.
+  lohn.Command1.SetCaption("Arbeitgeber");
+  lohn.Bezeichnung16.SetCaption("Auszahlung:");
+  lohn.NettoP.SetVisible(false);
+  lohn.NettoE.SetVisible(true);
+  if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
+}
+
+// The calculation year from the clock with its health rate, the private contributions of
+// the start settings, the year's parameters and the current month.
+void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt) {
+  Rechenstand& rs = lohn.rs;
+  // The calculation year from the clock: 1992 to 2023.
+  rs.JahrCode = core::JahrCodeDerUhr(jetzt);
+  rs.KVPflichtgrenze = KVPflichtgrenze(rs);
+  // The general health rate is fixed by law from 2009.
+  if (rs.JahrCode == core::JC(2009) || rs.JahrCode > core::JC(2010)) {
+    rs.BeitrSatzKV = (rs.JahrCode == core::JC(2009) && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
+    lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    lohn.HBildlauf1.SetEnabled(false);
+    // The employee's special contribution of 0.9 points ended with 2014.
+    lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +
+                               (rs.JahrCode < core::JC(2015) ? "%+0,9%" : "%"));
+  }
+  lohn.Monat.SetCaption(MonatJahr(rs));
+  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+
+  rs.PrivKVBeitrag = AlsEinzel(rs, rs.VorgabeFreiBeitrag).value_or(rs.PrivKVBeitrag);
+  rs.PrivKVZuschuss = AlsEinzel(rs, rs.VorgabeErstatt).value_or(rs.PrivKVZuschuss);
+  rs.PrivPVBeitrag = AlsEinzel(rs, rs.VorgabeFreiPflege).value_or(rs.PrivPVBeitrag);
+  rs.PrivPVZuschuss = AlsEinzel(rs, rs.VorgabeErstPflege).value_or(rs.PrivPVZuschuss);
+  rs.AVSatzAn = rs.PVSatzAn = 1.0f;
+
+  core::JahrParameterSetzen(rs, lohn);
+  lohn.Kindergeldwahl_zeigen();
+
+  lohn.ID.SetText("1");
+  rs.DruckSchrift = lohn.DruckSchriftStart;
+
+  // The current month.
+  lohn.Monatsgeber.SetValue(static_cast<int16_t>(jetzt.month));
+  rs.RechenMonat = static_cast<int16_t>(jetzt.month);
+}
+
+// The profile's amounts, name and print settings start empty.
+void Profil_leeren(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  lohn.SonstigZuegli.SetCaption(BetragNull(rs));
+  lohn.VorteilsGeld.SetCaption(BetragNull(rs));
+  lohn.PauschAnz.SetCaption(BetragNull(rs));
+
+  rs.DVVerzicht = 1;
+  rs.PauschalStAN = 1;
+  rs.DVBeitragGekappt = rs.PauschalBasis = rs.DVBeitrag = rs.SVBruttoAbw = 0;
+  rs.SVBruttoAbwAktiv = 0;
+  rs.NettoBeAbzug[0] = rs.NettoBeAbzug[1] = rs.NettoBeAbzug[2] = 0;
+  rs.GeldwVorteil = rs.SteuerfreiMonat = 0;
+
+  rs.ProfilName = "Neue Datei";
+  lohn.mnuDat(2).SetEnabled(false);  // nothing to save under the profile's own name
+  rs.DruckTitel1.clear();
+  rs.DruckTitel2.clear();
+  rs.DruckLetzteZeile.clear();
+  rs.VersorgBezug = 0;
+  rs.DruckStil = 1;
+  rs.DruckBericht = 1;
+  rs.VWLAGzuBrutto = 0;
+  rs.ProfilReserve27 = 2;
+}
+
+// Region and church tax, tax class and children from the start settings.
+void Region_und_Klasse_setzen(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  const auto& sw = rs.StartWerte;
+  // Region and church tax.
+  rs.KiStSatz = AlsEinzel(rs, sw[2]).value_or(rs.KiStSatz);
+  rs.LandNeu = AlsGanz(rs, sw[3]).value_or(rs.LandNeu);
+  rs.LandIndex = AlsGanz(rs, sw[4]).value_or(rs.LandIndex);
+  rs.BBGGebietKV = rs.BBGGebietRV = rs.LandNeu;
+  KircheUndKammer(rs);
+  core::Kirchenminipassung(rs);
+  // Bremen and Hamburg raised their church tax to 9 % after 2000.
+  if (rs.LandNeu == 0 && rs.KiStSatz > 0 && (rs.LandIndex == 3 || rs.LandIndex == 4)) {
+    rs.KiStSatz = rs.JahrCode > core::JC(2000) ? 9.0f : 8.0f;
+  }
+  rs.KiStPauschalPflicht = 1;
+  rs.StPflMonatslohn = platform::Currency{};
+  rs.LStTabelle = 0;
+  lohn.VorPausch(0).SetValue(true);
+
+  // Tax class and children.
+  if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) {
+    rs.LStKlasse = *klasse;
+    lohn.Steuerklasse(*klasse).SetValue(true);
+  }
+  if (const auto kinder = AlsEinzel(rs, sw[0]); kinder && *kinder >= 0) {
+    rs.KfbZahl = *kinder;
+    if (*kinder < 4.5f) {
+      lohn.Kinder(platform::ToInt16(static_cast<double>(platform::Mul(*kinder, int16_t{2})))).SetValue(true);
+    } else {
+      lohn.Kinder(9).SetValue(true);
+      lohn.MehrKind.SetText(platform::PlainNumberText(Variant(*kinder), rs.separators));
+    }
+  }
+}
+
+// No gross, empty result panels, the title and the texts of the net additions.
+void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  const auto& sw = rs.StartWerte;
+  // No gross.
+  lohn.BruttoEinkommen.SetCaption(BetragNull(rs));
+  lohn.PfgEingabe.SetValue(0);
+  lohn.GeldEingabe.SetValue(0);
+  rs.ProfilReserve6 = 1.0f;
+  rs.FeiertagKomp = 1;
+  for (platform::Panel* p :
+       {&lohn.KrankBei, &lohn.RentBei, &lohn.KirchSteuer, &lohn.PflegeBei, &lohn.ArbeitslosBei, &lohn.SoliBei}) {
+    p->SetCaption(BetragNull(rs));
+  }
+  rs.VWLBetrag = 0;
+  rs.VWLAGAnteil = 0;
+
+  core::Titel_setzen(rs, lohn);
+
+  lohn.Kommentar.SetText("");
+  rs.KommentarText.clear();
+  rs.JahresFreibetrag = 0;
+  lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(int16_t{0})));
+  lohn.VermLeistu.SetCaption(BetragNull(rs));
+  lohn.VL.SetVisible(false);
+  lohn.VL.SetCaption("");
+
+  rs.TooltipsAn = AlsGanz(rs, sw[7]).value_or(rs.TooltipsAn);
+  rs.SteuerfreiText = "davon steuerfrei im Monat:";
+  rs.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
+  rs.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
+  rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
+  rs.KVSatzVorjahr = rs.BeitrSatzKV;
+}
+
+// The wage-tax table, the class allowances, the hourly calculator's memory, the mini-job
+// rules and the extra health rate of the start settings.
+void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
+  Rechenstand& rs = lohn.rs;
+  const auto& sw = rs.StartWerte;
+  core::Rechenkontext& k = lohn.kontext();
+  // Voluntary or private contributions from the ceilings, by the automatic mode.
+  core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
+
+  // The wage-tax table: the special table has no social insurance.
+  if (const auto tabelle = AlsGanz(rs, sw[9]); tabelle && (*tabelle == 0 || *tabelle == 1)) {
+    rs.LStTabelle = *tabelle;
+    lohn.VorPausch(*tabelle).SetValue(true);
+    if (rs.LStTabelle == 1) {
+      rs.SVPflicht = 0;
+      rs.BeitrSatzKV = rs.BeitrSatzPV = rs.BeitrSatzAV = rs.BeitrSatzRV = 0;
+      rs.KnappZuschlagSatz = rs.KnappSatzAn = 0;
+      rs.KVSatzVorjahrMerk = rs.KVSatzVorjahr;
+      rs.KVSatzVorjahr = 0;
+      rs.PrivKVAktiv = 1;
+    }
+  }
+  core::Klassenfreibetraegesetzen(k);
+  lohn.Monat.SetCaption(MonatJahr(rs));
+
+  StundenrechnerLeeren(rs);
+
+  // A new profile applies the mini-job rules and the transition zone's reduced
+  // contributions; the tax-free parts start empty whatever the handlers above set.
+  rs.MiniJobOptionenAn = -1;
+  rs.GleitzoneAn = -1;
+  rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
+
+  // The extra health rate of the start settings (its box refuses more than 3 %).
+  if (const auto zusatz = Einzelzahl(lohn.Startdaten_lesen().Text(Start::KVZusatzB), rs.separators)) {
+    rs.BeitrSatzKVZusatz = *zusatz;
+    lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
+  }
+}
+
 }  // namespace
 
 void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
@@ -114,11 +412,8 @@ void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
 }
 
 void Startwerte_setzen(mainwindow::Lohn& lohn) {
-  Rechenstand& rs = lohn.rs;
   core::Rechenkontext& k = lohn.kontext();
   const platform::DateTime jetzt = lohn.dienste.clock.Now();
-  const auto& sw = rs.StartWerte;
-  const auto betragNull = [&rs] { return core::Betragstext(rs, Variant("0")); };
   // No year-change warnings while a new profile is set up.
   struct Zuruecksetzen {
     int16_t& ziel;
@@ -129,255 +424,14 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
   {
     core::NeuberechnungAufschieben einmal(k);
 
-    // The options of the previous profile that the settings dialog and the input windows keep.
-    rs.AltersrentenBezug = rs.BeamtenSVfrei = rs.PrivKVAktiv = 0;
-    rs.PrivKVPVBeitrag = 0;
-    rs.BruttoEingabe = int16_t{0};
-    rs.FaktorverfWert = 1.0;
-    lohn.Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
-    rs.PKPauschalAnteil = rs.EZBetrag = 0;
-    rs.MiniJobSteuerArt = rs.MiniJobSVArt = rs.GleitAltRecht = rs.MiniJobRVAufstockung = rs.PrivKVImmer = 0;
-    rs.DruckLetzteZeile.clear();
-    rs.BAVArt = 0;
-
-    // The comparisons and projections are offered again.
-    for (platform::MenuItem* m :
-         {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion, &lohn.mnuLebensAZ}) {
-      m->SetEnabled(true);
-    }
-    lohn.Button(22).SetEnabled(true);
-    lohn.Button(23).SetEnabled(true);
-
-    // Company pension and care insurance.
-    rs.DVBegrenzen = 1;
-    rs.PVKinderlosAb2005 = 1;
-    rs.PVKinderlosZuschlag = rs.PVKinderUnter25 = 0;
-    lohn.PflegeKinderCmb.SetText("0");
-    rs.PVKinderStufe = 0;
-    rs.PVElternteil = 1;
-    rs.DVNeuesRecht = 1;
-    rs.BAVNurSteuerfrei = 0;
-    rs.DVNurSteuerfrei = 1;
-    rs.VergleichPerson.clear();
-    rs.UeberschriftMerken = 0;
-    // Still with the previous profile's year.
-    if (rs.JahrCode > 109) lohn.PVP.SetVisible(true);
-    rs.KVSonderbeitragBis2014 = rs.JahrCode <= 114 ? 1 : 0;
-    lohn.PVP.SetValue(0);
-
-    rs.ZusageAb2005 = 1;
-    rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
-    rs.VersorgBeginnIndex = rs.GeburtsjahrIndex = 0;
-    rs.VersorgSonderzahlung = platform::Currency{};
-    rs.VersorgBezugJan = platform::Currency{};
-
-    rs.KammerMax = rs.KammerMaxIni;
-    rs.BeitrSatzKVZusatz = 0;
-    lohn.KVPLUSCmb.SetText("0");
-
-    // Staffel memory; its fourth element stays.
-    for (size_t i = 0; i < 3; ++i) {
-      rs.StaffelWandlung[i] = rs.StaffelZuschussMerk[i] = rs.StaffelZuschuss[i] = platform::Currency{};
-    }
-    rs.StaffelVWLAufloesen = 0;
-    rs.StaffelArt = 5;
-
-    // No one-off payment.
-    lohn.Einmal.ForEach([](platform::Panel& p) { p.SetCaption("0"); });
-    rs.EinmalNettoModus = 0;
-    lohn.AGEinmalKV = lohn.AGEinmalPV = 0;
-    lohn.EinmalSoli = lohn.EinmalSteuer = lohn.EinmalKiSt = 0;
-    rs.Alter64 = 0;
-
-    // Miners' insurance: the settings editor writes -1 for a ticked box.
-    rs.KnappschaftVersichert = static_cast<int16_t>(std::abs(AlsGanz(rs, sw[10]).value_or(rs.KnappschaftVersichert)));
-    rs.KiStMindest = int16_t{0};
-
-    // The previous month, with the previous profile's year.
-    rs.RechenMonat = static_cast<int16_t>(jetzt.month == 1 ? 12 : jetzt.month - 1);
-    rs.KVSonderbeitragAbJuli2005 = ((rs.JahrCode == 105 && rs.RechenMonat > 6) || rs.JahrCode > 105) ? 1 : 0;
-
-    rs.EZModus = 0;
-    if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
-    if (const auto satz = AlsEinzel(rs, rs.VorgabeKVSatz)) rs.BeitrSatzKV = *satz;
-
-    // Social insurance due unless the start settings choose the special table; a value that
-    // cannot be compared counts as 0.
-    if (AlsEinzel(rs, sw[9]).value_or(0) == 0) {
-      rs.SVPflicht = 1;
-      rs.RVSatzAn = 1.0f;
-    } else {
-      rs.SVPflicht = 0;
-      rs.KVSatzMerk = rs.BeitrSatzKV;
-      rs.BeitrSatzKV = 0;
-      rs.KnappSatzAn = 0;
-    }
-    Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
-
-    rs.SVTageAnzahl = 0;
-    rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
-    rs.KVSatzVorjahr = rs.BeitrSatzKV;
-    rs.KfbInLSt = rs.AnfSteuAktiv = rs.MaerzKlausel = 0;
-    rs.SteuerBruttoBisher = rs.EinmalBisher = 0;
-
-    rs.SatzBG = lohn.StartSatzBG;
-    rs.SatzU1 = lohn.StartSatzU1;
-    rs.SatzU2 = lohn.StartSatzU2;
-
-    lohn.Anfangssteuer_umschalten();
-    // The employee's view of the net.
-    lohn.Command1.SetCaption("Arbeitgeber");
-    lohn.Bezeichnung16.SetCaption("Auszahlung:");
-    lohn.NettoP.SetVisible(false);
-    lohn.NettoE.SetVisible(true);
-    if (const auto modus = AlsGanz(rs, sw[8])) rs.SVAutoModus = *modus;
-
-    // The calculation year from the clock: 1992 to 2023.
-    rs.JahrCode = core::JahrCodeDerUhr(jetzt);
-    rs.KVPflichtgrenze = KVPflichtgrenze(rs);
-    // The general health rate is fixed by law from 2009.
-    if (rs.JahrCode == 109 || rs.JahrCode > 110) {
-      rs.BeitrSatzKV = (rs.JahrCode == 109 && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
-      lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
-      lohn.HBildlauf1.SetEnabled(false);
-      // The employee's special contribution of 0.9 points ended with 2014.
-      lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +
-                                 (rs.JahrCode < 115 ? "%+0,9%" : "%"));
-    }
-    lohn.Monat.SetCaption(MonatJahr(rs));
-    lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
-
-    rs.PrivKVBeitrag = AlsEinzel(rs, rs.VorgabeFreiBeitrag).value_or(rs.PrivKVBeitrag);
-    rs.PrivKVZuschuss = AlsEinzel(rs, rs.VorgabeErstatt).value_or(rs.PrivKVZuschuss);
-    rs.PrivPVBeitrag = AlsEinzel(rs, rs.VorgabeFreiPflege).value_or(rs.PrivPVBeitrag);
-    rs.PrivPVZuschuss = AlsEinzel(rs, rs.VorgabeErstPflege).value_or(rs.PrivPVZuschuss);
-    rs.AVSatzAn = rs.PVSatzAn = 1.0f;
-
-    core::JahrParameterSetzen(rs, lohn);
-    lohn.Kindergeldwahl_zeigen();
-
-    lohn.ID.SetText("1");
-    rs.DruckSchrift = lohn.DruckSchriftStart;
-
-    // The current month.
-    lohn.Monatsgeber.SetValue(static_cast<int16_t>(jetzt.month));
-    rs.RechenMonat = static_cast<int16_t>(jetzt.month);
-
-    lohn.SonstigZuegli.SetCaption(betragNull());
-    lohn.VorteilsGeld.SetCaption(betragNull());
-    lohn.PauschAnz.SetCaption(betragNull());
-
-    rs.DVVerzicht = 1;
-    rs.PauschalStAN = 1;
-    rs.DVBeitragGekappt = rs.PauschalBasis = rs.DVBeitrag = rs.SVBruttoAbw = 0;
-    rs.SVBruttoAbwAktiv = 0;
-    rs.NettoBeAbzug[0] = rs.NettoBeAbzug[1] = rs.NettoBeAbzug[2] = 0;
-    rs.GeldwVorteil = rs.SteuerfreiMonat = 0;
-
-    rs.ProfilName = "Neue Datei";
-    lohn.mnuDat(2).SetEnabled(false);  // nothing to save under the profile's own name
-    rs.DruckTitel1.clear();
-    rs.DruckTitel2.clear();
-    rs.DruckLetzteZeile.clear();
-    rs.VersorgBezug = 0;
-    rs.DruckStil = 1;
-    rs.DruckBericht = 1;
-    rs.VWLAGzuBrutto = 0;
-    rs.ProfilReserve27 = 2;
-
-    // Region and church tax.
-    rs.KiStSatz = AlsEinzel(rs, sw[2]).value_or(rs.KiStSatz);
-    rs.LandNeu = AlsGanz(rs, sw[3]).value_or(rs.LandNeu);
-    rs.LandIndex = AlsGanz(rs, sw[4]).value_or(rs.LandIndex);
-    rs.BBGGebietKV = rs.BBGGebietRV = rs.LandNeu;
-    KircheUndKammer(rs);
-    core::Kirchenminipassung(rs);
-    // Bremen and Hamburg raised their church tax to 9 % after 2000.
-    if (rs.LandNeu == 0 && rs.KiStSatz > 0 && (rs.LandIndex == 3 || rs.LandIndex == 4)) {
-      rs.KiStSatz = rs.JahrCode > 100 ? 9.0f : 8.0f;
-    }
-    rs.KiStPauschalPflicht = 1;
-    rs.StPflMonatslohn = platform::Currency{};
-    rs.LStTabelle = 0;
-    lohn.VorPausch(0).SetValue(true);
-
-    // Tax class and children.
-    if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) {
-      rs.LStKlasse = *klasse;
-      lohn.Steuerklasse(*klasse).SetValue(true);
-    }
-    if (const auto kinder = AlsEinzel(rs, sw[0]); kinder && *kinder >= 0) {
-      rs.KfbZahl = *kinder;
-      if (*kinder < 4.5f) {
-        lohn.Kinder(platform::ToInt16(static_cast<double>(platform::Mul(*kinder, int16_t{2})))).SetValue(true);
-      } else {
-        lohn.Kinder(9).SetValue(true);
-        lohn.MehrKind.SetText(platform::PlainNumberText(Variant(*kinder), rs.separators));
-      }
-    }
-
-    // No gross.
-    lohn.BruttoEinkommen.SetCaption(betragNull());
-    lohn.PfgEingabe.SetValue(0);
-    lohn.GeldEingabe.SetValue(0);
-    rs.ProfilReserve6 = 1.0f;
-    rs.FeiertagKomp = 1;
-    for (platform::Panel* p :
-         {&lohn.KrankBei, &lohn.RentBei, &lohn.KirchSteuer, &lohn.PflegeBei, &lohn.ArbeitslosBei, &lohn.SoliBei}) {
-      p->SetCaption(betragNull());
-    }
-    rs.VWLBetrag = 0;
-    rs.VWLAGAnteil = 0;
-
-    core::Titel_setzen(rs, lohn);
-
-    lohn.Kommentar.SetText("");
-    rs.KommentarText.clear();
-    rs.JahresFreibetrag = 0;
-    lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(int16_t{0})));
-    lohn.VermLeistu.SetCaption(betragNull());
-    lohn.VL.SetVisible(false);
-    lohn.VL.SetCaption("");
-
-    rs.TooltipsAn = AlsGanz(rs, sw[7]).value_or(rs.TooltipsAn);
-    rs.SteuerfreiText = "davon steuerfrei im Monat:";
-    rs.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
-    rs.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
-    rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
-    rs.KVSatzVorjahr = rs.BeitrSatzKV;
-
-    // Voluntary or private contributions from the ceilings, by the automatic mode.
-    core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
-
-    // The wage-tax table: the special table has no social insurance.
-    if (const auto tabelle = AlsGanz(rs, sw[9]); tabelle && (*tabelle == 0 || *tabelle == 1)) {
-      rs.LStTabelle = *tabelle;
-      lohn.VorPausch(*tabelle).SetValue(true);
-      if (rs.LStTabelle == 1) {
-        rs.SVPflicht = 0;
-        rs.BeitrSatzKV = rs.BeitrSatzPV = rs.BeitrSatzAV = rs.BeitrSatzRV = 0;
-        rs.KnappZuschlagSatz = rs.KnappSatzAn = 0;
-        rs.KVSatzVorjahrMerk = rs.KVSatzVorjahr;
-        rs.KVSatzVorjahr = 0;
-        rs.PrivKVAktiv = 1;
-      }
-    }
-    core::Klassenfreibetraegesetzen(k);
-    lohn.Monat.SetCaption(MonatJahr(rs));
-
-    StundenrechnerLeeren(rs);
-
-    // A new profile applies the mini-job rules and the transition zone's reduced
-    // contributions; the tax-free parts start empty whatever the handlers above set.
-    rs.MiniJobOptionenAn = -1;
-    rs.GleitzoneAn = -1;
-    rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
-
-    // The extra health rate of the start settings (its box refuses more than 3 %).
-    if (const auto zusatz = Einzelzahl(lohn.Startdaten_lesen().Text(Start::KVZusatzB), rs.separators)) {
-      rs.BeitrSatzKVZusatz = *zusatz;
-      lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
-    }
+    Vorige_Optionen_zuruecksetzen(lohn);
+    Betriebsrente_und_Pflege_zuruecksetzen(lohn);
+    Monat_und_Sozialversicherung_setzen(lohn, jetzt);
+    Jahr_der_Uhr_setzen(lohn, jetzt);
+    Profil_leeren(lohn);
+    Region_und_Klasse_setzen(lohn);
+    Ergebnisse_leeren(lohn);
+    Tabelle_und_Zusatzsatz_setzen(lohn);
     // The month's rules.
     core::Monatsgeber_Scroll(k);
   }

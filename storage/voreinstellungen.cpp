@@ -130,9 +130,9 @@ void Voreinstellungen_laden(mainwindow::Lohn& lohn) {
     // Before 2009 the rate comes from the start settings; the rate bar holds at most 30 %,
     // so the start value itself is checked there.
     // The special wage-tax table has no health rate to check.
-    const float satz = rs.JahrCode >= 109   ? rs.BeitrSatzKV
-                       : rs.LStTabelle == 1 ? 0.0f
-                                            : lohn.Startdaten_lesen().Einzel(Start::KVB);
+    const float satz = rs.JahrCode >= core::JC(2009) ? rs.BeitrSatzKV
+                       : rs.LStTabelle == 1          ? 0.0f
+                                                     : lohn.Startdaten_lesen().Einzel(Start::KVB);
     if (satz > 30) {
       lohn.dienste.messages.MsgBox(
           "Ihr voreingestellter Beitragssatz der Krankenversicherung ist mit " +

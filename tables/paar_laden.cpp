@@ -26,7 +26,7 @@ std::string Waehrung(const core::Rechenstand& rs) {
 void paar::Form_Load() {
   umfeld_.vordergrundAus();
   const int16_t jahr = rs.JahrCode;
-  Bezeichnung15.SetCaption("Angaben gültig für  " + std::to_string(jahr + 1900));
+  Bezeichnung15.SetCaption("Angaben gültig für  " + std::to_string(core::Kalenderjahr(jahr)));
 
   // The Kindergeld rates of the year beside the results, the currency in the gross header.
   KigeldStufen = tables::KigeldStufen(rs);

@@ -136,7 +136,7 @@ void TabSchau::Form_Load() {
   laedt_ = true;
   SetAutoScale(false);
   const int16_t jahr = rs_.JahrCode;
-  const std::string kalenderjahr = std::to_string(jahr + 1900);
+  const std::string kalenderjahr = std::to_string(core::Kalenderjahr(jahr));
   Tabellenart = kAlleKlassen;
   // The table's allowances, the values the special table replaces, and the basic table
   // without the class IV factor.

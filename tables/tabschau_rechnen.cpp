@@ -101,7 +101,7 @@ void TabSchau::Tabellentitel_setzen() {
 void TabSchau::Zeitraum_Click(int16_t Index) {
   if (laedt_) return;
   const auto zeitraum = static_cast<tables::Zeitraum>(Index);
-  SetCaption(Zeitraum(Index).caption + "-Lohnsteuertabelle " + std::to_string(rs_.JahrCode + 1900));
+  SetCaption(Zeitraum(Index).caption + "-Lohnsteuertabelle " + std::to_string(core::Kalenderjahr(rs_.JahrCode)));
   Periodenvorgaben_setzen(zeitraum);
   StartWert.SetText(Text00(StartStandard));
   Sprung.SetText(Text00(SprungStandard));

@@ -31,7 +31,9 @@ constexpr int16_t kHundert = 100;
 int16_t Sgn(float x) { return static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0); }
 
 // The rows of the per-year tables: the calculation year and the year before it.
-int JahresZeile(const Rechenstand& rs) { return std::clamp(rs.JahrCode - 91, 1, Jahrestabellen::kJahre - 1); }
+int JahresZeile(const Rechenstand& rs) {
+  return std::clamp(rs.JahrCode - (kErsterJahrCode - 1), 1, Jahrestabellen::kJahre - 1);
+}
 int VorjahresZeile(const Rechenstand& rs) { return JahresZeile(rs) - 1; }
 
 // The flags of one call.
@@ -46,7 +48,7 @@ struct Kennungen {
 Kennungen KennungenSetzen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   Kennungen f;
-  f.vor2019 = rs.JahrCode <= 118 ? 1 : 0;
+  f.vor2019 = rs.JahrCode <= JC(2018) ? 1 : 0;
   f.RentnerAG = static_cast<int16_t>(Sgn(rs.BeitrSatzKV) * rs.Alter64);
   f.RVFrei = rs.BeitrSatzRV == 0 ? 1 : 0;
   f.RVPflicht = static_cast<int16_t>(1 - f.RVFrei);
@@ -114,7 +116,7 @@ void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
   // From 2003 an employee between the ceiling and the compulsory-insurance limit is still a
   // compulsory member; only above the limit (or when chosen) is the insurance voluntary or
   // private, and the employer pays its subsidy.
-  const float pflichtgrenze = rs.JahrCode > 102 ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
+  const float pflichtgrenze = rs.JahrCode > JC(2002) ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
   if (Ueber(sv, pflichtgrenze) || rs.PrivKVImmer == 1) {
     KVPVMaxbeitraege(rs, rs.SVAutoModus);
     rs.AGAnteilPV = rs.PrivPVZuschuss;
@@ -138,7 +140,7 @@ void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
 struct Vorjahresabrechnung {
   const Rechenstand& rs;
 
-  bool InDM() const { return rs.JahrCode == 102; }
+  bool InDM() const { return rs.JahrCode == JC(2002); }
 
   static float RundenPerStandard(double betrag, const platform::Separators& trenner) {
     const std::string text = platform::FormatNumber(betrag, "Standard", trenner);
@@ -191,7 +193,7 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
     const float p = VorjahresZahlung(vj, rs, basis.DVausEZ);
     const int vorjahr = VorjahresZeile(rs);
     float sp = rs.tabellen.JahrPVSatz[vorjahr];
-    if (rs.JahrCode >= 106) {
+    if (rs.JahrCode >= JC(2006)) {
       sp = Add(sp, Mul(static_cast<int16_t>(2 * rs.PVKinderlosZuschlag), rs.PVZuAbschlag));
     }
     sp = Mul(Sgn(rs.BeitrSatzPV), sp);
@@ -238,7 +240,7 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // From 2005 pension payments contained in the pay bear no pension or unemployment share.
-  const Currency basis = rs.JahrCode <= 104 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
+  const Currency basis = rs.JahrCode <= JC(2004) ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
   rs.AGAnteilRV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
   rs.AGAnteilAV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
   if (UebergangsbereichAb2022(k)) {

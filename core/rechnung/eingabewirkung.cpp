@@ -177,7 +177,7 @@ void Kinderfreibetrag_anzeigen(Rechenkontext& k) {
   rs.Geaendert = 1;
   // December 2015 catches up the rise of the allowance by 72 per parent for the whole year.
   const int16_t proElternteil =
-      rs.JahrCode == 115 && rs.RechenMonat == kDezember ? static_cast<int16_t>(rs.KfbBetrag + 72) : rs.KfbBetrag;
+      rs.JahrCode == JC(2015) && rs.RechenMonat == kDezember ? static_cast<int16_t>(rs.KfbBetrag + 72) : rs.KfbBetrag;
   k.lohn.Kinderfreibetraege.SetCaption(Betragstext_ganz(rs, Mul(Mul(rs.KfbFaktor, rs.KfbZahl), proElternteil)));
   k.fenster.Kindergeldwahl_zeigen();
   Neuberechnung(k);
@@ -192,13 +192,13 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
     return;
   }
   const int16_t klasse = rs.LStKlasse;
-  if (rs.JahrCode <= 95) {
+  if (rs.JahrCode <= JC(1995)) {
     // Up to 1995 the allowances always reduce the wage tax. The box is ticked first, so the
     // flag ends as 1 whatever its click did.
     lohn.Kindgeldwahl.SetValue(1);
     lohn.Kindgeldwahl.SetVisible(false);
     rs.KfbInLSt = 1;
-    if (rs.JahrCode == 92) {
+    if (rs.JahrCode == JC(1992)) {
       lohn.ZTAB.SetVisible(false);
     } else if (klasse <= 4) {
       // 1993 to 1995: the relief of the subsistence minimum in classes I to IV.
@@ -267,7 +267,7 @@ void Kindgeldwahl_Click(Rechenkontext& k, int16_t Value) {
     rs.KfbInLSt = 1;
     rs.KindergeldNetto = 0;
     rs.NettoBeAbzug[2] = 0;
-    if (rs.KfbZahl > 0 && rs.JahrCode >= 96 && rs.LStKlasse < 5 && rs.WarnungenAus == 0) {
+    if (rs.KfbZahl > 0 && rs.JahrCode >= JC(1996) && rs.LStKlasse < 5 && rs.WarnungenAus == 0) {
       k.meldungen.MsgBox(MassstabsteuerWarnung(), msg::kExclamation,
                          "Achtung: Anzeige der Maßstabsteuer für Soli u. Kirchensteuer");
     }
@@ -292,7 +292,7 @@ void OhnSol_Click(Rechenkontext& k, int16_t Value) {
 void HBildlauf1_Scroll(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.JahrCode >= 109) {
+  if (rs.JahrCode >= JC(2009)) {
     // The legal rate (0 stays 0: no statutory insurance) with the bar fixed at it. When that
     // moves the bar, its change runs this step once more and finds the same rate.
     KrankenSatzAb2009(k);
@@ -314,7 +314,7 @@ void PVP_Click(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
   rs.PVKinderlosZuschlag = lohn.PVP.value();
   rs.PVElternteil = lohn.PVP.value() == 0 ? 1 : 0;
-  if (rs.JahrCode < 123) {
+  if (rs.JahrCode < JC(2023)) {
     rs.PVKinderUnter25 = 0;
     lohn.PflegeKinderCmb.SetText("0");
     lohn.PflegeKinderCmb.SetVisible(false);
@@ -350,7 +350,7 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder) {
   if (AbMonat(rs, 2023, 7)) {
     rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
     k.lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
-  } else if (rs.JahrCode == 123) {
+  } else if (rs.JahrCode == JC(2023)) {
     rs.PVZuAbschlag = 0.35f;
     k.lohn.PVP.SetCaption("+0.35%");
   }
@@ -370,7 +370,7 @@ void Anfangssteuer_umschalten(Rechenkontext& k) {
   // The mode has no children's allowances and no factor; the factor exists from 2010.
   lohn.Kinderfreibetraegewahl.SetVisible(!an);
   lohn.ZTAB.SetVisible(!an);
-  lohn.Faktorverf.SetVisible(!an && rs.JahrCode > 109);
+  lohn.Faktorverf.SetVisible(!an && rs.JahrCode > JC(2009));
   if (an) {
     lohn.Steuerklassenwahl.SetCaption("Steuersatz");
     lohn.OhnSol.SetValue(0);

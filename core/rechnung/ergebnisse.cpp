@@ -8,6 +8,8 @@
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -23,11 +25,9 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-constexpr platform::Colour kSchwarz = 0x00000000;
-
 // A ceiling label takes the scheme's warning colour while the pay lies above the ceiling.
 void Markieren(pf::Label& label, bool ueberGrenze, platform::Colour warnfarbe) {
-  label.SetForeColour(ueberGrenze ? warnfarbe : kSchwarz);
+  label.SetForeColour(ueberGrenze ? warnfarbe : platform::kBlack);
 }
 
 Variant Minus(const Variant& a, const Variant& b) { return platform::Apply(Op::Sub, a, b); }
@@ -190,14 +190,14 @@ void Grenzmarkierung(Rechenkontext& k) {
   const platform::Colour warnfarbe = k.fenster.Warnfarbe();
   // From 2003 health and care above the compulsory-insurance limit are underlined: the
   // employee may leave the statutory insurance. The colour setters below tell the renderer.
-  const bool unterstrichen = rs.JahrCode > 102 && Ueber(sv, rs.KVPflichtgrenze);
+  const bool unterstrichen = rs.JahrCode > JC(2002) && Ueber(sv, rs.KVPflichtgrenze);
   lohn.Bezeichnung7.font.underline = unterstrichen;
   lohn.Bezeichnung21.font.underline = unterstrichen;
   Markieren(lohn.Bezeichnung7, Ueber(sv, rs.BemGrenzeKV), warnfarbe);
   Markieren(lohn.Bezeichnung8, Ueber(sv, rs.BemGrenzeRV), warnfarbe);
   Markieren(lohn.Bezeichnung11, Ueber(sv, rs.BemGrenzeAV), warnfarbe);
   // Care insurance exists from 1995.
-  Markieren(lohn.Bezeichnung21, rs.JahrCode > 94 && Ueber(sv, rs.BemGrenzePV), warnfarbe);
+  Markieren(lohn.Bezeichnung21, rs.JahrCode > JC(1994) && Ueber(sv, rs.BemGrenzePV), warnfarbe);
 }
 
 void Ergebnisse(Rechenkontext& k) {

@@ -36,7 +36,7 @@ void Grundprofil(Rechenstand& rs, LohnBasis& lohn, int16_t jahrCode, int16_t mon
   rs.DVNurSteuerfrei = 1;
   rs.ZusageAb2005 = 1;
   rs.PauschalStAN = 1;
-  rs.DVGrenzeMonat = jahrCode < 96 ? 250 : jahrCode < 102 ? 284 : 146;
+  rs.DVGrenzeMonat = jahrCode < JC(1996) ? 250 : jahrCode < JC(2002) ? 284 : 146;
   rs.InsoUmlageWeg = 1;
   rs.BGGrenzeStart = 144000;
   rs.BruttoEingabe = 0.0;

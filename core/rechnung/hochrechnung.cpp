@@ -7,6 +7,7 @@
 
 #include "core/rechnung/betragssuche.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -209,11 +210,6 @@ Suchausgang NettoSuchen(Rechenkontext& k, const Variant& ziel, const Neuberechnu
       neuberechnung);
 }
 
-std::string Waehrungseinheit(const Rechenstand& rs) {
-  if (rs.JahrCode < 102) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
-
 // The one-off panels show the change of the month's values in parentheses.
 void MonatsdifferenzZeigen(LohnBasis& lohn, int index, const std::string& text) {
   lohn.Einmal(index).SetVisible(true);
@@ -357,7 +353,7 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
     ziel = Apply(Op::Add, lohn.EinmalNettoZiel, lohn.NettoAuszahlung);
     nullPruefen = false;
   } else {
-    const std::string einheit = Waehrungseinheit(rs);
+    const std::string einheit = Waehrungswort(rs);
     if (rs.EZBetrag > 0) {
       k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical, "Abbruch");
       return;
@@ -438,7 +434,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   rs.EinmalNettoModus = -1;
   const Variant netto0 = lohn.NettoAuszahlung;
   // Up to this net amount the payment is treated as part of the month's pay.
-  const int16_t grenze = rs.JahrCode < 102 ? 225 : rs.JahrCode <= 105 ? 115 : 0;
+  const int16_t grenze = rs.JahrCode < JC(2002) ? 225 : rs.JahrCode <= JC(2005) ? 115 : 0;
 
   std::string prompt = grenze > 0 ? std::string("Geben Sie bitte die Nettoeinmalzahlung ein ") + kCR + "(bis " +
                                         Betragstext_ganz(rs, grenze) + " netto erfolgt Monatsberechnung!)"

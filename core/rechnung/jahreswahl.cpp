@@ -16,6 +16,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -172,7 +173,7 @@ void Tastenfarben(LohnBasis& lohn, int16_t index, int16_t value) {
     pf::OptionButton& taste = lohn.Option3D1(i);
     const bool gewaehlt = i == index && value == -1;
     taste.highlighted = gewaehlt;
-    taste.SetForeColour(gewaehlt ? 0x000000FFu : 0x00000000u);
+    taste.SetForeColour(gewaehlt ? platform::kRed : platform::kBlack);
   }
 }
 
@@ -182,10 +183,11 @@ void KVPflichtgrenzeSetzen(Rechenstand& rs) {
       3825.0f, 3862.5f, 3900.0f, 3937.5f, 3975.0f, 4012.5f, 4050.0f,   // 2003-2009
       4162.5f, 4125.0f, 4237.5f, 4350.0f, 4462.5f, 4575.0f, 4687.5f,   // 2010-2016
       4800.0f, 4950.0f, 5062.5f, 5212.5f, 5362.5f, 5362.5f, 5550.0f};  // 2017-2023
-  if (rs.JahrCode < 103) {
+  if (rs.JahrCode < JC(2003)) {
     rs.KVPflichtgrenze = rs.BemGrenzeKV;
   } else {
-    rs.KVPflichtgrenze = kGrenzeAb2003[static_cast<size_t>(std::min<int16_t>(rs.JahrCode, kLetzterJahrCode) - 103)];
+    rs.KVPflichtgrenze =
+        kGrenzeAb2003[static_cast<size_t>(std::min<int16_t>(rs.JahrCode, kLetzterJahrCode) - JC(2003))];
   }
 }
 
@@ -193,11 +195,11 @@ void KVPflichtgrenzeSetzen(Rechenstand& rs) {
 void PflegeZuschlagNachJahr(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.JahrCode <= 104) {
+  if (rs.JahrCode <= JC(2004)) {
     rs.PVZuAbschlag = 0;
     PflegeKinderlisteAusblenden(k);
-  } else if (rs.JahrCode <= 122) {
-    rs.PVZuAbschlag = rs.JahrCode <= 121 ? 0.25f : 0.35f;
+  } else if (rs.JahrCode <= JC(2022)) {
+    rs.PVZuAbschlag = rs.JahrCode <= JC(2021) ? 0.25f : 0.35f;
     PflegeKinderlisteAusblenden(k);
     lohn.PVP.caption = platform::PlainNumberText(Variant(rs.PVZuAbschlag), rs.separators) + "%";
   } else if (rs.RechenMonat <= 6) {
@@ -213,7 +215,7 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
 // The care adjustment of 2023 itself: by the children step from July, 0.35 before.
 void PflegeZuschlag2023Setzen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  if (rs.JahrCode != 123) return;
+  if (rs.JahrCode != JC(2023)) return;
   if (rs.RechenMonat >= 7) {
     rs.PVZuAbschlag = PVKinderZuAbschlag(rs.PVKinderStufe, rs.JahrCode, rs.RechenMonat);
     k.lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
@@ -227,7 +229,7 @@ void PflegeZuschlag2023Setzen(Rechenkontext& k) {
 // of support funds, Pensionskassen and Pensionsfonds limited to 4 % of the ceiling.
 void BAVSchrittIn2005(Rechenstand& rs, int16_t alterJahrCode) {
   if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
-  if (rs.JahrCode != 105 || alterJahrCode >= 105) return;
+  if (rs.JahrCode != JC(2005) || alterJahrCode >= 105) return;
   if (rs.DVBeitragGekappt == 0) {
     rs.DVNeuesRecht = 1;
     rs.ZusageAb2005 = 0;
@@ -243,7 +245,7 @@ void BAVWarnung(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   if (k.lohn.ProfilLaedt != 0) return;
   if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
-  if (rs.JahrCode < 99 || rs.WarnungenAus != 0) return;
+  if (rs.JahrCode < JC(1999) || rs.WarnungenAus != 0) return;
   k.meldungen.MsgBox("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!", msg::kExclamation,
                      "Achtung!");
   k.fenster.Einstellungen_zeigen(kSeiteSonst2);
@@ -253,13 +255,13 @@ void BAVWarnung(Rechenkontext& k) {
 void Waehrungsbeschriftungen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const bool euro = rs.JahrCode >= 102;
+  const bool euro = rs.JahrCode >= JC(2002);
   lohn.mnuUmwidmung.SetEnabled(euro);
   lohn.Bezeichnung28.SetCaption(euro ? "Summe Kinder+Betreuungs-FB" : "Summe der Kinderfreibeträge");
   lohn.EURO_Knopf.SetVisible(!euro);
   lohn.mnuneteur.SetVisible(!euro);
   lohn.mnuVorweg.SetCaption(euro ? "Direkteingabe &Netto" : "Direkteingabe &Netto (DM)");
-  lohn.Bezeichnung25.SetCaption(euro ? (rs.EuroAlsText != 0 ? "EUR" : "€") : "DM");
+  lohn.Bezeichnung25.SetCaption(Waehrungswort(rs));
   lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
 }
 
@@ -285,7 +287,7 @@ void DirektversicherungNeuesRecht(Rechenstand& rs) {
   rs.SteuerfreiDV = steuerfrei;
   rs.SVfreiDV = svfrei;
   // The tax-free law starts in 2005.
-  if (rs.JahrCode < 105 && rs.DVNeuesRecht == 1) {
+  if (rs.JahrCode < JC(2005) && rs.DVNeuesRecht == 1) {
     rs.DVNeuesRecht = 0;
     rs.SteuerfreiDV = 0;
     rs.SVfreiDV = 0;
@@ -306,16 +308,17 @@ void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
 // Old flat-tax rules up to March 1999, the surcharge of 1992 and the mini-job limit of 2003.
 void AlteRegelnUndFruehereGrenzen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  if (rs.JahrCode < 99) {
+  if (rs.JahrCode < JC(1999)) {
     rs.PauschAltRecht = 1;
-    if (rs.JahrCode == 92) rs.SoliSatz = rs.RechenMonat <= 6 ? 7.5f : 0.0f;
-  } else if (rs.JahrCode == 99) {
+    if (rs.JahrCode == JC(1992)) rs.SoliSatz = rs.RechenMonat <= 6 ? 7.5f : 0.0f;
+  } else if (rs.JahrCode == JC(1999)) {
     rs.PauschAltRecht = rs.RechenMonat <= 3 ? 1 : 0;
   } else {
     rs.PauschAltRecht = 0;
-    if (rs.JahrCode == 103) rs.GeringGrenze = rs.RechenMonat <= 3 ? 325.0f : 400.0f;
+    if (rs.JahrCode == JC(2003)) rs.GeringGrenze = rs.RechenMonat <= 3 ? 325.0f : 400.0f;
   }
-  k.lohn.Bezeichnung12.SetCaption(rs.JahrCode <= 103 ? "Haushaltsfreibetrag" : "Entlastungsbetr. f. Alleinerziehende");
+  k.lohn.Bezeichnung12.SetCaption(rs.JahrCode <= JC(2003) ? "Haushaltsfreibetrag"
+                                                          : "Entlastungsbetr. f. Alleinerziehende");
 }
 
 // A text without its last `anzahl` characters; "€" counts as one.
@@ -355,17 +358,20 @@ void Kirchensteuersaetze(Rechenstand& rs) {
   if (rs.LandNeu != 0) return;
   constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
   if (rs.KiStSatz > 0 && (rs.LandIndex == kBremen || rs.LandIndex == kHamburg)) {
-    rs.KiStSatz = rs.JahrCode <= 100 ? 8.0f : 9.0f;
+    rs.KiStSatz = rs.JahrCode <= JC(2000) ? 8.0f : 9.0f;
   }
   switch (rs.LandIndex) {
     case kHamburg:
-      rs.KiStPauschalSatz = rs.JahrCode >= 101 ? 4.0f : 4.5f;
+      rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
       break;
     case kSchleswigHolstein:
-      rs.KiStPauschalSatz = rs.JahrCode >= 101 ? 6.0f : 7.0f;
+      rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 6.0f : 7.0f;
       break;
     case kBadenWuerttemberg:
-      rs.KiStPauschalSatz = rs.JahrCode <= 104 ? 7.0f : rs.JahrCode <= 110 ? 6.5f : rs.JahrCode <= 117 ? 6.0f : 5.5f;
+      rs.KiStPauschalSatz = rs.JahrCode <= JC(2004)   ? 7.0f
+                            : rs.JahrCode <= JC(2010) ? 6.5f
+                            : rs.JahrCode <= JC(2017) ? 6.0f
+                                                      : 5.5f;
       break;
     default:
       break;
@@ -374,7 +380,7 @@ void Kirchensteuersaetze(Rechenstand& rs) {
 
 // Options of the mini-job window that the year does not know.
 void MinijobOptionen(Rechenstand& rs) {
-  const bool abApril2003 = rs.JahrCode > 103 || (rs.JahrCode == 103 && rs.RechenMonat >= 4);
+  const bool abApril2003 = AbMonat(rs, 2003, 4);
   if (abApril2003) {
     if (rs.MiniJobSVArt == 4) rs.MiniJobSVArt = 0;
   } else if (rs.MiniJobSVArt == 4 || rs.MiniJobSVArt == 5) {
@@ -387,9 +393,9 @@ void MinijobOptionen(Rechenstand& rs) {
 
 void PflegeSatzSetzen(Rechenstand& rs) {
   if (!(rs.BeitrSatzPV > 0)) return;
-  if (rs.JahrCode == 108) {
+  if (rs.JahrCode == JC(2008)) {
     rs.BeitrSatzPV = rs.RechenMonat <= 6 ? 1.7f : 1.95f;
-  } else if (rs.JahrCode == 96) {
+  } else if (rs.JahrCode == JC(1996)) {
     rs.BeitrSatzPV = PflegeSatz1996(rs.RechenMonat);
   } else {
     rs.BeitrSatzPV = rs.tabellen.JahrPVSatz[static_cast<size_t>(Jahresindex(rs.JahrCode))];
@@ -400,13 +406,13 @@ void PflegeSatzSetzen(Rechenstand& rs) {
 void KrankenSatzNachJahr(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.JahrCode >= 109) {
+  if (rs.JahrCode >= JC(2009)) {
     KrankenSatzAb2009(k);
     return;
   }
   lohn.HBildlauf1.SetEnabled(true);
   rs.BeitrSatzKV = Div(lohn.HBildlauf1.value(), int16_t{10});
-  const bool abJuli2005 = rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7);
+  const bool abJuli2005 = AbMonat(rs, 2005, 7);
   const std::string text =
       abJuli2005 ? platform::FormatNumber(Variant(Add(rs.BeitrSatzKV, 0.001)), "0.0", rs.separators) + "%+0,9%"
                  : platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) + "%";
@@ -416,9 +422,9 @@ void KrankenSatzNachJahr(Rechenkontext& k) {
 
 // Mini-job limits of 2013 to 2020 and 2022 (520 from October, 450 under the old law of 2012).
 void MinijobGrenzeNachJahr(Rechenstand& rs) {
-  if (rs.JahrCode >= 113 && rs.JahrCode <= 120) {
+  if (rs.JahrCode >= JC(2013) && rs.JahrCode <= JC(2020)) {
     rs.GeringGrenze = Geringgrenzeaus(rs, rs.JahrCode);
-  } else if (rs.JahrCode == 122) {
+  } else if (rs.JahrCode == JC(2022)) {
     if (rs.RechenMonat <= 9) {
       rs.GeringGrenze = Geringgrenzeaus(rs, 122);
     } else {
@@ -432,7 +438,7 @@ void MinijobGrenzeNachJahr(Rechenstand& rs) {
 void ZusatzbeitragSteuerelemente(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const bool ab2015 = rs.JahrCode >= 115;
+  const bool ab2015 = rs.JahrCode >= JC(2015);
   if (!ab2015) {
     lohn.KVPLUSCmb.SetVisible(false);
     lohn.HBildlauf1.SetVisible(true);
@@ -465,7 +471,7 @@ int ZweiEndziffern(const std::string& beschriftung) {
 // Extra tax-free amount for pension commitments from 2005: 1800 a year, from 2018 4 % of the
 // yearly pension ceiling (the general West one), in whole euros.
 void AufstockungSetzen(Rechenstand& rs) {
-  if (rs.JahrCode >= 118) {
+  if (rs.JahrCode >= JC(2018)) {
     const double jahr = Mul(RentenGrenzeWestAllgemein(rs, rs.JahrCode), 0.48);
     rs.AufstockungJahr = static_cast<float>(platform::RundenPerFormat(jahr, 0));
     rs.AufstockungMonat = Div(rs.AufstockungJahr, int16_t{12});
@@ -488,9 +494,9 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
 
   // The amounts change currency once per change of year, and only when the user asked for it.
   if (gewaehlt && lohn.WechselAnpassen != 0) {
-    if (index > 9 && rs.JahrCode < 102) {
+    if (index > 9 && rs.JahrCode < JC(2002)) {
       DMzuEuro(k);
-    } else if (index < 10 && rs.JahrCode > 101) {
+    } else if (index < 10 && rs.JahrCode > JC(2001)) {
       if (!EuroZuDM(k)) {
         // Refused: nothing converted, the year stays.
         JahrestasteStillSetzen(lohn, rs.JahrCode);
@@ -504,32 +510,32 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
   AufstockungSetzen(rs);
 
-  lohn.PVP.SetVisible(rs.JahrCode >= 105 && rs.BeamtenSVfrei != 2);
+  lohn.PVP.SetVisible(rs.JahrCode >= JC(2005) && rs.BeamtenSVfrei != 2);
   KVPflichtgrenzeSetzen(rs);
   Dezember2015Hinweis(k);
   PflegeZuschlagNachJahr(k);
-  rs.KVSonderbeitragBis2014 = rs.JahrCode < 115 ? 1 : 0;
+  rs.KVSonderbeitragBis2014 = rs.JahrCode < JC(2015) ? 1 : 0;
   InsoUmlageSatzSetzen(rs);
   PflegeZuschlag2023Setzen(k);
   BAVSchrittIn2005(rs, alterJahrCode);
   BAVWarnung(k);
 
-  rs.PVKinderlosAb2005 = rs.JahrCode >= 105 ? 1 : 0;
-  if (rs.JahrCode >= 105) rs.PKPauschalAnteil = 0;
-  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7)) ? 1 : 0;
-  lohn.mnuUmwid[3].SetVisible(rs.JahrCode >= 105);
+  rs.PVKinderlosAb2005 = rs.JahrCode >= JC(2005) ? 1 : 0;
+  if (rs.JahrCode >= JC(2005)) rs.PKPauschalAnteil = 0;
+  rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
+  lohn.mnuUmwid[3].SetVisible(rs.JahrCode >= JC(2005));
   Waehrungsbeschriftungen(k);
 
-  rs.DVGrenzeMonat = rs.JahrCode >= 102 ? 146 : rs.JahrCode >= 96 ? 284 : 250;
-  rs.BGGrenze = rs.JahrCode < 102 ? 144000.0f : rs.BGGrenzeStart;
+  rs.DVGrenzeMonat = rs.JahrCode >= JC(2002) ? 146 : rs.JahrCode >= JC(1996) ? 284 : 250;
+  rs.BGGrenze = rs.JahrCode < JC(2002) ? 144000.0f : rs.BGGrenzeStart;
   DirektversicherungNeuesRecht(rs);
-  Vergleichsfunktionen(lohn, rs.JahrCode >= 99);
+  Vergleichsfunktionen(lohn, rs.JahrCode >= JC(1999));
   AlteRegelnUndFruehereGrenzen(k);
   PanelsNeuBeschriften(k);
   Titel_setzen(rs, lohn);
 
   JahrSetzen(k);
-  lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900));
+  lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)));
   Kirchensteuersaetze(rs);
   if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
   MinijobOptionen(rs);

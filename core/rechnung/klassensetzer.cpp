@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 
@@ -19,11 +20,11 @@ bool Konstantsatz(const Rechenstand& rs) { return rs.AnfSteuAktiv != 0; }
 // Employee lump sum of the year without the pension addition. December 2011 catches up the
 // rise to 1000 for the whole year in the month's regular pay: 1000 + 11 x 80 = 1880.
 float Arbeitnehmerpauschbetrag(int16_t jahr, int16_t monat) {
-  if (jahr < 102) return 2000.0f;  // DM
-  if (jahr <= 103) return 1044.0f;
-  if (jahr <= 111) return jahr == 111 && monat == kDezember ? 1880.0f : 920.0f;
-  if (jahr <= 121) return 1000.0f;
-  if (jahr == 122) return monat > 5 ? 1200.0f : 1000.0f;
+  if (jahr < JC(2002)) return 2000.0f;  // DM
+  if (jahr <= JC(2003)) return 1044.0f;
+  if (jahr <= JC(2011)) return jahr == JC(2011) && monat == kDezember ? 1880.0f : 920.0f;
+  if (jahr <= JC(2021)) return 1000.0f;
+  if (jahr == JC(2022)) return monat > 5 ? 1200.0f : 1000.0f;
   return 1230.0f;
 }
 
@@ -62,7 +63,7 @@ void Klassenfreibetraegesetzen(Rechenkontext& k) {
   rs.GrundFBKlasse = Mul(grundFaktor, rs.GrundFB);
 
   // December 2015 shows the allowances of the whole year's retroactive computation.
-  if (rs.JahrCode == 115 && rs.RechenMonat == kDezember) {
+  if (rs.JahrCode == JC(2015) && rs.RechenMonat == kDezember) {
     const int16_t entlastung = klasse == 2 ? 1908 : 0;
     k.lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, entlastung));
     k.lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, int16_t{8472}));
@@ -81,7 +82,7 @@ void Werbungskostensetzen(Rechenkontext& k) {
     rs.WKPauschbetrag = 0.0f;
   } else {
     const float grundbetrag = Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat);
-    rs.WKPauschbetrag = rs.JahrCode < 105 ? grundbetrag : MitVersorgungsanteil(rs, grundbetrag);
+    rs.WKPauschbetrag = rs.JahrCode < JC(2005) ? grundbetrag : MitVersorgungsanteil(rs, grundbetrag);
   }
   if (Konstantsatz(rs)) rs.WKPauschbetrag = 0.0f;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
@@ -98,9 +99,9 @@ void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Cur
     const double euro = (aufrunden ? exakt.Ceil(0) : exakt.Floor(0)).ToDouble();
     return static_cast<float>(std::min(euro, static_cast<double>(hoechst)));
   };
-  const float versorgung = gekappt(versorgungRest, 102.0f, rs.JahrCode >= 110);
+  const float versorgung = gekappt(versorgungRest, 102.0f, rs.JahrCode >= JC(2010));
   const float arbeitnehmer =
-      gekappt(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat), rs.JahrCode >= 109);
+      gekappt(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat), rs.JahrCode >= JC(2009));
   rs.WKPauschbetrag = versorgung + arbeitnehmer;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }

@@ -5,6 +5,7 @@
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 
@@ -49,7 +50,7 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
   Einmal.ForEach([](pf::Panel& p) { p.visible = false; });
   VL.visible = false;
   Gleittext.SetCaption("Gleitzone!");
-  Gleitshape.backColour = 0x00FFFFC0;
+  Gleitshape.backColour = platform::kLightCyan;
   Gleitshape.visible = false;
   Bezeichnung7.SetCaption("Krankenv.:");
   Bezeichnung8.SetCaption("Rentenversicherung:");
@@ -169,7 +170,7 @@ void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }
 
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn) {
-  lohn.SetCaption(rs.TitelVorsatz + std::to_string(rs.JahrCode + 1900) + " [" + rs.ProfilName + "]");
+  lohn.SetCaption(rs.TitelVorsatz + std::to_string(Kalenderjahr(rs.JahrCode)) + " [" + rs.ProfilName + "]");
 }
 
 }  // namespace tarvex::core

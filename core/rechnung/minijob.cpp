@@ -271,7 +271,7 @@ void Bereichsanzeige(Rechenkontext& k) {
   SVTabellenfuellen(rs);
 
   if (p > gering && p < oben && abApril2003) {
-    const bool gleitzone = rs.JahrCode < 120;
+    const bool gleitzone = rs.JahrCode < JC(2020);
     if (rs.GleitzoneAn != 0) {
       LabelMitText(lohn, gleitzone ? "Gleitzone" : "Übergangsbereich");
     } else {

@@ -20,7 +20,7 @@ namespace msg = platform::msg;
 
 // "7-2023": month, a hyphen and the four-digit year.
 std::string MonatJahrText(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + std::to_string(rs.JahrCode + 1900);
+  return std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode));
 }
 
 // An entry of a per-year table by calendar year, region and scheme; years outside the
@@ -59,14 +59,14 @@ void PflegeZuschlag2023(Rechenkontext& k) {
 void PflegeZuschlagFruehereJahre(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   float zuschlag = 0;
-  if (rs.JahrCode <= 104) {
+  if (rs.JahrCode <= JC(2004)) {
     rs.PVZuAbschlag = 0;
     PflegeKinderlisteAusblenden(k);
     return;
   }
-  if (rs.JahrCode <= 121) {
+  if (rs.JahrCode <= JC(2021)) {
     zuschlag = 0.25f;
-  } else if (rs.JahrCode == 122) {
+  } else if (rs.JahrCode == JC(2022)) {
     zuschlag = 0.35f;
   } else {
     return;
@@ -78,9 +78,9 @@ void PflegeZuschlagFruehereJahre(Rechenkontext& k) {
 
 // Old rules of minor employment and flat taxes up to March 1999.
 void PauschAltRechtSetzen(Rechenstand& rs) {
-  if (rs.JahrCode <= 98) {
+  if (rs.JahrCode <= JC(1998)) {
     rs.PauschAltRecht = 1;
-  } else if (rs.JahrCode == 99) {
+  } else if (rs.JahrCode == JC(1999)) {
     rs.PauschAltRecht = rs.RechenMonat <= 3 ? 1 : 0;
   } else {
     rs.PauschAltRecht = 0;
@@ -93,14 +93,14 @@ void Einzeljahresregeln(Rechenstand& rs) {
   const bool erstesQuartal = rs.RechenMonat <= 3;
   Jahrestabellen& t = rs.tabellen;
   switch (rs.JahrCode) {
-    case 92:  // the first solidarity surcharge ended in June 1992
+    case JC(1992):  // the first solidarity surcharge ended in June 1992
       rs.SoliSatz = ersteHaelfte ? 7.5f : 0.0f;
       break;
-    case 96:  // care rate 1.0 until June 1996, 1.7 from July
+    case JC(1996):  // care rate 1.0 until June 1996, 1.7 from July
       rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
       if (rs.SVPflicht == 1) rs.BeitrSatzPV = rs.PVSatz1996;
       break;
-    case 99:  // pension rate and East mini-job limits from April 1999
+    case JC(1999):  // pension rate and East mini-job limits from April 1999
       if (rs.BeitrSatzRV > 0) {
         const float satz = erstesQuartal ? 20.3f : 19.5f;
         rs.BeitrSatzRV = satz;
@@ -111,7 +111,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
         Tabellenwert(t.JahrGeringGrenze, 1999, 1, 1) = erstesQuartal ? 640.0f : 750.0f;
       }
       break;
-    case 103:  // mini-job limit 400 from April 2003; household jobs with flat 5 % from then
+    case JC(2003):  // mini-job limit 400 from April 2003; household jobs with flat 5 % from then
       if (erstesQuartal) {
         rs.GeringGrenze = 325.0f;
         if (rs.MiniJobSVArt == 5) rs.MiniJobSVArt = 0;
@@ -119,7 +119,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
         rs.GeringGrenze = 400.0f;
       }
       break;
-    case 108:  // care rate 1.95 from July 2008
+    case JC(2008):  // care rate 1.95 from July 2008
       if (rs.BeitrSatzPV > 0) {
         rs.BeitrSatzPV = ersteHaelfte ? 1.7f : 1.95f;
         t.JahrPVSatz[static_cast<size_t>(2008 - 1991)] = rs.BeitrSatzPV;
@@ -133,10 +133,10 @@ void Einzeljahresregeln(Rechenstand& rs) {
 
 // Mini-job limits of 2022 (520 from October) and 2023.
 void Minijobgrenze2022und2023(Rechenstand& rs) {
-  if (rs.JahrCode == 122 && rs.RechenMonat >= 10) SVTabellenfuellen(rs);
-  if (rs.JahrCode == 122 || rs.JahrCode == 123) {
+  if (rs.JahrCode == JC(2022) && rs.RechenMonat >= 10) SVTabellenfuellen(rs);
+  if (rs.JahrCode == JC(2022) || rs.JahrCode == JC(2023)) {
     rs.GeringGrenze =
-        Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu, rs.KnappschaftVersichert);
+        Tabellenwert(rs.tabellen.JahrGeringGrenze, Kalenderjahr(rs.JahrCode), rs.LandNeu, rs.KnappschaftVersichert);
   }
 }
 
@@ -144,7 +144,7 @@ void Minijobgrenze2022und2023(Rechenstand& rs) {
 void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   k.lohn.HBildlauf1.SetEnabled(true);
-  const bool abJuli2005 = rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7);
+  const bool abJuli2005 = AbMonat(rs, 2005, 7);
   const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
   k.lohn.SatzKrankK.SetCaption(satz + (abJuli2005 ? "%+0,9%" : "%"));
 }
@@ -153,14 +153,14 @@ void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
 
 float KrankenSatzNachGesetz(const Rechenstand& rs) {
   const bool ermaessigt = rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
-  const bool senkung = (rs.JahrCode == 109 && rs.RechenMonat >= 7) || rs.JahrCode == 110;
+  const bool senkung = (rs.JahrCode == JC(2009) && rs.RechenMonat >= 7) || rs.JahrCode == JC(2010);
   if (senkung) return ermaessigt ? 13.4f : 14.0f;
   return ermaessigt ? 14.0f : 14.6f;
 }
 
 void Dezember2015Hinweis(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  if (rs.JahrCode != 115 || rs.RechenMonat != 12 || rs.WarnungenAus != 0) return;
+  if (rs.JahrCode != JC(2015) || rs.RechenMonat != 12 || rs.WarnungenAus != 0) return;
   if (rs.Dez2015Gezeigt != 0 && rs.StartFertig != 1) return;
   const std::string text = std::string("Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten ") +
                            "Änderungen der rückwirkenden Steuersenkungen ab 1.1.2015! " +
@@ -190,20 +190,20 @@ void KrankenSatzAb2009(Rechenkontext& k) {
     lohn.HBildlauf1.SetEnabled(false);
     // The employee's special contribution of 0.9 points ended with 2014.
     const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
-    lohn.SatzKrankK.SetCaption(satz + (rs.JahrCode < 115 ? "%+0,9%" : "%"));
+    lohn.SatzKrankK.SetCaption(satz + (rs.JahrCode < JC(2015) ? "%+0,9%" : "%"));
   } else {
     lohn.HBildlauf1.SetValue(0);
     lohn.HBildlauf1.SetEnabled(false);
     lohn.SatzKrankK.SetCaption("0%");
   }
-  lohn.mnuGKVWechsel.SetVisible(rs.JahrCode >= 114);
+  lohn.mnuGKVWechsel.SetVisible(rs.JahrCode >= JC(2014));
 }
 
 void Monatsgeber_Scroll(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   rs.RechenMonat = k.lohn.Monatsgeber.value();
   k.lohn.Monat.SetCaption(MonatJahrText(rs));
-  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode > 105 || (rs.JahrCode == 105 && rs.RechenMonat >= 7)) ? 1 : 0;
+  rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
 
   PflegeZuschlag2023(k);
   PflegeZuschlagFruehereJahre(k);
@@ -211,7 +211,7 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   // The month-dependent table entries follow the new month.
   SVTabellenfuellen(rs);
   rs.GeringGrenze =
-      Tabellenwert(rs.tabellen.JahrGeringGrenze, rs.JahrCode + 1900, rs.LandNeu, rs.KnappschaftVersichert);
+      Tabellenwert(rs.tabellen.JahrGeringGrenze, Kalenderjahr(rs.JahrCode), rs.LandNeu, rs.KnappschaftVersichert);
   PauschAltRechtSetzen(rs);
   // Back before April 1999 the mini-job options that need flat contributions do not exist.
   MiniJobOptionenVorApril1999(rs);
@@ -219,7 +219,7 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   Einzeljahresregeln(rs);
   Minijobgrenze2022und2023(rs);
 
-  if (rs.JahrCode >= 109) {
+  if (rs.JahrCode >= JC(2009)) {
     KrankenSatzAb2009(k);
   } else {
     KrankenSatzanzeigeVor2009(k);

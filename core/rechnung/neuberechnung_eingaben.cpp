@@ -34,7 +34,7 @@ constexpr int16_t kDVGrenzeAb2019 = 146;
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
-bool Dezember2015(const Rechenstand& rs) { return rs.JahrCode == 115 && rs.RechenMonat == kDezember; }
+bool Dezember2015(const Rechenstand& rs) { return rs.JahrCode == JC(2015) && rs.RechenMonat == kDezember; }
 
 // ---- Care flag, tables and year; extra health rate; capital-forming payments --------------
 
@@ -72,7 +72,7 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   // The factor procedure exists from 2010 and only in class IV; an empty or invalid factor
   // counts as 1.
   rs.FaktorverfWert = 1.0;
-  if (rs.JahrCode > 109 && rs.LStKlasse == 4) {
+  if (rs.JahrCode > JC(2009) && rs.LStKlasse == 4) {
     const auto faktor = platform::ParseLocaleNumber(k.lohn.Faktorverf.text(), rs.separators);
     if (faktor) rs.FaktorverfWert = platform::ToDouble(*faktor);
   }
@@ -80,7 +80,7 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   rs.SAFaktor = SAFaktorZuKlasse(rs.LStKlasse, rs.JahrCode);
 
   // Before 1999 capital-forming payments were favoured up to 78 DM a month only.
-  if (rs.JahrCode < 99) {
+  if (rs.JahrCode < JC(1999)) {
     if (rs.VWLBetrag > kVWLGrenzeBis1998) {
       rs.VWLBetrag = kVWLGrenzeBis1998;
       if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(rs, rs.VWLBetrag));
@@ -95,16 +95,16 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
 void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
   rs.DVBeitragGekappt = rs.DVBeitrag;
   if (rs.DVBegrenzen == 1) {
-    if (rs.JahrCode < 119) {
+    if (rs.JahrCode < JC(2019)) {
       if (rs.DVBeitragGekappt > rs.DVGrenzeMonat) rs.DVBeitragGekappt = rs.DVGrenzeMonat;
     } else if (rs.DVBeitragGekappt > kDVGrenzeAb2019) {
       rs.DVBeitragGekappt = kDVGrenzeAb2019;
     }
   }
   rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
-  rs.SAPauschbetrag = rs.JahrCode > 101 ? 36.0f : 108.0f;
+  rs.SAPauschbetrag = rs.JahrCode > JC(2001) ? 36.0f : 108.0f;
   // The employee's special health contribution of 0.9 points began in July 2005.
-  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode == 105 && rs.RechenMonat > 6) || rs.JahrCode > 105 ? 1 : 0;
+  rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode == JC(2005) && rs.RechenMonat > 6) || rs.JahrCode > JC(2005) ? 1 : 0;
 }
 
 void Entlastungsbetrag(Rechenstand& rs) {
@@ -167,7 +167,7 @@ float Kammerbeitrag(const Rechenstand& rs) {
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
   // From 2004 small pay is free: below 250 in Bremen, up to the mini-job limit in Saarland.
-  if (rs.JahrCode > 103) {
+  if (rs.JahrCode > JC(2003)) {
     const bool frei = rs.LandIndex == kBremen ? a < 250 : a <= rs.GeringGrenze;
     if (frei) beitrag = 0.0;
   }
@@ -181,7 +181,7 @@ Currency Zwoelfmal(Currency monat, float zuschlag) { return Mul(Add(monat, zusch
 
 // The tax-card allowance deducted per month until 2006.
 float JahresfreibetragMonat(const Rechenstand& rs) {
-  if (rs.JahrCode >= 107) return 0.0f;
+  if (rs.JahrCode >= JC(2007)) return 0.0f;
   return Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
 }
 
@@ -200,10 +200,10 @@ void VersorgungAb2006(Rechenkontext& k) {
   if (!(rs.VersorgBezug > 0)) return;
   // The rest of the wage: the year's wage after the allowance, the relief and the tax-card
   // allowance, less the year's pension after the allowance.
-  const float zuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
+  const float zuschlag = rs.JahrCode < JC(2008) ? 0.0067f : 0.0f;
   const Currency monat = Sub(rs.StPflMonatslohn, JahresfreibetragMonat(rs)) - a.monatlich;
   Currency jahr = platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency() - a.jaehrlich;
-  if (rs.JahrCode >= 107) jahr = Sub(jahr, rs.JahresFreibetrag);
+  if (rs.JahrCode >= JC(2007)) jahr = Sub(jahr, rs.JahresFreibetrag);
   const Currency versorgungRest = a.versorgungJahr - a.zuschlag;
   Werbungskosten_mitVersorgung(k, versorgungRest, jahr - a.versorgungJahr);
 }
@@ -213,7 +213,7 @@ void LaufentgeltUndVersorgung(Rechenkontext& k) {
   rs.LaufEntgelt = rs.StPflMonatslohn;
   rs.AlterFreiMonat = 0.0f;
   k.lauf.VersorgExakt = false;
-  if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= 106) VersorgungAb2006(k);
+  if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
   if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
     rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
         rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
@@ -270,18 +270,19 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
   Currency monatslohn = Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
-  if (rs.JahrCode < 107) monatslohn = Sub(monatslohn, JahresfreibetragMonat(rs));
+  if (rs.JahrCode < JC(2007)) monatslohn = Sub(monatslohn, JahresfreibetragMonat(rs));
   // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
   // the official program has it; before, the wage passes through the single
   // JahresArbeitslohn.
-  const bool exakt = rs.JahrCode > 105;
+  const bool exakt = rs.JahrCode > JC(2005);
   // From 2010 the Vorsorgepauschale is taken from the pay before the pension allowance,
   // earlier from the pay after it.
-  const Currency vorsorgeMonat = rs.JahrCode > 109 ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
+  const Currency vorsorgeMonat =
+      rs.JahrCode > JC(2009) ? rs.StPflMonatslohn : Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
 
   lohn.JahresArbeitslohn = static_cast<float>(monatslohn.ToDouble());
   rs.StPflMonatslohn = exakt ? monatslohn : Currency::FromSingle(lohn.JahresArbeitslohn);
-  lauf.MonatsZuschlag = rs.JahrCode < 108 ? 0.0067f : 0.0f;
+  lauf.MonatsZuschlag = rs.JahrCode < JC(2008) ? 0.0067f : 0.0f;
 
   Currency jahreslohn;    // exact annual wage, from 2006
   Currency vorsorgeJahr;  // annual base of the Vorsorgepauschale
@@ -305,19 +306,19 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     const Currency jahr = Zwoelfmal(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
     jahreslohn = jahr > Currency{} ? jahr : Currency{};
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
-    if (rs.JahrCode <= 109) {
+    if (rs.JahrCode <= JC(2009)) {
       vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
     }
   }
 
   // The wage-tax tables ran in steps of 54 DM and of 36 euro in 2002 and 2003; up to 2000
   // the step follows the wage, from 2001 its upper end follows the Vorsorgepauschale base.
-  if (rs.JahrCode <= 100) {
+  if (rs.JahrCode <= JC(2000)) {
     const float x = Mul(Int(Div(Sub(lohn.JahresArbeitslohn, int16_t{2}), int16_t{54})), int16_t{54});
     lauf.StufeUnten = Add(x, int16_t{2});
     lauf.StufeOben = Add(lauf.StufeUnten, int16_t{53});
-  } else if (rs.JahrCode <= 103) {
-    const int16_t breite = rs.JahrCode == 101 ? 54 : 36;
+  } else if (rs.JahrCode <= JC(2003)) {
+    const int16_t breite = rs.JahrCode == JC(2001) ? 54 : 36;
     lauf.StufeUnten = Mul(Int(Div(lohn.JahresArbeitslohn, breite)), breite);
     lohn.ZvEJahr = static_cast<float>(Mul(Int(Div(vorsorgeJahr, breite)), breite));
     lauf.StufeOben = Add(lohn.ZvEJahr, static_cast<int16_t>(breite - 1));
@@ -333,7 +334,7 @@ void Vorsorgepauschale(Rechenkontext& k) {
   Rechenlauf& lauf = k.lauf;
   lauf.Splittingfaktor = rs.LStKlasse == 3 ? 2 : 1;
   // Before 2010 classes V and VI had no Vorsorgepauschale.
-  if (rs.JahrCode > 109 || rs.LStKlasse <= 4) {
+  if (rs.JahrCode > JC(2009) || rs.LStKlasse <= 4) {
     const VorsorgepauschaleErgebnis erste =
         Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben, rs.LStTabelle, rs.JahrCode);
     lauf.VorsorgeBetrag = erste.betrag;
@@ -366,7 +367,7 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     return Apply(Op::Add, k.lauf.VorsorgeBetrag, l);
   };
 
-  if (rs.JahrCode == 95) {
+  if (rs.JahrCode == JC(1995)) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), rs.KfbFaktor);
     const Variant summe =
         Apply(Op::Add, Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse), kinder);
@@ -381,7 +382,7 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
     if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, grund));
   } else {
-    if (rs.JahrCode == 115) {
+    if (rs.JahrCode == JC(2015)) {
       rs.EntlastBetrag = klasse == 2 ? 1308.0f : 0.0f;
       if (k.tafeltexte) lohn.Haushaltsfreibetrag.SetCaption(Betragstext_ganz(rs, rs.EntlastBetrag));
     }
@@ -391,7 +392,7 @@ void Freibetragsanzeigen(Rechenkontext& k) {
   }
 
   // The basic allowance of 2022 rose retroactively in June.
-  if (rs.JahrCode == 122) {
+  if (rs.JahrCode == JC(2022)) {
     rs.GrundFB = rs.RechenMonat > 5 ? 10347.0f : 9984.0f;
     const int16_t faktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
     if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, Mul(rs.GrundFB, faktor)));
@@ -401,9 +402,9 @@ void Freibetragsanzeigen(Rechenkontext& k) {
 void ZuVersteuerndeEinkommen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   Rechenlauf& lauf = k.lauf;
-  lauf.Kl6Abzug = rs.JahrCode < 102 && rs.LStKlasse == 6 ? 2 : 0;
-  const float g = rs.JahrCode < 107 ? Sub(lauf.StufeUnten, lauf.Kl6Abzug)
-                                    : Sub(Sub(lauf.StufeUnten, rs.JahresFreibetrag), lauf.Kl6Abzug);
+  lauf.Kl6Abzug = rs.JahrCode < JC(2002) && rs.LStKlasse == 6 ? 2 : 0;
+  const float g = rs.JahrCode < JC(2007) ? Sub(lauf.StufeUnten, lauf.Kl6Abzug)
+                                         : Sub(Sub(lauf.StufeUnten, rs.JahresFreibetrag), lauf.Kl6Abzug);
   const float sonderausgaben = Mul(rs.SAFaktor, rs.SAPauschbetrag);
   const auto einkommen = [&](int16_t kinderfaktor) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), kinderfaktor);

@@ -6,6 +6,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
 #include "core/tarif/tarifformen.hpp"
@@ -35,13 +36,13 @@ constexpr int16_t kNull = 0;
 
 // ---- Small pieces shared by the steps ----
 
-bool IstDezember2015(const Rechenstand& rs) { return rs.JahrCode == 115 && rs.RechenMonat == 12; }
+bool IstDezember2015(const Rechenstand& rs) { return rs.JahrCode == JC(2015) && rs.RechenMonat == 12; }
 
 bool KlasseFuenfOderSechs(const Rechenstand& rs) { return rs.LStKlasse == 5 || rs.LStKlasse == 6; }
 
 // Year code of the tariff calls: 2015 is computed with the 2014 tariff until December.
 int16_t Tarifjahr(const Rechenstand& rs) {
-  const bool vorDezember2015 = rs.JahrCode == 115 && rs.RechenMonat >= 1 && rs.RechenMonat <= 11;
+  const bool vorDezember2015 = rs.JahrCode == JC(2015) && rs.RechenMonat >= 1 && rs.RechenMonat <= 11;
   return vorDezember2015 ? int16_t{114} : rs.JahrCode;
 }
 
@@ -49,8 +50,8 @@ int16_t Tarifjahr(const Rechenstand& rs) {
 // 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
 // floored).
 float AufTabellenstufe(const Rechenstand& rs, float x) {
-  if (rs.JahrCode <= 101) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
-  if (rs.JahrCode <= 103) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
+  if (rs.JahrCode <= JC(2001)) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
+  if (rs.JahrCode <= JC(2003)) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
   return Int(x);
 }
 
@@ -94,7 +95,7 @@ double Tarif(Rechenkontext& k, const Variant& einkommen, int16_t jahr) {
 
 // Class VI of 2002 and 2003 levies no annual tax of exactly 3.
 Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
-  const bool betroffen = rs.LStKlasse == 6 && (rs.JahrCode == 102 || rs.JahrCode == 103);
+  const bool betroffen = rs.LStKlasse == 6 && (rs.JahrCode == JC(2002) || rs.JahrCode == JC(2003));
   return betroffen && steuer.ToDouble() == 3 ? Variant(kNull) : steuer;
 }
 
@@ -142,7 +143,7 @@ Dezember2015 Massstabsteuer(Rechenkontext& k) {
       steuer = Lohnsteuer56(rs, x, y).steuer;
     }
     steuer = OhneKleinstbetrag(rs, steuer);
-  } else if (rs.JahrCode == 93) {
+  } else if (rs.JahrCode == JC(1993)) {
     steuer = Lohnsteuer1993(rs, x, rs.ExistenzminimumAus, rs.LStKlasse);
   } else if (dezember2015) {
     // The relief for single parents rose by 600 in 2015: the 2014 part gets it as well.
@@ -196,7 +197,7 @@ void JahressteuernKlasse14(Rechenkontext& k, Variant& lst, Variant& grenz) {
   Rechenstand& rs = k.rs;
   const float zvE = k.lohn.ZvEJahr;
   const Variant z = Grenzeinkommen(k);
-  if (rs.JahrCode == 93) {
+  if (rs.JahrCode == JC(1993)) {
     lst = Lohnsteuer1993(rs, zvE, rs.ExistenzminimumAus, rs.LStKlasse);
     grenz = Lohnsteuer1993(rs, z.ToDouble(), rs.ExistenzminimumAus, rs.LStKlasse);
   } else if (IstDezember2015(rs)) {
@@ -279,7 +280,7 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
       // From 2006 the year is twelve times the exact month, as the official program takes
       // it: the month's supplement of 2006 and 2007 would carry a payment's cents from .92
       // on into the next whole euro.
-      const float zuschlag = rs.JahrCode >= 106 ? 0.0f : k.lauf.MonatsZuschlag;
+      const float zuschlag = rs.JahrCode >= JC(2006) ? 0.0f : k.lauf.MonatsZuschlag;
       const Currency j0 = Mul(int16_t{12}, Add(p, zuschlag));
       return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
     }
@@ -331,7 +332,7 @@ double MassstabsteuerAb2021(Rechenkontext& k, const Variant& j1) {
 
 // Exemption limit of the one-off surcharge's measure tax from 2021, doubled for class III.
 int32_t EinmalSoliFreigrenze(const Rechenstand& rs) {
-  const int32_t grenze = rs.JahrCode >= 123 ? 17543 : 16956;
+  const int32_t grenze = rs.JahrCode >= JC(2023) ? 17543 : 16956;
   return rs.LStKlasse == 3 ? 2 * grenze : grenze;
 }
 
@@ -358,9 +359,9 @@ void Einmalsteuern(Rechenkontext& k) {
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
   rs.EinmalMassstabSteuer =
-      static_cast<float>(rs.JahrCode < 121 ? Jahressteuer(rs, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
+      static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(rs, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
-  const bool soli = rs.JahrCode < 121 || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
+  const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
   lohn.EinmalKiSt = Div(Int(Mul(rs.KiStSatz, lohn.EinmalSteuer)), int16_t{100});
 }
@@ -432,7 +433,7 @@ void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const int16_t n = k.lauf.Splittingfaktor;
-  if (rs.JahrCode >= 106) {
+  if (rs.JahrCode >= JC(2006)) {
     lohn.SoliMonat = SoliDesMonatsExakt(k, teile);
   } else {
     // Written with four decimals before the whole part is taken: the float noise of the
@@ -531,7 +532,7 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
     if (lohn.OhnSol.value() == 1) {
       soli = kNull;
     } else {
-      if (rs.JahrCode >= 106) {
+      if (rs.JahrCode >= JC(2006)) {
         const ExactDecimal jahr = SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
         soli = SolizuschlagMonat(jahr).ToDouble();
       } else {

@@ -5,6 +5,7 @@
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
@@ -205,7 +206,7 @@ void Rechenkopie::SteuerklasseSetzen(int16_t klasse) {
   }
 }
 
-void Rechenkopie::JahrSetzen(int16_t jahrCode) { lohn.Option3D1(jahrCode - 92).SetValue(true); }
+void Rechenkopie::JahrSetzen(int16_t jahrCode) { lohn.Option3D1(jahrCode - kErsterJahrCode).SetValue(true); }
 
 void Rechenkopie::MonatSetzen(int16_t monat) { lohn.Monatsgeber.SetValue(monat); }
 
@@ -213,7 +214,7 @@ void Rechenkopie::MonatSetzen(int16_t monat) { lohn.Monatsgeber.SetValue(monat);
 
 void Rechenkopie::Klassenrahmen_anordnen() {
   // Only the factor field's visibility is state; the frame's layout is the window's.
-  lohn.Faktorverf.visible = rs.JahrCode > 109;
+  lohn.Faktorverf.visible = rs.JahrCode > JC(2009);
 }
 
 void Rechenkopie::Kindergeldwahl_zeigen() { core::Kindergeldwahl_zeigen(k_); }

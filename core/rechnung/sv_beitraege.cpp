@@ -52,14 +52,14 @@ double VierProzentGrenze(const Rechenstand& rs, int16_t schema = 0) {
 
 // Pensionskasse and Pensionsfonds: what lies above the tax-free 4 % is liable.
 double PensionskasseSVAnteil(Rechenstand& rs, double vierProzent) {
-  if (rs.JahrCode < 105) {
+  if (rs.JahrCode < JC(2005)) {
     // The only-tax-free choices exist from 2005.
     rs.BAVNurSteuerfrei = 0;
     rs.DVNurSteuerfrei = 0;
   }
   double anteil = 0;
   if (rs.BAVNurSteuerfrei == 0) {
-    if (rs.JahrCode < 105) {
+    if (rs.JahrCode < JC(2005)) {
       // Before 2005 the conversion itself is compared with the limit; the extra amount for
       // commitments from 2005 does not exist yet.
       const float betrag = std::fabs(rs.NettoBeAbzug[1]);
@@ -97,7 +97,7 @@ double UKasseSVAnteil(const Rechenstand& rs, double vierProzent) {
 
 // The liable share of tax-free company-pension amounts (from 2002).
 float BAVSVAnteilBestimmen(Rechenstand& rs) {
-  if (rs.JahrCode <= 101) return 0;
+  if (rs.JahrCode <= JC(2001)) return 0;
   const double vierProzent = VierProzentGrenze(rs);
   double anteil = 0;
   if (rs.BAVArt == 3 || rs.BAVArt == 4) {
@@ -122,7 +122,7 @@ struct KVZusatzTeile {
 };
 
 KVZusatzTeile KVZusatzTeileBestimmen(const Rechenstand& rs) {
-  const int16_t teiler = rs.JahrCode > 118 ? 2 : 1;  // KVZusatzTeiler
+  const int16_t teiler = rs.JahrCode > JC(2018) ? 2 : 1;  // KVZusatzTeiler
   const int16_t sonder = Flag(rs.KVSonderbeitragAbJuli2005 * rs.KVSonderbeitragBis2014);
   const int16_t zusatz = Flag(2 * (1 - rs.KVSonderbeitragBis2014));
   return {Mul(1.8, sonder), Div(Mul(zusatz, rs.BeitrSatzKVZusatz), teiler)};
@@ -138,7 +138,7 @@ float KVZusatzSatzAN(const Rechenstand& rs) {
 // the employee is a compulsory member and pays the ordinary share of the ceiling.
 bool FreiwilligVersichert(const Rechenstand& rs, Currency sv) {
   if (rs.PrivKVImmer == 1) return true;
-  const float grenze = rs.JahrCode > 102 ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
+  const float grenze = rs.JahrCode > JC(2002) ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
   return Ueber(sv, grenze);
 }
 
@@ -146,7 +146,7 @@ bool FreiwilligVersichert(const Rechenstand& rs, Currency sv) {
 void RVAVBeitraege(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const Currency basis = rs.JahrCode > 104 ? Sub(lohn.SVEntgelt, rs.VersorgBezug) : lohn.SVEntgelt;
+  const Currency basis = rs.JahrCode > JC(2004) ? Sub(lohn.SVEntgelt, rs.VersorgBezug) : lohn.SVEntgelt;
   lohn.ANBeitragRV = ANBeitragsanteil(basis, rs.BemGrenzeRV, rs.BeitrSatzRV);
   lohn.ANBeitragAV = ANBeitragsanteil(basis, rs.BemGrenzeAV, rs.BeitrSatzAV);
 }
@@ -241,7 +241,7 @@ struct Einmalrahmen {
 void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const bool dm = rs.JahrCode == 102;
+  const bool dm = rs.JahrCode == JC(2002);
   float zahlung = rs.EZBetrag;
   if (dm) {
     zahlung = InDM(zahlung, rs);
@@ -257,11 +257,11 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
 
   // From 2007 the previous December's rate gets the employee's 0.9 points on top.
-  const float kvSatz = rs.JahrCode > 106 ? static_cast<float>(Add(rs.KVSatzVorjahr, 1.8)) : rs.KVSatzVorjahr;
+  const float kvSatz = rs.JahrCode > JC(2006) ? static_cast<float>(Add(rs.KVSatzVorjahr, 1.8)) : rs.KVSatzVorjahr;
   const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[vj]);
   const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[vj]);
   float pvSatz = 0;
-  if (rs.JahrCode > 105) {
+  if (rs.JahrCode > JC(2005)) {
     const float zuschlag = Mul(Flag(2 * rs.PVZuschlagPflicht), rs.PVZuAbschlag);
     pvSatz = Add(Mul(Sgn(rs.BeitrSatzPV), Add(t.JahrPVSatz[vj], zuschlag)), Flag(rs.FeiertagKomp - 1));
   } else {
@@ -341,7 +341,7 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   const Currency abw = Currency::FromSingle(rs.SVBruttoAbw);
 
   Currency sv;
-  if (rs.BAVArt == 4 && rs.JahrCode < 105) {
+  if (rs.BAVArt == 4 && rs.JahrCode < JC(2005)) {
     sv = abweichend ? abw : rs.LaufEntgelt;  // Pensionsfonds before 2005: nothing added
   } else {
     sv = abweichend ? abw : Add(rs.LaufEntgelt, bavSVAnteil);
@@ -355,7 +355,8 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   }
 
   // From 2005 a direct insurance counted only as tax-free stays liable to contributions.
-  if (rs.JahrCode > 104 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 && rs.DVVerzicht == 1) {
+  if (rs.JahrCode > JC(2004) && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 &&
+      rs.DVVerzicht == 1) {
     sv = abweichend ? abw : Add(sv, rs.SteuerfreiDV);
   }
   k.lohn.SVEntgelt = sv;

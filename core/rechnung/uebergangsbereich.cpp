@@ -56,7 +56,8 @@ Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
     }
   }
   // In 2013 and 2014 a pay up to 450 under the old law keeps the bounds of 2012.
-  if ((rs.JahrCode == 113 || rs.JahrCode == 114) && rs.GleitAltRecht == 1 && entgelt <= Currency::FromInt(450)) {
+  if ((rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014)) && rs.GleitAltRecht == 1 &&
+      entgelt <= Currency::FromInt(450)) {
     formel.g = 400;
     formel.u = 800;
   }
@@ -211,7 +212,7 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
 void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.JahrCode < 119) {
+  if (rs.JahrCode < JC(2019)) {
     // Before 2019 the 0.9 points (July 2005 to 2014) and the extra rate (2015 to 2018) are
     // the employee's alone: on BE, rounded on their own, beside the shared rate.
     const double allein = Allein(be, rs.BemGrenzeKV, KVZusatzSatz(rs));
@@ -250,7 +251,7 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 // threshold and maximum of the ordinary computation.
 void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
   const bool saarland = rs.LandNeu == 0 && rs.LandIndex == 9;
-  if (!saarland || rs.JahrCode <= 103) return;
+  if (!saarland || rs.JahrCode <= JC(2003)) return;
   const auto grenze = static_cast<float>(Mul(0.75, rs.BemGrenzeRV));
   rs.KammerBeitragMonat = static_cast<float>(Kammerbeitragsanteil(v, grenze, rs.KammerSatz));
 }

@@ -26,7 +26,7 @@ bool MiniJobOptionenGelten(const Rechenkontext& k) {
 }
 
 bool OhneAVAnteilFuerRentner(const Rechenstand& rs) {
-  return rs.JahrCode >= 117 && rs.JahrCode <= 121 && rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
+  return rs.JahrCode >= JC(2017) && rs.JahrCode <= JC(2021) && rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
 }
 
 namespace {
@@ -181,10 +181,10 @@ void Einmalspalte(Rechenkontext& k) {
 
 // Upper pay limit of the transition zone for the calculation period.
 float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
-  if (rs.JahrCode <= 112) return 800.0f;
+  if (rs.JahrCode <= JC(2012)) return 800.0f;
   if (!AbMonat(rs, 2019, 7)) return static_cast<float>(850 - 50 * rs.GleitAltRecht);
   if (!AbMonat(rs, 2022, 10)) return 1300.0f;
-  if (rs.JahrCode == 122) return 1600.0f;
+  if (rs.JahrCode == JC(2022)) return 1600.0f;
   return 2000.0f;
 }
 

@@ -101,7 +101,7 @@ struct KVSaetze {
 
 KVSaetze KVSaetzeBerechnen(const Rechenstand& rs) {
   // The employer pays half of the extra rate from 2019.
-  const int16_t zusatzAG = rs.JahrCode > 118 ? 1 : 0;
+  const int16_t zusatzAG = rs.JahrCode > JC(2018) ? 1 : 0;
   const float arbeitgeber = Add(rs.BeitrSatzKV, Mul(zusatzAG, rs.BeitrSatzKVZusatz));
 
   // Before 2015 the employee bears the 0.9-point special contribution (from July 2005) and

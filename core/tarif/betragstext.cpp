@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -19,7 +20,7 @@ constexpr const char* kSuffixEuroZeichen = "  €";
 std::string Euroendung(const Rechenstand& rs) { return rs.EuroAlsText != 0 ? kSuffixEUR : kSuffixEuroZeichen; }
 
 // DM up to 2001, euro from 2002.
-std::string Waehrungsendung(const Rechenstand& rs) { return rs.JahrCode < 102 ? kSuffixDM : Euroendung(rs); }
+std::string Waehrungsendung(const Rechenstand& rs) { return rs.JahrCode < JC(2002) ? kSuffixDM : Euroendung(rs); }
 
 bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -45,6 +46,11 @@ constexpr std::array<const char*, 12> kMonate{"Januar", "Februar", "März",     
                                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 }  // namespace
+
+std::string Waehrungswort(const Rechenstand& rs) {
+  if (rs.JahrCode < JC(2002)) return "DM";
+  return rs.EuroAlsText != 0 ? "EUR" : "€";
+}
 
 std::optional<std::string> OhneLetzteZeichen(const std::string& text, int anzahl) {
   size_t ende = text.size();

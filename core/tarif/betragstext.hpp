@@ -11,6 +11,9 @@ namespace tarvex::core {
 // Money text: the amount with thousands separators and two decimals, then the three-character
 // suffix of the year (" DM" up to 2001, "EUR" or "  €" from 2002).
 std::string Betragstext(const Rechenstand& rs, const Variant& betrag);
+// The currency word of the calculation year, as labels and prompts name it: "DM" up to 2001,
+// from 2002 "EUR" or "€" as the user chose (the suffix above without its padding).
+std::string Waehrungswort(const Rechenstand& rs);
 // The amount as a whole number without separators, then the suffix.
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag);
 // The text without its last `anzahl` characters ("€" counts as one), or nothing when it is

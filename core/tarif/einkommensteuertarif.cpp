@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -138,11 +139,11 @@ std::optional<double> AlteTarifsteuer(const AlterTarif& t, double x) {
 
 // Low-income relief of 1994 and 1995 on the tariff tax D.
 double Entlastung9495(int16_t jahr, double x, double d) {
-  if (jahr == 94 && x <= 13607) {
+  if (jahr == JC(1994) && x <= 13607) {
     if (x <= 11069) return 0;
     return std::min(d, (Int(d) - 1038) * 3);  // never above the tariff tax
   }
-  if (jahr == 95 && x <= 15173) {
+  if (jahr == JC(1995) && x <= 15173) {
     if (x <= 11555) return 0;
     return (Int(d) - 1135) * 2.5;
   }
@@ -152,15 +153,15 @@ double Entlastung9495(int16_t jahr, double x, double d) {
 double AlterTarifBerechnen(double einkommen, int16_t jahr, int16_t ohneEntlastung, double faktor) {
   // 2001 to 2003 the callers pass the start of a table step; the tariff takes its middle.
   double basis = einkommen;
-  if (jahr == 101) basis = platform::Add(einkommen, int16_t{27});
-  if (jahr == 102 || jahr == 103) basis = platform::Add(einkommen, int16_t{18});
+  if (jahr == JC(2001)) basis = platform::Add(einkommen, int16_t{27});
+  if (jahr == JC(2002) || jahr == JC(2003)) basis = platform::Add(einkommen, int16_t{18});
   const double x = static_cast<float>(basis);
 
   const auto d = AlteTarifsteuer(AlterTarifDesJahres(jahr), x);
   if (!d) return 0;
-  if (jahr == 92) return Int(*d);
-  if (jahr == 93) return Int(std::max(*d, 0.0));
-  if (jahr <= 95) {
+  if (jahr == JC(1992)) return Int(*d);
+  if (jahr == JC(1993)) return Int(std::max(*d, 0.0));
+  if (jahr <= JC(1995)) {
     const double tarifsteuer = std::max(*d, 0.0);
     return Int(ohneEntlastung == 0 ? Entlastung9495(jahr, x, tarifsteuer) : tarifsteuer);
   }
@@ -267,8 +268,8 @@ Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int1
                                    double faktor) {
   jahr = tarif::BegrenzterJahrCode(jahr);
   // The factor procedure of class IV exists from 2010.
-  if (jahr < 110) faktor = 1.0;
-  if (jahr < 106) return {AlterTarifBerechnen(einkommen, jahr, ohneEntlastung, faktor), faktor};
+  if (jahr < JC(2010)) faktor = 1.0;
+  if (jahr < JC(2006)) return {AlterTarifBerechnen(einkommen, jahr, ohneEntlastung, faktor), faktor};
 
   const float x = static_cast<float>(einkommen);
   const auto t = EinkommensteuertarifExakt(rs, tarif::Exakt(x), jahr);

@@ -313,7 +313,7 @@ JahrSetzenErgebnis JahreszeileSetzen(Rechenstand& rs) {
   rs.KVPflichtgrenze = z.kvPflichtgrenze.value_or(rs.BemGrenzeKV);
 
   JahrSetzenErgebnis ergebnis;
-  if (rs.JahrCode <= 94) ergebnis.pflegeLabelFarbe = 0x00000000u;
+  if (rs.JahrCode <= JC(1994)) ergebnis.pflegeLabelFarbe = 0x00000000u;
   return ergebnis;
 }
 
@@ -322,8 +322,8 @@ JahrSetzenErgebnis JahreszeileSetzen(Rechenstand& rs) {
 // calls the year setter on every run.
 int16_t Pauschalsteuersatz(const Rechenstand& rs) {
   if (rs.KurzfristAktiv == 1) return 25;
-  if (rs.JahrCode >= 105) return rs.DVNeuesRecht == 0 ? 20 : 0;
-  if (rs.JahrCode >= 101) return 20;
+  if (rs.JahrCode >= JC(2005)) return rs.DVNeuesRecht == 0 ? 20 : 0;
+  if (rs.JahrCode >= JC(2001)) return 20;
   return rs.tabellen.JahrPauschalSatz[Jahrestabellen::JahrIndex(rs.JahrCode)];
 }
 
@@ -332,13 +332,13 @@ void SaetzeUebernehmen(Rechenstand& rs) {
   const Jahrestabellen& t = rs.tabellen;
   const int j = Jahrestabellen::JahrIndex(rs.JahrCode);
   rs.BeitrSatzRV = t.JahrRVSatz[j];
-  if (rs.JahrCode == 99) rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
+  if (rs.JahrCode == JC(1999)) rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
   rs.BeitrSatzAV = t.JahrAVSatz[j];
   rs.BeitrSatzPV = t.JahrPVSatz[j];
   // 1996 has a care rate per month, kept in PVSatz1996: the care insurance's second stage
   // raised it from 1.0 to 1.7 on 1 July 1996. It follows the month in force also when 1996
   // is chosen while the month already lies in the first half.
-  if (rs.JahrCode == 96) {
+  if (rs.JahrCode == JC(1996)) {
     rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
     rs.BeitrSatzPV = rs.PVSatz1996;
   }
@@ -348,7 +348,7 @@ void SaetzeUebernehmen(Rechenstand& rs) {
 // Health and care ceilings: from 1995 Berlin (state 0 of the East list) has the West health
 // ceiling even in the East legal area.
 int KVGrenzenSpalte(const Rechenstand& rs) {
-  if (rs.BBGGebietKV == 1 && rs.JahrCode > 94) return rs.LandIndex == 0 ? 0 : 1;
+  if (rs.BBGGebietKV == 1 && rs.JahrCode > JC(1994)) return rs.LandIndex == 0 ? 0 : 1;
   return rs.BBGGebietKV;
 }
 
@@ -364,7 +364,7 @@ void BemessungsgrenzenUebernehmen(Rechenstand& rs) {
 
 // The mini-job limit rose from 325 to 400 on 1 April 2003, inside the year.
 float Geringgrenze(const Rechenstand& rs) {
-  if (rs.JahrCode == 103 && rs.RechenMonat > 3) return 400.0f;
+  if (rs.JahrCode == JC(2003) && rs.RechenMonat > 3) return 400.0f;
   const int j = Jahrestabellen::JahrIndex(rs.JahrCode);
   return rs.tabellen.JahrGeringGrenze[Jahrestabellen::Index(j, rs.LandNeu, rs.KnappschaftVersichert)];
 }
@@ -417,7 +417,7 @@ JahrSetzenErgebnis Berechnungsjahrsetzen(Rechenstand& rs, int16_t jahr) {
   // The year row reads the health ceiling of the previous call before it is replaced below.
   const JahrSetzenErgebnis ergebnis = JahreszeileSetzen(rs);
   rs.PauschalsteuerSatz = Pauschalsteuersatz(rs);
-  rs.SAPauschbetrag = rs.JahrCode < 102 ? 108.0f : 36.0f;
+  rs.SAPauschbetrag = rs.JahrCode < JC(2002) ? 108.0f : 36.0f;
   // Rates and ceilings come from the tables as they stand, the mini-job limit from the
   // tables refilled for the current month.
   SaetzeUebernehmen(rs);

@@ -44,15 +44,15 @@ const Jahreswerte& JahreswerteZu(int16_t jahr) {
 // The employee lump sum follows the calculation year where it changed within a year: 1000
 // for whole-year computations in December 2011 (920 before), 1200 from June 2022.
 float Arbeitnehmerpauschbetrag(const Rechenstand& rs, const Jahreswerte& w) {
-  if (rs.JahrCode == 111 && rs.RechenMonat == 12) return 1000;
-  if (rs.JahrCode == 122) return rs.RechenMonat >= 6 ? 1200 : 1000;
-  if (rs.JahrCode >= 123) return 1230;
+  if (rs.JahrCode == JC(2011) && rs.RechenMonat == 12) return 1000;
+  if (rs.JahrCode == JC(2022)) return rs.RechenMonat >= 6 ? 1200 : 1000;
+  if (rs.JahrCode >= JC(2023)) return 1230;
   return w.arbeitnehmerPauschbetrag;
 }
 
 // The household relief of class II rose to 1908 in December 2015 for the whole year.
 float Entlastungsbetrag(const Rechenstand& rs, const Jahreswerte& w, int16_t jahr) {
-  if (jahr == 115 && rs.RechenMonat == 12) return 1908;
+  if (jahr == JC(2015) && rs.RechenMonat == 12) return 1908;
   return w.entlastungsbetrag;
 }
 
@@ -86,8 +86,8 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   // more, still belong to the step below.
   const Variant ueberStufenanfang = Apply(Op::Sub, jahresbrutto, werte.versatz);
   const double l = Int(Apply(Op::Div, ueberStufenanfang, s).ToDouble()) * s + werte.versatz;
-  const Variant vspLohn = jahr >= 106 ? jahresbrutto : Variant(l + s - 1);
-  const int16_t vspJahr = rs.JahrCode == 115 ? int16_t{115} : jahr;
+  const Variant vspLohn = jahr >= JC(2006) ? jahresbrutto : Variant(l + s - 1);
+  const int16_t vspJahr = rs.JahrCode == JC(2015) ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {
     return Vorsorgepauschalerechnen(rs, faktor, vspLohn, tabelle, vspJahr).betrag;
   };
@@ -99,7 +99,7 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   ergebnis.EntlastBetrag = klasse == 2 ? Entlastungsbetrag(rs, werte, jahr) : 0.0f;
   const float wk = Arbeitnehmerpauschbetrag(rs, werte);
   const float sa = ergebnis.SAPauschbetrag;
-  const bool ab2010 = jahr >= 110;
+  const bool ab2010 = jahr >= JC(2010);
 
   // The taxable amount and the tariff of the class.
   switch (klasse) {

@@ -9,6 +9,8 @@ namespace tarvex::core {
 
 // The year code of a calendar year: the year minus 1900, as the state keeps it.
 constexpr int16_t JC(int jahr) { return static_cast<int16_t>(jahr - 1900); }
+// The calendar year of a year code, for texts and for tables kept by calendar year: 2005 for 105.
+constexpr int Kalenderjahr(int jahrCode) { return jahrCode + 1900; }
 
 // The program computes 1992 to 2023.
 inline constexpr int kErstesJahr = 1992;

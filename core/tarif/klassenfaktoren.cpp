@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/tarif/kalender.hpp"
+
 namespace tarvex::core {
 
 namespace {
@@ -35,8 +37,8 @@ template <std::size_t N>
 float MindestbetragIn(const Mindestkirchensteuer (&liste)[N], int16_t landIndex, int16_t jahr) {
   for (const Mindestkirchensteuer& z : liste) {
     if (z.landIndex != landIndex) continue;
-    if (jahr < 102) return z.dm;
-    return jahr < 115 ? z.euroBis2014 : z.euroAb2015;
+    if (jahr < JC(2002)) return z.dm;
+    return jahr < JC(2015) ? z.euroBis2014 : z.euroAb2015;
   }
   return 0.0f;
 }
@@ -50,34 +52,34 @@ int16_t KfbFaktorZuKlasse(int16_t klasse) {
 
 int16_t SAFaktorZuKlasse(int16_t klasse, int16_t jahr) {
   if (klasse == 6) return 0;
-  if (jahr >= 110) return 1;
+  if (jahr >= JC(2010)) return 1;
   if (klasse == 3) return 2;
   return klasse == 5 ? 0 : 1;
 }
 
 float EntlastBetragZuKlasse(int16_t klasse, int16_t jahr) {
   if (klasse != 2) return 0.0f;
-  if (jahr <= 101) return 5616.0f;  // DM
-  if (jahr <= 103) return 2340.0f;
-  if (jahr <= 115) return 1308.0f;
-  if (jahr <= 121) return 1908.0f;
-  if (jahr == 122) return 4008.0f;
+  if (jahr <= JC(2001)) return 5616.0f;  // DM
+  if (jahr <= JC(2003)) return 2340.0f;
+  if (jahr <= JC(2015)) return 1308.0f;
+  if (jahr <= JC(2021)) return 1908.0f;
+  if (jahr == JC(2022)) return 4008.0f;
   return 4260.0f;
 }
 
 float AnfangssteuersatzDesJahres(int16_t jahr) {
-  if (jahr <= 95) return 0.19f;
-  if (jahr <= 98) return 0.259f;
-  if (jahr == 99) return 0.239f;
-  if (jahr == 100) return 0.229f;
-  if (jahr <= 103) return 0.199f;
-  if (jahr == 104) return 0.16f;
-  if (jahr <= 108) return 0.15f;
+  if (jahr <= JC(1995)) return 0.19f;
+  if (jahr <= JC(1998)) return 0.259f;
+  if (jahr == JC(1999)) return 0.239f;
+  if (jahr == JC(2000)) return 0.229f;
+  if (jahr <= JC(2003)) return 0.199f;
+  if (jahr == JC(2004)) return 0.16f;
+  if (jahr <= JC(2008)) return 0.15f;
   return 0.14f;
 }
 
 void Kirchenminipassung(Rechenstand& rs) {
-  const bool dmJahr = rs.JahrCode < 102;
+  const bool dmJahr = rs.JahrCode < JC(2002);
   if (rs.LandNeu == 1) {
     rs.KiStMindestBetrag = MindestbetragIn(kMindestOst, rs.LandIndex, rs.JahrCode);
     rs.KiStMindest = int16_t{0};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/stufentarif.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -160,16 +161,16 @@ Variant Lohnsteuer56Exakt(const Rechenstand& rs, const Variant& einkommen, int16
 
 Lohnsteuer56Ergebnis Lohnsteuer56(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
   jahr = tarif::BegrenzterJahrCode(jahr);
-  if (jahr <= 99) return {Lohnsteuer56Alt(rs, einkommen, jahr), einkommen};
+  if (jahr <= JC(1999)) return {Lohnsteuer56Alt(rs, einkommen, jahr), einkommen};
 
   // 2001 to 2003 the callers pass the start of a table step; the tax is that of its middle.
   Variant e = einkommen;
-  if (jahr == 101) e = Plus(einkommen, int16_t{27});
-  if (jahr == 102 || jahr == 103) e = Plus(einkommen, int16_t{18});
+  if (jahr == JC(2001)) e = Plus(einkommen, int16_t{27});
+  if (jahr == JC(2002) || jahr == JC(2003)) e = Plus(einkommen, int16_t{18});
   // No income bears no tax, also where the middle of the first step would.
-  if (jahr <= 109 && einkommen.ToDouble() <= 0) return {int16_t{0}, e};
+  if (jahr <= JC(2009) && einkommen.ToDouble() <= 0) return {int16_t{0}, e};
 
-  if (jahr <= 105) return {Lohnsteuer56Binaer(rs, e, jahr), e};
+  if (jahr <= JC(2005)) return {Lohnsteuer56Binaer(rs, e, jahr), e};
   return {Lohnsteuer56Exakt(rs, e, jahr), e};
 }
 

@@ -27,15 +27,15 @@ Variant VollerZuschlag(const Variant& steuer, float satz) {
 
 // Exemption limit of the year for n = 1 or 2, from 2002.
 int32_t Freigrenze(int16_t n, int16_t jahr) {
-  if (jahr <= 120) return 972 * n;
-  if (jahr <= 122) return n == 1 ? 16956 : 33912;
+  if (jahr <= JC(2020)) return 972 * n;
+  if (jahr <= JC(2022)) return n == 1 ? 16956 : 33912;
   return n == 1 ? 17543 : 35086;
 }
 
 // 1995-2005: exemption limit n x 1332 (DM, to 1997), n x 1836 (DM, 1998-2001) or n x 972
 // (euro), then at most 20 % of the tax above the limit, in the types of the operands.
 double MitFreigrenzeBis2005(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
-  const int16_t grenze = jahr <= 97 ? 1332 : jahr <= 101 ? 1836 : static_cast<int16_t>(Freigrenze(1, jahr));
+  const int16_t grenze = jahr <= JC(1997) ? 1332 : jahr <= JC(2001) ? 1836 : static_cast<int16_t>(Freigrenze(1, jahr));
   const Variant g = Apply(Op::Mul, n, grenze);
   if (steuer.ToDouble() <= g.ToDouble()) return 0.0;
 
@@ -56,7 +56,7 @@ ExactDecimal SolizuschlagJahr(const ExactDecimal& steuer, int16_t n, float satz,
   const ExactDecimal voll = (steuer * ExactDecimal::FromSingle(satz)).DivPow10(2).Floor(2);
   // The phase-in takes 20 % of the excess up to 2020, 11.9 % from 2021.
   const ExactDecimal zonensatz =
-      jahr <= 120 ? ExactDecimal::FromInt(2).DivPow10(1) : ExactDecimal::FromInt(119).DivPow10(3);
+      jahr <= JC(2020) ? ExactDecimal::FromInt(2).DivPow10(1) : ExactDecimal::FromInt(119).DivPow10(3);
   const ExactDecimal zone = (steuer - grenze) * zonensatz;
   return std::max(std::min(zone, voll), null);
 }
@@ -70,11 +70,11 @@ ExactDecimal SolizuschlagMonat(const ExactDecimal& jahr) {
 
 double Solirechnen(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
-  if (jahr >= 106) {
+  if (jahr >= JC(2006)) {
     return (SolizuschlagJahr(tarif::Exakt(steuer), n, satz, jahr) * ExactDecimal::FromInt(100)).ToDouble();
   }
-  if (jahr == 92) return Apply(Op::Mul, steuer, satz).ToDouble();  // no exemption limit yet
-  if (jahr <= 94) return 0.0;                                      // no surcharge in 1993 and 1994
+  if (jahr == JC(1992)) return Apply(Op::Mul, steuer, satz).ToDouble();  // no exemption limit yet
+  if (jahr <= JC(1994)) return 0.0;                                      // no surcharge in 1993 and 1994
   return MitFreigrenzeBis2005(steuer, n, satz, jahr);
 }
 

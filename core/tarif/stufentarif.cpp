@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -58,24 +59,24 @@ const Rechenstand& OhneMonat() {
 
 // The entry rate: the least tax of classes V and VI as a share of the income.
 float Eingangssatz(int16_t jahr) {
-  if (jahr <= 99) return 0.0f;
-  if (jahr == 100) return 0.229f;
-  if (jahr <= 103) return 0.199f;
-  if (jahr == 104) return 0.16f;
-  if (jahr <= 108) return 0.15f;
+  if (jahr <= JC(1999)) return 0.0f;
+  if (jahr == JC(2000)) return 0.229f;
+  if (jahr <= JC(2003)) return 0.199f;
+  if (jahr == JC(2004)) return 0.16f;
+  if (jahr <= JC(2008)) return 0.15f;
   return 0.14f;
 }
 
 // The tariff of the step for an income v, up to 2005 as the year's step-wise member.
 double TarifDerStufe(const Rechenstand& rs, const Variant& v, int16_t jahr) {
-  if (jahr <= 100) return Int(Einkommensteuertarif(rs, v.ToDouble(), jahr, 1, rs.FaktorverfWert).steuer);
+  if (jahr <= JC(2000)) return Int(Einkommensteuertarif(rs, v.ToDouble(), jahr, 1, rs.FaktorverfWert).steuer);
   switch (jahr) {
-    case 101:
+    case JC(2001):
       return Tarif2001(v).ToDouble();
-    case 102:
-    case 103:
+    case JC(2002):
+    case JC(2003):
       return Tarif2002_03(v).ToDouble();
-    case 104:
+    case JC(2004):
       return Tarif2004(v).ToDouble();
     default:
       return Tarif2005_06(v, jahr).ToDouble();
@@ -84,7 +85,7 @@ double TarifDerStufe(const Rechenstand& rs, const Variant& v, int16_t jahr) {
 
 // D = 2 x (T(1.25 x) - T(0.75 x)); from 2006 the two products and the tariffs are exact.
 double Stufe(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
-  if (jahr >= 106) {
+  if (jahr >= JC(2006)) {
     const ExactDecimal x = tarif::Exakt(einkommen);
     const auto tarifwert = [&](int64_t prozent) {
       const ExactDecimal anteil = ExactDecimal::FromInt(prozent).DivPow10(2);
@@ -113,7 +114,7 @@ Variant Tarif2002_03(const Variant& einkommen) { return Gestuft(kTarif2002_03, e
 Variant Tarif2004(const Variant& einkommen) { return Gestuft(kTarif2004, einkommen); }
 
 Variant Tarif2005_06(const Variant& einkommen, int16_t jahr) {
-  if (jahr <= 105) return Gestuft(kTarif2005, einkommen);
+  if (jahr <= JC(2005)) return Gestuft(kTarif2005, einkommen);
   return ExakterTarif(OhneMonat(), einkommen, 106);
 }
 

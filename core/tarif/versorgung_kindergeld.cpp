@@ -80,7 +80,7 @@ double VierzigProzentAufgerundet(Zahl hundertfach, double hoechst) {
 }
 
 double FreibetraegeBis2004(int16_t jahr, int16_t alter64, float versorgung, Currency lohn) {
-  const MonatsgrenzenBis2004& grenzen = jahr < 102 ? kGrenzenDM : kGrenzenEuro;
+  const MonatsgrenzenBis2004& grenzen = jahr < JC(2002) ? kGrenzenDM : kGrenzenEuro;
   double freibetrag = 0;
   if (versorgung != 0) {
     const float hundertfach = Mul(versorgung, int16_t{100});
@@ -108,7 +108,7 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal zwoelf = ExactDecimal::FromInt(12);
   const Kohorte kohorte = KohorteZu(beginnindex);
   const ExactDecimal bezug = ExactDecimal::FromSingle(versorgung);
-  const bool jahr2006 = jahr <= 106;
+  const bool jahr2006 = jahr <= JC(2006);
 
   // Allowance: the share of the first month's pension for the year, rounded up to cents and
   // capped; 2006 deducts a twelfth of it each month, rounded up to cents.
@@ -154,7 +154,7 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
       monatEntlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(2), kappe);
       entlastung = monatEntlastung * zwoelf;
     } else {
-      const int stellen = jahr <= 109 ? 2 : 0;
+      const int stellen = jahr <= JC(2009) ? 2 : 0;
       entlastung = std::min((basis * zwoelf * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
     }
   }

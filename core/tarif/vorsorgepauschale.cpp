@@ -104,8 +104,8 @@ double BetragBis2003(const AltesRecht& r, int16_t n, double w, int16_t tabelle) 
 // The tables ran in steps of 54 DM, and of 36 euro while the calculation year is 2002-2003.
 double Bis2003(const Rechenstand& rs, int16_t n, double w, int16_t tabelle, int16_t jahr) {
   const double betrag = std::max(BetragBis2003(AltesRechtZu(jahr), n, w, tabelle), 0.0);
-  if (jahr <= 101) return Int(betrag / 54) * 54;
-  if (rs.JahrCode == 102 || rs.JahrCode == 103) return Int(betrag / 36) * 36;
+  if (jahr <= JC(2001)) return Int(betrag / 54) * 54;
+  if (rs.JahrCode == JC(2002) || rs.JahrCode == JC(2003)) return Int(betrag / 36) * 36;
   return Int(betrag);
 }
 
@@ -194,7 +194,9 @@ VorsorgepauschaleErgebnis Jahr2005(const Rechenstand& rs, int16_t n, const Varia
 
 // From 2008 the official program cuts the minimum lump, the old law's 20 % amount and its
 // pre-deduction to cents before it compares and sums them; 2006 and 2007 keep every digit.
-ExactDecimal InCentAb2008(const ExactDecimal& betrag, int16_t jahr) { return jahr >= 108 ? betrag.Floor(2) : betrag; }
+ExactDecimal InCentAb2008(const ExactDecimal& betrag, int16_t jahr) {
+  return jahr >= JC(2008) ? betrag.Floor(2) : betrag;
+}
 
 // 2006-2009 as the official program computes them, in exact decimals. The old law: the
 // halved rest above the maximum is rounded up to cents; the amount is rounded up to whole
@@ -219,7 +221,7 @@ ExactDecimal AltesRecht0609(int16_t n, const ExactDecimal& w, int16_t tabelle, i
   } else {
     return ExactDecimal::FromInt(0);
   }
-  return jahr <= 106 ? betrag.Ceil(0) : betrag.Floor(0);
+  return jahr <= JC(2006) ? betrag.Ceil(0) : betrag.Floor(0);
 }
 
 // The new law: the wage times the taxable share cut to cents, times the rate cut to cents,
@@ -232,7 +234,7 @@ VorsorgepauschaleErgebnis Jahre0609(int16_t n, const Variant& jahreslohn, int16_
 
   ExactDecimal rententeil = ExactDecimal::FromInt(0);
   if (tabelle == kAllgemeineTabelle) {
-    const Rentenanteil0509& r = kRentenanteil0509[jahr - 105];
+    const Rentenanteil0509& r = kRentenanteil0509[jahr - JC(2005)];
     const ExactDecimal begrenzt = std::clamp(w, ExactDecimal::FromInt(0), ExactDecimal::FromInt(r.rentenGrenze));
     if (begrenzt != w) lohn = InDerArtVon(lohn, begrenzt);
     w = begrenzt;
@@ -346,13 +348,13 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
       w = grenze;
       lohn = InDerArtVon(jahreslohn, w);
     }
-    const Rentenanteil& r = kRentenanteil[jahr - 110];
+    const Rentenanteil& r = kRentenanteil[jahr - JC(2010)];
     rententeil = ((w * Satz(r.anteilProzent, 2)).Floor(2) * Satz(r.satz, 4)).Floor(2);
   }
   if (w == ExactDecimal::FromInt(0)) return {0, lohn};
 
   // The minimum lump is 12 % of the wage, capped higher for the joint assessment.
-  const bool verheiratet = rs.LStKlasse == 3 || (jahr == 110 && n == 2);
+  const bool verheiratet = rs.LStKlasse == 3 || (jahr == JC(2010) && n == 2);
   const ExactDecimal mindest = std::min((w * Satz(12, 2)).Floor(2), ExactDecimal::FromInt(verheiratet ? 3000 : 1900));
   const ExactDecimal betrag = std::max((mindest + rententeil).Ceil(0), (rententeil + kvpv).Ceil(0));
   return {betrag.ToDouble(), lohn};
@@ -363,19 +365,19 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
 VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
                                                    int16_t tabelle, int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
-  if (jahr <= 103) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
-  if (jahr == 104) return Jahr2004(faktor, jahreslohn, tabelle);
-  if (jahr == 105) return Jahr2005(rs, faktor, jahreslohn, tabelle);
-  if (jahr <= 109) return Jahre0609(faktor, jahreslohn, tabelle, jahr);
+  if (jahr <= JC(2003)) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
+  if (jahr == JC(2004)) return Jahr2004(faktor, jahreslohn, tabelle);
+  if (jahr == JC(2005)) return Jahr2005(rs, faktor, jahreslohn, tabelle);
+  if (jahr <= JC(2009)) return Jahre0609(faktor, jahreslohn, tabelle, jahr);
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
 }
 
 double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn, int16_t tabelle,
                         int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
-  if (jahr <= 104) return 0;
-  if (jahr == 105) return AltesRecht2005(faktor, jahreslohn.ToDouble(), tabelle);
-  if (jahr <= 109) return AltesRecht0609(faktor, Exakt(jahreslohn), tabelle, jahr).ToDouble();
+  if (jahr <= JC(2004)) return 0;
+  if (jahr == JC(2005)) return AltesRecht2005(faktor, jahreslohn.ToDouble(), tabelle);
+  if (jahr <= JC(2009)) return AltesRecht0609(faktor, Exakt(jahreslohn), tabelle, jahr).ToDouble();
   return KVPVTeil(rs, Exakt(jahreslohn), jahr).ToDouble();
 }
 

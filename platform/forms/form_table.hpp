@@ -75,6 +75,30 @@ struct ControlRow {
   const char* picture = nullptr;
 };
 
+// A row's design beyond its place, caption, events and tab index, named where a row sets it
+// instead of written as trailing placeholders: Hidden({&Label29, frame, {5220, 1035, 450,
+// 255}, "DM"}), WithFont({&Label6, nullptr, {3480, 3480, 1560, 285}, ""}, BoldFont()).
+inline ControlRow Hidden(ControlRow row) {
+  row.visible = false;
+  return row;
+}
+inline ControlRow Disabled(ControlRow row) {
+  row.enabled = false;
+  return row;
+}
+inline ControlRow WithFont(ControlRow row, Font font) {
+  row.font = std::move(font);
+  return row;
+}
+inline ControlRow WithHint(ControlRow row, const char* hint) {
+  row.hint = hint;
+  return row;
+}
+inline ControlRow WithPicture(ControlRow row, const char* picture) {
+  row.picture = picture;
+  return row;
+}
+
 // What a menu row sets at design beyond an entry that is shown, enabled and not checked.
 enum MenuDesign : unsigned { kMenuChecked = 1, kMenuHidden = 2, kMenuDisabled = 4 };
 

@@ -61,6 +61,23 @@ TEST(BetragstextTest, WholeAmountWithTheSuffixOfTheYear) {
   }
 }
 
+TEST(BetragstextTest, CurrencyWordOfTheYear) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    int16_t euroAlsText;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"last DM year", 101, 0, "DM"},
+      {"DM year ignores the EUR choice", 101, -1, "DM"},
+      {"first euro year, euro sign", 102, 0, "€"},
+      {"first euro year, EUR chosen", 102, -1, "EUR"},
+      {"last year", 123, -1, "EUR"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Waehrungswort(Stand(c.jahr, c.euroAlsText)), c.expected) << c.name;
+}
+
 TEST(BetragstextTest, SeparatorsOfTheUser) {
   Rechenstand rs = Stand(110);
   rs.separators = {".", ","};

@@ -16,6 +16,10 @@ TEST(Kalender, JahrCodeIstDasJahrMinus1900) {
   EXPECT_EQ(kErsterJahrCode, 92);
   EXPECT_EQ(kLetzterJahrCode, 123);
   EXPECT_EQ(kLetzterJahrCode - kErsterJahrCode + 1, 32);  // 32 year buttons, 1992 to 2023
+  // And back: the calendar year of a code, for texts and tables kept by calendar year.
+  EXPECT_EQ(Kalenderjahr(92), 1992);
+  EXPECT_EQ(Kalenderjahr(102), 2002);
+  EXPECT_EQ(Kalenderjahr(kLetzterJahrCode), 2023);
 }
 
 TEST(Kalender, AbMonatGiltVomErstenTagDesMonatsAn) {
