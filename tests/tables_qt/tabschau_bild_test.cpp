@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <functional>
 
-#include "tests/dialogs_qt/fensterbild.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/tables_qt/tabellenfenster_qt.hpp"
 
 namespace tarvex::tables {
 namespace {
 
-using dialogs::testing::Abbilden;
+using support::Abbilden;
 using testing::GezeigteTabelle;
 
 TEST(TabSchauBild, NormalUndVergroessert) {
