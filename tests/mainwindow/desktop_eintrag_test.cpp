@@ -29,14 +29,15 @@ std::map<std::string, std::string> Eintrag(const std::string& datei, std::string
   return werte;
 }
 
-// Both programs have an entry: the calculator and its settings editor.
+// Both programs have an entry: the calculator, which takes the opened file as its command
+// line, and its settings editor, which takes none.
 TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
   struct Fall {
     const char* datei;
     const char* name;
-    const char* programm;
+    const char* befehl;
   };
-  for (const Fall& fall : {Fall{"/mainwindow/tarvex.desktop", "Tarvex", "tarvex"},
+  for (const Fall& fall : {Fall{"/mainwindow/tarvex.desktop", "Tarvex", "tarvex %f"},
                            Fall{"/settingseditor/tarvexset.desktop", "Tarvexset", "tarvexset"}}) {
     SCOPED_TRACE(fall.datei);
     std::string gruppe;
@@ -44,12 +45,23 @@ TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
     EXPECT_EQ(gruppe, "[Desktop Entry]");
     EXPECT_EQ(werte.at("Type"), "Application");
     EXPECT_EQ(werte.at("Name"), fall.name);
-    EXPECT_EQ(werte.at("Exec"), fall.programm);
+    EXPECT_EQ(werte.at("Exec"), fall.befehl);
     EXPECT_EQ(werte.at("Icon"), "tarvex");
     EXPECT_FALSE(werte.at("Comment").empty());
     EXPECT_EQ(werte.at("Categories"), "Office;Finance;");
     for (const char* liste : {"Categories", "Keywords"}) EXPECT_EQ(werte.at(liste).back(), ';') << liste;
   }
+}
+
+// A double-click on an income profile opens it in Tarvex: its entry names the file type that
+// the installation declares for *.ein, the settings editor's names none.
+TEST(DesktopEintrag, TarvexOeffnetEinkommensProfile) {
+  std::string gruppe;
+  EXPECT_EQ(Eintrag(std::string(TARVEX_SOURCE_DIR) + "/mainwindow/tarvex.desktop", gruppe).at("MimeType"),
+            "application/x-tarvex-profil;");
+  gruppe.clear();
+  EXPECT_EQ(Eintrag(std::string(TARVEX_SOURCE_DIR) + "/settingseditor/tarvexset.desktop", gruppe).count("MimeType"),
+            0u);
 }
 
 // The menus show the program's picture: the entry names the icon that is installed into the
