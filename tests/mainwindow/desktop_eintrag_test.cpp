@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -56,12 +57,18 @@ TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
 // A double-click on an income profile opens it in Tarvex: its entry names the file type that
 // the installation declares for *.ein, the settings editor's names none.
 TEST(DesktopEintrag, TarvexOeffnetEinkommensProfile) {
-  std::string gruppe;
-  EXPECT_EQ(Eintrag(std::string(TARVEX_SOURCE_DIR) + "/mainwindow/tarvex.desktop", gruppe).at("MimeType"),
-            "application/x-tarvex-profil;");
-  gruppe.clear();
-  EXPECT_EQ(Eintrag(std::string(TARVEX_SOURCE_DIR) + "/settingseditor/tarvexset.desktop", gruppe).count("MimeType"),
-            0u);
+  struct Fall {
+    const char* datei;
+    const char* typen;  // "": no MimeType key
+  };
+  for (const Fall& fall : {Fall{"mainwindow/tarvex.desktop", "application/x-tarvex-profil;"},
+                           Fall{"settingseditor/tarvexset.desktop", ""}}) {
+    SCOPED_TRACE(fall.datei);
+    std::string gruppe;
+    const auto werte = Eintrag((std::filesystem::path(TARVEX_SOURCE_DIR) / fall.datei).string(), gruppe);
+    const auto typen = werte.find("MimeType");
+    EXPECT_EQ(typen == werte.end() ? std::string() : typen->second, fall.typen);
+  }
 }
 
 // The menus show the program's picture: the entry names the icon that is installed into the
