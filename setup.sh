@@ -2,20 +2,24 @@
 # Sets up a Debian 12 machine for Tarvex, builds it and either starts it or runs every test.
 #   bash setup.sh run    install what is missing, build (Release), start Tarvex
 #   bash setup.sh test   install what is missing, build (Release), run all tests through ctest
-# Both share the build folder ./build. Nothing here asks a question.
+#   bash setup.sh package  install what is missing, build the Debian package tarvex_*.deb of
+#                        the two programs alone (no tests) in ./build/paket
+# run and test share the build folder ./build. Nothing here asks a question.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 mode="${1:-}"
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: bash setup.sh run|test" >&2; exit 2 ;;
+  run|test|package) ;;
+  *) echo "usage: bash setup.sh run|test|package" >&2; exit 2 ;;
 esac
 
 packages=(build-essential cmake pkg-config ccache xdg-utils qt6-base-dev libqt6opengl6-dev
           qt6-charts-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev libsodium-dev clang-format fonts-liberation2 dbus-daemon poppler-utils
           adwaita-icon-theme)
+# The package's dependencies are computed by dpkg-shlibdeps, which CPack finds ELF files for with file.
+if [ "$mode" = package ]; then packages+=(dpkg-dev file); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,6 +37,12 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
+if [ "$mode" = package ]; then
+  cmake -S . -B build/paket -DCMAKE_BUILD_TYPE=Release -DTARVEX_BUILD_TESTS=OFF
+  cmake --build build/paket --parallel "$jobs" --target package
+  ls -1 "$PWD"/build/paket/tarvex_*.deb
+  exit 0
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -29,14 +30,15 @@ std::map<std::string, std::string> Eintrag(const std::string& datei, std::string
   return werte;
 }
 
-// Both programs have an entry: the calculator and its settings editor.
+// Both programs have an entry: the calculator, which takes the opened file as its command
+// line, and its settings editor, which takes none.
 TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
   struct Fall {
     const char* datei;
     const char* name;
-    const char* programm;
+    const char* befehl;
   };
-  for (const Fall& fall : {Fall{"/mainwindow/tarvex.desktop", "Tarvex", "tarvex"},
+  for (const Fall& fall : {Fall{"/mainwindow/tarvex.desktop", "Tarvex", "tarvex %f"},
                            Fall{"/settingseditor/tarvexset.desktop", "Tarvexset", "tarvexset"}}) {
     SCOPED_TRACE(fall.datei);
     std::string gruppe;
@@ -44,11 +46,28 @@ TEST(DesktopEintrag, IstGueltigUndStartetDasProgramm) {
     EXPECT_EQ(gruppe, "[Desktop Entry]");
     EXPECT_EQ(werte.at("Type"), "Application");
     EXPECT_EQ(werte.at("Name"), fall.name);
-    EXPECT_EQ(werte.at("Exec"), fall.programm);
+    EXPECT_EQ(werte.at("Exec"), fall.befehl);
     EXPECT_EQ(werte.at("Icon"), "tarvex");
     EXPECT_FALSE(werte.at("Comment").empty());
     EXPECT_EQ(werte.at("Categories"), "Office;Finance;");
     for (const char* liste : {"Categories", "Keywords"}) EXPECT_EQ(werte.at(liste).back(), ';') << liste;
+  }
+}
+
+// A double-click on an income profile opens it in Tarvex: its entry names the file type that
+// the installation declares for *.ein, the settings editor's names none.
+TEST(DesktopEintrag, TarvexOeffnetEinkommensProfile) {
+  struct Fall {
+    const char* datei;
+    const char* typen;  // "": no MimeType key
+  };
+  for (const Fall& fall : {Fall{"mainwindow/tarvex.desktop", "application/x-tarvex-profil;"},
+                           Fall{"settingseditor/tarvexset.desktop", ""}}) {
+    SCOPED_TRACE(fall.datei);
+    std::string gruppe;
+    const auto werte = Eintrag((std::filesystem::path(TARVEX_SOURCE_DIR) / fall.datei).string(), gruppe);
+    const auto typen = werte.find("MimeType");
+    EXPECT_EQ(typen == werte.end() ? std::string() : typen->second, fall.typen);
   }
 }
 
