@@ -117,6 +117,12 @@ TEST(StartSchluessel, SchlechterWertJeSchluessel) {
       {"Wechsel leer", "[Warnungen]\nWechsel=", Start::Wechsel, "-1"},
       {"GKV ueber int16", "[VorNach]\nGKV=40000", Start::VorNachGKV, "0"},
       {"KVZusatzB keine Zahl", "[Starteinstellungen]\nKVZusatzB=x", Start::KVZusatzB, "0"},
+      // Numbers beyond the single (3.4e38) or double (1.8e308) range are no numbers either;
+      // they once stopped the start with an internal error.
+      {"KVB jenseits single", "[folgender Zeitraum]\nKVB=1e39", Start::KVB, "14,6"},
+      {"Kammer jenseits single", "[Kammerbeitrag]\nProzent=1e39", Start::KammerProzent, "0,15"},
+      {"BG-Grenze jenseits single", "[Arbeitgeber]\nBG-Grenze=1e39", Start::BGGrenze, "144000"},
+      {"Druckermerken jenseits double", "[Starteinstellungen]\nDruckermerken=1e309", Start::Druckermerken, "0"},
   };
   for (const Fall& f : faelle) {
     const StartSettings s = Lies(f.ini);
