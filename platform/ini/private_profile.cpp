@@ -56,7 +56,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 std::string ProfileFileBytes(const ProfileDocument& document) {
   std::string text = document.Text();
-  return FitsWindows1252(text) ? Utf8ToWindows1252(text) : text;
+  // UTF-8 carries the byte-order mark, so no reader takes it for Windows-1252.
+  return FitsWindows1252(text) ? Utf8ToWindows1252(text) : std::string(kUtf8ByteOrderMark) + text;
 }
 
 }  // namespace tarvex::platform
