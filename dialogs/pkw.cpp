@@ -11,6 +11,7 @@
 #include "mainwindow/fensterregister.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/file_error.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
 
@@ -302,8 +303,9 @@ void pkw::Auto_speichern() {
   // Written beside the file and put in its place only when complete: a failed save leaves
   // the old file and the window's fields as they were.
   if (!pf::WriteFileAtomically(std::filesystem::path(pfad), storage::AtoSchreiben(Datensatz()))) {
-    lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ konnte nicht gespeichert werden.", pf::msg::kExclamation,
-                                  "Auto speichern");
+    lohn_.dienste.messages.MsgBox(
+        "Die Datei „" + pfad + "“ konnte nicht gespeichert werden: " + pf::LastFileErrorReason(), pf::msg::kExclamation,
+        "Auto speichern");
   }
 }
 

@@ -70,11 +70,6 @@ bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<
       grund = "Die Datei kann nicht gelesen werden: " + Grund(Lesefehler(datei));
       return false;
     }
-    // A file the user may not write stays as it is, although the folder would let it be replaced.
-    if (::access(datei.c_str(), W_OK) != 0) {
-      grund = "Die Datei kann nicht geschrieben werden: " + Grund(errno);
-      return false;
-    }
     dokument = platform::ProfileDocument::Parse(platform::DecodeFileText(*bytes));
   }
   for (const Eintrag* e : geaendert) dokument.Set(e->abschnitt, e->schluessel, Zeilenwert(e->wert));

@@ -22,9 +22,14 @@ fs::path TemporaryName(const fs::path& file) {
                                std::to_string(counter.fetch_add(1)));
 }
 
+SaveCalls& Calls() {
+  static SaveCalls calls = SystemSaveCalls();
+  return calls;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = Calls().write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -42,7 +47,32 @@ fs::path WriteTarget(const fs::path& file) {
   return ec ? file : target;
 }
 
+// Whether the user may write the existing file `target`: the folder would let a new file
+// replace it, but a write-protected file is the user's wish to keep it. A file nobody may
+// write counts as protected for the superuser too. Sets errno when not.
+bool MayReplace(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
+  if (::access(target.c_str(), W_OK) != 0) {
+    if (errno == EACCES) errno = EPERM;
+    return false;
+  }
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    errno = EPERM;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+SaveCalls SystemSaveCalls() { return SaveCalls{::write, ::fsync, ::close, ::rename}; }
+
+SaveCalls UseSaveCalls(const SaveCalls& calls) {
+  const SaveCalls before = Calls();
+  Calls() = calls;
+  return before;
+}
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
   std::error_code ec;
@@ -57,9 +87,16 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ec;
   const fs::path target = fs::absolute(WriteTarget(file), ec);
-  if (ec || target.filename().empty()) return false;
+  if (ec || target.filename().empty()) {
+    errno = ec ? ec.value() : EISDIR;
+    return false;
+  }
+  if (!MayReplace(target)) return false;
   fs::create_directories(target.parent_path(), ec);
-  if (ec) return false;
+  if (ec) {
+    errno = ec.value();
+    return false;
+  }
 
   fs::path temporary;
   int fd = -1;
@@ -73,11 +110,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   struct stat old {};
   bool ok = true;
   if (::stat(target.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  ok = ok && WriteAll(fd, bytes) && Calls().fsync(fd) == 0;
+  int fehler = ok ? 0 : errno;
+  if (Calls().close(fd) != 0 && ok) {
+    ok = false;
+    fehler = errno;
+  }
+  if (ok && Calls().rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    fehler = errno;
+  }
   if (!ok) {
     ::unlink(temporary.c_str());
+    errno = fehler != 0 ? fehler : EIO;  // the reason of the step that failed, not of the clean-up
     return false;
   }
 

@@ -15,6 +15,7 @@
 #include "dialogs/pkw_formel.hpp"
 #include "mainwindow/fensterregister.hpp"
 #include "tests/dialogs/op_testfenster.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -565,10 +566,13 @@ TEST(PkwDatei, NichtSchreibbar) {
   struct Fall {
     const char* name;
     const char* ziel;  // below the car folder
+    const char* grund;
   };
   // A folder in the place of the file, and a file in the place of the folder: neither can
-  // take the record.
-  const Fall faelle[] = {{"a folder of that name", "ordner.ato"}, {"a file as the folder", "datei/auto.ato"}};
+  // take the record; the message names the reason.
+  const Fall faelle[] = {
+      {"a folder of that name", "ordner.ato", "Unter diesem Namen besteht bereits ein Ordner."},
+      {"a file as the folder", "datei/auto.ato", "Ein Teil des Pfades ist eine Datei, kein Ordner."}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Autodateien f;
@@ -578,13 +582,37 @@ TEST(PkwDatei, NichtSchreibbar) {
     f.Speichern(f.Pfad(fall.ziel));
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].prompt, "Die Datei „" + f.Pfad(fall.ziel).string() + "“ konnte nicht gespeichert werden.");
+    EXPECT_EQ(gezeigt[0].prompt,
+              "Die Datei „" + f.Pfad(fall.ziel).string() + "“ konnte nicht gespeichert werden: " + fall.grund);
     EXPECT_EQ(gezeigt[0].title, "Auto speichern");
     // Nothing is lost: the window keeps its fields, the file in the way keeps its bytes.
     EXPECT_EQ(f.p.Text4.text(), "bleibt");
     EXPECT_EQ(support::ReadBytes(f.Pfad("datei")), "alt");
     EXPECT_TRUE(std::filesystem::is_directory(f.Pfad("ordner.ato")));
   }
+}
+
+// A write-protected car file was once replaced without a word; a save interrupted at any
+// step (write, fsync, close, rename) leaves the old file byte for byte and says so.
+TEST(PkwDatei, SchreibgeschuetztOderUnterbrochenBleibtDieAlteDatei) {
+  const std::string alt = "\"alt\",\"1\",0,0,0,\"0\",\"0\",\"0\",0,0,0\r\n";
+  Autodateien f;
+  const std::filesystem::path datei = f.Pfad("auto.ato");
+  support::WriteBytes(datei, alt);
+  f.p.Text4.SetText("neu");
+  const auto speichern = [&f, &datei] {
+    f.h.dienste.messages.shown.clear();
+    f.Speichern(datei);
+    return f.h.dienste.messages.shown.empty();
+  };
+  support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, speichern, [&] { support::WriteBytes(datei, alt); });
+  support::WriteBytes(datei, alt);
+  std::filesystem::permissions(datei, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+  EXPECT_FALSE(speichern());
+  EXPECT_EQ(f.h.dienste.messages.shown[0].prompt,
+            "Die Datei „" + datei.string() + "“ konnte nicht gespeichert werden: Die Datei ist schreibgeschützt.");
+  EXPECT_EQ(support::ReadBytes(datei), alt);
 }
 
 TEST(PkwDatei, UeberschreibtVorhandene) {

@@ -1,7 +1,12 @@
 #include "platform/ini/atomic_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+
+#include "platform/ini/file_error.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::platform {
@@ -55,6 +60,39 @@ TEST(AtomicFileTest, MissingOrUnreadableFileReadsAsNothing) {
   EXPECT_FALSE(ReadFileBytes(temp.path()));  // a folder
   WriteBytes(temp / "leer.ini", "");
   EXPECT_EQ(ReadFileBytes(temp / "leer.ini"), "");
+}
+
+// A write-protected file in a writable folder was once replaced without a word: the folder
+// lets a new file take its place, but the mode says the user wants it kept.
+TEST(AtomicFileTest, WriteProtectedFileIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    fs::perms mode;
+  } const cases[] = {
+      {"0444", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+      {"0400", fs::perms::owner_read},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    const fs::path file = temp / "profil.ein";
+    WriteBytes(file, "alt\r\n");
+    fs::permissions(file, c.mode);
+    errno = 0;
+    EXPECT_FALSE(WriteFileAtomically(file, "neu\r\n")) << c.name;
+    EXPECT_EQ(LastFileErrorReason(), "Die Datei ist schreibgeschützt.") << c.name;
+    EXPECT_EQ(ReadBytes(file), "alt\r\n") << c.name;
+    EXPECT_EQ(fs::status(file).permissions(), c.mode) << c.name;
+  }
+}
+
+TEST(AtomicFileTest, InterruptedSaveKeepsTheOldFile) {
+  TempFolder temp;
+  const fs::path file = temp / "a.stt";
+  WriteBytes(file, "alt\r\n");
+  // One write, fsync, close, rename: four steps, each failing once.
+  EXPECT_EQ(support::ExpectEveryInterruptedSaveKeepsTheOldFile(file, [&] { return WriteFileAtomically(file, "neu"); }),
+            4);
+  EXPECT_EQ(ReadBytes(file), "neu");
 }
 
 }  // namespace
