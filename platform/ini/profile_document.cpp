@@ -79,13 +79,53 @@ ProfileDocument ProfileDocument::Parse(std::string_view text) {
   return document;
 }
 
-std::optional<size_t> ProfileDocument::FindSection(std::string_view section) const {
-  section = TrimBlanks(section);
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = HeaderName(lines_[i]);
-    if (name && SameName(*name, section)) return i;
+size_t ProfileDocument::NameHash::operator()(std::string_view name) const {
+  // Case folding keeps the length and changes only the second byte of a two-byte letter
+  // (and Ÿ, whose lead byte it changes): hashing the length and the ASCII letters folded,
+  // other bytes left out, gives equal hashes for names that match.
+  size_t hash = 1469598103934665603ull ^ name.size();
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80) continue;
+    hash = (hash ^ (b >= 'A' && b <= 'Z' ? b + 32 : b)) * 1099511628211ull;
   }
-  return std::nullopt;
+  return hash;
+}
+
+size_t ProfileDocument::NameHash::operator()(const Name& name) const {
+  return (*this)(name.key) ^ (name.section * 0x9E3779B97F4A7C15ull);
+}
+
+bool ProfileDocument::SameNames::operator()(std::string_view a, std::string_view b) const {
+  return a.size() == b.size() && SameName(a, b);
+}
+
+bool ProfileDocument::SameNames::operator()(const Name& a, const Name& b) const {
+  return a.section == b.section && (*this)(a.key, b.key);
+}
+
+const ProfileDocument::Index& ProfileDocument::Lookup() const {
+  if (index_) return *index_;
+  Index& index = index_.emplace();
+  size_t section = 0;   // header of the section the lines belong to
+  bool counts = false;  // only the first section of a name is ever looked into
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = HeaderName(lines_[i])) {
+      section = i;
+      counts = index.sections.emplace(*name, i).second;
+      continue;
+    }
+    if (!counts) continue;
+    if (const auto line = ParseKeyLine(lines_[i])) index.keys.emplace(Name{section, line->key}, i);
+  }
+  return index;
+}
+
+std::optional<size_t> ProfileDocument::FindSection(std::string_view section) const {
+  const auto& sections = Lookup().sections;
+  const auto found = sections.find(TrimBlanks(section));
+  if (found == sections.end()) return std::nullopt;
+  return found->second;
 }
 
 size_t ProfileDocument::SectionEnd(size_t header) const {
@@ -97,15 +137,18 @@ size_t ProfileDocument::SectionEnd(size_t header) const {
 std::optional<std::string> ProfileDocument::Value(std::string_view section, std::string_view key) const {
   const auto header = FindSection(section);
   if (!header) return std::nullopt;
-  key = TrimBlanks(key);
-  for (size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
-    const auto line = ParseKeyLine(lines_[i]);
-    if (line && SameName(line->key, key)) return std::string(line->value);
-  }
-  return std::nullopt;
+  const auto& keys = Lookup().keys;
+  const auto found = keys.find(Name{*header, TrimBlanks(key)});
+  if (found == keys.end()) return std::nullopt;
+  return std::string(ParseKeyLine(lines_[found->second])->value);
 }
 
 void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  Change(section, key, value);
+  index_.reset();  // lines moved or changed
+}
+
+void ProfileDocument::Change(std::string_view section, std::string_view key, std::string_view value) {
   section = TrimBlanks(section);
   key = TrimBlanks(key);
   const std::string newLine = std::string(key) + "=" + std::string(value);

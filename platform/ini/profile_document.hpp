@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvex::platform {
@@ -33,8 +34,30 @@ class ProfileDocument {
   std::optional<size_t> FindSection(std::string_view section) const;
   // One past the last line of the section whose header is at `header`.
   size_t SectionEnd(size_t header) const;
+  // Built in one pass on the first lookup and dropped by every change, so reading all keys
+  // of a large file is one pass over it, not one per key.
+  struct Name {
+    size_t section;  // the header line of the section the key belongs to
+    std::string_view key;
+  };
+  struct NameHash {
+    size_t operator()(std::string_view name) const;
+    size_t operator()(const Name& name) const;
+  };
+  struct SameNames {
+    bool operator()(std::string_view a, std::string_view b) const;
+    bool operator()(const Name& a, const Name& b) const;
+  };
+  struct Index {
+    // Names as the lines hold them, matched without regard to case; no copies of them.
+    std::unordered_map<std::string_view, size_t, NameHash, SameNames> sections;  // -> first header
+    std::unordered_map<Name, size_t, NameHash, SameNames> keys;                  // -> first line there
+  };
+  const Index& Lookup() const;
+  void Change(std::string_view section, std::string_view key, std::string_view value);
 
   std::vector<std::string> lines_;
+  mutable std::optional<Index> index_;
 };
 
 // Blanks as the profile functions strip them around names and values.
