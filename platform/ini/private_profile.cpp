@@ -56,8 +56,13 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 std::string ProfileFileBytes(const ProfileDocument& document) {
   std::string text = document.Text();
+  if (FitsWindows1252(text)) {
+    std::string bytes = Utf8ToWindows1252(text);
+    // Windows-1252 that a reader would take for UTF-8 ("Ã¤" is C3 A4) goes out as UTF-8.
+    if (DecodeFileText(bytes) == text) return bytes;
+  }
   // UTF-8 carries the byte-order mark, so no reader takes it for Windows-1252.
-  return FitsWindows1252(text) ? Utf8ToWindows1252(text) : std::string(kUtf8ByteOrderMark) + text;
+  return std::string(kUtf8ByteOrderMark) + text;
 }
 
 }  // namespace tarvex::platform
