@@ -2,20 +2,28 @@
 # Sets up a Debian 12 machine for Tarvex, builds it and either starts it or runs every test.
 #   bash setup.sh run    install what is missing, build (Release), start Tarvex
 #   bash setup.sh test   install what is missing, build (Release), run all tests through ctest
-# Both share the build folder ./build. Nothing here asks a question.
+#   bash setup.sh check [korpus]
+#                        with clang: the whole suite built in Debug under the address and
+#                        undefined-behaviour sanitizers and run, then every fuzz target of fuzz/
+#                        on its corpus plus a fixed time (TARVEX_FUZZ_SEKUNDEN, default 60);
+#                        "korpus": only the fuzz targets on their corpora, no extra time
+# run and test share the build folder ./build, check has ./build-check. Nothing here asks a question.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 mode="${1:-}"
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: bash setup.sh run|test" >&2; exit 2 ;;
+  run|test|check) ;;
+  *) echo "usage: bash setup.sh run|test|check [korpus]" >&2; exit 2 ;;
 esac
 
 packages=(build-essential cmake pkg-config ccache xdg-utils qt6-base-dev libqt6opengl6-dev
           qt6-charts-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev libsodium-dev clang-format fonts-liberation2 dbus-daemon poppler-utils
           adwaita-icon-theme)
+if [ "$mode" = check ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,6 +41,9 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
+if [ "$mode" = check ]; then
+  exec bash fuzz/check.sh "$jobs" "${2:-}"
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 
