@@ -297,7 +297,10 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     } else {
       const auto zahl = Zahl(roh.text);
       if (!zahl) return Fehler{Ort(p) + ": keine Zahl"};
-      const double wert = platform::ToDouble(*zahl);
+      // Beyond the double range (1e309) the item is damaged like any other bad item.
+      const std::optional<double> gelesen = platform::ToDoubleIfInRange(*zahl);
+      if (!gelesen) return Fehler{Ort(p) + ": Zahl zu groß"};
+      const double wert = *gelesen;
       if (std::trunc(wert) == wert && std::abs(wert) <= 32767) {
         v = Variant(static_cast<int16_t>(wert));
       } else if (std::trunc(wert) == wert && std::abs(wert) <= 2147483647.0) {
