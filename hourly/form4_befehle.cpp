@@ -230,7 +230,8 @@ void Form4::Schema_laden() {
   if (name.empty()) return;
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // Read whole before anything is cleared: a file that cannot be read leaves the inputs.
-  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad));
+  // A file larger than any hour table is refused unread.
+  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad), kStundentafelHoechstgroesse);
   if (!bytes) {
     lohn_.dienste.messages.MsgBox("Die Stundentafel konnte nicht gelesen werden:\r" + pfad, pf::msg::kExclamation,
                                   kTitelLaden);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct TafelPosten {
 };
 
 using Stundentafel = std::array<TafelPosten, kTafelPosten>;
+
+// An hour table is one line of 78 items: a file larger than 1 MiB is no hour table and
+// stays unread.
+constexpr std::uintmax_t kStundentafelHoechstgroesse = std::uintmax_t{1} << 20;
 
 // Reads the bytes of a file (Windows-1252, or UTF-8 when they are valid UTF-8 with a
 // non-ASCII character). Never fails: items the bytes do not hold stay empty, items after

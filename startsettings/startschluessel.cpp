@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/private_profile.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "startsettings/zahltexte.hpp"
@@ -187,7 +188,7 @@ StartSettings StartSettings::Lesen(std::string_view text, const platform::Separa
 
 StartSettings StartSettings::Laden(const std::filesystem::path& datei, const platform::Separators& trenner,
                                    const std::string& datenordner) {
-  const auto bytes = platform::ReadFileBytes(datei);
+  const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
   return Lesen(bytes ? platform::DecodeFileText(*bytes) : std::string(), trenner, datenordner);
 }
 

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace tarvex::platform {
@@ -75,12 +75,55 @@ SaveCalls UseSaveCalls(const SaveCalls& calls) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  return ReadFileBytes(file, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit) {
+  // Only a regular file: opening a pipe or a device could wait for ever.
+  struct stat vorher {};
+  if (::stat(file.c_str(), &vorher) != 0) return std::nullopt;
+  if (!S_ISREG(vorher.st_mode)) {
+    errno = S_ISDIR(vorher.st_mode) ? EISDIR : ENXIO;
+    return std::nullopt;
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  int fehler = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    fehler = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    fehler = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    fehler = EOVERFLOW;
+  } else {
+    // Read to the end rather than to the size seen: the file may grow meanwhile, and only
+    // up to one byte past the limit.
+    const std::uintmax_t obergrenze = limit < std::numeric_limits<std::uintmax_t>::max() ? limit + 1 : limit;
+    std::string inhalt(static_cast<size_t>(st.st_size), '\0');
+    size_t gelesen = 0;
+    for (;;) {
+      if (gelesen == inhalt.size()) {
+        if (inhalt.size() > limit) break;
+        inhalt.resize(
+            static_cast<size_t>(std::min<std::uintmax_t>(obergrenze, std::max<size_t>(inhalt.size() * 2, 4096))));
+      }
+      const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        fehler = errno;
+        break;
+      }
+      if (n == 0) break;
+      gelesen += static_cast<size_t>(n);
+    }
+    if (fehler == 0 && gelesen > limit) fehler = EOVERFLOW;
+    inhalt.resize(gelesen);
+    if (fehler == 0) bytes = std::move(inhalt);
+  }
+  ::close(fd);
+  if (!bytes) errno = fehler;
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@ namespace tarvex::platform {
 
 // The whole content of a file as bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+// The same for a file of a kind that is never larger than `limit` bytes: a larger one is
+// not read at all (nothing, errno EOVERFLOW), so a huge file costs no memory.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit);
 
 // Writes `bytes` to a temporary file beside `file` and puts it in place of `file` only
 // when it is complete, so a failed write never leaves a half file. The folder is created

@@ -12,7 +12,7 @@ namespace tarvex::platform {
 namespace {
 
 std::optional<ProfileDocument> LoadDocument(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file);
+  const auto bytes = ReadFileBytes(file, kIniFileLimit);
   if (!bytes) return std::nullopt;
   return ProfileDocument::Parse(DecodeFileText(*bytes));
 }

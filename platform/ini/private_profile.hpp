@@ -8,6 +8,10 @@ namespace tarvex::platform {
 
 class ProfileDocument;
 
+// The start settings hold a few hundred keys: a tarvex.ini larger than 16 MiB counts as a
+// file that cannot be read (its keys take their defaults, and it is never replaced).
+constexpr std::uintmax_t kIniFileLimit = std::uintmax_t{16} << 20;
+
 // Private-profile (INI) files with the semantics the program relies on: sections and keys
 // are matched without regard to case; a missing file, section or key gives the default;
 // a value read through a buffer of n characters comes back with at most n - 1 characters;

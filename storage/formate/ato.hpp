@@ -26,6 +26,9 @@ struct Autodatei {
   friend bool operator==(const Autodatei&, const Autodatei&) = default;
 };
 
+// A car file is one short line: a file larger than 1 MiB is no car file and stays unread.
+constexpr std::uintmax_t kAutodateiHoechstgroesse = std::uintmax_t{1} << 20;
+
 // The bytes of the record. Check states are written -1 and 0; a double quote in a text item
 // would end it early for every reader, so it becomes an apostrophe.
 std::string AtoSchreiben(const Autodatei& auto_);

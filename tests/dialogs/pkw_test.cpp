@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/tarif/betragstext.hpp"
@@ -509,6 +510,19 @@ TEST(PkwDatei, ZehnPosten) {
   EXPECT_EQ(f.p.Label2.caption(), f.Betrag(290.0));
 }
 
+TEST(PkwDatei, BisEinMebibyteWirdGelesen) {
+  // The record and blanks after its line, 1 MiB in all: only the first line counts.
+  Autodateien f;
+  std::string bytes = "\"G\",\"30000\",0,0,-1,\"0\",\"0\",\"0\",0,0,0\r\n";
+  bytes.resize(size_t{1} << 20, ' ');
+  support::WriteBytes(f.Pfad("voll.ato"), bytes);
+  f.Laden(f.p, f.Pfad("voll.ato"));
+  EXPECT_TRUE(f.h.dienste.messages.shown.empty());
+  EXPECT_EQ(f.p.Text4.text(), "G");
+  // Private use only: 1 % of 30,000 = 300.00.
+  EXPECT_EQ(f.p.Label2.caption(), f.Betrag(300.0));
+}
+
 TEST(PkwDatei, PostenOhneZahlZaehlenLeer) {
   // A price and a distance that are no amounts come in as "0", without a message.
   Autodateien f;
@@ -525,21 +539,27 @@ TEST(PkwDatei, UnlesbareDateiAendertNichts) {
   struct Fall {
     const char* name;
     const char* datei;
-    const char* inhalt;  // nullptr: the file does not exist
+    std::optional<std::string> inhalt;  // nothing: the file does not exist
     const char* meldung;
   };
+  // A car file is one short line. The record padded past 1 MiB is refused unread, and so is
+  // the 50 MB of commas that once took 2.7 GB and was taken as an empty car.
+  std::string gross = "\"G\",\"30000\",0,0,-1,\"0\",\"0\",\"0\",0,0,0\r\n";
+  gross.resize((size_t{1} << 20) + 1, ' ');
   const Fall faelle[] = {
-      {"missing", "fehlt.ato", nullptr, "“ wurde nicht gefunden oder kann nicht gelesen werden."},
+      {"missing", "fehlt.ato", std::nullopt, "“ wurde nicht gefunden oder kann nicht gelesen werden."},
       {"empty", "leer.ato", "", "“ ist leer oder keine Auto-Datei."},
       {"binary", "bild.ato", "\x89PNG\r\n\x1a\n\x01\x02\x03", "“ ist leer oder keine Auto-Datei."},
       {"no record", "text.ato", "Mein Auto\r\n", "“ ist leer oder keine Auto-Datei."},
+      {"record beyond 1 MiB", "gross.ato", gross, "“ ist leer oder keine Auto-Datei."},
+      {"50 MB of commas", "kommas.ato", std::string(50'000'000, ','), "“ ist leer oder keine Auto-Datei."},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Autodateien f;
     f.p.Text4.SetText("bleibt");
     f.p.Text1.SetText("35050");
-    if (fall.inhalt) support::WriteBytes(f.Pfad(fall.datei), fall.inhalt);
+    if (fall.inhalt) support::WriteBytes(f.Pfad(fall.datei), *fall.inhalt);
     f.Laden(f.p, f.Pfad(fall.datei));
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);

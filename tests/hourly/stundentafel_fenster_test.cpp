@@ -288,7 +288,10 @@ TEST(Stundentafel, NichtLesbareDateiLaesstDieEingaben) {
   Tafelfenster t;
   Fuellen(*t.f);
   const std::vector<std::string> vorher = t.Felder();
-  for (const fs::path& datei : {t.ordner / "fehlt.stt", t.ordner}) {
+  // An hour table is one line of 78 items: a file past 1 MiB is none and stays unread.
+  support::WriteBytes(t.ordner / "gross.stt", std::string((size_t{1} << 20) + 1, ','));
+  support::WriteBytes(t.ordner / "riesig.stt", std::string(50'000'000, ','));
+  for (const fs::path& datei : {t.ordner / "fehlt.stt", t.ordner, t.ordner / "gross.stt", t.ordner / "riesig.stt"}) {
     SCOPED_TRACE(datei.string());
     t.h.dienste.messages.shown.clear();
     t.Laden(datei);

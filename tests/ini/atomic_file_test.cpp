@@ -56,10 +56,38 @@ TEST(AtomicFileTest, SymbolicLinkKeepsPointingAtItsFile) {
 
 TEST(AtomicFileTest, MissingOrUnreadableFileReadsAsNothing) {
   TempFolder temp;
+  errno = 0;
   EXPECT_FALSE(ReadFileBytes(temp / "fehlt.ini"));
+  EXPECT_EQ(errno, ENOENT);
   EXPECT_FALSE(ReadFileBytes(temp.path()));  // a folder
+  EXPECT_EQ(errno, EISDIR);
   WriteBytes(temp / "leer.ini", "");
   EXPECT_EQ(ReadFileBytes(temp / "leer.ini"), "");
+}
+
+// A file of a kind with a size limit is read up to the limit and refused beyond it, unread,
+// with a reason the user can be given.
+TEST(AtomicFileTest, FileBeyondItsLimitIsNotRead) {
+  struct Case {
+    const char* name;
+    size_t size;
+    bool read;
+  };
+  constexpr size_t kLimit = 1000;
+  const Case cases[] = {{"empty", 0, true}, {"at the limit", kLimit, true}, {"one byte over", kLimit + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    WriteBytes(temp / "datei", std::string(c.size, 'x'));
+    errno = 0;
+    const auto bytes = ReadFileBytes(temp / "datei", kLimit);
+    ASSERT_EQ(bytes.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(*bytes, std::string(c.size, 'x'));
+    } else {
+      EXPECT_EQ(LastFileErrorReason(), "Die Datei ist zu groß.");
+    }
+  }
 }
 
 // A write-protected file in a writable folder was once replaced without a word: the folder

@@ -315,6 +315,28 @@ TEST(PrivateProfileTest, FileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(GetPrivateProfileString("Warnungen", "Warnen", "99", 5, file), "99");
 }
 
+TEST(PrivateProfileTest, FileBeyond16MiBIsNotReadAndNotReplaced) {
+  // Padded with blank lines, which are no keys: at 16 MiB the key is read and written, one
+  // byte more and the file counts as unreadable.
+  struct Case {
+    size_t size;
+    bool read;
+  };
+  for (const Case c : {Case{size_t{16} << 20, true}, Case{(size_t{16} << 20) + 1, false}}) {
+    SCOPED_TRACE(c.size);
+    TempFolder temp;
+    const fs::path file = temp / "tarvex.ini";
+    std::string old = "[Warnungen]\r\nWarnen=1\r\n";
+    old.resize(c.size, '\n');
+    WriteBytes(file, old);
+    EXPECT_EQ(GetPrivateProfileString("Warnungen", "Warnen", "99", 5, file), c.read ? "1" : "99");
+    EXPECT_EQ(WritePrivateProfileString("Warnungen", "Warnen", "0", file), c.read);
+    if (!c.read) {
+      EXPECT_EQ(ReadBytes(file), old);
+    }
+  }
+}
+
 TEST(PrivateProfileTest, FolderThatCannotBeCreatedFailsTheWrite) {
   TempFolder temp;
   WriteBytes(temp / "Tarvex", "a plain file where the folder should be");

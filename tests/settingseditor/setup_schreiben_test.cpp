@@ -141,6 +141,18 @@ TEST(SetupSchreiben, ZeilenumbruchImWertWirdLeerzeichen) {
 }
 
 // A failed save: false, a German reason, and the file as before.
+TEST(SetupSchreiben, DateiUeber16MebibyteWirdNichtGelesenUndNichtErsetzt) {
+  support::TempFolder ordner;
+  const fs::path datei = ordner / "tarvex.ini";
+  std::string alt = "[Starteinstellungen]\r\nSteuerklasse=3\r\n";
+  alt.resize((size_t{16} << 20) + 1, '\n');
+  support::WriteBytes(datei, alt);
+  std::string grund;
+  EXPECT_FALSE(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins), grund));
+  EXPECT_EQ(grund, "Die Datei kann nicht gelesen werden: Die Datei ist zu groß.");
+  EXPECT_EQ(support::ReadBytes(datei), alt);
+}
+
 TEST(SetupSchreiben, FehlschlaegeSagenWarumUndLassenDieDateiStehen) {
   const std::string alt = "[Starteinstellungen]\r\nSteuerklasse=3\r\n";
   using fs::perms;

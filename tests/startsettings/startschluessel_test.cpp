@@ -215,5 +215,22 @@ TEST(StartSchluessel, DateiInWindows1252AusEinemLesen) {
   EXPECT_EQ(StartSettings::Laden(ordner / "fehlt.ini", kDeutsch, "/d").Text(Start::OrdnerAutos), "/d/Autos");
 }
 
+TEST(StartSchluessel, DateiUeber16MebibyteGiltAlsUnlesbar) {
+  // Padded with blank lines, which are no keys: up to 16 MiB the key counts, one byte more
+  // and the file is not read (a 50 MB file once took 21.8 s to start): the default, 3.
+  struct Fall {
+    size_t groesse;
+    const char* klasse;
+  };
+  for (const Fall& f : {Fall{size_t{16} << 20, "2"}, Fall{(size_t{16} << 20) + 1, "3"}}) {
+    SCOPED_TRACE(f.groesse);
+    support::TempFolder ordner;
+    std::string bytes = "[Starteinstellungen]\r\nSteuerklasse=2\r\n";
+    bytes.resize(f.groesse, '\n');
+    support::WriteBytes(ordner / "tarvex.ini", bytes);
+    EXPECT_EQ(StartSettings::Laden(ordner / "tarvex.ini", kDeutsch, "/d").Text(Start::Steuerklasse), f.klasse);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::startsettings

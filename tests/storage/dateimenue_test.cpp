@@ -349,6 +349,45 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
   }
 }
 
+// No profile comes near 1 MiB: a larger file is refused as damaged before it is read (a
+// 50 MB profile once took up to 1.9 GB before its refusal). A valid profile padded with
+// blank lines, which are no items, to exactly 1 MiB still opens.
+TEST(Oeffnen, DateiUeberEinemMebibyteIstBeschaedigtUndWirdNichtGelesen) {
+  struct Fall {
+    const char* name;
+    size_t groesse;  // bytes of the file
+    bool oeffnet;
+  };
+  const Fall faelle[] = {
+      {"exactly 1 MiB", size_t{1} << 20, true},
+      {"one byte more", (size_t{1} << 20) + 1, false},
+      {"50 MB", size_t{50'000'000}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dateifenster d;
+    std::string bytes = WriteProfile(ProfilAusZustand(d.lohn));
+    ASSERT_LT(bytes.size(), f.groesse);
+    bytes.resize(f.groesse, '\n');
+    support::WriteBytes(d.daten / "gross.ein", bytes);
+    bytes = {};
+    d.h.dienste.files.answers.push_back(d.Pfad("gross.ein"));
+    d.lohn.mnuDat_Click(1);
+
+    const std::vector<std::string> abbruch = d.Meldungen("Abbruch");
+    if (f.oeffnet) {
+      EXPECT_TRUE(abbruch.empty());
+      EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("gross.ein"));
+    } else {
+      ASSERT_EQ(abbruch.size(), 1u);
+      EXPECT_EQ(abbruch[0], "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!");
+      EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
+      EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+      EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+    }
+  }
+}
+
 // A recent file opens the path the list keeps, not the capitals of its menu item.
 TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
   Dateifenster d;

@@ -274,7 +274,7 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
          fs::create_directory(u.ziele / "daten.csv");
          return u.ziele / "daten.csv";
        },
-       kAnhaengen, "kann nicht gelesen werden."},
+       kAnhaengen, "kann nicht gelesen werden. Unter diesem Namen besteht bereits ein Ordner."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
