@@ -54,6 +54,11 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   return WriteFileAtomically(file, ProfileFileBytes(*document));
 }
 
+bool FitsProfileValue(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos && TrimBlanks(value) == value &&
+         StripQuotes(value) == value;
+}
+
 std::string ProfileFileBytes(const ProfileDocument& document) {
   std::string text = document.Text();
   if (FitsWindows1252(text)) {

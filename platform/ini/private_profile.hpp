@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tarvex::platform {
 
@@ -25,6 +26,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // false when the file cannot be written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
+
+// Whether `value` comes back from the file as it was written: no line break or NUL
+// character, no blanks the reading strips around it, no quotes it strips.
+bool FitsProfileValue(std::string_view value);
 
 // The bytes a profile document is stored as: Windows-1252 as the file travels between
 // systems, or the whole file in UTF-8 when a value holds a character the code page cannot

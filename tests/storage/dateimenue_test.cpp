@@ -388,6 +388,23 @@ TEST(Oeffnen, DateiUeberEinemMebibyteIstBeschaedigtUndWirdNichtGelesen) {
   }
 }
 
+// A folder whose name holds a line break once made the open warn that the start settings
+// could not be saved, using up the warning of the run: the profile opens, the list passes
+// the path over, silently.
+TEST(Oeffnen, OrdnerMitZeilenumbruchOeffnetOhneMeldung) {
+  Dateifenster d;
+  const fs::path ordner = d.daten / "Lohn\n2023";
+  fs::create_directories(ordner);
+  support::WriteBytes(ordner / "a.ein", WriteProfile(ProfilAusZustand(d.lohn)));
+  d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
+  d.h.dienste.files.answers.push_back((ordner / "a.ein").string());
+  d.lohn.mnuDat_Click(1);
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+  EXPECT_EQ(d.rs.ProfilPfad, (ordner / "a.ein").string());
+  EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
+  EXPECT_FALSE(d.lohn.StarteinstellungFehlerGezeigt);
+}
+
 // A recent file opens the path the list keeps, not the capitals of its menu item.
 TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
   Dateifenster d;
