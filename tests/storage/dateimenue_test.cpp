@@ -11,6 +11,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
 #include "storage/profil_zustand.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::storage {
@@ -292,6 +293,27 @@ TEST(Speichern, FehlschlagMeldetUndLaesstAllesStehen) {
     EXPECT_EQ(support::ReadBytes(d.daten / "blockiert"), "DATEI");
     EXPECT_TRUE(d.lohn.loaded());
   }
+}
+
+// A save broken off at any step (a write, fsync, close or rename failing) keeps the old
+// file byte for byte, says so and leaves the profile marked changed.
+TEST(Speichern, UnterbrochenBleibtDieAlteDatei) {
+  Dateifenster d;
+  const fs::path datei = d.daten / "alt.ein";
+  const auto speichern = [&d] {
+    d.h.dienste.messages.shown.clear();
+    d.rs.Geaendert = 1;
+    d.lohn.mnuDat_Click(2);
+    const bool gemeldet = d.Meldungen("Fehler").size() == 1;
+    EXPECT_EQ(d.rs.Geaendert, gemeldet ? 1 : 0);
+    return !gemeldet;
+  };
+  // The file is already first in the recent files: the save writes nothing else.
+  const auto zuruecksetzen = [&] {
+    support::WriteBytes(datei, "ALT");
+    d.lohn.LetzteDateien[1] = datei.string();
+  };
+  EXPECT_EQ(support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, speichern, zuruecksetzen), 4);
 }
 
 // ---- Opening ---------------------------------------------------------------------------
