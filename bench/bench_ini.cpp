@@ -1,11 +1,13 @@
 // Reading a large tarvex.ini: the main program's start settings and the settings editor's
-// keys from a 16 MiB file of keys in [Starteinstellungen] (the largest file read). Each is
-// one pass over the lines with hashed lookups; the goal is at most 0.5 s per read.
+// keys from a 16 MiB file of keys in [Starteinstellungen] (the largest file read), from its
+// bytes: decoded once, one pass over the lines into a table of line numbers, no allocation
+// per line. The goal is at most 0.5 s per read.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/ini/profile_document.hpp"
+#include "platform/ini/text_encoding.hpp"
 #include "startsettings/editorschluessel.hpp"
 #include "startsettings/startschluessel.hpp"
 
@@ -26,7 +28,8 @@ const std::string& GrosseDatei() {
 
 void IniHauptprogramm(benchmark::State& state) {
   for (auto _ : state) {
-    const auto s = ss::StartSettings::Lesen(GrosseDatei(), tarvex::platform::GermanSeparators(), "/daten");
+    const auto s = ss::StartSettings::Lesen(tarvex::platform::DecodeFileText(GrosseDatei()),
+                                            tarvex::platform::GermanSeparators(), "/daten");
     benchmark::DoNotOptimize(s.Text(ss::Start::Steuerklasse));
   }
 }
@@ -34,7 +37,7 @@ BENCHMARK(IniHauptprogramm)->Unit(benchmark::kMillisecond);
 
 void IniEinstellungsprogramm(benchmark::State& state) {
   for (auto _ : state) {
-    const auto datei = tarvex::platform::ProfileDocument::Parse(GrosseDatei());
+    const auto datei = tarvex::platform::ProfileDocument::Parse(tarvex::platform::DecodeFileText(GrosseDatei()));
     size_t laenge = 0;
     for (const auto& k : ss::kEditorSchluessel)
       laenge += ss::Lesen(k, datei, tarvex::platform::GermanSeparators()).size();
