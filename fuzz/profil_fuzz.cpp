@@ -1,12 +1,10 @@
 // The profile codec (*.ein) in all four layouts: every file parses or is refused with a
 // reason; a file of the current layout that parses is written and reads back, and from the
-// second writing on writing and reading change no byte (the first may turn characters
+// first writing on writing and reading change no byte (the first may turn characters
 // Windows-1252 cannot hold into "?"; an older layout holds no year until it is applied).
-#include <algorithm>
 #include <cstdint>
 
 #include "fuzz/pruefen.hpp"
-#include "platform/ini/text_encoding.hpp"
 #include "storage/formate/profil.hpp"
 
 using tarvex::fuzz::Pruefen;
@@ -22,14 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const auto zweite = tarvex::storage::ParseProfile(b1);
   Pruefen(zweite.profil.has_value(), "a written profile is refused");
   Pruefen(zweite.layout == tarvex::storage::Profillayout::Aktuell, "written in an older layout");
-  const std::string b2 = tarvex::storage::WriteProfile(*zweite.profil);
-  // Windows-1252 bytes that form valid UTF-8 of three bytes ("ï¶»" is EF B6 BB) read as UTF-8
-  // by the decided rule, so such a text settles only later; the bytes are stable once they
-  // read as Windows-1252.
-  if (tarvex::platform::LooksLikeUtf8(b2) && !std::all_of(b2.begin(), b2.end(), [](char c) { return c >= 0; }))
-    return 0;
-  const auto dritte = tarvex::storage::ParseProfile(b2);
-  Pruefen(dritte.profil.has_value(), "a profile written twice is refused");
-  Pruefen(tarvex::storage::WriteProfile(*dritte.profil) == b2, "writing a profile read back changes its bytes");
+  // Read and written once, the file is settled: writing what it reads gives the same bytes.
+  Pruefen(tarvex::storage::WriteProfile(*zweite.profil) == b1, "writing a written profile read back changes its bytes");
   return 0;
 }

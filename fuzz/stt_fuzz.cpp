@@ -1,5 +1,5 @@
-// The hour-table codec (*.stt): any bytes read; the table written and read back gives the
-// same bytes when written again.
+// The hour-table codec (*.stt): any bytes read; from the first writing on, the table read
+// back gives the same bytes when written again.
 #include <cstdint>
 
 #include "fuzz/pruefen.hpp"
@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const hr::Stundentafel erste = hr::Stundentafel_lesen(tarvex::fuzz::Eingabe(daten, groesse));
   const std::string b1 = hr::Stundentafel_schreiben(erste);
   const std::string b2 = hr::Stundentafel_schreiben(hr::Stundentafel_lesen(b1));
-  const std::string b3 = hr::Stundentafel_schreiben(hr::Stundentafel_lesen(b2));
-  Pruefen(b3 == b2, "writing an hour table read back changes its bytes");
+  Pruefen(b2 == b1, "writing a written hour table read back changes its bytes");
   return 0;
 }

@@ -39,8 +39,9 @@ constexpr std::uintmax_t kStundentafelHoechstgroesse = std::uintmax_t{1} << 20;
 Stundentafel Stundentafel_lesen(std::string_view bytes);
 
 // The file's bytes: every text item quoted (a '"' inside written as '\''), box states as
-// "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold),
-// one line ended by CR LF. A number is written unquoted, so that it reads back as one: its
+// "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold;
+// marked UTF-8 only when the Windows-1252 would read back as other text), one line ended
+// by CR LF. A number is written unquoted, so that it reads back as one: its
 // text when that is a number as the reader takes it, else its value with "." as the point.
 std::string Stundentafel_schreiben(const Stundentafel& tafel);
 

@@ -61,11 +61,8 @@ bool FitsProfileValue(std::string_view value) {
 
 std::string ProfileFileBytes(const ProfileDocument& document) {
   std::string text = document.Text();
-  if (FitsWindows1252(text)) {
-    std::string bytes = Utf8ToWindows1252(text);
-    // Windows-1252 that a reader would take for UTF-8 ("Ã¤" is C3 A4) goes out as UTF-8.
-    if (DecodeFileText(bytes) == text) return bytes;
-  }
+  // Windows-1252 that a reader would take for UTF-8 ("Ã¤" is C3 A4) goes out as UTF-8.
+  if (FitsWindows1252(text)) return Windows1252FileBytes(text);
   // UTF-8 carries the byte-order mark, so no reader takes it for Windows-1252.
   return std::string(kUtf8ByteOrderMark) + text;
 }

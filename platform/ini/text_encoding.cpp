@@ -159,6 +159,13 @@ std::string FirstCharacters(std::string_view text, size_t count) {
   return std::string(text.substr(0, pos));
 }
 
+std::string Windows1252FileBytes(std::string_view utf8) {
+  std::string bytes = Utf8ToWindows1252(utf8);
+  std::string text = Windows1252ToUtf8(bytes);
+  if (DecodeFileText(bytes) == text) return bytes;
+  return std::string(kUtf8ByteOrderMark) + text;
+}
+
 bool FitsWindows1252(std::string_view utf8) {
   char32_t cp;
   size_t length;

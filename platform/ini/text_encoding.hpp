@@ -31,6 +31,12 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // sequence) becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// The bytes of a file kept in Windows-1252, so that it travels between systems: characters
+// the code page cannot hold become "?". When those bytes would read back as other text
+// (Windows-1252 that forms valid UTF-8 by chance, "ï¶»" being EF B6 BB), the same characters
+// go out as UTF-8 with the byte-order mark: what is written reads back as it was written.
+std::string Windows1252FileBytes(std::string_view utf8);
+
 // The first `count` characters (code points: one byte each in Windows-1252) of a UTF-8 text;
 // the whole text when it is shorter.
 std::string FirstCharacters(std::string_view text, size_t count);

@@ -122,7 +122,7 @@ std::string AtoSchreiben(const Autodatei& a) {
                       Textposten(a.entfernungHeim) + "," + Textposten(a.heimfahrtenZahl) + "," +
                       std::to_string(a.fahrerTaeglich) + "," + std::to_string(a.fahrerHeim) + "," +
                       std::to_string(a.elektro) + "\r\n";
-  return platform::Utf8ToWindows1252(zeile);
+  return platform::Windows1252FileBytes(zeile);
 }
 
 std::optional<Autodatei> AtoLesen(std::string_view bytes) {

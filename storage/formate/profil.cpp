@@ -515,7 +515,7 @@ std::string WriteProfile(const ProfileRecord& profil) {
     text += Postentext(p, profil);
     text += p.nr == (p.zeile == 1 ? kZeile1 : kZeile2) ? "\r\n" : ",";
   }
-  return platform::Utf8ToWindows1252(text);
+  return platform::Windows1252FileBytes(text);
 }
 
 }  // namespace tarvex::storage

@@ -198,7 +198,8 @@ constexpr std::uintmax_t kProfilHoechstgroesse = std::uintmax_t{1} << 20;
 // layout they have and checks every item; nothing of the program changes.
 Profillesung ParseProfile(std::string_view bytes);
 
-// The bytes of a profile file in the current layout: Windows-1252, CR LF.
+// The bytes of a profile file in the current layout: Windows-1252 (marked UTF-8 only when
+// its Windows-1252 would read back as other text), CR LF.
 std::string WriteProfile(const ProfileRecord& profil);
 
 }  // namespace tarvex::storage

@@ -110,5 +110,34 @@ TEST(TextEncodingTest, FileTextIsUtf8WhenMarkedOrPlainlySoElseWindows1252) {
   for (const Case& c : cases) EXPECT_EQ(DecodeFileText(c.bytes), c.text) << c.name;
 }
 
+// A file kept in Windows-1252 reads back as it was written: Windows-1252 that forms valid
+// UTF-8 by chance goes out as marked UTF-8, everything else as Windows-1252 with "?" for
+// what the code page cannot hold; writing what was read changes no byte.
+TEST(TextEncodingTest, Windows1252FileBytesReadBackAsWritten) {
+  const struct Case {
+    const char* name;
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"umlauts", "Größe",
+       "Gr\xF6\xDF"
+       "e"},
+      {"sz and ellipsis, valid UTF-8 of two bytes outside the ranges", "Vorschuß…", "Vorschu\xDF\x85"},
+      // ï¶» is EF B6 BB, the three-byte UTF-8 of U+FDBB.
+      {"three bytes of valid UTF-8", "ï¶»", "\xEF\xBB\xBF\xC3\xAF\xC2\xB6\xC2\xBB"},
+      {"euro sign spelt in Windows-1252", "â‚¬ 5", "\xEF\xBB\xBF\xC3\xA2\xE2\x80\x9A\xC2\xAC 5"},
+      {"outside the code page", "Łódź",
+       "?\xF3"
+       "d?"},
+      {"ASCII", "Kfz 1", "Kfz 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = Windows1252FileBytes(c.text);
+    EXPECT_EQ(bytes, c.bytes);
+    EXPECT_EQ(Windows1252FileBytes(DecodeFileText(bytes)), bytes);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::platform
