@@ -1,6 +1,6 @@
 // The profile codec (*.ein) in all four layouts: every file parses or is refused with a
 // reason; a file of the current layout that parses is written and reads back, and from the
-// first writing on writing and reading change no byte (the first may turn characters
+// second writing on writing and reading change no byte (the first may turn characters
 // Windows-1252 cannot hold into "?"; an older layout holds no year until it is applied).
 #include <cstdint>
 
@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const auto zweite = tarvex::storage::ParseProfile(b1);
   Pruefen(zweite.profil.has_value(), "a written profile is refused");
   Pruefen(zweite.layout == tarvex::storage::Profillayout::Aktuell, "written in an older layout");
-  // Read and written once, the file is settled: writing what it reads gives the same bytes.
-  Pruefen(tarvex::storage::WriteProfile(*zweite.profil) == b1, "writing a written profile read back changes its bytes");
+  // From the second writing on writing and reading change no byte, whatever the characters
+  // (a number's text may settle one writing later: 1E+28 reads back as 9.999999E+27).
+  const std::string b2 = tarvex::storage::WriteProfile(*zweite.profil);
+  const auto dritte = tarvex::storage::ParseProfile(b2);
+  Pruefen(dritte.profil.has_value(), "a profile written twice is refused");
+  Pruefen(tarvex::storage::WriteProfile(*dritte.profil) == b2, "writing a profile read back changes its bytes");
   return 0;
 }
