@@ -4,14 +4,19 @@
 #   bash setup.sh test   install what is missing, build (Release), run all tests through ctest
 #   bash setup.sh package  install what is missing, build the Debian package tarvex_*.deb of
 #                        the two programs alone (no tests) in ./build/paket
-# run and test share the build folder ./build. Nothing here asks a question.
+#   bash setup.sh check [korpus]
+#                        with clang: the whole suite built in Debug under the address and
+#                        undefined-behaviour sanitizers and run, then every fuzz target of fuzz/
+#                        on its corpus plus a fixed time (TARVEX_FUZZ_SEKUNDEN, default 60);
+#                        "korpus": only the fuzz targets on their corpora, no extra time
+# run and test share the build folder ./build, check has ./build-check. Nothing here asks a question.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 mode="${1:-}"
 case "$mode" in
-  run|test|package) ;;
-  *) echo "usage: bash setup.sh run|test|package" >&2; exit 2 ;;
+  run|test|package|check) ;;
+  *) echo "usage: bash setup.sh run|test|package|check [korpus]" >&2; exit 2 ;;
 esac
 
 packages=(build-essential cmake pkg-config ccache xdg-utils qt6-base-dev libqt6opengl6-dev
@@ -20,6 +25,9 @@ packages=(build-essential cmake pkg-config ccache xdg-utils qt6-base-dev libqt6o
           adwaita-icon-theme)
 # The package's dependencies are computed by dpkg-shlibdeps, which CPack finds ELF files for with file.
 if [ "$mode" = package ]; then packages+=(dpkg-dev file); fi
+if [ "$mode" = check ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,6 +50,9 @@ if [ "$mode" = package ]; then
   cmake --build build/paket --parallel "$jobs" --target package
   ls -1 "$PWD"/build/paket/tarvex_*.deb
   exit 0
+fi
+if [ "$mode" = check ]; then
+  exec bash fuzz/check.sh "$jobs" "${2:-}"
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"

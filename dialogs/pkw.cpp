@@ -1,5 +1,6 @@
 #include "dialogs/pkw.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/file_error.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
 
@@ -272,13 +274,16 @@ void pkw::Auto_laden() {
   if (name.empty()) return;
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // The whole file is read and checked before any field changes.
-  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad));
-  if (!bytes) {
+  errno = 0;
+  const std::optional<std::string> bytes =
+      pf::ReadFileBytes(std::filesystem::path(pfad), storage::kAutodateiHoechstgroesse);
+  if (!bytes && errno != EOVERFLOW) {
     lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ wurde nicht gefunden oder kann nicht gelesen werden.",
                                   pf::msg::kExclamation, "Auto laden");
     return;
   }
-  const std::optional<storage::Autodatei> gelesen = storage::AtoLesen(*bytes);
+  // A file larger than any car file is none, and stays unread.
+  const std::optional<storage::Autodatei> gelesen = bytes ? storage::AtoLesen(*bytes) : std::nullopt;
   if (!gelesen) {
     lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ ist leer oder keine Auto-Datei.", pf::msg::kExclamation,
                                   "Auto laden");
@@ -296,8 +301,9 @@ void pkw::Auto_speichern() {
   // Written beside the file and put in its place only when complete: a failed save leaves
   // the old file and the window's fields as they were.
   if (!pf::WriteFileAtomically(std::filesystem::path(pfad), storage::AtoSchreiben(Datensatz()))) {
-    lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ konnte nicht gespeichert werden.", pf::msg::kExclamation,
-                                  "Auto speichern");
+    lohn_.dienste.messages.MsgBox(
+        "Die Datei „" + pfad + "“ konnte nicht gespeichert werden: " + pf::LastFileErrorReason(), pf::msg::kExclamation,
+        "Auto speichern");
   }
 }
 

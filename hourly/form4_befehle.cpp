@@ -12,6 +12,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/file_error.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -217,8 +218,9 @@ void Form4::Schema_speichern() {
   // Written beside the file and put in its place only when complete: a failed save leaves
   // an old file as it was.
   if (!pf::WriteFileAtomically(std::filesystem::path(pfad), Stundentafel_schreiben(tafel))) {
-    lohn_.dienste.messages.MsgBox("Die Stundentafel konnte nicht gespeichert werden:\r" + pfad, pf::msg::kExclamation,
-                                  kTitelSpeichern);
+    lohn_.dienste.messages.MsgBox(
+        "Die Stundentafel konnte nicht gespeichert werden:\r" + pfad + "\r" + pf::LastFileErrorReason(),
+        pf::msg::kExclamation, kTitelSpeichern);
   }
 }
 
@@ -228,7 +230,8 @@ void Form4::Schema_laden() {
   if (name.empty()) return;
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // Read whole before anything is cleared: a file that cannot be read leaves the inputs.
-  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad));
+  // A file larger than any hour table is refused unread.
+  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad), kStundentafelHoechstgroesse);
   if (!bytes) {
     lohn_.dienste.messages.MsgBox("Die Stundentafel konnte nicht gelesen werden:\r" + pfad, pf::msg::kExclamation,
                                   kTitelLaden);

@@ -121,7 +121,7 @@ std::string Stundentafel_schreiben(const Stundentafel& tafel) {
   }
   // CR LF, so that the files stay exchangeable with Windows systems.
   zeile += "\r\n";
-  return platform::Utf8ToWindows1252(zeile);
+  return platform::Windows1252FileBytes(zeile);
 }
 
 }  // namespace tarvex::hourly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct TafelPosten {
 
 using Stundentafel = std::array<TafelPosten, kTafelPosten>;
 
+// An hour table is one line of 78 items: a file larger than 1 MiB is no hour table and
+// stays unread.
+constexpr std::uintmax_t kStundentafelHoechstgroesse = std::uintmax_t{1} << 20;
+
 // Reads the bytes of a file (Windows-1252, or UTF-8 when they are valid UTF-8 with a
 // non-ASCII character). Never fails: items the bytes do not hold stay empty, items after
 // the 78th are ignored. Commas and line ends (CR LF, LF or a lone CR) separate items, so a
@@ -34,8 +39,9 @@ using Stundentafel = std::array<TafelPosten, kTafelPosten>;
 Stundentafel Stundentafel_lesen(std::string_view bytes);
 
 // The file's bytes: every text item quoted (a '"' inside written as '\''), box states as
-// "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold),
-// one line ended by CR LF. A number is written unquoted, so that it reads back as one: its
+// "#TRUE#"/"#FALSE#", empty items as nothing, Windows-1252 ('?' for what it cannot hold;
+// marked UTF-8 only when the Windows-1252 would read back as other text), one line ended
+// by CR LF. A number is written unquoted, so that it reads back as one: its
 // text when that is a number as the reader takes it, else its value with "." as the point.
 std::string Stundentafel_schreiben(const Stundentafel& tafel);
 

@@ -1,6 +1,7 @@
 #include "settingseditor/setup.hpp"
 
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/private_profile.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "startsettings/editorschluessel.hpp"
@@ -18,7 +19,7 @@ class Gelesen {
  public:
   Gelesen(const std::filesystem::path& datei, const platform::Separators& trenner) : trenner_(trenner) {
     // A missing or unreadable file gives every default, and the reader says nothing of it.
-    const auto bytes = platform::ReadFileBytes(datei);
+    const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
     datei_ = platform::ProfileDocument::Parse(bytes ? platform::DecodeFileText(*bytes) : std::string());
   }
 

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
@@ -19,14 +17,6 @@ namespace fs = std::filesystem;
 
 std::string Grund(int fehler) {
   return platform::FileErrorReason(std::error_code(fehler != 0 ? fehler : EIO, std::generic_category()));
-}
-
-// Why an existing `datei` could not be read.
-int Lesefehler(const fs::path& datei) {
-  std::error_code ec;
-  if (fs::is_directory(datei, ec)) return EISDIR;
-  if (::access(datei.c_str(), R_OK) != 0) return errno;
-  return EIO;
 }
 
 bool GleicherSchluessel(const Eintrag& a, const Eintrag& b) {
@@ -65,14 +55,10 @@ bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<
   std::error_code ec;
   const bool vorhanden = fs::exists(datei, ec);
   if (vorhanden || ec) {
-    const auto bytes = platform::ReadFileBytes(datei);
+    errno = 0;
+    const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
     if (!bytes) {
-      grund = "Die Datei kann nicht gelesen werden: " + Grund(Lesefehler(datei));
-      return false;
-    }
-    // A file the user may not write stays as it is, although the folder would let it be replaced.
-    if (::access(datei.c_str(), W_OK) != 0) {
-      grund = "Die Datei kann nicht geschrieben werden: " + Grund(errno);
+      grund = "Die Datei kann nicht gelesen werden: " + Grund(errno);
       return false;
     }
     dokument = platform::ProfileDocument::Parse(platform::DecodeFileText(*bytes));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ini/atomic_file.hpp"
+#include "platform/ini/private_profile.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "startsettings/zahltexte.hpp"
@@ -130,51 +131,15 @@ std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& 
   return std::nullopt;
 }
 
-// The values of the table's keys as the file holds them (unquoted), in one pass over its
-// lines: only the first section of a name counts, and in it the first key of a name, as the
-// profile functions look them up.
+// The values of the table's keys as the file holds them (unquoted): only the first section
+// of a name counts, and in it the first key of a name, as the profile functions look them
+// up. One pass over the lines builds the document's hashed index.
 std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(std::string_view text) {
   std::array<std::optional<std::string>, kStartSchluesselAnzahl> roh{};
-  std::vector<std::string_view> abschnitte;
-  for (const StartSchluessel& k : kStartSchluessel) {
-    if (std::none_of(abschnitte.begin(), abschnitte.end(),
-                     [&](std::string_view a) { return platform::SameName(a, k.abschnitt); })) {
-      abschnitte.push_back(k.abschnitt);
-    }
-  }
-  std::vector<bool> gesehen(abschnitte.size(), false);
-  constexpr size_t kKeiner = static_cast<size_t>(-1);
-  size_t aktuell = kKeiner;  // the wanted section the lines belong to
-  while (!text.empty()) {
-    const size_t ende = text.find('\n');
-    const std::string_view zeile = platform::TrimBlanks(text.substr(0, ende));
-    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
-    if (zeile.empty() || zeile.front() == ';') continue;
-    if (zeile.front() == '[') {
-      const size_t zu = zeile.find(']');
-      if (zu == std::string_view::npos) continue;
-      const std::string_view name = platform::TrimBlanks(zeile.substr(1, zu - 1));
-      aktuell = kKeiner;
-      for (size_t a = 0; a < abschnitte.size(); ++a) {
-        if (platform::SameName(name, abschnitte[a])) {
-          // A later section of the same name is never looked into.
-          if (!gesehen[a]) aktuell = a;
-          gesehen[a] = true;
-          break;
-        }
-      }
-      continue;
-    }
-    if (aktuell == kKeiner) continue;
-    const size_t gleich = zeile.find('=');
-    if (gleich == std::string_view::npos) continue;
-    const std::string_view schluessel = platform::TrimBlanks(zeile.substr(0, gleich));
-    for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
-      const StartSchluessel& k = kStartSchluessel[i];
-      if (!roh[i] && platform::SameName(k.abschnitt, abschnitte[aktuell]) && platform::SameName(k.name, schluessel)) {
-        roh[i] = std::string(platform::StripQuotes(platform::TrimBlanks(zeile.substr(gleich + 1))));
-      }
-    }
+  const platform::ProfileDocument datei = platform::ProfileDocument::Parse(text);
+  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+    const StartSchluessel& k = kStartSchluessel[i];
+    if (const auto wert = datei.Value(k.abschnitt, k.name)) roh[i] = std::string(platform::StripQuotes(*wert));
   }
   return roh;
 }
@@ -223,7 +188,7 @@ StartSettings StartSettings::Lesen(std::string_view text, const platform::Separa
 
 StartSettings StartSettings::Laden(const std::filesystem::path& datei, const platform::Separators& trenner,
                                    const std::string& datenordner) {
-  const auto bytes = platform::ReadFileBytes(datei);
+  const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
   return Lesen(bytes ? platform::DecodeFileText(*bytes) : std::string(), trenner, datenordner);
 }
 

@@ -16,7 +16,10 @@ template <typename T, typename Umwandeln>
 std::optional<T> Ganze(const std::string& text, const platform::Separators& trenner, Umwandeln umwandeln) {
   const auto zahl = platform::ParseLocaleNumber(text, trenner);
   if (!zahl) return std::nullopt;
-  const double wert = platform::ToDouble(*zahl);
+  // A number beyond the double range (1e309) is no number here, as any other bad text.
+  const std::optional<double> doppelt = platform::ToDoubleIfInRange(*zahl);
+  if (!doppelt) return std::nullopt;
+  const double wert = *doppelt;
   constexpr double unten = std::numeric_limits<T>::min() - 0.5, oben = std::numeric_limits<T>::max() + 0.5;
   if (!std::isfinite(wert) || wert < unten || wert > oben) return std::nullopt;
   try {
@@ -39,8 +42,9 @@ std::optional<int32_t> Langzahl(const std::string& text, const platform::Separat
 std::optional<float> Einzelzahl(const std::string& text, const platform::Separators& trenner) {
   const auto zahl = platform::ParseLocaleNumber(text, trenner);
   if (!zahl) return std::nullopt;
-  const float wert = platform::ToSingle(*zahl);
-  if (!std::isfinite(wert)) return std::nullopt;
+  // Beyond the single range (1e39) counts as no number, so the key takes its default.
+  const std::optional<float> wert = platform::ToSingleIfInRange(*zahl);
+  if (!wert || !std::isfinite(*wert)) return std::nullopt;
   return wert;
 }
 

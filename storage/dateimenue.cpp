@@ -217,7 +217,16 @@ bool Profil_schreiben(mainwindow::Lohn& lohn) {
 
 bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   core::Rechenstand& rs = lohn.rs;
-  const std::optional<std::string> bytes = platform::ReadFileBytes(pfad);
+  errno = 0;
+  const std::optional<std::string> bytes = platform::ReadFileBytes(pfad, kProfilHoechstgroesse);
+  if (!bytes && errno == EOVERFLOW) {
+    // Larger than any profile can be: damaged, and not read into memory.
+    Profillesung zuGross;
+    zuGross.beschaedigt = true;
+    ProfilAblehnen(lohn, zuGross);
+    lohn.ProfilLaedt = 0;
+    return false;
+  }
   if (!bytes) {
     lohn.dienste.messages.MsgBox("Die Datei „" + pfad + "“ wurde nicht gefunden oder kann nicht gelesen werden.",
                                  msg::kExclamation, "Abbruch");

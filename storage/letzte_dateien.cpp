@@ -1,5 +1,7 @@
 #include "storage/letzte_dateien.hpp"
 
+#include "platform/ini/private_profile.hpp"
+
 namespace tarvex::storage {
 namespace {
 
@@ -44,6 +46,9 @@ void Letzte_Dateien_zeigen(mainwindow::Lohn& lohn) {
 }
 
 void Dateien_merken(mainwindow::Lohn& lohn, const std::string& pfad) {
+  // A path tarvex.ini cannot hold (a folder name with a line break) is not listed: it
+  // could not be written, and a failed write is no reason to warn about the start settings.
+  if (!platform::FitsProfileValue(pfad)) return;
   auto& liste = lohn.LetzteDateien;
   if (liste[1] == pfad) return;
   for (size_t platz = kPlaetze; platz > 1; --platz) liste[platz] = liste[platz - 1];

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace tarvex::platform {
@@ -22,9 +22,14 @@ fs::path TemporaryName(const fs::path& file) {
                                std::to_string(counter.fetch_add(1)));
 }
 
+SaveCalls& Calls() {
+  static SaveCalls calls = SystemSaveCalls();
+  return calls;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = Calls().write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -42,24 +47,99 @@ fs::path WriteTarget(const fs::path& file) {
   return ec ? file : target;
 }
 
+// Whether the user may write the existing file `target`: the folder would let a new file
+// replace it, but a write-protected file is the user's wish to keep it. A file nobody may
+// write counts as protected for the superuser too. Sets errno when not.
+bool MayReplace(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
+  if (::access(target.c_str(), W_OK) != 0) {
+    if (errno == EACCES) errno = EPERM;
+    return false;
+  }
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    errno = EPERM;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+SaveCalls SystemSaveCalls() { return SaveCalls{::write, ::fsync, ::close, ::rename}; }
+
+SaveCalls UseSaveCalls(const SaveCalls& calls) {
+  const SaveCalls before = Calls();
+  Calls() = calls;
+  return before;
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  return ReadFileBytes(file, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit) {
+  // Only a regular file: opening a pipe or a device could wait for ever.
+  struct stat vorher {};
+  if (::stat(file.c_str(), &vorher) != 0) return std::nullopt;
+  if (!S_ISREG(vorher.st_mode)) {
+    errno = S_ISDIR(vorher.st_mode) ? EISDIR : ENXIO;
+    return std::nullopt;
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  int fehler = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    fehler = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    fehler = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    fehler = EOVERFLOW;
+  } else {
+    // Read to the end rather than to the size seen: the file may grow meanwhile, and only
+    // up to one byte past the limit.
+    const std::uintmax_t obergrenze = limit < std::numeric_limits<std::uintmax_t>::max() ? limit + 1 : limit;
+    std::string inhalt(static_cast<size_t>(st.st_size), '\0');
+    size_t gelesen = 0;
+    for (;;) {
+      if (gelesen == inhalt.size()) {
+        if (inhalt.size() > limit) break;
+        inhalt.resize(
+            static_cast<size_t>(std::min<std::uintmax_t>(obergrenze, std::max<size_t>(inhalt.size() * 2, 4096))));
+      }
+      const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        fehler = errno;
+        break;
+      }
+      if (n == 0) break;
+      gelesen += static_cast<size_t>(n);
+    }
+    if (fehler == 0 && gelesen > limit) fehler = EOVERFLOW;
+    inhalt.resize(gelesen);
+    if (fehler == 0) bytes = std::move(inhalt);
+  }
+  ::close(fd);
+  if (!bytes) errno = fehler;
   return bytes;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ec;
   const fs::path target = fs::absolute(WriteTarget(file), ec);
-  if (ec || target.filename().empty()) return false;
+  if (ec || target.filename().empty()) {
+    errno = ec ? ec.value() : EISDIR;
+    return false;
+  }
+  if (!MayReplace(target)) return false;
   fs::create_directories(target.parent_path(), ec);
-  if (ec) return false;
+  if (ec) {
+    errno = ec.value();
+    return false;
+  }
 
   fs::path temporary;
   int fd = -1;
@@ -73,11 +153,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   struct stat old {};
   bool ok = true;
   if (::stat(target.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  ok = ok && WriteAll(fd, bytes) && Calls().fsync(fd) == 0;
+  int fehler = ok ? 0 : errno;
+  if (Calls().close(fd) != 0 && ok) {
+    ok = false;
+    fehler = errno;
+  }
+  if (ok && Calls().rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    fehler = errno;
+  }
   if (!ok) {
     ::unlink(temporary.c_str());
+    errno = fehler != 0 ? fehler : EIO;  // the reason of the step that failed, not of the clean-up
     return false;
   }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,10 +13,28 @@ namespace tarvex::platform {
 // The whole content of a file as bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
+// The same for a file of a kind that is never larger than `limit` bytes: a larger one is
+// not read at all (nothing, errno EOVERFLOW), so a huge file costs no memory.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit);
+
 // Writes `bytes` to a temporary file beside `file` and puts it in place of `file` only
 // when it is complete, so a failed write never leaves a half file. The folder is created
 // when missing; an existing file keeps its permissions, and a symbolic link keeps pointing
-// at the file it names. False when anything failed (the old file is then untouched).
+// at the file it names. A file the user may not write (no write permission for the user, or
+// none at all) is never replaced: errno EPERM. False when anything failed (errno says why;
+// the old file is then untouched).
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// The system calls that write a save, so a test can fail any one of them (a full disk at the
+// third write, an fsync that reports an I/O error). Every save uses the calls set last.
+struct SaveCalls {
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+SaveCalls SystemSaveCalls();
+// Puts `calls` in force and returns the calls in force before.
+SaveCalls UseSaveCalls(const SaveCalls& calls);
 
 }  // namespace tarvex::platform

@@ -6,7 +6,12 @@
 namespace tarvex::platform {
 
 // Why the system refused to create, read or write a file or folder, in the user's words
-// (German, as every message); the system's error number where no German text fits.
+// (German, as every message). Every reason a file operation can give has its own words; one
+// the table does not know says so with its number.
 std::string FileErrorReason(const std::error_code& fehler);
+
+// The reason of the last failed file operation (errno); an operation that failed without
+// saying why counts as an input/output error.
+std::string LastFileErrorReason();
 
 }  // namespace tarvex::platform

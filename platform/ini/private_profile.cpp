@@ -12,7 +12,7 @@ namespace tarvex::platform {
 namespace {
 
 std::optional<ProfileDocument> LoadDocument(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file);
+  const auto bytes = ReadFileBytes(file, kIniFileLimit);
   if (!bytes) return std::nullopt;
   return ProfileDocument::Parse(DecodeFileText(*bytes));
 }
@@ -54,9 +54,17 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   return WriteFileAtomically(file, ProfileFileBytes(*document));
 }
 
+bool FitsProfileValue(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos && TrimBlanks(value) == value &&
+         StripQuotes(value) == value;
+}
+
 std::string ProfileFileBytes(const ProfileDocument& document) {
   std::string text = document.Text();
-  return FitsWindows1252(text) ? Utf8ToWindows1252(text) : text;
+  // Windows-1252 that a reader would take for UTF-8 ("Ã¤" is C3 A4) goes out as UTF-8.
+  if (FitsWindows1252(text)) return Windows1252FileBytes(text);
+  // UTF-8 carries the byte-order mark, so no reader takes it for Windows-1252.
+  return std::string(kUtf8ByteOrderMark) + text;
 }
 
 }  // namespace tarvex::platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,15 +29,36 @@ class ProfileDocument {
   // Every line ended by CR LF, so the file stays exchangeable with Windows systems.
   std::string Text() const;
 
-  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines as they stand, without their line ends.
+  const std::vector<std::string_view>& lines() const { return lines_; }
 
  private:
   // Index of the header of the first section `section`, or nothing.
   std::optional<size_t> FindSection(std::string_view section) const;
   // One past the last line of the section whose header is at `header`.
   size_t SectionEnd(size_t header) const;
+  // The first line of each section name and of each key name in it, built in one pass on
+  // the first lookup and dropped by every change: reading all keys of a large file is one
+  // pass over it, not one per key. An open-addressing table of line numbers, without a copy
+  // of any name or an allocation per line; names are read back from the lines to compare.
+  struct Slot {
+    size_t hash = 0;
+    uint32_t line = kFree;     // a section header or a key line
+    uint32_t section = kFree;  // the header a key belongs to; kFree for a section itself
+  };
+  static constexpr uint32_t kFree = UINT32_MAX;
+  const std::vector<Slot>& Lookup() const;
+  // The slot of the name (`section` kFree: a section name), a free one when it is not there.
+  size_t Find(const std::vector<Slot>& table, std::string_view name, uint32_t section) const;
+  std::string_view NameAt(const Slot& slot) const;
+  void Change(std::string_view section, std::string_view key, std::string_view value);
 
-  std::vector<std::string> lines_;
+  // The text the lines were parsed from and the lines a change wrote; both only grow and
+  // never move, so copies of a document share them and the lines stay views into them.
+  std::shared_ptr<const std::string> text_;
+  std::shared_ptr<std::deque<std::string>> written_;
+  std::vector<std::string_view> lines_;
+  mutable std::optional<std::vector<Slot>> index_;
 };
 
 // Blanks as the profile functions strip them around names and values.

@@ -92,9 +92,36 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string DecodeFileText(std::string_view bytes) {
-  if (!IsValidUtf8(bytes)) return Windows1252ToUtf8(bytes);
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  return std::string(bytes);
+  if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    // Marked UTF-8; a malformed byte inside it keeps its Windows-1252 reading, so nothing is lost.
+    std::string out;
+    out.reserve(bytes.size());
+    char32_t cp;
+    size_t length;
+    for (size_t pos = 0; pos < bytes.size(); pos += length) {
+      if (DecodeOne(bytes, pos, cp, length)) {
+        out.append(bytes.substr(pos, length));
+      } else {
+        out += Windows1252ToUtf8(bytes.substr(pos, 1));
+      }
+    }
+    return out;
+  }
+  return LooksLikeUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
+bool LooksLikeUtf8(std::string_view bytes) {
+  char32_t cp;
+  size_t length;
+  for (size_t pos = 0; pos < bytes.size(); pos += length) {
+    if (!DecodeOne(bytes, pos, cp, length)) return false;
+    // German Windows-1252 text forms valid two-byte sequences by chance ("ß…" is DF 85,
+    // U+07C5); real text of two bytes a character lies in Latin-1 and Latin Extended-A, or
+    // in Greek and Cyrillic.
+    if (length == 2 && !((cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x370 && cp <= 0x4FF))) return false;
+  }
+  return true;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -130,6 +157,13 @@ std::string FirstCharacters(std::string_view text, size_t count) {
     if (leadByte && taken++ == count) break;
   }
   return std::string(text.substr(0, pos));
+}
+
+std::string Windows1252FileBytes(std::string_view utf8) {
+  std::string bytes = Utf8ToWindows1252(utf8);
+  std::string text = Windows1252ToUtf8(bytes);
+  if (DecodeFileText(bytes) == text) return bytes;
+  return std::string(kUtf8ByteOrderMark) + text;
 }
 
 bool FitsWindows1252(std::string_view utf8) {

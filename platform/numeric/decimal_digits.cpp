@@ -330,6 +330,14 @@ std::optional<double> ToDoubleIfInRange(const DecimalDigits& value) {
 }
 float ToSingle(const DecimalDigits& value) { return ParseFloat<float>(value); }
 
+std::optional<float> ToSingleIfInRange(const DecimalDigits& value) {
+  try {
+    return ToSingle(value);
+  } catch (const NumericOverflow&) {
+    return std::nullopt;
+  }
+}
+
 Currency ToCurrency(const DecimalDigits& value) {
   if (value.IsZero()) return Currency{};
   // Ten-thousandths: the digits up to the fourth decimal, the rest decides half to even.

@@ -55,7 +55,9 @@ double ToDouble(const DecimalDigits& value);  // correctly rounded
 // The same, or nothing for a value beyond the double range (hundreds of digits), where
 // ToDouble throws: for input that counts such a number as no number.
 std::optional<double> ToDoubleIfInRange(const DecimalDigits& value);
-float ToSingle(const DecimalDigits& value);       // correctly rounded, straight from the decimal
+float ToSingle(const DecimalDigits& value);  // correctly rounded, straight from the decimal
+// The same, or nothing for a value beyond the single range (1e39), where ToSingle throws.
+std::optional<float> ToSingleIfInRange(const DecimalDigits& value);
 Currency ToCurrency(const DecimalDigits& value);  // half to even at the fourth decimal
 
 }  // namespace tarvex::platform

@@ -1,8 +1,8 @@
 #include "storage/formate/ato.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "platform/ini/text_encoding.hpp"
 #include "storage/formate/satzposten.hpp"
@@ -11,19 +11,21 @@ namespace tarvex::storage {
 
 namespace {
 
-constexpr int kItems = 11;
+constexpr size_t kItems = 11;
 
-// One item of a record as it stood in the line.
+// One item of a record as it stood in the line: a view into it, no copy per item.
 struct Item {
   enum class Art { Leer, Text, Zahl, Wahr, Falsch } art = Art::Leer;
-  std::string wert;  // the text without its quotes, or the number as written
+  std::string_view wert;  // the text without its quotes, or the number as written
 };
+
+using Items = std::array<Item, kItems>;
 
 const char* Haken(bool gesetzt) { return gesetzt ? "-1" : "0"; }
 
 // A plain number as the record format writes it: an optional sign, digits, at most one
 // decimal point.
-bool IstZahl(const std::string& s) {
+bool IstZahl(std::string_view s) {
   size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
   bool ziffern = false, punkt = false;
   for (; i < s.size(); ++i) {
@@ -38,29 +40,31 @@ bool IstZahl(const std::string& s) {
   return ziffern;
 }
 
-std::string Getrimmt(const std::string& s) {
+std::string_view Getrimmt(std::string_view s) {
   const size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
+  if (a == std::string_view::npos) return {};
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-// The items of a line; nothing when it is no record of the format.
-std::optional<std::vector<Item>> Zerlegen(const std::string& zeile) {
-  std::vector<Item> items;
+// The eleven items of a line, missing ones empty; nothing when it is no record of the
+// format. Items after the eleventh are checked but not kept.
+std::optional<Items> Zerlegen(std::string_view zeile) {
+  Items items;
+  size_t anzahl = 0;
   size_t i = 0;
   for (;;) {
     while (i < zeile.size() && (zeile[i] == ' ' || zeile[i] == '\t')) ++i;
     Item item;
     if (i < zeile.size() && zeile[i] == '"') {
       const size_t ende = zeile.find('"', i + 1);
-      if (ende == std::string::npos) return std::nullopt;
+      if (ende == std::string_view::npos) return std::nullopt;
       item.art = Item::Art::Text;
       item.wert = zeile.substr(i + 1, ende - i - 1);
       i = ende + 1;
       while (i < zeile.size() && (zeile[i] == ' ' || zeile[i] == '\t')) ++i;
     } else {
       const size_t ende = std::min(zeile.find(',', i), zeile.size());
-      const std::string roh = Getrimmt(zeile.substr(i, ende - i));
+      const std::string_view roh = Getrimmt(zeile.substr(i, ende - i));
       i = ende;
       if (roh == "#TRUE#") {
         item.art = Item::Art::Wahr;
@@ -73,7 +77,8 @@ std::optional<std::vector<Item>> Zerlegen(const std::string& zeile) {
         return std::nullopt;
       }
     }
-    items.push_back(std::move(item));
+    if (anzahl < kItems) items[anzahl] = item;
+    ++anzahl;
     if (i >= zeile.size()) break;
     if (zeile[i] != ',') return std::nullopt;  // text after a closing quote
     ++i;
@@ -83,7 +88,7 @@ std::optional<std::vector<Item>> Zerlegen(const std::string& zeile) {
 
 // A text item; a number written plainly is taken as its text.
 std::string AlsText(const Item& item) {
-  return item.art == Item::Art::Text || item.art == Item::Art::Zahl ? item.wert : std::string();
+  return item.art == Item::Art::Text || item.art == Item::Art::Zahl ? std::string(item.wert) : std::string();
 }
 
 bool AlsHaken(const Item& item) {
@@ -117,22 +122,21 @@ std::string AtoSchreiben(const Autodatei& a) {
                       Textposten(a.entfernungHeim) + "," + Textposten(a.heimfahrtenZahl) + "," +
                       std::to_string(a.fahrerTaeglich) + "," + std::to_string(a.fahrerHeim) + "," +
                       std::to_string(a.elektro) + "\r\n";
-  return platform::Utf8ToWindows1252(zeile);
+  return platform::Windows1252FileBytes(zeile);
 }
 
 std::optional<Autodatei> AtoLesen(std::string_view bytes) {
   const std::string text = platform::DecodeFileText(bytes);
-  std::string zeile = text.substr(0, text.find('\n'));
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+  std::string_view zeile = std::string_view(text).substr(0, text.find('\n'));
+  if (zeile.ends_with('\r')) zeile.remove_suffix(1);
   if (Getrimmt(zeile).empty()) return std::nullopt;
   // Control characters never stand in a record: such a line is no text file of this kind.
   for (unsigned char c : zeile) {
     if (c < 0x20 && c != '\t') return std::nullopt;
   }
-  std::optional<std::vector<Item>> items = Zerlegen(zeile);
+  const std::optional<Items> items = Zerlegen(zeile);
   if (!items) return std::nullopt;
-  items->resize(std::max<size_t>(items->size(), kItems));
-  const std::vector<Item>& it = *items;
+  const Items& it = *items;
   Autodatei a;
   a.kennzeichen = AlsText(it[0]);
   a.listenpreis = AlsText(it[1]);

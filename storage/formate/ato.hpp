@@ -26,8 +26,12 @@ struct Autodatei {
   friend bool operator==(const Autodatei&, const Autodatei&) = default;
 };
 
+// A car file is one short line: a file larger than 1 MiB is no car file and stays unread.
+constexpr std::uintmax_t kAutodateiHoechstgroesse = std::uintmax_t{1} << 20;
+
 // The bytes of the record. Check states are written -1 and 0; a double quote in a text item
-// would end it early for every reader, so it becomes an apostrophe.
+// would end it early for every reader, so it becomes an apostrophe. Windows-1252 that would
+// read back as other text (valid UTF-8 by chance) is written as marked UTF-8.
 std::string AtoSchreiben(const Autodatei& auto_);
 
 // The record of a file's bytes (Windows-1252, or UTF-8 when the bytes are valid UTF-8; lines

@@ -160,6 +160,7 @@ constexpr int kAeltesteAnzahl = 59;  // the oldest layout; fewer items are no pr
 constexpr double kBruttoHoechst = 99999.99;
 constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
+constexpr const char* kPostenzahlFalsch = "Postenzahl passt zu keinem Format";
 
 // A number in the file's invariant form: "." as the point, no grouping, the type's
 // significant digits, and no zero before the point of a number between -1 and 1.
@@ -172,21 +173,29 @@ std::string Zahltext(const Variant& wert) {
 
 // ---- Reading -------------------------------------------------------------------------
 
-// One item as it stood in the file.
+// One item as it stood in the file: a view into the decoded text, no copy per item.
 struct Roh {
   enum class Art { Leer, Text, Wert } art = Art::Leer;
-  std::string text;  // without its quotes; an unquoted item trimmed
+  std::string_view text;  // without its quotes; an unquoted item trimmed
 };
 
 using Zeilen = std::vector<std::vector<Roh>>;
+
+// What splitting the text into items found.
+struct Zerlegung {
+  Zeilen zeilen;
+  const char* fehler = nullptr;  // why the text is no profile at all, when it is none
+};
 
 bool IstLeerzeichen(char c) { return c == ' ' || c == '\t'; }
 
 // The items of each line as the sequential reader takes them: an unquoted item ends at the
 // next comma or line end, a quoted one at its closing quote (line breaks inside belong to
-// it). Nothing when a quote is never closed or text follows a closing quote.
-std::optional<Zeilen> Zerlegen(const std::string& text) {
+// it). Refused when a quote is never closed or text follows a closing quote, and as soon as
+// a line holds more items than any layout's line 1, so a file of commas ends there.
+Zerlegung Zerlegen(std::string_view text) {
   Zeilen zeilen;
+  constexpr const char* kNichtGeschlossen = "Anführungszeichen nicht geschlossen oder Text danach";
   std::vector<Roh> zeile;
   size_t i = 0;
   const size_t n = text.size();
@@ -196,12 +205,12 @@ std::optional<Zeilen> Zerlegen(const std::string& text) {
     Roh item;
     if (i < n && text[i] == '"') {
       const size_t ende = text.find('"', i + 1);
-      if (ende == std::string::npos) return std::nullopt;
+      if (ende == std::string_view::npos) return {{}, kNichtGeschlossen};
       item.art = Roh::Art::Text;
       item.text = text.substr(i + 1, ende - i - 1);
       i = ende + 1;
       while (i < n && IstLeerzeichen(text[i])) ++i;
-      if (!zeilenende(i) && text[i] != ',') return std::nullopt;
+      if (!zeilenende(i) && text[i] != ',') return {{}, kNichtGeschlossen};
     } else {
       size_t ende = i;
       while (!zeilenende(ende) && text[ende] != ',') ++ende;
@@ -213,7 +222,8 @@ std::optional<Zeilen> Zerlegen(const std::string& text) {
       }
       i = ende;
     }
-    zeile.push_back(std::move(item));
+    zeile.push_back(item);
+    if (zeile.size() > kZeile1) return {{}, kPostenzahlFalsch};
     if (i < n && text[i] == ',') {
       ++i;
       if (zeilenende(i)) zeile.emplace_back();  // a comma just before the line end: one more empty item
@@ -228,13 +238,13 @@ std::optional<Zeilen> Zerlegen(const std::string& text) {
   if (!zeile.empty()) zeilen.push_back(std::move(zeile));
   // Blank lines after the last one are no items.
   while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].art == Roh::Art::Leer) zeilen.pop_back();
-  return zeilen;
+  return {std::move(zeilen), nullptr};
 }
 
 // A number as the sequential reader takes it: an optional sign, digits with at most one
 // ".", a leading "." allowed (".5"), an optional exponent ("1E+07"); #TRUE# and #FALSE# are
 // -1 and 0.
-std::optional<platform::DecimalDigits> Zahl(const std::string& s) {
+std::optional<platform::DecimalDigits> Zahl(std::string_view s) {
   if (s == "#TRUE#") return platform::DecimalDigits{true, "1", 1};
   if (s == "#FALSE#") return platform::DecimalDigits{};
   platform::DecimalDigits d;
@@ -285,7 +295,7 @@ std::string Ort(const Profilposten& p) {
 std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRecord& r) {
   void* ziel = p.adresse(r);
   if (p.typ == T::Text) {
-    *static_cast<std::string*>(ziel) = roh.text;
+    *static_cast<std::string*>(ziel) = std::string(roh.text);
     return std::nullopt;
   }
   if (p.typ == T::Variant) {
@@ -293,11 +303,14 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     if (roh.art == Roh::Art::Leer) {
       v = Variant();
     } else if (roh.art == Roh::Art::Text) {
-      v = Variant(roh.text);
+      v = Variant(std::string(roh.text));
     } else {
       const auto zahl = Zahl(roh.text);
       if (!zahl) return Fehler{Ort(p) + ": keine Zahl"};
-      const double wert = platform::ToDouble(*zahl);
+      // Beyond the double range (1e309) the item is damaged like any other bad item.
+      const std::optional<double> gelesen = platform::ToDoubleIfInRange(*zahl);
+      if (!gelesen) return Fehler{Ort(p) + ": Zahl zu groß"};
+      const double wert = *gelesen;
       if (std::trunc(wert) == wert && std::abs(wert) <= 32767) {
         v = Variant(static_cast<int16_t>(wert));
       } else if (std::trunc(wert) == wert && std::abs(wert) <= 2147483647.0) {
@@ -350,7 +363,7 @@ std::optional<Fehler> Bereich(const char* name, double wert, double von, double 
 // The items that select a control or a list entry, the gross and the child allowances,
 // checked against what the program can show. Only the items the layout holds are checked;
 // the others keep the start values.
-std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, const std::string& bruttoText) {
+std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, std::string_view bruttoText) {
   if (bruttoText.size() > kBruttoTextHoechst) return Fehler{"Brutto länger als 12 Zeichen"};
   if (auto f = Bereich("Brutto", r.BruttoMonat.ToDouble(), 0, kBruttoHoechst)) return f;
   if (auto f = Bereich("KfbZahl", r.KfbZahl, 0, kKinderHoechst)) return f;
@@ -438,8 +451,10 @@ int Profillesung::Zeile1Anzahl() const {
 }
 
 Profillesung ParseProfile(std::string_view bytes) {
-  const std::optional<Zeilen> zeilen = Zerlegen(platform::DecodeFileText(bytes));
-  if (!zeilen) return Abgelehnt(true, "Anführungszeichen nicht geschlossen oder Text danach");
+  const std::string text = platform::DecodeFileText(bytes);
+  const Zerlegung zerlegt = Zerlegen(text);
+  if (zerlegt.fehler) return Abgelehnt(true, zerlegt.fehler);
+  const Zeilen* zeilen = &zerlegt.zeilen;
   size_t gesamt = 0;
   for (const auto& z : *zeilen) gesamt += z.size();
   // Fewer items than the oldest layout: no layout the program reads.
@@ -456,7 +471,7 @@ Profillesung ParseProfile(std::string_view bytes) {
   } else if (zeilen->size() == 1 && erste == kAeltesteAnzahl) {
     lesung.layout = Profillayout::Items59;
   } else {
-    return Abgelehnt(true, "Postenzahl passt zu keinem Format");
+    return Abgelehnt(true, kPostenzahlFalsch);
   }
 
   ProfileRecord r;
@@ -500,7 +515,7 @@ std::string WriteProfile(const ProfileRecord& profil) {
     text += Postentext(p, profil);
     text += p.nr == (p.zeile == 1 ? kZeile1 : kZeile2) ? "\r\n" : ",";
   }
-  return platform::Utf8ToWindows1252(text);
+  return platform::Windows1252FileBytes(text);
 }
 
 }  // namespace tarvex::storage

@@ -191,11 +191,15 @@ struct Profillesung {
   bool MitZeile2() const { return layout == Profillayout::Aktuell; }
 };
 
+// No profile of any layout comes near 1 MiB: a larger file is refused as damaged unread.
+constexpr std::uintmax_t kProfilHoechstgroesse = std::uintmax_t{1} << 20;
+
 // Reads a profile file's bytes whole (Windows-1252 or UTF-8, CR LF or LF) in whichever
 // layout they have and checks every item; nothing of the program changes.
 Profillesung ParseProfile(std::string_view bytes);
 
-// The bytes of a profile file in the current layout: Windows-1252, CR LF.
+// The bytes of a profile file in the current layout: Windows-1252 (marked UTF-8 only when
+// its Windows-1252 would read back as other text), CR LF.
 std::string WriteProfile(const ProfileRecord& profil);
 
 }  // namespace tarvex::storage

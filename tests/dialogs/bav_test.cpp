@@ -160,9 +160,11 @@ TEST(BAVFenster, AbbrechenUndSchliessenSchreibenNichts) {
       {"cancel", [](BAV& b) { b.Befehl1(0).Click(); }},
       {"closed by the window's box", [](BAV& b) { b.Unload(pf::unload::kControlMenu); }},
   };
-  for (const auto& [name, weg] : wege) {
+  for (const auto& [name, aktion] : wege) {
     SCOPED_TRACE(name);
     OpAmHauptfenster d(2016);
+    // A named reference: clang 14 cannot capture a structured binding in a lambda.
+    const std::function<void(BAV&)>& weg = aktion;
     Oeffnen(d, 0, [&weg](BAV& b) {
       b.BAVwert.SetText("400");
       weg(b);

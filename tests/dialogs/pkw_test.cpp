@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/tarif/betragstext.hpp"
@@ -15,6 +16,7 @@
 #include "dialogs/pkw_formel.hpp"
 #include "mainwindow/fensterregister.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -508,6 +510,19 @@ TEST(PkwDatei, ZehnPosten) {
   EXPECT_EQ(f.p.Label2.caption(), f.Betrag(290.0));
 }
 
+TEST(PkwDatei, BisEinMebibyteWirdGelesen) {
+  // The record and blanks after its line, 1 MiB in all: only the first line counts.
+  Autodateien f;
+  std::string bytes = "\"G\",\"30000\",0,0,-1,\"0\",\"0\",\"0\",0,0,0\r\n";
+  bytes.resize(size_t{1} << 20, ' ');
+  support::WriteBytes(f.Pfad("voll.ato"), bytes);
+  f.Laden(f.p, f.Pfad("voll.ato"));
+  EXPECT_TRUE(f.h.dienste.messages.shown.empty());
+  EXPECT_EQ(f.p.Text4.text(), "G");
+  // Private use only: 1 % of 30,000 = 300.00.
+  EXPECT_EQ(f.p.Label2.caption(), f.Betrag(300.0));
+}
+
 TEST(PkwDatei, PostenOhneZahlZaehlenLeer) {
   // A price and a distance that are no amounts come in as "0", without a message.
   Autodateien f;
@@ -524,21 +539,27 @@ TEST(PkwDatei, UnlesbareDateiAendertNichts) {
   struct Fall {
     const char* name;
     const char* datei;
-    const char* inhalt;  // nullptr: the file does not exist
+    std::optional<std::string> inhalt;  // nothing: the file does not exist
     const char* meldung;
   };
+  // A car file is one short line. The record padded past 1 MiB is refused unread, and so is
+  // the 50 MB of commas that once took 2.7 GB and was taken as an empty car.
+  std::string gross = "\"G\",\"30000\",0,0,-1,\"0\",\"0\",\"0\",0,0,0\r\n";
+  gross.resize((size_t{1} << 20) + 1, ' ');
   const Fall faelle[] = {
-      {"missing", "fehlt.ato", nullptr, "“ wurde nicht gefunden oder kann nicht gelesen werden."},
+      {"missing", "fehlt.ato", std::nullopt, "“ wurde nicht gefunden oder kann nicht gelesen werden."},
       {"empty", "leer.ato", "", "“ ist leer oder keine Auto-Datei."},
       {"binary", "bild.ato", "\x89PNG\r\n\x1a\n\x01\x02\x03", "“ ist leer oder keine Auto-Datei."},
       {"no record", "text.ato", "Mein Auto\r\n", "“ ist leer oder keine Auto-Datei."},
+      {"record beyond 1 MiB", "gross.ato", gross, "“ ist leer oder keine Auto-Datei."},
+      {"50 MB of commas", "kommas.ato", std::string(50'000'000, ','), "“ ist leer oder keine Auto-Datei."},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Autodateien f;
     f.p.Text4.SetText("bleibt");
     f.p.Text1.SetText("35050");
-    if (fall.inhalt) support::WriteBytes(f.Pfad(fall.datei), fall.inhalt);
+    if (fall.inhalt) support::WriteBytes(f.Pfad(fall.datei), *fall.inhalt);
     f.Laden(f.p, f.Pfad(fall.datei));
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
@@ -565,10 +586,13 @@ TEST(PkwDatei, NichtSchreibbar) {
   struct Fall {
     const char* name;
     const char* ziel;  // below the car folder
+    const char* grund;
   };
   // A folder in the place of the file, and a file in the place of the folder: neither can
-  // take the record.
-  const Fall faelle[] = {{"a folder of that name", "ordner.ato"}, {"a file as the folder", "datei/auto.ato"}};
+  // take the record; the message names the reason.
+  const Fall faelle[] = {
+      {"a folder of that name", "ordner.ato", "Unter diesem Namen besteht bereits ein Ordner."},
+      {"a file as the folder", "datei/auto.ato", "Ein Teil des Pfades ist eine Datei, kein Ordner."}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Autodateien f;
@@ -578,13 +602,37 @@ TEST(PkwDatei, NichtSchreibbar) {
     f.Speichern(f.Pfad(fall.ziel));
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].prompt, "Die Datei „" + f.Pfad(fall.ziel).string() + "“ konnte nicht gespeichert werden.");
+    EXPECT_EQ(gezeigt[0].prompt,
+              "Die Datei „" + f.Pfad(fall.ziel).string() + "“ konnte nicht gespeichert werden: " + fall.grund);
     EXPECT_EQ(gezeigt[0].title, "Auto speichern");
     // Nothing is lost: the window keeps its fields, the file in the way keeps its bytes.
     EXPECT_EQ(f.p.Text4.text(), "bleibt");
     EXPECT_EQ(support::ReadBytes(f.Pfad("datei")), "alt");
     EXPECT_TRUE(std::filesystem::is_directory(f.Pfad("ordner.ato")));
   }
+}
+
+// A write-protected car file was once replaced without a word; a save interrupted at any
+// step (write, fsync, close, rename) leaves the old file byte for byte and says so.
+TEST(PkwDatei, SchreibgeschuetztOderUnterbrochenBleibtDieAlteDatei) {
+  const std::string alt = "\"alt\",\"1\",0,0,0,\"0\",\"0\",\"0\",0,0,0\r\n";
+  Autodateien f;
+  const std::filesystem::path datei = f.Pfad("auto.ato");
+  support::WriteBytes(datei, alt);
+  f.p.Text4.SetText("neu");
+  const auto speichern = [&f, &datei] {
+    f.h.dienste.messages.shown.clear();
+    f.Speichern(datei);
+    return f.h.dienste.messages.shown.empty();
+  };
+  support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, speichern, [&] { support::WriteBytes(datei, alt); });
+  support::WriteBytes(datei, alt);
+  std::filesystem::permissions(datei, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+  EXPECT_FALSE(speichern());
+  EXPECT_EQ(f.h.dienste.messages.shown[0].prompt,
+            "Die Datei „" + datei.string() + "“ konnte nicht gespeichert werden: Die Datei ist schreibgeschützt.");
+  EXPECT_EQ(support::ReadBytes(datei), alt);
 }
 
 TEST(PkwDatei, UeberschreibtVorhandene) {

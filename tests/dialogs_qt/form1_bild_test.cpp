@@ -27,8 +27,7 @@ TEST(Form1Bild, GefuelltUndLeerNormalUndVergroessert) {
                                "Techniker Krankenkasse",
                                "BARMER",
                                "DAK-Gesundheit",
-                               "BKK S\xFC"
-                               "dwest",
+                               "BKK S\374dwest",  // ü in Windows-1252; an octal escape ends after three digits
                                "IKK classic",
                                "Knappschaft"};
   const char* const saetze[] = {"1.75", "1,5", "1,2", "1,5", "1,7", "3,25", "1,6", "1,3"};

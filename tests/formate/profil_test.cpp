@@ -468,6 +468,13 @@ TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
       {"Pflegestufe -1", MitPosten(90, "-1"), true},
       {"Versorgungsbeginn 20", MitPosten(99 + 1, "20"), true},
       {"Staffelart 6", MitPosten(99 + 13, "6"), true},
+      // Variant items beyond the double range (1.8e308) once reached the window as an
+      // internal error instead of the format message.
+      {"Varianteposten 64 jenseits double", MitPosten(64, "1e309"), true},
+      {"Varianteposten 66 jenseits double", MitPosten(66, "-1e309"), true},
+      {"Formatmarke jenseits double", MitPosten(99, "1e309"), true},
+      {"Reserve 27 jenseits double", MitPosten(99 + 27, "1e309"), true},
+      {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), true},
   };
   for (const Ablehnfall& f : faelle) {
     const Profillesung lesung = ParseProfile(f.bytes);

@@ -17,6 +17,7 @@
 #include "hourly/stundentafel.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/services/message_service.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -288,7 +289,10 @@ TEST(Stundentafel, NichtLesbareDateiLaesstDieEingaben) {
   Tafelfenster t;
   Fuellen(*t.f);
   const std::vector<std::string> vorher = t.Felder();
-  for (const fs::path& datei : {t.ordner / "fehlt.stt", t.ordner}) {
+  // An hour table is one line of 78 items: a file past 1 MiB is none and stays unread.
+  support::WriteBytes(t.ordner / "gross.stt", std::string((size_t{1} << 20) + 1, ','));
+  support::WriteBytes(t.ordner / "riesig.stt", std::string(50'000'000, ','));
+  for (const fs::path& datei : {t.ordner / "fehlt.stt", t.ordner, t.ordner / "gross.stt", t.ordner / "riesig.stt"}) {
     SCOPED_TRACE(datei.string());
     t.h.dienste.messages.shown.clear();
     t.Laden(datei);
@@ -306,21 +310,24 @@ TEST(Stundentafel, NichtSchreibbarerOrdner) {
   support::WriteBytes(t.ordner / "blockiert", "DATEI");
   fs::create_directories(t.ordner / "ordner.stt");
   support::WriteBytes(t.ordner / "ordner.stt" / "alt.txt", "ALT");
-  for (const fs::path& datei : {t.ordner / "blockiert" / "neu.stt", t.ordner / "ordner.stt"}) {
+  const std::pair<fs::path, std::string> faelle[] = {
+      {t.ordner / "blockiert" / "neu.stt", "Ein Teil des Pfades ist eine Datei, kein Ordner."},
+      {t.ordner / "ordner.stt", "Unter diesem Namen besteht bereits ein Ordner."}};
+  for (const auto& [datei, grund] : faelle) {
     SCOPED_TRACE(datei.string());
     t.h.dienste.messages.shown.clear();
     t.Speichern(datei);
     ASSERT_EQ(t.h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(t.h.dienste.messages.shown[0].prompt,
-              "Die Stundentafel konnte nicht gespeichert werden:\r" + datei.string());
+              "Die Stundentafel konnte nicht gespeichert werden:\r" + datei.string() + "\r" + grund);
   }
   EXPECT_EQ(support::ReadBytes(t.ordner / "blockiert"), "DATEI");
   EXPECT_EQ(support::ReadBytes(t.ordner / "ordner.stt" / "alt.txt"), "ALT");
   EXPECT_EQ(std::distance(fs::directory_iterator(t.ordner), fs::directory_iterator()), 2);
 }
 
-// A write-protected folder holding an old table: the save says so and the old file stays as
-// it was, with nothing left beside it.
+// A write-protected folder holding an old table the user may not write either: the save
+// says so and the old file stays as it was, with nothing left beside it.
 TEST(Stundentafel, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
   Tafelfenster t;
   Fuellen(*t.f);
@@ -329,14 +336,35 @@ TEST(Stundentafel, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
   const auto speichern = [&t, &datei]() {
     t.Speichern(datei);
     return t.h.dienste.messages.shown.size() == 1 &&
-           t.h.dienste.messages.shown[0].prompt ==
-               "Die Stundentafel konnte nicht gespeichert werden:\r" + datei.string();
+           t.h.dienste.messages.shown[0].prompt == "Die Stundentafel konnte nicht gespeichert werden:\r" +
+                                                       datei.string() + "\rDie Datei ist schreibgeschützt.";
   };
   const std::optional<bool> gemeldet = support::WriteWithoutFolderAccess(t.h.ordner, t.ordner, speichern);
   ASSERT_TRUE(gemeldet.has_value());
   EXPECT_TRUE(*gemeldet);
   EXPECT_EQ(support::ReadBytes(datei), "ALT\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(t.ordner), fs::directory_iterator()), 1);
+}
+
+// A write-protected hour table was once replaced without a word; a save interrupted at any
+// step (write, fsync, close, rename) leaves the old file byte for byte and says so.
+TEST(Stundentafel, SchreibgeschuetztOderUnterbrochenBleibtDieAlteDatei) {
+  Tafelfenster t;
+  Fuellen(*t.f);
+  const fs::path datei = t.ordner / "alt.stt";
+  support::WriteBytes(datei, "ALT\r\n");
+  const auto speichern = [&t, &datei] {
+    t.h.dienste.messages.shown.clear();
+    t.Speichern(datei);
+    return t.h.dienste.messages.shown.empty();
+  };
+  support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, speichern, [&] { support::WriteBytes(datei, "ALT\r\n"); });
+  support::WriteBytes(datei, "ALT\r\n");
+  fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(speichern());
+  EXPECT_EQ(t.h.dienste.messages.shown[0].prompt, "Die Stundentafel konnte nicht gespeichert werden:\r" +
+                                                      datei.string() + "\rDie Datei ist schreibgeschützt.");
+  EXPECT_EQ(support::ReadBytes(datei), "ALT\r\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/without_root.hpp"
 
@@ -216,9 +217,10 @@ TEST(PrivateProfileTest, CharacterWindows1252CannotHoldKeepsTheFileInUtf8) {
   const fs::path file = folder / "tarvex.ini";
   EXPECT_TRUE(WritePrivateProfileString("Randeinstellung", "Zeile1", "Grüße", file));
   // Ł and ź are not in Windows-1252 (ó is): the whole file, the earlier umlauts too, is
-  // written as UTF-8, so a path like this one comes back exactly.
+  // written as UTF-8 behind the byte-order mark, so a path like this one comes back exactly.
   EXPECT_TRUE(WritePrivateProfileString("Dateien", "1", "/home/anna/Łódź/Документы.ein", file));
-  EXPECT_EQ(ReadBytes(file), "[Randeinstellung]\r\nZeile1=Grüße\r\n[Dateien]\r\n1=/home/anna/Łódź/Документы.ein\r\n");
+  EXPECT_EQ(ReadBytes(file),
+            "\xEF\xBB\xBF[Randeinstellung]\r\nZeile1=Grüße\r\n[Dateien]\r\n1=/home/anna/Łódź/Документы.ein\r\n");
   EXPECT_EQ(GetPrivateProfileString("Dateien", "1", "", 128, file), "/home/anna/Łódź/Документы.ein");
   EXPECT_EQ(GetPrivateProfileString("Randeinstellung", "Zeile1", "", 130, file), "Grüße");
   // Once the value is gone, the file goes back to Windows-1252.
@@ -313,10 +315,56 @@ TEST(PrivateProfileTest, FileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(GetPrivateProfileString("Warnungen", "Warnen", "99", 5, file), "99");
 }
 
+TEST(PrivateProfileTest, FileBeyond16MiBIsNotReadAndNotReplaced) {
+  // Padded with blank lines, which are no keys: at 16 MiB the key is read and written, one
+  // byte more and the file counts as unreadable.
+  struct Case {
+    size_t size;
+    bool read;
+  };
+  for (const Case c : {Case{size_t{16} << 20, true}, Case{(size_t{16} << 20) + 1, false}}) {
+    SCOPED_TRACE(c.size);
+    TempFolder temp;
+    const fs::path file = temp / "tarvex.ini";
+    std::string old = "[Warnungen]\r\nWarnen=1\r\n";
+    old.resize(c.size, '\n');
+    WriteBytes(file, old);
+    EXPECT_EQ(GetPrivateProfileString("Warnungen", "Warnen", "99", 5, file), c.read ? "1" : "99");
+    EXPECT_EQ(WritePrivateProfileString("Warnungen", "Warnen", "0", file), c.read);
+    if (!c.read) {
+      EXPECT_EQ(ReadBytes(file), old);
+    }
+  }
+}
+
 TEST(PrivateProfileTest, FolderThatCannotBeCreatedFailsTheWrite) {
   TempFolder temp;
   WriteBytes(temp / "Tarvex", "a plain file where the folder should be");
   EXPECT_FALSE(WritePrivateProfileString("Warnungen", "Warnen", "0", temp / "Tarvex" / "tarvex.ini"));
+}
+
+// Every step of the write failing in turn (write, fsync, close, rename), for a file in
+// Windows-1252 and one in UTF-8: the old file stays byte for byte.
+TEST(PrivateProfileTest, InterruptedWriteAtEveryStepLeavesTheOldFile) {
+  for (const std::string& old : {std::string("[Randeinstellung]\r\nZeile1=Gr\xFC\xDF"
+                                             "e\r\n"),
+                                 std::string("\xEF\xBB\xBF[Dateien]\r\n1=/home/anna/\xD0\x94.ein\r\n")}) {
+    TempFolder folder;
+    const fs::path file = folder / "tarvex.ini";
+    WriteBytes(file, old);
+    support::ExpectEveryInterruptedSaveKeepsTheOldFile(
+        file, [&] { return WritePrivateProfileString("Randeinstellung", "Zeile2", "neu", file); });
+  }
+}
+
+// The main program's start-settings writes once replaced a write-protected tarvex.ini.
+TEST(PrivateProfileTest, WriteProtectedFileIsNotReplaced) {
+  TempFolder folder;
+  const fs::path file = folder / "tarvex.ini";
+  WriteBytes(file, "[Dateien]\r\n1=/a.ein\r\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(WritePrivateProfileString("Dateien", "1", "/b.ein", file));
+  EXPECT_EQ(ReadBytes(file), "[Dateien]\r\n1=/a.ein\r\n");
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ std::vector<std::string> Bilder(const std::vector<const pf::Control*>& steuerele
 // The state, the computation part's controls and the program's result lines of a window.
 struct Rechenbild {
   std::vector<std::string> zustand, steuerelemente, ergebnis;
-  friend bool operator==(const Rechenbild&, const Rechenbild&) = default;
 };
 
 // `nurRechnung` leaves out what only the window's display keeps: the places of the

@@ -14,6 +14,7 @@
 
 #include "platform/ini/private_profile.hpp"
 #include "settingseditor/setup.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/setup_zusammensetzung.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -108,9 +109,27 @@ TEST(SetupSchreiben, WertOhnePlatzInWindows1252SchreibtDieDateiInUtf8) {
                       "[Randeinstellung]\r\nAnfangstext=M\xFC"
                       "ller\r\n");
   std::string grund;
-  // "Привет" has no place in Windows-1252: the whole file goes UTF-8, ü as C3 BC.
+  // "Привет" has no place in Windows-1252: the whole file goes UTF-8 behind the byte-order
+  // mark, ü as C3 BC.
   ASSERT_TRUE(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "Привет"}}, grund)) << grund;
-  EXPECT_EQ(support::ReadBytes(datei), "[Randeinstellung]\r\nAnfangstext=Müller\r\nZeile1=Привет\r\n");
+  EXPECT_EQ(support::ReadBytes(datei), "\xEF\xBB\xBF[Randeinstellung]\r\nAnfangstext=Müller\r\nZeile1=Привет\r\n");
+}
+
+// Every step of the save failing in turn (write, fsync, close, rename) leaves the old file
+// byte for byte and gives a reason.
+TEST(SetupSchreiben, UnterbrochenesSpeichernLaesstDieAlteDatei) {
+  support::TempFolder ordner;
+  const auto datei = ordner / "tarvex.ini";
+  const std::string alt =
+      "[Randeinstellung]\r\nAnfangstext=M\xFC"
+      "ller\r\n";
+  support::WriteBytes(datei, alt);
+  support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, [&] {
+    std::string grund;
+    const bool gespeichert = Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "neu"}}, grund);
+    EXPECT_EQ(gespeichert, grund.empty()) << grund;
+    return gespeichert;
+  });
 }
 
 TEST(SetupSchreiben, ZeilenumbruchImWertWirdLeerzeichen) {
@@ -122,6 +141,18 @@ TEST(SetupSchreiben, ZeilenumbruchImWertWirdLeerzeichen) {
 }
 
 // A failed save: false, a German reason, and the file as before.
+TEST(SetupSchreiben, DateiUeber16MebibyteWirdNichtGelesenUndNichtErsetzt) {
+  support::TempFolder ordner;
+  const fs::path datei = ordner / "tarvex.ini";
+  std::string alt = "[Starteinstellungen]\r\nSteuerklasse=3\r\n";
+  alt.resize((size_t{16} << 20) + 1, '\n');
+  support::WriteBytes(datei, alt);
+  std::string grund;
+  EXPECT_FALSE(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins), grund));
+  EXPECT_EQ(grund, "Die Datei kann nicht gelesen werden: Die Datei ist zu groß.");
+  EXPECT_EQ(support::ReadBytes(datei), alt);
+}
+
 TEST(SetupSchreiben, FehlschlaegeSagenWarumUndLassenDieDateiStehen) {
   const std::string alt = "[Starteinstellungen]\r\nSteuerklasse=3\r\n";
   using fs::perms;
@@ -151,7 +182,8 @@ TEST(SetupSchreiben, FehlschlaegeSagenWarumUndLassenDieDateiStehen) {
          fs::permissions(o / "tarvex.ini", lesbar);
          return o / "tarvex.ini";
        },
-       true, "Die Datei kann nicht geschrieben werden: Zugriff verweigert."},
+       // A file nobody may write is protected for the superuser too.
+       false, "Die Datei kann nicht geschrieben werden: Die Datei ist schreibgeschützt."},
       {"Datei nicht lesbar",
        [&](const fs::path& o) {
          support::WriteBytes(o / "tarvex.ini", alt);

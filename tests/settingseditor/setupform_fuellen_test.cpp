@@ -284,5 +284,25 @@ TEST(SetupformFuellen, UnbrauchbareWerteOeffnenDasFensterUndBleiben) {
   EXPECT_EQ(e.Datei(), datei);
 }
 
+// Numbers beyond the single (3.4e38) or double (1.8e308) range once stopped the fill at
+// the first of them, left every box empty and made "Speichern" refuse the empty child
+// allowance, so the editor could not repair its own file. They show their key's default.
+TEST(SetupformFuellen, ZahlenJenseitsDesBereichsZeigenDieVorgabe) {
+  const std::string datei = Ini("folgender Zeitraum", "HKFB=1e309|KVB=1e39") + Ini("Kammerbeitrag", "Prozent=1e39") +
+                            Ini("Arbeitgeber", "BG-Grenze=1e39") +
+                            Ini("Starteinstellungen", "Druckermerken=1e309|KVzusatzB=1e39");
+  Editor e;
+  setupForm& f = e.Oeffnen(datei);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_TRUE(e.d.messages.shown.empty());
+  EXPECT_EQ(f.Text2(9).text(), "14016");  // the half allowance's default 7008, shown whole
+  EXPECT_EQ(f.KammBei.text(), "0,15");    // the main program's default of [Kammerbeitrag] Prozent
+  EXPECT_EQ(f.KVPLUSCmb.text(), "0");
+  // An untouched save writes nothing and refuses nothing.
+  f.Befehl1.Click();
+  EXPECT_TRUE(e.d.messages.shown.empty());
+  EXPECT_EQ(e.Datei(), datei);
+}
+
 }  // namespace
 }  // namespace tarvex::settingseditor

@@ -117,6 +117,12 @@ TEST(StartSchluessel, SchlechterWertJeSchluessel) {
       {"Wechsel leer", "[Warnungen]\nWechsel=", Start::Wechsel, "-1"},
       {"GKV ueber int16", "[VorNach]\nGKV=40000", Start::VorNachGKV, "0"},
       {"KVZusatzB keine Zahl", "[Starteinstellungen]\nKVZusatzB=x", Start::KVZusatzB, "0"},
+      // Numbers beyond the single (3.4e38) or double (1.8e308) range are no numbers either;
+      // they once stopped the start with an internal error.
+      {"KVB jenseits single", "[folgender Zeitraum]\nKVB=1e39", Start::KVB, "14,6"},
+      {"Kammer jenseits single", "[Kammerbeitrag]\nProzent=1e39", Start::KammerProzent, "0,15"},
+      {"BG-Grenze jenseits single", "[Arbeitgeber]\nBG-Grenze=1e39", Start::BGGrenze, "144000"},
+      {"Druckermerken jenseits double", "[Starteinstellungen]\nDruckermerken=1e309", Start::Druckermerken, "0"},
   };
   for (const Fall& f : faelle) {
     const StartSettings s = Lies(f.ini);
@@ -207,6 +213,23 @@ TEST(StartSchluessel, DateiInWindows1252AusEinemLesen) {
   EXPECT_EQ(StartSettings::Laden(datei, kDeutsch, "/d").Text(Start::Kinderfreibetraege), "2");
   // A missing file: every default.
   EXPECT_EQ(StartSettings::Laden(ordner / "fehlt.ini", kDeutsch, "/d").Text(Start::OrdnerAutos), "/d/Autos");
+}
+
+TEST(StartSchluessel, DateiUeber16MebibyteGiltAlsUnlesbar) {
+  // Padded with blank lines, which are no keys: up to 16 MiB the key counts, one byte more
+  // and the file is not read (a 50 MB file once took 21.8 s to start): the default, 3.
+  struct Fall {
+    size_t groesse;
+    const char* klasse;
+  };
+  for (const Fall& f : {Fall{size_t{16} << 20, "2"}, Fall{(size_t{16} << 20) + 1, "3"}}) {
+    SCOPED_TRACE(f.groesse);
+    support::TempFolder ordner;
+    std::string bytes = "[Starteinstellungen]\r\nSteuerklasse=2\r\n";
+    bytes.resize(f.groesse, '\n');
+    support::WriteBytes(ordner / "tarvex.ini", bytes);
+    EXPECT_EQ(StartSettings::Laden(ordner / "tarvex.ini", kDeutsch, "/d").Text(Start::Steuerklasse), f.klasse);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
 #include "storage/profil_zustand.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::storage {
@@ -294,6 +295,27 @@ TEST(Speichern, FehlschlagMeldetUndLaesstAllesStehen) {
   }
 }
 
+// A save broken off at any step (a write, fsync, close or rename failing) keeps the old
+// file byte for byte, says so and leaves the profile marked changed.
+TEST(Speichern, UnterbrochenBleibtDieAlteDatei) {
+  Dateifenster d;
+  const fs::path datei = d.daten / "alt.ein";
+  const auto speichern = [&d] {
+    d.h.dienste.messages.shown.clear();
+    d.rs.Geaendert = 1;
+    d.lohn.mnuDat_Click(2);
+    const bool gemeldet = d.Meldungen("Fehler").size() == 1;
+    EXPECT_EQ(d.rs.Geaendert, gemeldet ? 1 : 0);
+    return !gemeldet;
+  };
+  // The file is already first in the recent files: the save writes nothing else.
+  const auto zuruecksetzen = [&] {
+    support::WriteBytes(datei, "ALT");
+    d.lohn.LetzteDateien[1] = datei.string();
+  };
+  EXPECT_EQ(support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, speichern, zuruecksetzen), 4);
+}
+
 // ---- Opening ---------------------------------------------------------------------------
 
 TEST(Oeffnen, DialogBeginntImOrdnerDerDaten) {
@@ -347,6 +369,62 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
     EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
     EXPECT_EQ(d.lohn.ProfilLaedt, 0);
   }
+}
+
+// No profile comes near 1 MiB: a larger file is refused as damaged before it is read (a
+// 50 MB profile once took up to 1.9 GB before its refusal). A valid profile padded with
+// blank lines, which are no items, to exactly 1 MiB still opens.
+TEST(Oeffnen, DateiUeberEinemMebibyteIstBeschaedigtUndWirdNichtGelesen) {
+  struct Fall {
+    const char* name;
+    size_t groesse;  // bytes of the file
+    bool oeffnet;
+  };
+  const Fall faelle[] = {
+      {"exactly 1 MiB", size_t{1} << 20, true},
+      {"one byte more", (size_t{1} << 20) + 1, false},
+      {"50 MB", size_t{50'000'000}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dateifenster d;
+    std::string bytes = WriteProfile(ProfilAusZustand(d.lohn));
+    ASSERT_LT(bytes.size(), f.groesse);
+    bytes.resize(f.groesse, '\n');
+    support::WriteBytes(d.daten / "gross.ein", bytes);
+    bytes = {};
+    d.h.dienste.files.answers.push_back(d.Pfad("gross.ein"));
+    d.lohn.mnuDat_Click(1);
+
+    const std::vector<std::string> abbruch = d.Meldungen("Abbruch");
+    if (f.oeffnet) {
+      EXPECT_TRUE(abbruch.empty());
+      EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("gross.ein"));
+    } else {
+      ASSERT_EQ(abbruch.size(), 1u);
+      EXPECT_EQ(abbruch[0], "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!");
+      EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
+      EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+      EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+    }
+  }
+}
+
+// A folder whose name holds a line break once made the open warn that the start settings
+// could not be saved, using up the warning of the run: the profile opens, the list passes
+// the path over, silently.
+TEST(Oeffnen, OrdnerMitZeilenumbruchOeffnetOhneMeldung) {
+  Dateifenster d;
+  const fs::path ordner = d.daten / "Lohn\n2023";
+  fs::create_directories(ordner);
+  support::WriteBytes(ordner / "a.ein", WriteProfile(ProfilAusZustand(d.lohn)));
+  d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
+  d.h.dienste.files.answers.push_back((ordner / "a.ein").string());
+  d.lohn.mnuDat_Click(1);
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+  EXPECT_EQ(d.rs.ProfilPfad, (ordner / "a.ein").string());
+  EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
+  EXPECT_FALSE(d.lohn.StarteinstellungFehlerGezeigt);
 }
 
 // A recent file opens the path the list keeps, not the capitals of its menu item.

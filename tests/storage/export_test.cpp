@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -249,6 +251,48 @@ TEST(Export, ZweitesAnhaengenErsetztDieSicherungDurchDenVorigenStand) {
   EXPECT_EQ(support::ReadBytes(ziel).size(), 2 * nachErstem.size() - 3);
 }
 
+// An export broken off at any step (a write, fsync, close or rename failing) keeps the old
+// file byte for byte and says so; an append's backup holds the file's former content or
+// the earlier backup, never part of either.
+TEST(Export, UnterbrochenBleibtDieAlteDatei) {
+  struct Fall {
+    const char* name;
+    int16_t art;
+    std::optional<std::string> sicherungVorher;  // an earlier backup
+    int schritte;                                // of a complete export: 4 per file written
+  };
+  const Fall faelle[] = {
+      {"new over an existing file", kErzeugen, std::nullopt, 4},
+      {"append, first backup", kAnhaengen, std::nullopt, 8},
+      {"append, earlier backup", kAnhaengen, "FRUEHER\r\n", 8},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Exportumgebung u;
+    const fs::path ziel = u.ziele / "daten.csv", sicherung = u.ziele / "daten.BAK";
+    const auto exportieren = [&] {
+      u.h.dienste.messages.shown.clear();
+      u.h.dienste.files.answers.push_back(ziel.string());
+      u.Zeigen([&f](ExportFenster& e) {
+        e.Option3D1(f.art).SetValue(true);
+        e.Befehl1(f.art).Click();
+      });
+      if (f.art == kAnhaengen) {
+        const std::string jetzt = fs::exists(sicherung) ? support::ReadBytes(sicherung) : "<fehlt>";
+        EXPECT_TRUE(jetzt == "A\r\n" || jetzt == f.sicherungVorher.value_or("<fehlt>")) << jetzt;
+      }
+      return u.h.dienste.messages.shown.empty();
+    };
+    const auto zuruecksetzen = [&] {
+      support::WriteBytes(ziel, "A\r\n");
+      fs::remove(sicherung);
+      if (f.sicherungVorher) support::WriteBytes(sicherung, *f.sicherungVorher);
+    };
+    zuruecksetzen();
+    EXPECT_EQ(support::ExpectEveryInterruptedSaveKeepsTheOldFile(ziel, exportieren, zuruecksetzen), f.schritte);
+  }
+}
+
 TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
   struct Fall {
     const char* name;
@@ -274,7 +318,7 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
          fs::create_directory(u.ziele / "daten.csv");
          return u.ziele / "daten.csv";
        },
-       kAnhaengen, "kann nicht gelesen werden."},
+       kAnhaengen, "kann nicht gelesen werden. Unter diesem Namen besteht bereits ein Ordner."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

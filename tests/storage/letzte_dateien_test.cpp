@@ -69,6 +69,22 @@ TEST(LetzteDateien, MenueZeigtGrossbuchstabenUndVerdoppeltesUnd) {
   }
 }
 
+// A path the start settings cannot hold as it is leaves the list and the file untouched,
+// without a word: a line break would end the value, blanks at its end would be lost.
+TEST(LetzteDateien, PfadDenDieStarteinstellungenNichtHaltenWirdUebergangen) {
+  for (const std::string pfad : {"/p/Lohn\n2023/a.ein", "/p/Lohn\r2023/a.ein", "/p/a.ein ", "/p/a.ein\t"}) {
+    SCOPED_TRACE(pfad);
+    Hauptfenster h;
+    Dateien_merken(h.lohn, "/p/vorher.ein");
+    Dateien_merken(h.lohn, pfad);
+    EXPECT_EQ(Liste(h.lohn), (std::vector<std::string>{"/p/vorher.ein", "", "", "", ""}));
+    EXPECT_EQ(h.Ini("Dateien", "1"), "/p/vorher.ein");
+    EXPECT_EQ(h.Ini("Dateien", "2"), "");
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_FALSE(h.lohn.StarteinstellungFehlerGezeigt);
+  }
+}
+
 TEST(LetzteDateien, LangerPfadWirdGanzGespeichert) {
   Hauptfenster h;
   const std::string pfad = "/" + std::string(300, 'x') + "/profil.ein";
