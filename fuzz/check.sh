@@ -40,5 +40,7 @@ done
 # without a trace (needs root or sudo; it installs its own tools).
 if [ "$nur_korpus" != korpus ]; then
   bash tools/paket_pruefen.sh
+  echo "check: the suite, every fuzz target and the package ran clean"
+else
+  echo "check: every fuzz target ran clean over its corpus"
 fi
-echo "check: the suite, every fuzz target and the package ran clean"

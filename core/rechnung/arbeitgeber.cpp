@@ -26,8 +26,6 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-constexpr int16_t kHundert = 100;
-
 int16_t Sgn(float x) { return static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0); }
 
 // The rows of the per-year tables: the calculation year and the year before it.
