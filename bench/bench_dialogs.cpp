@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "dialogs/bav.hpp"
 #include "dialogs/dvanpasser.hpp"
@@ -45,18 +46,6 @@ struct Umgebung {
   }
 };
 
-// Shows a loaded window (timed), then unloads it and lets the renderer drop its widgets
-// (untimed), as every opening benchmark ends.
-void Zeigen(Umgebung& u, pf::Form& fenster, benchmark::State& state) {
-  u.renderer.Show(fenster);
-  benchmark::DoNotOptimize(fenster.visible);
-  state.PauseTiming();
-  u.renderer.Unload(fenster);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
-
 // The derivation (argument: year code).
 void BM_Einstellungen_ableiten(benchmark::State& state) {
   Umgebung u(static_cast<int16_t>(state.range(0)));
@@ -74,7 +63,7 @@ void BM_Einstellungen_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::Op op(u.lohn);
     op.Load();
-    Zeigen(u, op, state);
+    tarvex::bench::Zeigen(u.renderer, op, state);
   }
 }
 BENCHMARK(BM_Einstellungen_oeffnen)->Unit(benchmark::kMillisecond);
@@ -119,7 +108,7 @@ void BM_Krankenkassen_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::Form1 fenster(u.lohn);
     fenster.Load();
-    Zeigen(u, fenster, state);
+    tarvex::bench::Zeigen(u.renderer, fenster, state);
   }
   std::filesystem::remove_all(ordner);
 }
@@ -136,7 +125,7 @@ void BM_BAV_oeffnen(benchmark::State& state) {
     fenster.Tag = "2";
     fenster.Load();
     fenster.Fahrzeug_einstellen();
-    Zeigen(u, fenster, state);
+    tarvex::bench::Zeigen(u.renderer, fenster, state);
   }
   op.Unload();
 }
@@ -150,7 +139,7 @@ void BM_Pfand_oeffnen(benchmark::State& state) {
   tarvex::dialogs::Op op(u.lohn);
   for (auto _ : state) {
     tarvex::dialogs::Pfand pfand(u.lohn, op);
-    Zeigen(u, pfand, state);
+    tarvex::bench::Zeigen(u.renderer, pfand, state);
   }
 }
 BENCHMARK(BM_Pfand_oeffnen)->Unit(benchmark::kMillisecond);
@@ -162,7 +151,7 @@ void BM_Pkw_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::dialogs::pkw fenster(u.lohn);
     fenster.Load();
-    Zeigen(u, fenster, state);
+    tarvex::bench::Zeigen(u.renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Pkw_oeffnen)->Unit(benchmark::kMillisecond);
@@ -190,7 +179,7 @@ void BM_Notizfenster_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     Fenster fenster(u.lohn);
     fenster.Load();
-    Zeigen(u, fenster, state);
+    tarvex::bench::Zeigen(u.renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Notizfenster_oeffnen<tarvex::dialogs::Hinweis>)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "hourly/form4.hpp"
 #include "mainwindow/lohn.hpp"
@@ -43,13 +44,7 @@ void BM_Stundenlohnrechner_oeffnen(benchmark::State& state) {
   Eingaben(rs);
   for (auto _ : state) {
     tarvex::hourly::Form4 fenster(lohn);
-    renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    tarvex::bench::Zeigen(renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Stundenlohnrechner_oeffnen)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
@@ -54,13 +55,7 @@ void BM_Druck_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::printing::Druck fenster(u.lohn);
     fenster.Load();
-    u.renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    u.renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    tarvex::bench::Zeigen(u.renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Druck_oeffnen)->Unit(benchmark::kMillisecond);

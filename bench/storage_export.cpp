@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
@@ -50,13 +51,7 @@ void BM_Export_oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     tarvex::storage::ExportFenster fenster(lohn);
     fenster.Load();
-    renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    tarvex::bench::Zeigen(renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Export_oeffnen)->Unit(benchmark::kMillisecond);

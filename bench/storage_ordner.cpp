@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
@@ -28,13 +29,7 @@ void BM_Speicherorte_oeffnen(benchmark::State& state) {
   rs.OrdnerGrafiken = "/home/anna/.config/Tarvex/Grafiken";
   for (auto _ : state) {
     tarvex::storage::Form8 fenster(lohn);
-    renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    tarvex::bench::Zeigen(renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Speicherorte_oeffnen)->Unit(benchmark::kMillisecond);

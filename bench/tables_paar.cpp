@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -46,13 +47,7 @@ void BM_Paarfenster_oeffnen(benchmark::State& state) {
   tarvex::core::Grundprofil(rs, lohn, 123, 6, 14.6f);
   for (auto _ : state) {
     tb::paar fenster(rs, stumm.services);
-    renderer.Show(fenster);
-    benchmark::DoNotOptimize(fenster.visible);
-    state.PauseTiming();
-    renderer.Unload(fenster);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    state.ResumeTiming();
+    tarvex::bench::Zeigen(renderer, fenster, state);
   }
 }
 BENCHMARK(BM_Paarfenster_oeffnen)->Unit(benchmark::kMillisecond);
