@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "hourly/stundentafel.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/services/message_service.hpp"
@@ -40,7 +41,7 @@ struct Tafelfenster {
   Tafelfenster() {
     fs::create_directories(ordner);
     h.rs.OrdnerStunden = ordner.string();
-    f = std::make_unique<Form4>(h.lohn);
+    f = std::make_unique<Form4>(h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn));
     f->Load();
   }
   void Speichern(const fs::path& datei) {
