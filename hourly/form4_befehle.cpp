@@ -7,8 +7,8 @@
 #include "hourly/stundentafel.hpp"
 #include "platform/forms/window_functions.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 
 namespace tarvex::hourly {
@@ -197,10 +197,9 @@ void Form4::Schema_speichern() {
   }
   // Written beside the file and put in its place only when complete: a failed save leaves
   // an old file as it was.
-  if (!pf::WriteFileAtomically(std::filesystem::path(pfad), Stundentafel_schreiben(tafel))) {
-    dienste_.messages.MsgBox(
-        "Die Stundentafel konnte nicht gespeichert werden:\r" + pfad + "\r" + pf::LastFileErrorReason(),
-        pf::msg::kExclamation, kTitelSpeichern);
+  if (const std::error_code fehler =
+          pf::WriteFileAtomically(std::filesystem::path(pfad), Stundentafel_schreiben(tafel))) {
+    pf::Dateifehler_melden(dienste_.messages, "Die Stundentafel konnte nicht gespeichert werden:", pfad, fehler);
   }
 }
 
@@ -211,13 +210,13 @@ void Form4::Schema_laden() {
   const std::string pfad = pf::Pfad_im_Ordner(ordner, name);
   // Read whole before anything is cleared: a file that cannot be read leaves the inputs.
   // A file larger than any hour table is refused unread.
-  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad), kStundentafelHoechstgroesse);
-  if (!bytes) {
-    dienste_.messages.MsgBox("Die Stundentafel konnte nicht gelesen werden:\r" + pfad, pf::msg::kExclamation,
-                             kTitelLaden);
+  std::string bytes;
+  if (const std::error_code fehler =
+          pf::ReadFileBytes(std::filesystem::path(pfad), bytes, kStundentafelHoechstgroesse)) {
+    pf::Dateifehler_melden(dienste_.messages, "Die Stundentafel konnte nicht gelesen werden:", pfad, fehler);
     return;
   }
-  const Stundentafel tafel = Stundentafel_lesen(*bytes);
+  const Stundentafel tafel = Stundentafel_lesen(bytes);
   const pf::Separators& trenner = rs_.separators;
 
   // Every field set runs its change handling: the rows, the totals and the surcharge-hours
