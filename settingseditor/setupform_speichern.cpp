@@ -137,7 +137,8 @@ bool setupForm::Starteinstellungen_speichern() {
   std::vector<Eintrag> jetzt;
   if (!Zusammenstellen(jetzt)) return false;
   if (const std::error_code fehler = Geaenderte_schreiben(datei_, vorher_, jetzt)) {
-    pf::Dateifehler_melden(dienste_.messages, kNichtGespeichert, datei_, fehler);
+    // The editor's boxes carry its own title, a file error too.
+    pf::Dateifehler_melden(dienste_.messages, kNichtGespeichert, datei_, fehler, {kAnwendungstitel, pf::msg::kCritical});
     return false;
   }
   // Saved: the new state is what the next save compares with; the typed password is gone.

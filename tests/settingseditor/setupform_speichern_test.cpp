@@ -176,7 +176,8 @@ TEST(SetupformSpeichern, FehlschlagMeldetUndLaesstAllesStehen) {
     // The common form of a failed file operation.
     EXPECT_EQ(e.d.messages.shown[0].prompt,
               "Die Starteinstellungen konnten nicht gespeichert werden:\n„" + pfad.string() + "“\n" + fall.grund);
-    EXPECT_EQ(e.d.messages.shown[0].title, "Fehler");
+    // The editor's own boxes carry the program title, its file errors too.
+    EXPECT_EQ(e.d.messages.shown[0].title, "Tarvex: Starteinstellungen");
     EXPECT_TRUE(f.loaded());
     EXPECT_EQ(f.Text3(1).text(), "2");
     EXPECT_FALSE(std::filesystem::is_regular_file(pfad));
