@@ -138,7 +138,8 @@ bool setupForm::Starteinstellungen_speichern() {
   if (!Zusammenstellen(jetzt)) return false;
   if (const std::error_code fehler = Geaenderte_schreiben(datei_, vorher_, jetzt)) {
     // The editor's boxes carry its own title, a file error too.
-    pf::Dateifehler_melden(dienste_.messages, kNichtGespeichert, datei_, fehler, {kAnwendungstitel, pf::msg::kCritical});
+    pf::Dateifehler_melden(dienste_.messages, kNichtGespeichert, datei_, fehler,
+                           {kAnwendungstitel, pf::msg::kCritical});
     return false;
   }
   // Saved: the new state is what the next save compares with; the typed password is gone.
