@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comparisons/staffel/stufenfrage.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/headless_forms.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -16,6 +17,8 @@ namespace tarvex::comparisons::testing {
 struct Staffelprofil {
   explicit Staffelprofil(int jahr = 2023, int16_t monat = 1, int brutto = 2200, int16_t klasse = 3)
       : h(core::JC(jahr), monat) {
+    // The extra tax-free amount of the year, as the year choice at start sets it.
+    core::AufstockungSetzen(h.rs);
     h.lohn.Steuerklasse(klasse).SetValue(true);
     h.lohn.GeldEingabe.SetValue(brutto);
   }
