@@ -227,5 +227,13 @@ TEST(StufenVergl, Taschenrechner) {
   EXPECT_FALSE(t.f->Rech.value());
 }
 
+TEST(StufenVergl, LayoutWieEntworfen) {
+  Staffelprofil p;
+  StufenFrage frage(p.rs, p.h.dienste.services, {}, [](StufenFrage&) {});
+  EXPECT_TRUE(support::MatchesFormDump(frage, "StufenFrage"));
+  StufenVergl vergl(p.rs, p.h.dienste.services, {}, Staffeltabelle{}, "", {});
+  EXPECT_TRUE(support::MatchesFormDump(vergl, "StufenVergl"));
+}
+
 }  // namespace
 }  // namespace tarvex::comparisons
