@@ -77,6 +77,12 @@ list(APPEND alle ${verstoesse})
 # only their registration knows the main window.
 includes_pruefen(tables VERBOTEN dialogs/ platform/qt/ printing/ hourly/ tests/)
 list(APPEND alle ${verstoesse})
+# The comparisons compute on the computation copy and print through the report printing;
+# their result arrays stand on the computation alone, so the statistics can share them.
+includes_pruefen(comparisons VERBOTEN dialogs/ platform/qt/ hourly/ tables/ tests/)
+list(APPEND alle ${verstoesse})
+includes_pruefen(comparisons/arrays ERLAUBT comparisons/arrays/ core/ platform/)
+list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.
 includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
