@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "comparisons/staffel/staffellauf.hpp"
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
@@ -15,8 +16,8 @@ namespace tarvex::comparisons::testing {
 // tax class III (no wage tax below about 2.400 a month in 2023, so the stages' figures are
 // the contributions alone).
 struct Staffelprofil {
-  explicit Staffelprofil(int jahr = 2023, int16_t monat = 1, int brutto = 2200, int16_t klasse = 3)
-      : h(core::JC(jahr), monat) {
+  explicit Staffelprofil(int jahr = 2023, int16_t monat = 1, int bruttoEuro = 2200, int16_t klasse = 3)
+      : h(core::JC(jahr), monat), brutto(bruttoEuro) {
     // The extra tax-free amount of the year, as the year choice at start sets it.
     core::AufstockungSetzen(h.rs);
     h.lohn.Steuerklasse(klasse).SetValue(true);
@@ -24,6 +25,7 @@ struct Staffelprofil {
   }
   mainwindow::testing::Hauptfenster h;
   core::Rechenstand& rs = h.rs;
+  int brutto;  // the gross put in, whole euros
 
   // The input dialog at the main window, loaded; "--> &weiter" counts its presses.
   std::unique_ptr<StufenFrage> Frage() {
@@ -32,6 +34,17 @@ struct Staffelprofil {
     return f;
   }
   int weiter = 0;
+
+  // The main window recomputes its gross after a change of the state made by the test.
+  void Neu_berechnen() {
+    h.lohn.GeldEingabe.SetValue(brutto + 1);
+    h.lohn.GeldEingabe.SetValue(brutto);
+  }
+
+  // The staffel run on the profile as it stands.
+  Staffeltabelle Tabelle(const Staffelrechnung& neu = Kopie_neu_berechnen) {
+    return Staffel_rechnen(rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.messages, neu);
+  }
 
   // The three stages, the vehicle and the VWL choice as the dialog stores them.
   void Stufen(const char* w0, const char* z0, const char* w1, const char* z1, const char* w2, const char* z2,

@@ -52,11 +52,9 @@ struct Berichtsfenster {
     p.rs.FussAnfangstext = "Tarvex";
     p.rs.FussZeilen[0] = "Zeile 1";
     vorher(p);
-    p.h.lohn.GeldEingabe.SetValue(2201);
-    p.h.lohn.GeldEingabe.SetValue(2200);
+    p.Neu_berechnen();
     p.Stufen("40", "0", "120", "40", "200", "40", art);
-    f = std::make_unique<StufenVergl>(p.rs, p.h.dienste.services, Staffelumfeld{},
-                                      Staffel_rechnen(p.rs, p.h.lohn, p.h.lohn.Warnfarbe(), p.h.dienste.messages),
+    f = std::make_unique<StufenVergl>(p.rs, p.h.dienste.services, Staffelumfeld{}, p.Tabelle(),
                                       art < kKeinWeg ? kStaffelwege[art] : "",
                                       Staffelkopf{p.h.lohn.BruttoEinkommen.caption(), "15.01.2023", ""});
     f->Load();
@@ -195,11 +193,9 @@ TEST(Staffelbericht, ErsparnisbeschriftungUndAufgeloesteVWL) {
   p.rs.VWLAGAnteil = 26.59f;
   p.rs.VWLAGzuBrutto = 1;
   p.rs.StaffelVWLAufloesen = 1;
-  p.h.lohn.GeldEingabe.SetValue(2201);
-  p.h.lohn.GeldEingabe.SetValue(2200);
+  p.Neu_berechnen();
   p.Stufen("100", "0", "100", "0", "100", "0", 0);
-  StufenVergl f(p.rs, p.h.dienste.services, {},
-                Staffel_rechnen(p.rs, p.h.lohn, p.h.lohn.Warnfarbe(), p.h.dienste.messages), kStaffelwege[0],
+  StufenVergl f(p.rs, p.h.dienste.services, {}, p.Tabelle(), kStaffelwege[0],
                 Staffelkopf{p.h.lohn.BruttoEinkommen.caption(), "", ""});
   f.Load();
   const auto zeilen = Staffelbericht_bauen(f, kMasse);
@@ -228,8 +224,7 @@ TEST(Staffelbericht, ErsparnisbeschriftungUndAufgeloesteVWL) {
 TEST(Staffelbericht, OhneZuschussDieErsparnisAllein) {
   Staffelprofil p;
   p.Stufen("40", "0", "120", "0", "200", "0", 0);
-  StufenVergl f(p.rs, p.h.dienste.services, {},
-                Staffel_rechnen(p.rs, p.h.lohn, p.h.lohn.Warnfarbe(), p.h.dienste.messages), kStaffelwege[0], {});
+  StufenVergl f(p.rs, p.h.dienste.services, {}, p.Tabelle(), kStaffelwege[0], {});
   f.Load();
   bool gefunden = false;
   for (const Berichtszeile& z : Staffelbericht_bauen(f, kMasse)) {

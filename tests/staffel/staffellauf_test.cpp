@@ -32,9 +32,7 @@ std::vector<std::string> Spalte(const Staffeltabelle& t, int c, bool arbeitgeber
   return z;
 }
 
-Staffeltabelle Rechnen(Staffelprofil& p, const Staffelrechnung& neu = Kopie_neu_berechnen) {
-  return Staffel_rechnen(p.rs, p.h.lohn, p.h.lohn.Warnfarbe(), p.h.dienste.messages, neu);
-}
+Staffeltabelle Rechnen(Staffelprofil& p, const Staffelrechnung& neu = Kopie_neu_berechnen) { return p.Tabelle(neu); }
 
 TEST(Staffellauf, TabelleDesBeispiels) {
   // 2023, January, class III, 2.200 a month, health 14,6 % without extra rate, a parent (no
@@ -75,8 +73,7 @@ TEST(Staffellauf, ArbeitgebersichtMitUmlagen) {
   // The example with a U1 levy of 2 % of the contribution pay (the other levies 0).
   Staffelprofil p;
   p.rs.SatzU1 = 2.0;
-  p.h.lohn.GeldEingabe.SetValue(2201);
-  p.h.lohn.GeldEingabe.SetValue(2200);
+  p.Neu_berechnen();
   p.Stufen("40", "0", "120", "40", "200", "40", 0);
   const Staffeltabelle t = Rechnen(p);
   const std::string n = "0,00  €";
@@ -369,8 +366,7 @@ TEST(Staffellauf, AufgeloesteVWL) {
   p.rs.VWLAGAnteil = 26.59f;
   p.rs.VWLAGzuBrutto = 1;
   p.rs.StaffelVWLAufloesen = 1;
-  p.h.lohn.GeldEingabe.SetValue(2201);
-  p.h.lohn.GeldEingabe.SetValue(2200);
+  p.Neu_berechnen();
   p.Stufen("100", "10", "100", "10", "100", "10", 0);
   const std::vector<Stand> s = Mitschreiben(p);
   // The stages compute 2.226,59 without VWL.
@@ -407,8 +403,7 @@ TEST(Staffellauf, AuszahlungWieBisherUndWaehrungen) {
     SCOPED_TRACE(c.name);
     Staffelprofil p(c.jahr);
     p.rs.EuroAlsText = c.euroAlsText;
-    p.h.lohn.GeldEingabe.SetValue(2201);
-    p.h.lohn.GeldEingabe.SetValue(2200);
+    p.Neu_berechnen();
     p.Stufen("100", "100", "0", "0", "0", "0", 0);
     const Staffeltabelle t = Rechnen(p);
     EXPECT_EQ(t.StaffelText[1][zeile::kAufwand].text, c.null);

@@ -25,15 +25,13 @@ struct Tabellenfenster {
   explicit Tabellenfenster(float steuerfrei = 0, float geldwert = 0) {
     p.rs.SteuerfreiAllg = steuerfrei;
     p.rs.GeldwVorteil = geldwert;
-    p.h.lohn.GeldEingabe.SetValue(2201);
-    p.h.lohn.GeldEingabe.SetValue(2200);
+    p.Neu_berechnen();
     p.Stufen("40", "0", "120", "40", "200", "40", 0);
     Oeffnen();
   }
   void Oeffnen() {
     f = std::make_unique<StufenVergl>(p.rs, p.h.dienste.services, Staffelumfeld{[this] { ++rechner; }, "tarvex", false},
-                                      Staffel_rechnen(p.rs, p.h.lohn, p.h.lohn.Warnfarbe(), p.h.dienste.messages),
-                                      "Direktvers. §3 63",
+                                      p.Tabelle(), "Direktvers. §3 63",
                                       Staffelkopf{p.h.lohn.BruttoEinkommen.caption(), "15.01.2023", ""});
     f->Load();
   }
