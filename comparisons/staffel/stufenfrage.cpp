@@ -24,7 +24,7 @@ constexpr int kInnenHoehe = 5100;
 constexpr int kKopfLinks[3] = {2175, 3765, 5100};
 constexpr int kGesamtLinks[3] = {2160, 3780, 5400};
 constexpr int kAnteilLinks[3] = {2340, 3960, 5580};
-constexpr int kProzentLinks[3] = {3420, 5010, 6630};
+constexpr int kProzentLinks[3] = {3360, 4980, 6600};
 constexpr int kVWLLinks[3] = {2520, 4125, 5760};
 
 constexpr const char* kWahlText = "Durchführungsweg auswählen";
@@ -89,7 +89,7 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
                                On(&TextBox::onKeyPress, &StufenFrage::Betrag_KeyPress)},
                               int16_t(3 + i)},
                              fett));
-    t.push_back({&AGP(i), nullptr, {kProzentLinks[i], 1950, 540, 400}, "", {}, int16_t(32 + i)});
+    t.push_back({&AGP(i), nullptr, {kProzentLinks[i], 1950, 600, 400}, "", {}, int16_t(32 + i)});
   }
   t.push_back(pf::Hidden({&VWLLabel,
                           nullptr,
@@ -178,6 +178,8 @@ void StufenFrage::Form_Load() {
     // Each text runs its change: the subsidies in force become the remembered ones.
     WandWert(i).SetText(pf::PlainNumberText(pf::Variant(rs.StaffelWandlung[i]), trenner));
     AGZusch(i).SetText(pf::PlainNumberText(pf::Variant(rs.StaffelZuschussMerk[i]), trenner));
+    // Also where the text stays as it was (and raises nothing), e.g. a remembered 0.
+    rs.StaffelZuschuss[i] = rs.StaffelZuschussMerk[i];
   }
   StaffVWLcheck.SetValue(rs.StaffelVWLAufloesen == 1 ? 1 : 0);
   if (rs.StaffelArt >= 0 && rs.StaffelArt < kKeinWeg) BAVCombo.SetListIndex(rs.StaffelArt);

@@ -180,6 +180,9 @@ TEST(StufenFrage, WiedergeoeffnetMitGemerktenWerten) {
   }
   // The table window's close clears the subsidies in force; the remembered ones come back.
   p.rs.StaffelZuschuss = {};
+  // A subsidy in force that was never remembered (an opened profile keeps only the remembered
+  // ones) gives way to the remembered 0 of its stage.
+  p.rs.StaffelZuschuss[2] = Currency::FromInt(50);
   auto f = p.Frage();
   EXPECT_EQ(f->WandWert(0).text(), "100");
   EXPECT_EQ(f->AGZusch(0).text(), "15,5");
@@ -188,6 +191,7 @@ TEST(StufenFrage, WiedergeoeffnetMitGemerktenWerten) {
   EXPECT_EQ(f->AGProzTxT.text(), "15");
   EXPECT_EQ(f->BAVCombo.text(), "Unterstützungskasse");
   EXPECT_EQ(p.rs.StaffelZuschuss[0], Currency::FromRaw(155000));
+  EXPECT_EQ(p.rs.StaffelZuschuss[2], Currency{});
   EXPECT_EQ(f->ANEU(0).text(), "84,5");
   f->Befehl1(1).Click();
   EXPECT_EQ(p.weiter, 1);
