@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "comparisons/variants/lohnerhoehung.hpp"
 #include "comparisons/variants/rentenvergleich.hpp"
 #include "comparisons/variants/vergleichsumgebung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
@@ -44,6 +45,7 @@ Verglumfeld Umfeld(Lohn& lohn) {
 void Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(Aufruf::mnualterver_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Vorsorgevergleich); });
   fenster.Anmelden(Aufruf::Hochrech_nackig, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Nettovergleich); });
+  fenster.Anmelden(Aufruf::mnuerhoh_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Lohnerhoehungen); });
 }
 
 }  // namespace tarvex::comparisons::variants

@@ -23,8 +23,10 @@ class Vorsorgelaeufe {
   Vorsorgelaeufe(Vergleichsumgebung& u, core::Rechenkopie& k, vergl& f, double betrag)
       : u_(u), k_(k), f_(f), betrag_(betrag), a_(static_cast<float>(betrag)) {}
 
-  void Basis() {
+  // The net comparison's base also clears the tax-free amounts.
+  void Basis(bool ohneSteuerfrei) {
     core::Rechenstand& rs = k_.rs;
+    if (ohneSteuerfrei) rs.SteuerfreiBAV = rs.SteuerfreiDV = 0;
     rs.PauschalBasis = rs.PKPauschalAnteil;
     rs.DVBeitragGekappt = 0;
     rs.DVBeitrag = 0;
@@ -203,12 +205,12 @@ void Schalter(core::Rechenkopie& k) {
   k.rs.BAVNurSteuerfrei = 0;
 }
 
-std::unique_ptr<vergl> Vergleichen(Vergleichsumgebung& u, double betrag) {
+std::unique_ptr<vergl> Vergleichen(Vergleichsumgebung& u, double betrag, bool netto) {
   auto k = u.Kopie();
   Schalter(*k);
   auto fenster = u.Fenster();
   Vorsorgelaeufe laeufe(u, *k, *fenster, betrag);
-  laeufe.Basis();
+  laeufe.Basis(netto);
   laeufe.Varianten();
   return fenster;
 }
@@ -236,7 +238,7 @@ std::unique_ptr<vergl> Vorsorgevergleich(Vergleichsumgebung& u) {
   Krankenversicherungshinweis(u, brutto, a->wert);
   Prozenthinweis(u, brutto, a->wert, "BAV", pf::msg::kInformation);
   u.rs.AusgangsNettoText = u.lohn.NettoE.caption();
-  return Vergleichen(u, a->wert);
+  return Vergleichen(u, a->wert, false);
 }
 
 std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
@@ -278,7 +280,7 @@ std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
     return nullptr;
   }
   u.rs.AusgangsNettoText = u.lohn.NettoE.caption();
-  auto fenster = Vergleichen(u, beitrag);
+  auto fenster = Vergleichen(u, beitrag, true);
   if (std::floor(brutto) <= std::floor(beitrag)) {
     u.Melden("Keine sinnvolle Berechnung möglich!", pf::msg::kCritical, "Abbruch");
     return nullptr;
