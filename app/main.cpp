@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
+#include "comparisons/variants/registrieren.hpp"
 #include "hourly/registrieren.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/chart.hpp"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
   tarvex::tables::Registrieren(fenster);
+  tarvex::comparisons::variants::Registrieren(fenster);
   EndeNachErstemBild ende;
   if (qEnvironmentVariableIsSet("TARVEX_ENDE_NACH_ERSTEM_BILD")) qApp->installEventFilter(&ende);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);

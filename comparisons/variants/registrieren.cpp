@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "comparisons/variants/laz_vergleich.hpp"
 #include "comparisons/variants/lohnerhoehung.hpp"
 #include "comparisons/variants/rentenvergleich.hpp"
 #include "comparisons/variants/vergleichsumgebung.hpp"
@@ -46,6 +47,7 @@ void Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(Aufruf::mnualterver_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Vorsorgevergleich); });
   fenster.Anmelden(Aufruf::Hochrech_nackig, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Nettovergleich); });
   fenster.Anmelden(Aufruf::mnuerhoh_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Lohnerhoehungen); });
+  fenster.Anmelden(Aufruf::mnuLebensAZ_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, LAZVergleich); });
 }
 
 }  // namespace tarvex::comparisons::variants

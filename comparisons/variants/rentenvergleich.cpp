@@ -146,7 +146,7 @@ class Vorsorgelaeufe {
     s[kNettoMehr] = Differenz(rs, s[kNettoE].betrag - basis_[kNettoE].betrag);
     s[kPerswen] = Differenz(rs, s[kNettoP].betrag - basis_[kNettoP].betrag);
     s[kEffektiv] = Geld(rs, betrag_ - s[kNettoMehr].betrag);
-    f_.slots[static_cast<size_t>(slot)] = s;
+    f_.Varianten[static_cast<size_t>(slot)] = s;
   }
 
   Vergleichsumgebung& u_;

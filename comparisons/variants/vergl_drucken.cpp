@@ -1,8 +1,10 @@
-// The comparison printed straight onto the current printer: one page.
+// The comparison printed straight onto the current printer.
 #include "comparisons/variants/vergl.hpp"
+#include "mainwindow/fensterregister.hpp"
 
 namespace tarvex::comparisons::variants {
 
-void vergl::VerglDrucken() {}
+// The printout is not in this edition yet: the user gets the registry's notice.
+void vergl::VerglDrucken() { mainwindow::FunktionFehlt(dienste_.messages, "Drucken"); }
 
 }  // namespace tarvex::comparisons::variants

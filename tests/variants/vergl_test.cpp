@@ -97,7 +97,7 @@ TEST(Vergl, ZusagehinweisErstUeberVierProzent) {
 TEST(Vergl, SpaltenwahlKopiertDenSlotUndDieUeberschrift) {
   Fenster w;
   for (int s = 0; s < kVorsorgewege; ++s)
-    w.f.slots[static_cast<size_t>(s)][kNettoE] = Geldtext(w.h.rs, std::to_string(s) + ",00  €");
+    w.f.Varianten[static_cast<size_t>(s)][kNettoE] = Geldtext(w.h.rs, std::to_string(s) + ",00  €");
   w.Laden();
   EXPECT_EQ(w.f.NettoE(3).caption(), "2,00  €");
   w.f.Combo1(3).SetListIndex(1);
@@ -193,8 +193,8 @@ TEST(Vergl, EuroanzeigeUndZurueck) {
   s0[kSteuern] = Geldtext(w.h.rs, "10,00 DM");
   s0[kNettoE] = Geldtext(w.h.rs, "-1,96 DM");
   s1[kNettoE] = Geldtext(w.h.rs, "0,00 DM");
-  w.f.slots[0] = s1;
-  w.f.slots[0][kNettoMehr] = Geldtext(w.h.rs, "+1,96 DM");
+  w.f.Varianten[0] = s1;
+  w.f.Varianten[0][kNettoMehr] = Geldtext(w.h.rs, "+1,96 DM");
   w.f.Spalte_setzen(0, s0);
   w.Laden();
   const int16_t anzeigeVorher = w.h.rs.EuroAnzeige;
