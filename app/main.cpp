@@ -12,8 +12,8 @@
 #include <QtGlobal>
 #include <string>
 
+#include "comparisons/registrieren.hpp"
 #include "dialogs/einstellungen.hpp"
-#include "comparisons/variants/registrieren.hpp"
 #include "hourly/registrieren.hpp"
 #include "mainwindow/programmstart.hpp"
 #include "platform/qt/chart.hpp"
@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
   desktop.services().links = verknuepfungen.get();
   // Every folder of windows registers the commands it serves; what is not registered shows
   // that it is not in this edition.
+  // The comparison result arrays: one set for the program's run, shared by the comparisons
+  // (declared first, so that it outlives every window registered to use it).
+  tarvex::comparisons::Variantenspalten spalten;
   tarvex::mainwindow::Fensterregister fenster;
   tarvex::mainwindow::Registrieren(fenster);
   tarvex::dialogs::Registrieren(fenster);
@@ -74,7 +77,7 @@ int main(int argc, char* argv[]) {
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
   tarvex::tables::Registrieren(fenster);
-  tarvex::comparisons::variants::Registrieren(fenster);
+  tarvex::comparisons::Registrieren(fenster, spalten);
   EndeNachErstemBild ende;
   if (qEnvironmentVariableIsSet("TARVEX_ENDE_NACH_ERSTEM_BILD")) qApp->installEventFilter(&ende);
   const auto programm = tarvex::mainwindow::Programmstart(desktop.services(), kommandozeile, fenster);

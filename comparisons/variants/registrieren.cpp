@@ -20,8 +20,8 @@ using Treiber = std::function<std::unique_ptr<vergl>(Vergleichsumgebung&)>;
 
 // Runs a driver on the main window and shows the window it filled; a driver that ended
 // before showing leaves nothing behind.
-void Zeigen(Lohn& lohn, const Treiber& treiber) {
-  Vergleichsumgebung u{lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste, Umfeld(lohn)};
+void Zeigen(Lohn& lohn, Variantenspalten& spalten, const Treiber& treiber) {
+  Vergleichsumgebung u{lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste, spalten, Umfeld(lohn)};
   std::unique_ptr<vergl> fenster = treiber(u);
   if (!fenster) return;
   lohn.dienste.forms.ShowModal(*fenster);
@@ -43,11 +43,14 @@ Verglumfeld Umfeld(Lohn& lohn) {
   return umfeld;
 }
 
-void Registrieren(mainwindow::Fensterregister& fenster) {
-  fenster.Anmelden(Aufruf::mnualterver_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Vorsorgevergleich); });
-  fenster.Anmelden(Aufruf::Hochrech_nackig, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Nettovergleich); });
-  fenster.Anmelden(Aufruf::mnuerhoh_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, Lohnerhoehungen); });
-  fenster.Anmelden(Aufruf::mnuLebensAZ_Click, [](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, LAZVergleich); });
+void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalten) {
+  const std::pair<Aufruf, Treiber> vergleiche[] = {{Aufruf::mnualterver_Click, Vorsorgevergleich},
+                                                   {Aufruf::Hochrech_nackig, Nettovergleich},
+                                                   {Aufruf::mnuerhoh_Click, Lohnerhoehungen},
+                                                   {Aufruf::mnuLebensAZ_Click, LAZVergleich}};
+  for (const auto& [aufruf, treiber] : vergleiche) {
+    fenster.Anmelden(aufruf, [&spalten, treiber](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, spalten, treiber); });
+  }
 }
 
 }  // namespace tarvex::comparisons::variants

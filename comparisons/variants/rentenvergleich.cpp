@@ -37,6 +37,7 @@ class Vorsorgelaeufe {
     s[kEffektiv] = Abfluss(rs, betrag_);
     f_.Spalte_setzen(0, s);
     f_.Brutto_setzen(k_.lohn.BruttoEinkommen.caption());
+    Slot_ablegen(f_.Varianten, kBasis, s);
     basis_ = s;
   }
 
@@ -146,7 +147,7 @@ class Vorsorgelaeufe {
     s[kNettoMehr] = Differenz(rs, s[kNettoE].betrag - basis_[kNettoE].betrag);
     s[kPerswen] = Differenz(rs, s[kNettoP].betrag - basis_[kNettoP].betrag);
     s[kEffektiv] = Geld(rs, betrag_ - s[kNettoMehr].betrag);
-    f_.Varianten[static_cast<size_t>(slot)] = s;
+    Slot_ablegen(f_.Varianten, slot, s);
   }
 
   Vergleichsumgebung& u_;

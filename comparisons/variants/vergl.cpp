@@ -32,8 +32,8 @@ pf::Twips Platz(int spalte, int zeile) { return {kSpaltenLinks[spalte], Zeilenob
 const std::array<const char*, kVorsorgewege> vergl::Kurzbezeichnung = {
     "DV §40 b", "DV §40b-AG fin.", "U-Kasse", "Pens.-Kasse", "Pens.-Fonds", "LAZ-Konto", "DV §3 Nr. 63"};
 
-vergl::vergl(const core::Rechenstand& rs, const pf::Services& dienste, Verglumfeld umfeld)
-    : pf::Form("vergl"), rs_(rs), dienste_(dienste), umfeld_(std::move(umfeld)) {
+vergl::vergl(const core::Rechenstand& rs, const pf::Services& dienste, Variantenspalten& varianten, Verglumfeld umfeld)
+    : pf::Form("vergl"), Varianten(varianten), rs_(rs), dienste_(dienste), umfeld_(std::move(umfeld)) {
   using pf::Control;
   std::vector<pf::ControlRow> tabelle{
       {&Bezeichnung12, nullptr, {120, 120, 4200, 240}, ""},

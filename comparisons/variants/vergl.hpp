@@ -43,12 +43,13 @@ struct Verglumfeld {
 // The comparison window "Vergleich zur Altersvorsorge": four result columns side by side,
 // column 0 the base and 1 to 3 the variants, shown left to right in the order 0, 1, 3, 2. A
 // driver makes a new window per comparison, fills its columns (in the pension mode the
-// vehicles' Varianten and column 0), loads it and shows it modally. The rows are computed when
+// vehicles' slots and column 0), loads it and shows it modally. The rows are computed when
 // the window is filled and when the user picks another vehicle for a column, never when it
 // paints; the euro display of DM years is a view of the kept texts.
 class vergl : public platform::Form {
  public:
-  vergl(const core::Rechenstand& rs, const platform::Services& dienste, Verglumfeld umfeld = {});
+  vergl(const core::Rechenstand& rs, const platform::Services& dienste, Variantenspalten& varianten,
+        Verglumfeld umfeld = {});
 
   // The result table: a panel per row and column.
   platform::ControlArray<platform::Panel> Steuern{"Steuern", 0, 3};
@@ -95,10 +96,10 @@ class vergl : public platform::Form {
   int16_t Reihe1Index = 0, Reihe2Index = 0, Reihe3Index = 0;
   static const std::array<const char*, kVorsorgewege> Kurzbezeichnung;
 
-  // What the drivers fill. Pension mode: the Varianten of the vehicles (0 to 6) and column 0;
-  // the column choice copies a slot into its column. Other modes: the four columns, then
-  // Zeilen_berechnen.
-  std::array<Spalte, 8> Varianten{};
+  // What the drivers fill. Pension mode: the vehicles' slots (0 to 6) of the program's
+  // comparison result arrays and column 0; the column choice copies a slot into its column.
+  // Other modes: the four columns, then Zeilen_berechnen.
+  Variantenspalten& Varianten;
   void Spalte_setzen(int spalte, const Spalte& inhalt);
   void Brutto_setzen(const std::string& text) { brutto_ = Geldtext(rs_, text); }
   // The difference rows and, in the raise and working-time modes, the effective row, from

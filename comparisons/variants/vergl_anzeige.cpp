@@ -207,7 +207,7 @@ void vergl::Combo1_Click(int16_t Index) {
   const int slot = Combo1(Index).listIndex();
   if (slot < 0) return;
   if (modus_ == kVorsorge) {
-    spalten_[static_cast<size_t>(Index)] = Varianten[static_cast<size_t>(slot)];
+    spalten_[static_cast<size_t>(Index)] = Slot_lesen(Varianten, slot);
     Bezeichnung1(Index).SetCaption(slot == kDV40bAG ? "Ist im Brutto enthalten!" : "Entgeltumwandlung");
   }
   Reihe1Index = static_cast<int16_t>(Combo1(1).listIndex());

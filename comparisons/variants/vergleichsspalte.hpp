@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "comparisons/arrays/variantenspalten.hpp"
 #include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -49,5 +50,10 @@ Zelle Geld(const core::Rechenstand& rs, double betrag);
 Zelle Differenz(const core::Rechenstand& rs, double betrag);
 // "-" put in front of the money text of an amount, whatever its sign; the cell holds -betrag.
 Zelle Abfluss(const core::Rechenstand& rs, double betrag);
+
+// The variant comparison's slots in the program's comparison result arrays: a vehicle's column
+// (list index 0..6, 7 the base without a vehicle) stored into its slot, and read back.
+void Slot_ablegen(Variantenspalten& v, int slot, const Spalte& s);
+Spalte Slot_lesen(const Variantenspalten& v, int slot);
 
 }  // namespace tarvex::comparisons::variants

@@ -24,11 +24,12 @@ struct Vergleichsumgebung {
   const core::LohnBasis& lohn;
   platform::Colour warnfarbe;
   platform::Services dienste;
+  Variantenspalten& varianten;  // the program's comparison result arrays
   Verglumfeld umfeld = {};
   std::function<void(core::Rechenkopie&)> rechnen = [](core::Rechenkopie& k) { k.Neuberechnen(); };
 
   std::unique_ptr<core::Rechenkopie> Kopie() const { return std::make_unique<core::Rechenkopie>(rs, lohn, warnfarbe); }
-  std::unique_ptr<vergl> Fenster() const { return std::make_unique<vergl>(rs, dienste, umfeld); }
+  std::unique_ptr<vergl> Fenster() const { return std::make_unique<vergl>(rs, dienste, varianten, umfeld); }
   void Melden(const std::string& text, int16_t stil, const std::string& titel) const {
     dienste.messages.MsgBox(text, stil, titel);
   }

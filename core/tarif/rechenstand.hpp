@@ -498,36 +498,13 @@ struct Rechenstand {
   int16_t VorNachZuschuss{};
   int16_t VorNachGKV{};
   int16_t VorNachVWLweg{};
-  // variant array 0..16: per comparison slot or statistics year: the captions of the main window's result panels
-  // (taxes, surcharge, church tax, flat tax, the four contributions, net, personnel costs, gross) and the child
-  // benefit
-  std::array<Variant, 17> VglSteuern{};
-  std::array<Variant, 17> VglSoliBei{};
-  std::array<Variant, 17> VglKirchSteuer{};
-  std::array<Variant, 17> VglPauschAnz{};
-  std::array<Variant, 17> VglKrankBei{};
-  std::array<Variant, 17> VglRentBei{};
-  std::array<Variant, 17> VglArbeitslosBei{};
-  std::array<Variant, 17> VglPflegeBei{};
-  std::array<Variant, 17> VglNettoE{};
-  std::array<Variant, 17> VglNettoP{};
-  std::array<Variant, 17> VglBrutto{};
-  std::array<Variant, 17> VglKindergeld{};
-  // variant array 0..7: per comparison slot: comparison amount, effective cost, net advantage and personnel-cost difference
-  std::array<Variant, 8> VglSonstigZuegli{};
-  std::array<Variant, 8> VglEffektiv{};
-  std::array<Variant, 8> VglNettoMehr{};
-  std::array<Variant, 8> VglPerswen{};
-  // currency array 0..8: per before/after slot: the employer's four shares and flat tax
-  std::array<Currency, 9> VglAGKV{};
-  std::array<Currency, 9> VglAGRV{};
-  std::array<Currency, 9> VglAGAV{};
-  std::array<Currency, 9> VglAGPV{};
-  std::array<Currency, 9> VglAGPausch{};
-  // single array 0..16: per statistics year (index year - 1992): average health rate, tariff wage index and consumer price index (1992 = 100)
-  std::array<float, 17> HistKVSatz{};
-  std::array<float, 17> HistTarifIndex{};
-  std::array<float, 17> HistPreisIndex{};
+  // The inputs of the last before/after comparison, kept for its window until the next one:
+  int16_t VorNachVWLBleibt{};  // int16: 1 = existing capital-forming payments stay, 0 = dissolved into the conversion
+  double VorNachBetrag{};      // double: the conversion amount as a number (0 only for the year change alone)
+  float VorNachKVSatzNeu{};    // single: general health rate after a switch of insurer (the current rate without one)
+  float VorNachKVZusatzNeu{};  // single: health extra rate after a switch of insurer (from 2014)
+  // The comparison result arrays and the before state of the before/after comparison are the
+  // comparisons' own (Variantenspalten), one instance for the program's run.
 
   // Hourly wage calculator (kept between openings of its window, emptied for a new profile)
   // double array 0..6: hours of rows 1 to 7, with their decimals (7,5 comes back as 7,5)

@@ -7,10 +7,14 @@
 # helper. Run with -DQUELLE=<source folder>.
 
 # Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
-# given) or with one of VERBOTEN.
+# given) or with one of VERBOTEN; the files named in AUSSER (relative to the source folder)
+# are left out.
 function(includes_pruefen ordner)
-  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN;AUSSER" ${ARGN})
   file(GLOB_RECURSE dateien "${QUELLE}/${ordner}/*.hpp" "${QUELLE}/${ordner}/*.cpp")
+  foreach(ausnahme ${ARG_AUSSER})
+    list(REMOVE_ITEM dateien "${QUELLE}/${ausnahme}")
+  endforeach()
   foreach(datei ${dateien})
     file(STRINGS "${datei}" zeilen REGEX "^#include \"")
     foreach(zeile ${zeilen})
@@ -73,9 +77,19 @@ list(APPEND alle ${verstoesse})
 # The hourly wage calculator is a window like the storage layer's.
 includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
 list(APPEND alle ${verstoesse})
+# It stands on the calculation state and the services: only its registration knows the
+# main window.
+includes_pruefen(hourly VERBOTEN mainwindow/ AUSSER hourly/registrieren.cpp hourly/registrieren.hpp)
+list(APPEND alle ${verstoesse})
 # The couples' comparison and the wage-tax tables are windows like the hourly calculator's;
 # only their registration knows the main window.
 includes_pruefen(tables VERBOTEN dialogs/ platform/qt/ printing/ hourly/ tests/)
+list(APPEND alle ${verstoesse})
+# The comparisons compute on the computation copy and print through the report printing;
+# their result arrays stand on the computation alone, so the statistics can share them.
+includes_pruefen(comparisons VERBOTEN dialogs/ platform/qt/ hourly/ tables/ tests/)
+list(APPEND alle ${verstoesse})
+includes_pruefen(comparisons/arrays ERLAUBT comparisons/arrays/ core/ platform/)
 list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.

@@ -49,7 +49,8 @@ struct Vergleich {
   }
   Hauptfenster h;
   std::vector<Lauf> laeufe;
-  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services};
+  Variantenspalten spalten;
+  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services, spalten};
 };
 
 TEST(Vorsorgevergleich, WaechterInIhrerReihenfolge) {
@@ -171,7 +172,7 @@ TEST(Vorsorgevergleich, DieLaeufeAufDerKopie) {
     EXPECT_EQ(v.laeufe[5].bavArt, 4);
     EXPECT_EQ(v.laeufe[5].steuerfreiBAV, 206.0f);
     EXPECT_EQ(v.laeufe[5].pkPauschal, 0.0f);
-    EXPECT_NE(f->Varianten[kPensionsfonds], f->Varianten[kPensionskasse]);
+    EXPECT_NE(Slot_lesen(f->Varianten, kPensionsfonds), Slot_lesen(f->Varianten, kPensionskasse));
   }
   {
     // DM years cap the §40b runs at 284 DM.
@@ -196,7 +197,7 @@ TEST(Vorsorgevergleich, ParagraphVierzigBDeckeltAuchOhneBegrenzung) {
   }
 }
 
-// The Varianten' differences are those of the texts: net of the slot less the base's net, the
+// The slots' differences are those of the texts: net of the slot less the base's net, the
 // effective cost the amount less that change.
 TEST(Vorsorgevergleich, SlotsRechnenMitDenAngezeigtenBetraegen) {
   Vergleich v;
@@ -209,14 +210,14 @@ TEST(Vorsorgevergleich, SlotsRechnenMitDenAngezeigtenBetraegen) {
   EXPECT_EQ(basis[kEffektiv].text, "-100,00  €");
   for (int slot = 0; slot < kVorsorgewege; ++slot) {
     SCOPED_TRACE(slot);
-    const Spalte& s = f->Varianten[static_cast<size_t>(slot)];
+    const Spalte s = Slot_lesen(f->Varianten, slot);
     const double dN = s[kNettoE].betrag - basis[kNettoE].betrag;
     EXPECT_NEAR(s[kNettoMehr].betrag, dN, 1e-9);
     EXPECT_NEAR(s[kEffektiv].betrag, 100 - s[kNettoMehr].betrag, 1e-9);
     EXPECT_EQ(s[kNettoMehr].text.front() == '+', s[kNettoMehr].betrag > 0);
   }
   // The U-Kasse saves taxes and contributions: its net falls by less than 100.
-  EXPECT_GT(f->Varianten[kUKasse][kNettoMehr].betrag, 0);
+  EXPECT_GT(Slot_lesen(f->Varianten, kUKasse)[kNettoMehr].betrag, 0);
 }
 
 // Afterwards the profile, the main window's captions and the changed flag are as before; only
@@ -256,7 +257,7 @@ TEST(Nettovergleich, SuchtDenBeitragZumVerzicht) {
   const double c = v.h.rs.VergleichBetrag.ToDouble();
   EXPECT_GT(c, 100);
   const double ausgang = Geldtext(v.h.rs, v.h.rs.AusgangsNettoText).betrag;
-  EXPECT_NEAR(f->Varianten[kUKasse][kNettoE].betrag, ausgang - 100, 0.01);
+  EXPECT_NEAR(Slot_lesen(f->Varianten, kUKasse)[kNettoE].betrag, ausgang - 100, 0.01);
 }
 
 TEST(Nettovergleich, NullUndNegativZeigenDenVergleichFuerNull) {
@@ -267,7 +268,7 @@ TEST(Nettovergleich, NullUndNegativZeigenDenVergleichFuerNull) {
     auto f = Nettovergleich(v.u);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(v.h.rs.VergleichBetrag.ToDouble(), 0.0);
-    EXPECT_EQ(f->Varianten[kUKasse][kNettoMehr].text, "0,00  €");
+    EXPECT_EQ(Slot_lesen(f->Varianten, kUKasse)[kNettoMehr].text, "0,00  €");
   }
   Vergleich gross;
   gross.Antworten({"3000,50"});  // whole units not below the gross
@@ -295,7 +296,7 @@ TEST(Nachkorrektur, TrifftSofortOderEndetNach101Laeufen) {
 // Menu item and toolbar button reach the comparison and show its window.
 TEST(Vorsorgevergleich, MenueUndSymbolleisteZeigenDasFenster) {
   Vergleich v;
-  variants::Registrieren(v.h.fenster);
+  variants::Registrieren(v.h.fenster, v.spalten);
   v.Antworten({"100"});
   v.h.lohn.mnualterver_Click();
   v.Antworten({"100"});

@@ -27,7 +27,8 @@ struct LAZ {
   Hauptfenster h;
   std::vector<int16_t> arten;
   std::vector<float> gekappt;
-  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services};
+  Variantenspalten spalten;
+  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services, spalten};
 };
 
 // Payment 200: private, §40b capped at 146, the account (BAVArt 2) and the U-Kasse (1).

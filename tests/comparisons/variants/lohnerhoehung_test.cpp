@@ -17,7 +17,8 @@ using mainwindow::testing::Hauptfenster;
 struct Erhoehung {
   explicit Erhoehung(int brutto) : h(core::JC(2023)) { h.lohn.GeldEingabe.SetValue(static_cast<int16_t>(brutto)); }
   Hauptfenster h;
-  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services};
+  Variantenspalten spalten;
+  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services, spalten};
 };
 
 // G 27000: S 1000 raises the last column to exactly 30000 and is accepted; 1000,01 would

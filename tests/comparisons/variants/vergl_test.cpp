@@ -21,7 +21,8 @@ using mainwindow::testing::Hauptfenster;
 struct Fenster {
   explicit Fenster(int jahr = 2023, int16_t modus = kVorsorge) : h(core::JC(jahr)) { h.rs.VergleichModus = modus; }
   Hauptfenster h;
-  vergl f{h.rs, h.dienste.services};
+  Variantenspalten spalten;
+  vergl f{h.rs, h.dienste.services, spalten};
   void Laden() { f.Load(); }
 };
 
@@ -96,8 +97,11 @@ TEST(Vergl, ZusagehinweisErstUeberVierProzent) {
 
 TEST(Vergl, SpaltenwahlKopiertDenSlotUndDieUeberschrift) {
   Fenster w;
-  for (int s = 0; s < kVorsorgewege; ++s)
-    w.f.Varianten[static_cast<size_t>(s)][kNettoE] = Geldtext(w.h.rs, std::to_string(s) + ",00  €");
+  for (int s = 0; s < kVorsorgewege; ++s) {
+    Spalte slot{};
+    slot[kNettoE] = Geldtext(w.h.rs, std::to_string(s) + ",00  €");
+    Slot_ablegen(w.spalten, s, slot);
+  }
   w.Laden();
   EXPECT_EQ(w.f.NettoE(3).caption(), "2,00  €");
   w.f.Combo1(3).SetListIndex(1);
@@ -193,8 +197,8 @@ TEST(Vergl, EuroanzeigeUndZurueck) {
   s0[kSteuern] = Geldtext(w.h.rs, "10,00 DM");
   s0[kNettoE] = Geldtext(w.h.rs, "-1,96 DM");
   s1[kNettoE] = Geldtext(w.h.rs, "0,00 DM");
-  w.f.Varianten[0] = s1;
-  w.f.Varianten[0][kNettoMehr] = Geldtext(w.h.rs, "+1,96 DM");
+  s1[kNettoMehr] = Geldtext(w.h.rs, "+1,96 DM");
+  Slot_ablegen(w.spalten, 0, s1);
   w.f.Spalte_setzen(0, s0);
   w.Laden();
   const int16_t anzeigeVorher = w.h.rs.EuroAnzeige;
@@ -220,7 +224,7 @@ TEST(Vergl, SchliessenSchreibtDieSpaltenwahlNurImVorsorgemodus) {
     umfeld.iniSchreiben = [&](const std::string&, const std::string& s, const std::string& v) {
       geschrieben.push_back(s + "=" + v);
     };
-    vergl f(w.h.rs, w.h.dienste.services, umfeld);
+    vergl f(w.h.rs, w.h.dienste.services, w.spalten, umfeld);
     f.Load();
     if (modus == kVorsorge) f.Combo1(2).SetListIndex(4);
     f.Befehl1(0).Click();
