@@ -47,7 +47,8 @@ void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalte
   const std::pair<Aufruf, Treiber> vergleiche[] = {{Aufruf::mnualterver_Click, Vorsorgevergleich},
                                                    {Aufruf::Hochrech_nackig, Nettovergleich},
                                                    {Aufruf::mnuerhoh_Click, Lohnerhoehungen},
-                                                   {Aufruf::mnuLebensAZ_Click, LAZVergleich}};
+                                                   {Aufruf::mnuLebensAZ_Click, LAZVergleich},
+                                                   {Aufruf::mnuLAZnetto_Click, LAZGesamtvergleich}};
   for (const auto& [aufruf, treiber] : vergleiche) {
     fenster.Anmelden(aufruf, [&spalten, treiber](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, spalten, treiber); });
   }

@@ -173,19 +173,8 @@ void Prozenthinweis(const Vergleichsumgebung& u, double brutto, double betrag, c
 bool Abgelehnt(Vergleichsumgebung& u, bool nullVorHoechst) {
   const core::Rechenstand& rs = u.rs;
   if (Dezember2015(u)) return true;
-  if (rs.LStKlasse == 6) {
-    u.Melden(
-        "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein erstes "
-        "Dienstverhältnis)!",
-        pf::msg::kCritical, "Berechnung nicht zulässig!");
-    return true;
-  }
-  const auto hoechst = [&] {
-    if (Brutto(rs) <= kHoechstbrutto) return false;
-    u.Melden("Brutto-Einkommen liegt über " + core::Betragstext_ganz(rs, pf::Variant(int32_t{kHoechstbrutto})) + "!",
-             pf::msg::kCritical, "Berechnung nicht möglich");
-    return true;
-  };
+  if (Klasse6Warnung(u, pf::msg::kCritical)) return true;
+  const auto hoechst = [&] { return UeberHoechstbrutto(u, pf::msg::kCritical); };
   if (nullVorHoechst) {
     if (OhneBrutto(u) || hoechst()) return true;
   } else {

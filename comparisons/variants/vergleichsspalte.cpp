@@ -16,7 +16,7 @@ Zelle Geldtext(const core::Rechenstand& rs, std::string text) {
   return z;
 }
 
-Zelle Geld(const core::Rechenstand& rs, double betrag) { return Geldtext(rs, core::Betragstext(rs, betrag)); }
+Zelle Geld(const core::Rechenstand& rs, const platform::Variant& betrag) { return Geldtext(rs, core::Betragstext(rs, betrag)); }
 
 Zelle Differenz(const core::Rechenstand& rs, double betrag) {
   Zelle z = Geld(rs, betrag);

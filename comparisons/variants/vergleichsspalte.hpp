@@ -5,6 +5,7 @@
 
 #include "comparisons/arrays/variantenspalten.hpp"
 #include "core/tarif/rechenstand.hpp"
+#include "platform/numeric/variant.hpp"
 
 namespace tarvex::comparisons::variants {
 
@@ -43,8 +44,8 @@ using Spalte = std::array<Zelle, kZeilen>;
 // A caption read back: the amount of its text without the three-character currency suffix,
 // in the user's number format; a text that is no amount text counts as 0.
 Zelle Geldtext(const core::Rechenstand& rs, std::string text);
-// The money text of an amount.
-Zelle Geld(const core::Rechenstand& rs, double betrag);
+// The money text of an amount (a single shown by its 7 significant digits, a double by 15).
+Zelle Geld(const core::Rechenstand& rs, const platform::Variant& betrag);
 // A difference against column 0: "+" in front when it is positive; zero and negative
 // amounts as their money text.
 Zelle Differenz(const core::Rechenstand& rs, double betrag);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -64,6 +65,29 @@ bool OhneBrutto(const Vergleichsumgebung& u) {
       "soll\n(keine "
       "Einmalzahlungen möglich)!",
       pf::msg::kCritical, "Eingabe erforderlich!");
+  return true;
+}
+
+bool Klasse6Warnung(const Vergleichsumgebung& u, int16_t symbol) {
+  if (u.rs.LStKlasse != 6) return false;
+  u.Melden(
+      "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein erstes "
+      "Dienstverhältnis)!",
+      symbol, "Berechnung nicht zulässig!");
+  return true;
+}
+
+bool OhneNetto(const Vergleichsumgebung& u) {
+  if (core::Zahlwert(u.rs, u.lohn.NettoAuszahlung) != 0) return false;
+  u.Melden("Sie müssen ein Bruttoeinkommen angeben,\rauf dessen Basis Sie die Hochrechnung durchführen möchten!",
+           pf::msg::kCritical, "Abbruch");
+  return true;
+}
+
+bool UeberHoechstbrutto(const Vergleichsumgebung& u, int16_t symbol) {
+  if (Brutto(u.rs) <= kHoechstbrutto) return false;
+  u.Melden("Brutto-Einkommen liegt über " + core::Betragstext_ganz(u.rs, pf::Variant(int32_t{kHoechstbrutto})) + "!",
+           symbol, "Berechnung nicht möglich");
   return true;
 }
 

@@ -54,6 +54,12 @@ bool Dezember2015(const Vergleichsumgebung& u);
 bool SteuerfreiVorhanden(const Vergleichsumgebung& u);
 bool SVBruttoFest(const Vergleichsumgebung& u);
 bool OhneBrutto(const Vergleichsumgebung& u);
+// Class 6 has no first employment for a company pension: shown with `symbol`; true in class 6.
+bool Klasse6Warnung(const Vergleichsumgebung& u, int16_t symbol);
+// The searches need a net pay to start from.
+bool OhneNetto(const Vergleichsumgebung& u);
+// A gross above 30000 is refused, with `symbol`.
+bool UeberHoechstbrutto(const Vergleichsumgebung& u, int16_t symbol);
 
 // The note on a possible change into compulsory health insurance when the amount takes the
 // gross below the limit.

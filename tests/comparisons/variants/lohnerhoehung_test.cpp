@@ -67,6 +67,30 @@ TEST(Lohnerhoehungen, StufeNullZeigtViermalDieBasis) {
   }
 }
 
+// A step with three decimals: the gross bars take each column's gross in whole cents, a half
+// cent to the even neighbour; the amount row shows the raise rounded half up.
+// G 3000, S 100,005: 3100,005 -> 3.100,00 (310000,5 to even); 3200,01; 3300,015 -> 3.300,02
+// (330001,5 to even). Raises 100,005 -> +100,01, 200,01, 300,015 -> +300,02.
+TEST(Lohnerhoehungen, StufeMitDreiNachkommastellen) {
+  Erhoehung e(3000);
+  e.h.dienste.inputs.answers.push_back({"100,005", false});
+  auto f = Lohnerhoehungen(e.u);
+  ASSERT_NE(f, nullptr);
+  f->Load();
+  struct Spalte {
+    int index;
+    const char* brutto;
+    const char* erhoehung;
+  };
+  for (const Spalte& s : {Spalte{0, "3.000,00  €", "0,00  €"}, Spalte{1, "3.100,00  €", "+100,01  €"},
+                          Spalte{3, "3.200,01  €", "+200,01  €"}, Spalte{2, "3.300,02  €", "+300,02  €"}}) {
+    SCOPED_TRACE(s.index);
+    EXPECT_EQ(f->Effektiv(s.index).caption(), s.brutto);
+    EXPECT_EQ(f->SonstigZuegli(s.index).caption(), s.erhoehung);
+  }
+  EXPECT_EQ(e.h.rs.VergleichBetrag, platform::Variant("100,005"));
+}
+
 TEST(Lohnerhoehungen, AbbruchNegativUndText) {
   struct Case {
     std::vector<platform::InputAnswer> antworten;
