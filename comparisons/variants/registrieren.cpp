@@ -5,7 +5,9 @@
 
 #include "comparisons/variants/laz_vergleich.hpp"
 #include "comparisons/variants/lohnerhoehung.hpp"
+#include "comparisons/variants/nettoverzicht.hpp"
 #include "comparisons/variants/rentenvergleich.hpp"
+#include "comparisons/variants/umwidmung.hpp"
 #include "comparisons/variants/vergleichsumgebung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 
@@ -51,6 +53,18 @@ void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalte
                                                    {Aufruf::mnuLAZnetto_Click, LAZGesamtvergleich}};
   for (const auto& [aufruf, treiber] : vergleiche) {
     fenster.Anmelden(aufruf, [&spalten, treiber](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, spalten, treiber); });
+  }
+  using Profilaenderung = void (*)(Hochrechnungsumgebung&, int16_t);
+  const std::pair<Aufruf, Profilaenderung> aenderungen[] = {{Aufruf::mnuukasse_Click, mnuukasse_Click},
+                                                            {Aufruf::mnuUmwid_Click, mnuUmwid_Click}};
+  for (const auto& [aufruf, aenderung] : aenderungen) {
+    fenster.Anmelden(aufruf, [&spalten, aenderung](Lohn& lohn, const Aufrufdaten& d) {
+      Vergleichsumgebung u{lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste, spalten};
+      Hochrechnungsumgebung hu{u, lohn.kontext(), [&lohn] {
+                                 lohn.Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen");
+                               }};
+      aenderung(hu, d.index);
+    });
   }
 }
 

@@ -77,8 +77,10 @@ bool Klasse6Warnung(const Vergleichsumgebung& u, int16_t symbol) {
   return true;
 }
 
-bool OhneNetto(const Vergleichsumgebung& u) {
-  if (core::Zahlwert(u.rs, u.lohn.NettoAuszahlung) != 0) return false;
+bool OhneNetto(const Vergleichsumgebung& u) { return OhneNetto(u, core::Zahlwert(u.rs, u.lohn.NettoAuszahlung)); }
+
+bool OhneNetto(const Vergleichsumgebung& u, double netto) {
+  if (netto != 0) return false;
   u.Melden("Sie müssen ein Bruttoeinkommen angeben,\rauf dessen Basis Sie die Hochrechnung durchführen möchten!",
            pf::msg::kCritical, "Abbruch");
   return true;

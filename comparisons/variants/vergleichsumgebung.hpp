@@ -56,7 +56,8 @@ bool SVBruttoFest(const Vergleichsumgebung& u);
 bool OhneBrutto(const Vergleichsumgebung& u);
 // Class 6 has no first employment for a company pension: shown with `symbol`; true in class 6.
 bool Klasse6Warnung(const Vergleichsumgebung& u, int16_t symbol);
-// The searches need a net pay to start from.
+// The searches need a net pay to start from: `netto` that of the last recomputation.
+bool OhneNetto(const Vergleichsumgebung& u, double netto);
 bool OhneNetto(const Vergleichsumgebung& u);
 // A gross above 30000 is refused, with `symbol`.
 bool UeberHoechstbrutto(const Vergleichsumgebung& u, int16_t symbol);

@@ -9,5 +9,9 @@ namespace tarvex::comparisons::variants {
 double Vorsorgegrenze(const core::Rechenstand& rs);
 // The same in whole currency units, rounded down.
 int Vorsorgegrenze_ganz(const core::Rechenstand& rs);
+// 4 % of the West ceiling of the insured's own scheme (the miners' for a miner), in whole
+// currency units, rounded down: the part of a payment into a U-Kasse, Pensionskasse or
+// Pensionsfonds that is free of social insurance.
+int Vorsorgegrenze_des_Versicherten(const core::Rechenstand& rs);
 
 }  // namespace tarvex::comparisons::variants
