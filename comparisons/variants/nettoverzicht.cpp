@@ -28,9 +28,11 @@ void Zahlung_festsetzen(core::Rechenstand& rs, float p) {
 }
 
 std::string Ergebnistext(const core::Rechenstand& rs, int16_t Index, float x) {
-  std::string r = "Bei einem Verzicht auf " + core::Betragstext(rs, pf::Variant(x)) + " Netto im Monat können wegen der ";
+  std::string r =
+      "Bei einem Verzicht auf " + core::Betragstext(rs, pf::Variant(x)) + " Netto im Monat können wegen der ";
   if (Index == 0) {
-    r += "Steuerfreiheit \r" + core::Betragstext(rs, pf::Variant(rs.SteuerfreiBAV)) + " in die U-Kasse eingezahlt werden!";
+    r += "Steuerfreiheit \r" + core::Betragstext(rs, pf::Variant(rs.SteuerfreiBAV)) +
+         " in die U-Kasse eingezahlt werden!";
     const int l4 = Vorsorgegrenze_des_Versicherten(rs);
     if (l4 < rs.SteuerfreiBAV) {
       r += "\rDavon sind " + core::Betragstext(rs, pf::Variant(int32_t{l4})) + " im Berechnungsjahr " +
@@ -61,11 +63,10 @@ bool Projektion(Hochrechnungsumgebung& hu, int16_t Index) {
     return false;
   }
   const std::string w = core::Waehrungswort(kr);
-  const std::string frage =
-      Index == 0 ? "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
-                       " ein,\rzu dem Sie die Zahlung in die U-Kasse berechnen möchten!"
-                 : "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
-                       " ein, zu dem Sie die\rZahlung auf das LAZ-Konto berechnen möchten!";
+  const std::string frage = Index == 0 ? "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
+                                             " ein,\rzu dem Sie die Zahlung in die U-Kasse berechnen möchten!"
+                                       : "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
+                                             " ein, zu dem Sie die\rZahlung auf das LAZ-Konto berechnen möchten!";
   for (;;) {
     const auto x = Betrag_erfragen(u, frage + "\r\rEs gelten die momentanen Einstellungen!",
                                    "Nettolohnverzicht in " + w, kr.JahrCode < core::JC(2002) ? 200 : 100);
@@ -78,9 +79,9 @@ bool Projektion(Hochrechnungsumgebung& hu, int16_t Index) {
     kr.NettoAbzugText2 = kProjektionstexte[Index].nettoabzug2;
     Zahlung_eintragen(kr, hu.hauptfenster.rs);
     core::Neuberechnung(hu.hauptfenster);
-    u.Melden(Ergebnistext(kr, Index, verzicht),
-             pf::msg::kExclamation,
-             "Nettolohnverzicht von " + core::Betragstext(kr, pf::Variant(verzicht)) + " im Monat ergibt Einzahlung von " +
+    u.Melden(Ergebnistext(kr, Index, verzicht), pf::msg::kExclamation,
+             "Nettolohnverzicht von " + core::Betragstext(kr, pf::Variant(verzicht)) +
+                 " im Monat ergibt Einzahlung von " +
                  core::Betragstext(kr, pf::Variant(kr.SteuerfreiBAV + kr.LAZArbeitgeberSV)));
     return true;
   }

@@ -82,8 +82,8 @@ void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
   const double n0 = Angezeigtes_Netto(*k);
 
   // Step 1: no VWL; an employer's share contained in the gross leaves it.
-  u.Melden("Im ersten Schritt werden die vermögenswirksamen Leistungen auf Null zurückgesetzt.",
-           pf::msg::kExclamation, "1. Schritt der Umwandlung von VWL in " + v);
+  u.Melden("Im ersten Schritt werden die vermögenswirksamen Leistungen auf Null zurückgesetzt.", pf::msg::kExclamation,
+           "1. Schritt der Umwandlung von VWL in " + v);
   kr.VWLBetrag = 0;
   kr.VWLAGAnteil = 0;
   if (kr.VWLAGzuBrutto == 0) k->BruttoSetzen(Brutto(kr) - vwlAG);
@@ -91,8 +91,8 @@ void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
   const float nettoanlage = static_cast<float>(Angezeigtes_Netto(*k) - n0);
 
   // Step 2: the net gained projected into the vehicle; a negative gain projects nothing.
-  u.Melden("Die Nettoanlage von " + core::Betragstext(kr, pf::Variant(nettoanlage)) + " wird auf eine Anlage als " +
-               v + " hochgerechnet.",
+  u.Melden("Die Nettoanlage von " + core::Betragstext(kr, pf::Variant(nettoanlage)) + " wird auf eine Anlage als " + v +
+               " hochgerechnet.",
            pf::msg::kExclamation, "2. Schritt der Umwandlung von VWL in " + v);
   if (nettoanlage >= 0) {
     const int l4 = Vorsorgegrenze_des_Versicherten(kr);

@@ -16,7 +16,9 @@ Zelle Geldtext(const core::Rechenstand& rs, std::string text) {
   return z;
 }
 
-Zelle Geld(const core::Rechenstand& rs, const platform::Variant& betrag) { return Geldtext(rs, core::Betragstext(rs, betrag)); }
+Zelle Geld(const core::Rechenstand& rs, const platform::Variant& betrag) {
+  return Geldtext(rs, core::Betragstext(rs, betrag));
+}
 
 Zelle Differenz(const core::Rechenstand& rs, double betrag) {
   Zelle z = Geld(rs, betrag);
@@ -38,20 +40,34 @@ namespace {
 template <class V>
 auto& Slotwert(V& v, int zeile, size_t slot) {
   switch (zeile) {
-    case kSteuern: return v.VglSteuern.at(slot);
-    case kSoliBei: return v.VglSoliBei.at(slot);
-    case kKirchSteuer: return v.VglKirchSteuer.at(slot);
-    case kPauschAnz: return v.VglPauschAnz.at(slot);
-    case kKrankBei: return v.VglKrankBei.at(slot);
-    case kRentBei: return v.VglRentBei.at(slot);
-    case kArbeitslosBei: return v.VglArbeitslosBei.at(slot);
-    case kPflegeBei: return v.VglPflegeBei.at(slot);
-    case kSonstigZuegli: return v.VglSonstigZuegli.at(slot);
-    case kEffektiv: return v.VglEffektiv.at(slot);
-    case kNettoE: return v.VglNettoE.at(slot);
-    case kNettoMehr: return v.VglNettoMehr.at(slot);
-    case kNettoP: return v.VglNettoP.at(slot);
-    default: return v.VglPerswen.at(slot);
+    case kSteuern:
+      return v.VglSteuern.at(slot);
+    case kSoliBei:
+      return v.VglSoliBei.at(slot);
+    case kKirchSteuer:
+      return v.VglKirchSteuer.at(slot);
+    case kPauschAnz:
+      return v.VglPauschAnz.at(slot);
+    case kKrankBei:
+      return v.VglKrankBei.at(slot);
+    case kRentBei:
+      return v.VglRentBei.at(slot);
+    case kArbeitslosBei:
+      return v.VglArbeitslosBei.at(slot);
+    case kPflegeBei:
+      return v.VglPflegeBei.at(slot);
+    case kSonstigZuegli:
+      return v.VglSonstigZuegli.at(slot);
+    case kEffektiv:
+      return v.VglEffektiv.at(slot);
+    case kNettoE:
+      return v.VglNettoE.at(slot);
+    case kNettoMehr:
+      return v.VglNettoMehr.at(slot);
+    case kNettoP:
+      return v.VglNettoP.at(slot);
+    default:
+      return v.VglPerswen.at(slot);
   }
 }
 

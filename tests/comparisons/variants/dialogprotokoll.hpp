@@ -15,13 +15,14 @@ namespace tarvex::comparisons::variants {
 // the test services' scripts.
 class Dialogprotokoll {
  public:
-  explicit Dialogprotokoll(platform::TestServices& t) : meldungen_(*this, t.messages), eingaben_(*this, t.inputs), t_(t) {}
+  explicit Dialogprotokoll(platform::TestServices& t)
+      : meldungen_(*this, t.messages), eingaben_(*this, t.inputs), t_(t) {}
 
   // The test services with these two boxes in place of theirs.
   platform::Services dienste() {
-    return {meldungen_,     eingaben_,   t_.files,   t_.clipboard,      t_.shell,    t_.clock,
-            t_.screen,      t_.locale,   t_.instanceLock, t_.forms, t_.printer, t_.windowPictures,
-            t_.keyboard,    t_.mousePointer, t_.chartPictures, t_.colors};
+    return {meldungen_,  eingaben_,       t_.files,         t_.clipboard, t_.shell,   t_.clock,
+            t_.screen,   t_.locale,       t_.instanceLock,  t_.forms,     t_.printer, t_.windowPictures,
+            t_.keyboard, t_.mousePointer, t_.chartPictures, t_.colors};
   }
 
   std::string Text() const {

@@ -58,8 +58,8 @@ class Hauptfensterabbild {
       if (auto* k = dynamic_cast<const platform::CheckBox*>(c)) wert = std::to_string(k->value());
       if (auto* o = dynamic_cast<const platform::OptionButton*>(c)) wert = o->value() ? "an" : "aus";
       if (auto* l = dynamic_cast<const platform::ComboBox*>(c)) wert = std::to_string(l->listIndex());
-      zeilen.push_back(c->name() + "(" + std::to_string(c->index()) + ") " + platform::CaptionOf(*c) + " | " +
-                       wert + (c->visible ? "" : " unsichtbar") + (c->enabled ? "" : " gesperrt") + " " +
+      zeilen.push_back(c->name() + "(" + std::to_string(c->index()) + ") " + platform::CaptionOf(*c) + " | " + wert +
+                       (c->visible ? "" : " unsichtbar") + (c->enabled ? "" : " gesperrt") + " " +
                        std::to_string(c->foreColour) + "/" + std::to_string(c->backColour));
     }
     return zeilen;

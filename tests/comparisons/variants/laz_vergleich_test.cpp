@@ -86,13 +86,15 @@ TEST(LAZGesamtvergleich, WaechterInIhrerReihenfolge) {
     std::vector<std::string> titel;  // the boxes shown; a guard ends before the prompt
   };
   const std::vector<Case> faelle{
-      {"Dezember 2015", [](core::Rechenstand& rs) { rs.JahrCode = core::JC(2015), rs.RechenMonat = 12; },
+      {"Dezember 2015",
+       [](core::Rechenstand& rs) { rs.JahrCode = core::JC(2015), rs.RechenMonat = 12; },
        {"Vergleich nicht sinnvoll möglich!"}},
       {"Dezember 2015 ohne Warnungen",
        [](core::Rechenstand& rs) { rs.JahrCode = core::JC(2015), rs.RechenMonat = 12, rs.WarnungenAus = -1; },
        {}},
       // Class 6 only warns; the steuerfrei guard after it ends.
-      {"Klasse 6 warnt", [](core::Rechenstand& rs) { rs.LStKlasse = 6, rs.SteuerfreiBAV = 1; },
+      {"Klasse 6 warnt",
+       [](core::Rechenstand& rs) { rs.LStKlasse = 6, rs.SteuerfreiBAV = 1; },
        {"Berechnung nicht zulässig!", "Abbruch"}},
       {"steuerfreier Betrag", [](core::Rechenstand& rs) { rs.SteuerfreiDV = 1; }, {"Abbruch"}},
       {"SV-Brutto fest", [](core::Rechenstand& rs) { rs.SVBruttoAbw = 100, rs.SVBruttoAbwAktiv = 1; }, {"Abbruch"}},

@@ -54,12 +54,12 @@ TEST(Hochrechnung, ZahlungBleibtImProfil) {
     const char* netto;  // 1853.22 less the waiver
   };
   const Case faelle[] = {
-      {"hochrechnung_ukasse.txt", 0, "100", 124.11f, 1, "davon steuerfrei für U-Kasse:", "Zahlung in U-Kasse:",
-       "1.753,22  €"},
-      {"hochrechnung_ukasse_ueber_sv_grenze.txt", 0, "250", 306.74f, 1, "davon steuerfrei für U-Kasse:",
-       "Zahlung in U-Kasse:", "1.603,22  €"},
-      {"hochrechnung_laz.txt", 1, "100", 124.11f, 2, "davon steuerfrei für LAZ-Konto:", "Zahlung auf LAZ-Konto:",
-       "1.753,22  €"},
+      {"hochrechnung_ukasse.txt", 0, "100", 124.11f, 1,
+       "davon steuerfrei für U-Kasse:", "Zahlung in U-Kasse:", "1.753,22  €"},
+      {"hochrechnung_ukasse_ueber_sv_grenze.txt", 0, "250", 306.74f, 1,
+       "davon steuerfrei für U-Kasse:", "Zahlung in U-Kasse:", "1.603,22  €"},
+      {"hochrechnung_laz.txt", 1, "100", 124.11f, 2,
+       "davon steuerfrei für LAZ-Konto:", "Zahlung auf LAZ-Konto:", "1.753,22  €"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.datei);

@@ -40,9 +40,8 @@ struct Umwidmung {
   Dialogprotokoll protokoll{h.dienste};
   Variantenspalten spalten;
   Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), protokoll.dienste(), spalten};
-  Hochrechnungsumgebung hu{u, h.lohn.kontext(), [this] {
-                             h.lohn.Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen");
-                           }};
+  Hochrechnungsumgebung hu{u, h.lohn.kontext(),
+                           [this] { h.lohn.Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen"); }};
 };
 
 std::filesystem::path Golden(const char* name) { return support::GoldenFolder("meldungen") / name; }
@@ -62,10 +61,10 @@ TEST(Umwidmung, ErgebnisImProfil) {
     const char *steuerfrei, *nettoabzug2;
   };
   const Case faelle[] = {
-      {"AG-Anteil im Brutto", 0, 2300, 20, 0, "umwidmung_ukasse_ag_anteil.txt", 1, "davon steuerfrei für U-Kasse:",
-       "Beitrag in U-Kasse:"},
-      {"AG-Anteil dazu", 0, 2280, 20, 1, "umwidmung_ukasse_ag_anteil.txt", 1, "davon steuerfrei für U-Kasse:",
-       "Beitrag in U-Kasse:"},
+      {"AG-Anteil im Brutto", 0, 2300, 20, 0, "umwidmung_ukasse_ag_anteil.txt", 1,
+       "davon steuerfrei für U-Kasse:", "Beitrag in U-Kasse:"},
+      {"AG-Anteil dazu", 0, 2280, 20, 1, "umwidmung_ukasse_ag_anteil.txt", 1,
+       "davon steuerfrei für U-Kasse:", "Beitrag in U-Kasse:"},
       {"ohne AG-Anteil", 2, 2300, 0, 0, "umwidmung_pensionsfonds_ohne_ag_anteil.txt", 4,
        "davon steuerfrei, Pensionsfonds:", "Beitrag Pensionsfonds:"},
   };
