@@ -29,20 +29,17 @@ const Weg kWege[4] = {
     {"DV §3 Nr. 63", kArtPensionskasse, {"davon steuerfrei, DV §3 Nr. 63:", "Beitrag DV §3 Nr. 63:"}},
 };
 
-// A payment P into the vehicle: the part up to the social-insurance-free limit L4 is what a
-// Pensionsfonds takes tax-free; a Pensionskasse (and a DV §3 No. 63) takes all of it tax-free
-// and flat-taxes the part above L4; a U-Kasse takes all of it tax-free.
+// The net the main window's result panel shows, as a number.
+double Angezeigtes_Netto(const core::Rechenkopie& k) { return Geldtext(k.rs, k.lohn.NettoE.caption()).betrag; }
+
+}  // namespace
+
 void Zahlung_in_den_Weg(core::Rechenstand& rs, float p, int16_t art, int l4) {
   const float m = static_cast<float>(l4) >= std::abs(p) ? p : static_cast<float>(l4);
   rs.SteuerfreiBAV = art == kArtPensionsfonds ? std::abs(m) : std::abs(p);
   rs.PKPauschalAnteil = art == kArtPensionskasse ? p - m : 0.0f;
   rs.NettoBeAbzug[1] = -p;
 }
-
-// The net the main window's result panel shows, as a number.
-double Angezeigtes_Netto(const core::Rechenkopie& k) { return Geldtext(k.rs, k.lohn.NettoE.caption()).betrag; }
-
-}  // namespace
 
 void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
   if (Index < 0 || Index > 3) return;

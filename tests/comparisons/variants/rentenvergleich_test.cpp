@@ -260,6 +260,20 @@ TEST(Nettovergleich, SuchtDenBeitragZumVerzicht) {
   EXPECT_NEAR(Slot_lesen(f->Varianten, kUKasse)[kNettoE].betrag, ausgang - 100, 0.01);
 }
 
+// A payment that saves nothing lowers the net by itself: the search meets the waiver at once,
+// C = X = 100 (here every U-Kasse run's net is today's net less its payment).
+TEST(Nettovergleich, OhneErsparnisIstDerBeitragDerVerzicht) {
+  Vergleich v;
+  const double heute = v.h.lohn.NettoAuszahlung.ToDouble();
+  v.u.rechnen = [&](core::Rechenkopie& k) {
+    k.Neuberechnen();
+    if (k.rs.BAVArt == 1) k.lohn.NettoAuszahlung = heute - static_cast<double>(k.rs.SteuerfreiBAV);
+  };
+  v.Antworten({"100"});
+  ASSERT_NE(Nettovergleich(v.u), nullptr);
+  EXPECT_EQ(v.h.rs.VergleichBetrag, pf::Variant(100.0f));
+}
+
 TEST(Nettovergleich, NullUndNegativZeigenDenVergleichFuerNull) {
   for (const char* antwort : {"0", "-10"}) {
     SCOPED_TRACE(antwort);

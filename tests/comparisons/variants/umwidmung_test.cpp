@@ -178,6 +178,28 @@ TEST(Umwidmung, BruttoUeberDenReglern) {
   EXPECT_EQ(vorher.Unterschiede(), std::vector<std::string>{});
 }
 
+// The payment by vehicle, L4 = 292 (4 % of 7300): below it all of P is tax-free; above it the
+// Pensionskasse flat-taxes P - 292 and the Pensionsfonds takes only 292 tax-free.
+TEST(Umwidmung, ZahlungNachWeg) {
+  struct Case {
+    int16_t art;
+    float p, steuerfrei, pauschal;
+  };
+  const Case faelle[] = {
+      {1, 100, 100, 0},   {1, 400, 400, 0}, {3, 100, 100, 0}, {3, 292, 292, 0},
+      {3, 400, 400, 108}, {4, 100, 100, 0}, {4, 400, 292, 0},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(std::to_string(c.art) + " " + std::to_string(c.p));
+    core::Rechenstand rs;
+    rs.PKPauschalAnteil = 7;
+    Zahlung_in_den_Weg(rs, c.p, c.art, 292);
+    EXPECT_EQ(rs.SteuerfreiBAV, c.steuerfrei);
+    EXPECT_EQ(rs.PKPauschalAnteil, c.pauschal);
+    EXPECT_EQ(rs.NettoBeAbzug[1], -c.p);
+  }
+}
+
 // The four menu items and the keys Ctrl+Shift+U, K, F, D reach the re-dedication.
 TEST(Umwidmung, MenueUndTastenErreichenSie) {
   const char* const woerter[] = {"U-Kasse", "Pensionskasse", "Pensionsfonds", "DV §3 Nr. 63"};
