@@ -125,29 +125,24 @@ TEST(Umwidmung, VWLAusDemEinstellungsdialog) {
   EXPECT_EQ(w.h.rs.BAVArt, 4);
 }
 
-// The guards before the question, in order; each leaves the profile as it was.
+// The guards before the question, one run each; each leaves the profile as it was.
 TEST(Umwidmung, WaechterAendernNichts) {
-  struct Case {
-    const char* name;
-    std::function<void(Hauptfenster&)> profil;
-    const char* titel;
+  const std::vector<std::function<void(Hauptfenster&)>> profile{
+      [](Hauptfenster& h) { h.lohn.GeldEingabe.SetValue(0); },
+      [](Hauptfenster& h) { h.rs.NettoBeAbzug[1] = 5; },
+      [](Hauptfenster& h) { h.rs.SVBruttoAbw = 100, h.rs.SVBruttoAbwAktiv = 1; },
   };
-  const std::vector<Case> faelle{
-      {"ohne Brutto", [](Hauptfenster& h) { h.lohn.GeldEingabe.SetValue(0); }, "Eingabe erforderlich!"},
-      {"Nettoabzug 2", [](Hauptfenster& h) { h.rs.NettoBeAbzug[1] = 5; }, "Abbruch"},
-      {"SV-Brutto fest", [](Hauptfenster& h) { h.rs.SVBruttoAbw = 100, h.rs.SVBruttoAbwAktiv = 1; }, "Abbruch"},
-  };
-  for (const Case& c : faelle) {
-    SCOPED_TRACE(c.name);
+  std::string boxen;
+  for (const auto& profil : profile) {
     Umwidmung w(2300, 40, 0, 0);
-    c.profil(w.h);
+    profil(w.h);
     w.h.rs.Geaendert = 0;
     Hauptfensterabbild vorher(w.h);
     mnuUmwid_Click(w.hu, 0);
-    ASSERT_EQ(w.h.dienste.messages.shown.size(), 1u);
-    EXPECT_EQ(w.h.dienste.messages.shown[0].title, c.titel);
     EXPECT_EQ(vorher.Unterschiede(), std::vector<std::string>{});
+    boxen += w.protokoll.Text();
   }
+  EXPECT_TRUE(support::MatchesGolden(boxen, Golden("umwidmung_abgelehnt.txt")));
 }
 
 // A gross above the gross bars: every step puts its gross into BruttoEingabe, and so does the
