@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comparisons/variants/registrieren.hpp"
+#include "comparisons/variants/vorsorgegrenze.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/comparisons/variants/dialogprotokoll.hpp"
 #include "tests/comparisons/variants/hauptfensterabbild.hpp"
@@ -148,6 +149,25 @@ TEST(Hochrechnung, AblehnungenAendernNichts) {
     boxen += p.protokoll.Text();
   }
   EXPECT_TRUE(support::MatchesGolden(boxen, Golden("hochrechnung_abgelehnt.txt")));
+}
+
+// The part free of contributions named in the U-Kasse's result: 4 % of the West pension ceiling
+// of the insured's scheme in whole units. 2023: general 7300 -> 292 (also in the East, whose
+// ceiling 7100 does not count), miners' 8950 -> 358.
+TEST(Hochrechnung, SVFreierTeilNachRentenversicherung) {
+  struct Case {
+    const char* name;
+    int16_t ost, knappschaft;
+    int grenze;
+  };
+  for (const Case& c : {Case{"West", 0, 0, 292}, Case{"Ost", 1, 0, 292}, Case{"Knappschaft", 0, 1, 358}}) {
+    SCOPED_TRACE(c.name);
+    Hauptfenster h(core::JC(2023));
+    h.rs.LandNeu = c.ost;
+    h.rs.BBGGebietRV = c.ost;
+    h.rs.KnappschaftVersichert = c.knappschaft;
+    EXPECT_EQ(Vorsorgegrenze_des_Versicherten(h.rs), c.grenze);
+  }
 }
 
 // The prompt's default and currency in a DM year.
