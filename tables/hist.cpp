@@ -121,7 +121,7 @@ Hist::Hist(const core::Rechenstand& rs, const comparisons::Variantenspalten& spa
        "Inflation",
        {On(&pf::CheckBox::onClick, &Hist::Kuchen_Click), On(&Control::onMouseMove, &Hist::Kuchen_MouseMove)}},
       {&Command1, nullptr, {60, 5160, 1185, 375}, "Standard", {On(&pf::CommandButton::onClick, &Hist::Command1_Click)}},
-      pf::WithPicture({&Rech, nullptr, {420, 5910, 345, 375}, "", {On(&pf::CommandButton::onClick, &Hist::Rech_Click)}},
+      pf::WithPicture({&Rech, nullptr, {420, 5910, 345, 375}, "", {On(&pf::ToolbarButton::onClick, &Hist::Rech_Click)}},
                       "accessories-calculator"),
       {&Befehl1(0), nullptr, {6450, 6270, 2300, 345}, "&Schließen", {befehl}},
       {&Befehl1(1), nullptr, {4080, 6270, 2300, 345}, "&Tabellentext kopieren", {befehl}},

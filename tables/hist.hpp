@@ -16,6 +16,7 @@
 #include "platform/forms/label.hpp"
 #include "platform/forms/picture_box.hpp"
 #include "platform/forms/scroll_bar.hpp"
+#include "platform/forms/toolbar_button.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "tables/statistikindex.hpp"
 
@@ -75,7 +76,7 @@ class Hist : public platform::Form {
   platform::Label Label1{"Label1"};  // the calculation month
   platform::CheckBox Kuchen{"Kuchen"};
   platform::CommandButton Command1{"Command1"};
-  platform::CommandButton Rech{"Rech"};
+  platform::ToolbarButton Rech{"Rech"};  // the calculator, a picture button
   platform::ControlArray<platform::CommandButton> Befehl1{"Befehl1", 0, 3};
   platform::PictureBox Picture1{"Picture1"};
 
@@ -93,7 +94,7 @@ class Hist : public platform::Form {
   void HScroll1_Change();
   void Command1_Click();
   void Befehl1_Click(int16_t Index);
-  void Rech_Click();
+  void Rech_Click(bool value);
   void KrankBei_MouseMove(int16_t Index);
   void Inflat_MouseMove(int16_t Index);
   void Lohnent_MouseMove(int16_t Index);

@@ -42,7 +42,12 @@ void Hist::Befehl1_Click(int16_t Index) {
   }
 }
 
-void Hist::Rech_Click() { umfeld_.rechner(); }
+// A press starts the calculator and releases the button again.
+void Hist::Rech_Click(bool value) {
+  if (!value) return;
+  Rech.SetValue(false);
+  umfeld_.rechner();
+}
 
 // Line 3 and rows 4 to 20 of the copied table: the years, then every row by its caption as
 // shown, with the average health rates (which the window does not show) after the wage index.
