@@ -22,7 +22,9 @@ constexpr int kFrameRand = 1530, kScrollRand = 1740, kScrollUeberstand = 60, kSc
 
 // The year columns inside Frame1, and the row captions on the window level with their rows.
 constexpr int kSpalteLinks = 60, kSpaltenabstand = 960, kZellbreite = 915, kZellhoehe = 225;
-constexpr int kBeschriftungLinks = 45, kBeschriftungBreite = 1200, kBeschriftungVersatz = 210;
+// The captions reach to Frame2 (1275 rather than 1200 wide), so that "Nettoeinkommen" fits
+// in the renderer's font.
+constexpr int kBeschriftungLinks = 45, kBeschriftungBreite = 1275, kBeschriftungVersatz = 210;
 
 constexpr pf::Colour kZellgrau = 0x00E0E0E0;    // RGB 224, 224, 224
 constexpr pf::Colour kDunkelgrau = 0x00404040;  // RGB 64, 64, 64
@@ -112,9 +114,9 @@ Hist::Hist(const core::Rechenstand& rs, const comparisons::Variantenspalten& spa
   }
   const std::vector<pf::ControlRow> unten{
       {&Redlabel, nullptr, {1320, 5610, 10515, 225}, "", {On(&Control::onMouseMove, &Hist::Redlabel_MouseMove)}},
-      pf::WithFont({&StKlasse, nullptr, {1320, 5850, 3000, 225}, "Steuerklasse: "}, fett),
-      pf::WithFont({&Bundland, nullptr, {1320, 6060, 3000, 225}, ""}, fett),
-      pf::WithFont({&Label1, nullptr, {1320, 6300, 3000, 225}, ""}, fett),
+      pf::WithFont({&StKlasse, nullptr, {1320, 5850, 2700, 210}, "Steuerklasse: "}, fett),
+      pf::WithFont({&Bundland, nullptr, {1320, 6060, 2700, 210}, ""}, fett),
+      pf::WithFont({&Label1, nullptr, {1320, 6300, 2700, 210}, ""}, fett),
       {&Kuchen,
        nullptr,
        {90, 300, 1125, 345},
