@@ -327,6 +327,21 @@ TEST(Hist, AusDemHauptfensterNachVollstaendigemLauf) {
             "Unload(Hist)");
 }
 
+TEST(Hist, OhneErhoehungenBleibtDieUeberschriftWieEntworfen) {
+  AmHauptfenster a("1000");
+  a.h.dienste.messages.answers = {pf::msg::kNo};
+  std::string titel, brutto2004;
+  a.h.dienste.forms.whileModal = [&](pf::Form& form) {
+    auto& f = dynamic_cast<Hist&>(form);
+    titel = f.caption();
+    brutto2004 = f.BruttoE(12).caption();
+    f.Befehl1(0).Click();
+  };
+  a.h.lohn.mnuStatistik.Click();
+  EXPECT_EQ(titel, "Statistische Betrachtungen zur Einkommensentwicklung 1992 bis 2007");
+  EXPECT_EQ(brutto2004, "1.000,00  €");
+}
+
 TEST(Hist, AbgebrochenerLaufZeigtKeinFenster) {
   // 12301 with raises: 2001 would be 30001.15 DM.
   AmHauptfenster a("12301");
