@@ -1,10 +1,12 @@
 #include "comparisons/registrieren.hpp"
 
+#include "comparisons/staffel/registrieren.hpp"
+
 namespace tarvex::comparisons {
 
 void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalten) {
-  (void)fenster;
   (void)spalten;
+  Staffel_registrieren(fenster);
 }
 
 }  // namespace tarvex::comparisons

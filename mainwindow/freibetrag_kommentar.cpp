@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -97,17 +98,11 @@ void Lohn::SonstFreiBetrag_MouseMove() {
 
 // ---- ID and comment: kept with the profile, no recomputation --------------------------------
 
-void Lohn::ID_Change() {
-  rs.Geaendert = 1;
-  rs.IDText = ID.text();
-}
+void Lohn::ID_Change() { core::ID_Change(k_); }
 
 void Lohn::ID_MouseMove() { lblStatus.SetCaption("Nummer, frei von Ihnen zu vergeben, z. B. Personalnummer etc."); }
 
-void Lohn::Kommentar_Change() {
-  rs.Geaendert = 1;
-  rs.KommentarText = Kommentar.text();
-}
+void Lohn::Kommentar_Change() { core::Kommentar_Change(k_); }
 
 void Lohn::Kommentar_KeyPress(int16_t& KeyAscii) { Anfuehrungszeichen_als_Apostroph(KeyAscii); }
 

@@ -5,6 +5,7 @@
 // contribution rate off (civil servants) and whose left press restores the year's rates.
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -28,11 +29,6 @@ using core::Kindergeld;
 
 namespace msg = platform::msg;
 using platform::Mul;
-
-// The largest number of child allowances the number box takes.
-constexpr double kMehrKindHoechstzahl = 99.5;
-
-constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
 
 // A three-dimensional option reports -1 when it is selected.
 constexpr int16_t kGewaehlt = -1;
@@ -96,43 +92,11 @@ void Lohn::OhnSol_Click(int16_t Value) { core::OhnSol_Click(k_, Value); }
 
 void Lohn::Kinder_Click(int16_t Index, int16_t Value) { core::Kinder_Click(k_, Index, Value); }
 
-void Lohn::MehrKind_Change() {
-  if (MehrKindSperre == 1) return;
-  const auto zahl = platform::ParseStrictAmount(MehrKind.text(), rs.separators, false);
-  // The beginning of a number ("", ",") waits for the rest; leaving the box judges it.
-  if (!zahl && platform::IsStrictAmountPrefix(MehrKind.text(), rs.separators, false)) return;
-  if (!zahl || platform::ToDouble(*zahl) > kMehrKindHoechstzahl) {
-    // The count stays; leaving the box shows it again.
-    Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
-    return;
-  }
-  // Rounded down to halves. The count is taken before "mehr" is selected, so that the
-  // option's click, which writes the count into the box, shows the new one.
-  rs.KfbZahl = static_cast<float>(platform::Int(platform::ToDouble(*zahl) * 2) / 2);
-  MehrKind.SetVisible(true);
-  if (!Kinder(9).value()) Kinder(9).SetValue(true);
-  // Without the class test of the options: the benefit is 0 unless it is paid out net.
-  rs.NettoBeAbzug[2] = Kindergeld(rs);
-  Kinderfreibetrag_anzeigen();
-}
+void Lohn::MehrKind_Change() { core::MehrKind_Change(k_); }
 
 void Lohn::MehrKind_GotFocus() { Text_markieren(MehrKind); }
 
-void Lohn::MehrKind_Validate() {
-  if (MehrKindSperre == 1) return;
-  const std::string& text = MehrKind.text();
-  if (text.empty()) {
-    // An emptied box counts as no child allowance; the change this raises takes the 0.
-    MehrKind.SetText("0");
-    Text_markieren(MehrKind);
-    return;
-  }
-  // Only a beginning left unfinished is refused here; any other text was refused as typed.
-  if (!platform::ParseStrictAmount(text, rs.separators, false) &&
-      platform::IsStrictAmountPrefix(text, rs.separators, false)) {
-    Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
-  }
-}
+void Lohn::MehrKind_Validate() { core::MehrKind_Validate(k_); }
 
 void Lohn::MehrKind_LostFocus() {
   // 2,7 typed shows as the 2,5 that counts.
@@ -164,11 +128,7 @@ void Lohn::ZTAB_Click(int16_t Value) { core::ZTAB_Click(k_, Value); }
 
 // ---- Wage-tax table -----------------------------------------------------------------------
 
-void Lohn::VorPausch_Click(int16_t /*Index*/) {
-  rs.LStTabelle = VorPausch(1).value() ? int16_t{1} : int16_t{0};
-  core::Neuberechnung(k_);
-  rs.Geaendert = 1;
-}
+void Lohn::VorPausch_Click(int16_t /*Index*/) { core::VorPausch_Click(k_); }
 
 void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
   core::JahrParameterSetzen(rs, *this);

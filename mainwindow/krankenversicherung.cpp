@@ -3,6 +3,7 @@
 // the combo KVPLUSCmb, and the hints of both.
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -18,8 +19,6 @@ namespace tarvex::mainwindow {
 namespace {
 
 namespace msg = platform::msg;
-
-constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
 
 // The employee draws a statutory old-age pension: the reduced general rate applies from 2009.
 bool Altersrentner(const core::Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
@@ -58,71 +57,18 @@ void Lohn::KrankenversicherungVerbinden() {
   HBildlauf1.hint = "Einstellen des korrekten Krankenversicherungsbeitrags (Freiw. + priv. Vers. über Einstellungen!)";
 
   KVPLUSListeFuellen();
-  // The design text; no recomputation while the window is being built.
-  kvPlusStill_ = true;
-  KVPLUSCmb.SetText("0");
-  kvPlusStill_ = false;
-  kvPlusGueltig_ = "0";
 }
 
-// The 24 usual extra rates 0,0 to 2,3 in steps of 0,1, written with the user's decimal
-// separator so that a chosen entry reads as a number. The text in the box stays.
-void Lohn::KVPLUSListeFuellen() {
-  const std::string& trenner = rs.separators.decimal;
-  if (!KVPLUSCmb.items().empty() && KVPLUSCmb.items().front() == "0" + trenner + "0") return;
-  const std::string text = KVPLUSCmb.text();
-  kvPlusStill_ = true;
-  KVPLUSCmb.Clear();
-  for (int zehntel = 0; zehntel <= 23; ++zehntel) {
-    KVPLUSCmb.AddItem(std::to_string(zehntel / 10) + trenner + std::to_string(zehntel % 10));
-  }
-  KVPLUSCmb.SetText(text);
-  kvPlusStill_ = false;
-}
+// In the user's number format, which may differ from the design's.
+void Lohn::KVPLUSListeFuellen() { core::KVPLUSListeFuellen(*this, rs.separators.decimal); }
 
 void Lohn::HBildlauf1_Change() { HBildlauf1_Scroll(); }
 
 void Lohn::HBildlauf1_Scroll() { core::HBildlauf1_Scroll(k_); }
 
-void Lohn::KVPLUSCmb_Change() {
-  if (kvPlusStill_) return;
-  const std::string text = KVPLUSCmb.text();
-  const auto zahl = platform::ParseStrictAmount(text, rs.separators, false);
-  // The beginning of a rate ("", ",") waits for the rest; leaving the box judges it.
-  if (!zahl && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
-  if (!zahl || platform::ToDouble(*zahl) > kZusatzbeitragMax) {
-    // A refused text changes nothing: the last accepted rate and its text stay.
-    if (!zahl) {
-      Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
-    } else {
-      Eingabe_ablehnen("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kOkOnly, "");
-    }
-    KVPLUSZuruecksetzen();
-    return;
-  }
-  rs.BeitrSatzKVZusatz = platform::ToSingle(*zahl);
-  kvPlusGueltig_ = text;
-  core::Neuberechnung(k_);
-  rs.Geaendert = 1;
-}
+void Lohn::KVPLUSCmb_Change() { core::KVPLUSCmb_Change(k_); }
 
-void Lohn::KVPLUSCmb_Validate() {
-  const std::string text = KVPLUSCmb.text();
-  if (text.empty()) {
-    // An emptied box reads "0" again, which runs the change steps for "0".
-    KVPLUSCmb.SetText("0");
-    return;
-  }
-  if (platform::ParseStrictAmount(text, rs.separators, false)) return;  // taken while typed
-  Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
-  KVPLUSZuruecksetzen();
-}
-
-void Lohn::KVPLUSZuruecksetzen() {
-  kvPlusStill_ = true;
-  KVPLUSCmb.SetText(kvPlusGueltig_);
-  kvPlusStill_ = false;
-}
+void Lohn::KVPLUSCmb_Validate() { core::KVPLUSCmb_Validate(k_); }
 
 void Lohn::KVPLUSCmb_Click() { KVPLUSCmb_Change(); }
 

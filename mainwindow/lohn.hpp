@@ -369,7 +369,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // A refused input: its message, shown in a message box, or, while a value set by another
   // program is handled (`ablehnungFuerVerknuepfung` set), kept there for the answer to
   // that program, which must not wait for a box.
-  void Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title);
+  void Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) override;
   std::string* ablehnungFuerVerknuepfung = nullptr;
 
   // ---- Health-insurance rate and care-insurance inputs (krankenversicherung.cpp,
@@ -496,7 +496,6 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Faktorverf_KeyPress(int16_t& KeyAscii);
   void Faktorverf_LostFocus();
   void Faktorverf_Validate();
-  void FaktorAblehnen();
   void AlterWert_Click();
   void Anzeige1_Click();
   void ArbeitslosBei_MouseDown(int16_t Button);
@@ -581,18 +580,11 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   bool Bruttopruefung();
 
   // Health-insurance rate and care-insurance inputs (krankenversicherung.cpp,
-  // pflegeversicherung.cpp): handlers connected, the extra-rate list in the user's format,
-  // the status-line text over PVP, and the last accepted texts that a refused one restores
-  // (the flags silence the change handlers meanwhile).
+  // pflegeversicherung.cpp): handlers connected, the extra-rate list in the user's format and
+  // the status-line text over PVP.
   void KrankenversicherungVerbinden();
   void KVPLUSListeFuellen();
-  void KVPLUSZuruecksetzen();
-  void PflegeKinderAblehnen();
   std::string PVPHinweis() const;
-  std::string kvPlusGueltig_ = "0";
-  bool kvPlusStill_ = false;
-  std::string pflegeKinderGueltig_ = "0";
-  bool pflegeKinderStill_ = false;
 
   // Further allowance, ID, comment, low-wage marker and result panels: handlers connected.
 

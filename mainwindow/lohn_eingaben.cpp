@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -101,44 +102,9 @@ void Lohn::Faktorverf_KeyPress(int16_t& KeyAscii) {
 
 void Lohn::Faktorverf_GotFocus() { Text_markieren(Faktorverf); }
 
-void Lohn::Faktorverf_Change() {
-  // Each replacement below raises this handler again, which takes the new text; the run
-  // that replaced it has nothing left to do.
-  const std::string text = Faktorverf.text();
-  const auto faktor = platform::ParseStrictAmount(text, rs.separators, false);
-  // The beginning of a factor ("", ",") waits for the rest; leaving the box judges it.
-  if (!faktor && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
-  if (!faktor) {
-    FaktorAblehnen();
-    return;
-  }
-  if (platform::ToDouble(*faktor) > 1) {
-    dienste.messages.MsgBox("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!", msg::kCritical,
-                            "Korrektur wird verlangt!");
-    Text_markieren(Faktorverf);
-    Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
-    Text_markieren(Faktorverf);
-    return;
-  }
-  rs.FaktorverfWert = platform::ToDouble(*faktor);
-  core::Neuberechnung(k_);
-}
+void Lohn::Faktorverf_Change() { core::Faktorverf_Change(k_); }
 
-void Lohn::Faktorverf_Validate() {
-  const std::string text = Faktorverf.text();
-  if (text.empty()) {
-    Faktorverf.SetText("1");  // an emptied factor is 1 again
-    return;
-  }
-  if (!platform::ParseStrictAmount(text, rs.separators, false)) FaktorAblehnen();
-}
-
-// A text that is no factor changes nothing: the factor in force shows again.
-void Lohn::FaktorAblehnen() {
-  Eingabe_ablehnen(kUngueltig, msg::kExclamation, "");
-  Faktorverf.SetText(platform::FormatNumber(Variant(rs.FaktorverfWert), "0.000", rs.separators));
-  Text_markieren(Faktorverf);
-}
+void Lohn::Faktorverf_Validate() { core::Faktorverf_Validate(k_); }
 
 void Lohn::Faktorverf_LostFocus() {
   Faktorverf.SetText(platform::FormatNumber(Variant(rs.FaktorverfWert), "0.000", rs.separators));

@@ -392,4 +392,22 @@ void Anfangssteuer_umschalten(Rechenkontext& k) {
   k.fenster.Kindergeldwahl_zeigen();
 }
 
+// ---- Wage-tax table, ID and comment --------------------------------------------------------
+
+void VorPausch_Click(Rechenkontext& k) {
+  k.rs.LStTabelle = k.lohn.VorPausch(1).value() ? int16_t{1} : int16_t{0};
+  Neuberechnung(k);
+  k.rs.Geaendert = 1;
+}
+
+void ID_Change(Rechenkontext& k) {
+  k.rs.Geaendert = 1;
+  k.rs.IDText = k.lohn.ID.text();
+}
+
+void Kommentar_Change(Rechenkontext& k) {
+  k.rs.Geaendert = 1;
+  k.rs.KommentarText = k.lohn.Kommentar.text();
+}
+
 }  // namespace tarvex::core

@@ -89,4 +89,12 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder);
 // The constant-rate mode's display and allowances after AnfSteuAktiv changed.
 void Anfangssteuer_umschalten(Rechenkontext& k);
 
+// ---- Wage-tax table, ID and comment --------------------------------------------------------
+// A wage-tax table option clicked: the special table (VorPausch(1)) or the general one, a
+// recomputation, the profile changed.
+void VorPausch_Click(Rechenkontext& k);
+// The profile's ID and comment as typed, kept with the profile; no recomputation.
+void ID_Change(Rechenkontext& k);
+void Kommentar_Change(Rechenkontext& k);
+
 }  // namespace tarvex::core

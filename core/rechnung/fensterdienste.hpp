@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarvex::core {
 
@@ -43,6 +44,9 @@ class Fensterdienste {
   // Hourglass pointer over the program while a gross-up search runs (true), and the pointer
   // of before again (false). The calls come in pairs: Sanduhrzeit makes them.
   virtual void Sanduhr(bool an) = 0;
+  // A refused input: its message (a message box of `style` with `title`), shown or, where
+  // nobody waits for a box, kept for whoever set the value.
+  virtual void Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) = 0;
 };
 
 // The hourglass for the life of a scope: the pointer of before returns on every way out of

@@ -8,6 +8,7 @@
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
+#include "platform/numeric/separators.hpp"
 
 namespace tarvex::core {
 
@@ -21,7 +22,13 @@ LohnBasis::LohnBasis() : pf::Form("Lohn") {
   PfgEingabe.largeChange = 10;
   HBildlauf1.largeChange = 10;
   Faktorverf.SetText("1,000");
+  // The extra-rate box is shown from 2015 by the year choice; the ID is never shown (the
+  // profile files and the export keep its text).
+  KVPLUSCmb.SetText("0");
+  KVPLUSCmb.visible = false;
+  KVPLUSListeFuellen(*this, platform::GermanSeparators().decimal);
   ID.SetText("1");
+  ID.visible = false;
   Bezeichnung24.SetCaption("Pfg");
   Bezeichnung25.SetCaption("DM");
   Steuerklassenwahl.caption = "Steuerklasse";
@@ -165,6 +172,19 @@ std::vector<const pf::Control*> LohnBasis::Steuerelemente() const {
 void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn) {
   const JahrSetzenErgebnis jahr = Berechnungsjahrsetzen(rs, rs.JahrCode);
   if (jahr.pflegeLabelFarbe) lohn.Bezeichnung21.SetForeColour(*jahr.pflegeLabelFarbe);
+}
+
+void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner) {
+  pf::ComboBox& box = lohn.KVPLUSCmb;
+  if (!box.items().empty() && box.items().front() == "0" + dezimaltrenner + "0") return;
+  const std::string text = box.text();
+  lohn.KVPLUSStill = true;
+  box.Clear();
+  for (int zehntel = 0; zehntel <= 23; ++zehntel) {
+    box.AddItem(std::to_string(zehntel / 10) + dezimaltrenner + std::to_string(zehntel % 10));
+  }
+  box.SetText(text);
+  lohn.KVPLUSStill = false;
 }
 
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }

@@ -39,6 +39,14 @@ struct LohnBasisWerte {
   // their events.
   int16_t MehrKindSperre = 0;
 
+  // The last accepted texts of the extra-rate and the care-children boxes, which a refused
+  // text puts back; while a box's flag is set its change does nothing (the text put back or
+  // kept while its list is filled).
+  std::string KVPLUSGueltig = "0";
+  bool KVPLUSStill = false;
+  std::string PflegeKinderGueltig = "0";
+  bool PflegeKinderStill = false;
+
   // 1 while a profile file is opened or a new profile set up (no year-change warnings).
   int16_t ProfilLaedt = 0;
   // 1 while the pie chart shows percentages instead of values.
@@ -221,6 +229,11 @@ class LohnBasis : public pf::Form, public LohnBasisWerte {
 // Sets the parameters of the calculation year (the year setter) and gives the main window's
 // care label the colour the setter asks for.
 void JahrParameterSetzen(Rechenstand& rs, LohnBasis& lohn);
+
+// Fills the extra-rate box's list with the 24 usual extra rates 0,0 to 2,3 in steps of 0,1,
+// written with `dezimaltrenner` so that a chosen entry reads as a number, unless it holds
+// them so written already. The text in the box stays, and its change does nothing meanwhile.
+void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner);
 
 // The health-rate bar's value for a general rate in per cent: the rate in tenths as a 16-bit
 // number (halves to the even neighbour).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -18,18 +19,12 @@
 #include "platform/forms/shape.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/toolbar_button.hpp"
-#include "platform/numeric/conversions.hpp"
-#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::core {
 
 namespace pf = tarvex::platform;
 
 namespace {
-
-// Beyond a 16-bit count a care-children text is no count at all; five count at most.
-constexpr double kPflegeKinderGrenze = 32767;
-constexpr double kPflegeKinderMax = 5;
 
 // The properties of one kind of control: `C` when both controls are of it.
 template <class C, class F>
@@ -158,6 +153,10 @@ Rechenkopie::Rechenkopie(const Rechenstand& stand, const LohnBasis& fenster, pla
   Verbinden();
 }
 
+Rechenkopie::Rechenkopie(platform::Colour warnfarbe) : warnfarbe_(warnfarbe), k_{rs, lohn, *this, meldungen, eingaben} {
+  Verbinden();
+}
+
 void Rechenkopie::Verbinden() {
   // The year buttons and the month bar choose the period through the computation.
   JahrUndMonatVerbinden(k_);
@@ -182,7 +181,16 @@ void Rechenkopie::Verbinden() {
   lohn.ZTAB.onClick = [this] { ZTAB_Click(k_, lohn.ZTAB.value()); };
   lohn.HBildlauf1.onChange = [this] { HBildlauf1_Scroll(k_); };
   lohn.PVP.onClick = [this] { PVP_Click(k_); };
-  lohn.PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Eingabe(); };
+  lohn.VorPausch.ForEach([this](pf::OptionButton& b) { b.onClick = [this] { VorPausch_Click(k_); }; });
+  // The number boxes as typed; a list entry chosen counts as typed.
+  lohn.KVPLUSCmb.onChange = [this] { KVPLUSCmb_Change(k_); };
+  lohn.KVPLUSCmb.onClick = [this] { KVPLUSCmb_Change(k_); };
+  lohn.PflegeKinderCmb.onChange = [this] { core::PflegeKinderCmb_Change(k_); };
+  lohn.PflegeKinderCmb.onClick = [this] { core::PflegeKinderCmb_Click(k_); };
+  lohn.Faktorverf.onChange = [this] { Faktorverf_Change(k_); };
+  lohn.MehrKind.onChange = [this] { MehrKind_Change(k_); };
+  lohn.ID.onChange = [this] { ID_Change(k_); };
+  lohn.Kommentar.onChange = [this] { Kommentar_Change(k_); };
 }
 
 void Rechenkopie::Neuberechnen() { Neuberechnung(k_); }
@@ -223,18 +231,11 @@ void Rechenkopie::Anfangssteuer_umschalten() { core::Anfangssteuer_umschalten(k_
 
 void Rechenkopie::Kinderfreibetrag_anzeigen() { core::Kinderfreibetrag_anzeigen(k_); }
 
-void Rechenkopie::PflegeKinderCmb_Click() { PflegeKinderCmb_Eingabe(); }
+void Rechenkopie::PflegeKinderCmb_Click() { core::PflegeKinderCmb_Click(k_); }
 
-// The care children's count as the window takes it: a text that is no count changes nothing
-// (the window would refuse it), more than five count as five.
-void Rechenkopie::PflegeKinderCmb_Eingabe() {
-  const auto zahl = platform::ParseStrictAmount(lohn.PflegeKinderCmb.text(), rs.separators, false);
-  if (!zahl || platform::ToDouble(*zahl) > kPflegeKinderGrenze) return;
-  if (platform::ToDouble(*zahl) > kPflegeKinderMax) {
-    lohn.PflegeKinderCmb.SetText("5");
-    return;
-  }
-  PflegeKinderUebernehmen(k_, platform::ToInt16(platform::ToDouble(*zahl)));
+// Nobody waits for the copy's boxes: the refusal is kept with the copy's messages.
+void Rechenkopie::Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) {
+  meldungen.MsgBox(text, style, title);
 }
 
 }  // namespace tarvex::core

@@ -25,6 +25,10 @@ class Rechenkopie : private Fensterdienste {
   // Takes over the state and the computation part of a window; `warnfarbe` is that window's
   // warning colour for contribution labels above a ceiling. The original stays untouched.
   Rechenkopie(const Rechenstand& stand, const LohnBasis& fenster, platform::Colour warnfarbe);
+  // A copy of a window just built, for runs without one (the profile calculator): a fresh
+  // state and the computation part as the main window's construction leaves it; `warnfarbe`
+  // as above.
+  explicit Rechenkopie(platform::Colour warnfarbe);
   Rechenkopie(const Rechenkopie&) = delete;
   Rechenkopie& operator=(const Rechenkopie&) = delete;
 
@@ -54,7 +58,6 @@ class Rechenkopie : private Fensterdienste {
 
  private:
   void Verbinden();
-  void PflegeKinderCmb_Eingabe();
 
   // What the computation asks of the window (Fensterdienste).
   void Chart_Zeigen() override {}
@@ -67,6 +70,7 @@ class Rechenkopie : private Fensterdienste {
   void Einstellungen_zeigen(int16_t) override {}
   void Kinderfreibetrag_anzeigen() override;
   void Sanduhr(bool) override {}
+  void Eingabe_ablehnen(const std::string& text, int16_t style, const std::string& title) override;
 
   platform::Colour warnfarbe_;
   bool reglerStill_ = false;  // the gross bars' handlers do nothing while set

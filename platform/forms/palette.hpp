@@ -16,6 +16,10 @@ inline constexpr Colour kYellow = 0x0000FFFF;
 inline constexpr Colour kGrey = 0x00808080;
 inline constexpr Colour kLightCyan = 0x00FFFFC0;    // RGB 192, 255, 255
 inline constexpr Colour kLightYellow = 0x00C0FFFF;  // RGB 255, 255, 192
+inline constexpr Colour kLightOrange = 0x00C0E0FF;  // RGB 255, 224, 192
+inline constexpr Colour kLightGreen = 0x00C0FFC0;   // RGB 192, 255, 192
+inline constexpr Colour kMediumRed = 0x000000C0;    // RGB 192, 0, 0
+inline constexpr Colour kMediumBlue = 0x00C00000;   // RGB 0, 0, 192
 
 inline constexpr Colour kSystemWindowBackground = 0x80000005;
 inline constexpr Colour kSystemWindowText = 0x80000008;

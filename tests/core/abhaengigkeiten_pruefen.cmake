@@ -1,5 +1,5 @@
 # Dependencies point downwards: nothing below the main window includes one of its headers,
-# the main window none of the folders above it,
+# the main window none of the folders above it, the golden-profile program none of them,
 # the storage windows include neither the settings dialog nor the renderer,
 # the tariff library includes only itself and the number rules, the shared start-settings
 # keys only the platform below them, and the file formats only what a program without the
@@ -80,6 +80,11 @@ list(APPEND alle ${verstoesse})
 # It stands on the calculation state and the services: only its registration knows the
 # main window.
 includes_pruefen(hourly VERBOTEN mainwindow/ AUSSER hourly/registrieren.cpp hourly/registrieren.hpp)
+list(APPEND alle ${verstoesse})
+# The golden-profile program computes on the computation copy: no main window, no window
+# above it.
+includes_pruefen(tools/rechnen VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ tables/ comparisons/
+                 settingseditor/ platform/qt/)
 list(APPEND alle ${verstoesse})
 # The couples' comparison and the wage-tax tables are windows like the hourly calculator's;
 # only their registration knows the main window.

@@ -27,6 +27,9 @@ class RecordingFenster : public Fensterdienste {
   void Einstellungen_zeigen(int16_t tab) override { calls.push_back("Einstellungen_zeigen " + std::to_string(tab)); }
   void Kinderfreibetrag_anzeigen() override { calls.push_back("Kinderfreibetrag_anzeigen"); }
   void Sanduhr(bool an) override { calls.push_back(an ? "Sanduhr an" : "Sanduhr aus"); }
+  void Eingabe_ablehnen(const std::string& text, int16_t, const std::string&) override {
+    calls.push_back("Eingabe_ablehnen " + text);
+  }
 };
 
 // A calculation state, the main window's computation part and scripted services.

@@ -18,8 +18,8 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/scroll_bar.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/scripted_dialogs.hpp"
-#include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -167,7 +167,7 @@ TEST(HochrechnungEigenschaftTest, EverySearchEndsWithinACentOrNoAmountAroundMeet
   for (const Profil& p : kProfile) {
     SCOPED_TRACE(p.name);
     pf::ScriptedInputs antworten;
-    rechnen::Profilrechner rechner;
+    support::ProfilrechnerAmHauptfenster rechner;
     rechner.eingaben = &antworten;
     rechner.nachBerechnung = [&](Lohn& lohn) {
       Pruefer pruefer(lohn);

@@ -14,8 +14,8 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/menu_item.hpp"
 #include "platform/forms/scroll_bar.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/scripted_dialogs.hpp"
-#include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -37,7 +37,7 @@ struct Ausgang {
 // item.
 Ausgang Suchen(const std::string& profil, Suche suche, const std::string& ziel) {
   pf::ScriptedInputs antworten;
-  rechnen::Profilrechner rechner;
+  support::ProfilrechnerAmHauptfenster rechner;
   rechner.eingaben = &antworten;
   Ausgang aus;
   rechner.nachBerechnung = [&](Lohn& lohn) {

@@ -23,6 +23,7 @@
 #include "platform/forms/text_box.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 #include "tests/support/zustand.hpp"
 #include "tools/rechnen/profil_rechner.hpp"
@@ -34,13 +35,22 @@ namespace pf = tarvex::platform;
 
 using support::Zustand;
 
-// What a control shows and holds, as one line; its place and back colour only `mitLage`.
-std::string Bild(const pf::Control& c, bool mitLage = true) {
+// How much of a window a picture takes: everything; what the computation keeps (without
+// the places of the controls, which the tax-class frame lays out by year, the back colours of
+// the colour scheme and the status-line hint); or what the window shows as figures and texts
+// (without, further, the colour scheme in the state, the fore colours and the hints, which
+// the main window's design and colour scheme give and a copy of a window just built leaves
+// as the computation part has them).
+enum class Umfang { alles, rechnung, gezeigt };
+
+// What a control shows and holds, as one line.
+std::string Bild(const pf::Control& c, Umfang umfang = Umfang::alles) {
+  const bool mitLage = umfang == Umfang::alles;
   std::ostringstream z;
   z << c.name();
   if (mitLage) z << " " << c.left << "," << c.top << "," << c.width << "," << c.height;
-  z << " v" << c.visible << " e" << c.enabled << " f" << c.foreColour << " u" << c.font.underline << " [" << c.hint
-    << "]";
+  z << " v" << c.visible << " e" << c.enabled;
+  if (umfang != Umfang::gezeigt) z << " f" << c.foreColour << " u" << c.font.underline << " [" << c.hint << "]";
   if (mitLage) z << " b" << c.backColour;
   if (const auto* p = dynamic_cast<const pf::Panel*>(&c)) z << " " << p->caption() << " %" << p->floodPercent;
   if (const auto* l = dynamic_cast<const pf::Label*>(&c)) z << " " << l->caption();
@@ -53,9 +63,9 @@ std::string Bild(const pf::Control& c, bool mitLage = true) {
   return z.str();
 }
 
-std::vector<std::string> Bilder(const std::vector<const pf::Control*>& steuerelemente, bool mitLage = true) {
+std::vector<std::string> Bilder(const std::vector<const pf::Control*>& steuerelemente, Umfang umfang = Umfang::alles) {
   std::vector<std::string> zeilen;
-  for (const pf::Control* c : steuerelemente) zeilen.push_back(Bild(*c, mitLage));
+  for (const pf::Control* c : steuerelemente) zeilen.push_back(Bild(*c, umfang));
   return zeilen;
 }
 
@@ -64,13 +74,13 @@ struct Rechenbild {
   std::vector<std::string> zustand, steuerelemente, ergebnis;
 };
 
-// `nurRechnung` leaves out what only the window's display keeps: the places of the
-// controls (the tax-class frame is laid out by year), the back colours of the colour scheme
-// and the status-line hint.
-Rechenbild Aufnahme(Rechenstand& rs, const LohnBasis& lohn, bool nurRechnung = false) {
+Rechenbild Aufnahme(Rechenstand& rs, const LohnBasis& lohn, Umfang umfang = Umfang::alles) {
   std::vector<const pf::Control*> steuerelemente = lohn.Steuerelemente();
-  if (nurRechnung) std::erase(steuerelemente, &lohn.lblStatus);
-  Rechenbild b{Zustand(rs), Bilder(steuerelemente, !nurRechnung), {}};
+  if (umfang != Umfang::alles) std::erase(steuerelemente, &lohn.lblStatus);
+  Rechenbild b{Zustand(rs), Bilder(steuerelemente, umfang), {}};
+  if (umfang == Umfang::gezeigt) {
+    std::erase_if(b.zustand, [](const std::string& zeile) { return zeile.starts_with("FarbTabelle("); });
+  }
   for (const auto& [name, wert] : rechnen::Ergebnis(lohn, rs).werte) b.ergebnis.push_back(name + "=" + wert);
   return b;
 }
@@ -100,7 +110,7 @@ void MitProfil(const std::string& name, const std::function<void(mainwindow::Loh
                platform::InputService* eingaben = nullptr) {
   std::ifstream ein(support::GoldenFolder("profiles") / (name + ".profil"));
   std::ostringstream aus, fehler;
-  rechnen::Profilrechner rechner;
+  support::ProfilrechnerAmHauptfenster rechner;
   rechner.eingaben = eingaben;
   int gerechnet = 0;
   rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
@@ -167,7 +177,7 @@ TEST_P(RechenkopieProfil, EingabenWirkenWieImHauptfenster) {
           SCOPED_TRACE(s.name);
           s.fenster(lohn);
           s.kopie(kopie);
-          Vergleichen(Aufnahme(lohn.rs, lohn, true), Aufnahme(kopie.rs, kopie.lohn, true));
+          Vergleichen(Aufnahme(lohn.rs, lohn, Umfang::rechnung), Aufnahme(kopie.rs, kopie.lohn, Umfang::rechnung));
         }
       },
       &antworten);
@@ -228,6 +238,89 @@ TEST_P(RechenkopieProfil, OhneTafeltexteDieselbenZahlen) {
       ASSERT_EQ(soll, ist) << Unterschiede(soll, ist);
     }
   });
+}
+
+// tarvex-rechnen computes on a copy of a window just built; keeps a picture of each
+// computed copy.
+class AufnehmenderRechner : public rechnen::Profilrechner {
+ public:
+  Rechenbild bild;
+
+ protected:
+  void Berechnet(rechnen::Rechenplatz& platz) override {
+    bild = Aufnahme(platz.Stand(), platz.Fenster(), Umfang::gezeigt);
+  }
+};
+
+std::string Ausgabe(rechnen::Profilrechner& rechner, const std::string& name, bool csv) {
+  std::ifstream ein(support::GoldenFolder("profiles") / (name + ".profil"), std::ios::binary);
+  std::ostringstream aus, fehler;
+  EXPECT_EQ(rechner.Verarbeiten(ein, name, aus, fehler, csv), 0) << fehler.str();
+  return aus.str();
+}
+
+// The program without the main window prints, byte for byte, what it printed when it
+// computed on a main window, as lines and as CSV, and leaves its copy in the state and with
+// the controls (shown or hidden, captions, texts, values) the window is left with.
+TEST_P(RechenkopieProfil, ProgrammRechnetWieAufDemHauptfenster) {
+  AufnehmenderRechner programm;
+  support::ProfilrechnerAmHauptfenster amFenster;
+  Rechenbild fenster;
+  amFenster.nachBerechnung = [&fenster](mainwindow::Lohn& lohn) { fenster = Aufnahme(lohn.rs, lohn, Umfang::gezeigt); };
+  for (const bool csv : {false, true}) {
+    SCOPED_TRACE(csv ? "CSV" : "Zeilen");
+    EXPECT_EQ(Ausgabe(programm, GetParam(), csv), Ausgabe(amFenster, GetParam(), csv));
+  }
+  Vergleichen(fenster, programm.bild);
+}
+
+// The inputs a profile may set that no golden profile sets, or sets only with a valid
+// value, take effect, wait or are refused on the copy as on the main window: the same
+// figures and the same messages, in the same order.
+TEST(Rechenkopie, ProgrammNimmtEingabenWieDasHauptfenster) {
+  struct Case {
+    const char* name;
+    const char* zeilen;
+  };
+  const Case cases[] = {
+      {"extra rate", "KVPLUSCmb=1,7\n"},
+      {"extra rate above 3 %", "KVPLUSCmb=1,2\nKVPLUSCmb=3,5\n"},
+      {"extra rate no number", "KVPLUSCmb=1,2\nKVPLUSCmb=x\n"},
+      {"extra rate unfinished", "KVPLUSCmb=,\n"},
+      {"care children", "RechenMonat=7\nPflegeKinderCmb=3\n"},
+      {"care children above five", "RechenMonat=7\nPflegeKinderCmb=8\n"},
+      {"care children no number", "RechenMonat=7\nPflegeKinderCmb=2\nPflegeKinderCmb=zwei\n"},
+      {"factor", "Steuerklasse(4)=1\nFaktorverf=0,875\n"},
+      {"factor above 1", "Steuerklasse(4)=1\nFaktorverf=1,5\n"},
+      {"factor no number", "Steuerklasse(4)=1\nFaktorverf=0,9\nFaktorverf=x\n"},
+      {"more children", "MehrKind=5,7\n"},
+      {"more children above 99.5", "MehrKind=100\n"},
+      {"more children no number", "MehrKind=viele\n"},
+      {"more children option", "Kinder(9)=1\n"},
+      {"special table", "VorPausch(1)=1\n"},
+      {"general table again", "VorPausch(1)=1\nVorPausch(0)=1\n"},
+      {"ID and comment", "ID=4711\nKommentar=Probe\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string profil = std::string("GeldEingabe=3456\n") + c.zeilen;
+    AufnehmenderRechner programm;
+    support::ProfilrechnerAmHauptfenster amFenster;
+    Rechenbild fenster;
+    amFenster.nachBerechnung = [&fenster](mainwindow::Lohn& lohn) {
+      fenster = Aufnahme(lohn.rs, lohn, Umfang::gezeigt);
+    };
+    std::string ausgaben[2];
+    rechnen::Profilrechner* rechner[2] = {&amFenster, &programm};
+    for (int i = 0; i < 2; ++i) {
+      std::istringstream ein(profil);
+      std::ostringstream aus, fehler;
+      EXPECT_EQ(rechner[i]->Verarbeiten(ein, c.name, aus, fehler, false), 0) << fehler.str();
+      ausgaben[i] = aus.str();
+    }
+    EXPECT_EQ(ausgaben[0], ausgaben[1]);
+    Vergleichen(fenster, programm.bild);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldene, RechenkopieProfil, ::testing::ValuesIn(Profile()),

@@ -10,8 +10,8 @@
 #include "mainwindow/lohn.hpp"
 #include "printing/berichtsstand.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/zustand.hpp"
-#include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::printing {
 namespace {
@@ -40,7 +40,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Goldbericht);
 TEST_P(Goldbericht, ZeigtSeineZeilen) {
   const std::filesystem::path basis = support::GoldenFolder("report") / GetParam();
   std::string dump;
-  rechnen::Profilrechner rechner;
+  support::ProfilrechnerAmHauptfenster rechner;
   rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
     lohn.rs.Geaendert = 1;
     lohn.Bezeichnung23.SetCaption("14.12.2026");
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Berichte, Goldbericht,
 // typed over three lines, a relabelled gross label and the date the window shows.
 TEST(Berichtsstand, NimmtDieTexteDesFenstersAufWieSieStehen) {
   Berichtszeilen z{};
-  rechnen::Profilrechner rechner;
+  support::ProfilrechnerAmHauptfenster rechner;
   rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
     lohn.Kommentar.SetText("erste\r\nzweite\r\ndritte\r\n");
     lohn.Bezeichnung4.SetCaption("Gehalt:");

@@ -8,8 +8,8 @@
 #include "storage/formate/profil.hpp"
 #include "storage/startdatei.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/temp_folder.hpp"
-#include "tools/rechnen/profil_rechner.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -33,7 +33,7 @@ TEST_P(GespeichertesGoldprofil, KommtMitTitelUndErgebnissenZurueck) {
     const std::string name = GetParam() + ".ein";
     const std::string pfad = (daten / name).string();
     std::string titel, erwarteterTitel;
-    rechnen::Profilrechner rechner;
+    support::ProfilrechnerAmHauptfenster rechner;
     rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
       lohn.rs.TitelVorsatz = "Tarvex ";
       lohn.rs.ProfilPfad = pfad;

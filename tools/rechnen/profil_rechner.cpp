@@ -11,18 +11,17 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/rechenkopie.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/rechenstand_felder.hpp"
-#include "mainwindow/lohn.hpp"
 #include "platform/forms/event.hpp"
-#include "platform/forms/headless_forms.hpp"
+#include "platform/forms/palette.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/services/silent_services.hpp"
 
 namespace tarvex::rechnen {
 
@@ -39,42 +38,34 @@ struct Zeile {
   std::string name, wert;
 };
 
-// One profile's state, main window and services: the silent ones (nothing drawn, nobody
-// asked, windows headless; a message box is kept and takes its default button, an input box
-// is cancelled unless the caller answers it).
-struct Profilumgebung {
-  explicit Profilumgebung(platform::InputService* eingaben) : eingaben(eingaben ? *eingaben : stumm.inputs) {
-    Grundprofil();
-    // The base period goes through the year and month choice like any other.
-    lohn.Option3D1(core::kLetzterJahrCode - core::kErsterJahrCode).SetValue(true);
-    lohn.Monatsgeber.SetValue(1);
-  }
+// The default place: a computation copy of a window just built. Its warning colour is the
+// main window's before any colour scheme is applied.
+class Kopienplatz : public Rechenplatz {
+ public:
+  core::Rechenstand& Stand() override { return kopie_.rs; }
+  core::LohnBasis& Fenster() override { return kopie_.lohn; }
+  core::Rechenkontext& Kontext() override { return kopie_.kontext(); }
+  std::vector<std::string> Meldungen() const override { return kopie_.meldungen.Texts(); }
 
-  platform::HeadlessForms fenster;
-  platform::SilentServices stumm{fenster};
-  platform::InputService& eingaben;
-  platform::Services dienste{
-      stumm.messages, eingaben,           stumm.files,         stumm.clipboard, stumm.shell,   stumm.clock,
-      stumm.screen,   stumm.locale,       stumm.instanceLock,  fenster,         stumm.printer, stumm.windowPictures,
-      stumm.keyboard, stumm.mousePointer, stumm.chartPictures, stumm.colors};
-  Rechenstand rs;
-  mainwindow::Lohn lohn{rs, dienste};
-  core::Rechenkontext& k = lohn.kontext();
-  // A failure inside an event handler ends the profile's computation, reported as a failed
-  // profile, not as a message of the window.
-  platform::EventFailureReporter abbrechen{[](const std::string& meldung) { throw std::runtime_error(meldung); }};
-
-  // The documented base profile: core::Grundprofil for January 2023 with the general health
-  // rate 14.6 % (before 2009 the rate comes from the rate scroll bar HBildlauf1, which a
-  // profile of those years sets), warnings off, the class, child and table options set.
-  void Grundprofil() {
-    core::Grundprofil(rs, lohn, 123, 1, 14.6f);
-    rs.WarnungenAus = 1;  // a batch run answers no warning
-    lohn.Steuerklasse(1).SetValue(true);
-    lohn.Kinder(0).SetValue(true);
-    lohn.VorPausch(0).SetValue(true);
-  }
+ private:
+  core::Rechenkopie kopie_{platform::kRed};
 };
+
+// The documented base profile on a fresh place: core::Grundprofil for January 2023 with the
+// general health rate 14.6 % (before 2009 the rate comes from the rate scroll bar
+// HBildlauf1, which a profile of those years sets), warnings off, the class, child and table
+// options set; the base period goes through the year and month choice like any other.
+void Grundprofil(Rechenplatz& platz) {
+  core::Rechenstand& rs = platz.Stand();
+  core::LohnBasis& lohn = platz.Fenster();
+  core::Grundprofil(rs, lohn, 123, 1, 14.6f);
+  rs.WarnungenAus = 1;  // a batch run answers no warning
+  lohn.Steuerklasse(1).SetValue(true);
+  lohn.Kinder(0).SetValue(true);
+  lohn.VorPausch(0).SetValue(true);
+  lohn.Option3D1(core::kLetzterJahrCode - core::kErsterJahrCode).SetValue(true);
+  lohn.Monatsgeber.SetValue(1);
+}
 
 std::optional<platform::DecimalDigits> Zahl(const std::string& text) {
   return platform::ParseLocaleNumber(text, kPunkt);
@@ -185,10 +176,10 @@ std::pair<std::string, int> NameUndIndex(const std::string& text) {
 
 // Sets an input control of the main window through its value setter, so its events run.
 // Returns nullopt when the name is no such control, else an error text or "".
-std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::string& name, int index,
+std::optional<std::string> SteuerelementSetzen(Rechenplatz& platz, const std::string& name, int index,
                                                const std::string& wert) {
-  core::LohnBasis& lohn = u.lohn;
-  const platform::Separators& de = u.rs.separators;
+  core::LohnBasis& lohn = platz.Fenster();
+  const platform::Separators& de = platz.Stand().separators;
   auto regler = [&](platform::ScrollBar& bar) -> std::string {
     const Ganzzahl g = GanzzahlLesen(wert, de, kInt16);
     if (g.fehler != Ganzzahlfehler::kein) return Grund(g.fehler);
@@ -252,7 +243,7 @@ std::optional<std::string> SteuerelementSetzen(Profilumgebung& u, const std::str
 }
 
 // Applies one line; returns an error text, or nothing when it was applied.
-std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
+std::optional<std::string> Anwenden(Rechenplatz& platz, const Zeile& z) {
   if (z.name == "JahrCode" || z.name == "RechenMonat") {
     // Through the year and month choice, within the member's range.
     const core::Feld& feld = *core::FeldSuchen(z.name);
@@ -260,15 +251,15 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
     if (g.fehler == Ganzzahlfehler::ausserhalb) return Bereichsmeldung(feld.name, *feld.bereich);
     if (g.fehler != Ganzzahlfehler::kein) return "Wert „" + z.wert + "“ für " + z.name + " ist keine ganze Zahl";
     if (z.name == "JahrCode") {
-      u.lohn.Option3D1(g.wert - core::kErsterJahrCode).SetValue(true);
+      platz.Fenster().Option3D1(g.wert - core::kErsterJahrCode).SetValue(true);
     } else {
-      u.lohn.Monatsgeber.SetValue(static_cast<int16_t>(g.wert));
+      platz.Fenster().Monatsgeber.SetValue(static_cast<int16_t>(g.wert));
     }
     return std::nullopt;
   }
   const auto [name, index] = NameUndIndex(z.name);
   if (index == -2) return "Index von „" + z.name + "“ nicht lesbar";
-  if (const auto fehler = SteuerelementSetzen(u, name, index, z.wert)) {
+  if (const auto fehler = SteuerelementSetzen(platz, name, index, z.wert)) {
     if (fehler->empty()) return std::nullopt;
     return "Wert „" + z.wert + "“ für " + z.name + ": " + *fehler;
   }
@@ -283,7 +274,7 @@ std::optional<std::string> Anwenden(Profilumgebung& u, const Zeile& z) {
   } else if (index >= 0) {
     return name + " hat keinen Index";
   }
-  return MitgliedSetzen(u.rs, *feld, i, z.name, z.wert);
+  return MitgliedSetzen(platz.Stand(), *feld, i, z.name, z.wert);
 }
 
 std::string Punktzahl(const Variant& v) { return platform::PlainNumberText(v, kPunkt); }
@@ -365,6 +356,8 @@ std::string Ohne(std::string text, char weg) {
 
 }  // namespace
 
+std::unique_ptr<Rechenplatz> Profilrechner::PlatzAnlegen() { return std::make_unique<Kopienplatz>(); }
+
 void Profilrechner::Ausgeben(const Profilergebnis& ergebnis, std::ostream& aus, bool csv) {
   if (!csv) {
     for (const auto& meldung : ergebnis.meldungen) aus << "Meldung=" << Ohne(Ohne(meldung, '\r'), '\n') << '\n';
@@ -390,12 +383,17 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
   auto abschliessen = [&] {
     if (!profil.empty() && !fehlerhaft) {
       try {
-        Profilumgebung u(eingaben);
+        const std::unique_ptr<Rechenplatz> platz = PlatzAnlegen();
+        // A failure inside an event handler ends the profile's computation, reported as a
+        // failed profile, not as a message of the window.
+        const platform::EventFailureReporter abbrechen{
+            [](const std::string& meldung) { throw std::runtime_error(meldung); }};
+        Grundprofil(*platz);
         for (const Zeile& z : profil) {
           // Applying a line runs the controls' events; what fails there belongs to that line.
           std::optional<std::string> f;
           try {
-            f = Anwenden(u, z);
+            f = Anwenden(*platz, z);
           } catch (const std::exception& e) {
             f = "Wert „" + z.wert + "“ für " + z.name + " nicht anwendbar (" + e.what() + ")";
           }
@@ -406,10 +404,10 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
           }
         }
         if (!fehlerhaft) {
-          core::Neuberechnung(u.k);
-          if (nachBerechnung) nachBerechnung(u.lohn);
-          Profilergebnis ergebnis = Ergebnis(u.lohn, u.rs);
-          ergebnis.meldungen = u.stumm.messages.Texts();
+          core::Neuberechnung(platz->Kontext());
+          Berechnet(*platz);
+          Profilergebnis ergebnis = Ergebnis(platz->Fenster(), platz->Stand());
+          ergebnis.meldungen = platz->Meldungen();
           Ausgeben(ergebnis, aus, csv);
         }
       } catch (const std::exception& e) {

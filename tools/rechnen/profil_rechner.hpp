@@ -1,18 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/rechnung/lohn_basis.hpp"
+#include "core/rechnung/rechenkontext.hpp"
 #include "core/tarif/rechenstand.hpp"
-#include "platform/services/message_service.hpp"
-
-namespace tarvex::mainwindow {
-class Lohn;
-}  // namespace tarvex::mainwindow
 
 namespace tarvex::rechnen {
 
@@ -26,17 +22,34 @@ struct Profilergebnis {
 // The results a computed window shows, in output order (the messages stay empty).
 Profilergebnis Ergebnis(const core::LohnBasis& lohn, const core::Rechenstand& rs);
 
+// Where one profile is computed: its state, the part of a window its lines set and its
+// results are read from, the context its recomputation runs in, and the messages it showed
+// ("title: prompt").
+class Rechenplatz {
+ public:
+  virtual ~Rechenplatz() = default;
+  virtual core::Rechenstand& Stand() = 0;
+  virtual core::LohnBasis& Fenster() = 0;
+  virtual core::Rechenkontext& Kontext() = 0;
+  virtual std::vector<std::string> Meldungen() const = 0;
+};
+
 // Reads profiles (blocks of Name=value lines, a blank line ends one, # starts a comment),
 // computes each from the documented base profile and writes its results. A profile with an
 // unknown name or an unreadable value is reported on `fehler` with its line number and
-// skipped; the return value counts the skipped profiles.
+// skipped; the return value counts the skipped profiles. Each profile is computed on a
+// computation copy of a window just built, with the silent services (nothing drawn, nobody
+// asked; a message box is kept and takes its default button, an input box is cancelled).
 class Profilrechner {
  public:
+  virtual ~Profilrechner() = default;
   int Verarbeiten(std::istream& ein, const std::string& quelle, std::ostream& aus, std::ostream& fehler, bool csv);
-  // Called with each computed profile's window before its results are written.
-  std::function<void(mainwindow::Lohn&)> nachBerechnung;
-  // Answers the input boxes of the computed windows; without it each box counts as cancelled.
-  platform::InputService* eingaben = nullptr;
+
+ protected:
+  // The place of the next profile.
+  virtual std::unique_ptr<Rechenplatz> PlatzAnlegen();
+  // Called with each computed profile's place before its results are written.
+  virtual void Berechnet(Rechenplatz& /*platz*/) {}
 
  private:
   void Ausgeben(const Profilergebnis& ergebnis, std::ostream& aus, bool csv);

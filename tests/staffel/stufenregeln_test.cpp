@@ -1,0 +1,163 @@
+// The rules of the staffel input dialog as pure functions: the clean-up of the amount boxes,
+// the key filter, the own share with the subsidy percentage, the subsidy proposal and the
+// hint over the regular pay.
+
+#include "comparisons/staffel/stufenregeln.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/tarif/kalender.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::comparisons {
+namespace {
+
+using mainwindow::testing::Hauptfenster;
+using platform::Currency;
+
+const platform::Separators kDeutsch = platform::GermanSeparators();
+
+TEST(Staffeleingabe, BereinigungKuerztBisZurZahl) {
+  struct Case {
+    const char* name;
+    const char* eingabe;
+    const char* ergebnis;
+  };
+  const Case faelle[] = {
+      {"leer", "", "0"},
+      {"Buchstabe", "12a", "12"},
+      {"Exponent", "1e5", "1"},  // "1e" is no amount either; "1" is
+      {"Minus", "-3", "-3"},     // a negative amount is a number (the proposal writes them)
+      {"MinusAllein", "-", "0"},
+      {"KommaAllein", ",", "0"},
+      {"Tausenderpunkt", "1.000,5", "1.000,5"},
+      {"PunktUnterwegs", "1.0", "1"},  // "1.0" is no finished grouping
+      {"Dezimalkomma", "12,", "12,"},
+      {"Nachkomma", "12,5x", "12,5"},
+      // Above the Currency range (922.337.203.685.477,58) a number counts as none: 30 digits
+      // are cut to 15, 123.456.789.012.345 lies inside it.
+      {"DreissigStellen", "123456789012345678901234567890", "123456789012345"},
+      // 15 nines lie above the range, 14 inside.
+      {"FuenfzehnNeunen", "999999999999999", "99999999999999"},
+      {"Umlaut", "12ä", "12"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Eingabe_bereinigen(c.eingabe, kDeutsch), c.ergebnis);
+  }
+}
+
+TEST(Staffeleingabe, TastenfilterLaesstZiffernKommaPunktUndRuecktaste) {
+  for (char t = '0'; t <= '9'; ++t) EXPECT_TRUE(StaffeltasteErlaubt(t)) << t;
+  for (int16_t t : {int16_t{8}, int16_t{','}, int16_t{'.'}}) EXPECT_TRUE(StaffeltasteErlaubt(t)) << t;
+  for (char t : {'a', '-', '+', ' ', 'e', '%'}) EXPECT_FALSE(StaffeltasteErlaubt(t)) << t;
+}
+
+TEST(Staffeleingabe, EigenanteilUndZuschussprozent) {
+  // 2023: 4 % of the West pension ceiling 7.300 = 292.
+  struct Case {
+    const char* name;
+    const char *gesamt, *vwl;
+    int16_t aufloesen;
+    const char* zuschuss;
+    const char *eigenanteil, *prozent;
+    bool fett;
+  };
+  const Case faelle[] = {
+      // Worked example: 5 - 0,45 = 4,55; 0,45 x 100 / 4,55 = 9,8901 -> 9,89 %.
+      {"Beispiel", "5", "0", 0, "0,45", "4,55", "9,89%", false},
+      // Own share 322 - 30 = 292 = the cap: the own share is the basis; 3000 / 292 = 10,2740 -> 10,27 %.
+      {"GenauAmDeckel", "322", "0", 0, "30", "292", "10,27%", false},
+      // One cent more: 292,01 > 292, the cap is the basis (10,27 %) and the percentage bold.
+      {"EinCentDarueber", "322,01", "0", 0, "30", "292,01", "10,27%", true},
+      // Above the cap without a subsidy: 0 %, never bold.
+      {"OhneZuschuss", "500", "0", 0, "0", "500", "0%", false},
+      // Own share 0 and negative: no percentage.
+      {"EigenanteilNull", "45", "0", 0, "45", "0", "", false},
+      {"ZuschussUeberGesamt", "10", "0", 0, "20", "-10", "", false},
+      // Dissolved VWL: 100 - 26,59 - 10 = 63,41; 1000 / 63,41 = 15,7704 -> 15,77 %.
+      {"VWLAufgeloest", "100", "+26,59", 1, "10", "63,41", "15,77%", false},
+      // Not dissolved: the former part does not count; 100 - 10 = 90, 1000 / 90 = 11,1111 -> 11,11 %.
+      {"VWLNichtAufgeloest", "100", "+26,59", 0, "10", "90", "11,11%", false},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    const Stufenanteil a = EigenanteilRechnen(c.gesamt, c.vwl, c.aufloesen, c.zuschuss, 292, kDeutsch);
+    EXPECT_EQ(a.eigenanteil, c.eigenanteil);
+    EXPECT_EQ(a.prozent, c.prozent);
+    EXPECT_EQ(a.fett, c.fett);
+  }
+}
+
+TEST(Staffeleingabe, ZuschussvorschlagNachBRSG) {
+  // Cap 292 (2023); limit L = (1 + p/100) x 292.
+  struct Case {
+    const char* name;
+    double prozent;
+    const char *gesamt, *vwl;
+    int16_t aufloesen;
+    const char* vorschlag;
+  };
+  const Case faelle[] = {
+      // Worked example: 10 x 5 / 110 = 0,4545 -> 0,45.
+      {"Beispiel", 10, "5", "0", 0, "0,45"},
+      {"NullGesamt", 15, "0", "0", 0, "0"},
+      // 15 x 100 / 115 = 13,0435 -> 13,04.
+      {"UnterDerGrenze", 15, "100", "0", 0, "13,04"},
+      // 400 above L = 1,15 x 292 = 335,80: 15 x 335,80 / 115 = 5037 / 115 = 43,80.
+      {"UeberDerGrenze", 15, "400", "0", 0, "43,8"},
+      // Dissolved former part 26,59 above the total 20: 15 x (20 - 26,59) / 115 = -98,85 / 115
+      // = -0,8596, half up at the cent: Int(-85,96 + 0,5) = -86 -> -0,86.
+      {"VWLUeberGesamt", 15, "20", "+26,59", 1, "-0,86"},
+      // Not dissolved, the former part does not count: 15 x 20 / 115 = 2,6087 -> 2,61.
+      {"VWLNichtAufgeloest", 15, "20", "+26,59", 0, "2,61"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Zuschussvorschlag(c.prozent, c.gesamt, c.vwl, c.aufloesen, 292, kDeutsch), c.vorschlag);
+  }
+}
+
+TEST(Staffeleingabe, DeckelNachSchema) {
+  Hauptfenster h(core::JC(2023), 1);
+  // 7.300 x 0,04 = 292; miners' scheme 8.950 x 0,04 = 358.
+  EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 292);
+  h.rs.KnappschaftVersichert = 1;
+  EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 358);
+  // East employees take the West ceiling as well.
+  h.rs.KnappschaftVersichert = 0;
+  h.rs.LandNeu = 1;
+  EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 292);
+}
+
+TEST(Staffeleingabe, EntgelthinweisNachBemessungsgrenzen) {
+  // 2023: pension ceiling West 7.300, East 7.100; health ceiling 4.987,50.
+  const std::string oben = "Maßgebliches Entgelt liegt oberhalb der Beitragsbemessungsgrenze der Rentenversicherung!";
+  const std::string zwischen =
+      "Maßgebliches Entgelt liegt zwischen den Beitragsbemessungsgrenzen von Krankenversicherung und "
+      "Rentenversicherung!";
+  const std::string unten =
+      "Maßgebliches Entgelt liegt unterhalb der Beitragsbemessungsgrenze der gesetzlichen Krankenversicherung!";
+  struct Case {
+    const char* name;
+    int16_t landNeu;
+    int64_t cent;
+    const std::string& hinweis;
+  };
+  const Case faelle[] = {
+      {"GenauRVGrenze", 0, 730000, oben},     {"DarunterWest", 0, 729999, zwischen}, {"OstRVGrenze", 1, 710000, oben},
+      {"GenauKVGrenze", 0, 498750, zwischen}, {"UnterKVGrenze", 0, 498749, unten},
+  };
+  Hauptfenster h(core::JC(2023), 1);
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    h.rs.LandNeu = c.landNeu;
+    h.rs.LaufEntgelt = Currency::FromRaw(c.cent * 100);
+    EXPECT_EQ(Entgelthinweis(h.rs), c.hinweis);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::comparisons

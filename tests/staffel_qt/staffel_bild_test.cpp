@@ -1,0 +1,61 @@
+// The staffel windows as the user sees them, drawn by the Qt renderer (offscreen) and grabbed
+// to PNG files under bilder/ in the build tree: the dialog with the former VWL part shown and
+// wide totals, the table window in both views with the tax-free pay and the benefit in kind.
+// No control covers another and every caption fits.
+
+#include <gtest/gtest.h>
+
+#include "comparisons/staffel/staffellauf.hpp"
+#include "comparisons/staffel/stufenfrage.hpp"
+#include "comparisons/staffel/stufenvergl.hpp"
+#include "platform/qt/renderer.hpp"
+#include "tests/mainwindow_qt/lesbarkeit.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/staffel/staffel_fixture.hpp"
+#include "tests/support/fensterbild.hpp"
+
+namespace tarvex::comparisons {
+namespace {
+
+TEST(StaffelBild, DialogMitVWLTeil) {
+  mainwindow::testing::Anwendung();
+  testing::Staffelprofil p;
+  p.rs.VWLBetrag = 40;
+  p.rs.VWLAGAnteil = 26.59f;
+  p.rs.StaffelVWLAufloesen = 1;
+  platform::qt::Renderer renderer;
+  StufenFrage fenster(p.rs, p.h.dienste.services, {}, [](StufenFrage&) {});
+  renderer.Show(fenster);
+  fenster.WandWert(0).SetText("1.234,56");
+  fenster.WandWert(1).SetText("2.000");
+  fenster.WandWert(2).SetText("100");
+  fenster.AGZusch(1).SetText("30");
+  fenster.BAVCombo.SetListIndex(4);
+  fenster.Command1.MouseMove();
+  support::Abbilden(renderer, fenster, "stufenfrage");
+}
+
+TEST(StaffelBild, TabelleInBeidenAnsichten) {
+  mainwindow::testing::Anwendung();
+  testing::Staffelprofil p(2023, 1, 9800);
+  p.rs.SteuerfreiAllg = 1234.56f;
+  p.rs.GeldwVorteil = 987.65f;
+  p.Neu_berechnen();
+  p.Stufen("300", "45", "600", "90", "900", "135", kUnterstuetzungskasse);
+  platform::qt::Renderer renderer;
+  StufenVergl fenster(p.rs, p.h.dienste.services, {}, p.Tabelle(), kStaffelwege[kUnterstuetzungskasse],
+                      {p.h.lohn.BruttoEinkommen.caption(), "", ""});
+  renderer.Show(fenster);
+  fenster.NamePers.SetText("Erika Mustermann-Schulze");
+  // The row heads of the net cost and the saving sit over the hidden "bisher" cells; the
+  // coloured block lies behind the last two rows and the view button.
+  mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
+  ausnahmen.hintergruende = {"Shape1"};
+  support::Abbilden(renderer, fenster, "stufenvergl_arbeitnehmer", ausnahmen);
+  fenster.AGAN.Click();
+  support::Abbilden(renderer, fenster, "stufenvergl_arbeitgeber", ausnahmen);
+  renderer.Unload(fenster);
+}
+
+}  // namespace
+}  // namespace tarvex::comparisons
