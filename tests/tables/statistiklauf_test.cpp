@@ -19,7 +19,7 @@
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 #include "tests/support/zustand.hpp"
-#include "tools/rechnen/profil_rechner.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 
 namespace tarvex::tables {
 namespace {
@@ -309,7 +309,7 @@ TEST_P(StatistikProfil, LaesstDasProfilUnberuehrtUndRechnetJedesJahrWieDasHauptf
     SCOPED_TRACE(geaendert);
     std::istringstream ein(GetParam().zeilen);
     std::ostringstream aus, fehler;
-    rechnen::Profilrechner rechner;
+    support::ProfilrechnerAmHauptfenster rechner;
     int gerechnet = 0;
     rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
       ++gerechnet;
