@@ -17,9 +17,9 @@
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/rounding.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 #include "tests/support/zustand.hpp"
-#include "tests/support/profil_am_hauptfenster.hpp"
 
 namespace tarvex::tables {
 namespace {
