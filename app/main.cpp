@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
   tarvex::storage::Registrieren(fenster);
   tarvex::printing::Registrieren(fenster);
   tarvex::hourly::Registrieren(fenster);
-  tarvex::tables::Registrieren(fenster);
+  tarvex::tables::Registrieren(fenster, spalten);
   tarvex::comparisons::Registrieren(fenster, spalten);
   EndeNachErstemBild ende;
   if (qEnvironmentVariableIsSet("TARVEX_ENDE_NACH_ERSTEM_BILD")) qApp->installEventFilter(&ende);

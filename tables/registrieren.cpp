@@ -4,12 +4,14 @@
 #include "mainwindow/lohn.hpp"
 #include "tables/abgabenuebersicht.hpp"
 #include "tables/form3.hpp"
+#include "tables/hist.hpp"
 #include "tables/paar.hpp"
+#include "tables/statistiklauf.hpp"
 #include "tables/tabschau.hpp"
 
 namespace tarvex::tables {
 
-void Registrieren(mainwindow::Fensterregister& fenster) {
+void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantenspalten& spalten) {
   fenster.Anmelden(mainwindow::Aufruf::paar, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
     Paarumfeld umfeld;
     umfeld.statuszeile = [&lohn](const std::string& text) { lohn.lblStatus.SetCaption(text); };
@@ -48,6 +50,23 @@ void Registrieren(mainwindow::Fensterregister& fenster) {
     lohn.dienste.forms.ShowModal(uebersicht);
     if (uebersicht.loaded()) lohn.dienste.forms.Unload(uebersicht);
   });
+  // The statistics 1992-2007: computed on a copy of the profile, then shown when every year
+  // could be computed.
+  fenster.Anmelden(
+      mainwindow::Aufruf::Historiensicht, [&spalten](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
+        const Statistiklauf lauf =
+            Statistik_rechnen(lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste.messages, lohn.dienste.inputs, spalten);
+        if (lauf.ende != Statistikende::Fertig) return;
+        HistUmfeld umfeld;
+        umfeld.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
+        umfeld.icon = lohn.icon;
+        umfeld.rechner = [&lohn] { lohn.mnuRechner_Click(); };
+        Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
+        hist.Load();
+        if (lauf.erhoehungen) hist.SetCaption(hist.caption() + kMitTariferhoehungen);
+        lohn.dienste.forms.ShowModal(hist);
+        if (hist.loaded()) lohn.dienste.forms.Unload(hist);
+      });
 }
 
 }  // namespace tarvex::tables

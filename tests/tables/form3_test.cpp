@@ -208,7 +208,8 @@ TEST(Form3, RechtsklickAufErgebnisfeldOeffnetDieUebersicht) {
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     mainwindow::testing::Hauptfenster h(123, 1);
-    tables::Registrieren(h.fenster);
+    comparisons::Variantenspalten spalten;
+    tables::Registrieren(h.fenster, spalten);
     core::Neuberechnung(h.lohn.kontext());
     h.rs.EuroAnzeige = c.euroAnzeige ? -1 : 0;
     h.lohn.Einmal(0).visible = c.einmalSichtbar;

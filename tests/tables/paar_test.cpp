@@ -219,7 +219,8 @@ TEST(Paarfenster, ClosingLeavesTheLiveStateAndTheMainWindowAsTheyWere) {
   const std::vector<std::string> vorher = support::Zustand(h.rs);
   const std::string steuern = h.lohn.Steuern.caption();
   mainwindow::Fensterregister register_;
-  tables::Registrieren(register_);
+  comparisons::Variantenspalten spalten;
+  tables::Registrieren(register_, spalten);
   bool gezeigt = false;
   h.dienste.forms.whileModal = [&](pf::Form& form) {
     auto& f = dynamic_cast<paar&>(form);
