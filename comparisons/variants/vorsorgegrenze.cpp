@@ -8,7 +8,8 @@ namespace tarvex::comparisons::variants {
 
 double Vorsorgegrenze(const core::Rechenstand& rs) {
   using T = core::Jahrestabellen;
-  const float bbg = rs.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs.JahrCode), 0, 0))];
+  const float bbg =
+      rs.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
   return static_cast<double>(bbg) * 0.04;
 }
 
