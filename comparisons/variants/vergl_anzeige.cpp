@@ -112,7 +112,9 @@ void vergl::Modus_einstellen() {
         Combo1(k).SetListIndex(weg);
       }
       Bezeichnung1(1).SetCaption("Entgeltumwandlung ->");
+      // The middle header stays empty here, and the moved limit label lies where it stood.
       Bezeichnung1(3).SetCaption("");
+      Bezeichnung1(3).SetVisible(false);
       Bezeichnung1(2).SetCaption("<- Entgeltumwandlung");
       Bezeichnung37.SetCaption("nom. Einzahlung");
       Label3.SetVisible(true);
