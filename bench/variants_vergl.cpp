@@ -17,10 +17,10 @@ void BM_Vergleichsfenster_oeffnen(benchmark::State& state) {
   const auto modus = static_cast<int16_t>(state.range(0));
   tarvex::platform::qt::Renderer renderer;
   variants::testing::GefuellterVergleich v(2023, modus);
-  void (*fuellen)(variants::testing::GefuellterVergleich&) =
-      modus == variants::kVorsorge        ? variants::testing::Vorsorge2023
-      : modus == variants::kLohnerhoehung ? variants::testing::Lohnerhoehung2023
-                                          : variants::testing::LAZ2023;
+  void (*fuellen)(variants::testing::GefuellterVergleich&) = nullptr;
+  for (const variants::testing::Modusfuellung& m : variants::testing::kModi2023) {
+    if (m.modus == modus) fuellen = m.fuellen;
+  }
   for (auto _ : state) {
     v.f.reset();
     fuellen(v);

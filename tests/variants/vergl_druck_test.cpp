@@ -163,12 +163,7 @@ TEST(Vergleichsdruck, GrenzeDerHinweiseNachVersicherungszweig) {
 // the raise mode, and the introduction names the employee only; the working-time account
 // prints its effective payment all the same.
 TEST(Vergleichsdruck, ArbeitgeberzeilenOhneArbeitgeberwirkung) {
-  struct Case {
-    int16_t modus;
-    std::function<void(GefuellterVergleich&)> fuellen;
-  };
-  for (const Case& c : {Case{kVorsorge, testing::Vorsorge2023}, Case{kLohnerhoehung, testing::Lohnerhoehung2023},
-                        Case{kLAZ, testing::LAZ2023}}) {
+  for (const testing::Modusfuellung& c : testing::kModi2023) {
     SCOPED_TRACE(c.modus);
     Druck mit(2023, c.modus, c.fuellen);
     const std::array<std::string, 36> zeilen = mit.Drucken().Druckzeilen;

@@ -122,4 +122,12 @@ inline void Vorsorge2001(GefuellterVergleich& v) {
   v.Slot(kPensionskasse, dv);
 }
 
+// The three modes, each with its filling of 2023.
+struct Modusfuellung {
+  int16_t modus;
+  void (*fuellen)(GefuellterVergleich&);
+};
+inline constexpr Modusfuellung kModi2023[] = {
+    {kVorsorge, Vorsorge2023}, {kLohnerhoehung, Lohnerhoehung2023}, {kLAZ, LAZ2023}};
+
 }  // namespace tarvex::comparisons::variants::testing
