@@ -95,6 +95,7 @@ void vergl::Modus_einstellen() {
       Bezeichnung1(1).SetCaption("Erste Lohnerhöhung");
       Bezeichnung1(3).SetCaption("Zweite Lohnerhöhung");
       Bezeichnung1(2).SetCaption("Dritte Lohnerhöhung");
+      Bezeichnung1(2).Move(Bezeichnung1(2).left, Bezeichnung1(2).top, 1870, Bezeichnung1(2).height);
       Bezeichnung37.SetCaption("Lohnerhöhung");
       Bezeichnung15.SetCaption("Monatsbrutto");
       Bezeichnung15.SetFont(pf::BoldFont());
