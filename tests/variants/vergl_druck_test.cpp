@@ -198,6 +198,17 @@ TEST(Vergleichsdruck, EuroanzeigeDrucktDieEurotexte) {
   EXPECT_TRUE(f.Druckzeilen[4].starts_with("Lohnsteuer:                      310,25")) << f.Druckzeilen[4];
 }
 
+// A value longer than its field of 14 is printed whole and pushes the rest of its row to
+// the right: "1.234.567,89  €" has 15 characters.
+TEST(Vergleichsdruck, LangerWertSchiebtDieZeile) {
+  Druck d(2023, kLohnerhoehung, testing::Lohnerhoehung2023);
+  variants::Spalte s = d.v.fenster().Spalteninhalt(0);
+  s[kSteuern] = Geldtext(d.v.h.rs, "1.234.567,89  €");
+  d.v.fenster().Spalte_setzen(0, s);
+  vergl& f = d.Drucken();
+  EXPECT_EQ(f.Druckzeilen[4], "Lohnsteuer:              1.234.567,89  €     115,50  €     147,16  €     179,33  €");
+}
+
 // A printer that fails: the printer problem once, the one job cancelled by the service (no
 // second attempt), the pointer back, the buttons free again; the window stays and prints
 // again. While the page is sent, the buttons are disabled and a click does nothing.
