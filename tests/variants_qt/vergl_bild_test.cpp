@@ -32,6 +32,17 @@ TEST(VerglBild, JeModus) {
       {"vergl_vorsorge_ohne_ag", 2023, kVorsorge, testing::Vorsorge2023, 1, false},
       {"vergl_vorsorge_gross", 2023, kVorsorge, testing::Vorsorge2023, 0, true},
       {"vergl_vorsorge_2001", 2001, kVorsorge, testing::Vorsorge2001, 0, false},
+      // 300 a month lies above 4 % of the ceiling (292): the commitment note under the
+      // Pensionskasse.
+      {"vergl_vorsorge_zusage", 2023, kVorsorge,
+       [](GefuellterVergleich& v) {
+         testing::Vorsorge2023(v);
+         v.h.rs.ZusageAb2005 = 1;
+         variants::Spalte basis = v.fenster().Spalteninhalt(0);
+         basis[kSonstigZuegli] = Geldtext(v.h.rs, "-300,00  €");
+         v.fenster().Spalte_setzen(0, basis);
+       },
+       0, false},
       {"vergl_lohnerhoehung", 2023, kLohnerhoehung, testing::Lohnerhoehung2023, 0, false},
       {"vergl_laz", 2023, kLAZ, testing::LAZ2023, 0, false},
       {"vergl_laz_ohne_ag", 2023, kLAZ, testing::LAZ2023, 1, false},
@@ -52,6 +63,7 @@ TEST(VerglBild, JeModus) {
     mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
     ausnahmen.hintergruende.push_back("Shape1");
     support::Abbilden(renderer, f, c.name, ausnahmen);
+    EXPECT_EQ(f.Zugungus(2).visible, std::string(c.name) == "vergl_vorsorge_zusage");
     // The inner area at 15 twips per pixel: 9600 x 7200 twips, enlarged by half.
     const QWidget* widget = renderer.WidgetOf(f);
     EXPECT_NEAR(widget->width(), (c.vergroessert ? 14400 : 9600) / 15.0, 2.0);
