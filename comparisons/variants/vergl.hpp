@@ -139,6 +139,8 @@ class vergl : public platform::Form {
   void Fensterbild_speichern();
   void Fensterbild_kopieren();
   void Druckzeilen_fuellen();
+  // The social-insurance-free limit the window and its printout name.
+  double Grenze_SVFrei() const;
 
   const core::Rechenstand& rs_;
   platform::Services dienste_;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "comparisons/variants/vergl.hpp"
-#include "comparisons/variants/vorsorgegrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -42,8 +41,7 @@ void vergl::Druckzeilen_fuellen() {
   };
   const std::string jahr = std::to_string(core::Kalenderjahr(rs_.JahrCode));
   const std::string betrag = core::Betragstext(rs_, rs_.VergleichBetrag);
-  // 4 % of the West pension ceiling of the employee's scheme, in the East as well.
-  const std::string grenze = core::Betragstext_ganz(rs_, pf::Variant(Vorsorgegrenze(rs_)));
+  const std::string grenze = core::Betragstext_ganz(rs_, pf::Variant(Grenze_SVFrei()));
   const bool ohneArbeitgeber = rs_.AGEffektAus == 1;
 
   std::array<std::string, 36>& z = Druckzeilen;

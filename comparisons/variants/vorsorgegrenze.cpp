@@ -8,8 +8,7 @@ namespace tarvex::comparisons::variants {
 
 double Vorsorgegrenze(const core::Rechenstand& rs) {
   using T = core::Jahrestabellen;
-  const float bbg =
-      rs.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
+  const float bbg = rs.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs.JahrCode), 0, 0))];
   return static_cast<double>(bbg) * 0.04;
 }
 

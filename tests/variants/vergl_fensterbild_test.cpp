@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "comparisons/variants/vergl.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/variants/vergl_fixture.hpp"
 
 namespace tarvex::comparisons::variants {
 namespace {
 
 namespace fs = std::filesystem;
 namespace pf = tarvex::platform;
-using mainwindow::testing::Hauptfenster;
 
 // Pictures as the renderer would take them: a few bytes per format, or none.
 class Bilder : public pf::WindowPictureService {
@@ -40,12 +38,14 @@ struct Bildfenster {
     h.dienste.windowPictures.Use(bilder);
     // The graphics folder as a user may type it: without a closing separator.
     h.rs.OrdnerGrafiken = (h.ordner.path() / "Grafiken").string();
-    f.Load();
+    testing::Lohnerhoehung2023(v);
+    v.Laden();
   }
   std::string Datei(const fs::path& pfad) { return support::ReadBytes(pfad); }
-  Hauptfenster h;
+  testing::GefuellterVergleich v{2023, kLohnerhoehung};
+  mainwindow::testing::Hauptfenster& h = v.h;
+  vergl& f = v.fenster();
   Bilder bilder;
-  vergl f{h.rs, h.dienste.services};
 };
 
 TEST(VerglFensterbild, SpeichernWohinDerNutzerWaehlt) {

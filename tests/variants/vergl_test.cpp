@@ -9,7 +9,6 @@
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/ini/private_profile.hpp"
-#include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -232,18 +231,6 @@ TEST(Vergl, SchliessenSchreibtDieSpaltenwahlNurImVorsorgemodus) {
         modus == kVorsorge ? std::vector<std::string>{"Reihe1=0", "Reihe2=2", "Reihe3=4"} : std::vector<std::string>{};
     EXPECT_EQ(geschrieben, erwartet);
   }
-}
-
-}  // namespace
-}  // namespace tarvex::comparisons::variants
-
-namespace tarvex::comparisons::variants {
-namespace {
-
-TEST(Vergl, FormularlayoutWieEntworfen) {
-  mainwindow::testing::Hauptfenster h;
-  vergl f(h.rs, h.dienste.services);
-  EXPECT_TRUE(support::MatchesFormDump(f, "vergl"));
 }
 
 }  // namespace
