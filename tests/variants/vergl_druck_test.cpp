@@ -84,6 +84,10 @@ TEST(Vergleichsdruck, SeiteJeModusAlsGoldeneDatei) {
                                        support::GoldenFolder("report") / (std::string(c.datei) + ".seite")));
     EXPECT_EQ(d.v.h.dienste.messages.shown.size(), 1u);  // no notice, no printer problem
     EXPECT_EQ(d.zeiger.calls, (std::vector<std::string>{"busy", "restore"}));
+    // Printed again with nothing changed: the same page.
+    d.Drucken();
+    ASSERT_EQ(d.drucker.jobs.size(), 2u);
+    EXPECT_EQ(d.drucker.jobs[1].pages, d.drucker.jobs[0].pages);
   }
 }
 
