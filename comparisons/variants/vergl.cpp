@@ -19,10 +19,16 @@ constexpr int kInnenHoehe = 7200;
 // Columns 0, 1, 3, 2 from left to right; every panel the same size.
 constexpr int kSpaltenLinks[4] = {1770, 3720, 7620, 5670};
 constexpr int kPanelBreite = 1845, kPanelHoehe = 300;
-constexpr int kBeschriftungLinks = 60, kBeschriftungBreite = 1650;
+constexpr int kBeschriftungLinks = 60, kBeschriftungBreite = 1680;
 // Rows 330 twips apart from 1890, the last two at 5880 and 6210.
 int Zeilenoben(int zeile) { return zeile < kNettoP ? 1890 + 330 * zeile : 5880 + 330 * (zeile - kNettoP); }
 constexpr int kWahlOben = 960, kKopfOben = 1320, kZusageOben = 1600;
+// The header of column 0 takes three lines between the gross and the first row.
+constexpr int kBasiskopfOben = 1275, kBasiskopfHoehe = 600;
+// A combo box reaches into the gaps beside its column, so that the longest vehicle fits.
+constexpr int kWahlUeberstand = 45;
+// The two-line labels of the difference rows reach a little above their row.
+constexpr int kLangOben = -15, kLangHoehe = 390;
 constexpr int kKnopfOben = 6690, kKnopfBreite = 1800, kKnopfHoehe = 375;
 
 pf::Twips Platz(int spalte, int zeile) { return {kSpaltenLinks[spalte], Zeilenoben(zeile), kPanelBreite, kPanelHoehe}; }
@@ -48,17 +54,19 @@ vergl::vergl(const core::Rechenstand& rs, const pf::Services& dienste, Varianten
           {&Bezeichnung1(4), nullptr, {4920, 660, 4545, 240}, "Rundungsdifferenzen bei Umrechnung in Euro möglich!"}),
       {&Bezeichnung4, nullptr, {kBeschriftungLinks, kWahlOben + 30, kBeschriftungBreite, 255}, "Monatsbrutto:"},
       {&BruttoEinkommen, nullptr, {kSpaltenLinks[0], kWahlOben, kPanelBreite, kPanelHoehe}, ""},
-      {&Bezeichnung1(0),
-       nullptr,
-       {kSpaltenLinks[0], kKopfOben, kPanelBreite, 540},
-       "Beitrag in eine private Lebensversicherung durch den Arbeitnehmer:"},
+      pf::WithFont({&Bezeichnung1(0),
+                    nullptr,
+                    {kSpaltenLinks[0], kBasiskopfOben, kPanelBreite, kBasiskopfHoehe},
+                    "Beitrag in eine private Lebensversicherung durch den Arbeitnehmer:"},
+                   pf::Font{"MS Sans Serif", 8}),
   };
   for (int k : {1, 3, 2}) {
-    tabelle.push_back(pf::Hidden({&Combo1(k),
-                                  nullptr,
-                                  {kSpaltenLinks[k], kWahlOben, kPanelBreite, 315},
-                                  nullptr,
-                                  {On(&pf::ComboBox::onClick, &vergl::Combo1_Click)}}));
+    tabelle.push_back(
+        pf::Hidden({&Combo1(k),
+                    nullptr,
+                    {kSpaltenLinks[k] - kWahlUeberstand, kWahlOben, kPanelBreite + 2 * kWahlUeberstand, 315},
+                    nullptr,
+                    {On(&pf::ComboBox::onClick, &vergl::Combo1_Click)}}));
     tabelle.push_back({&Bezeichnung1(k), nullptr, {kSpaltenLinks[k], kKopfOben, kPanelBreite, 255}, ""});
     tabelle.push_back(pf::Hidden({&Zugungus(k), nullptr, {kSpaltenLinks[k], kZusageOben, kPanelBreite, 240}, ""}));
   }
@@ -87,16 +95,17 @@ vergl::vergl(const core::Rechenstand& rs, const pf::Services& dienste, Varianten
     const Reihe& r = reihen[z];
     // The two difference rows have the long labels; they take the gap below their row.
     const bool lang = z == kNettoMehr || z == kPerswen;
-    tabelle.push_back({r.beschriftung,
-                       nullptr,
-                       {kBeschriftungLinks, Zeilenoben(z) + (lang ? 0 : 30), kBeschriftungBreite, lang ? 360 : 255},
-                       r.text});
+    tabelle.push_back(
+        {r.beschriftung,
+         nullptr,
+         {kBeschriftungLinks, Zeilenoben(z) + (lang ? kLangOben : 30), kBeschriftungBreite, lang ? kLangHoehe : 255},
+         r.text});
     for (int k = r.panels->first(); k <= r.panels->last(); ++k)
       tabelle.push_back({&(*r.panels)(k), nullptr, Platz(k, z), ""});
   }
   tabelle.push_back(pf::Hidden({&Label3,
                                 nullptr,
-                                {kBeschriftungLinks, Zeilenoben(kPerswen) + 30, kBeschriftungBreite, 255},
+                                {kBeschriftungLinks, Zeilenoben(kPerswen) + kLangOben, kBeschriftungBreite, kLangHoehe},
                                 "Netto ohne Umwandlung:"}));
   tabelle.push_back(pf::Hidden({&Nettolohn, nullptr, Platz(0, kPerswen), ""}));
   tabelle.push_back(pf::Hidden({&Shape1,

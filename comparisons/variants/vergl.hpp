@@ -7,6 +7,7 @@
 
 #include "comparisons/variants/vergleichsspalte.hpp"
 #include "core/tarif/rechenstand.hpp"
+#include "platform/canvas/page_canvas.hpp"
 #include "platform/forms/combo_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/control_array.hpp"
@@ -117,6 +118,13 @@ class vergl : public platform::Form {
   std::string VerglKopieren() const;
   void VerglDrucken();
 
+  // The printed lines of the mode, filled anew at every print; a line may end in line
+  // feeds, each an empty line after it on the page.
+  std::array<std::string, 36> Druckzeilen{};
+  // The printout's one page: the mode's title, the footer block when footers are on, and
+  // the lines in fixed pitch; positions in millimetres.
+  platform::Page Vergleichsseite(const platform::TextMetrics& metrics, platform::PageSize flaeche);
+
   bool EuroGedrueckt() const { return euro_; }
   int16_t Modus() const { return modus_; }
 
@@ -131,6 +139,9 @@ class vergl : public platform::Form {
   void Anzeigen();
   void Fensterbild_speichern();
   void Fensterbild_kopieren();
+  void Druckzeilen_fuellen();
+  // The social-insurance-free limit the window and its printout name.
+  double Grenze_SVFrei() const;
 
   const core::Rechenstand& rs_;
   platform::Services dienste_;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "comparisons/variants/vergl.hpp"
-#include "comparisons/variants/vorsorgegrenze.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
@@ -48,7 +48,7 @@ void vergl::Form_Load() {
   if (rs_.JahrCode >= core::JC(2002)) {
     EURO_Knopf.SetVisible(false);
     Bezeichnung1(4).SetVisible(false);
-    Grenzung.SetCaption(Grenzung.caption() + "\n" + core::Betragstext_ganz(rs_, pf::Variant(Vorsorgegrenze(rs_))) +
+    Grenzung.SetCaption(Grenzung.caption() + "\n" + core::Betragstext_ganz(rs_, pf::Variant(Grenze_SVFrei())) +
                         "  pro Monat");
   } else {
     EURO_Knopf.SetVisible(true);
@@ -95,6 +95,7 @@ void vergl::Modus_einstellen() {
       Bezeichnung1(1).SetCaption("Erste Lohnerhöhung");
       Bezeichnung1(3).SetCaption("Zweite Lohnerhöhung");
       Bezeichnung1(2).SetCaption("Dritte Lohnerhöhung");
+      Bezeichnung1(2).Move(Bezeichnung1(2).left, Bezeichnung1(2).top, 1870, Bezeichnung1(2).height);
       Bezeichnung37.SetCaption("Lohnerhöhung");
       Bezeichnung15.SetCaption("Monatsbrutto");
       Bezeichnung15.SetFont(pf::BoldFont());
@@ -112,7 +113,9 @@ void vergl::Modus_einstellen() {
         Combo1(k).SetListIndex(weg);
       }
       Bezeichnung1(1).SetCaption("Entgeltumwandlung ->");
+      // The middle header stays empty here, and the moved limit label lies where it stood.
       Bezeichnung1(3).SetCaption("");
+      Bezeichnung1(3).SetVisible(false);
       Bezeichnung1(2).SetCaption("<- Entgeltumwandlung");
       Bezeichnung37.SetCaption("nom. Einzahlung");
       Label3.SetVisible(true);
@@ -201,6 +204,15 @@ void vergl::Vergroessern() {
   mainwindow::Fenster_zentrieren(*this, dienste_.screen);
 }
 
+double vergl::Grenze_SVFrei() const {
+  // 4 % of the West ceiling of the employee's scheme (the miners' for a miner), in the East
+  // as well.
+  using T = core::Jahrestabellen;
+  const float bbg =
+      rs_.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs_.JahrCode), 0, rs_.KnappschaftVersichert))];
+  return static_cast<double>(bbg) * 0.04;
+}
+
 void vergl::Form_Unload(int16_t& /*Cancel*/) { umfeld_.vordergrundZurueck(); }
 
 void vergl::Combo1_Click(int16_t Index) {
@@ -218,7 +230,7 @@ void vergl::Combo1_Click(int16_t Index) {
     // Above the social-insurance-free limit a Pensionskasse, Pensionsfonds or DV §3 Nr. 63
     // depends on when the commitment was made.
     const bool mitZusage = slot == kPensionskasse || slot == kPensionsfonds || slot == kDV3Nr63;
-    Zugungus(Index).SetVisible(Vorsorgegrenze(rs_) < std::abs(betrag.betrag) && mitZusage &&
+    Zugungus(Index).SetVisible(Grenze_SVFrei() < std::abs(betrag.betrag) && mitZusage &&
                                rs_.JahrCode >= core::JC(2005));
   }
   if (loaded()) Anzeigen();

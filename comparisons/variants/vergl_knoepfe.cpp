@@ -5,6 +5,7 @@
 #include "comparisons/variants/vergl.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/window_picture.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -62,11 +63,8 @@ void vergl::Fensterbild_speichern() {
                                                        "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp");
   if (name.empty()) return;
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
-  if (!pf::WriteFileAtomically(pfad, std::string(bild.begin(), bild.end()))) {
-    dienste_.messages.MsgBox("Die Grafik konnte nicht als \"" + pfad +
-                                 "\" gespeichert werden.\n\nBitte prüfen Sie, ob der Ordner beschrieben werden darf "
-                                 "und genügend Speicherplatz frei ist.",
-                             pf::msg::kExclamation, "Grafik speichern");
+  if (const std::error_code fehler = pf::WriteFileAtomically(pfad, std::string(bild.begin(), bild.end()))) {
+    pf::Dateifehler_melden(dienste_.messages, "Die Grafik konnte nicht gespeichert werden:", pfad, fehler);
   }
 }
 

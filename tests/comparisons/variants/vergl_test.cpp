@@ -156,6 +156,8 @@ TEST(Vergl, LohnerhoehungDifferenzenMitUndOhneVorzeichen) {
   EXPECT_EQ(w.f.NettoMehr(2).caption(), "-0,01  €");
   EXPECT_EQ(w.f.Perswen(1).caption(), "+100,50  €");
   EXPECT_TRUE(w.f.Label1.visible);
+  EXPECT_EQ(w.f.Bezeichnung1(2).caption(), "Dritte Lohnerhöhung");
+  EXPECT_EQ(w.f.Bezeichnung1(2).width, 1870);
   EXPECT_FALSE(w.f.Grenzung.visible);
   EXPECT_FALSE(w.f.Combo1(1).visible);
 }
