@@ -12,6 +12,7 @@
 #include "bench/fenster_zeigen.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
@@ -43,7 +44,7 @@ void BM_Stundenlohnrechner_oeffnen(benchmark::State& state) {
   tarvex::core::Grundprofil(rs, lohn, 123, 6, 14.6f);
   Eingaben(rs);
   for (auto _ : state) {
-    tarvex::hourly::Form4 fenster(lohn);
+    tarvex::hourly::Form4 fenster(rs, lohn.dienste, tarvex::hourly::Anschluss_am_Hauptfenster(lohn));
     tarvex::bench::Zeigen(renderer, fenster, state);
   }
 }
@@ -73,12 +74,12 @@ void BM_Stundentafel_laden(benchmark::State& state) {
   tarvex::core::Rechenstand rs;
   tarvex::mainwindow::Lohn lohn{rs, dienste.services};
   tarvex::core::Grundprofil(rs, lohn, 123, 6, 14.6f);
-  tarvex::hourly::Form4 fenster(lohn);
+  tarvex::hourly::Form4 fenster(rs, lohn.dienste, tarvex::hourly::Anschluss_am_Hauptfenster(lohn));
   fenster.Load();
   for (auto _ : state) {
     dienste.files.answers = {datei.string()};
     fenster.Befehl1(2).Click();
-    benchmark::DoNotOptimize(fenster.Monatsbrutto);
+    benchmark::DoNotOptimize(fenster.Bezeichnung3.caption());
   }
 }
 BENCHMARK(BM_Stundentafel_laden)->Unit(benchmark::kMicrosecond);

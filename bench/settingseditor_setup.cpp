@@ -37,11 +37,11 @@ void BM_SetupEinenSchluesselSpeichern(benchmark::State& state) {
   const std::vector<Eintrag> drei = tarvex::support::SetupZusammensetzung(),
                              eins = tarvex::support::SetupZusammensetzung({{"Starteinstellungen/Steuerklasse", "1"}});
   bool hin = true;
-  std::string grund;
   for (auto _ : state) {
     // Each save changes the class, so every round writes the file.
-    const bool ok = tarvex::settingseditor::Geaenderte_schreiben(datei, hin ? drei : eins, hin ? eins : drei, grund);
-    if (!ok) state.SkipWithError(grund.c_str());
+    const std::error_code fehler =
+        tarvex::settingseditor::Geaenderte_schreiben(datei, hin ? drei : eins, hin ? eins : drei);
+    if (fehler) state.SkipWithError(fehler.message().c_str());
     hin = !hin;
   }
 }

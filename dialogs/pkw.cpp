@@ -1,6 +1,5 @@
 #include "dialogs/pkw.hpp"
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -13,7 +12,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
 
@@ -274,16 +273,16 @@ void pkw::Auto_laden() {
   if (name.empty()) return;
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // The whole file is read and checked before any field changes.
-  errno = 0;
-  const std::optional<std::string> bytes =
-      pf::ReadFileBytes(std::filesystem::path(pfad), storage::kAutodateiHoechstgroesse);
-  if (!bytes && errno != EOVERFLOW) {
-    lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ wurde nicht gefunden oder kann nicht gelesen werden.",
-                                  pf::msg::kExclamation, "Auto laden");
+  std::string bytes;
+  const std::error_code fehler =
+      pf::ReadFileBytes(std::filesystem::path(pfad), bytes, storage::kAutodateiHoechstgroesse);
+  // A file larger than any car file is none, and stays unread.
+  const bool zuGross = fehler == std::errc::value_too_large;
+  if (fehler && !zuGross) {
+    pf::Dateifehler_melden(lohn_.dienste.messages, "Die Auto-Datei konnte nicht gelesen werden:", pfad, fehler);
     return;
   }
-  // A file larger than any car file is none, and stays unread.
-  const std::optional<storage::Autodatei> gelesen = bytes ? storage::AtoLesen(*bytes) : std::nullopt;
+  const std::optional<storage::Autodatei> gelesen = zuGross ? std::nullopt : storage::AtoLesen(bytes);
   if (!gelesen) {
     lohn_.dienste.messages.MsgBox("Die Datei „" + pfad + "“ ist leer oder keine Auto-Datei.", pf::msg::kExclamation,
                                   "Auto laden");
@@ -300,10 +299,9 @@ void pkw::Auto_speichern() {
   const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
   // Written beside the file and put in its place only when complete: a failed save leaves
   // the old file and the window's fields as they were.
-  if (!pf::WriteFileAtomically(std::filesystem::path(pfad), storage::AtoSchreiben(Datensatz()))) {
-    lohn_.dienste.messages.MsgBox(
-        "Die Datei „" + pfad + "“ konnte nicht gespeichert werden: " + pf::LastFileErrorReason(), pf::msg::kExclamation,
-        "Auto speichern");
+  if (const std::error_code fehler =
+          pf::WriteFileAtomically(std::filesystem::path(pfad), storage::AtoSchreiben(Datensatz()))) {
+    pf::Dateifehler_melden(lohn_.dienste.messages, "Die Auto-Datei konnte nicht gespeichert werden:", pfad, fehler);
   }
 }
 

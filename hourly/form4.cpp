@@ -1,10 +1,10 @@
 #include "hourly/form4.hpp"
 
+#include <utility>
 #include <vector>
 
-#include "mainwindow/fensterfunktionen.hpp"
-#include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 
 namespace tarvex::hourly {
 
@@ -34,7 +34,8 @@ int Teiloben(int j) { return kTeileOben + j * kTeileabstand; }
 
 }  // namespace
 
-Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
+Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss anschluss)
+    : pf::Form("Form4"), rs_(rs), dienste_(dienste), anschluss_(std::move(anschluss)) {
   using pf::CheckBox;
   using pf::CommandButton;
   using pf::TextBox;
@@ -156,12 +157,12 @@ Form4::Form4(mainwindow::Lohn& lohn) : pf::Form("Form4"), lohn_(lohn) {
   Bezeichnung7.foreColour = pf::kRed;
   // The number fields select their whole text when they get the focus; labels and title do not.
   for (int k = 0; k < kZeilen; ++k) {
-    mainwindow::BeiFokusMarkieren(Text1(k));
-    mainwindow::BeiFokusMarkieren(Text2(k));
-    for (int c = 0; c < kSpalten; ++c) mainwindow::BeiFokusMarkieren(Zuschlagfeld(c, k));
+    pf::BeiFokusMarkieren(Text1(k));
+    pf::BeiFokusMarkieren(Text2(k));
+    for (int c = 0; c < kSpalten; ++c) pf::BeiFokusMarkieren(Zuschlagfeld(c, k));
   }
-  for (int c = 0; c < kSpalten; ++c) mainwindow::BeiFokusMarkieren(Prozentfeld(c));
-  Text3.ForEach([](pf::TextBox& t) { mainwindow::BeiFokusMarkieren(t); });
+  for (int c = 0; c < kSpalten; ++c) pf::BeiFokusMarkieren(Prozentfeld(c));
+  Text3.ForEach([](pf::TextBox& t) { pf::BeiFokusMarkieren(t); });
   // Escape cancels; Enter only ends the input of a field, so that a number typed into a row
   // never takes the table over by accident.
   Befehl1(1).cancelButton = true;
@@ -190,15 +191,6 @@ pf::TextBox& Form4::Prozentfeld(int spalte) {
 pf::CheckBox& Form4::Freifeld(int spalte) {
   std::array<pf::CheckBox*, kSpalten> felder{&Frei0, &Frei1, &Frei2, &Frei3, &Frei4};
   return *felder.at(static_cast<size_t>(spalte));
-}
-
-void Form4_registrieren(mainwindow::Fensterregister& fenster) {
-  fenster.Anmelden(mainwindow::Aufruf::Form4, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
-    Form4 fenster(lohn);
-    lohn.dienste.forms.ShowModal(fenster);
-    // A window closed through its frame is unloaded by the desktop; make sure it is in any case.
-    if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
-  });
 }
 
 }  // namespace tarvex::hourly

@@ -2,23 +2,31 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 
+#include "core/tarif/rechenstand.hpp"
 #include "hourly/stundenzeilen.hpp"
-#include "mainwindow/fensterregister.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/control_array.hpp"
 #include "platform/forms/form.hpp"
 #include "platform/forms/label.hpp"
 #include "platform/forms/text_box.hpp"
-
-namespace tarvex::mainwindow {
-class Lohn;
-}
+#include "platform/services/desktop_services.hpp"
 
 namespace tarvex::hourly {
+
+// What the hourly wage window takes of the window that opens it: the status line for its
+// hints, the step that takes the opener out of the always-on-top layer, whether windows
+// open enlarged, and the take-over of a month gross into the opener's gross inputs with one
+// recomputation.
+struct Form4Anschluss {
+  std::function<void(const std::string&)> statuszeile = [](const std::string&) {};
+  std::function<void()> vordergrundAus = [] {};
+  bool vergroessert = false;
+  std::function<void(double)> bruttoUebernehmen = [](double) {};
+};
 
 // The hourly wage calculator "Stundenlohnrechner": up to seven rows of hours and hourly
 // rates with surcharge hours in five columns of a percentage, and five fixed parts, give a
@@ -30,7 +38,7 @@ namespace tarvex::hourly {
 // "Stunden&lohnrechner" and its toolbar, a fresh instance at every opening.
 class Form4 : public platform::Form {
  public:
-  explicit Form4(mainwindow::Lohn& lohn);
+  Form4(core::Rechenstand& rs, const platform::Services& dienste, Form4Anschluss anschluss = {});
 
   platform::TextBox Text5{"Text5"};              // the title for the clipboard
   platform::Label Bezeichnung6{"Bezeichnung6"};  // "Davon Stunden mit Zuschlägen:"
@@ -71,18 +79,16 @@ class Form4 : public platform::Form {
   platform::ControlArray<platform::CommandButton> Befehl1{"Befehl1", 0, 4};
   // The control scaler ActiveResize1 is the form's automatic scaling.
 
-  // The values held while the window is open: a row without an amount holds none.
-  std::array<std::optional<double>, kZeilen> Zeilenbrutto{};
-  std::array<std::optional<double>, kZeilen> Zeilensteuerfrei{};
-  std::array<double, kFestteile> Festbetrag{};
-  std::array<double, kFestteile> Feststeuerfrei{};
-  double Monatsbrutto = 0;
-  double Monatssteuerfrei = 0;
   // The default rates of the rows from the start settings, normalised.
   std::array<std::string, kZeilen> Vorgabelohn{};
   // The clipboard text: its 19 lines and the whole.
   std::array<std::string, 19> Tabellenzeile{};
   std::string Tabellentext;
+
+  // The table as its fields hold it, and its rows and totals: the one source of every
+  // amount the window shows, copies or takes over.
+  Stundentabelle Tabelle();
+  Stundenergebnis Ergebnis();
 
   // The table's fields by column (0 to 4) and row.
   platform::TextBox& Zuschlagfeld(int spalte, int zeile);
@@ -131,7 +137,7 @@ class Form4 : public platform::Form {
   void Zul2_KeyPress(int16_t Index, int16_t& KeyAscii);
   void Zul3_KeyPress(int16_t Index, int16_t& KeyAscii);
   void Zul4_KeyPress(int16_t Index, int16_t& KeyAscii);
-  // The rate fields' hint in the main window's status line.
+  // The rate fields' hint in the opener's status line.
   void Text2_MouseMove(int16_t Index);
 
  private:
@@ -139,18 +145,17 @@ class Form4 : public platform::Form {
   Stundenzeile Zeilentexte(int zeile);
   Zuschlagspalten Spaltentexte();
 
-  std::optional<double> Zeilenbrutto_berechnen(int zeile);
-  std::optional<double> Zeilensteuerfrei_berechnen(int zeile);
-  void Monatsbrutto_summieren();
-  void Zuschlagstunden_pruefen();
-  // A row's amount and tax-free share, the totals and the row's amount field; the
-  // surcharge-hours check after a change of hours or surcharge hours.
+  // A row with hours and a rate shows "0" in every surcharge-hour field that holds no number.
+  void Zuschlaege_auffuellen(int zeile);
+  void Summen_zeigen(const Stundenergebnis& e);
+  void Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e);
+  void Zuschlagstunden_pruefen(const Stundenergebnis& e);
+  // The row's amount field and the totals; the surcharge-hours check after a change of
+  // hours or surcharge hours.
   void Zeile_neu(int zeile, bool pruefen);
-  void Zeilenbetrag_zeigen(int zeile);
   void Prozent_geaendert(int spalte);
   void Prozent_pruefen(int spalte);
   void Spaltenfrei_geklickt();
-  void Festteil_neu(int teil);
   void Zahlentaste(int16_t& KeyAscii);
 
   void Uebernehmen();
@@ -158,10 +163,9 @@ class Form4 : public platform::Form {
   void Schema_laden();
   void Schema_speichern();
 
-  mainwindow::Lohn& lohn_;
+  core::Rechenstand& rs_;
+  platform::Services dienste_;
+  Form4Anschluss anschluss_;
 };
-
-// The hourly wage calculator serves its menu item and toolbar button.
-void Form4_registrieren(mainwindow::Fensterregister& fenster);
 
 }  // namespace tarvex::hourly

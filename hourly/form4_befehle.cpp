@@ -1,19 +1,14 @@
 // The buttons of the hourly wage window: the take-over into the main window, the copy of
 // the table to the clipboard, and the hour tables (*.stt) saved and loaded; and the
 // clearing of every input before a table is loaded.
-#include <cmath>
 #include <filesystem>
 
-#include "core/rechnung/eingabewirkung.hpp"
-#include "core/rechnung/neuberechnung.hpp"
-#include "core/tarif/betragstext.hpp"
 #include "hourly/form4.hpp"
 #include "hourly/stundentafel.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
-#include "mainwindow/lohn.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 
 namespace tarvex::hourly {
@@ -27,10 +22,8 @@ constexpr int16_t kAbbrechen = 1;
 constexpr int16_t kLaden = 2;
 constexpr int16_t kSpeichern = 3;
 
-// The main window takes a month gross below this; from 30001 on the gross bars cannot hold
-// it and it goes straight into the entered gross.
+// The main window takes a month gross below this.
 constexpr double kBruttoGrenze = 100000;
-constexpr double kReglerBis = 30001;
 
 constexpr const char* kFilter = "Stundentafel-Dateien (*.stt)|*.stt|";
 constexpr const char* kEndung = "stt";
@@ -92,7 +85,7 @@ void Form4::Befehl1_Click(int16_t Index) {
       Uebernehmen();
       break;
     case kAbbrechen:
-      lohn_.dienste.forms.Unload(*this);
+      dienste_.forms.Unload(*this);
       break;
     case kLaden:
       Schema_laden();
@@ -107,38 +100,26 @@ void Form4::Befehl1_Click(int16_t Index) {
 }
 
 void Form4::Uebernehmen() {
-  core::Rechenstand& rs = lohn_.rs;
   // Marked changed also when the gross is refused.
-  rs.Geaendert = 1;
-  if (Monatsbrutto >= kBruttoGrenze) {
-    lohn_.dienste.messages.MsgBox("Brutto zu groß für Berechnung!", pf::msg::kCritical, "Abbruch");
+  rs_.Geaendert = 1;
+  const Stundenergebnis e = Ergebnis();
+  if (e.monatsbrutto >= kBruttoGrenze) {
+    dienste_.messages.MsgBox("Brutto zu groß für Berechnung!", pf::msg::kCritical, "Abbruch");
     return;
   }
-  if (Monatsbrutto < 0) {
+  if (e.monatsbrutto < 0) {
     // Only negative percentages give one; neither the bars nor the gross box hold it.
-    lohn_.dienste.messages.MsgBox("Negatives Brutto kann nicht übernommen werden!", pf::msg::kCritical, "Abbruch");
+    dienste_.messages.MsgBox("Negatives Brutto kann nicht übernommen werden!", pf::msg::kCritical, "Abbruch");
     return;
   }
-  rs.SteuerfreiAllg = static_cast<float>(Monatssteuerfrei);
-  if (Monatsbrutto < kReglerBis) {
-    // Whole units, then the hundredths left over, halves to even; each bar's change handling
-    // recomputes and shows the bars' amount.
-    lohn_.GeldEingabe.SetValue(static_cast<int16_t>(std::floor(Monatsbrutto)));
-    const double rest = (Monatsbrutto - lohn_.GeldEingabe.value()) * 100;
-    lohn_.PfgEingabe.SetValue(static_cast<int16_t>(std::nearbyint(rest)));
-    // Bars that stood there already raised no change; the gross is their amount all the same.
-    rs.BruttoEingabe = pf::Variant(core::Reglerbetrag(lohn_));
-  } else {
-    rs.BruttoEingabe = pf::Variant(Monatsbrutto);
-  }
-  lohn_.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
-  // One recomputation with the new gross; the health rate stays as it is.
-  core::Neuberechnung(lohn_.kontext());
-  lohn_.dienste.forms.Unload(*this);
+  rs_.SteuerfreiAllg = static_cast<float>(e.monatssteuerfrei);
+  anschluss_.bruttoUebernehmen(e.monatsbrutto);
+  dienste_.forms.Unload(*this);
 }
 
 void Form4::Zwischenablage() {
-  const pf::Separators& trenner = lohn_.rs.separators;
+  const pf::Separators& trenner = rs_.separators;
+  const Stundenergebnis e = Ergebnis();
   Tabellenzeile[0] = Text5.text() + kZeilenende;
   Tabellenzeile[1] = std::string("Std.") + kTab + "St.-Lohn" + kTab + "davon mit Zuschlägen in %" + kTab + kTab + kTab +
                      kTab + kTab + "Zeilensumme";
@@ -149,7 +130,7 @@ void Form4::Zwischenablage() {
     std::string& zeile = Tabellenzeile[static_cast<size_t>(3 + k)];
     zeile = Text1(k).text() + kTab + Text2(k).text() + kTab;
     for (int c = 0; c < kSpalten; ++c) zeile += Zuschlagfeld(c, k).text() + kTab;
-    const auto& betrag = Zeilenbrutto[static_cast<size_t>(k)];
+    const auto& betrag = e.zeilenbrutto[static_cast<size_t>(k)];
     if (betrag) zeile += Zahl(*betrag, trenner);
   }
   Tabellenzeile[10] = std::string("diese Spalte ist steuerfrei") + kTab + kTab;
@@ -165,13 +146,13 @@ void Form4::Zwischenablage() {
                                                  (Zufrei(j).value() == 1 ? "  (steuerfrei)" : "");
   }
   Tabellenzeile[16] += kZeilenende;
-  Tabellenzeile[17] = std::string("Monatsbrutto:") + kTab + kTab + Zahl(Monatsbrutto, trenner);
-  Tabellenzeile[18] = std::string("davon steuerfrei:") + kTab + kTab + Zahl(Monatssteuerfrei, trenner);
+  Tabellenzeile[17] = std::string("Monatsbrutto:") + kTab + kTab + Zahl(e.monatsbrutto, trenner);
+  Tabellenzeile[18] = std::string("davon steuerfrei:") + kTab + kTab + Zahl(e.monatssteuerfrei, trenner);
   Tabellentext.clear();
   for (const std::string& zeile : Tabellenzeile) Tabellentext += zeile + kZeilenende;
   // A clipboard another program holds is passed over; the window stays open either way.
-  lohn_.dienste.clipboard.Clear();
-  lohn_.dienste.clipboard.SetText(Tabellentext);
+  dienste_.clipboard.Clear();
+  dienste_.clipboard.SetText(Tabellentext);
 }
 
 void Form4::vernullen() {
@@ -189,11 +170,10 @@ void Form4::vernullen() {
 }
 
 void Form4::Schema_speichern() {
-  std::string ordner = lohn_.rs.OrdnerStunden;
-  const std::string name =
-      mainwindow::Datei_speichern(lohn_.dienste.files, kTitelSpeichern, ordner, "", kFilter, kEndung);
+  std::string ordner = rs_.OrdnerStunden;
+  const std::string name = pf::Datei_speichern(dienste_.files, kTitelSpeichern, ordner, "", kFilter, kEndung);
   if (name.empty()) return;
-  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
+  const std::string pfad = pf::Pfad_im_Ordner(ordner, name);
 
   Stundentafel tafel{};
   tafel[kPostenTitel] = Textposten(Text5);
@@ -217,28 +197,27 @@ void Form4::Schema_speichern() {
   }
   // Written beside the file and put in its place only when complete: a failed save leaves
   // an old file as it was.
-  if (!pf::WriteFileAtomically(std::filesystem::path(pfad), Stundentafel_schreiben(tafel))) {
-    lohn_.dienste.messages.MsgBox(
-        "Die Stundentafel konnte nicht gespeichert werden:\r" + pfad + "\r" + pf::LastFileErrorReason(),
-        pf::msg::kExclamation, kTitelSpeichern);
+  if (const std::error_code fehler =
+          pf::WriteFileAtomically(std::filesystem::path(pfad), Stundentafel_schreiben(tafel))) {
+    pf::Dateifehler_melden(dienste_.messages, "Die Stundentafel konnte nicht gespeichert werden:", pfad, fehler);
   }
 }
 
 void Form4::Schema_laden() {
-  std::string ordner = lohn_.rs.OrdnerStunden;
-  const std::string name = mainwindow::Datei_oeffnen(lohn_.dienste.files, kTitelLaden, ordner, "", kFilter, kEndung);
+  std::string ordner = rs_.OrdnerStunden;
+  const std::string name = pf::Datei_oeffnen(dienste_.files, kTitelLaden, ordner, "", kFilter, kEndung);
   if (name.empty()) return;
-  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
+  const std::string pfad = pf::Pfad_im_Ordner(ordner, name);
   // Read whole before anything is cleared: a file that cannot be read leaves the inputs.
   // A file larger than any hour table is refused unread.
-  const std::optional<std::string> bytes = pf::ReadFileBytes(std::filesystem::path(pfad), kStundentafelHoechstgroesse);
-  if (!bytes) {
-    lohn_.dienste.messages.MsgBox("Die Stundentafel konnte nicht gelesen werden:\r" + pfad, pf::msg::kExclamation,
-                                  kTitelLaden);
+  std::string bytes;
+  if (const std::error_code fehler =
+          pf::ReadFileBytes(std::filesystem::path(pfad), bytes, kStundentafelHoechstgroesse)) {
+    pf::Dateifehler_melden(dienste_.messages, "Die Stundentafel konnte nicht gelesen werden:", pfad, fehler);
     return;
   }
-  const Stundentafel tafel = Stundentafel_lesen(*bytes);
-  const pf::Separators& trenner = lohn_.rs.separators;
+  const Stundentafel tafel = Stundentafel_lesen(bytes);
+  const pf::Separators& trenner = rs_.separators;
 
   // Every field set runs its change handling: the rows, the totals and the surcharge-hours
   // warnings follow from the loaded fields.

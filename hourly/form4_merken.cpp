@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "hourly/form4.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
-#include "mainwindow/lohn.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "startsettings/zahltexte.hpp"
@@ -53,11 +52,11 @@ void Merken(T& variable, const std::optional<double>& wert) {
 }  // namespace
 
 void Form4::Form_Load() {
-  core::Rechenstand& rs = lohn_.rs;
+  core::Rechenstand& rs = rs_;
   const pf::Separators& trenner = rs.separators;
-  mainwindow::Vordergrund_aus(lohn_);
-  const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
-  mainwindow::Fenster_zentrieren(*this, bildschirm);
+  anschluss_.vordergrundAus();
+  const pf::ScreenInfo bildschirm = dienste_.screen.Screen();
+  pf::Fenster_zentrieren(*this, bildschirm);
 
   // Each field set here runs its change handling, so the rows, the totals and the
   // surcharge-hours warnings follow from the fields.
@@ -68,9 +67,6 @@ void Form4::Form_Load() {
     if (!vorgabe) Prozentfeld(c).SetText(pf::PlainNumberText(pf::Variant(wert), trenner));
   }
   Text5.SetText(rs.StdRechnerTitel.empty() ? kTitelVorgabe : rs.StdRechnerTitel);
-  Monatsbrutto = Monatssteuerfrei = 0;
-  Zeilenbrutto.fill(0.0);
-  Festbetrag.fill(0.0);
 
   for (int k = 0; k < kZeilen; ++k) {
     Vorgabelohn[static_cast<size_t>(k)] = Lohnvorgabe(
@@ -101,17 +97,17 @@ void Form4::Form_Load() {
   for (int j = 0; j < kFestteile; ++j) Zufrei(j).SetValue(Haken(rs.StdRechnerFixFrei[static_cast<size_t>(j)]));
   for (int j = 0; j < kFestteile; ++j) Text4(j).SetText(rs.StdRechnerFixText[static_cast<size_t>(j)]);
 
-  // The enlargement, when the main window asks for it and the screen is high enough.
+  // The enlargement, when the opener asks for it and the screen is high enough.
   const int hoeherAls = height - scaleHeight + scaleHeight * 3 / 2;
-  if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips && hoeherAls < bildschirm.heightTwips) {
-    mainwindow::Anderthalbfach(*this);
-    mainwindow::Fenster_zentrieren(*this, bildschirm);
+  if (anschluss_.vergroessert && height * 3 / 2 <= bildschirm.heightTwips && hoeherAls < bildschirm.heightTwips) {
+    pf::Anderthalbfach(*this);
+    pf::Fenster_zentrieren(*this, bildschirm);
   }
 }
 
 void Form4::Form_Unload(int16_t& /*Cancel*/) {
   // Kept however the window closes; a field that holds no number leaves its variable.
-  core::Rechenstand& rs = lohn_.rs;
+  core::Rechenstand& rs = rs_;
   const pf::Separators& trenner = rs.separators;
   const auto zuschlaege = Zuschlagstunden(rs);
   for (int k = 0; k < kZeilen; ++k) {

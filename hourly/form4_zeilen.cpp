@@ -4,7 +4,6 @@
 // handling inside its own.
 #include "core/tarif/betragstext.hpp"
 #include "hourly/form4.hpp"
-#include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -33,51 +32,54 @@ Zuschlagspalten Form4::Spaltentexte() {
   return s;
 }
 
-std::optional<double> Form4::Zeilenbrutto_berechnen(int zeile) {
-  const pf::Separators& trenner = lohn_.rs.separators;
-  if (!Betragswert(Text2(zeile).text(), trenner) || !Stundenwert(Text1(zeile).text(), trenner)) return std::nullopt;
-  // A row with hours and a rate shows "0" in every surcharge-hour field that holds no number.
+Stundentabelle Form4::Tabelle() {
+  Stundentabelle t;
+  for (int k = 0; k < kZeilen; ++k) t.zeilen[static_cast<size_t>(k)] = Zeilentexte(k);
+  t.spalten = Spaltentexte();
+  for (int j = 0; j < kFestteile; ++j) {
+    t.festBetrag[static_cast<size_t>(j)] = Text3(j).text();
+    t.festFrei[static_cast<size_t>(j)] = Zufrei(j).value() == 1;
+  }
+  return t;
+}
+
+Stundenergebnis Form4::Ergebnis() { return Berechnen(Tabelle(), rs_.separators); }
+
+void Form4::Zuschlaege_auffuellen(int zeile) {
+  const pf::Separators& trenner = rs_.separators;
+  if (!Betragswert(Text2(zeile).text(), trenner) || !Stundenwert(Text1(zeile).text(), trenner)) return;
   for (int c = 0; c < kSpalten; ++c) {
     pf::TextBox& feld = Zuschlagfeld(c, zeile);
     if (!Stundenwert(feld.text(), trenner)) feld.SetText("0");
   }
-  return hourly::Zeilenbrutto(Zeilentexte(zeile), Spaltentexte(), trenner);
 }
 
-std::optional<double> Form4::Zeilensteuerfrei_berechnen(int zeile) {
-  return hourly::Zeilensteuerfrei(Zeilentexte(zeile), Spaltentexte(), lohn_.rs.separators);
+void Form4::Summen_zeigen(const Stundenergebnis& e) {
+  Bezeichnung3.SetCaption(core::Betragstext(rs_, pf::Variant(e.monatsbrutto)));
+  Bezeichnung7.SetCaption(core::Betragstext(rs_, pf::Variant(e.monatssteuerfrei)));
 }
 
-void Form4::Monatsbrutto_summieren() {
-  Monatsbrutto = Monatssumme(Zeilenbrutto, Festbetrag);
-  Monatssteuerfrei = Monatssumme(Zeilensteuerfrei, Feststeuerfrei);
-  Bezeichnung3.SetCaption(core::Betragstext(lohn_.rs, pf::Variant(Monatsbrutto)));
-  Bezeichnung7.SetCaption(core::Betragstext(lohn_.rs, pf::Variant(Monatssteuerfrei)));
-}
-
-void Form4::Zuschlagstunden_pruefen() {
+void Form4::Zuschlagstunden_pruefen(const Stundenergebnis& e) {
   // Each row that is wrong gets its own box, in row order; nothing is changed.
-  for (int k = 0; k < kZeilen; ++k) {
-    if (!ZuschlaegeZuHoch(Zeilentexte(k), lohn_.rs.separators)) continue;
-    lohn_.dienste.messages.MsgBox("Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!",
-                                  pf::msg::kExclamation, "Bitte korrigieren!");
+  for (size_t i = 0; i < e.warnzeilen.size(); ++i) {
+    dienste_.messages.MsgBox("Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!", pf::msg::kExclamation,
+                             "Bitte korrigieren!");
   }
 }
 
-void Form4::Zeilenbetrag_zeigen(int zeile) {
+void Form4::Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e) {
   // A row without an amount shows the money text of an empty text: the currency alone.
-  const auto& betrag = Zeilenbrutto[static_cast<size_t>(zeile)];
-  Bezeichnung1(zeile).SetCaption(
-      core::Betragstext(lohn_.rs, betrag ? pf::Variant(*betrag) : pf::Variant(std::string())));
+  const auto& betrag = e.zeilenbrutto[static_cast<size_t>(zeile)];
+  Bezeichnung1(zeile).SetCaption(core::Betragstext(rs_, betrag ? pf::Variant(*betrag) : pf::Variant(std::string())));
 }
 
 void Form4::Zeile_neu(int zeile, bool pruefen) {
-  const size_t k = static_cast<size_t>(zeile);
-  Zeilenbrutto[k] = Zeilenbrutto_berechnen(zeile);
-  Zeilensteuerfrei[k] = Zeilensteuerfrei_berechnen(zeile);
-  Monatsbrutto_summieren();
-  Zeilenbetrag_zeigen(zeile);
-  if (pruefen) Zuschlagstunden_pruefen();
+  // Filling the row's surcharge hours runs their change handling first, nested.
+  Zuschlaege_auffuellen(zeile);
+  const Stundenergebnis e = Ergebnis();
+  Summen_zeigen(e);
+  Zeilenbetrag_zeigen(zeile, e);
+  if (pruefen) Zuschlagstunden_pruefen(e);
 }
 
 void Form4::Text1_Change(int16_t Index) { Zeile_neu(Index, true); }
@@ -90,7 +92,7 @@ void Form4::Text2_Change(int16_t Index) { Zeile_neu(Index, false); }
 
 void Form4::Prozent_geaendert(int spalte) {
   pf::TextBox& feld = Prozentfeld(spalte);
-  const pf::Separators& trenner = lohn_.rs.separators;
+  const pf::Separators& trenner = rs_.separators;
   if (!Prozentwert(feld.text(), trenner)) {
     // A text on its way to a percentage ("-", "1,") stays while it is typed and counts 0;
     // anything else, an empty field and a number beyond the limit included, becomes "0" at
@@ -103,19 +105,16 @@ void Form4::Prozent_geaendert(int spalte) {
       return;
     }
   }
-  for (int k = 0; k < kZeilen; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    Zeilenbrutto[i] = Zeilenbrutto_berechnen(k);
-    Zeilensteuerfrei[i] = Zeilensteuerfrei_berechnen(k);
-    Zeilenbetrag_zeigen(k);
-  }
-  Monatsbrutto_summieren();
+  for (int k = 0; k < kZeilen; ++k) Zuschlaege_auffuellen(k);
+  const Stundenergebnis e = Ergebnis();
+  for (int k = 0; k < kZeilen; ++k) Zeilenbetrag_zeigen(k, e);
+  Summen_zeigen(e);
 }
 
 void Form4::Prozent_pruefen(int spalte) {
   // Leaving a percentage that is still no number ("-") makes it "0".
   pf::TextBox& feld = Prozentfeld(spalte);
-  if (!Prozentwert(feld.text(), lohn_.rs.separators)) feld.SetText("0");
+  if (!Prozentwert(feld.text(), rs_.separators)) feld.SetText("0");
 }
 
 void Form4::ZulWert1_Change() { Prozent_geaendert(0); }
@@ -131,7 +130,6 @@ void Form4::ZulWert5_Validate() { Prozent_pruefen(4); }
 
 void Form4::Spaltenfrei_geklickt() {
   for (int k = 0; k < kZeilen; ++k) Zeile_neu(k, false);
-  Monatsbrutto_summieren();
 }
 
 void Form4::Frei0_Click() { Spaltenfrei_geklickt(); }
@@ -140,25 +138,13 @@ void Form4::Frei2_Click() { Spaltenfrei_geklickt(); }
 void Form4::Frei3_Click() { Spaltenfrei_geklickt(); }
 void Form4::Frei4_Click() { Spaltenfrei_geklickt(); }
 
-void Form4::Festteil_neu(int teil) {
-  const size_t j = static_cast<size_t>(teil);
-  const Festteil f = Festteil_berechnen(Text3(teil).text(), Zufrei(teil).value() == 1, lohn_.rs.separators);
-  Festbetrag[j] = f.betrag;
-  Feststeuerfrei[j] = f.steuerfrei;
-  Monatsbrutto_summieren();
-}
-
-void Form4::Text3_Change(int16_t Index) { Festteil_neu(Index); }
-
-void Form4::Zufrei_Click(int16_t Index) {
-  Festteil_neu(Index);
-  Monatsbrutto_summieren();
-}
+void Form4::Text3_Change(int16_t) { Summen_zeigen(Ergebnis()); }
+void Form4::Zufrei_Click(int16_t) { Summen_zeigen(Ergebnis()); }
 
 void Form4::Zahlentaste(int16_t& KeyAscii) {
   if (KeyAscii == '.') {
     // The user's decimal sign, whatever the keyboard's point key gives.
-    const std::string& dezimal = lohn_.rs.separators.decimal;
+    const std::string& dezimal = rs_.separators.decimal;
     if (dezimal.size() == 1) KeyAscii = static_cast<unsigned char>(dezimal[0]);
     return;
   }
@@ -176,10 +162,10 @@ void Form4::Zul3_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
 void Form4::Zul4_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }
 
 void Form4::Text2_MouseMove(int16_t) {
-  lohn_.lblStatus.SetCaption(
+  anschluss_.statuszeile(
       "Vorgabewerte für die Stundenlöhne können Sie in INI-Datei mit Programm 'Tarvexset' festlegen!");
 }
 
-void Form4::Form_MouseMove() { lohn_.lblStatus.SetCaption(""); }
+void Form4::Form_MouseMove() { anschluss_.statuszeile(""); }
 
 }  // namespace tarvex::hourly

@@ -1,71 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "platform/forms/form.hpp"
-#include "platform/forms/text_box.hpp"
-#include "platform/services/desktop_services.hpp"
+#include "platform/forms/window_functions.hpp"
 
 namespace tarvex::mainwindow {
 
-// Small window procedures every window of the program shares. They keep no state and show
-// no messages.
-
-// Takes the main window out of the always-on-top layer, whichever window asks, so that the
-// window opening now can come to the front.
-void Vordergrund_aus(platform::Form& hauptfenster);
-
-// Puts the main window back into the always-on-top layer when the user wants it there
-// (`immerVordergrund` -1), else leaves it in the normal layer.
-void Vordergrund_zuruck(platform::Form& hauptfenster, int16_t immerVordergrund);
-
-// Selects the whole text of a box so that typing replaces it.
-void Text_markieren(platform::TextBox& feld);
-
-// Makes a text box select its whole text whenever it gets the focus.
-void BeiFokusMarkieren(platform::TextBox& feld);
-
-// The key filter of text boxes whose text a profile file keeps: a typed double quotation
-// mark would end the file's text item, so it becomes an apostrophe.
-void Anfuehrungszeichen_als_Apostroph(int16_t& KeyAscii);
-
-// Centres a window on the screen, keeping its size; a window larger than the screen gets
-// negative coordinates.
-void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenInfo& bildschirm);
-void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenService& bildschirm);
-
-// The enlargement a window takes while the main window's `mnuFenstergross` is ticked: a sizable
-// border, its controls scaled, its inner area 1.5 times as wide and high.
-void Anderthalbfach(platform::Form& fenster);
-
-// Kind of a file dialog.
-enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1 };
-
-// The open and save dialogs. `ordner` is the folder the dialog starts in (made when it is
-// missing), with `name` or an empty name field; after a choice it
-// holds the chosen file's folder, ending in "/", and the result is the file name without
-// it. Cancel (or a failing dialog) returns "" and leaves `ordner` as it was. `name` is the
-// file preselected in the folder, `filter` pairs of description and pattern separated by
-// "|" ("Einkommen-Dateien (*.ein)|*.ein|"), `endung` the extension, without point, that the
-// save dialog adds to a name typed without one. The open dialog takes only existing files,
-// the save dialog asks before replacing one.
-std::string Dateidialog(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
-                        const std::string& name, const std::string& filter, const std::string& endung,
-                        Dateidialogart art);
-
-// Makes a storage folder with every missing level, before a file dialog opens in it; a
-// folder that cannot be made is left to the dialog, which then starts where it can.
-void Ordner_anlegen(const std::string& ordner);
-
-// The path of `name` in `ordner`, which gets its closing "/" when it has none (a folder the
-// dialogs left as it was may lack it); with an empty name the folder itself, ending in "/".
-std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name);
-
-std::string Datei_oeffnen(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
-                          const std::string& name, const std::string& filter, const std::string& endung);
-
-std::string Datei_speichern(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
-                            const std::string& name, const std::string& filter, const std::string& endung);
+// The window procedures every window shares live below the main window, so that windows
+// which do not link it use them too; its own files and the windows above it name them here.
+using platform::Anderthalbfach;
+using platform::Anfuehrungszeichen_als_Apostroph;
+using platform::BeiFokusMarkieren;
+using platform::Datei_oeffnen;
+using platform::Datei_speichern;
+using platform::Dateidialog;
+using platform::Dateidialogart;
+using platform::Fenster_zentrieren;
+using platform::Ordner_anlegen;
+using platform::Pfad_im_Ordner;
+using platform::Text_markieren;
+using platform::Vordergrund_aus;
+using platform::Vordergrund_zuruck;
 
 }  // namespace tarvex::mainwindow

@@ -4,6 +4,7 @@
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "platform/services/file_error_message.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -36,11 +37,11 @@ Lohn::~Lohn() = default;
 
 void Lohn::Starteinstellung_schreiben(const std::string& section, const std::string& key, const std::string& value) {
   if (rs.IniPfad.empty()) return;
-  if (pf::WritePrivateProfileString(section, key, value, rs.IniPfad) || StarteinstellungFehlerGezeigt) return;
+  const std::error_code fehler = pf::WriteProfileString(section, key, value, rs.IniPfad);
+  if (!fehler || StarteinstellungFehlerGezeigt) return;
   StarteinstellungFehlerGezeigt = true;
-  dienste.messages.MsgBox("Die Starteinstellungen konnten nicht gespeichert werden:\n" + rs.IniPfad +
-                              "\nDie Änderung gilt bis zum Programmende.",
-                          pf::msg::kExclamation, "Hinweis!");
+  pf::Dateifehler_melden(dienste.messages, "Die Starteinstellungen konnten nicht gespeichert werden:", rs.IniPfad,
+                         fehler, {}, "Die Änderung gilt bis zum Programmende.");
 }
 
 const startsettings::StartSettings& Lohn::Startdaten_lesen() {

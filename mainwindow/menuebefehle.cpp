@@ -9,6 +9,7 @@
 
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "platform/services/file_error_message.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -26,8 +27,10 @@ std::string Klein(std::string text) {
 
 // The file `name` in `ordner`, its name compared without regard to case (the companion
 // files keep the upper-case names they have on Windows systems, unpacked copies may not).
-// An exact match wins.
-std::optional<std::filesystem::path> ImOrdner(const std::string& ordner, const std::string& name) {
+// An exact match wins. Nothing when it is not there, and `fehler` says why.
+std::optional<std::filesystem::path> ImOrdner(const std::string& ordner, const std::string& name,
+                                              std::error_code& fehler) {
+  fehler = std::make_error_code(std::errc::no_such_file_or_directory);
   if (ordner.empty()) return std::nullopt;
   std::error_code ec;
   const std::filesystem::path genau = std::filesystem::path(ordner) / name;
@@ -37,6 +40,7 @@ std::optional<std::filesystem::path> ImOrdner(const std::string& ordner, const s
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (Klein(it->path().filename().string()) == gesucht && it->is_regular_file(ec)) return it->path();
   }
+  if (ec) fehler = ec;  // the folder cannot be read
   return std::nullopt;
 }
 
@@ -46,11 +50,12 @@ std::string Ordnerzeile(const std::string& ordner) {
 
 // Opens a companion file of the program folder with the desktop's program for it.
 void Begleitdatei_oeffnen(Lohn& lohn, const std::string& name, const std::string& titel) {
-  const std::optional<std::filesystem::path> datei = ImOrdner(lohn.Programmordner, name);
+  std::error_code fehler;
+  const std::optional<std::filesystem::path> datei = ImOrdner(lohn.Programmordner, name, fehler);
   if (!datei) {
-    lohn.dienste.messages.MsgBox(
-        "Die Datei " + name + " wurde im Programmordner nicht gefunden." + Ordnerzeile(lohn.Programmordner),
-        pf::msg::kExclamation, titel);
+    pf::Dateifehler_melden(lohn.dienste.messages,
+                           "Die Datei konnte nicht geöffnet werden:", std::filesystem::path(lohn.Programmordner) / name,
+                           fehler, {titel, pf::msg::kExclamation});
     return;
   }
   if (!lohn.dienste.shell.OpenDocument(datei->string())) {

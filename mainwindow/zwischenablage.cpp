@@ -10,6 +10,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/window_picture.hpp"
 
 namespace tarvex::mainwindow {
@@ -156,11 +157,8 @@ void Lohn::mnugrafspei_Click() {
   const std::string pfad = Pfad_im_Ordner(ordner, name);
 
   const std::string bytes(Picture1Bild.begin(), Picture1Bild.end());
-  if (!pf::WriteFileAtomically(pfad, bytes)) {
-    dienste.messages.MsgBox("Die Grafik konnte nicht als \"" + pfad +
-                                "\" gespeichert werden.\n\nBitte prüfen Sie, ob der Ordner beschrieben werden darf "
-                                "und genügend Speicherplatz frei ist.",
-                            pf::msg::kExclamation, "Grafik speichern");
+  if (const std::error_code fehler = pf::WriteFileAtomically(pfad, bytes)) {
+    pf::Dateifehler_melden(dienste.messages, "Die Grafik konnte nicht gespeichert werden:", pfad, fehler);
   }
   Picture1Bild.clear();
 }

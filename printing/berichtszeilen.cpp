@@ -28,10 +28,95 @@ namespace pn = tarvex::platform;
 
 const std::string kCRLF = kZeilenumbruch;
 
-// The rule under the heading of the income block, which later blocks repeat; the reports
-// with the personnel costs move the lines from 6 on down by kUmgestellt (Umstellen).
-constexpr size_t kRegelzeile = 14;
-constexpr size_t kUmgestellt = 9;
+// The report's lines by what they hold, in the order the body builds them (report kind 1).
+enum Zeile : size_t {
+  kKopfabstand = 0,  // CR LF alone under the titles
+  // Parameter lines 1 to 12; with the constant rate lines 1 to 4 say so instead.
+  kTabellenzeile = 1,        // the wage-tax table and the care option, the health insurance
+  kKlassenzeile = 2,         // tax class (with factor), child allowances
+  kKirchensteuerzeile = 3,   // church tax and its rate
+  kFreibetragszeile = 4,     // the monthly tax-free amount
+  kAltersentlastung = 5,     // the old-age relief of the month
+  kKinderfreibetrag = 6,     // the amount of one child allowance
+  kBemessungsgrenzen = 7,    // contribution ceilings
+  kBeitragssaetze = 8,       // contribution rates
+  kKnappschaft = 9,          // miners' pension insurance
+  kEinmalBisherSteuer = 10,  // one-off payment: taxable and one-off so far, insurance days
+  kEinmalBisherSV = 11,      // one-off payment: insurable gross so far
+  kMaerzklausel = 12,        // the March clause, the gap before the income block
+  // A mini-job replaces the parameter lines from 1 on: its kind, its tax, its levies.
+  kMiniJobzeile = 4,
+  kMiniJobSteuer = 5,
+  kMiniJobAbgaben = 6,
+  kGeringverdiener = 10,
+  // The block "Einkommen und Abgaben", lines 13 to 42.
+  kEinkommenKopf = 13,
+  kRegelzeile = 14,  // the rule under the heading, which later rules repeat
+  kBrutto = 15,
+  kVersorgungsbezuege = 16,
+  kSonderzahlungen = 17,
+  kSteuerfrei = 18,
+  kGeldwerterVorteil = 19,
+  kDirektversicherung = 20,
+  kPauschalsteuern = 21,
+  kSteuerbrutto = 22,
+  kSteuerbruttoEinmal = 23,
+  kLohnsteuer = 24,
+  kSoli = 25,
+  kKirchensteuer = 26,
+  kSVBrutto = 27,
+  kSVBruttoEinmal = 28,
+  kKrankenversicherung = 29,
+  kRentenversicherung = 30,
+  kArbeitslosenversicherung = 31,
+  kPflegeversicherung = 32,
+  kArbeitgebererstattung = 33,
+  kKammerbeitrag = 34,
+  kVermoegenswirksam = 35,
+  kNettoabzug = 36,  // the three deductions from the net pay, lines 36 to 38
+  kVorteilsabzug = 39,
+  kSummenregel = 40,
+  kAuszahlung = 41,
+  kSchlussregel = 42,
+  kLetzteZeile = 43,  // the user's last line
+  // The gauges' lines.
+  kGrenzsteuersatz = 44,
+  kSteuerRelativ = 45,
+  kNachAbgaben = 46,
+  // The comment: one paragraph a line, the rest on its last line.
+  kKommentar = 47,
+  kKommentarRest = 52,
+  kFusszeilen = 53,  // the footer block, lines 53 to 58
+};
+
+// Kinds 2 and 3 rearrange the body (Umstellen): the comment under the titles, then the
+// parameter lines, then everything from line 6 on, moved down by kUmgestellt.
+enum UmgestellteZeile : size_t {
+  kUmKommentarabstand = 2,
+  kUmKommentar = 3,  // lines 3 to 8: the six comment lines
+  kUmParameterabstand = 9,
+  kUmParameter = 10,  // lines 10 to 14: parameter lines 1 to 5
+  kUmRest = 15,       // from line 6 on
+};
+constexpr size_t kUmgestellt = size_t{kUmRest} - size_t{kKinderfreibetrag};
+
+// The personnel-costs block of kind 3 on the rearranged lines.
+enum Personalkostenzeile : size_t {
+  kPersKopf = 22,
+  kPersBrutto = 24,
+  kNebenkostenKopf = 30,
+  kPersPauschalsteuer = 31,
+  kAGAnteilKV = 32,
+  kAGAnteilRV = 33,
+  kAGAnteilAV = 34,
+  kAGAnteilPV = 35,
+  kUmlagen = 36,  // lines 36 to 39: the four levies
+  kNebenkostenregel = 40,
+  kLohnnebenkosten = 41,
+  kPersonalkostenregel = 42,
+  kPersonalkosten = 43,
+  kPersSchlussregel = 44,
+};
 
 // A money text (a caption with its three-character currency suffix) read back as a number.
 double Betragswert(const Rechenstand& rs, const std::string& text, const char* wo) {
@@ -84,35 +169,39 @@ std::string Kirchensteuerzeile(const Rechenstand& rs) {
 void Parameterzeilen(const Berichtsstand& s, Berichtszeilen& z) {
   const Rechenstand& rs = s.rs;
   if (rs.AnfSteuAktiv != 0) {
-    z[1] = "Berechnung erfolgt mit einem";
-    z[2] = "konstanten Steuersatz von " + Rechtsbuendig5(rs, pn::Mul(rs.AnfSteuSatz, int16_t{100})) + "%";
-    z[3] = Kirchensteuerzeile(rs);
-    z[4] = s.OhnSol == 1 ? "ohne Solidaritätszuschlag berechnet" : "";
+    z[kTabellenzeile] = "Berechnung erfolgt mit einem";
+    z[kKlassenzeile] = "konstanten Steuersatz von " + Rechtsbuendig5(rs, pn::Mul(rs.AnfSteuSatz, int16_t{100})) + "%";
+    z[kKirchensteuerzeile] = Kirchensteuerzeile(rs);
+    z[kFreibetragszeile] = s.OhnSol == 1 ? "ohne Solidaritätszuschlag berechnet" : "";
     return;
   }
-  const std::string t = s.VorPausch[rs.LStTabelle == 1 ? 1 : 0] + " " + s.Sorge;
+  const std::string tabelleUndPflege = s.VorPausch[rs.LStTabelle == 1 ? 1 : 0] + " " + s.Sorge;
   if (rs.JahrCode < JC(2010)) {
-    z[1] = t;
+    z[kTabellenzeile] = tabelleUndPflege;
   } else if (rs.PrivKVAktiv == 1) {
-    z[1] = t + ", private Krankenv., Gesamtbeitrag (Grunds.): " + Betragstext(rs, rs.PrivKVPVBeitrag);
+    z[kTabellenzeile] =
+        tabelleUndPflege + ", private Krankenv., Gesamtbeitrag (Grunds.): " + Betragstext(rs, rs.PrivKVPVBeitrag);
   } else {
-    z[1] = t + ", gesetzliche Krankenversicherung";
+    z[kTabellenzeile] = tabelleUndPflege + ", gesetzliche Krankenversicherung";
   }
   const std::string kinder = s.Kinderfreibetraegewahl + ":" + std::string(5, ' ') + Rechtsbuendig5(rs, rs.KfbZahl);
   if (rs.FaktorverfWert < 1 && rs.LStKlasse == 4) {
-    z[2] = s.Steuerklassenwahl + ":  " + Rechtsbuendig5(rs, rs.LStKlasse) + " / " +
-           Zahlformat(rs.FaktorverfWert, "0.000", rs) + std::string(5, ' ') + kinder;
+    z[kKlassenzeile] = s.Steuerklassenwahl + ":  " + Rechtsbuendig5(rs, rs.LStKlasse) + " / " +
+                       Zahlformat(rs.FaktorverfWert, "0.000", rs) + std::string(5, ' ') + kinder;
   } else {
-    z[2] = s.Steuerklassenwahl + ":" + std::string(10, ' ') + Rechtsbuendig5(rs, rs.LStKlasse) + std::string(5, ' ') +
-           kinder;
+    z[kKlassenzeile] = s.Steuerklassenwahl + ":" + std::string(10, ' ') + Rechtsbuendig5(rs, rs.LStKlasse) +
+                       std::string(5, ' ') + kinder;
   }
-  z[3] = Kirchensteuerzeile(rs);
+  z[kKirchensteuerzeile] = Kirchensteuerzeile(rs);
   const double freibetrag = Betragswert(rs, s.SonstFreiBetrag, "SonstFreiBetrag");
-  z[4] = s.Bezeichnung34 + ":   " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, freibetrag / 12)) + " (Monat)";
-  z[5] = s.Bezeichnung13 + ":  " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, rs.AlterFreiMonat)) + " (Monat)";
-  z[6] = rs.KfbZahl > 0 ? "Höhe eines Kinderfreibetrages:" + std::string(7, ' ') +
-                              core::Rechtsbuendig12(rs, Betragstext_ganz(rs, pn::Mul(rs.KfbBetrag, int16_t{2})))
-                        : "";
+  z[kFreibetragszeile] =
+      s.Bezeichnung34 + ":   " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, freibetrag / 12)) + " (Monat)";
+  z[kAltersentlastung] =
+      s.Bezeichnung13 + ":  " + core::Rechtsbuendig12(rs, Betragstext_ganz(rs, rs.AlterFreiMonat)) + " (Monat)";
+  z[kKinderfreibetrag] = rs.KfbZahl > 0
+                             ? "Höhe eines Kinderfreibetrages:" + std::string(7, ' ') +
+                                   core::Rechtsbuendig12(rs, Betragstext_ganz(rs, pn::Mul(rs.KfbBetrag, int16_t{2})))
+                             : "";
 }
 
 // The KV+PV ceiling with two decimals when it has cents, else whole.
@@ -152,16 +241,18 @@ std::string Beitragssatzzeile(const Rechenstand& rs) {
 
 void Einmalzahlungszeilen(const Rechenstand& rs, Berichtszeilen& z) {
   if (rs.EZBetrag > 0 && rs.EZModus == 1) {
-    z[10] = "St-pfl. bisher: " + Betragstext(rs, rs.SteuerBruttoBisher) +
-            "  EZ bisher: " + Betragstext(rs, rs.EinmalBisher) + " SV-Tage: " + Zahltext(rs, rs.SVTageAnzahl);
-    z[11] = "SV-pfl. bisher: KV: " + Betragstext(rs, rs.SVBruttoBisherKV) +
-            " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) + " AV: " + Betragstext(rs, rs.SVBruttoBisherAV);
-    z[12] = rs.MaerzKlausel != 0
-                ? "Märzklausel mit vorjährigem KV-Beitragssatz von " + Zahltext(rs, rs.KVSatzVorjahr) + "%" + kCRLF
-                : kCRLF;
+    z[kEinmalBisherSteuer] = "St-pfl. bisher: " + Betragstext(rs, rs.SteuerBruttoBisher) +
+                             "  EZ bisher: " + Betragstext(rs, rs.EinmalBisher) +
+                             " SV-Tage: " + Zahltext(rs, rs.SVTageAnzahl);
+    z[kEinmalBisherSV] = "SV-pfl. bisher: KV: " + Betragstext(rs, rs.SVBruttoBisherKV) +
+                         " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) +
+                         " AV: " + Betragstext(rs, rs.SVBruttoBisherAV);
+    z[kMaerzklausel] = rs.MaerzKlausel != 0 ? "Märzklausel mit vorjährigem KV-Beitragssatz von " +
+                                                  Zahltext(rs, rs.KVSatzVorjahr) + "%" + kCRLF
+                                            : kCRLF;
   } else {
-    z[10] = z[11] = "";
-    z[12] = kCRLF;
+    z[kEinmalBisherSteuer] = z[kEinmalBisherSV] = "";
+    z[kMaerzklausel] = kCRLF;
   }
 }
 
@@ -170,23 +261,23 @@ void MiniJobzeilen(const Berichtsstand& s, Berichtszeilen& z) {
   if (rs.StPflMonatslohn.ToDouble() > rs.GeringGrenze || rs.MiniJobOptionenAn == 0) return;
   const char* kMiniJob = "MiniJob (geringfügige Beschäftigung)";
   if (rs.MiniJobSteuerArt == 0) {
-    z[1] = z[2] = z[3] = "";
+    z[kTabellenzeile] = z[kKlassenzeile] = z[kKirchensteuerzeile] = "";
     if (!AbMonat(rs, 2003, 4)) {
-      z[4] = kMiniJob;
-      z[5] = "steuerfrei";
+      z[kMiniJobzeile] = kMiniJob;
+      z[kMiniJobSteuer] = "steuerfrei";
     } else {
-      z[4] = s.werte.SVEntgelt.ToDouble() <= rs.GeringGrenze ? kMiniJob : "Gleitzone";
-      z[5] = "Pauschalsteuer 2% (AG)";
+      z[kMiniJobzeile] = s.werte.SVEntgelt.ToDouble() <= rs.GeringGrenze ? kMiniJob : "Gleitzone";
+      z[kMiniJobSteuer] = "Pauschalsteuer 2% (AG)";
     }
   }
   if (rs.MiniJobSteuerArt == 2) {
-    z[1] = z[2] = z[3] = "";
-    z[4] = kMiniJob;
-    z[5] = "Pauschalsteuer 20% (AG)";
+    z[kTabellenzeile] = z[kKlassenzeile] = z[kKirchensteuerzeile] = "";
+    z[kMiniJobzeile] = kMiniJob;
+    z[kMiniJobSteuer] = "Pauschalsteuer 20% (AG)";
   }
   auto abgaben = [&](const char* text) {
-    z[6] = text;
-    z[7] = z[8] = z[9] = "";
+    z[kMiniJobAbgaben] = text;
+    z[kBemessungsgrenzen] = z[kBeitragssaetze] = z[kKnappschaft] = "";
   };
   switch (rs.MiniJobSVArt) {
     case 0:
@@ -198,7 +289,7 @@ void MiniJobzeilen(const Berichtsstand& s, Berichtszeilen& z) {
       abgaben(AbMonat(rs, 2006, 7) ? "pauschale Abgaben RV 15% durch AG" : "pauschale Abgaben RV 12% durch AG");
       break;
     case 3:
-      z[10] = "Geringverdiener (AG übernimmt 100% SV-Beiträge)";
+      z[kGeringverdiener] = "Geringverdiener (AG übernimmt 100% SV-Beiträge)";
       break;
     case 4:
       abgaben("SV-frei");
@@ -220,12 +311,12 @@ std::string Anzeigeprozent(const Rechenstand& rs, double anteil) {
 
 void Steuersatzzeilen(const Berichtsstand& s, Berichtszeilen& z) {
   const Rechenstand& rs = s.rs;
-  z[44] =
+  z[kGrenzsteuersatz] =
       core::Linksbuendig32(rs, s.Bezeichnung3) + " " + core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer11));
-  z[45] = core::Linksbuendig32(rs, s.Bezeichnung6) + " " +
-          core::Rechtsbuendig12(rs, OhneLetzteZeichen(s.Prozent, 1).value_or("") + " %");
-  z[46] = core::Linksbuendig32(rs, platform::FirstCharacters(s.Bezeichnung18, 23) + ":") + " " +
-          core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer22)) + kCRLF;
+  z[kSteuerRelativ] = core::Linksbuendig32(rs, s.Bezeichnung6) + " " +
+                      core::Rechtsbuendig12(rs, OhneLetzteZeichen(s.Prozent, 1).value_or("") + " %");
+  z[kNachAbgaben] = core::Linksbuendig32(rs, platform::FirstCharacters(s.Bezeichnung18, 23) + ":") + " " +
+                    core::Rechtsbuendig12(rs, Anzeigeprozent(rs, s.niftometer22)) + kCRLF;
 }
 
 // The comment, one paragraph a line on lines 47 to 51; more than five paragraphs leave the
@@ -240,16 +331,16 @@ void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
     }
   }
   rest += kAbsatzzeichen;
-  for (size_t i = 47; i <= 53; ++i) z[i].clear();
+  for (size_t i = kKommentar; i <= kFusszeilen; ++i) z[i].clear();
   const std::string absatzende = kAbsatzzeichen;
-  size_t n = 47;
+  size_t n = kKommentar;
   while (true) {
     const size_t pos = rest.find(absatzende);
     const std::string absatz = pos == std::string::npos ? rest : rest.substr(0, pos);
     rest = pos == std::string::npos ? "" : rest.substr(pos + absatzende.size());
     z[n] = absatz;
     ++n;
-    if (n == 52) {
+    if (n == kKommentarRest) {
       rest = platform::FirstCharacters(rest, 65);
       break;
     }
@@ -261,13 +352,12 @@ void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
 // Kinds 2 and 3: the comment right under the titles, the parameters and the income block
 // below it, no marginal-rate lines.
 void Umstellen(Berichtszeilen& z) {
-  static_assert(kUmgestellt == 15 - 6);
-  std::array<std::string, 53> neu{};
-  neu[2] = kCRLF;
-  for (size_t i = 0; i < 6; ++i) neu[3 + i] = z[47 + i];
-  neu[9] = kCRLF;
-  for (size_t i = 0; i < 5; ++i) neu[10 + i] = z[1 + i];
-  for (size_t i = 0; i < 38; ++i) neu[15 + i] = z[6 + i];
+  std::array<std::string, kFusszeilen> neu{};
+  neu[kUmKommentarabstand] = kCRLF;
+  for (size_t i = 0; i <= kKommentarRest - kKommentar; ++i) neu[kUmKommentar + i] = z[kKommentar + i];
+  neu[kUmParameterabstand] = kCRLF;
+  for (size_t i = 0; i < kUmRest - kUmParameter; ++i) neu[kUmParameter + i] = z[kTabellenzeile + i];
+  for (size_t i = 0; i < size_t{kFusszeilen} - size_t{kUmRest}; ++i) neu[kUmRest + i] = z[kKinderfreibetrag + i];
   for (size_t i = 0; i < neu.size(); ++i) z[i] = neu[i];
 }
 
@@ -279,11 +369,14 @@ std::string Rechtsbuendig5(const core::Rechenstand& rs, const core::Variant& wer
 
 std::array<std::string, 6> Fusszeilen(const core::Rechenstand& rs, const std::string& datum,
                                       const std::string& zusatz) {
+  // The footer's own lines: the start text with the year and date, a gap, the user's four.
+  constexpr size_t kFussKopf = 0;
+  constexpr size_t kFussBenutzerzeilen = 2;
   std::array<std::string, 6> f{};
   if (rs.FusszeileDrucken != "1") return f;
-  f[0] = rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) + zusatz +
-         " gedruckt am " + datum;
-  for (size_t i = 0; i < 4; ++i) f[2 + i] = rs.FussZeilen[i];
+  f[kFussKopf] = rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) + zusatz +
+                 " gedruckt am " + datum;
+  for (size_t i = 0; i < 4; ++i) f[kFussBenutzerzeilen + i] = rs.FussZeilen[i];
   return f;
 }
 
@@ -306,21 +399,22 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   float dvUeberGrenze = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
   if (!(dvUeberGrenze > 0)) dvUeberGrenze = 0;
 
-  z[13] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
+  z[kEinkommenKopf] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
   z[kRegelzeile] = Regel(euro);
-  z[15] = zeile(s.Bezeichnung4, bt(Summe(rs.BruttoEingabe, rs.EZBetrag)));
+  z[kBrutto] = zeile(s.Bezeichnung4, bt(Summe(rs.BruttoEingabe, rs.EZBetrag)));
   if (!euro) {
-    z[15] += VWLHinweis(rs);
+    z[kBrutto] += VWLHinweis(rs);
   } else if (rs.VWLAGAnteil > 0) {
     const std::string n = Zahltext(rs, rs.VWLAGAnteil);
-    z[15] += rs.VWLAGzuBrutto != 0 ? " + " + n + " DM (vwL-AG)" : " (incl. " + n + " DM vwL-AG)";
+    z[kBrutto] += rs.VWLAGzuBrutto != 0 ? " + " + n + " DM (vwL-AG)" : " (incl. " + n + " DM vwL-AG)";
   }
-  z[16] = zeile("davon Versorgungsbezüge:", bt(rs.VersorgBezug));
-  z[17] = zeile("davon Sonderzahlungen:  ", bt(rs.EZBetrag));
-  z[18] = zeile(rs.SteuerfreiText, bt(rs.SteuerfreiMonat));
-  z[19] = zeile("zusätzlich geldwerter Vorteil:", s.VorteilsGeld) + (rs.GeldwVorteil > 0 ? " +" : "");
-  z[20] = zeile(rs.DVNeuesRecht != 0 ? "Direktversicherung (§3.63):" : "Direktversicherung (§40b):", bt(rs.DVBeitrag));
-  z[21] = zeile(s.Bezeichnung38, s.PauschAnz);
+  z[kVersorgungsbezuege] = zeile("davon Versorgungsbezüge:", bt(rs.VersorgBezug));
+  z[kSonderzahlungen] = zeile("davon Sonderzahlungen:  ", bt(rs.EZBetrag));
+  z[kSteuerfrei] = zeile(rs.SteuerfreiText, bt(rs.SteuerfreiMonat));
+  z[kGeldwerterVorteil] = zeile("zusätzlich geldwerter Vorteil:", s.VorteilsGeld) + (rs.GeldwVorteil > 0 ? " +" : "");
+  z[kDirektversicherung] =
+      zeile(rs.DVNeuesRecht != 0 ? "Direktversicherung (§3.63):" : "Direktversicherung (§40b):", bt(rs.DVBeitrag));
+  z[kPauschalsteuern] = zeile(s.Bezeichnung38, s.PauschAnz);
 
   // Taxable gross of the month, in double precision, kept as a single.
   double steuerbrutto = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
@@ -332,73 +426,76 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
     steuerbrutto =
         steuerbrutto - Betragswert(rs, s.PauschAnz, "PauschAnz") * pn::Mul(rs.PauschalStAN, rs.PauschAltRecht);
   }
-  z[22] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(steuerbrutto)));
+  z[kSteuerbrutto] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(steuerbrutto)));
   if (rs.EZBetrag > 0) {
     const bool ohneDV = rs.DVBeitragGekappt > rs.DVGrenzeMonat && rs.DVVerzicht == 0 && rs.DVBegrenzen == 0;
-    z[23] = zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitrag) : rs.EZBetrag));
+    z[kSteuerbruttoEinmal] =
+        zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitrag) : rs.EZBetrag));
   } else {
-    z[23].clear();
+    z[kSteuerbruttoEinmal].clear();
   }
-  z[24] = zeile(s.Bezeichnung2, s.Steuern);
-  z[25] = zeile(s.Bezeichnung22, s.SoliBei);
-  z[26] = zeile(s.Bezeichnung14, s.KirchSteuer);
+  z[kLohnsteuer] = zeile(s.Bezeichnung2, s.Steuern);
+  z[kSoli] = zeile(s.Bezeichnung22, s.SoliBei);
+  z[kKirchensteuer] = zeile(s.Bezeichnung14, s.KirchSteuer);
 
   // Social-insurance gross with the transition zone's note; the zone's limit is the one the
   // recomputation set.
   const double sv = w.SVEntgelt.ToDouble();
-  z[27] = zeile("SV-Brutto (Monat):", bt(w.SVEntgelt));
+  z[kSVBrutto] = zeile("SV-Brutto (Monat):", bt(w.SVEntgelt));
   if (!euro && rs.GeringGrenze < sv && sv <= rs.GleitzoneObergrenze && AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0) {
     const bool uebergang = sv < rs.GleitzoneObergrenze && AbMonat(rs, 2022, 10);
-    z[27] += " Gleitz. für AN: " + bt(uebergang ? rs.UebergangBasisAN : rs.GleitzoneEntgeltAN);
+    z[kSVBrutto] += " Gleitz. für AN: " + bt(uebergang ? rs.UebergangBasisAN : rs.GleitzoneEntgeltAN);
   }
   if (rs.EZBetrag > 0) {
-    z[28] = core::Linksbuendig32(rs, "SV-Brutto (Einmalzlg.) KV/RV:") + " " +
-            core::Rechtsbuendig12(rs, bt(rs.EZSVPflKV)) + " / " + bt(rs.EZSVPflRV);
+    z[kSVBruttoEinmal] = core::Linksbuendig32(rs, "SV-Brutto (Einmalzlg.) KV/RV:") + " " +
+                         core::Rechtsbuendig12(rs, bt(rs.EZSVPflKV)) + " / " + bt(rs.EZSVPflRV);
     if (euro) {
-      z[28] += " " + core::DMalsEurotext(rs, bt(rs.EZSVPflKV)) + " / " + core::DMalsEurotext(rs, bt(rs.EZSVPflRV));
+      z[kSVBruttoEinmal] +=
+          " " + core::DMalsEurotext(rs, bt(rs.EZSVPflKV)) + " / " + core::DMalsEurotext(rs, bt(rs.EZSVPflRV));
     }
   } else {
-    z[28].clear();
+    z[kSVBruttoEinmal].clear();
   }
-  z[30] = zeile(s.Bezeichnung8, s.RentBei);
+  z[kRentenversicherung] = zeile(s.Bezeichnung8, s.RentBei);
   if ((rs.MiniJobRVAufstockung != 0 && rs.GleitzoneAn != 0) ||
       (rs.MiniJobOptionenAn != 0 && rs.MiniJobRVAufstockung != 0)) {
-    z[30] += "  mit AN-Aufstockungsbeitrag";
+    z[kRentenversicherung] += "  mit AN-Aufstockungsbeitrag";
   }
-  z[31] = zeile(s.Bezeichnung11, s.ArbeitslosBei);
+  z[kArbeitslosenversicherung] = zeile(s.Bezeichnung11, s.ArbeitslosBei);
 
   if (!(sv > rs.BemGrenzeKV) && rs.PrivKVImmer == 0) {
-    z[29] = zeile(s.Bezeichnung7, s.KrankBei);
-    z[32] = zeile(s.Bezeichnung21, s.PflegeBei);
-    z[33].clear();
+    z[kKrankenversicherung] = zeile(s.Bezeichnung7, s.KrankBei);
+    z[kPflegeversicherung] = zeile(s.Bezeichnung21, s.PflegeBei);
+    z[kArbeitgebererstattung].clear();
   } else {
     // The voluntary amounts as the ceiling rule gives them, on a copy: the state stays.
     Rechenstand kopie = rs;
     core::KVPVMaxbeitraege(kopie, rs.SVAutoModus);
     if (!euro && w.EinmalKV != 0) {
-      z[29] = zeile("Krankenversicherung freiwillig:", bt(pn::Add(rs.AGAnteilKV, w.ANAnteilKV)));
-      z[32] = zeile("Pflegeversicherung freiwillig:", bt(pn::Add(rs.AGAnteilPV, w.ANAnteilPV)));
-      z[33] = zeile("Arbeitgebererstattung:", bt(pn::Add(rs.AGAnteilPV, rs.AGAnteilKV))) + " +";
+      z[kKrankenversicherung] = zeile("Krankenversicherung freiwillig:", bt(pn::Add(rs.AGAnteilKV, w.ANAnteilKV)));
+      z[kPflegeversicherung] = zeile("Pflegeversicherung freiwillig:", bt(pn::Add(rs.AGAnteilPV, w.ANAnteilPV)));
+      z[kArbeitgebererstattung] = zeile("Arbeitgebererstattung:", bt(pn::Add(rs.AGAnteilPV, rs.AGAnteilKV))) + " +";
     } else {
-      z[29] = zeile("Krankenversicherung freiwillig:", bt(kopie.PrivKVBeitrag));
-      z[32] = zeile("Pflegeversicherung freiwillig:", bt(kopie.PrivPVBeitrag));
-      z[33] = zeile("Arbeitgebererstattung:", bt(pn::Add(kopie.PrivPVZuschuss, kopie.PrivKVZuschuss))) + " +";
+      z[kKrankenversicherung] = zeile("Krankenversicherung freiwillig:", bt(kopie.PrivKVBeitrag));
+      z[kPflegeversicherung] = zeile("Pflegeversicherung freiwillig:", bt(kopie.PrivPVBeitrag));
+      z[kArbeitgebererstattung] =
+          zeile("Arbeitgebererstattung:", bt(pn::Add(kopie.PrivPVZuschuss, kopie.PrivKVZuschuss))) + " +";
     }
   }
-  z[34] = zeile("Kammerbeitrag:", bt(rs.KammerBeitragMonat));
-  z[35] = zeile("Vermögensw. Leistungen:", s.VermLeistu);
+  z[kKammerbeitrag] = zeile("Kammerbeitrag:", bt(rs.KammerBeitragMonat));
+  z[kVermoegenswirksam] = zeile("Vermögensw. Leistungen:", s.VermLeistu);
   const std::array<const std::string*, 3> abzugTexte{&rs.NettoAbzugText1, &rs.NettoAbzugText2, &rs.NettoAbzugText3};
   for (size_t i = 0; i < 3; ++i) {
     const float betrag = rs.NettoBeAbzug[i];
-    std::string& zeile_i = z[36 + i];
-    zeile_i = zeile(*abzugTexte[i], bt(std::fabs(betrag)));
-    if (i == 1 && !euro && rs.BAVArt == 2) zeile_i += " + " + bt(rs.LAZArbeitgeberSV);
-    if (betrag > 0) zeile_i += " +";
+    std::string& abzugszeile = z[kNettoabzug + i];
+    abzugszeile = zeile(*abzugTexte[i], bt(std::fabs(betrag)));
+    if (i == 1 && !euro && rs.BAVArt == 2) abzugszeile += " + " + bt(rs.LAZArbeitgeberSV);
+    if (betrag > 0) abzugszeile += " +";
   }
-  z[39] = zeile("Abzug für geldwerten Vorteil:", s.VorteilsGeld);
-  z[40] = z[kRegelzeile];
-  z[41] = zeile("Auszahlung", s.NettoE);
-  z[42] = Regel(euro);
+  z[kVorteilsabzug] = zeile("Abzug für geldwerten Vorteil:", s.VorteilsGeld);
+  z[kSummenregel] = z[kRegelzeile];
+  z[kAuszahlung] = zeile("Auszahlung", s.NettoE);
+  z[kSchlussregel] = Regel(euro);
 }
 
 void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
@@ -407,18 +504,18 @@ void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   auto zeile = [&](const std::string& bezeichnung, const Variant& betrag) {
     return Betragszeile(rs, bezeichnung, Betragstext(rs, betrag), euro);
   };
-  z[22] =
+  z[kPersKopf] =
       euro ? "Übersicht zu den Personalkosten (Angaben in Euro zur Information):" : "Übersicht zu den Personalkosten:";
-  z[24] = zeile("gezahltes Brutto:", Summe(rs.BruttoEingabe, rs.EZBetrag)) + (euro ? "" : VWLHinweis(rs));
-  z[30] = "dadurch entstehen folgende Lohnnebenkosten:";
+  z[kPersBrutto] = zeile("gezahltes Brutto:", Summe(rs.BruttoEingabe, rs.EZBetrag)) + (euro ? "" : VWLHinweis(rs));
+  z[kNebenkostenKopf] = "dadurch entstehen folgende Lohnnebenkosten:";
   const Variant pauschal = rs.BAVArt == 2 || euro
                                ? Variant(pn::Add(pn::Add(rs.AGPauschalsteuer, rs.LAZArbeitgeberSV), w.AGPauschEinmal))
                                : Variant(pn::Add(rs.AGPauschalsteuer, w.AGPauschEinmal));
-  z[31] = zeile(rs.BAVArt == 2 ? "PauschalSt. + LAZ-K:" : "Pauschalsteuer:", pauschal);
-  z[32] = zeile("AG-Anteil KV:", rs.AGAnteilKV);
-  z[33] = zeile("AG-Anteil RV:", rs.AGAnteilRV);
-  z[34] = zeile("AG-Anteil AV:", rs.AGAnteilAV);
-  z[35] = zeile("AG-Anteil PV:", rs.AGAnteilPV);
+  z[kPersPauschalsteuer] = zeile(rs.BAVArt == 2 ? "PauschalSt. + LAZ-K:" : "Pauschalsteuer:", pauschal);
+  z[kAGAnteilKV] = zeile("AG-Anteil KV:", rs.AGAnteilKV);
+  z[kAGAnteilRV] = zeile("AG-Anteil RV:", rs.AGAnteilRV);
+  z[kAGAnteilAV] = zeile("AG-Anteil AV:", rs.AGAnteilAV);
+  z[kAGAnteilPV] = zeile("AG-Anteil PV:", rs.AGAnteilPV);
   // The levies on the month's pay and on the one-off payment, with the euro column alike.
   const std::array<std::pair<const char*, Variant>, 4> umlagen{{
       {"Umlage 1:", Summe(w.U1Einmal, w.U1Monat)},
@@ -428,7 +525,7 @@ void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   }};
   Variant gesamt;
   for (size_t i = 0; i < umlagen.size(); ++i) {
-    z[36 + i] = zeile(umlagen[i].first, umlagen[i].second);
+    z[kUmlagen + i] = zeile(umlagen[i].first, umlagen[i].second);
     gesamt = i == 0 ? umlagen[i].second : Summe(gesamt, umlagen[i].second);
   }
   for (const Variant& teil :
@@ -436,11 +533,11 @@ void Perszeilen(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
     gesamt = Summe(gesamt, teil);
   }
   const std::string regel = z[kRegelzeile + kUmgestellt];
-  z[40] = regel;
-  z[41] = zeile("Lohnnebenkosten:", gesamt);
-  z[42] = regel;
-  z[43] = Betragszeile(rs, "Personalkosten:", s.NettoP, euro);
-  z[44] = regel;
+  z[kNebenkostenregel] = regel;
+  z[kLohnnebenkosten] = zeile("Lohnnebenkosten:", gesamt);
+  z[kPersonalkostenregel] = regel;
+  z[kPersonalkosten] = Betragszeile(rs, "Personalkosten:", s.NettoP, euro);
+  z[kPersSchlussregel] = regel;
 }
 
 Berichtszeilen Berichtszeilen_bauen(const Berichtsstand& s) {
@@ -449,24 +546,24 @@ Berichtszeilen Berichtszeilen_bauen(const Berichtsstand& s) {
   const bool euro = MitEuro(rs);
   Berichtszeilen z{};
   const std::array<std::string, 6> fuss = Fusszeilen(rs, s.Bezeichnung23, s.FusszeileZusatz);
-  for (size_t i = 0; i < fuss.size(); ++i) z[53 + i] = fuss[i];
+  for (size_t i = 0; i < fuss.size(); ++i) z[kFusszeilen + i] = fuss[i];
 
-  z[0] = kCRLF;
+  z[kKopfabstand] = kCRLF;
   Parameterzeilen(s, z);
-  z[7] = "SV-Beitragsbemessungsgr.:  RV: " + Betragstext_ganz(rs, rs.BemGrenzeRV) +
-         "  AV: " + Betragstext_ganz(rs, rs.BemGrenzeAV) + "  KV+PV: " + KVGrenzeText(rs);
-  z[8] = Beitragssatzzeile(rs);
-  z[9] = rs.KnappschaftVersichert != 0 ? "Knappschaftliche Rentenversicherung" : "";
+  z[kBemessungsgrenzen] = "SV-Beitragsbemessungsgr.:  RV: " + Betragstext_ganz(rs, rs.BemGrenzeRV) +
+                          "  AV: " + Betragstext_ganz(rs, rs.BemGrenzeAV) + "  KV+PV: " + KVGrenzeText(rs);
+  z[kBeitragssaetze] = Beitragssatzzeile(rs);
+  z[kKnappschaft] = rs.KnappschaftVersichert != 0 ? "Knappschaftliche Rentenversicherung" : "";
   Einmalzahlungszeilen(rs, z);
   MiniJobzeilen(s, z);
   ZeilenEuro(s, euro, z);
-  z[43] = rs.DruckLetzteZeile + kCRLF;
+  z[kLetzteZeile] = rs.DruckLetzteZeile + kCRLF;
   Steuersatzzeilen(s, z);
   Kommentarzeilen(s.Kommentar, z);
   if (art > 1) Umstellen(z);
   if (art == 3) {
     Perszeilen(s, euro, z);
-    for (size_t i = 45; i <= 53; ++i) z[i].clear();
+    for (size_t i = kPersSchlussregel + 1; i <= kFusszeilen; ++i) z[i].clear();
   }
   return z;
 }

@@ -19,8 +19,9 @@ class Gelesen {
  public:
   Gelesen(const std::filesystem::path& datei, const platform::Separators& trenner) : trenner_(trenner) {
     // A missing or unreadable file gives every default, and the reader says nothing of it.
-    const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
-    datei_ = platform::ProfileDocument::Parse(bytes ? platform::DecodeFileText(*bytes) : std::string());
+    std::string bytes;
+    platform::ReadFileBytes(datei, bytes, platform::kIniFileLimit);
+    datei_ = platform::ProfileDocument::Parse(platform::DecodeFileText(bytes));
   }
 
   std::string Text(Editor gruppe, size_t i = 0) const {

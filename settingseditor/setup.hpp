@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/numeric/separators.hpp"
@@ -60,10 +61,9 @@ struct Eintrag {
 // (the composition right after the fill or the last save): the file is re-read, differing
 // keys are set in place, missing ones appended in the order of `jetzt`, and the file is
 // replaced in one atomic write (created with its folder when missing). Nothing differs:
-// nothing is written. False with a German reason in `grund` ("Die Datei kann nicht gelesen
-// werden: Zugriff verweigert.") when the file cannot be read or written; the file then stays
-// as it was.
-bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
-                          const std::vector<Eintrag>& jetzt, std::string& grund);
+// nothing is written. Empty when saved; else why the file could not be read or written, and
+// it stays as it was.
+std::error_code Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
+                                     const std::vector<Eintrag>& jetzt);
 
 }  // namespace tarvex::settingseditor

@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
@@ -14,10 +12,6 @@ namespace tarvex::settingseditor {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Grund(int fehler) {
-  return platform::FileErrorReason(std::error_code(fehler != 0 ? fehler : EIO, std::generic_category()));
-}
 
 bool GleicherSchluessel(const Eintrag& a, const Eintrag& b) {
   return platform::SameName(a.abschnitt, b.abschnitt) && platform::SameName(a.schluessel, b.schluessel);
@@ -39,8 +33,8 @@ std::string Einzeilig(std::string_view text) {
   return zeile;
 }
 
-bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
-                          const std::vector<Eintrag>& jetzt, std::string& grund) {
+std::error_code Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<Eintrag>& vorher,
+                                     const std::vector<Eintrag>& jetzt) {
   std::vector<const Eintrag*> geaendert;
   for (const Eintrag& e : jetzt) {
     const auto alt =
@@ -48,29 +42,19 @@ bool Geaenderte_schreiben(const std::filesystem::path& datei, const std::vector<
     if (alt == vorher.end() || alt->wert != e.wert) geaendert.push_back(&e);
   }
   // An untouched save leaves the file as it is, not even rewritten.
-  if (geaendert.empty()) return true;
+  if (geaendert.empty()) return {};
 
   // The file as it is now: the main program may have written keys since the editor read it.
   platform::ProfileDocument dokument;
   std::error_code ec;
   const bool vorhanden = fs::exists(datei, ec);
   if (vorhanden || ec) {
-    errno = 0;
-    const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
-    if (!bytes) {
-      grund = "Die Datei kann nicht gelesen werden: " + Grund(errno);
-      return false;
-    }
-    dokument = platform::ProfileDocument::Parse(platform::DecodeFileText(*bytes));
+    std::string bytes;
+    if (const std::error_code fehler = platform::ReadFileBytes(datei, bytes, platform::kIniFileLimit)) return fehler;
+    dokument = platform::ProfileDocument::Parse(platform::DecodeFileText(bytes));
   }
   for (const Eintrag* e : geaendert) dokument.Set(e->abschnitt, e->schluessel, Zeilenwert(e->wert));
-
-  errno = 0;
-  if (!platform::WriteFileAtomically(datei, platform::ProfileFileBytes(dokument))) {
-    grund = "Die Datei kann nicht geschrieben werden: " + Grund(errno);
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomically(datei, platform::ProfileFileBytes(dokument));
 }
 
 }  // namespace tarvex::settingseditor

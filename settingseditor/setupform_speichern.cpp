@@ -11,6 +11,7 @@
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/variant.hpp"
 #include "platform/security/start_password.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 #include "settingseditor/setupform.hpp"
 #include "startsettings/editorschluessel.hpp"
@@ -135,11 +136,10 @@ bool setupForm::Starteinstellungen_speichern() {
   }
   std::vector<Eintrag> jetzt;
   if (!Zusammenstellen(jetzt)) return false;
-  std::string grund;
-  if (!Geaenderte_schreiben(datei_, vorher_, jetzt, grund)) {
-    std::string text = std::string(kNichtGespeichert) + "\n" + datei_.string();
-    if (!grund.empty()) text += "\n" + grund;
-    dienste_.messages.MsgBox(text, pf::msg::kOkOnly + pf::msg::kExclamation, kAnwendungstitel);
+  if (const std::error_code fehler = Geaenderte_schreiben(datei_, vorher_, jetzt)) {
+    // The editor's boxes carry its own title, a file error too.
+    pf::Dateifehler_melden(dienste_.messages, kNichtGespeichert, datei_, fehler,
+                           {kAnwendungstitel, pf::msg::kCritical});
     return false;
   }
   // Saved: the new state is what the next save compares with; the typed password is gone.

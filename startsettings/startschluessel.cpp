@@ -188,8 +188,10 @@ StartSettings StartSettings::Lesen(std::string_view text, const platform::Separa
 
 StartSettings StartSettings::Laden(const std::filesystem::path& datei, const platform::Separators& trenner,
                                    const std::string& datenordner) {
-  const auto bytes = platform::ReadFileBytes(datei, platform::kIniFileLimit);
-  return Lesen(bytes ? platform::DecodeFileText(*bytes) : std::string(), trenner, datenordner);
+  // A missing or unreadable file leaves the bytes empty: every key takes its default.
+  std::string bytes;
+  platform::ReadFileBytes(datei, bytes, platform::kIniFileLimit);
+  return Lesen(platform::DecodeFileText(bytes), trenner, datenordner);
 }
 
 int16_t StartSettings::Ganz(Start s) const { return Ganzzahl(Text(s), trenner_).value_or(0); }

@@ -1,6 +1,5 @@
 #include "storage/dateimenue.hpp"
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "storage/export.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
@@ -19,7 +18,6 @@
 namespace tarvex::storage {
 namespace {
 
-namespace fs = std::filesystem;
 namespace msg = platform::msg;
 
 constexpr const char* kProgrammtitel = "Tarvex";
@@ -34,19 +32,6 @@ Ablage Zerlegen(const std::string& pfad) {
   const size_t schnitt = pfad.rfind('/');
   if (schnitt == std::string::npos) return {"", pfad};
   return {pfad.substr(0, schnitt + 1), pfad.substr(schnitt + 1)};
-}
-
-// Why `ziel` could not be written, in the user's words: a part of its path that is a file,
-// a folder of that name, else what the system's error number says.
-std::string Schreibfehler_Grund(const fs::path& ziel, int fehler) {
-  std::error_code ec;
-  for (fs::path teil = ziel.parent_path(); !teil.empty() && teil != teil.root_path(); teil = teil.parent_path()) {
-    if (!fs::exists(teil, ec)) continue;
-    if (!fs::is_directory(teil, ec)) return "„" + teil.string() + "“ ist eine Datei und kein Ordner.";
-    break;
-  }
-  if (fs::is_directory(ziel, ec)) return "Unter diesem Namen besteht bereits ein Ordner.";
-  return platform::FileErrorReason(std::error_code(fehler, std::generic_category()));
 }
 
 // Saves under `pfad` (a chosen name): path, name, caption and, when `ordnerMerken`, the
@@ -202,13 +187,10 @@ void Speichern_nachfragen(mainwindow::Lohn& lohn) {
 bool Profil_schreiben(mainwindow::Lohn& lohn) {
   core::Rechenstand& rs = lohn.rs;
   const std::string bytes = WriteProfile(ProfilAusZustand(lohn));
-  errno = 0;
-  if (!platform::WriteFileAtomically(rs.ProfilPfad, bytes)) {
-    const int fehler = errno;
+  if (const std::error_code fehler = platform::WriteFileAtomically(rs.ProfilPfad, bytes)) {
     rs.Geaendert = 1;
-    lohn.dienste.messages.MsgBox("Das Einkommens-Profil konnte nicht gespeichert werden:\n" + rs.ProfilPfad + "\n" +
-                                     Schreibfehler_Grund(rs.ProfilPfad, fehler),
-                                 msg::kCritical, "Fehler");
+    platform::Dateifehler_melden(lohn.dienste.messages,
+                                 "Das Einkommens-Profil konnte nicht gespeichert werden:", rs.ProfilPfad, fehler);
     return false;
   }
   Dateien_merken(lohn, rs.ProfilPfad);
@@ -217,9 +199,9 @@ bool Profil_schreiben(mainwindow::Lohn& lohn) {
 
 bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   core::Rechenstand& rs = lohn.rs;
-  errno = 0;
-  const std::optional<std::string> bytes = platform::ReadFileBytes(pfad, kProfilHoechstgroesse);
-  if (!bytes && errno == EOVERFLOW) {
+  std::string bytes;
+  const std::error_code fehler = platform::ReadFileBytes(pfad, bytes, kProfilHoechstgroesse);
+  if (fehler == std::errc::value_too_large) {
     // Larger than any profile can be: damaged, and not read into memory.
     Profillesung zuGross;
     zuGross.beschaedigt = true;
@@ -227,13 +209,14 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
     lohn.ProfilLaedt = 0;
     return false;
   }
-  if (!bytes) {
-    lohn.dienste.messages.MsgBox("Die Datei „" + pfad + "“ wurde nicht gefunden oder kann nicht gelesen werden.",
-                                 msg::kExclamation, "Abbruch");
+  if (fehler) {
+    platform::Dateifehler_melden(lohn.dienste.messages,
+                                 "Die Datei „…“ wurde nicht gefunden oder kann nicht gelesen werden.", pfad, fehler,
+                                 {.titel = "Abbruch", .symbol = msg::kExclamation});
     lohn.ProfilLaedt = 0;
     return false;
   }
-  const Profillesung lesung = ParseProfile(*bytes);
+  const Profillesung lesung = ParseProfile(bytes);
   if (!lesung.profil) {
     ProfilAblehnen(lohn, lesung);
     lohn.ProfilLaedt = 0;

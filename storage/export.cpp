@@ -1,14 +1,13 @@
 #include "storage/export.hpp"
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 
 #include "core/rechnung/umlagen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
-#include "platform/ini/file_error.hpp"
 #include "platform/ini/text_encoding.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/massstabsteuer.hpp"
 
@@ -24,15 +23,14 @@ constexpr int16_t kAnhaengen = 0;
 constexpr int16_t kErzeugen = 1;
 constexpr int16_t kAbbrechen = 2;
 
-// A path as the user reads it in a message.
-std::string Genannt(const std::filesystem::path& pfad) { return "„" + pfad.string() + "“"; }
+constexpr const char* kNichtErfolgreich = "Export war nicht erfolgreich!";
+constexpr const char* kNichtGeschrieben = "Die Datei konnte nicht geschrieben werden:";
 
-// What the system said about the last failed file operation, after a blank; nothing when it
-// said nothing.
-std::string Ursache() {
-  const int fehler = errno;
-  if (fehler == 0) return {};
-  return " " + platform::FileErrorReason(std::error_code(fehler, std::generic_category()));
+// A failed step of the file (reading, the backup, writing) in the form of every file error,
+// below the export's own words.
+void Dateifehler(pf::MessageService& meldungen, const std::string& schritt, const std::filesystem::path& pfad,
+                 const std::error_code& fehler) {
+  pf::Dateifehler_melden(meldungen, std::string(kNichtErfolgreich) + "\n\n" + schritt, pfad, fehler);
 }
 
 }  // namespace
@@ -152,44 +150,42 @@ bool ExportFenster::Datei_waehlen() {
 }
 
 bool ExportFenster::Erzeugen(const std::string& datensatz, const std::string& kopfzeile) {
-  errno = 0;
   const std::string inhalt = (KopfzeileAn == 1 ? kopfzeile : std::string()) + datensatz;
   // Written beside the target and put in its place only when complete.
-  if (!pf::WriteFileAtomically(Exportpfad, pf::Utf8ToWindows1252(inhalt))) {
-    Fehler("Die Datei " + Genannt(Exportpfad) + " konnte nicht geschrieben werden." + Ursache());
+  if (const std::error_code fehler = pf::WriteFileAtomically(Exportpfad, pf::Utf8ToWindows1252(inhalt))) {
+    Dateifehler(lohn_.dienste.messages, kNichtGeschrieben, Exportpfad, fehler);
     return false;
   }
   return true;
 }
 
 bool ExportFenster::Anhaengen(const std::string& datensatz) {
-  errno = 0;
   const std::filesystem::path ziel(Exportpfad);
-  std::error_code fehler;
+  pf::MessageService& meldungen = lohn_.dienste.messages;
+  std::error_code vorhanden;
   std::string bisher;
-  if (std::filesystem::exists(ziel, fehler)) {
-    const std::optional<std::string> bytes = pf::ReadFileBytes(ziel);
-    if (!bytes) {
-      Fehler("Die Datei " + Genannt(ziel) + " kann nicht gelesen werden." + Ursache());
+  if (std::filesystem::exists(ziel, vorhanden)) {
+    if (const std::error_code fehler = pf::ReadFileBytes(ziel, bisher)) {
+      Dateifehler(meldungen, "Die Datei konnte nicht gelesen werden:", ziel, fehler);
       return false;
     }
-    bisher = *bytes;
     // The backup lies beside the target; an earlier backup of that name is replaced.
     const std::filesystem::path sicherung = ziel.parent_path() / Sicherungsname(ziel.filename().string());
-    if (!pf::WriteFileAtomically(sicherung, bisher)) {
-      Fehler("Die Sicherungskopie " + Genannt(sicherung) + " konnte nicht angelegt werden." + Ursache());
+    if (const std::error_code fehler = pf::WriteFileAtomically(sicherung, bisher)) {
+      Dateifehler(meldungen, "Die Sicherungskopie konnte nicht angelegt werden:", sicherung, fehler);
       return false;
     }
   }
-  if (!pf::WriteFileAtomically(ziel, Angehaengt(bisher, pf::Utf8ToWindows1252(datensatz)))) {
-    Fehler("Die Datei " + Genannt(ziel) + " konnte nicht geschrieben werden." + Ursache());
+  if (const std::error_code fehler =
+          pf::WriteFileAtomically(ziel, Angehaengt(bisher, pf::Utf8ToWindows1252(datensatz)))) {
+    Dateifehler(meldungen, kNichtGeschrieben, ziel, fehler);
     return false;
   }
   return true;
 }
 
 void ExportFenster::Fehler(const std::string& grund) {
-  lohn_.dienste.messages.MsgBox("Export war nicht erfolgreich!\n\n" + grund, pf::msg::kCritical, "Fehler");
+  lohn_.dienste.messages.MsgBox(std::string(kNichtErfolgreich) + "\n\n" + grund, pf::msg::kCritical, "Fehler");
 }
 
 }  // namespace tarvex::storage

@@ -8,7 +8,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
-#include "platform/ini/file_error.hpp"
+#include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 
 namespace tarvex::storage {
@@ -36,14 +36,12 @@ constexpr std::array<Ordnerart, 4> kOrdner{{
     {"Grafiken", &core::Rechenstand::OrdnerGrafiken},
 }};
 
-// Creates `ordner` with every missing level; the reason when that fails. An empty folder
+// Creates `ordner` with every missing level; why that failed, if it did. An empty folder
 // stands for none and creates nothing.
-std::optional<std::string> Anlegen(const std::string& ordner) {
-  if (ordner.empty()) return std::nullopt;
+std::error_code Anlegen(const std::string& ordner) {
   std::error_code fehler;
-  std::filesystem::create_directories(ordner, fehler);
-  if (!fehler) return std::nullopt;
-  return platform::FileErrorReason(fehler);
+  if (!ordner.empty()) std::filesystem::create_directories(ordner, fehler);
+  return fehler;
 }
 
 }  // namespace
@@ -118,17 +116,17 @@ void Form8::Beenden_Click(int16_t Index) {
   core::Rechenstand& rs = lohn_.rs;
   // The texts are taken as they stand, unchecked; a folder that cannot be created is still
   // taken over, and the dialogs that start in it fall back to wherever the desktop's do.
-  std::string fehler;
+  // Every folder that cannot be created in one message, each in the form of every file error.
+  std::string meldung;
   for (int i = 0; i < 4; ++i) {
     const std::string& ordner = fillist(i).text();
     rs.*kOrdner[static_cast<size_t>(i)].feld = ordner;
-    if (const std::optional<std::string> grund = Anlegen(ordner)) {
-      fehler += "Der Ordner „" + ordner + "“ konnte nicht angelegt werden: " + *grund + "\r";
+    if (const std::error_code fehler = Anlegen(ordner)) {
+      meldung += pf::Dateifehlertext("Der Ordner konnte nicht angelegt werden:", ordner, fehler) + "\n\n";
     }
   }
-  if (!fehler.empty()) {
-    lohn_.dienste.messages.MsgBox(fehler + "\rDie Einstellung wird trotzdem übernommen.", pf::msg::kExclamation,
-                                  "Fehler");
+  if (!meldung.empty()) {
+    lohn_.dienste.messages.MsgBox(meldung + "Die Einstellung wird trotzdem übernommen.", pf::msg::kCritical, "Fehler");
   }
   for (const Ordnerart& art : kOrdner) lohn_.Starteinstellung_schreiben("Ordner", art.schluessel, rs.*art.feld);
   lohn_.dienste.forms.Unload(*this);

@@ -2,6 +2,8 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "tables/abgabenuebersicht.hpp"
+#include "tables/form3.hpp"
 #include "tables/paar.hpp"
 #include "tables/tabschau.hpp"
 
@@ -30,6 +32,21 @@ void Registrieren(mainwindow::Fensterregister& fenster) {
     TabSchau tabelle(lohn.rs, lohn.dienste, std::move(umgebung));
     lohn.dienste.forms.ShowModal(tabelle);
     if (tabelle.loaded()) lohn.dienste.forms.Unload(tabelle);
+  });
+  // The contributions overview: the main window has brought its employer side up to date;
+  // the window's load lays it out, then every cell is written and the window shown.
+  fenster.Anmelden(mainwindow::Aufruf::Form3, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
+    Form3Umfeld umfeld;
+    umfeld.statuszeile = [&lohn](const std::string& text) { lohn.lblStatus.SetCaption(text); };
+    umfeld.kommentar = lohn.Kommentar.text();
+    umfeld.vorteilsgeld = lohn.VorteilsGeld.caption();
+    umfeld.datum = lohn.Bezeichnung23.caption();
+    umfeld.fusszeileZusatz = lohn.FusszeileZusatz;
+    Form3 uebersicht(lohn.rs, lohn.dienste, std::move(umfeld));
+    uebersicht.Load();
+    uebersicht.Zellen_schreiben(Abgabenuebersicht_fuellen(Abgabenwerte_aus(lohn.rs, lohn), lohn.rs));
+    lohn.dienste.forms.ShowModal(uebersicht);
+    if (uebersicht.loaded()) lohn.dienste.forms.Unload(uebersicht);
   });
 }
 

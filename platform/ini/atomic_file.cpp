@@ -27,16 +27,20 @@ SaveCalls& Calls() {
   return calls;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The reason of a failed system call; one that failed without saying why counts as an
+// input/output error.
+std::error_code Grund(int fehler) { return std::error_code(fehler != 0 ? fehler : EIO, std::generic_category()); }
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = Calls().write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Grund(errno);
     }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
-  return true;
+  return {};
 }
 
 // The file a write really replaces: the target of a symbolic link, else the path itself.
@@ -47,21 +51,15 @@ fs::path WriteTarget(const fs::path& file) {
   return ec ? file : target;
 }
 
-// Whether the user may write the existing file `target`: the folder would let a new file
+// Why the existing file `target` must not be replaced, if so: the folder would let a new file
 // replace it, but a write-protected file is the user's wish to keep it. A file nobody may
-// write counts as protected for the superuser too. Sets errno when not.
-bool MayReplace(const fs::path& target) {
+// write counts as protected for the superuser too.
+std::error_code Schreibschutz(const fs::path& target) {
   struct stat old {};
-  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
-  if (::access(target.c_str(), W_OK) != 0) {
-    if (errno == EACCES) errno = EPERM;
-    return false;
-  }
-  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    errno = EPERM;
-    return false;
-  }
-  return true;
+  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  if (::access(target.c_str(), W_OK) != 0) return Grund(errno == EACCES ? EPERM : errno);
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Grund(EPERM);
+  return {};
 }
 
 }  // namespace
@@ -74,21 +72,14 @@ SaveCalls UseSaveCalls(const SaveCalls& calls) {
   return before;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  return ReadFileBytes(file, std::numeric_limits<std::uintmax_t>::max());
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit) {
+std::error_code ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::uintmax_t limit) {
+  bytes.clear();
   // Only a regular file: opening a pipe or a device could wait for ever.
   struct stat vorher {};
-  if (::stat(file.c_str(), &vorher) != 0) return std::nullopt;
-  if (!S_ISREG(vorher.st_mode)) {
-    errno = S_ISDIR(vorher.st_mode) ? EISDIR : ENXIO;
-    return std::nullopt;
-  }
+  if (::stat(file.c_str(), &vorher) != 0) return Grund(errno);
+  if (!S_ISREG(vorher.st_mode)) return Grund(S_ISDIR(vorher.st_mode) ? EISDIR : ENXIO);
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> bytes;
+  if (fd < 0) return Grund(errno);
   int fehler = 0;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -112,7 +103,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std:
       const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        fehler = errno;
+        fehler = errno != 0 ? errno : EIO;
         break;
       }
       if (n == 0) break;
@@ -123,50 +114,38 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std:
     if (fehler == 0) bytes = std::move(inhalt);
   }
   ::close(fd);
-  if (!bytes) errno = fehler;
-  return bytes;
+  return fehler == 0 ? std::error_code() : Grund(fehler);
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ec;
   const fs::path target = fs::absolute(WriteTarget(file), ec);
-  if (ec || target.filename().empty()) {
-    errno = ec ? ec.value() : EISDIR;
-    return false;
-  }
-  if (!MayReplace(target)) return false;
+  if (ec) return ec;
+  if (target.filename().empty()) return Grund(EISDIR);
+  if (const std::error_code geschuetzt = Schreibschutz(target)) return geschuetzt;
   fs::create_directories(target.parent_path(), ec);
-  if (ec) {
-    errno = ec.value();
-    return false;
-  }
+  if (ec) return ec;
 
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = TemporaryName(target);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return Grund(errno);
   }
-  if (fd < 0) return false;
+  if (fd < 0) return Grund(EEXIST);
 
+  // The reason of the step that failed, not of the clean-up.
   struct stat old {};
-  bool ok = true;
-  if (::stat(target.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes) && Calls().fsync(fd) == 0;
-  int fehler = ok ? 0 : errno;
-  if (Calls().close(fd) != 0 && ok) {
-    ok = false;
-    fehler = errno;
-  }
-  if (ok && Calls().rename(temporary.c_str(), target.c_str()) != 0) {
-    ok = false;
-    fehler = errno;
-  }
-  if (!ok) {
+  std::error_code fehler;
+  if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) fehler = Grund(errno);
+  if (!fehler) fehler = WriteAll(fd, bytes);
+  if (!fehler && Calls().fsync(fd) != 0) fehler = Grund(errno);
+  if (Calls().close(fd) != 0 && !fehler) fehler = Grund(errno);
+  if (!fehler && Calls().rename(temporary.c_str(), target.c_str()) != 0) fehler = Grund(errno);
+  if (fehler) {
     ::unlink(temporary.c_str());
-    errno = fehler != 0 ? fehler : EIO;  // the reason of the step that failed, not of the clean-up
-    return false;
+    return fehler;
   }
 
   // Make the new directory entry durable too; a failure here no longer loses data.
@@ -175,7 +154,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return {};
 }
 
 }  // namespace tarvex::platform

@@ -59,9 +59,4 @@ std::string FileErrorReason(const std::error_code& fehler) {
   return "Unbekannter Fehler des Systems (Nummer " + std::to_string(fehler.value()) + ").";
 }
 
-std::string LastFileErrorReason() {
-  const int fehler = errno;
-  return FileErrorReason(std::error_code(fehler != 0 ? fehler : EIO, std::generic_category()));
-}
-
 }  // namespace tarvex::platform

@@ -10,8 +10,4 @@ namespace tarvex::platform {
 // the table does not know says so with its number.
 std::string FileErrorReason(const std::error_code& fehler);
 
-// The reason of the last failed file operation (errno); an operation that failed without
-// saying why counts as an input/output error.
-std::string LastFileErrorReason();
-
 }  // namespace tarvex::platform

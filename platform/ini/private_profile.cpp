@@ -11,10 +11,12 @@
 namespace tarvex::platform {
 namespace {
 
-std::optional<ProfileDocument> LoadDocument(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file, kIniFileLimit);
-  if (!bytes) return std::nullopt;
-  return ProfileDocument::Parse(DecodeFileText(*bytes));
+// The document of `file`; why it cannot be read when it cannot.
+std::error_code LoadDocument(const std::filesystem::path& file, ProfileDocument& document) {
+  std::string bytes;
+  if (const std::error_code fehler = ReadFileBytes(file, bytes, kIniFileLimit)) return fehler;
+  document = ProfileDocument::Parse(DecodeFileText(bytes));
+  return {};
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -25,7 +27,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     int bufferLength, const std::filesystem::path& file) {
   if (bufferLength <= 0) return {};
   std::optional<std::string> value;
-  if (const auto document = LoadDocument(file)) value = document->Value(section, key);
+  ProfileDocument document;
+  if (!LoadDocument(file, document)) value = document.Value(section, key);
   if (value) return FirstCharacters(StripQuotes(*value), static_cast<size_t>(bufferLength - 1));
   // The default loses its trailing blanks, as the profile functions strip them.
   std::string_view fallback = defaultValue;
@@ -33,25 +36,31 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   return FirstCharacters(fallback, static_cast<size_t>(bufferLength - 1));
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
-                               const std::filesystem::path& file) {
+std::error_code WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                                   const std::filesystem::path& file) {
   // A name or value that would break the line structure cannot be written faithfully.
   const std::string_view sectionName = TrimBlanks(section), keyName = TrimBlanks(key);
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || keyName.empty() ||
       keyName.find('=') != std::string_view::npos || keyName.front() == ';' || keyName.front() == '[' ||
       sectionName.find(']') != std::string_view::npos) {
-    return false;
+    return std::make_error_code(std::errc::invalid_argument);
   }
-  std::error_code ec;
-  std::optional<ProfileDocument> document = LoadDocument(file);
-  if (!document) {
+  ProfileDocument document;
+  if (const std::error_code fehler = LoadDocument(file, document)) {
     // A file that exists but cannot be read must not be replaced by one holding one key.
-    if (std::filesystem::exists(file, ec) || ec) return false;
-    document.emplace();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return fehler;
+    if (ec) return ec;
+    document = ProfileDocument();
   }
   // Values end at a NUL character, as the runtime passes them on.
-  document->Set(sectionName, keyName, std::string_view(value).substr(0, value.find('\0')));
-  return WriteFileAtomically(file, ProfileFileBytes(*document));
+  document.Set(sectionName, keyName, std::string_view(value).substr(0, value.find('\0')));
+  return WriteFileAtomically(file, ProfileFileBytes(document));
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::filesystem::path& file) {
+  return !WriteProfileString(section, key, value, file);
 }
 
 bool FitsProfileValue(std::string_view value) {

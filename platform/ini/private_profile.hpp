@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tarvex::platform {
 
@@ -22,8 +23,13 @@ constexpr std::uintmax_t kIniFileLimit = std::uintmax_t{16} << 20;
 std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
                                     int bufferLength, const std::filesystem::path& file);
 
-// Writes key = value into section (creating file, folder, section or key as needed);
-// false when the file cannot be written.
+// Writes key = value into section (creating file, folder, section or key as needed). Empty
+// when written; else why not: a name or value that would break the line structure is an
+// invalid argument, a file that exists but cannot be read is never replaced.
+std::error_code WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                                   const std::filesystem::path& file);
+
+// The same as the runtime's call answers it: false when the file cannot be written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
 

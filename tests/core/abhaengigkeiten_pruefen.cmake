@@ -7,10 +7,14 @@
 # helper. Run with -DQUELLE=<source folder>.
 
 # Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
-# given) or with one of VERBOTEN.
+# given) or with one of VERBOTEN; the files named in AUSSER (relative to the source folder)
+# are left out.
 function(includes_pruefen ordner)
-  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN;AUSSER" ${ARGN})
   file(GLOB_RECURSE dateien "${QUELLE}/${ordner}/*.hpp" "${QUELLE}/${ordner}/*.cpp")
+  foreach(ausnahme ${ARG_AUSSER})
+    list(REMOVE_ITEM dateien "${QUELLE}/${ausnahme}")
+  endforeach()
   foreach(datei ${dateien})
     file(STRINGS "${datei}" zeilen REGEX "^#include \"")
     foreach(zeile ${zeilen})
@@ -72,6 +76,10 @@ includes_pruefen(printing VERBOTEN dialogs/ platform/qt/ tests/)
 list(APPEND alle ${verstoesse})
 # The hourly wage calculator is a window like the storage layer's.
 includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
+list(APPEND alle ${verstoesse})
+# It stands on the calculation state and the services: only its registration knows the
+# main window.
+includes_pruefen(hourly VERBOTEN mainwindow/ AUSSER hourly/registrieren.cpp hourly/registrieren.hpp)
 list(APPEND alle ${verstoesse})
 # The couples' comparison and the wage-tax tables are windows like the hourly calculator's;
 # only their registration knows the main window.

@@ -540,19 +540,26 @@ TEST(PkwDatei, UnlesbareDateiAendertNichts) {
     const char* name;
     const char* datei;
     std::optional<std::string> inhalt;  // nothing: the file does not exist
-    const char* meldung;
+    const char* vor;                    // the message before the path and after it
+    const char* nach;
+    const char* titel;
   };
   // A car file is one short line. The record padded past 1 MiB is refused unread, and so is
   // the 50 MB of commas that once took 2.7 GB and was taken as an empty car.
+  constexpr const char* kKeineAutodatei = "Die Datei „";
   std::string gross = "\"G\",\"30000\",0,0,-1,\"0\",\"0\",\"0\",0,0,0\r\n";
   gross.resize((size_t{1} << 20) + 1, ' ');
   const Fall faelle[] = {
-      {"missing", "fehlt.ato", std::nullopt, "“ wurde nicht gefunden oder kann nicht gelesen werden."},
-      {"empty", "leer.ato", "", "“ ist leer oder keine Auto-Datei."},
-      {"binary", "bild.ato", "\x89PNG\r\n\x1a\n\x01\x02\x03", "“ ist leer oder keine Auto-Datei."},
-      {"no record", "text.ato", "Mein Auto\r\n", "“ ist leer oder keine Auto-Datei."},
-      {"record beyond 1 MiB", "gross.ato", gross, "“ ist leer oder keine Auto-Datei."},
-      {"50 MB of commas", "kommas.ato", std::string(50'000'000, ','), "“ ist leer oder keine Auto-Datei."},
+      // A file that cannot be read: the common form of a failed file operation.
+      {"missing", "fehlt.ato", std::nullopt, "Die Auto-Datei konnte nicht gelesen werden:\n„",
+       "“\nDie Datei oder ein Ordner des Pfades fehlt.", "Fehler"},
+      {"empty", "leer.ato", "", kKeineAutodatei, "“ ist leer oder keine Auto-Datei.", "Auto laden"},
+      {"binary", "bild.ato", "\x89PNG\r\n\x1a\n\x01\x02\x03", kKeineAutodatei, "“ ist leer oder keine Auto-Datei.",
+       "Auto laden"},
+      {"no record", "text.ato", "Mein Auto\r\n", kKeineAutodatei, "“ ist leer oder keine Auto-Datei.", "Auto laden"},
+      {"record beyond 1 MiB", "gross.ato", gross, kKeineAutodatei, "“ ist leer oder keine Auto-Datei.", "Auto laden"},
+      {"50 MB of commas", "kommas.ato", std::string(50'000'000, ','), kKeineAutodatei,
+       "“ ist leer oder keine Auto-Datei.", "Auto laden"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -563,8 +570,8 @@ TEST(PkwDatei, UnlesbareDateiAendertNichts) {
     f.Laden(f.p, f.Pfad(fall.datei));
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].prompt, "Die Datei „" + f.Pfad(fall.datei).string() + fall.meldung);
-    EXPECT_EQ(gezeigt[0].title, "Auto laden");
+    EXPECT_EQ(gezeigt[0].prompt, fall.vor + f.Pfad(fall.datei).string() + fall.nach);
+    EXPECT_EQ(gezeigt[0].title, fall.titel);
     EXPECT_EQ(f.p.Text4.text(), "bleibt");
     EXPECT_EQ(f.p.Text1.text(), "35050");
     EXPECT_EQ(f.p.Art(2).value(), 1);
@@ -603,8 +610,9 @@ TEST(PkwDatei, NichtSchreibbar) {
     const auto& gezeigt = f.h.dienste.messages.shown;
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0].prompt,
-              "Die Datei „" + f.Pfad(fall.ziel).string() + "“ konnte nicht gespeichert werden: " + fall.grund);
-    EXPECT_EQ(gezeigt[0].title, "Auto speichern");
+              "Die Auto-Datei konnte nicht gespeichert werden:\n„" + f.Pfad(fall.ziel).string() + "“\n" + fall.grund);
+    EXPECT_EQ(gezeigt[0].title, "Fehler");
+    EXPECT_EQ(gezeigt[0].style, platform::msg::kCritical);
     // Nothing is lost: the window keeps its fields, the file in the way keeps its bytes.
     EXPECT_EQ(f.p.Text4.text(), "bleibt");
     EXPECT_EQ(support::ReadBytes(f.Pfad("datei")), "alt");
@@ -630,8 +638,8 @@ TEST(PkwDatei, SchreibgeschuetztOderUnterbrochenBleibtDieAlteDatei) {
   std::filesystem::permissions(datei, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                           std::filesystem::perms::others_read);
   EXPECT_FALSE(speichern());
-  EXPECT_EQ(f.h.dienste.messages.shown[0].prompt,
-            "Die Datei „" + datei.string() + "“ konnte nicht gespeichert werden: Die Datei ist schreibgeschützt.");
+  EXPECT_EQ(f.h.dienste.messages.shown[0].prompt, "Die Auto-Datei konnte nicht gespeichert werden:\n„" +
+                                                      datei.string() + "“\nDie Datei ist schreibgeschützt.");
   EXPECT_EQ(support::ReadBytes(datei), alt);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/rechnung/grundprofil.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "hourly/registrieren.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/startwerte.hpp"
@@ -31,7 +32,7 @@ constexpr const char* kWarnung = "Summe der Zuschlagstunden jetzt größer als G
 
 // The window loaded on the main window of a 2023 profile.
 std::unique_ptr<Form4> Oeffnen(Hauptfenster& h) {
-  auto f = std::make_unique<Form4>(h.lohn);
+  auto f = std::make_unique<Form4>(h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn));
   f->Load();
   return f;
 }
@@ -68,7 +69,7 @@ TEST(Stundenlohnrechner, OeffnetMitDemEntwurf) {
     for (int c = 0; c < kSpalten; ++c) EXPECT_EQ(f->Zuschlagfeld(c, k).text(), "0");
     // 0 hours at 0,00 is an amount of 0.
     EXPECT_EQ(f->Bezeichnung1(k).caption(), "0,00  €");
-    EXPECT_EQ(f->Zeilenbrutto[static_cast<size_t>(k)], 0.0);
+    EXPECT_EQ(f->Ergebnis().zeilenbrutto[static_cast<size_t>(k)], 0.0);
   }
   for (int j = 0; j < kFestteile; ++j) {
     EXPECT_EQ(f->Text3(j).text(), "0");
@@ -122,7 +123,7 @@ TEST(Stundenlohnrechner, FelderRechnenSofort) {
   // An emptied rate: the row has no amount (the currency alone) and counts 0.
   f->Text2(0).SetText("");
   EXPECT_EQ(f->Bezeichnung1(0).caption(), "  €");
-  EXPECT_FALSE(f->Zeilenbrutto[0].has_value());
+  EXPECT_FALSE(f->Ergebnis().zeilenbrutto[0].has_value());
   EXPECT_EQ(f->Bezeichnung3.caption(), "0,00  €");
   // "2.5" surcharge hours are two and a half: 10 × 10 + 10 × 10 × 2,5 / 100 = 102,50.
   f->Text2(1).SetText("10");
@@ -349,7 +350,7 @@ TEST(Stundenlohnrechner, NegativesBruttoWirdAbgelehnt) {
   f->ZulWert1.SetText("-200");
   f->Zul(0).SetText("1");
   // 1 × 10 + 10 × (-200) × 1 / 100 = 10 - 20 = -10.
-  EXPECT_EQ(f->Monatsbrutto, -10);
+  EXPECT_EQ(f->Ergebnis().monatsbrutto, -10);
   f->Befehl1(0).Click();
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
   EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Negatives Brutto kann nicht übernommen werden!");
@@ -553,7 +554,7 @@ TEST(Stundenlohnrechner, Zwischenablage) {
 
 TEST(Stundenlohnrechner, Layout) {
   Hauptfenster h;
-  Form4 f(h.lohn);
+  Form4 f(h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn));
   EXPECT_TRUE(support::MatchesFormDump(f, "Form4"));
 }
 
@@ -681,14 +682,20 @@ TEST(Stundenlohnrechner, FalscheEingabenHaltenDieSummenStimmig) {
       t.festFrei[static_cast<size_t>(j)] = f->Zufrei(j).value() == 1;
     }
     const Stundenergebnis e = Berechnen(t, h.rs.separators);
-    EXPECT_EQ(f->Zeilenbrutto, e.zeilenbrutto);
-    EXPECT_EQ(f->Zeilensteuerfrei, e.zeilensteuerfrei);
-    EXPECT_EQ(f->Monatsbrutto, e.monatsbrutto);
-    EXPECT_EQ(f->Monatssteuerfrei, e.monatssteuerfrei);
+    const Stundenergebnis gezeigt = f->Ergebnis();
+    EXPECT_EQ(gezeigt.zeilenbrutto, e.zeilenbrutto);
+    EXPECT_EQ(gezeigt.zeilensteuerfrei, e.zeilensteuerfrei);
+    EXPECT_EQ(gezeigt.monatsbrutto, e.monatsbrutto);
+    EXPECT_EQ(gezeigt.monatssteuerfrei, e.monatssteuerfrei);
+    // What the window shows is what it computes: the totals and the first row's amount.
+    EXPECT_EQ(f->Bezeichnung3.caption(), core::Betragstext(h.rs, pf::Variant(e.monatsbrutto)));
+    EXPECT_EQ(f->Bezeichnung7.caption(), core::Betragstext(h.rs, pf::Variant(e.monatssteuerfrei)));
+    EXPECT_EQ(f->Bezeichnung1(0).caption(), core::Betragstext(h.rs, e.zeilenbrutto[0] ? pf::Variant(*e.zeilenbrutto[0])
+                                                                                      : pf::Variant(std::string())));
     // Nothing refused reaches the totals: the good rows and parts alone, at most 2025 + 300
     // + 45,5 = 2370,5 gross and 25 + 300 = 325 tax-free.
-    EXPECT_LE(f->Monatsbrutto, 2370.5);
-    EXPECT_LE(f->Monatssteuerfrei, 325);
+    EXPECT_LE(gezeigt.monatsbrutto, 2370.5);
+    EXPECT_LE(gezeigt.monatssteuerfrei, 325);
   }
 }
 

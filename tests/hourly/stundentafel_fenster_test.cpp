@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "hourly/stundentafel.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/services/message_service.hpp"
@@ -40,7 +41,7 @@ struct Tafelfenster {
   Tafelfenster() {
     fs::create_directories(ordner);
     h.rs.OrdnerStunden = ordner.string();
-    f = std::make_unique<Form4>(h.lohn);
+    f = std::make_unique<Form4>(h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn));
     f->Load();
   }
   void Speichern(const fs::path& datei) {
@@ -292,12 +293,19 @@ TEST(Stundentafel, NichtLesbareDateiLaesstDieEingaben) {
   // An hour table is one line of 78 items: a file past 1 MiB is none and stays unread.
   support::WriteBytes(t.ordner / "gross.stt", std::string((size_t{1} << 20) + 1, ','));
   support::WriteBytes(t.ordner / "riesig.stt", std::string(50'000'000, ','));
-  for (const fs::path& datei : {t.ordner / "fehlt.stt", t.ordner, t.ordner / "gross.stt", t.ordner / "riesig.stt"}) {
+  const std::pair<fs::path, std::string> faelle[] = {
+      {t.ordner / "fehlt.stt", "Die Datei oder ein Ordner des Pfades fehlt."},
+      {t.ordner, "Unter diesem Namen besteht bereits ein Ordner."},
+      {t.ordner / "gross.stt", "Die Datei ist zu groß."},
+      {t.ordner / "riesig.stt", "Die Datei ist zu groß."}};
+  for (const auto& [datei, grund] : faelle) {
     SCOPED_TRACE(datei.string());
     t.h.dienste.messages.shown.clear();
     t.Laden(datei);
     ASSERT_EQ(t.h.dienste.messages.shown.size(), 1u);
-    EXPECT_EQ(t.h.dienste.messages.shown[0].prompt, "Die Stundentafel konnte nicht gelesen werden:\r" + datei.string());
+    EXPECT_EQ(t.h.dienste.messages.shown[0].prompt,
+              "Die Stundentafel konnte nicht gelesen werden:\n„" + datei.string() + "“\n" + grund);
+    EXPECT_EQ(t.h.dienste.messages.shown[0].title, "Fehler");
     EXPECT_EQ(t.Felder(), vorher);
   }
 }
@@ -319,7 +327,7 @@ TEST(Stundentafel, NichtSchreibbarerOrdner) {
     t.Speichern(datei);
     ASSERT_EQ(t.h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(t.h.dienste.messages.shown[0].prompt,
-              "Die Stundentafel konnte nicht gespeichert werden:\r" + datei.string() + "\r" + grund);
+              "Die Stundentafel konnte nicht gespeichert werden:\n„" + datei.string() + "“\n" + grund);
   }
   EXPECT_EQ(support::ReadBytes(t.ordner / "blockiert"), "DATEI");
   EXPECT_EQ(support::ReadBytes(t.ordner / "ordner.stt" / "alt.txt"), "ALT");
@@ -336,8 +344,8 @@ TEST(Stundentafel, SchreibgeschuetzterOrdnerLaesstDieAlteDatei) {
   const auto speichern = [&t, &datei]() {
     t.Speichern(datei);
     return t.h.dienste.messages.shown.size() == 1 &&
-           t.h.dienste.messages.shown[0].prompt == "Die Stundentafel konnte nicht gespeichert werden:\r" +
-                                                       datei.string() + "\rDie Datei ist schreibgeschützt.";
+           t.h.dienste.messages.shown[0].prompt == "Die Stundentafel konnte nicht gespeichert werden:\n„" +
+                                                       datei.string() + "“\nDie Datei ist schreibgeschützt.";
   };
   const std::optional<bool> gemeldet = support::WriteWithoutFolderAccess(t.h.ordner, t.ordner, speichern);
   ASSERT_TRUE(gemeldet.has_value());
@@ -362,8 +370,8 @@ TEST(Stundentafel, SchreibgeschuetztOderUnterbrochenBleibtDieAlteDatei) {
   support::WriteBytes(datei, "ALT\r\n");
   fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(speichern());
-  EXPECT_EQ(t.h.dienste.messages.shown[0].prompt, "Die Stundentafel konnte nicht gespeichert werden:\r" +
-                                                      datei.string() + "\rDie Datei ist schreibgeschützt.");
+  EXPECT_EQ(t.h.dienste.messages.shown[0].prompt, "Die Stundentafel konnte nicht gespeichert werden:\n„" +
+                                                      datei.string() + "“\nDie Datei ist schreibgeschützt.");
   EXPECT_EQ(support::ReadBytes(datei), "ALT\r\n");
 }
 

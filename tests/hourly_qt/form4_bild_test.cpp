@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
@@ -36,7 +37,7 @@ TEST(Form4Bild, NormalUndVergroessert) {
     rs.StdRechnerFixFrei = {-1, 0, 0, 0, 0};
     h.lohn.mnuFenstergross.SetChecked(vergroessert);
     platform::qt::Renderer renderer;
-    Form4 fenster(h.lohn);
+    Form4 fenster(h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn));
     renderer.Show(fenster);
     Abbilden(renderer, fenster, vergroessert ? "Form4_gross" : "Form4");
     // The inner area at 15 twips per pixel: 7710 x 5085 twips, enlarged 11565 x 7627.

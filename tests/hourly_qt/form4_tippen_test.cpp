@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
@@ -27,7 +28,7 @@ struct Gezeigt {
   QApplication& anwendung = mainwindow::testing::Anwendung();
   mainwindow::testing::Hauptfenster h;
   platform::qt::Renderer renderer;
-  Form4 fenster{h.lohn};
+  Form4 fenster{h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn)};
 };
 
 TEST(Form4Tippen, UeberMarkierteStundenUndLohnsatz) {

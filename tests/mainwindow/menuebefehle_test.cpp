@@ -48,7 +48,7 @@ TEST(Menuebefehle, BegleitdateienAusDemProgrammordner) {
        false,
        true,
        "",
-       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.\n\nProgrammordner: ",
+       "Die Datei konnte nicht geöffnet werden:\n„/",
        "LIESMICH.TXT"},
       {"Handbuch fehlt",
        &Lohn::mnuhandbuch_Click,
@@ -56,7 +56,7 @@ TEST(Menuebefehle, BegleitdateienAusDemProgrammordner) {
        false,
        true,
        "",
-       "Die Datei TARVEX.PDF wurde im Programmordner nicht gefunden.",
+       "Die Datei konnte nicht geöffnet werden:\n„/",
        "Handbuch (PDF-Datei)"},
       {"Programmordner unbekannt",
        &Lohn::mnuLiesMich_Click,
@@ -64,7 +64,7 @@ TEST(Menuebefehle, BegleitdateienAusDemProgrammordner) {
        true,
        true,
        "",
-       "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.",
+       "Die Datei konnte nicht geöffnet werden:\n„LIESMICH.TXT“\nDie Datei oder ein Ordner des Pfades fehlt.",
        "LIESMICH.TXT"},
       {"kein Programm zum Anzeigen",
        &Lohn::mnuhandbuch_Click,
@@ -107,8 +107,10 @@ TEST(Menuebefehle, MeldungNenntDenProgrammordner) {
   h.lohn.Programmordner = "/opt/tarvex";
   h.lohn.mnuLiesMich_Click();
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+  // The common form of a failed file operation names the whole path.
   EXPECT_EQ(h.dienste.messages.shown[0].prompt,
-            "Die Datei LIESMICH.TXT wurde im Programmordner nicht gefunden.\n\nProgrammordner: /opt/tarvex");
+            "Die Datei konnte nicht geöffnet werden:\n„/opt/tarvex/LIESMICH.TXT“\nDie Datei oder ein Ordner des Pfades "
+            "fehlt.");
 }
 
 TEST(Menuebefehle, EinOrdnerMitDemNamenIstKeineDatei) {

@@ -249,7 +249,10 @@ class Bilder : public platform::WindowPictureService {
   }
 };
 
-std::string Inhalt(const fs::path& datei) { return platform::ReadFileBytes(datei).value_or("<fehlt>"); }
+std::string Inhalt(const fs::path& datei) {
+  std::string bytes;
+  return platform::ReadFileBytes(datei, bytes) ? "<fehlt>" : bytes;
+}
 
 TEST(Zwischenablage, FensterbildInDieZwischenablage) {
   Hauptfenster h;
@@ -357,12 +360,11 @@ TEST(Zwischenablage, FensterbildSpeichernMisslingt) {
   const int breite = h.lohn.width;
   h.lohn.mnugrafspei.Click();
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
-  EXPECT_EQ(h.dienste.messages.shown[0].prompt,
-            "Die Grafik konnte nicht als \"" + ziel +
-                "\" gespeichert werden.\n\nBitte prüfen Sie, ob der Ordner beschrieben werden darf und genügend "
-                "Speicherplatz frei ist.");
-  EXPECT_EQ(h.dienste.messages.shown[0].style, platform::msg::kExclamation);
-  EXPECT_EQ(h.dienste.messages.shown[0].title, "Grafik speichern");
+  // The common form of a failed file operation: what, where, why.
+  EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Die Grafik konnte nicht gespeichert werden:\n„" + ziel +
+                                                    "“\nEin Teil des Pfades ist eine Datei, kein Ordner.");
+  EXPECT_EQ(h.dienste.messages.shown[0].style, platform::msg::kCritical);
+  EXPECT_EQ(h.dienste.messages.shown[0].title, "Fehler");
   EXPECT_FALSE(fs::exists(ziel));
   EXPECT_EQ(Inhalt(keinOrdner), "x");
   // The window goes on as it was; a second try works once the target is a folder.

@@ -252,8 +252,8 @@ TEST(Druckerauswahl, NichtSchreibbareStarteinstellungen) {
   EXPECT_FALSE(fenster.loaded());
   EXPECT_EQ(w.drucker.current, "Büro");
   ASSERT_EQ(w.h.dienste.messages.shown.size(), 1u);
-  EXPECT_NE(w.h.dienste.messages.shown[0].prompt.find("Die Starteinstellungen konnten nicht gespeichert werden:\n" +
-                                                      w.h.rs.IniPfad),
+  EXPECT_NE(w.h.dienste.messages.shown[0].prompt.find("Die Starteinstellungen konnten nicht gespeichert werden:\n„" +
+                                                      w.h.rs.IniPfad + "“"),
             std::string::npos);
 }
 

@@ -10,8 +10,10 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "platform/ini/file_error.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "settingseditor/setup.hpp"
 #include "tests/support/failing_saves.hpp"
@@ -46,8 +48,7 @@ TEST(SetupSchreiben, NurDerGeaenderteSchluesselInEinerVollenDatei) {
   support::TempFolder ordner;
   const auto datei = ordner / "tarvex.ini";
   support::WriteBytes(datei, support::GoldenBytes(Golden("voll.vorher")));
-  std::string grund;
-  ASSERT_TRUE(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins), grund)) << grund;
+  ASSERT_EQ(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins)), std::error_code());
   EXPECT_EQ(support::ReadBytes(datei), support::GoldenBytes(Golden("ein_schluessel_geaendert.ini")));
 }
 
@@ -59,8 +60,7 @@ TEST(SetupSchreiben, SchluesselDesHauptprogrammsVonZwischendurchBleiben) {
   // The main program, still running, writes its keys in the meantime.
   ASSERT_TRUE(platform::WritePrivateProfileString("Starteinstellungen", "Freibetr", "0", datei));
   ASSERT_TRUE(platform::WritePrivateProfileString("Warnungen", "Warnen", "-1", datei));
-  std::string grund;
-  ASSERT_TRUE(Geaenderte_schreiben(datei, vorher, SetupZusammensetzung(kKlasseEins), grund)) << grund;
+  ASSERT_EQ(Geaenderte_schreiben(datei, vorher, SetupZusammensetzung(kKlasseEins)), std::error_code());
   EXPECT_EQ(support::ReadBytes(datei), support::GoldenBytes(Golden("freibetr_vom_hauptprogramm.ini")));
 }
 
@@ -72,8 +72,7 @@ TEST(SetupSchreiben, ErsteSpeicherungLegtOrdnerUndDateiAn) {
                                            {"Krankenkassenbeiträge/Kasse1", "AOK Bayern"},
                                            {"Krankenkassenbeiträge/Beitrag1", "1,3"},
                                            {"Randeinstellung/Zeile1", "Gehälter € netto"}});
-  std::string grund;
-  ASSERT_TRUE(Geaenderte_schreiben(datei, {}, jetzt, grund)) << grund;
+  ASSERT_EQ(Geaenderte_schreiben(datei, {}, jetzt), std::error_code());
   EXPECT_EQ(support::ReadBytes(datei), support::GoldenBytes(Golden("aus_nichts.ini")));
   // Read back, the editor shows what it saved.
   const Setupwerte w = Starteinstellungen_lesen(datei, {",", "."});
@@ -87,18 +86,17 @@ TEST(SetupSchreiben, UnveraendertesSpeichernSchreibtNichts) {
   const std::string vorher = support::GoldenBytes(Golden("voll.vorher"));
   support::WriteBytes(datei, vorher);
   const Stand alt = StandVon(datei);
-  std::string grund;
-  EXPECT_TRUE(Geaenderte_schreiben(datei, SetupZusammensetzung(kKlasseEins), SetupZusammensetzung(kKlasseEins), grund));
+  EXPECT_EQ(Geaenderte_schreiben(datei, SetupZusammensetzung(kKlasseEins), SetupZusammensetzung(kKlasseEins)),
+            std::error_code());
   const Stand neu = StandVon(datei);
   EXPECT_EQ(neu.inode, alt.inode) << "the file was replaced";
   EXPECT_EQ(neu.geaendert.tv_sec, alt.geaendert.tv_sec);
   EXPECT_EQ(neu.geaendert.tv_nsec, alt.geaendert.tv_nsec);
   EXPECT_EQ(support::ReadBytes(datei), vorher);
-  EXPECT_EQ(grund, "");
 
   // Without a file nothing is created either, not even the folder.
   const auto keine = ordner / "Neu" / "tarvex.ini";
-  EXPECT_TRUE(Geaenderte_schreiben(keine, SetupZusammensetzung(), SetupZusammensetzung(), grund));
+  EXPECT_EQ(Geaenderte_schreiben(keine, SetupZusammensetzung(), SetupZusammensetzung()), std::error_code());
   EXPECT_FALSE(fs::exists(ordner / "Neu"));
 }
 
@@ -108,10 +106,9 @@ TEST(SetupSchreiben, WertOhnePlatzInWindows1252SchreibtDieDateiInUtf8) {
   support::WriteBytes(datei,
                       "[Randeinstellung]\r\nAnfangstext=M\xFC"
                       "ller\r\n");
-  std::string grund;
   // "Привет" has no place in Windows-1252: the whole file goes UTF-8 behind the byte-order
   // mark, ü as C3 BC.
-  ASSERT_TRUE(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "Привет"}}, grund)) << grund;
+  ASSERT_EQ(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "Привет"}}), std::error_code());
   EXPECT_EQ(support::ReadBytes(datei), "\xEF\xBB\xBF[Randeinstellung]\r\nAnfangstext=Müller\r\nZeile1=Привет\r\n");
 }
 
@@ -125,18 +122,14 @@ TEST(SetupSchreiben, UnterbrochenesSpeichernLaesstDieAlteDatei) {
       "ller\r\n";
   support::WriteBytes(datei, alt);
   support::ExpectEveryInterruptedSaveKeepsTheOldFile(datei, [&] {
-    std::string grund;
-    const bool gespeichert = Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "neu"}}, grund);
-    EXPECT_EQ(gespeichert, grund.empty()) << grund;
-    return gespeichert;
+    return !Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "neu"}});
   });
 }
 
 TEST(SetupSchreiben, ZeilenumbruchImWertWirdLeerzeichen) {
   support::TempFolder ordner;
   const auto datei = ordner / "tarvex.ini";
-  std::string grund;
-  ASSERT_TRUE(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "a\r\nb\nc"}}, grund)) << grund;
+  ASSERT_EQ(Geaenderte_schreiben(datei, {}, {{"Randeinstellung", "Zeile1", "a\r\nb\nc"}}), std::error_code());
   EXPECT_EQ(support::ReadBytes(datei), "[Randeinstellung]\r\nZeile1=a b c\r\n");
 }
 
@@ -147,9 +140,9 @@ TEST(SetupSchreiben, DateiUeber16MebibyteWirdNichtGelesenUndNichtErsetzt) {
   std::string alt = "[Starteinstellungen]\r\nSteuerklasse=3\r\n";
   alt.resize((size_t{16} << 20) + 1, '\n');
   support::WriteBytes(datei, alt);
-  std::string grund;
-  EXPECT_FALSE(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins), grund));
-  EXPECT_EQ(grund, "Die Datei kann nicht gelesen werden: Die Datei ist zu groß.");
+  EXPECT_EQ(
+      platform::FileErrorReason(Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins))),
+      "Die Datei ist zu groß.");
   EXPECT_EQ(support::ReadBytes(datei), alt);
 }
 
@@ -175,7 +168,7 @@ TEST(SetupSchreiben, FehlschlaegeSagenWarumUndLassenDieDateiStehen) {
          fs::permissions(o / "Tarvex", betretbar);
          return o / "Tarvex" / "tarvex.ini";
        },
-       true, "Die Datei kann nicht geschrieben werden: Zugriff verweigert."},
+       true, "Zugriff verweigert."},
       {"Datei schreibgeschuetzt",
        [&](const fs::path& o) {
          support::WriteBytes(o / "tarvex.ini", alt);
@@ -183,42 +176,42 @@ TEST(SetupSchreiben, FehlschlaegeSagenWarumUndLassenDieDateiStehen) {
          return o / "tarvex.ini";
        },
        // A file nobody may write is protected for the superuser too.
-       false, "Die Datei kann nicht geschrieben werden: Die Datei ist schreibgeschützt."},
+       false, "Die Datei ist schreibgeschützt."},
       {"Datei nicht lesbar",
        [&](const fs::path& o) {
          support::WriteBytes(o / "tarvex.ini", alt);
          fs::permissions(o / "tarvex.ini", perms::owner_write);
          return o / "tarvex.ini";
        },
-       true, "Die Datei kann nicht gelesen werden: Zugriff verweigert."},
+       true, "Zugriff verweigert."},
       {"Datei ist ein Ordner",
        [&](const fs::path& o) {
          fs::create_directories(o / "tarvex.ini");
          return o / "tarvex.ini";
        },
-       false, "Die Datei kann nicht gelesen werden: Unter diesem Namen besteht bereits ein Ordner."},
+       false, "Unter diesem Namen besteht bereits ein Ordner."},
       {"Ordnername ist eine Datei",
        [&](const fs::path& o) {
          support::WriteBytes(o / "Tarvex", alt);
          return o / "Tarvex" / "tarvex.ini";
        },
-       false, "Die Datei kann nicht geschrieben werden: Ein Teil des Pfades ist eine Datei, kein Ordner."},
+       false, "Ein Teil des Pfades ist eine Datei, kein Ordner."},
   };
   for (const Fall& f : faelle) {
     support::TempFolder ordner;
     fs::permissions(ordner.path(), betretbar | perms::owner_write);
     const fs::path datei = f.vorbereiten(ordner.path());
     const auto speichern = [&] {
-      std::string grund;
-      const bool ok = Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins), grund);
-      return std::string(ok ? "1" : "0") + grund;
+      const std::error_code fehler =
+          Geaenderte_schreiben(datei, SetupZusammensetzung(), SetupZusammensetzung(kKlasseEins));
+      return fehler ? platform::FileErrorReason(fehler) : std::string("gespeichert");
     };
     const auto ergebnis = f.ohneRoot ? support::RunWithoutRoot(speichern) : speichern();
     if (!ergebnis) {
       ADD_FAILURE() << f.name << ": no way to give up root here";
       continue;
     }
-    EXPECT_EQ(*ergebnis, "0" + f.grund) << f.name;
+    EXPECT_EQ(*ergebnis, f.grund) << f.name;
     // Whatever stood there is unchanged, and no temporary file is left beside it.
     fs::permissions(ordner.path(), perms::owner_all, fs::perm_options::add);
     const fs::path stehend = fs::is_regular_file(ordner / "Tarvex") ? ordner / "Tarvex" : datei;

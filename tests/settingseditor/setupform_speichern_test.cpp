@@ -132,30 +132,37 @@ TEST(SetupformSpeichern, FehlschlagMeldetUndLaesstAllesStehen) {
     const char* name;
     bool schliessen;  // "S&peichern und Schließen" instead of "&Speichern"
     std::function<std::filesystem::path(Editor&)> verbauen;
+    const char* grund;
   };
+  constexpr const char* kKeinOrdner = "Ein Teil des Pfades ist eine Datei, kein Ordner.";
+  constexpr const char* kEinOrdner = "Unter diesem Namen besteht bereits ein Ordner.";
   const Fall faelle[] = {
       // The data folder's place holds a file: no folder can be made there.
       {"kein Ordner", false,
        [](Editor& e) {
          support::WriteBytes(e.ordner / "Tarvex", "kein Ordner");
          return e.datei;
-       }},
+       },
+       kKeinOrdner},
       {"kein Ordner schliessen", true,
        [](Editor& e) {
          support::WriteBytes(e.ordner / "Tarvex", "kein Ordner");
          return e.datei;
-       }},
+       },
+       kKeinOrdner},
       // tarvex.ini is a folder: it can be neither read nor replaced.
       {"Datei unlesbar", false,
        [](Editor& e) {
          std::filesystem::create_directories(e.datei);
          return e.datei;
-       }},
+       },
+       kEinOrdner},
       {"Datei unlesbar schliessen", true,
        [](Editor& e) {
          std::filesystem::create_directories(e.datei);
          return e.datei;
-       }},
+       },
+       kEinOrdner},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -166,9 +173,10 @@ TEST(SetupformSpeichern, FehlschlagMeldetUndLaesstAllesStehen) {
     Tippen(f.Text3(1), "2");
     (fall.schliessen ? f.Befehl3 : f.Befehl1).Click();
     ASSERT_EQ(e.d.messages.shown.size(), 1u);
-    const std::string& meldung = e.d.messages.shown[0].prompt;
-    EXPECT_EQ(meldung.rfind("Die Starteinstellungen konnten nicht gespeichert werden:\n" + pfad.string(), 0), 0u)
-        << meldung;
+    // The common form of a failed file operation.
+    EXPECT_EQ(e.d.messages.shown[0].prompt,
+              "Die Starteinstellungen konnten nicht gespeichert werden:\n„" + pfad.string() + "“\n" + fall.grund);
+    // The editor's own boxes carry the program title, its file errors too.
     EXPECT_EQ(e.d.messages.shown[0].title, "Tarvex: Starteinstellungen");
     EXPECT_TRUE(f.loaded());
     EXPECT_EQ(f.Text3(1).text(), "2");

@@ -256,8 +256,8 @@ TEST(Speichern, FehlschlagMeldetUndLaesstAllesStehen) {
     const char* grund;  // the message's last line
   };
   const Fall faelle[] = {
-      {"save, its folder is a file", 2, "blockiert/alt.ein", ""},
-      {"save under, its folder is a file", 3, "blockiert/neu.ein", ""},
+      {"save, its folder is a file", 2, "blockiert/alt.ein", "Ein Teil des Pfades ist eine Datei, kein Ordner."},
+      {"save under, its folder is a file", 3, "blockiert/neu.ein", "Ein Teil des Pfades ist eine Datei, kein Ordner."},
       {"save under a folder's name", 3, "ordner.ein", "Unter diesem Namen besteht bereits ein Ordner."},
   };
   for (const Fall& f : faelle) {
@@ -275,11 +275,9 @@ TEST(Speichern, FehlschlagMeldetUndLaesstAllesStehen) {
     d.rs.Geaendert = 1;
     d.lohn.mnuDat_Click(f.index);
 
-    const std::string grund =
-        *f.grund ? std::string(f.grund) : "„" + d.Pfad("blockiert") + "“ ist eine Datei und kein Ordner.";
     ASSERT_EQ(d.Meldungen("Fehler").size(), 1u);
     EXPECT_EQ(d.Meldungen("Fehler")[0],
-              "Das Einkommens-Profil konnte nicht gespeichert werden:\n" + d.Pfad(f.ziel) + "\n" + grund);
+              "Das Einkommens-Profil konnte nicht gespeichert werden:\n„" + d.Pfad(f.ziel) + "“\n" + f.grund);
     EXPECT_EQ(d.h.dienste.messages.shown.back().style, msg::kCritical);
     EXPECT_EQ(d.rs.Geaendert, 1);
     EXPECT_EQ(d.rs.ProfilPfad, pfadVorher);
@@ -337,13 +335,13 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
     const char* name;
     const char* datei;   // in the data folder
     const char* inhalt;  // nullptr: not there
-    bool meldungFehlt;   // the message on a missing file
+    const char* grund;   // the reason of the message on a missing file, "" for none
   };
   const Fall faelle[] = {
-      {"missing", "fehlt.ein", nullptr, true},
-      {"a folder", "ordner.ein", nullptr, true},
-      {"garbage", "muell.ein", "kein Profil\r\n", false},
-      {"empty", "leer.ein", "", false},
+      {"missing", "fehlt.ein", nullptr, "Die Datei oder ein Ordner des Pfades fehlt."},
+      {"a folder", "ordner.ein", nullptr, "Unter diesem Namen besteht bereits ein Ordner."},
+      {"garbage", "muell.ein", "kein Profil\r\n", ""},
+      {"empty", "leer.ein", "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -357,9 +355,10 @@ TEST(Oeffnen, UnlesbareOderAbgelehnteDateiAendertNichts) {
     d.lohn.mnuDat_Click(1);
 
     const std::vector<std::string> abbruch = d.Meldungen("Abbruch");
-    if (f.meldungFehlt) {
+    if (*f.grund != '\0') {
       ASSERT_EQ(abbruch.size(), 1u);
-      EXPECT_EQ(abbruch[0], "Die Datei „" + d.Pfad(f.datei) + "“ wurde nicht gefunden oder kann nicht gelesen werden.");
+      EXPECT_EQ(abbruch[0],
+                "Die Datei „" + d.Pfad(f.datei) + "“ wurde nicht gefunden oder kann nicht gelesen werden.\n" + f.grund);
     }
     EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
     EXPECT_EQ(d.rs.ProfilName, "alt.ein");

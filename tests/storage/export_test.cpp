@@ -298,6 +298,7 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
     const char* name;
     std::function<fs::path(Exportumgebung&)> ziel;  // prepares the target
     int16_t art;
+    const char* schritt;
     const char* grund;
   };
   const Fall faelle[] = {
@@ -306,19 +307,19 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
          support::WriteBytes(u.ziele / "ordner", "x");
          return u.ziele / "ordner" / "daten.csv";
        },
-       kErzeugen, "konnte nicht geschrieben werden. Ein Teil des Pfades ist eine Datei, kein Ordner."},
+       kErzeugen, "Die Datei konnte nicht geschrieben werden:", "Ein Teil des Pfades ist eine Datei, kein Ordner."},
       {"Ziel ist ein Ordner",
        [](Exportumgebung& u) {
          fs::create_directory(u.ziele / "daten.csv");
          return u.ziele / "daten.csv";
        },
-       kErzeugen, "konnte nicht geschrieben werden. Unter diesem Namen besteht bereits ein Ordner."},
+       kErzeugen, "Die Datei konnte nicht geschrieben werden:", "Unter diesem Namen besteht bereits ein Ordner."},
       {"Anhaengen an einen Ordner",
        [](Exportumgebung& u) {
          fs::create_directory(u.ziele / "daten.csv");
          return u.ziele / "daten.csv";
        },
-       kAnhaengen, "kann nicht gelesen werden. Unter diesem Namen besteht bereits ein Ordner."},
+       kAnhaengen, "Die Datei konnte nicht gelesen werden:", "Unter diesem Namen besteht bereits ein Ordner."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -333,9 +334,9 @@ TEST(Export, FehlschlagMeldetEinmalUndLaesstDasFensterOffen) {
     const auto& meldung = u.h.dienste.messages.shown[0];
     EXPECT_EQ(meldung.title, "Fehler");
     EXPECT_EQ(meldung.style, platform::msg::kCritical);
-    EXPECT_TRUE(meldung.prompt.starts_with("Export war nicht erfolgreich!\n\nDie Datei „" + ziel.string() + "“"))
-        << meldung.prompt;
-    EXPECT_TRUE(meldung.prompt.ends_with(f.grund)) << meldung.prompt;
+    // The export's own words above the common form of a failed file operation.
+    EXPECT_EQ(meldung.prompt,
+              std::string("Export war nicht erfolgreich!\n\n") + f.schritt + "\n„" + ziel.string() + "“\n" + f.grund);
     EXPECT_TRUE(u.OffenGeblieben());
   }
 }

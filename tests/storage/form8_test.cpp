@@ -183,14 +183,15 @@ TEST(Speicherorte, NichtAnlegbarerOrdnerWirdGemeldetUndTrotzdemUebernommen) {
   fenster.Beenden(1).Click();
   ASSERT_EQ(o.h.dienste.messages.shown.size(), 1u);
   const auto& meldung = o.h.dienste.messages.shown[0];
-  EXPECT_EQ(meldung.prompt, "Der Ordner „" + unterDatei +
-                                "“ konnte nicht angelegt werden: Ein Teil des Pfades ist eine Datei, kein Ordner.\r"
-                                "Der Ordner „" +
+  // Each folder in the common form of a failed file operation, then what follows.
+  EXPECT_EQ(meldung.prompt, "Der Ordner konnte nicht angelegt werden:\n„" + unterDatei +
+                                "“\nEin Teil des Pfades ist eine Datei, kein Ordner.\n\n"
+                                "Der Ordner konnte nicht angelegt werden:\n„" +
                                 dieDatei +
-                                "“ konnte nicht angelegt werden: Ein Teil des Pfades ist eine Datei, kein Ordner.\r"
-                                "\rDie Einstellung wird trotzdem übernommen.");
+                                "“\nEin Teil des Pfades ist eine Datei, kein Ordner.\n\n"
+                                "Die Einstellung wird trotzdem übernommen.");
   EXPECT_EQ(meldung.title, "Fehler");
-  EXPECT_EQ(meldung.style, pf::msg::kExclamation);
+  EXPECT_EQ(meldung.style, pf::msg::kCritical);
   EXPECT_EQ(o.Ordner(), neu);
   EXPECT_EQ(o.Ini(), neu);
   EXPECT_TRUE(fs::is_directory(neu[1]));

@@ -69,7 +69,9 @@ TEST(Startdatei, FehlendeDateiMeldetDenAbsolutenPfad) {
       ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
       EXPECT_EQ(h.dienste.messages.shown[0].title, "Abbruch");
       EXPECT_EQ(h.dienste.messages.shown[0].prompt,
-                "Die Datei „" + *Startdatei_aus(f.zeile) + "“ wurde nicht gefunden oder kann nicht gelesen werden.");
+                "Die Datei „" + *Startdatei_aus(f.zeile) +
+                    "“ wurde nicht gefunden oder kann nicht gelesen werden.\nDie Datei oder ein Ordner des Pfades "
+                    "fehlt.");
       EXPECT_EQ(Startdatei_aus(f.zeile)->front(), '/');
       EXPECT_EQ(h.rs.StartDatei, *Startdatei_aus(f.zeile));
     } else {
@@ -93,7 +95,7 @@ TEST(Startdatei, ProgrammstartGehtNachFehlenderDateiWeiter) {
   for (const auto& m : u.doubles.messages.shown) {
     gemeldet = gemeldet || m.prompt ==
                                "Die Datei „/gibt/es/nicht.ein“ wurde nicht gefunden oder kann nicht gelesen "
-                               "werden.";
+                               "werden.\nDie Datei oder ein Ordner des Pfades fehlt.";
   }
   EXPECT_TRUE(gemeldet);
   EXPECT_EQ(u.programm->lohn->rs.StartFertig, 1);

@@ -399,9 +399,12 @@ TEST(Starteinstellungen, GescheiterterSchreibvorgangWirdEinmalGemeldet) {
   h.lohn.mnuwechsel.Click();
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
   const auto& meldung = h.dienste.messages.shown[0];
-  EXPECT_EQ(meldung.prompt, "Die Starteinstellungen konnten nicht gespeichert werden:\n" + h.rs.IniPfad +
-                                "\nDie Änderung gilt bis zum Programmende.");
-  EXPECT_EQ(meldung.style, msg::kExclamation);
+  // The common form of a failed file operation, with what follows from it.
+  EXPECT_EQ(meldung.prompt, "Die Starteinstellungen konnten nicht gespeichert werden:\n„" + h.rs.IniPfad +
+                                "“\nEin Teil des Pfades ist eine Datei, kein Ordner.\n\n"
+                                "Die Änderung gilt bis zum Programmende.");
+  EXPECT_EQ(meldung.style, msg::kCritical);
+  EXPECT_EQ(meldung.title, "Fehler");
   h.lohn.mnuwechsel.Click();
   h.lohn.mnuagukk.Click();
   EXPECT_EQ(h.dienste.messages.shown.size(), 1u);

@@ -1,4 +1,4 @@
-#include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/window_functions.hpp"
 
 #include <filesystem>
 #include <system_error>
@@ -6,17 +6,17 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 
-namespace tarvex::mainwindow {
+namespace tarvex::platform {
 
-void Vordergrund_aus(platform::Form& hauptfenster) { hauptfenster.SetTopMost(false); }
+void Vordergrund_aus(Form& hauptfenster) { hauptfenster.SetTopMost(false); }
 
-void Vordergrund_zuruck(platform::Form& hauptfenster, int16_t immerVordergrund) {
+void Vordergrund_zuruck(Form& hauptfenster, int16_t immerVordergrund) {
   hauptfenster.SetTopMost(immerVordergrund == -1);
 }
 
-void Text_markieren(platform::TextBox& feld) { feld.SelectAll(); }
+void Text_markieren(TextBox& feld) { feld.SelectAll(); }
 
-void BeiFokusMarkieren(platform::TextBox& feld) {
+void BeiFokusMarkieren(TextBox& feld) {
   feld.onGotFocus = [&feld] { Text_markieren(feld); };
 }
 
@@ -24,28 +24,28 @@ void Anfuehrungszeichen_als_Apostroph(int16_t& KeyAscii) {
   if (KeyAscii == '"') KeyAscii = '\'';
 }
 
-void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenInfo& bildschirm) {
+void Fenster_zentrieren(Form& fenster, const ScreenInfo& bildschirm) {
   // Worked in single precision, as the window's coordinates are; a half twip goes to the
   // even neighbour when it becomes a whole coordinate.
   const auto mitte = [](int bildschirmMass, int fensterMass) {
-    const float wert = platform::Div(static_cast<float>(bildschirmMass - fensterMass), 2.0f);
-    return platform::ToInt32(static_cast<double>(wert));
+    const float wert = Div(static_cast<float>(bildschirmMass - fensterMass), 2.0f);
+    return ToInt32(static_cast<double>(wert));
   };
   fenster.Move(mitte(bildschirm.widthTwips, fenster.width), mitte(bildschirm.heightTwips, fenster.height));
 }
 
-void Fenster_zentrieren(platform::Form& fenster, const platform::ScreenService& bildschirm) {
+void Fenster_zentrieren(Form& fenster, const ScreenService& bildschirm) {
   Fenster_zentrieren(fenster, bildschirm.Screen());
 }
 
-void Anderthalbfach(platform::Form& fenster) {
-  fenster.borderStyle = platform::BorderStyle::Sizable;
+void Anderthalbfach(Form& fenster) {
+  fenster.borderStyle = BorderStyle::Sizable;
   fenster.SetAutoScale(true);
   fenster.Resize(fenster.width - fenster.scaleWidth + fenster.scaleWidth * 3 / 2,
                  fenster.height - fenster.scaleHeight + fenster.scaleHeight * 3 / 2);
 }
 
-std::string Dateidialog(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
+std::string Dateidialog(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art) {
   // The dialog opens in the folder (made when it is missing, so that the dialog does not
@@ -71,14 +71,14 @@ std::string Pfad_im_Ordner(const std::string& ordner, const std::string& name) {
   return ordner.empty() || ordner.back() == '/' ? ordner + name : ordner + '/' + name;
 }
 
-std::string Datei_oeffnen(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
+std::string Datei_oeffnen(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                           const std::string& name, const std::string& filter, const std::string& endung) {
   return Dateidialog(dialoge, titel, ordner, name, filter, endung, Dateidialogart::Oeffnen);
 }
 
-std::string Datei_speichern(platform::FileDialogService& dialoge, const std::string& titel, std::string& ordner,
+std::string Datei_speichern(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                             const std::string& name, const std::string& filter, const std::string& endung) {
   return Dateidialog(dialoge, titel, ordner, name, filter, endung, Dateidialogart::Speichern);
 }
 
-}  // namespace tarvex::mainwindow
+}  // namespace tarvex::platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/rechenstand.hpp"
+#include "platform/numeric/currency.hpp"
+#include "platform/numeric/variant.hpp"
+
+namespace tarvex::tables {
+
+using platform::Currency;
+using platform::Variant;
+
+// What the contributions overview reads of the last computation and its employer side, by
+// the names of the overview's rows. "Number" members keep the type the computation left.
+struct Abgabenwerte {
+  // Employee: taxes with their one-off shares, flat taxes by column.
+  Variant LStGesamt, SoliGesamt, KiStGesamt;
+  float PauschalsteuerAN = 0, PauschalsteuerANMonat = 0, PauschalsteuerANEinmal = 0;
+  float EinmalLSt = 0, EinmalSoli = 0, EinmalKiSt = 0;
+  // Employee contributions including their one-off shares, and the one-off shares alone.
+  float ANBeitragKV = 0, ANBeitragRV = 0, ANBeitragAV = 0, ANBeitragPV = 0, ANBeitragSV = 0;
+  float EinmalANKV = 0, EinmalANRV = 0, EinmalANAV = 0, EinmalANPV = 0;
+  float KammerBeitragMonat = 0, KammerEinmal = 0;
+  // Employer.
+  float AGAnteilKV = 0, AGAnteilRV = 0, AGAnteilAV = 0, AGAnteilPV = 0, AGBeitragSV = 0;
+  float EinmalAGKV = 0, EinmalAGRV = 0, EinmalAGAV = 0, EinmalAGPV = 0;
+  float AGPauschalsteuer = 0, EinmalPauschalsteuerAG = 0;
+  double LAZArbeitgeberSV = 0;
+  Variant UmlageU1, UmlageU2, UmlageBG, UmlageInsoU;
+  Variant EinmalU1, EinmalU2, EinmalBG, EinmalInsoU;
+  // The month's contribution-liable pay and the mini-job limit.
+  Currency SVEntgeltMonat;
+  float GeringGrenze = 0;
+};
+
+// The values as the employer computation (Arbeitgeberrechnung) left them in the state and
+// beside the main window's controls.
+Abgabenwerte Abgabenwerte_aus(const core::Rechenstand& rs, const core::LohnBasisWerte& lohn);
+
+// One value cell: its money text and the amount it shows (rounded as shown), which sums and
+// differences of the printout take.
+struct Abgabenzelle {
+  std::string text;
+  Currency betrag;
+  friend bool operator==(const Abgabenzelle&, const Abgabenzelle&) = default;
+};
+
+// Rows of the employee block (MAN, JAN, SAN) and of the employer block (MAG, JAG, SAG).
+inline constexpr int kANZeilen = 11;
+inline constexpr int kAGZeilen = 10;
+inline constexpr int kTauschtexte = 17;
+
+// Every cell of the overview with the three employee totals and the alternative texts.
+struct Abgabenuebersicht {
+  std::array<Abgabenzelle, kANZeilen> MAN, JAN, SAN;
+  std::array<Abgabenzelle, kAGZeilen> MAG, JAG, SAG;
+  Abgabenzelle ALLM, ALLJ, ALLS;
+  // The green totals, "Fixed" texts without currency.
+  std::array<Abgabenzelle, 5> Gigant;
+  // The employee's taxes and contributions of the month and of the plus column, and the
+  // contributions of the plus column; none of them holds the chamber contribution.
+  float AbgabenANMonat = 0, AbgabenANPlus = 0, SVANPlus = 0;
+  // The cells that show a net one-off payment's employee contributions as the employer's.
+  std::array<Abgabenzelle, kTauschtexte> AbgabenTauschtexte;
+};
+
+// The overview of `w` in the money texts of the calculation year of `rs` (currency word and
+// separators). Each cell is computed from the values, never from another cell's text.
+Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::Rechenstand& rs);
+
+}  // namespace tarvex::tables

@@ -1,0 +1,235 @@
+// The contributions overview window: narrow and wide layout, the plus heading, the check box
+// that moves a net one-off payment's contributions to the employer and back, the copied
+// table and green totals, the print question, the closing, and the opening from a result
+// panel of the main window through the registration.
+
+#include "tables/form3.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/rechnung/neuberechnung.hpp"
+#include "tables/registrieren.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/tables/abgaben_fixture.hpp"
+
+namespace tarvex::tables {
+namespace {
+
+namespace pf = tarvex::platform;
+using testing::OhneEinmalzahlung;
+using testing::Uebersicht;
+
+// The table text as the clipboard golden files write it: one line per line, CR LF joined.
+std::string Golden(const char* name) { return support::GoldenText(support::GoldenFolder("clipboard") / name, "\r\n"); }
+
+TEST(Form3, SchmalOderBreitNachEinmalzahlungUndNettoModus) {
+  struct Case {
+    const char* name;
+    float einmalzahlung;
+    int16_t netto;
+    bool breit;
+    const char* plus;
+  };
+  const Case faelle[] = {
+      {"no one-off payment", 0, 0, false, "plus Jahr"},
+      {"one-off payment", 3500, 0, true, "plus Jahr"},
+      {"net one-off payment", 0, -1, true, "plus Monat"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Uebersicht u(123, c.einmalzahlung, c.netto);
+    Form3& f = *u.f;
+    EXPECT_EQ(f.width, c.breit ? 5355 : 2910);
+    EXPECT_EQ(f.height, 7290);
+    EXPECT_EQ(f.Check3D1.visible, c.breit);
+    EXPECT_EQ(f.Bezeichnung71.visible, c.breit);
+    EXPECT_EQ(f.Bezeichnung2.caption(), c.plus);
+    EXPECT_EQ(f.Bezeichnung41.caption(), c.plus);
+    // The buttons: side by side under the wide table; in the narrow one the clipboard button
+    // on its own line above the other two.
+    const pf::CommandButton& ablage = f.Befehl1(0);
+    const pf::CommandButton& schliessen = f.Befehl1(2);
+    if (c.breit) {
+      EXPECT_EQ((std::array{ablage.left, ablage.top, ablage.width}), (std::array{90, 6480, 1600}));
+      EXPECT_EQ((std::array{schliessen.left, schliessen.top, schliessen.width}), (std::array{3570, 6480, 1600}));
+    } else {
+      EXPECT_EQ((std::array{ablage.left, ablage.top, ablage.width}), (std::array{90, 5990, 2605}));
+      EXPECT_EQ((std::array{schliessen.left, schliessen.top, schliessen.width}), (std::array{1455, 6480, 1250}));
+    }
+  }
+}
+
+TEST(Form3, HakenTauschtUndGibtGenauZurueck) {
+  Uebersicht u(123, 0, -1);
+  Form3& f = *u.f;
+  const std::string jan4 = f.JAN(4).caption(), sag4 = f.SAG(4).caption(), allj = f.ALLJ.caption();
+  const std::string gruen = f.Gigant(4).caption(), monat = f.MAN(4).caption();
+  for (int runde = 0; runde < 2; ++runde) {
+    f.Check3D1.SetValue(1);
+    EXPECT_EQ(f.JAN(4).caption(), "0,00  €");
+    EXPECT_EQ(f.SAN(8).caption(), "582,75  €");  // the month value of SV-AN
+    EXPECT_EQ(f.JAG(0).caption(), "495,00  €");  // 240 + 255
+    EXPECT_EQ(f.SAG(4).caption(), "1.917,25  €");
+    EXPECT_EQ(f.ALLS.caption(), "2.058,19  €");
+    // Month columns and green totals stay.
+    EXPECT_EQ(f.MAN(4).caption(), monat);
+    EXPECT_EQ(f.Gigant(4).caption(), gruen);
+    f.Check3D1.SetValue(0);
+    EXPECT_EQ(f.JAN(4).caption(), jan4);
+    EXPECT_EQ(f.SAG(4).caption(), sag4);
+    EXPECT_EQ(f.ALLJ.caption(), allj);
+    EXPECT_EQ(f.Gigant(4).caption(), gruen);
+  }
+  EXPECT_EQ(f.AbgabenMerktexte[0], jan4);
+  EXPECT_EQ(f.AbgabenMerktexte[20], allj);
+}
+
+TEST(Form3, TabelleInDieZwischenablage) {
+  struct Case {
+    const char* datei;
+    float einmalzahlung;
+    int16_t netto;
+    bool haken;
+    bool ohneEinmal;
+  };
+  const Case faelle[] = {
+      {"uebersicht_schmal.txt", 0, 0, false, true},
+      {"uebersicht_breit.txt", 3500, 0, false, false},
+      {"uebersicht_netto_getauscht.txt", 0, -1, true, false},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.datei);
+    Uebersicht u(123, c.einmalzahlung, c.netto, c.ohneEinmal ? OhneEinmalzahlung() : testing::Monatswerte());
+    if (c.haken) u.f->Check3D1.SetValue(1);
+    u.h.dienste.clipboard.text = "alt";
+    u.f->Befehl1(0).Click();
+    // The last line ends in CR LF as well.
+    EXPECT_EQ(u.h.dienste.clipboard.text, Golden(c.datei) + "\r\n");
+    EXPECT_EQ(u.f->Tabellentext, u.h.dienste.clipboard.text);
+  }
+}
+
+TEST(Form3, GrueneSummenInDieZwischenablage) {
+  Uebersicht u;
+  Form3& f = *u.f;
+  f.Gigant(4).Click();
+  EXPECT_EQ(u.h.dienste.clipboard.text, "2500,00");
+  for (int i = 0; i < 4; ++i) {
+    u.h.dienste.clipboard.text.clear();
+    f.Gigant(i).Click();
+    EXPECT_EQ(u.h.dienste.clipboard.text, "KV\t924,00\r\nRV\t1209,00\r\nAV\t169,00\r\nPV\t198,00\r\nges.\t2500,00");
+  }
+  EXPECT_EQ(f.Tabellentext, u.h.dienste.clipboard.text);
+}
+
+TEST(Form3, HinweiseInDerStatuszeile) {
+  Uebersicht u;
+  Form3& f = *u.f;
+  f.Gigant(2).MouseMove();
+  EXPECT_EQ(u.Status(), "Zwischenablage: Klick: grünes");
+  f.Gigant(4).MouseMove();
+  EXPECT_EQ(u.Status(), "Zwischenablage: Klick: Summe");
+  f.BezAG(3).MouseMove();
+  EXPECT_EQ(u.Status(), "");
+  f.Gigant(0).MouseMove();
+  f.MouseMove();
+  EXPECT_EQ(u.Status(), "");
+}
+
+TEST(Form3, DruckfrageUndLayoutNachJahr) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    int16_t antwort;
+    size_t auftraege;
+    const char* ersteTabellenzeileKV;  // the health row's label
+  };
+  const Case faelle[] = {
+      {"Cancel prints nothing", 123, pf::msg::kCancel, 0, ""},
+      {"No, 2014: one health row", 114, pf::msg::kNo, 1, "KV"},
+      {"Yes, 2015: base and additional contribution", 115, pf::msg::kYes, 1, "KV-Basisbeitrag"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Uebersicht u(c.jahr);
+    pf::RecordingPrinter drucker;
+    u.h.dienste.printer.Use(drucker);
+    u.h.dienste.messages.answers = {c.antwort};
+    u.f->Befehl1(1).Click();
+    const auto& frage = u.h.dienste.messages.shown.back();
+    EXPECT_EQ(frage.prompt, "Soll der im Hauptfenster eingetragene Kommentar-Text mitgedruckt werden?");
+    EXPECT_EQ(frage.title, "Drucken?");
+    EXPECT_EQ(frage.style, pf::msg::kYesNoCancel + pf::msg::kExclamation);
+    EXPECT_EQ(u.f->DruckAntwort, c.antwort);
+    ASSERT_EQ(drucker.jobs.size(), c.auftraege);
+    if (c.auftraege == 0) continue;
+    bool gefunden = false;
+    for (const pf::CanvasOp& op : drucker.jobs[0].pages.at(0)) {
+      gefunden = gefunden || op.text.starts_with(std::string(c.ersteTabellenzeileKV) + " ");
+    }
+    EXPECT_TRUE(gefunden);
+  }
+}
+
+TEST(Form3, SchliessenBeendetDenNettoModus) {
+  Uebersicht u(123, 0, -1);
+  u.f->Befehl1(2).Click();
+  EXPECT_FALSE(u.f->loaded());
+  EXPECT_EQ(u.h.rs.EinmalNettoModus, 0);
+}
+
+TEST(Form3, LayoutAsDesigned) {
+  Uebersicht u;
+  EXPECT_TRUE(support::MatchesFormDump(*u.f, "Form3"));
+}
+
+// Opened from the main window: a right press on a result panel recomputes the employer side,
+// the registration fills the window from it and shows it; a net one-off caption opens it wide
+// with "plus Monat", and closing ends the net mode.
+TEST(Form3, RechtsklickAufErgebnisfeldOeffnetDieUebersicht) {
+  struct Case {
+    const char* name;
+    int16_t taste;
+    bool euroAnzeige;
+    bool einmalSichtbar;
+    const char* einmalText;
+    bool oeffnet;
+    const char* plus;
+  };
+  const Case faelle[] = {
+      {"left press", 1, false, false, "", false, ""},
+      {"euro display", 2, true, false, "", false, ""},
+      {"right press", 2, false, false, "", true, "plus Jahr"},
+      {"net one-off caption", 2, false, true, "(500,00  €)", true, "plus Monat"},
+      {"hidden net one-off caption", 2, false, false, "(500,00  €)", true, "plus Jahr"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    mainwindow::testing::Hauptfenster h(123, 1);
+    tables::Registrieren(h.fenster);
+    core::Neuberechnung(h.lohn.kontext());
+    h.rs.EuroAnzeige = c.euroAnzeige ? -1 : 0;
+    h.lohn.Einmal(0).visible = c.einmalSichtbar;
+    h.lohn.Einmal(0).SetCaption(c.einmalText);
+    std::string plus, steuern;
+    int16_t modusOffen = 0;
+    h.dienste.forms.whileModal = [&](pf::Form& form) {
+      auto& f = dynamic_cast<Form3&>(form);
+      plus = f.Bezeichnung2.caption();
+      steuern = f.SAN(0).caption();
+      modusOffen = h.rs.EinmalNettoModus;
+      f.Befehl1(2).Click();
+    };
+    h.lohn.Steuern.MouseDown(c.taste);
+    EXPECT_EQ(plus, c.plus);
+    if (!c.oeffnet) continue;
+    EXPECT_EQ(steuern, h.lohn.Steuern.caption());
+    EXPECT_EQ(modusOffen, c.einmalSichtbar ? -1 : 0);
+    EXPECT_EQ(h.rs.EinmalNettoModus, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::tables
