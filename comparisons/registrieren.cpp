@@ -27,11 +27,10 @@ Vornach2Anschluss Anschluss_am_Hauptfenster(mainwindow::Lohn& lohn) {
 void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalten) {
   // "Vorher/Nachher Altersvorsorge" and toolbar button 18: the comparison on a copy of the
   // profile; the main window is neither changed nor redrawn.
-  fenster.Anmelden(mainwindow::Aufruf::mnuvornach_Click,
-                   [&spalten](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
-                     VornachmitVWL(lohn.rs, lohn, lohn.Warnfarbe(), spalten, lohn.dienste,
-                                   Anschluss_am_Hauptfenster(lohn));
-                   });
+  fenster.Anmelden(
+      mainwindow::Aufruf::mnuvornach_Click, [&spalten](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
+        VornachmitVWL(lohn.rs, lohn, lohn.Warnfarbe(), spalten, lohn.dienste, Anschluss_am_Hauptfenster(lohn));
+      });
 }
 
 }  // namespace tarvex::comparisons

@@ -26,15 +26,15 @@ constexpr int kSpalte[2] = {1770, 3720};
 constexpr int kPanelBreite = 1845, kPanelHoehe = 300;
 constexpr int kZeilenOben = 3480, kZeilenAbstand = 330, kNettoOben = 6480;
 constexpr int kTitelBreite = 1620;
-constexpr int kInnenBreite = 5700, kInnenHoehe = 8355;
+constexpr int kInnenBreite = 5820, kInnenHoehe = 8355;
 // The employer-view button's height, by which the window is lower without it.
 constexpr int kSchalterHoehe = 345;
 
 constexpr pf::Colour kDunkelblau = 0x00C00000;  // RGB 0, 0, 192
 
-const char* const kZeilentitel[9] = {"Lohnsteuer",         "Solidaritätszuschlag", "Kirchensteuer",
-                                     "Pauschalsteuern",    "Krankenversicherung",  "Rentenversicherung",
-                                     "Arbeitslosenvers.",  "Pflegeversicherung",   "VWL"};
+const char* const kZeilentitel[9] = {"Lohnsteuer",        "Solidaritätszuschlag", "Kirchensteuer",
+                                     "Pauschalsteuern",   "Krankenversicherung",  "Rentenversicherung",
+                                     "Arbeitslosenvers.", "Pflegeversicherung",   "VWL"};
 
 const char* const kSchemata[6] = {"DV §40b",       "Unterstützungskasse",    "Pensionskasse",
                                   "Pensionsfonds", "Lebensarbeitszeitkonto", "DV §3 Nr. 63"};
@@ -78,7 +78,7 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
       panel(BruttoEinkommen, 0, 1050),
       {&Label3, nullptr, {3720, 1110, 585, 255}, "Zusage"},
       {&Zusag(0), nullptr, {4320, 1110, 435, 255}, "<", {zusage}},
-      {&Zusag(1), nullptr, {4770, 1110, 840, 255}, "=> 2005", {zusage}},
+      {&Zusag(1), nullptr, {4770, 1110, 930, 255}, "=> 2005", {zusage}},
       {&Label5, nullptr, {90, 1410, kTitelBreite, 255}, "AG-Zuschuß:"},
       panel(AGVWLZu, 0, 1380),
       panel(AGZUBAV, 1, 1380),
@@ -87,7 +87,11 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
       {&Kirchsatz, nullptr, {90, 2130, 1680, 255}, "Kirchensteuersatz: "},
       {&Bundland, nullptr, {1800, 2130, 1890, 255}, "Bundesland"},
       {&Label1, nullptr, {3720, 1770, kPanelBreite, 225}, "Entgeltumwandlung in"},
-      pf::Hidden({&Combo1, nullptr, {3720, 2010, kPanelBreite, 315}, "", {On(&pf::ComboBox::onClick, &Vornach2::Combo1_Click)}}),
+      pf::Hidden({&Combo1,
+                  nullptr,
+                  {3720, 2010, kPanelBreite, 315},
+                  "",
+                  {On(&pf::ComboBox::onClick, &Vornach2::Combo1_Click)}}),
       {&Umw, nullptr, {90, 2430, 3540, 255}, ""},
       panel(SonstigZuegli(1), 1, 2400),
       {&Label7, nullptr, {1770, 2790, 3795, 300}, kArbeitnehmersicht},
@@ -97,12 +101,13 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
       pf::Hidden({&GKVvor, nullptr, {2070, 3180, 1545, 255}, "GKV-vorher"}),
       pf::Hidden({&GKVnach, nullptr, {4020, 3180, 1545, 255}, "GKV-nachher"}),
   };
-  pf::ControlArray<pf::Panel>* zeilen[10] = {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei,
-                                             &RentBei, &ArbeitslosBei, &PflegeBei, &VWL, &NettoE};
+  pf::ControlArray<pf::Panel>* zeilen[10] = {&Steuern, &SoliBei,       &KirchSteuer, &PauschAnz, &KrankBei,
+                                             &RentBei, &ArbeitslosBei, &PflegeBei,   &VWL,       &NettoE};
   for (int r = 0; r < 10; ++r) {
     const int oben = r == 9 ? kNettoOben : kZeilenOben + r * kZeilenAbstand;
     pf::Label& titel = r == 9 ? Bezeichnung16 : Zeilentitel(r);
-    tabelle.push_back({&titel, nullptr, {90, oben + 30, kTitelBreite, 255}, r == 9 ? "Nettoauszahlung" : kZeilentitel[r]});
+    tabelle.push_back(
+        {&titel, nullptr, {90, oben + 30, kTitelBreite, 255}, r == 9 ? "Nettoauszahlung" : kZeilentitel[r]});
     for (int c = 0; c < 2; ++c) tabelle.push_back(panel((*zeilen[r])(c), c, oben));
   }
   const std::vector<ControlRow> unten{
@@ -154,8 +159,9 @@ void Vornach2::Form_Load() {
     AGANschalt.SetVisible(false);
     MakeFixedDialog(kInnenBreite, kInnenHoehe - kSchalterHoehe);
   }
-  KopfText.SetText(rs_.VorNachVWLBleibt == 0 && rs_.VWLBetrag != 0 ? "Aufwendungen zur Entgeltumwandlung bei VWL-Auflösung"
-                                                                    : "Aufwendungen zur Entgeltumwandlung");
+  KopfText.SetText(rs_.VorNachVWLBleibt == 0 && rs_.VWLBetrag != 0
+                       ? "Aufwendungen zur Entgeltumwandlung bei VWL-Auflösung"
+                       : "Aufwendungen zur Entgeltumwandlung");
   const int eintraege = rs_.JahrCode >= JC(2005) ? 6 : 5;
   for (int i = 0; i < eintraege; ++i) Combo1.AddItem(kSchemata[i]);
   Combo1.SetVisible(true);
@@ -164,7 +170,7 @@ void Vornach2::Form_Load() {
   GKVsatz.SetCaption(GKVsatz_beim_Laden(rs_));
   Kirchsatz.SetCaption(Kirchsatztext(rs_));
   SetCaption(std::string(rs_.VorNachVWLBleibt != 0 ? "Vorher-Nachher-Vergleich"
-                                                    : "Vorher-Nachher-Vergleich mit VWL-Auflösung") +
+                                                   : "Vorher-Nachher-Vergleich mit VWL-Auflösung") +
              " - " + std::to_string(jahr));
   const auto farbe = [this](size_t i) { return static_cast<pf::Colour>(rs_.FarbTabelle[i]); };
   const auto faerben = [&](pf::Panel& p, size_t text) {
@@ -175,8 +181,8 @@ void Vornach2::Form_Load() {
   faerben(SonstigZuegli(1), 3);
   faerben(AGVWLZu, 1);
   faerben(AGZUBAV, 1);
-  for (auto* reihe : {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei,
-                      &VWL, &NettoE}) {
+  for (auto* reihe :
+       {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei, &VWL, &NettoE}) {
     reihe->ForEach([&](pf::Panel& p) { faerben(p, 1); });
   }
   if (anschluss_.vergroessert) mainwindow::Anderthalbfach(*this);
@@ -303,9 +309,9 @@ void Vornach2::Spalte_fuellen() {
 
 void Vornach2::Zeilen_zeigen(const Vornachtabelle& t, bool vorher, bool nachher) {
   const std::pair<pf::ControlArray<pf::Panel>*, const Vornachzeile*> zeilen[] = {
-      {&Steuern, &t.steuern},   {&SoliBei, &t.soli}, {&KirchSteuer, &t.kirche},     {&PauschAnz, &t.pausch},
-      {&KrankBei, &t.kv},       {&RentBei, &t.rv},   {&ArbeitslosBei, &t.av},       {&PflegeBei, &t.pv},
-      {&NettoE, &t.netto},
+      {&Steuern, &t.steuern},  {&SoliBei, &t.soli}, {&KirchSteuer, &t.kirche},
+      {&PauschAnz, &t.pausch}, {&KrankBei, &t.kv},  {&RentBei, &t.rv},
+      {&ArbeitslosBei, &t.av}, {&PflegeBei, &t.pv}, {&NettoE, &t.netto},
   };
   for (const auto& [reihe, zeile] : zeilen) {
     if (vorher) (*reihe)(0).SetCaption(zeile->vorher.text);

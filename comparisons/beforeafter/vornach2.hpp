@@ -70,8 +70,8 @@ class Vornach2 : public platform::Form {
   platform::Label Bezeichnung16{"Bezeichnung16"};
   platform::ControlArray<platform::Panel> Steuern{"Steuern", 0, 1}, SoliBei{"SoliBei", 0, 1},
       KirchSteuer{"KirchSteuer", 0, 1}, PauschAnz{"PauschAnz", 0, 1}, KrankBei{"KrankBei", 0, 1},
-      RentBei{"RentBei", 0, 1}, ArbeitslosBei{"ArbeitslosBei", 0, 1}, PflegeBei{"PflegeBei", 0, 1},
-      VWL{"VWL", 0, 1}, NettoE{"NettoE", 0, 1};
+      RentBei{"RentBei", 0, 1}, ArbeitslosBei{"ArbeitslosBei", 0, 1}, PflegeBei{"PflegeBei", 0, 1}, VWL{"VWL", 0, 1},
+      NettoE{"NettoE", 0, 1};
   platform::Label Netauf{"Netauf"};
   platform::ControlArray<platform::Panel> Effektiv{"Effektiv", 1, 1};
   platform::Label Eff{"Eff"};

@@ -13,7 +13,8 @@ void Vornach2::Fein_DruckenVWL() {
   SetEnabled(false);
   pf::PrintService& drucker = dienste_.printer;
   const pf::PageSize flaeche = drucker.PrintableArea();
-  const pf::PrintResult ergebnis = drucker.Print({kVornachJobname, flaeche, {Vornachseite(*this, drucker.Metrics(), flaeche)}});
+  const pf::PrintResult ergebnis =
+      drucker.Print({kVornachJobname, flaeche, {Vornachseite(*this, drucker.Metrics(), flaeche)}});
   SetEnabled(true);
   dienste_.mousePointer.Restore();
   if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);

@@ -31,9 +31,8 @@ void Vornach2_fuellen(Vornach2& fenster, const Vornachergebnis& e) {
   fenster.Form_Activate();
 }
 
-void VornachmitVWL(core::Rechenstand& rs, const core::LohnBasis& lohn, pn::Colour warnfarbe,
-                   Variantenspalten& spalten, const pn::Services& dienste, Vornach2Anschluss anschluss,
-                   const Laufrechnung& rechnen) {
+void VornachmitVWL(core::Rechenstand& rs, const core::LohnBasis& lohn, pn::Colour warnfarbe, Variantenspalten& spalten,
+                   const pn::Services& dienste, Vornach2Anschluss anschluss, const Laufrechnung& rechnen) {
   const std::optional<Vornachergebnis> e = Vornach_vergleichen(rs, lohn, warnfarbe, spalten, dienste, rechnen);
   if (!e) return;
   Vornach2 fenster(rs, spalten, dienste, std::move(anschluss));

@@ -232,11 +232,16 @@ bool Anlagebetrag(Rechenstand& rs, Vornacheingaben& v, pn::MessageService& m, pn
 
 }  // namespace
 
-float Vierprozentgrenze(const Rechenstand& rs) {
-  const float decke = rs.tabellen.JahrBBGRV[static_cast<size_t>(
-      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
-  return static_cast<float>(pn::Int(pn::Mul(0.04, decke)));
+float Rentendecke(const Rechenstand& rs, int16_t jahrCode) {
+  return rs.tabellen.JahrBBGRV[static_cast<size_t>(
+      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(jahrCode), 0, rs.KnappschaftVersichert))];
 }
+
+float Vierprozentgrenze(const Rechenstand& rs, int16_t jahrCode) {
+  return static_cast<float>(pn::Int(pn::Mul(0.04, Rentendecke(rs, jahrCode))));
+}
+
+float Vierprozentgrenze(const Rechenstand& rs) { return Vierprozentgrenze(rs, rs.JahrCode); }
 
 double EigeneUmwandlung(const Rechenstand& rs, double betrag, float zuschuss) {
   const float grenze = Vierprozentgrenze(rs);

@@ -6,9 +6,9 @@
 #include "comparisons/beforeafter/vornach_laeufe.hpp"
 #include "comparisons/beforeafter/vornachkopf.hpp"
 #include "comparisons/beforeafter/vornachtext.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -32,12 +32,6 @@ std::string Zeile(const std::string& titel, const Vornachzeile& z) {
 
 bool VorJuli2005(const Rechenstand& rs) {
   return rs.JahrCode < JC(2005) || (rs.JahrCode == JC(2005) && rs.RechenMonat <= 6);
-}
-
-// The monthly pension ceiling of the calculation year (West, the employee's scheme).
-float Rentendecke(const Rechenstand& rs) {
-  return rs.tabellen.JahrBBGRV[static_cast<size_t>(
-      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
 }
 
 std::string Bruttozusatz(const Rechenstand& rs) {
@@ -79,7 +73,8 @@ std::string Kassenzeile(const Rechenstand& rs) {
     return R24(VorJuli2005(rs) ? "GKV-Beitragssatz" : "GKV-Satz (+0,9%)") + R24(kv + " %") +
            R24(n(rs.VorNachKVSatzNeu) + " %");
   }
-  if (rs.JahrCode == JC(2014)) return R24("GKV-Satz") + R24(kv + "+0,9%") + R24(kv + "+" + n(rs.VorNachKVZusatzNeu) + "%");
+  if (rs.JahrCode == JC(2014))
+    return R24("GKV-Satz") + R24(kv + "+0,9%") + R24(kv + "+" + n(rs.VorNachKVZusatzNeu) + "%");
   if (rs.JahrCode >= JC(2015)) {
     return R24("GKV-Satz") + R24(kv + "+" + n(rs.BeitrSatzKVZusatz) + "%") +
            R24(kv + "+" + n(rs.VorNachKVZusatzNeu) + "%");
@@ -114,12 +109,12 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
   seite.font = {"Arial", 12, true};
   std::string zusage;
   if ((w == kPlatzPensionskasse || w == kPlatzPensionsfonds || w == kPlatzDV63) && rs.JahrCode >= JC(2005) &&
-      f.Vergleich().anlage.Betrag().ToDouble() > pn::Mul(0.04, Rentendecke(rs))) {
+      f.Vergleich().anlage.Betrag().ToDouble() > pn::Mul(0.04, Rentendecke(rs, rs.JahrCode))) {
     zusage = f.ZusageWahl != 0 ? " - Zusage nach 31.12.2004" : " - Zusage bis 31.12.2004 oder bestehende DV §40b";
   }
-  zeile(kLinks, rs.VorNachBetrag != 0 ? zahl(rs.RechenMonat) + "-" + y + " - monatliche Zahlung in " + f.Combo1.text() +
-                                           zusage + kNL
-                                     : "Vergleich für Monat " + core::Monatsname(rs.RechenMonat) + kNL);
+  zeile(kLinks, rs.VorNachBetrag != 0
+                    ? zahl(rs.RechenMonat) + "-" + y + " - monatliche Zahlung in " + f.Combo1.text() + zusage + kNL
+                    : "Vergleich für Monat " + core::Monatsname(rs.RechenMonat) + kNL);
   zeile(kLinks, std::string("Persönliche Daten:") + kNL);
 
   // Personal data: the labels, then the values beside them.
@@ -130,17 +125,16 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
                                        " / " + zahl(rs.KfbZahl)
                                  : zahl(rs.LStKlasse) + " / " + zahl(rs.KfbZahl);
   f.Bundland.SetCaption(Landname(rs));
-  const std::array<std::string, 7> titel = {
-      "Name:", "Monatliches Bruttoentgelt:", "Steuerklasse:", Kassentitel(rs), "Kirchensteuersatz:", "Bundesland:",
-      "Anlagebetrag:"};
-  const std::array<std::string, 7> werte = {
-      f.NamePers.text(),
-      t.brutto.text + Bruttozusatz(rs),
-      klasse,
-      Kassenwert(rs),
-      pn::FormatNumber(pn::Variant(rs.KiStSatz), "0", rs.separators) + "%",
-      f.Bundland.caption(),
-      f.Vergleich().anlage.text + kNL};
+  const std::array<std::string, 7> titel = {"Name:",         "Monatliches Bruttoentgelt:", "Steuerklasse:",
+                                            Kassentitel(rs), "Kirchensteuersatz:",         "Bundesland:",
+                                            "Anlagebetrag:"};
+  const std::array<std::string, 7> werte = {f.NamePers.text(),
+                                            t.brutto.text + Bruttozusatz(rs),
+                                            klasse,
+                                            Kassenwert(rs),
+                                            pn::FormatNumber(pn::Variant(rs.KiStSatz), "0", rs.separators) + "%",
+                                            f.Bundland.caption(),
+                                            f.Vergleich().anlage.text + kNL};
   const double datenOben = seite.currentY;
   for (size_t i = 0; i < 7; ++i) zeile(kLinks, z[i] = titel[i]);
   seite.currentY = datenOben;
@@ -202,7 +196,7 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
   for (size_t i = 0; i < 7; ++i) z[25 + i] = arbeitgeber || w == kPlatzDV40b ? "" : hinweise[i];
   z[32] = std::string(50, '-');
   const auto ganz = [&rs](const pn::Variant& x) { return core::Betragstext_ganz(rs, x); };
-  const std::string vierProzent = ganz(pn::Variant(pn::Mul(pn::Mul(Rentendecke(rs), int16_t{12}), 0.04)));
+  const std::string vierProzent = ganz(pn::Variant(pn::Mul(pn::Mul(Rentendecke(rs, rs.JahrCode), int16_t{12}), 0.04)));
   const char* sozialfrei = "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.";
   switch (w) {
     case kPlatzDV40b:
@@ -211,8 +205,9 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
       z[35] = "";
       break;
     case kPlatzUKasse:
-      z[33] = "Die Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der "
-              "gesetzlichen Rentenversicherung.";
+      z[33] =
+          "Die Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der "
+          "gesetzlichen Rentenversicherung.";
       z[34] = "(" + y + ": " + vierProzent + "). Steuerfreiheit ohne Grenze. Die Umwandlung erfolgt monatlich.";
       z[35] = sozialfrei;
       break;
@@ -222,10 +217,12 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
       z[35] = "";
       break;
     default:
-      z[33] = "Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der "
-              "Beitragsbemessungsgrenze der gesetzlichen";
+      z[33] =
+          "Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der "
+          "Beitragsbemessungsgrenze der gesetzlichen";
       z[34] = "Rentenversicherung (" + y + ": " + vierProzent + "). Aufstockung um " +
-              ganz(pn::Variant(rs.AufstockungJahr)) + " (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.";
+              ganz(pn::Variant(core::Aufstockung_im_Jahr(rs, rs.JahrCode).jahr)) +
+              " (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.";
       z[35] = sozialfrei;
       break;
   }

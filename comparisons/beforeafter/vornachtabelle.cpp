@@ -3,7 +3,6 @@
 #include "comparisons/beforeafter/vornach_eingaben.hpp"
 #include "comparisons/beforeafter/vornach_laeufe.hpp"
 #include "core/rechnung/jahreswahl.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
@@ -25,11 +24,9 @@ struct Grenzen {
   float l = 0, z = 0;
 };
 Grenzen Laufgrenzen(const Rechenstand& rs) {
-  if (!Folgejahrmodus(rs)) return {Vierprozentgrenze(rs), rs.JahrCode >= JC(2005) ? rs.AufstockungMonat : 0.0f};
-  Rechenstand folgejahr = rs;
-  folgejahr.JahrCode = static_cast<int16_t>(rs.JahrCode + 1);
-  core::AufstockungSetzen(folgejahr);
-  return {Vierprozentgrenze(folgejahr), folgejahr.JahrCode >= JC(2005) ? folgejahr.AufstockungMonat : 0.0f};
+  const auto jahr = static_cast<int16_t>(Folgejahrmodus(rs) ? rs.JahrCode + 1 : rs.JahrCode);
+  const float z = jahr >= JC(2005) ? core::Aufstockung_im_Jahr(rs, jahr).monat : 0.0f;
+  return {Vierprozentgrenze(rs, jahr), z};
 }
 
 float Gezaehlt(const Rechenstand& rs, int16_t wahl, int16_t slot, float a) {
@@ -71,9 +68,7 @@ int16_t Vornachslot(int16_t wahl, int16_t zusage) {
 
 bool Zusage_anzeigen(const Rechenstand& rs, int16_t wahl, const Spaltenwert& anlage) {
   if (!Gruppe63(wahl) || rs.JahrCode < JC(2005)) return false;
-  const float decke = rs.tabellen.JahrBBGRV[static_cast<size_t>(
-      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
-  return pn::Mul(0.04, decke) < anlage.Betrag().ToDouble();
+  return pn::Mul(0.04, Rentendecke(rs, rs.JahrCode)) < anlage.Betrag().ToDouble();
 }
 
 Vornachtabelle Vornachtabelle_bilden(const Rechenstand& rs, const Variantenspalten& sp, const Vornachstand& stand,
@@ -133,7 +128,8 @@ Vornachtabelle Vornachtabelle_bilden(const Rechenstand& rs, const Variantenspalt
     return geld(x);
   };
   for (bool nachher : {false, true}) {
-    (nachher ? t.steuersumme.nachher : t.steuersumme.vorher) = summe({&t.steuern, &t.soli, &t.kirche, &t.pausch}, nachher);
+    (nachher ? t.steuersumme.nachher : t.steuersumme.vorher) =
+        summe({&t.steuern, &t.soli, &t.kirche, &t.pausch}, nachher);
     (nachher ? t.svsumme.nachher : t.svsumme.vorher) = summe({&t.kv, &t.rv, &t.av, &t.pv}, nachher);
   }
 

@@ -33,10 +33,10 @@ struct Vornachzeile {
 // Every figure of the before/after table as the window, its clipboard text and its printout
 // show it, formed once from the numbers of the comparison (never from captions read back).
 struct Vornachtabelle {
-  int16_t slot = 0;        // the slot column 1 shows: 7 for the §3 Nr. 63 group with "<"
-  int16_t agSlot = 0;      // the scheme's own slot, which the employer view shows
-  Spaltenwert brutto;      // G: the before state's gross
-  float k = 0;             // K: the conversion that counts in "Entgeltumwandlung" and "Steuerbrutto"
+  int16_t slot = 0;    // the slot column 1 shows: 7 for the §3 Nr. 63 group with "<"
+  int16_t agSlot = 0;  // the scheme's own slot, which the employer view shows
+  Spaltenwert brutto;  // G: the before state's gross
+  float k = 0;         // K: the conversion that counts in "Entgeltumwandlung" and "Steuerbrutto"
   Vornachzeile bruttoentgelt, zuschuesse;
   Spaltenwert umwandlung;  // "Entgeltumwandlung" (after column only)
   Vornachzeile steuerbrutto;

@@ -1,8 +1,7 @@
 #include "platform/qt/bindings.hpp"
 
-#include <string_view>
-
 #include <QWidget>
+#include <string_view>
 
 #include "platform/qt/binding_helpers.hpp"
 #include "platform/qt/binding_kinds.hpp"

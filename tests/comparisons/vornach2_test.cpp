@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/comparisons/vornach_fixture.hpp"
+#include "tests/support/golden.hpp"
 
 namespace tarvex::comparisons {
 namespace {
@@ -20,13 +21,13 @@ using testing::Vornachfenster;
 
 // The eleven panels of column 1 and the ten of column 0, as shown.
 std::array<std::string, 21> Panels(const Vornach2& f) {
-  return {f.Steuern(0).caption(),       f.SoliBei(0).caption(),   f.KirchSteuer(0).caption(),
-          f.PauschAnz(0).caption(),     f.KrankBei(0).caption(),  f.RentBei(0).caption(),
-          f.ArbeitslosBei(0).caption(), f.PflegeBei(0).caption(), f.VWL(0).caption(),
-          f.NettoE(0).caption(),        f.Steuern(1).caption(),   f.SoliBei(1).caption(),
-          f.KirchSteuer(1).caption(),   f.PauschAnz(1).caption(), f.KrankBei(1).caption(),
+  return {f.Steuern(0).caption(),       f.SoliBei(0).caption(),       f.KirchSteuer(0).caption(),
+          f.PauschAnz(0).caption(),     f.KrankBei(0).caption(),      f.RentBei(0).caption(),
+          f.ArbeitslosBei(0).caption(), f.PflegeBei(0).caption(),     f.VWL(0).caption(),
+          f.NettoE(0).caption(),        f.Steuern(1).caption(),       f.SoliBei(1).caption(),
+          f.KirchSteuer(1).caption(),   f.PauschAnz(1).caption(),     f.KrankBei(1).caption(),
           f.RentBei(1).caption(),       f.ArbeitslosBei(1).caption(), f.PflegeBei(1).caption(),
-          f.VWL(1).caption(),           f.NettoE(1).caption(),    f.Effektiv(1).caption()};
+          f.VWL(1).caption(),           f.NettoE(1).caption(),        f.Effektiv(1).caption()};
 }
 
 TEST(Vornach2, OeffnetMitDerGespeichertenWahlUndDenSpalten) {
@@ -76,7 +77,7 @@ TEST(Vornach2, GespeicherteWahlAusserhalbNullBisFuenfZaehltAlsNull) {
       {"2,5", 2023, 0, "DV §40b"},
       {"12", 2023, 0, "DV §40b"},
       {"004", 2023, 4, "Lebensarbeitszeitkonto"},  // the buffer takes three characters
-      {"0051", 2023, 5, "DV §3 Nr. 63"},          // of which "005" is read
+      {"0051", 2023, 5, "DV §3 Nr. 63"},           // of which "005" is read
       {"5", 2023, 5, "DV §3 Nr. 63"},
       {"5", 2004, 0, "DV §40b"},  // no "DV §3 Nr. 63" before 2005
   };
@@ -319,6 +320,12 @@ TEST(Vornach2, FensterbildOhneMerkfeldUndSchalter) {
     ASSERT_EQ(v.h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(v.h.dienste.messages.shown[0].prompt, "Das Fensterbild konnte nicht aufgenommen werden.");
   }
+}
+
+TEST(Vornach2, LayoutAsDesigned) {
+  Vornachfenster v;
+  Vornach2 f(v.h.rs, v.spalten, v.h.dienste.services);
+  EXPECT_TRUE(support::MatchesFormDump(f, "Vornach2"));
 }
 
 }  // namespace

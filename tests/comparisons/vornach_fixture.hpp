@@ -56,6 +56,9 @@ struct Vornachfenster {
     rs.VorNachVWLBleibt = 1;
     rs.VorNachFolgejahr = 0;
     rs.VorNachGKV = 0;
+    rs.VorNachKVZusatzNeu = 1.6f;  // without an insurer switch the runs' extra rate is the current one
+    rs.PVZuAbschlag = 0;
+    rs.PrivKVAktiv = 0;
     rs.VorNachBetrag = betrag;
     rs.UeberschriftMerken = 0;
     rs.AGEffektAus = 0;
@@ -113,11 +116,12 @@ struct Vornachfenster {
   }
 
   // Opens a fresh window as the comparison does: loaded, filled, activated.
-  Vornach2& Oeffnen(const std::string& gespeichert = "2") {
+  // `dienste`: other services for the window (the renderer's), else the test doubles.
+  Vornach2& Oeffnen(const std::string& gespeichert = "2", const platform::Services* dienste = nullptr) {
     anschluss.wahlLesen = [gespeichert] { return gespeichert; };
     anschluss.wahlSchreiben = [this](const std::string& w) { geschrieben.push_back(w); };
     anschluss.datum = "15.12.2026";
-    fenster = std::make_unique<Vornach2>(h.rs, spalten, h.dienste.services, anschluss);
+    fenster = std::make_unique<Vornach2>(h.rs, spalten, dienste ? *dienste : h.dienste.services, anschluss);
     fenster->Load();
     fenster->Fuellen(stand, false, "", "");
     fenster->Form_Activate();
