@@ -9,7 +9,6 @@
 #include "bench/fenster_zeigen.hpp"
 #include "comparisons/beforeafter/vornach_aufruf.hpp"
 #include "core/rechnung/grundprofil.hpp"
-#include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
@@ -23,9 +22,8 @@ namespace cmp = tarvex::comparisons;
 struct Profil {
   Profil() {
     tarvex::core::Grundprofil(rs, lohn, 123, 5, 14.6f);
-    rs.BruttoEingabe = pf::Variant(3000.0);
     rs.VorNachFolgejahr = rs.VorNachZuschuss = rs.VorNachGKV = rs.VorNachVWLweg = 0;
-    tarvex::core::Neuberechnung(lohn.kontext());
+    lohn.GeldEingabe.SetValue(3000);
   }
   std::optional<cmp::Vornachergebnis> Vergleichen() {
     d.inputs.answers.push_back({"200", false});
@@ -41,6 +39,10 @@ void BM_Vornach_ganzer_Vergleich(benchmark::State& state) {
   Profil p;
   for (auto _ : state) {
     const std::optional<cmp::Vornachergebnis> e = p.Vergleichen();
+    if (!e) {
+      state.SkipWithError("the comparison was refused");
+      break;
+    }
     cmp::Vornach2 fenster(p.rs, p.spalten, p.d.services);
     cmp::Vornach2_fuellen(fenster, *e);
     for (int schema = 0; schema <= 5; ++schema) fenster.Combo1.SetListIndex(schema);
@@ -52,6 +54,10 @@ BENCHMARK(BM_Vornach_ganzer_Vergleich)->Unit(benchmark::kMillisecond);
 void BM_Vornach2_oeffnen(benchmark::State& state) {
   Profil p;
   const std::optional<cmp::Vornachergebnis> e = p.Vergleichen();
+  if (!e) {
+    state.SkipWithError("the comparison was refused");
+    return;
+  }
   pf::qt::Renderer renderer;
   pf::SilentServices stumm{renderer};
   for (auto _ : state) {
