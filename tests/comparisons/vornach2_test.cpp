@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "tests/comparisons/vornach_fixture.hpp"
@@ -319,6 +320,65 @@ TEST(Vornach2, FensterbildOhneMerkfeldUndSchalter) {
     f.Befehl1(3).Click();
     ASSERT_EQ(v.h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(v.h.dienste.messages.shown[0].prompt, "Das Fensterbild konnte nicht aufgenommen werden.");
+  }
+}
+
+TEST(Vornach2, KopfzeilenNachProfil) {
+  struct Case {
+    const char* name;
+    int jahr;
+    int16_t monat;
+    std::function<void(core::Rechenstand&)> profil;
+    const char* stKlasse;
+    const char* gkv;
+  };
+  const Case faelle[] = {
+      {"2023 statutory", 2023, 5, [](core::Rechenstand&) {}, "Steuerklasse: 1/0", "GKV-Satz: 14,6%+1,6%"},
+      {"class 4 with the factor 0,95", 2023, 5,
+       [](core::Rechenstand& rs) {
+         rs.LStKlasse = 4;
+         rs.FaktorverfWert = 0.95;
+         rs.KfbZahl = 1.5f;
+       },
+       "St.-Klasse: 4/0,950/1,5", "GKV-Satz: 14,6%+1,6%"},
+      {"class 4 with the factor 1", 2023, 5,
+       [](core::Rechenstand& rs) {
+         rs.LStKlasse = 4;
+         rs.FaktorverfWert = 1;
+       },
+       "Steuerklasse: 4/0", "GKV-Satz: 14,6%+1,6%"},
+      {"June 2005", 2005, 6, [](core::Rechenstand&) {}, "Steuerklasse: 1/0", "GKV-Satz: 14,6%"},
+      {"July 2005", 2005, 7, [](core::Rechenstand&) {}, "Steuerklasse: 1/0", "GKV-Satz: 14,6%+0,9%"},
+      {"private 2009", 2009, 5, [](core::Rechenstand& rs) { rs.PrivKVAktiv = 1; }, "Steuerklasse: 1/0", "private KV"},
+      {"private 2010", 2010, 5,
+       [](core::Rechenstand& rs) {
+         rs.PrivKVAktiv = 1;
+         rs.PrivKVPVBeitrag = 612.5;
+       },
+       "Steuerklasse: 1/0", "priv. KV (GS): 612,50  €"},
+      {"no insurance 2009", 2009, 5, [](core::Rechenstand& rs) { rs.BeitrSatzKV = 0; }, "Steuerklasse: 1/0",
+       "nicht SV-pflichtig"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Vornachfenster v(c.jahr, c.monat);
+    c.profil(v.h.rs);
+    Vornach2& f = v.Oeffnen("1");
+    EXPECT_EQ(f.StKlasse.caption(), c.stKlasse);
+    EXPECT_EQ(f.GKVsatz.caption(), c.gkv);
+  }
+}
+
+TEST(Vornach2, VWLAufloesungInTitelUndUeberschrift) {
+  for (float vwl : {40.0f, 0.0f}) {
+    SCOPED_TRACE(vwl);
+    Vornachfenster v;
+    v.h.rs.VorNachVWLBleibt = 0;
+    v.h.rs.VWLBetrag = vwl;
+    Vornach2& f = v.Oeffnen("1");
+    EXPECT_EQ(f.caption(), "Vorher-Nachher-Vergleich mit VWL-Auflösung - 2023");
+    EXPECT_EQ(f.KopfText.text(),
+              vwl != 0 ? "Aufwendungen zur Entgeltumwandlung bei VWL-Auflösung" : "Aufwendungen zur Entgeltumwandlung");
   }
 }
 

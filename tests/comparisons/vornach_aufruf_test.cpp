@@ -11,6 +11,7 @@
 
 #include "comparisons/registrieren.hpp"
 #include "platform/forms/layout_dump.hpp"
+#include "tests/support/failing_saves.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/zustand.hpp"
 
@@ -113,6 +114,21 @@ TEST(VornachAufruf, HauptfensterDanachWieDavorOhneNeuzeichnen) {
   EXPECT_EQ(unterschiede, "");
   EXPECT_EQ(v.h.rs.AusgangsNettoText, netto);
   EXPECT_EQ(v.h.rs.VorNachBetrag, 200);
+}
+
+TEST(VornachAufruf, MisslungenesMerkenDerWahlEinmalGemeldet) {
+  Vergleich v;
+  v.h.dienste.forms.whileModal = [](platform::Form& form) { dynamic_cast<Vornach2&>(form).Befehl1(0).Click(); };
+  v.h.dienste.inputs.answers.clear();
+  for (int i = 0; i < 2; ++i) {
+    v.h.dienste.inputs.answers.push_back({"200", false});
+    const support::FailingSaves voll(1);  // the disk is full when the choice is written
+    v.h.lohn.mnuvornach.Click();
+    EXPECT_TRUE(voll.failed());
+  }
+  // The first failure says that the choice holds until the program ends; the second is silent.
+  ASSERT_EQ(v.h.dienste.messages.shown.size(), 1u);
+  EXPECT_NE(v.h.dienste.messages.shown[0].prompt.find("Die Änderung gilt bis zum Programmende."), std::string::npos);
 }
 
 TEST(VornachAufruf, AbbruchOeffnetKeinFenster) {
