@@ -8,7 +8,7 @@
 #include "comparisons/beforeafter/vornach2.hpp"
 #include "comparisons/beforeafter/vornachdruck.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "tests/comparisons/vornach_fixture.hpp"
+#include "tests/comparisons/vornach_faelle.hpp"
 #include "tests/support/golden.hpp"
 
 namespace tarvex::comparisons {
@@ -40,15 +40,18 @@ void MitFusszeile(Vornachfenster& v) {
 }
 
 TEST(VornachDruck, SeiteAlsGoldenFile) {
-  for (bool arbeitgeber : {false, true}) {
-    const std::string datei = arbeitgeber ? "vornach_2023_arbeitgebersicht" : "vornach_2023_pensionskasse";
+  for (const testing::Goldfall& c : testing::Goldfaelle()) {
+    const std::string datei = c.datei;
+    if (datei == "vornach_2010_dv40b") continue;  // the page of 2004 shows the same rules
     SCOPED_TRACE(datei);
-    Vornachfenster v;
-    MitFusszeile(v);
+    Vornachfenster v(c.jahr, 5, c.betrag);
+    c.einrichten(v);
+    // The two pages of 2023 with the footer, the others without.
+    if (c.jahr == 2023 && datei != "vornach_2023_vwl_aufgeloest") MitFusszeile(v);
     pf::RecordingPrinter drucker;
     v.h.dienste.printer.Use(drucker);
-    Vornach2& f = v.Oeffnen("2");
-    if (arbeitgeber) f.AGANschalt.Click();
+    Vornach2& f = v.Oeffnen(c.wahl);
+    if (c.arbeitgeber) f.AGANschalt.Click();
     const std::string vorher = f.NettoE(1).caption();
     f.Befehl1(2).Click();
     ASSERT_EQ(drucker.jobs.size(), 1u);
