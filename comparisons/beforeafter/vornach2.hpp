@@ -90,6 +90,10 @@ class Vornach2 : public platform::Form {
   void Fuellen(const Vornachstand& stand, bool kassenlabels, const std::string& gkvVor, const std::string& gkvNach);
 
   void Form_Load();
+  // The activation: the stored scheme (class 6 and the years before 2005 correct it), the
+  // commitment "=> 2005", column 1, the remembered heading and name, the year-change layout.
+  // Runs once, when the comparison has filled the window and before it shows; the desktop's
+  // later activations of the window change nothing.
   void Form_Activate();
   void Form_Unload(int16_t& Cancel);
   void Combo1_Click();

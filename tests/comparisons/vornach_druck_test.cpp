@@ -79,6 +79,17 @@ TEST(VornachDruck, DruckerfehlerEinmalGemeldetKeineSeite) {
   EXPECT_TRUE(f.enabled);
   EXPECT_EQ(zeiger.depth, 0);
   EXPECT_EQ(zeiger.unbalanced, 0);
+  // A result that shows no amount stops the page before anything is sent, with the same
+  // message.
+  drucker.failure.reset();
+  drucker.jobs.clear();
+  v.spalten.VglSteuern[2] = Spaltenwert_lesen(v.h.rs, "--");
+  f.Befehl1(2).Click();
+  EXPECT_TRUE(drucker.jobs.empty());
+  ASSERT_EQ(v.h.dienste.messages.shown.size(), 2u);
+  EXPECT_EQ(v.h.dienste.messages.shown[1].title, "Druckerproblem");
+  EXPECT_TRUE(f.enabled);
+  EXPECT_EQ(zeiger.depth, 0);
 }
 
 }  // namespace
