@@ -155,7 +155,10 @@ namespace {
 //   Support fund and the §3 Nr. 63 group (120 below the 4 % limit 292, tax- and
 //   contribution-free): contributions on 2.080: 151,84 + 193,44 + 27,04 + 31,72 = 404,04; tax
 //   0; net 2.200 - 120 - 404,04 = 1.675,96; personnel costs 2.200 + 404,04 = 2.604,04.
-//   Working-time account: the employee's side as the support fund (net 1.675,96).
+//   Working-time account: the employee's side as the support fund (net 1.675,96); the employer
+//   credits the account with its shares on the 120 as well (the credit includes the employer's
+//   part of the contributions): 8,76 + 11,16 + 1,56 + 1,83 = 23,31 (the shares on 2.200 less
+//   those on 2.080), so the personnel costs stay 2.200 + 404,04 + 23,31 = 2.627,35.
 //   DV §40b: 120 flat-taxed by the employee: 20 % = 24,00, surcharge 5,5 % = 1,32, church
 //   tax 7 % = 1,68, together 27,00; contributions on the whole 2.200 (427,35); net 2.200 -
 //   120 - 27,00 - 427,35 = 1.625,65; personnel costs 2.200 + 427,35 = 2.627,35.
@@ -177,11 +180,11 @@ TEST(VornachAufruf, JedesSchemaMitDerEchtenRechnung) {
   struct Case {
     int schema;
     const char* netto;
-    const char* personalkosten;  // nullptr: not derived here
+    const char* personalkosten;
   };
   const Case faelle[] = {
       {0, "1.625,65  €", "2.627,35  €"}, {1, "1.675,96  €", "2.604,04  €"}, {2, "1.675,96  €", "2.604,04  €"},
-      {3, "1.675,96  €", "2.604,04  €"}, {4, "1.675,96  €", nullptr},       {5, "1.675,96  €", "2.604,04  €"},
+      {3, "1.675,96  €", "2.604,04  €"}, {4, "1.675,96  €", "2.627,35  €"}, {5, "1.675,96  €", "2.604,04  €"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.schema);
@@ -190,9 +193,7 @@ TEST(VornachAufruf, JedesSchemaMitDerEchtenRechnung) {
     EXPECT_EQ(f.NettoE(1).caption(), c.netto);
     f.AGANschalt.Click();
     EXPECT_EQ(f.NettoE(0).caption(), "2.627,35  €");
-    if (c.personalkosten) {
-      EXPECT_EQ(f.NettoE(1).caption(), c.personalkosten);
-    }
+    EXPECT_EQ(f.NettoE(1).caption(), c.personalkosten);
     f.AGANschalt.Click();
   }
   // The commitment option "<" (slot 7, without the additional amount) changes nothing here.
