@@ -185,7 +185,13 @@ void Vornach2::Form_Load() {
        {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei, &VWL, &NettoE}) {
     reihe->ForEach([&](pf::Panel& p) { faerben(p, 1); });
   }
-  if (anschluss_.vergroessert) mainwindow::Anderthalbfach(*this);
+  // Enlarged by half only where the enlarged window fits the screen's height; at the very
+  // edge it stays where it is, neither enlarged nor centred.
+  const int schirm = dienste_.screen.Screen().heightTwips;
+  if (height * 3 / 2 <= schirm) {
+    if (height - scaleHeight + scaleHeight * 3 / 2 >= schirm) return;
+    if (anschluss_.vergroessert) mainwindow::Anderthalbfach(*this);
+  }
   mainwindow::Fenster_zentrieren(*this, dienste_.screen);
 }
 

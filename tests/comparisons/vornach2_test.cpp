@@ -382,6 +382,30 @@ TEST(Vornach2, VWLAufloesungInTitelUndUeberschrift) {
   }
 }
 
+TEST(Vornach2, VergroessertNurWoDasFensterPasst) {
+  // The window: 5820 x 8355 twips inside, the frame around it.
+  const int aussen = 8355 + platform::kFrameHeightTwips;
+  struct Case {
+    const char* name;
+    int schirmHoehe;  // twips
+    bool vergroessert;
+  };
+  const Case faelle[] = {
+      {"1080 pixels", 1080 * 15, true},
+      {"just room for 1,5 times the window", aussen * 3 / 2 + 1, true},
+      {"768 pixels", 768 * 15, false},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Vornachfenster v;
+    v.h.dienste.screen.info.heightTwips = c.schirmHoehe;
+    v.anschluss.vergroessert = true;
+    Vornach2& f = v.Oeffnen("2");
+    EXPECT_EQ(f.scaleHeight, c.vergroessert ? 8355 * 3 / 2 : 8355);
+    EXPECT_EQ(f.scaleWidth, c.vergroessert ? 5820 * 3 / 2 : 5820);
+  }
+}
+
 TEST(Vornach2, LayoutAsDesigned) {
   Vornachfenster v;
   Vornach2 f(v.h.rs, v.spalten, v.h.dienste.services);
