@@ -77,6 +77,13 @@ TEST(VornachAufruf, MenueUndKnopfOeffnenDenVergleich) {
 TEST(VornachAufruf, HauptfensterDanachWieDavorOhneNeuzeichnen) {
   Vergleich v;
   mainwindow::Lohn& lohn = v.h.lohn;
+  // The pie chart shown, so that a redraw of it would count.
+  v.h.rs.Bildfaktor = 1.0f;
+  lohn.RMChartX1.SetVisible(true);
+  lohn.GeldEingabe.SetValue(3001);
+  lohn.GeldEingabe.SetValue(3000);
+  const uint64_t zeichnungen = lohn.Tortengrafik.anzeige.drawings();
+  ASSERT_GT(zeichnungen, 0u);  // a recomputation draws it
   v.h.rs.Geaendert = 1;
   const std::vector<std::string> zustand = support::Zustand(v.h.rs);
   const std::vector<std::string> anzeige = Anzeige(lohn);
@@ -93,6 +100,7 @@ TEST(VornachAufruf, HauptfensterDanachWieDavorOhneNeuzeichnen) {
   lohn.mnuvornach.Click();
   EXPECT_EQ(gezeigt, 1);
   EXPECT_EQ(meldungen, 0);
+  EXPECT_EQ(lohn.Tortengrafik.anzeige.drawings(), zeichnungen);
   EXPECT_EQ(Anzeige(lohn), anzeige);
   EXPECT_EQ(v.h.rs.Geaendert, 1);
   // Of the profile only what the window reads has been written: the comparison's inputs,
