@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tarif/betragstext.hpp"
+#include "mainwindow/bildmeldung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"
@@ -37,8 +38,6 @@ void TextKopieren(pf::ClipboardService& ablage, const std::string& text) {
   ablage.Clear();
   ablage.SetText(text);
 }
-
-constexpr const char* kBildNichtAufgenommen = "Das Fensterbild konnte nicht aufgenommen werden.";
 
 }  // namespace
 

@@ -42,6 +42,7 @@ void Variantenspalten::Datensammlung3(int16_t slot, const core::Rechenstand& rs,
   const size_t i = Platz(slot, kPlaetze);
   AbzuegeAblegen(i, rs, lohn);
   VglNettoE[i] = Spaltenwert_lesen(rs, lohn.NettoE.caption());
+  VglNettoP[i] = Spaltenwert_lesen(rs, lohn.NettoP.caption());
 
   // Differences of the shown amounts: exact in currency, as the texts' difference.
   const Currency minderung = VglNettoE[kVorherPlatz].Betrag() - VglNettoE[i].Betrag();

@@ -56,7 +56,8 @@ class Variantenspalten {
   Currency VorherAGKV{}, VorherAGRV{}, VorherAGAV{}, VorherAGPV{}, VorherAGPausch{};
 
   // Collects one before/after slot (0..5 or 7) from the results of the last recomputation
-  // of `lohn` with the state `rs`: the eight deduction captions and the net; the net
+  // of `lohn` with the state `rs`: the eight deduction captions, the net and the personnel
+  // costs (the employer view's total); the net
   // reduction against slot 6 (filled before by the before column), positive when the net
   // falls; the net advantage |VergleichBetrag| minus that reduction, the amount with its full
   // precision and the reduction as shown; the employer's shares as currency.

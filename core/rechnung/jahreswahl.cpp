@@ -470,15 +470,19 @@ int ZweiEndziffern(const std::string& beschriftung) {
 
 // Extra tax-free amount for pension commitments from 2005: 1800 a year, from 2018 4 % of the
 // yearly pension ceiling (the general West one), in whole euros.
-void AufstockungSetzen(Rechenstand& rs) {
-  if (rs.JahrCode >= JC(2018)) {
-    const double jahr = Mul(RentenGrenzeWestAllgemein(rs, rs.JahrCode), 0.48);
-    rs.AufstockungJahr = static_cast<float>(platform::RundenPerFormat(jahr, 0));
-    rs.AufstockungMonat = Div(rs.AufstockungJahr, int16_t{12});
-  } else {
-    rs.AufstockungJahr = 1800.0f;
-    rs.AufstockungMonat = 150.0f;
+Aufstockung Aufstockung_im_Jahr(const Rechenstand& rs, int16_t jahrCode) {
+  if (jahrCode >= JC(2018)) {
+    const double jahr = Mul(RentenGrenzeWestAllgemein(rs, jahrCode), 0.48);
+    const auto betrag = static_cast<float>(platform::RundenPerFormat(jahr, 0));
+    return {betrag, Div(betrag, int16_t{12})};
   }
+  return {1800.0f, 150.0f};
+}
+
+void AufstockungSetzen(Rechenstand& rs) {
+  const Aufstockung a = Aufstockung_im_Jahr(rs, rs.JahrCode);
+  rs.AufstockungJahr = a.jahr;
+  rs.AufstockungMonat = a.monat;
 }
 
 int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {

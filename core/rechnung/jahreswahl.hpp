@@ -26,6 +26,11 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung);
 // Extra tax-free amount for pension commitments from 2005 (AufstockungJahr and
 // AufstockungMonat) for the calculation year; the start-up sets it too.
 void AufstockungSetzen(Rechenstand& rs);
+// The same amounts, a year and a month, for the year `jahrCode`.
+struct Aufstockung {
+  float jahr = 0, monat = 0;
+};
+Aufstockung Aufstockung_im_Jahr(const Rechenstand& rs, int16_t jahrCode);
 
 // Connects the year buttons, the month scroll bar and the month label of the main window to
 // the year and month choice.

@@ -1,6 +1,7 @@
 #include "platform/qt/bindings.hpp"
 
 #include <QWidget>
+#include <string_view>
 
 #include "platform/qt/binding_helpers.hpp"
 #include "platform/qt/binding_kinds.hpp"
@@ -38,6 +39,11 @@ void Binding::Sync() {
   if (const auto* strip = dynamic_cast<const TabStrip*>(model_.parent)) shown = shown && strip->OnCurrentPage(model_);
   if (widget_->isHidden() == shown) widget_->setVisible(shown);
   if (widget_->isEnabled() != model_.enabled) widget_->setEnabled(model_.enabled);
+  // A tag "DBTTip:" followed by a text is the control's tooltip.
+  static constexpr std::string_view kTipp = "DBTTip:";
+  const QString tip =
+      model_.tag.starts_with(kTipp) ? QString::fromStdString(model_.tag.substr(kTipp.size())) : QString();
+  if (widget_->toolTip() != tip) widget_->setToolTip(tip);
 }
 
 QFont Binding::WantedFont() const { return ToQFont(model_.font); }

@@ -104,6 +104,7 @@ TEST(Variantenspalten, Datensammlung3FormtMinderungUndVorteilAusDenGezeigtenBetr
     e.Abzuege();
     e.Netto(f.netto);
     e.rs.VergleichBetrag = f.betrag;
+    e.lohn.NettoP.SetCaption("3.615,30  €");
     s.Datensammlung3(2, e.rs, e.lohn);
     EXPECT_EQ(s.VglNettoE[2].text, f.netto) << f.name;
     EXPECT_EQ(s.VglEffektiv[2].text, f.effektiv) << f.name;
@@ -111,8 +112,11 @@ TEST(Variantenspalten, Datensammlung3FormtMinderungUndVorteilAusDenGezeigtenBetr
     EXPECT_EQ(s.VglSteuern[2].betrag, Cent(31025)) << f.name;
     EXPECT_EQ(s.VglPflegeBei[2].text, "50,63  €") << f.name;
     // other slots and the arrays of the other comparisons stay as they were
+    // the personnel costs beside the net, for the employer view
+    EXPECT_EQ(s.VglNettoP[2].text, "3.615,30  €") << f.name;
+    EXPECT_EQ(s.VglNettoP[2].betrag, Cent(361530)) << f.name;
     EXPECT_TRUE(s.VglNettoE[1].leer()) << f.name;
-    EXPECT_TRUE(s.VglNettoP[2].leer()) << f.name;
+    EXPECT_TRUE(s.VglNettoP[1].leer()) << f.name;
     EXPECT_TRUE(s.VglSonstigZuegli[2].leer()) << f.name;
   }
 }

@@ -1,0 +1,209 @@
+#include "comparisons/beforeafter/vornach_laeufe.hpp"
+
+#include <cmath>
+
+#include "core/rechnung/jahreswahl.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::comparisons {
+
+namespace pn = tarvex::platform;
+namespace msg = tarvex::platform::msg;
+using core::JC;
+using core::Rechenkopie;
+using core::Rechenstand;
+
+namespace {
+
+// The general health rate of the following year: the statutory rates of 2009 to 2011 (the
+// pensioners' 0.6 points lower), earlier years keep the rate, and a rate of 0 (no statutory
+// insurance) stays 0.
+float FolgejahrKVSatz(const Rechenstand& rs) {
+  if (rs.BeitrSatzKV == 0 || rs.JahrCode < JC(2009)) return rs.BeitrSatzKV;
+  const bool rentner = rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
+  if (rs.JahrCode == JC(2009)) {
+    if (rs.RechenMonat <= 6) return rentner ? 14.0f : 14.6f;
+    return rentner ? 13.4f : 14.0f;
+  }
+  if (rs.JahrCode == JC(2010)) return rentner ? 13.4f : 14.0f;
+  return rentner ? 14.0f : 14.6f;
+}
+
+// Moves the copy into the following year (up to 2020; later the mode does nothing).
+void InsFolgejahr(Rechenstand& rs) {
+  if (rs.VorNachFolgejahr != -1 || rs.JahrCode > JC(2020)) return;
+  rs.JahrCode = static_cast<int16_t>(rs.JahrCode + 1);
+  if (rs.JahrCode >= JC(2015)) rs.KVSonderbeitragBis2014 = 0;
+  rs.BeitrSatzKV = FolgejahrKVSatz(rs);
+  core::Berechnungsjahrsetzen(rs, rs.JahrCode);
+}
+
+void Pflichtgrenzenhinweis(const Rechenstand& rs, double eigene, float anhebung, pn::MessageService& m) {
+  const float grenze = rs.JahrCode < JC(2003) ? rs.BemGrenzeKV : rs.KVPflichtgrenze;
+  const double brutto = rs.BruttoEingabe.ToDouble();
+  if (!(pn::Int(brutto) > grenze && pn::Int(pn::Sub(pn::Add(brutto, anhebung), eigene)) < grenze)) return;
+  const std::string text =
+      rs.JahrCode < JC(2003)
+          ? "Bitte beachten Sie einen möglichen Übergang in die\nKrankenversicherungspflicht bei Unterschreitung "
+            "der\nBeitragsbemessungsgrenze der gesetzlichen Krankenversicherung!"
+          : "Bitte beachten Sie " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+                " einen möglichen Übergang in die\nKrankenversicherungspflicht bei Unterschreitung "
+                "der\nPflichtversicherungsgrenze der gesetzlichen Krankenversicherung!";
+  m.MsgBox(text, msg::kInformation, "Hinweis");
+}
+
+// The gross of the runs: the entered gross plus the subsidy, plus the employer's VWL part
+// when the VWL are dissolved and paid on top.
+pn::DecimalDigits Laufbrutto(const Rechenstand& rs, const Vornacheingaben& v) {
+  pn::Variant g = rs.BruttoEingabe;
+  if (v.vwlBleibt == 0) g = pn::Apply(pn::Op::Add, g, pn::Variant(pn::Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil)));
+  g = pn::Apply(pn::Op::Add, g, pn::Variant(v.zuschuss));
+  switch (g.kind()) {
+    case pn::Variant::Kind::Single:
+      return pn::DigitsOf(g.AsSingle());
+    case pn::Variant::Kind::Currency:
+      return pn::DigitsOf(g.AsCurrency());
+    default:
+      return pn::DigitsOf(g.ToDouble());
+  }
+}
+
+// What every scheme's run sets: the conversion as a net deduction, the waiver of the direct
+// insurance, no flat-taxed direct insurance.
+void Umwandlung(Rechenstand& rs, float a) {
+  rs.DVBeitrag = 0;
+  rs.DVBeitragGekappt = 0;
+  rs.NettoBeAbzug[1] = -a;
+  rs.DVVerzicht = 1;
+}
+
+// The §3 Nr. 63 group with a tax-free cap of L + Z: from 2005 the amount up to the cap is
+// tax-free; before 2005 the amount above the cap is flat-taxed up to the §40b limit and what
+// lies beyond that is taxed individually.
+void Gruppe63(Rechenstand& rs, float a, float l, float z) {
+  Umwandlung(rs, a);
+  const float t = pn::Add(l, z);
+  const float betrag = std::fabs(a);
+  const float c = betrag > t ? t : a;
+  if (rs.JahrCode >= JC(2005)) {
+    rs.SteuerfreiBAV = std::fabs(c);
+    rs.PKPauschalAnteil = 0;
+  } else {
+    float pauschal = pn::Sub(a, c);
+    const float grenze = DV40bGrenze(rs);
+    if (pauschal > grenze) pauschal = grenze;
+    if (pauschal < 0.01f) pauschal = 0;
+    rs.PKPauschalAnteil = pauschal;
+    rs.SteuerfreiBAV = pn::Add(std::fabs(c), pauschal);
+  }
+  rs.SVfreiBAV = betrag > l ? l : betrag;
+  rs.BAVArt = 3;
+  rs.PauschalBasis = pn::Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
+}
+
+}  // namespace
+
+int16_t DV40bGrenze(const Rechenstand& rs) { return rs.JahrCode >= JC(2002) ? int16_t{146} : int16_t{284}; }
+
+std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, platform::Colour warnfarbe,
+                            const Vornacheingaben& v, Variantenspalten& spalten, pn::MessageService& meldungen,
+                            const Laufrechnung& rechnen) {
+  Rechenkopie kopie(rs, lohn, warnfarbe);
+  Rechenstand& k = kopie.rs;
+
+  // The before column: the copy's first recomputation, which equals the main window's panels.
+  rechnen(kopie);
+  spalten.VorherFesthalten(k, kopie.lohn);
+  const std::string vorherBrutto = kopie.lohn.BruttoEinkommen.caption();
+
+  const float a = static_cast<float>(v.betrag);
+  const double eigene = EigeneUmwandlung(k, v.betrag, v.zuschuss);
+  const float anhebung = Bruttoanhebung(k, v.vwlBleibt);
+  k.DVNurSteuerfrei = 1;
+  k.BAVNurSteuerfrei = 0;
+  k.VergleichBetrag = v.betragText;
+  k.BAVZuschussAG = v.zuschuss;
+  if (v.vwlBleibt == 0) k.VWLAGAnteil = 0;
+
+  InsFolgejahr(k);
+  Pflichtgrenzenhinweis(k, eigene, anhebung, meldungen);
+  if (v.kvSatzGewechselt) k.BeitrSatzKV = v.kvSatzNeu;
+  // The recomputation takes the extra rate from the copy's field.
+  if (v.kvZusatzGefragt) kopie.lohn.KVPLUSCmb.SetText(pn::PlainNumberText(pn::Variant(v.kvZusatzNeu), k.separators));
+  kopie.BruttoSetzen(Laufbrutto(rs, v));
+  if (v.vwlBleibt == 0) k.VWLBetrag = 0;
+
+  // DV §40b: the contribution flat-taxed at 20 %, capped at the §40b limit by the
+  // recomputation's own cap.
+  const int16_t satz = k.PauschalsteuerSatz, grenze = k.DVGrenzeMonat;
+  k.DVBeitrag = a;
+  k.DVBegrenzen = 1;
+  k.DVGrenzeMonat = DV40bGrenze(k);
+  k.DVBeitragGekappt = a > k.DVGrenzeMonat ? static_cast<float>(k.DVGrenzeMonat) : a;
+  k.PauschalBasis = pn::Add(k.DVBeitragGekappt, k.PKPauschalAnteil);
+  k.NettoBeAbzug[1] = 0;
+  k.DVNeuesRecht = 0;
+  k.DVVerzicht = 1;
+  k.PauschalsteuerSatz = 20;
+  rechnen(kopie);
+  k.DVGrenzeMonat = grenze;
+  k.PauschalsteuerSatz = satz;
+  spalten.Datensammlung3(kPlatzDV40b, kopie);
+
+  // Support fund and working-time account: the whole amount tax-free.
+  Umwandlung(k, a);
+  k.PauschalBasis = k.PKPauschalAnteil;
+  k.SteuerfreiBAV = a;
+  k.BAVArt = 1;
+  rechnen(kopie);
+  spalten.Datensammlung3(kPlatzUKasse, kopie);
+  k.BAVArt = 2;
+  rechnen(kopie);
+  spalten.Datensammlung3(kPlatzLAZ, kopie);
+  // The working-time account keeps the employer's contribution shares of the before state.
+  spalten.VglAGKV[kPlatzLAZ] = spalten.VorherAGKV;
+  spalten.VglAGRV[kPlatzLAZ] = spalten.VorherAGRV;
+  spalten.VglAGAV[kPlatzLAZ] = spalten.VorherAGAV;
+  spalten.VglAGPV[kPlatzLAZ] = spalten.VorherAGPV;
+
+  // The §3 Nr. 63 group, with the additional amount of commitments from 2005 ...
+  const float l = Vierprozentgrenze(k);
+  const int16_t zusage = k.ZusageAb2005;
+  k.ZusageAb2005 = 1;
+  // The additional tax-free amount is always that of the year the runs compute.
+  core::AufstockungSetzen(k);
+  const float z = k.JahrCode >= JC(2005) ? k.AufstockungMonat : 0.0f;
+  Gruppe63(k, a, l, z);
+  rechnen(kopie);
+  spalten.Datensammlung3(kPlatzPensionskasse, kopie);
+  spalten.Datensammlung3(kPlatzDV63, kopie);
+  if (k.JahrCode >= JC(2005)) spalten.Datensammlung3(kPlatzPensionsfonds, kopie);
+  // ... and without it.
+  k.ZusageAb2005 = 0;
+  Gruppe63(k, a, l, 0.0f);
+  rechnen(kopie);
+  spalten.Datensammlung3(kPlatzOhneAufstockung, kopie);
+  k.ZusageAb2005 = zusage;
+
+  // Before 2005 the pension fund under its older rule: tax- and SV-free up to L, nothing
+  // flat-taxed.
+  if (k.JahrCode < JC(2005)) {
+    Umwandlung(k, a);
+    k.PKPauschalAnteil = 0;
+    k.PauschalBasis = 0;
+    k.BAVArt = 4;
+    const float c = std::fabs(a) > l ? l : a;
+    k.SteuerfreiBAV = std::fabs(c);
+    k.SVfreiBAV = std::fabs(c);
+    rechnen(kopie);
+    spalten.Datensammlung3(kPlatzPensionsfonds, kopie);
+  }
+  return vorherBrutto;
+}
+
+}  // namespace tarvex::comparisons
