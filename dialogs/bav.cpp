@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/hinweis.hpp"
@@ -87,9 +87,7 @@ BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op)
 
 double BAV::VierProzent() const {
   // Always the general West ceiling, also for the miners' scheme.
-  const core::Rechenstand& rs = lohn_.rs;
-  const auto i = core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0);
-  return pf::Mul(rs.tabellen.JahrBBGRV[static_cast<size_t>(i)], 0.04);
+  return core::VierProzentGrenze(lohn_.rs);
 }
 
 float BAV::VierProzentGanz() const { return static_cast<float>(pf::Int(VierProzent())); }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/tarif/jahrestabellen.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/kalender.hpp"
 
 namespace tarvex::dialogs {
@@ -23,14 +23,9 @@ constexpr int16_t kPensionsfonds = 4;
 
 }  // namespace
 
-double VierProzentBasis(const core::Rechenstand& rs) {
-  const core::Jahrestabellen& t = rs.tabellen;
-  return t.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0)];
-}
-
 DVAufteilung DVAnpassung(const core::Rechenstand& rs, const DVBoxen& boxen) {
   DVAufteilung a;
-  const double vierProzent = VierProzentBasis(rs) * 0.04;  // unrounded for the direct insurance
+  const double vierProzent = core::VierProzentGrenze(rs);  // unrounded for the direct insurance
   const double vierProzentGanz = std::floor(vierProzent);  // whole units for the other vehicles
   const double e = rs.AufstockungMonat;
   const bool ab2005 = rs.JahrCode >= JC(2005);

@@ -29,10 +29,6 @@ struct DVAufteilung {
   bool svfreiBAVNull = false;             // the stored tax-free company-pension amount is 0: so is its SV-free part
 };
 
-// The monthly pension ceiling the 4 % limits start from: the general West one of the
-// calculation year, also for a miner.
-double VierProzentBasis(const core::Rechenstand& rs);
-
 // The splits of the direct insurance and the company pension for the calculation state and
 // the tab's boxes. Pure: the caller writes the result.
 DVAufteilung DVAnpassung(const core::Rechenstand& rs, const DVBoxen& boxen);

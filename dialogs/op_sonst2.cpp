@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
@@ -43,7 +44,7 @@ int Zeichen(const std::string& text) {
 // The cap of the tax-free law: the 4 % amount (none when only the extra amount counts) plus
 // the extra amount, to whole units, halves to the even neighbour.
 int16_t Neugrenze(const core::Rechenstand& rs) {
-  const double grenze = (1 - rs.DVNurSteuerfrei) * VierProzentBasis(rs) * 0.04 + rs.AufstockungMonat;
+  const double grenze = (1 - rs.DVNurSteuerfrei) * core::VierProzentGrenze(rs) + rs.AufstockungMonat;
   return static_cast<int16_t>(std::nearbyint(grenze));
 }
 
@@ -172,7 +173,7 @@ void Op::SteuerFrei2_Change() {
   if (Bereinigen(SteuerFrei2, rs.separators) || DVAnpassungLaeuft) return;
   const bool kasseOderFonds = rs.BAVArt == 3 || rs.BAVArt == 4;
   if (rs.JahrCode < JC(2005) || rs.DVNeuesRecht != 1 || !kasseOderFonds) return;
-  const double grenze = std::floor(VierProzentBasis(rs) * 0.04) + rs.AufstockungMonat;
+  const double grenze = std::floor(core::VierProzentGrenze(rs)) + rs.AufstockungMonat;
   if (Wert(Steuerfrei3, rs) + Wert(SteuerFrei2, rs) > grenze) {
     lohn_.dienste.messages.MsgBox(kSummeZuHoch, platform::msg::kCritical, kSummeTitel);
   }
@@ -305,7 +306,7 @@ void Op::BenennungAbzug_MouseMove(int16_t /*Index*/) {
 
 void Op::Befehl3_MouseMove(int16_t Index) {
   const core::Rechenstand& rs = lohn_.rs;
-  const std::string w = core::Betragstext_ganz(rs, std::floor(VierProzentBasis(rs) * 0.04));
+  const std::string w = core::Betragstext_ganz(rs, std::floor(core::VierProzentGrenze(rs)));
   const std::string b = core::Betragstext_ganz(rs, rs.AufstockungMonat);
   std::string text;
   if (Index == 0) {

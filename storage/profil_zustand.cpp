@@ -5,6 +5,7 @@
 
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahrestabellen.hpp"
@@ -191,10 +192,7 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   // at the flat rate.
   if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
     const float betrag = std::abs(rs.NettoBeAbzug[1]);
-    // The general scheme's ceiling also for miners, as every 4 % limit of the program.
-    const float bbg =
-        rs.tabellen.JahrBBGRV[core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0)];
-    const double grenze = std::floor(0.04 * static_cast<double>(bbg));
+    const double grenze = std::floor(core::VierProzentGrenze(rs));
     rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
   }
   const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};

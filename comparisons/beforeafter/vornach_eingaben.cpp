@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -232,13 +232,8 @@ bool Anlagebetrag(Rechenstand& rs, Vornacheingaben& v, pn::MessageService& m, pn
 
 }  // namespace
 
-float Rentendecke(const Rechenstand& rs, int16_t jahrCode) {
-  return rs.tabellen.JahrBBGRV[static_cast<size_t>(
-      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(jahrCode), 0, rs.KnappschaftVersichert))];
-}
-
 float Vierprozentgrenze(const Rechenstand& rs, int16_t jahrCode) {
-  return static_cast<float>(pn::Int(pn::Mul(0.04, Rentendecke(rs, jahrCode))));
+  return static_cast<float>(pn::Int(core::VierProzentGrenze(rs, jahrCode)));
 }
 
 float Vierprozentgrenze(const Rechenstand& rs) { return Vierprozentgrenze(rs, rs.JahrCode); }

@@ -25,12 +25,10 @@ struct Vornacheingaben {
   std::string gkvVor, gkvNach;
 };
 
-// The 4 % limit of the calculation year: Int(0.04 x the monthly pension ceiling, West, in the
-// employee's scheme (miners' row when KnappschaftVersichert is 1)).
+// The 4 % limit of the calculation year in whole units: Int(core::VierProzentGrenze), the
+// general West ceiling's also for a member of the miners' scheme.
 float Vierprozentgrenze(const core::Rechenstand& rs);
 float Vierprozentgrenze(const core::Rechenstand& rs, int16_t jahrCode);
-// The monthly pension ceiling of a year, West, in the employee's scheme.
-float Rentendecke(const core::Rechenstand& rs, int16_t jahrCode);
 // The employee's own conversion E: L - subsidy when the amount reaches L, else amount - subsidy.
 double EigeneUmwandlung(const core::Rechenstand& rs, double betrag, float zuschuss);
 // The gross raise X of dissolved VWL paid on top of the gross: VWLAGzuBrutto x VWLAGAnteil, else 0.

@@ -7,6 +7,7 @@
 #include "comparisons/beforeafter/vornachkopf.hpp"
 #include "comparisons/beforeafter/vornachtext.hpp"
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -109,7 +110,7 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
   seite.font = {"Arial", 12, true};
   std::string zusage;
   if ((w == kPlatzPensionskasse || w == kPlatzPensionsfonds || w == kPlatzDV63) && rs.JahrCode >= JC(2005) &&
-      f.Vergleich().anlage.Betrag().ToDouble() > pn::Mul(0.04, Rentendecke(rs, rs.JahrCode))) {
+      f.Vergleich().anlage.Betrag().ToDouble() > core::VierProzentGrenze(rs)) {
     zusage = f.ZusageWahl != 0 ? " - Zusage nach 31.12.2004" : " - Zusage bis 31.12.2004 oder bestehende DV §40b";
   }
   zeile(kLinks, rs.VorNachBetrag != 0
@@ -196,7 +197,7 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
   for (size_t i = 0; i < 7; ++i) z[25 + i] = arbeitgeber || w == kPlatzDV40b ? "" : hinweise[i];
   z[32] = std::string(50, '-');
   const auto ganz = [&rs](const pn::Variant& x) { return core::Betragstext_ganz(rs, x); };
-  const std::string vierProzent = ganz(pn::Variant(pn::Mul(pn::Mul(Rentendecke(rs, rs.JahrCode), int16_t{12}), 0.04)));
+  const std::string vierProzent = ganz(pn::Variant(pn::Mul(core::VierProzentGrenze(rs), int16_t{12})));
   const char* sozialfrei = "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.";
   switch (w) {
     case kPlatzDV40b:

@@ -3,6 +3,7 @@
 #include "comparisons/beforeafter/vornach_eingaben.hpp"
 #include "comparisons/beforeafter/vornach_laeufe.hpp"
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
@@ -68,7 +69,7 @@ int16_t Vornachslot(int16_t wahl, int16_t zusage) {
 
 bool Zusage_anzeigen(const Rechenstand& rs, int16_t wahl, const Spaltenwert& anlage) {
   if (!Gruppe63(wahl) || rs.JahrCode < JC(2005)) return false;
-  return pn::Mul(0.04, Rentendecke(rs, rs.JahrCode)) < anlage.Betrag().ToDouble();
+  return core::VierProzentGrenze(rs) < anlage.Betrag().ToDouble();
 }
 
 Vornachtabelle Vornachtabelle_bilden(const Rechenstand& rs, const Variantenspalten& sp, const Vornachstand& stand,

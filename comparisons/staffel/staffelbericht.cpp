@@ -5,9 +5,9 @@
 #include "comparisons/staffel/staffeltext.hpp"
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenvergl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -211,10 +211,8 @@ std::array<std::string, 12> Hinweiszeilen(const StufenVergl& f) {
         "mit gegenüber der Aktivenzeit zumeist geringeren Steuersätzen."};
   }
   z[8] = std::string(50, '-');
-  // The limit: 4 % of the year's West pension ceiling, per year.
-  const float grenze = rs.tabellen.JahrBBGRV[static_cast<size_t>(
-      core::Jahrestabellen::Index(core::Jahrestabellen::JahrIndex(rs.JahrCode), 0, rs.KnappschaftVersichert))];
-  const std::string g = core::Betragstext_ganz(rs, pf::Mul(pf::Mul(grenze, int16_t{12}), 0.04));
+  // The limit a year: twelve times the 4 % limit of the month, the general one also for miners.
+  const std::string g = core::Betragstext_ganz(rs, pf::Mul(core::VierProzentGrenze(rs), int16_t{12}));
   const std::string y = std::to_string(core::Kalenderjahr(rs.JahrCode));
   switch (rs.StaffelArt) {
     case 0:

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -32,11 +33,6 @@ std::string Zahltext(double wert, const pf::Separators& trenner) {
   return pf::PlainNumberText(pf::Variant(wert), trenner);
 }
 
-float RentengrenzeWest(const core::Rechenstand& rs, int schema) {
-  return rs.tabellen
-      .JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(Jahrestabellen::JahrIndex(rs.JahrCode), 0, schema))];
-}
-
 }  // namespace
 
 bool IstStaffelbetrag(const std::string& text, const pf::Separators& trenner) {
@@ -65,7 +61,7 @@ double Boxwert(const std::string& text, const pf::Separators& trenner) {
 }
 
 double VierProzentDeckel(const core::Rechenstand& rs) {
-  return pf::Mul(RentengrenzeWest(rs, rs.KnappschaftVersichert), 0.04);
+  return core::VierProzentGrenze(rs);
 }
 
 Stufenanteil EigenanteilRechnen(const std::string& gesamt, const std::string& vwlAnteil, int16_t aufloesen,

@@ -27,8 +27,8 @@ bool StaffeltasteErlaubt(int16_t keyAscii);
 // text that is no number.
 double Boxwert(const std::string& text, const platform::Separators& trenner);
 
-// 4 % of the West pension ceiling of the calculation year, in the general or the miners'
-// scheme: the part of a conversion that is free of contributions.
+// The 4 % limit of the calculation year (core::VierProzentGrenze, the general West ceiling's
+// also for the miners' scheme): the part of a conversion that is free of contributions.
 double VierProzentDeckel(const core::Rechenstand& rs);
 
 // What the dialog shows of one stage: the employee's own conversion and the subsidy as a

@@ -33,7 +33,7 @@ std::string Ergebnistext(const core::Rechenstand& rs, int16_t Index, float x) {
   if (Index == 0) {
     r += "Steuerfreiheit \r" + core::Betragstext(rs, pf::Variant(rs.SteuerfreiBAV)) +
          " in die U-Kasse eingezahlt werden!";
-    const int l4 = Vorsorgegrenze_des_Versicherten(rs);
+    const int l4 = Vorsorgegrenze_ganz(rs);
     if (l4 < rs.SteuerfreiBAV) {
       r += "\rDavon sind " + core::Betragstext(rs, pf::Variant(int32_t{l4})) + " im Berechnungsjahr " +
            std::to_string(core::Kalenderjahr(rs.JahrCode)) + " auch SV-frei.";

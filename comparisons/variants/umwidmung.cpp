@@ -92,7 +92,7 @@ void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
                " hochgerechnet.",
            pf::msg::kExclamation, "2. Schritt der Umwandlung von VWL in " + v);
   if (nettoanlage >= 0) {
-    const int l4 = Vorsorgegrenze_des_Versicherten(kr);
+    const int l4 = Vorsorgegrenze_ganz(kr);
     const auto suche = Zahlung_suchen(u, *k, nettoanlage, weg.art,
                                       [&](core::Rechenstand& s, float p) { Zahlung_in_den_Weg(s, p, weg.art, l4); });
     // A target net above the largest gross ends the re-dedication, the profile as it was.

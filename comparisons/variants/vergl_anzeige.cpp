@@ -2,8 +2,8 @@
 #include <string>
 
 #include "comparisons/variants/vergl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
@@ -205,12 +205,8 @@ void vergl::Vergroessern() {
 }
 
 double vergl::Grenze_SVFrei() const {
-  // 4 % of the West ceiling of the employee's scheme (the miners' for a miner), in the East
-  // as well.
-  using T = core::Jahrestabellen;
-  const float bbg =
-      rs_.tabellen.JahrBBGRV[static_cast<size_t>(T::Index(T::JahrIndex(rs_.JahrCode), 0, rs_.KnappschaftVersichert))];
-  return static_cast<double>(bbg) * 0.04;
+  // The general 4 % limit, in the East and for the miners' scheme as well.
+  return core::VierProzentGrenze(rs_);
 }
 
 void vergl::Form_Unload(int16_t& /*Cancel*/) { umfeld_.vordergrundZurueck(); }

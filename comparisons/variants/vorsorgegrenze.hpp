@@ -4,14 +4,12 @@
 
 namespace tarvex::comparisons::variants {
 
-// 4 % of the year's monthly pension ceiling (West, general scheme, also for the East and the
-// miners' insurance): the social-insurance-free limit of a company pension.
+// The 4 % limit of the calculation year (core::VierProzentGrenze: the general West ceiling's,
+// also for the East and the miners' scheme): the social-insurance-free limit of a company
+// pension.
 double Vorsorgegrenze(const core::Rechenstand& rs);
-// The same in whole currency units, rounded down.
+// The same in whole currency units, rounded down: also the part of a payment into a U-Kasse,
+// Pensionskasse or Pensionsfonds that is free of social insurance.
 int Vorsorgegrenze_ganz(const core::Rechenstand& rs);
-// 4 % of the West ceiling of the insured's own scheme (the miners' for a miner), in whole
-// currency units, rounded down: the part of a payment into a U-Kasse, Pensionskasse or
-// Pensionsfonds that is free of social insurance.
-int Vorsorgegrenze_des_Versicherten(const core::Rechenstand& rs);
 
 }  // namespace tarvex::comparisons::variants

@@ -11,6 +11,7 @@
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
@@ -42,19 +43,14 @@ int Jahresindex(int16_t jahrCode) {
   return Jahrestabellen::JahrIndex(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode));
 }
 
-float RentenGrenzeWestAllgemein(const Rechenstand& rs, int16_t jahrCode) {
-  return rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(Jahresindex(jahrCode), 0, 0))];
-}
-
 float Geringgrenzeaus(const Rechenstand& rs, int16_t jahrCode) {
   const int i = Jahrestabellen::Index(Jahresindex(jahrCode), rs.LandNeu, rs.KnappschaftVersichert);
   return rs.tabellen.JahrGeringGrenze[static_cast<size_t>(i)];
 }
 
-// 4 % of the year's pension ceiling, the limit of tax- and contribution-free company-pension
-// payments; always the general West ceiling, also for miners, and held as a single.
-float VierProzentGrenze(const Rechenstand& rs, int16_t jahrCode) {
-  return static_cast<float>(Mul(0.04, RentenGrenzeWestAllgemein(rs, jahrCode)));
+// The 4 % limit held as a single, as the company-pension amounts it is compared with.
+float VierProzentGrenzeSingle(const Rechenstand& rs, int16_t jahrCode) {
+  return static_cast<float>(VierProzentGrenze(rs, jahrCode));
 }
 
 // ---- DM and euro ---------------------------------------------------------------------
@@ -235,7 +231,7 @@ void BAVSchrittIn2005(Rechenstand& rs, int16_t alterJahrCode) {
     rs.ZusageAb2005 = 0;
   }
   if (rs.BAVArt == 1 || rs.BAVArt == 3 || rs.BAVArt == 4) {
-    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenze(rs, 105));
+    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenzeSingle(rs, 105));
   }
   if (rs.BAVArt == 2) rs.SVfreiBAV = rs.SteuerfreiBAV;
   if (rs.SteuerfreiBAV == 0) rs.SVfreiBAV = 0;
@@ -272,7 +268,7 @@ void DirektversicherungNeuesRecht(Rechenstand& rs) {
   float svfrei = 0;
   if (rs.DVNeuesRecht == 1 && rs.DVVerzicht == 1) {
     const float d = rs.DVBeitrag;
-    const float l4 = VierProzentGrenze(rs, rs.JahrCode);
+    const float l4 = VierProzentGrenzeSingle(rs, rs.JahrCode);
     if (rs.DVNurSteuerfrei == 1) {
       steuerfrei = (rs.DVBegrenzen == 1 && d > rs.AufstockungMonat) ? rs.AufstockungMonat : d;
       svfrei = 0;

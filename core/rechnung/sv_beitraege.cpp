@@ -7,6 +7,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -40,13 +41,6 @@ bool Ueber(Currency betrag, float grenze) {
 // A number stored into a single-precision variable.
 float AlsSingle(const Variant& wert) { return static_cast<float>(wert.ToDouble()); }
 
-// 4 % of the general West pension ceiling of the year (of the miners' scheme when asked):
-// the limit of tax- and contribution-free company-pension amounts.
-double VierProzentGrenze(const Rechenstand& rs, int16_t schema = 0) {
-  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
-  return Mul(0.04, rs.tabellen.JahrBBGRV[Jahrestabellen::Index(jahr, 0, schema)]);
-}
-
 // ---------------------------------------------------------------------------------------
 // SV pay: the liable share of tax-free company-pension amounts, then SVEntgelt.
 
@@ -79,7 +73,8 @@ double PensionskasseSVAnteil(Rechenstand& rs, double vierProzent) {
 // Contribution-free part of a direct insurance under the tax-free law paid by salary waiver.
 double DVSVFreiBestimmen(const Rechenstand& rs) {
   if (rs.DVNeuesRecht != 1 || rs.DVVerzicht != 1 || rs.DVNurSteuerfrei == 1) return 0;
-  const double grenze = VierProzentGrenze(rs, rs.KnappschaftVersichert);
+  // The general 4 % limit also for a member of the miners' scheme.
+  const double grenze = VierProzentGrenze(rs);
   if (rs.DVBegrenzen == 1) return std::min(static_cast<double>(rs.DVBeitrag), grenze);
   return rs.DVBeitrag;
 }

@@ -65,13 +65,17 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
     double betrag;
     Gruppe mit, ohne;
     size_t laeufe;  // the before run included
+    int16_t knappschaft = 0;
   };
   // 2023: L = Int(0.04 x 7300) = 292; Z = AufstockungMonat = 0.48 x 7300 = 3504 a year / 12 = 292; T = 584.
+  // The same for a member of the miners' scheme: the general West ceiling counts, not the
+  // miners' 8950 (which would give L = 358 and T = 650).
   // 2004: L = Int(0.04 x 5150) = 206; Z = 0 (before 2005); the §40b limit 146.
   const Case faelle[] = {
       {"2023 unter L", 2023, 200, {200, 0, 200}, {200, 0, 200}, 6},
       // 700 > T = 584: tax-free 584 with Z, 292 without; SV-free L = 292 in both
       {"2023 über L + Z", 2023, 700, {584, 0, 292}, {292, 0, 292}, 6},
+      {"2023 über L + Z, Knappschaft", 2023, 700, {584, 0, 292}, {292, 0, 292}, 6, 1},
       // 300 > 206: flat-taxed 300 - 206 = 94 (below 146), tax-free 206 + 94 = 300
       {"2004 über L", 2004, 300, {300, 94, 206}, {300, 94, 206}, 7},
       // 500 - 206 = 294 is flat-taxed only up to 146; tax-free 206 + 146 = 352, the rest
@@ -80,6 +84,7 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
   };
   for (const Case& f : faelle) {
     Vornachlauf l(f.jahr);
+    l.h.rs.KnappschaftVersichert = f.knappschaft;
     const std::vector<Lauf> laeufe = l.Rechnen(Vornachlauf::Betrag(f.betrag));
     ASSERT_EQ(laeufe.size(), f.laeufe) << f.name;
     const Lauf& mit = laeufe[4];

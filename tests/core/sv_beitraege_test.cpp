@@ -30,7 +30,9 @@ void Rechnen(Umgebung& u, double laufEntgelt) {
 
 // ---------------------------------------------------------------------------------------
 // The month's SV pay. 4 % of the general West pension ceiling: 2004 0.04 x 5150 = 206,
-// 2005 0.04 x 5200 = 208, 2010 0.04 x 5500 = 220 (miners' 0.04 x 6800 = 272). The plain
+// 2005 0.04 x 5200 = 208, 2010 0.04 x 5500 = 220, 2023 0.04 x 7300 = 292, for members of the
+// miners' scheme as well (their ceilings 2010 6800 and 2023 8950 are contribution ceilings
+// only; 4 % of them, 272 and 358, limit nothing). The plain
 // profile has a direct insurance under the tax-free law, paid by salary waiver, counted
 // only as tax-free and capped; no amounts unless a row sets them. Regular pay 3000.
 TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
@@ -139,7 +141,8 @@ TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
          rs.NettoBeAbzug[1] = -100;
        },
        3100},
-      // Miners' scheme: min(300, 272) = 272; 200 + 220 - 100 - 272 = 48.
+      // Miners' scheme: the general limit, min(300, 220) = 220; 200 + 220 - 100 - 220 = 100,
+      // as without it (the miners' 272 would free all but 48).
       {"U-Kasse, direct insurance in the miners' scheme", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 1;
@@ -150,7 +153,26 @@ TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
          rs.SteuerfreiBAV = 200;
          rs.NettoBeAbzug[1] = -100;
        },
-       3048},
+       3100},
+      // 2023, miners' scheme, capped direct insurance of 320 under the tax-free law by salary
+      // waiver (all 320 tax-free: 4 % 292 + extra amount 3504 / 12 = 292). U-Kasse conversion
+      // |-100| = 100 is within 292: a = 100. Contribution-free part of the direct insurance
+      // min(320, 292) = 292 (the miners' 358 would free all 320). Liable: 200 + 320 - 100 -
+      // 292 = 128, so the SV pay is 3000 + 128 = 3128 (3100 with the miners' limit).
+      {"U-Kasse, 2023 miners' direct insurance above the general 4 %", 123,
+       [](Rechenstand& rs) {
+         rs.BAVArt = 1;
+         rs.KnappschaftVersichert = 1;
+         rs.DVNeuesRecht = 1;
+         rs.DVVerzicht = 1;
+         rs.DVBegrenzen = 1;
+         rs.DVNurSteuerfrei = 0;
+         rs.DVBeitrag = 320;
+         rs.SteuerfreiDV = 320;
+         rs.SteuerfreiBAV = 200;
+         rs.NettoBeAbzug[1] = -100;
+       },
+       3128},
       // Not capped: the whole 300 is free; 200 + 220 - 100 - 300 = 20.
       {"U-Kasse, uncapped direct insurance", 110,
        [](Rechenstand& rs) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -14,18 +15,15 @@ namespace {
 
 using mainwindow::testing::Hauptfenster;
 
-// The ceilings the cases start from: 2016 has the West pension ceiling 6200 (4 % = 248) and
+// The limits the cases start from: 2016 has the West pension ceiling 6200 (4 % = 248) and
 // the extra amount 150; 2004 has 5150 (4 % = 206) and no extra amount in use.
 TEST(DVAnpassung, GrenzenDerBeispieljahre) {
   Hauptfenster j2016(core::JC(2016), 1);
   core::AufstockungSetzen(j2016.rs);  // as the year choice sets it
-  EXPECT_EQ(VierProzentBasis(j2016.rs), 6200);
+  EXPECT_DOUBLE_EQ(core::VierProzentGrenze(j2016.rs), 248);
   EXPECT_EQ(j2016.rs.AufstockungMonat, 150);
   Hauptfenster j2004(core::JC(2004), 1);
-  EXPECT_EQ(VierProzentBasis(j2004.rs), 5150);
-  // A miner's ceiling is higher; the 4 % limits still start from the general one.
-  j2016.rs.KnappschaftVersichert = 1;
-  EXPECT_EQ(VierProzentBasis(j2016.rs), 6200);
+  EXPECT_DOUBLE_EQ(core::VierProzentGrenze(j2004.rs), 206);
 }
 
 TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {

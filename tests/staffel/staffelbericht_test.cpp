@@ -141,12 +141,14 @@ TEST(Staffelbericht, SteuerklasseMitFaktor) {
 
 TEST(Staffelbericht, HinweiseNachDurchfuehrungsweg) {
   // G: 2023 7.300 x 12 x 0,04 = 3.504; 2015 6.050 x 12 x 0,04 = 2.904; the extra amount 1.800 up
-  // to 2017.
+  // to 2017. A member of the miners' scheme has the same G: the general West ceiling counts
+  // (its own 8.950 would give 4.296).
   struct Case {
     const char* name;
     int jahr;
     int16_t art;
     const char *z31, *z32, *z33;
+    int16_t knappschaft = 0;
   };
   const Case faelle[] = {
       {"Pensionskasse2015", 2015, 1,
@@ -160,13 +162,23 @@ TEST(Staffelbericht, HinweiseNachDurchfuehrungsweg) {
        "Rentenversicherung.",
        "(2023: 3504  €). Steuerfreiheit ohne Grenze. Die Umwandlung erfolgt monatlich.",
        "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung."},
+      {"UKasseKnappschaft", 2023, kUnterstuetzungskasse,
+       "Die Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der gesetzlichen "
+       "Rentenversicherung.",
+       "(2023: 3504  €). Steuerfreiheit ohne Grenze. Die Umwandlung erfolgt monatlich.",
+       "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.", 1},
       {"Zeitwertkonto", 2023, kZeitwertkonto, "Der Umwandlungsbetrag ist steuer- und SV-frei.",
        "Die Umwandlung erfolgt monatlich.", ""},
       {"KeinWeg", 2023, kKeinWeg, "", "", ""},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
-    Berichtsfenster t([](Staffelprofil& p) { p.rs.FusszeileDrucken = "0"; }, c.jahr, 1, c.art);
+    Berichtsfenster t(
+        [&c](Staffelprofil& p) {
+          p.rs.FusszeileDrucken = "0";
+          p.rs.KnappschaftVersichert = c.knappschaft;
+        },
+        c.jahr, 1, c.art);
     const auto zeilen = t.Zeilen();
     // The notes end the page: the hyphen line, then what the vehicle says.
     size_t strich = 0;

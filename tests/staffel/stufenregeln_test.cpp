@@ -122,10 +122,11 @@ TEST(Staffeleingabe, ZuschussvorschlagNachBRSG) {
 
 TEST(Staffeleingabe, DeckelNachSchema) {
   Hauptfenster h(core::JC(2023), 1);
-  // 7.300 x 0,04 = 292; miners' scheme 8.950 x 0,04 = 358.
+  // 7.300 x 0,04 = 292, also in the miners' scheme: its ceiling 8.950 limits only its
+  // contributions (0,04 x 8.950 = 358 is no limit of a company pension).
   EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 292);
   h.rs.KnappschaftVersichert = 1;
-  EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 358);
+  EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 292);
   // East employees take the West ceiling as well.
   h.rs.KnappschaftVersichert = 0;
   h.rs.LandNeu = 1;

@@ -151,22 +151,22 @@ TEST(Hochrechnung, AblehnungenAendernNichts) {
   EXPECT_TRUE(support::MatchesGolden(boxen, Golden("hochrechnung_abgelehnt.txt")));
 }
 
-// The part free of contributions named in the U-Kasse's result: 4 % of the West pension ceiling
-// of the insured's scheme in whole units. 2023: general 7300 -> 292 (also in the East, whose
-// ceiling 7100 does not count), miners' 8950 -> 358.
+// The part free of contributions named in the U-Kasse's result: 4 % of the general West pension
+// ceiling in whole units. 2023: 7300 -> 292, also in the East (whose ceiling 7100 does not
+// count) and in the miners' scheme (its 8950 would give 358 but limits only its contributions).
 TEST(Hochrechnung, SVFreierTeilNachRentenversicherung) {
   struct Case {
     const char* name;
     int16_t ost, knappschaft;
     int grenze;
   };
-  for (const Case& c : {Case{"West", 0, 0, 292}, Case{"Ost", 1, 0, 292}, Case{"Knappschaft", 0, 1, 358}}) {
+  for (const Case& c : {Case{"West", 0, 0, 292}, Case{"Ost", 1, 0, 292}, Case{"Knappschaft", 0, 1, 292}}) {
     SCOPED_TRACE(c.name);
     Hauptfenster h(core::JC(2023));
     h.rs.LandNeu = c.ost;
     h.rs.BBGGebietRV = c.ost;
     h.rs.KnappschaftVersichert = c.knappschaft;
-    EXPECT_EQ(Vorsorgegrenze_des_Versicherten(h.rs), c.grenze);
+    EXPECT_EQ(Vorsorgegrenze_ganz(h.rs), c.grenze);
   }
 }
 

@@ -126,9 +126,9 @@ TEST(Vergleichsdruck, FusszeileNurBeiEins) {
   }
 }
 
-// The limit L of the notes is 4 % of the West ceiling of the employee's scheme: 2023 general
-// 7300 -> 292 in the West and in the East (not 4 % of the East's 7100 = 284); the miners'
-// 8950 -> 358 (the East's miners' 8700 would give 348).
+// The limit L of the notes is 4 % of the general West ceiling: 2023 7300 -> 292 in the West
+// and in the East (not 4 % of the East's 7100 = 284), and in the miners' scheme too, whose
+// ceilings (West 8950 -> 358, East 8700 -> 348) limit only its contributions.
 TEST(Vergleichsdruck, GrenzeDerHinweiseNachVersicherungszweig) {
   struct Case {
     const char* name;
@@ -137,8 +137,8 @@ TEST(Vergleichsdruck, GrenzeDerHinweiseNachVersicherungszweig) {
   };
   const Case faelle[] = {{"West", 0, 0, "292  €"},
                          {"Ost", 1, 0, "292  €"},
-                         {"Knappschaft West", 0, 1, "358  €"},
-                         {"Knappschaft Ost", 1, 1, "358  €"}};
+                         {"Knappschaft West", 0, 1, "292  €"},
+                         {"Knappschaft Ost", 1, 1, "292  €"}};
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     using Fuellen = void (*)(GefuellterVergleich&);
