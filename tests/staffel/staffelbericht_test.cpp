@@ -1,12 +1,15 @@
-// The staffel report: the page of both views as golden files, the lines that change with the
-// year, the insurance, the vehicle, the dissolved VWL and the footer, and the print job: one
-// job, the pointer and the buttons back, a failing printer reported once.
+// The staffel report: the page of both views and of its variations as golden files, the
+// lines that change with the year, the insurance, the vehicle, the dissolved VWL and the
+// footer, and the print job: one job, the pointer and the buttons back, a failing printer
+// reported once.
 
 #include "comparisons/staffel/staffelbericht.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,17 +46,23 @@ std::string Dump(const std::vector<Berichtszeile>& zeilen) {
   return text;
 }
 
+// The three stages as typed: W and Z of stage 1, 2 and 3.
+using Stufenwerte = std::array<const char*, 6>;
+const Stufenwerte kBeispielstufen = {"40", "0", "120", "40", "200", "40"};
+
 // The window of the example (2023, class III, 2.200; stages 40/0, 120/40, 200/40), set up
 // by `vorher` before the run.
 struct Berichtsfenster {
   template <class F>
-  explicit Berichtsfenster(F vorher, int jahr = 2023, int16_t monat = 1, int16_t art = 0) : p(jahr, monat) {
+  explicit Berichtsfenster(F vorher, int jahr = 2023, int16_t monat = 1, int16_t art = 0, int brutto = 2200,
+                           const Stufenwerte& stufen = kBeispielstufen)
+      : p(jahr, monat, brutto) {
     p.rs.FusszeileDrucken = "1";
     p.rs.FussAnfangstext = "Tarvex";
     p.rs.FussZeilen[0] = "Zeile 1";
     vorher(p);
     p.Neu_berechnen();
-    p.Stufen("40", "0", "120", "40", "200", "40", art);
+    p.Stufen(stufen[0], stufen[1], stufen[2], stufen[3], stufen[4], stufen[5], art);
     f = std::make_unique<StufenVergl>(p.rs, p.h.dienste.services, Staffelumfeld{}, p.Tabelle(),
                                       art < kKeinWeg ? kStaffelwege[art] : "",
                                       Staffelkopf{p.h.lohn.BruttoEinkommen.caption(), "15.01.2023", ""});
@@ -80,6 +89,56 @@ TEST(Staffelbericht, SeiteBeiderAnsichten) {
   Berichtsfenster ag([](Staffelprofil& p) { p.rs.FusszeileDrucken = "0"; });
   ag.f->AGAN.Click();
   EXPECT_TRUE(support::MatchesGolden(Dump(ag.Zeilen()), support::GoldenFolder("report") / "staffel_arbeitgeber.seite"));
+}
+
+// The variations of the page, each a golden file with its figures derived by hand: the footer
+// setting, the vehicles without a limit of their own or without any, the working-time account
+// in the employer view, the savings label without a subsidy, the dissolved VWL and the health
+// line of June and July 2005 and of 2015 (2023: staffel_arbeitnehmer.seite).
+TEST(Staffelbericht, SeitenDerVarianten) {
+  struct Case {
+    const char* datei;
+    std::function<void(Staffelprofil&)> vorher;
+    int jahr = 2023;
+    int16_t monat = 1;
+    int16_t art = 0;
+    int brutto = 2200;
+    Stufenwerte stufen = kBeispielstufen;
+    bool arbeitgeber = false;
+  };
+  const auto fuss = [](const char* wert) { return [wert](Staffelprofil& p) { p.rs.FusszeileDrucken = wert; }; };
+  const auto kv = [](Staffelprofil& p) {
+    p.rs.BeitrSatzKV = 14.6f;
+    // As the year choice sets it: the special 0,9 points exist up to 2014.
+    p.rs.KVSonderbeitragBis2014 = p.rs.JahrCode < core::JC(2015) ? 1 : 0;
+  };
+  const Case faelle[] = {
+      {.datei = "staffel_ohne_fusszeile", .vorher = fuss("0")},
+      {.datei = "staffel_ohne_fusszeile", .vorher = fuss("")},
+      {.datei = "staffel_unterstuetzungskasse", .vorher = fuss("1"), .art = kUnterstuetzungskasse},
+      {.datei = "staffel_ohne_durchfuehrungsweg", .vorher = fuss("1"), .art = kKeinWeg},
+      {.datei = "staffel_zeitwertkonto_arbeitgeber", .vorher = fuss("0"), .art = kZeitwertkonto, .arbeitgeber = true},
+      {.datei = "staffel_ersparnis_ohne_zuschuss", .vorher = fuss("1"), .stufen = {"40", "0", "120", "0", "200", "0"}},
+      {.datei = "staffel_vwl_aufgeloest",
+       .vorher =
+           [](Staffelprofil& p) {
+             p.rs.VWLBetrag = 40;
+             p.rs.VWLAGAnteil = 40;
+             p.rs.VWLAGzuBrutto = 1;
+             p.rs.StaffelVWLAufloesen = 1;
+           },
+       .stufen = {"80", "0", "120", "0", "200", "0"}},
+      {.datei = "staffel_gkv_juni_2005", .vorher = kv, .jahr = 2005, .monat = 6, .brutto = 1200},
+      {.datei = "staffel_gkv_juli_2005", .vorher = kv, .jahr = 2005, .monat = 7, .brutto = 1200},
+      {.datei = "staffel_gkv_2015", .vorher = kv, .jahr = 2015, .brutto = 1200},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.datei);
+    Berichtsfenster t(c.vorher, c.jahr, c.monat, c.art, c.brutto, c.stufen);
+    if (c.arbeitgeber) t.f->AGAN.Click();
+    EXPECT_TRUE(
+        support::MatchesGolden(Dump(t.Zeilen()), support::GoldenFolder("report") / (std::string(c.datei) + ".seite")));
+  }
 }
 
 TEST(Staffelbericht, FusszeileNurBeiEins) {
