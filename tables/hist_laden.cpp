@@ -7,7 +7,6 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "platform/numeric/number_parse.hpp"
 #include "tables/hist.hpp"
 
 namespace tarvex::tables {
@@ -17,13 +16,10 @@ using pf::Variant;
 
 namespace {
 
-// The number of a collected text: without its three-character currency suffix, read by the
-// user's number format as a single; 0 for a text without a number.
-float Zahl(const comparisons::Spaltenwert& wert, const pf::Separators& trenner) {
-  if (const auto kopf = core::OhneLetzteZeichen(wert.text, 3)) {
-    if (const auto zahl = pf::ParseLocaleNumber(*kopf, trenner)) return pf::ToSingle(*zahl);
-  }
-  return 0.0f;
+// The amount kept beside a collected text, as a single; 0 where the run wrote no text. A
+// written text without an amount is a fault of the run, reported by Spaltenwert::Betrag.
+float Zahl(const comparisons::Spaltenwert& wert) {
+  return wert.leer() ? 0.0f : pf::ToSingle(pf::DigitsOf(wert.Betrag()));
 }
 
 template <size_t N>
@@ -62,8 +58,8 @@ void Hist::Form_Load() {
 
   std::array<float, kStatistikjahre> kosten{};
   for (size_t i = 0; i < kStatistikjahre; ++i) {
-    summen_[i] = pf::Add(Zahl(spalten_.VglNettoE[i], trenner), Zahl(spalten_.VglKindergeld[i], trenner));
-    kosten[i] = Zahl(spalten_.VglNettoP[i], trenner);
+    summen_[i] = pf::Add(Zahl(spalten_.VglNettoE[i]), Zahl(spalten_.VglKindergeld[i]));
+    kosten[i] = Zahl(spalten_.VglNettoP[i]);
   }
   Nettoindex_zeigen();
   Indexzeile_zeigen(ProzPersE, Personalkostenindex(kosten, trenner));

@@ -24,8 +24,11 @@ Currency Waehrung(float x) { return Currency::FromSingle(x); }
 struct Grenzen {
   float l = 0, z = 0;
 };
+int16_t Laufjahr(const Rechenstand& rs) {
+  return static_cast<int16_t>(Folgejahrmodus(rs) ? rs.JahrCode + 1 : rs.JahrCode);
+}
 Grenzen Laufgrenzen(const Rechenstand& rs) {
-  const auto jahr = static_cast<int16_t>(Folgejahrmodus(rs) ? rs.JahrCode + 1 : rs.JahrCode);
+  const int16_t jahr = Laufjahr(rs);
   const float z = jahr >= JC(2005) ? core::Aufstockung_im_Jahr(rs, jahr).monat : 0.0f;
   return {Vierprozentgrenze(rs, jahr), z};
 }
@@ -69,7 +72,8 @@ int16_t Vornachslot(int16_t wahl, int16_t zusage) {
 
 bool Zusage_anzeigen(const Rechenstand& rs, int16_t wahl, const Spaltenwert& anlage) {
   if (!Gruppe63(wahl) || rs.JahrCode < JC(2005)) return false;
-  return core::VierProzentGrenze(rs) < anlage.Betrag().ToDouble();
+  // The limit the runs and K used: the following year's in that mode.
+  return core::VierProzentGrenze(rs, Laufjahr(rs)) < anlage.Betrag().ToDouble();
 }
 
 Vornachtabelle Vornachtabelle_bilden(const Rechenstand& rs, const Variantenspalten& sp, const Vornachstand& stand,

@@ -84,7 +84,8 @@ Vornachtabelle Vornachtabelle_bilden(const core::Rechenstand& rs, const Variante
                                      const Vornachstand& stand, int16_t wahl, int16_t zusage, Vornachsicht sicht);
 
 // True when the commitment options show for scheme `wahl`: the §3 Nr. 63 group from 2005 with
-// an amount above 4 % of the calculation year's pension ceiling (exactly 4 % hides them).
+// an amount above the 4 % limit of the year the runs compute (the following year in that mode;
+// exactly 4 % hides them).
 bool Zusage_anzeigen(const core::Rechenstand& rs, int16_t wahl, const Spaltenwert& anlage);
 
 // The following-year mode of the window, the text and the printout: the option set and a

@@ -110,7 +110,7 @@ std::array<std::string, 24> Tabellenzeilen(const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
   const Staffeltabelle& t = f.tabelle();
   const bool aufgeloest = rs.StaffelVWLAufloesen == 1;
-  const auto betrag = [&](int c, int r) { return Betrag_des_Geldtexts(rs, f.Zelle(c, r).caption()); };
+  const auto betrag = [&](int c, int r) { return f.Zellbetrag(c, r); };
   const auto geld = [&](const pf::Variant& v) { return DreiZehner(core::Betragstext(rs, v)); };
   const auto fensterzeile = [&](int r) {
     std::string z = AchtZehn(f.Label1(static_cast<int16_t>(r)).caption());

@@ -1,10 +1,11 @@
 #include "comparisons/staffel/staffeltabelle.hpp"
 
+#include <stdexcept>
+
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::comparisons {
 
@@ -22,14 +23,11 @@ Staffelzelle Tafelzelle(const core::Rechenstand& rs, const std::string& caption)
 
 Currency Betrag_des_Geldtexts(const core::Rechenstand& rs, const std::string& text) {
   const auto zahl = core::OhneLetzteZeichen(text, 3);
-  if (!zahl) return {};
-  const auto ziffern = pf::ParseLocaleNumber(*zahl, rs.separators);
-  if (!ziffern) return {};
-  try {
-    return pf::ToCurrency(*ziffern);
-  } catch (const pf::NumericOverflow&) {
-    return {};
-  }
+  const auto ziffern = zahl ? pf::ParseLocaleNumber(*zahl, rs.separators) : std::nullopt;
+  // A caption of the computation that shows no amount is a fault of whoever wrote it: a
+  // silent 0 would print as a figure.
+  if (!ziffern) throw std::runtime_error("Der Staffelwert „" + text + "“ ist kein Betrag.");
+  return pf::ToCurrency(*ziffern);
 }
 
 Staffelzelle Geldzelle(const core::Rechenstand& rs, const pf::Variant& betrag) {

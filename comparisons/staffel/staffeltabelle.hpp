@@ -53,7 +53,8 @@ struct Staffeltabelle {
 };
 
 // The amount of a money text: the text without its three-character currency suffix, read in
-// the number format of `rs` (0 for a text that is none).
+// the number format of `rs`. A text that shows no amount throws a German run-time error
+// naming it.
 platform::Currency Betrag_des_Geldtexts(const core::Rechenstand& rs, const std::string& text);
 
 // A cell of the money text of `betrag` (any number).

@@ -210,7 +210,8 @@ void StufenFrage::VWLLabel_MouseMove() {
 // ---- The amount boxes ------------------------------------------------------------------------
 
 bool StufenFrage::Bereinigt(pf::TextBox& feld) {
-  const std::string sauber = Eingabe_bereinigen(feld.text(), rs.separators);
+  const std::string sauber = &feld == &AGProzTxT ? Prozent_bereinigen(feld.text(), rs.separators)
+                                                 : Eingabe_bereinigen(feld.text(), rs.separators);
   if (sauber == feld.text()) return false;
   feld.selStart = static_cast<int>(sauber.size());
   feld.SetText(sauber);

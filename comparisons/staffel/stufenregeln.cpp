@@ -39,15 +39,30 @@ bool IstStaffelbetrag(const std::string& text, const pf::Separators& trenner) {
   return Staffelbetrag(text, trenner).has_value();
 }
 
-std::string Eingabe_bereinigen(const std::string& text, const pf::Separators& trenner) {
+namespace {
+
+// A character at a time, as the box's change handler cuts a pasted text back.
+template <typename Gueltig>
+std::string Zurueckschneiden(const std::string& text, Gueltig gueltig) {
   std::string t = text;
-  // A character at a time, as the box's change handler cuts a pasted text back.
-  while (!t.empty() && !IstStaffelbetrag(t, trenner)) {
+  while (!t.empty() && !gueltig(t)) {
     size_t ende = t.size() - 1;
     while (ende > 0 && (static_cast<unsigned char>(t[ende]) & 0xC0) == 0x80) --ende;  // a whole UTF-8 character
     t.erase(ende);
   }
   return t.empty() ? "0" : t;
+}
+
+}  // namespace
+
+std::string Eingabe_bereinigen(const std::string& text, const pf::Separators& trenner) {
+  return Zurueckschneiden(text, [&](const std::string& t) { return IstStaffelbetrag(t, trenner); });
+}
+
+std::string Prozent_bereinigen(const std::string& text, const pf::Separators& trenner) {
+  // The key filter lets no minus in, so a pasted one goes like any other refused character.
+  return Zurueckschneiden(
+      text, [&](const std::string& t) { return t.find('-') == std::string::npos && IstStaffelbetrag(t, trenner); });
 }
 
 bool StaffeltasteErlaubt(int16_t keyAscii) {
@@ -60,9 +75,7 @@ double Boxwert(const std::string& text, const pf::Separators& trenner) {
   return pf::ToDoubleIfInRange(*ziffern).value_or(0);
 }
 
-double VierProzentDeckel(const core::Rechenstand& rs) {
-  return core::VierProzentGrenze(rs);
-}
+double VierProzentDeckel(const core::Rechenstand& rs) { return core::VierProzentGrenze(rs); }
 
 Stufenanteil EigenanteilRechnen(const std::string& gesamt, const std::string& vwlAnteil, int16_t aufloesen,
                                 const std::string& zuschuss, double deckel, const pf::Separators& trenner) {

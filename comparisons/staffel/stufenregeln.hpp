@@ -20,6 +20,11 @@ bool IstStaffelbetrag(const std::string& text, const platform::Separators& trenn
 // "1e5" gives "1", a 30-digit number its first 15 digits.
 std::string Eingabe_bereinigen(const std::string& text, const platform::Separators& trenner);
 
+// The clean-up of the percentage box: as Eingabe_bereinigen, but a minus is no more welcome
+// than any other key the filter refuses, so a pasted "-100" gives "0" and the percentage is
+// never negative (the proposal divides by 100 + p).
+std::string Prozent_bereinigen(const std::string& text, const platform::Separators& trenner);
+
 // The keys the amount boxes take: digits, backspace, comma and point; every other is dropped.
 bool StaffeltasteErlaubt(int16_t keyAscii);
 

@@ -206,8 +206,7 @@ void StufenVergl::Form_Load() {
     MerkNamVergl.SetValue(1);
   }
   // The stages show the gross without a dissolved former employer VWL part, as "bisher".
-  const float vwl = static_cast<float>(rs.StaffelVWLAufloesen) * rs.VWLAGAnteil;
-  const std::string brutto = core::Betragstext(rs, tabelle_.StaffelBasisBrutto - Currency::FromSingle(vwl));
+  const std::string brutto = Stufenbrutto().text;
   for (int c = 1; c < kStaffelspalten; ++c) Zelle(c, zeile::kBrutto).SetCaption(brutto);
   Label1(zeile::kBAV).SetCaption(weg_);
   Bundland_setzen();
@@ -239,10 +238,23 @@ void StufenVergl::Bundland_setzen() {
   Bundland.SetCaption(index < rs.LandNamen.size() ? rs.LandNamen[index] : std::string());
 }
 
+Staffelzelle StufenVergl::Stufenbrutto() const {
+  const float vwl = static_cast<float>(rs.StaffelVWLAufloesen) * rs.VWLAGAnteil;
+  return Geldzelle(rs, tabelle_.StaffelBasisBrutto - Currency::FromSingle(vwl));
+}
+
+Currency StufenVergl::Zellbetrag(int spalte, int r) const {
+  if (r == zeile::kBrutto && spalte > 0) return Stufenbrutto().betrag;
+  // The employer view replaces the rows of taxes, contributions, net and expense.
+  const bool agZeile = (r >= zeile::kLohnsteuer && r <= zeile::kPV) || r == zeile::kNetto || r == zeile::kAufwand;
+  const auto& texte = Arbeitgeberansicht() && agZeile ? tabelle_.StaffelAGText : tabelle_.StaffelText;
+  return texte[static_cast<size_t>(spalte)][static_cast<size_t>(r)].betrag;
+}
+
 // ---- The two views ---------------------------------------------------------------------------------
 
 void StufenVergl::Ansicht_fuellen(const std::array<Staffelspalte, kStaffelspalten>& texte) {
-  for (int r : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
+  for (int r : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {  // as Zellbetrag chooses
     for (int c = 0; c < kStaffelspalten; ++c) {
       Zelle(c, r).SetCaption(texte[static_cast<size_t>(c)][static_cast<size_t>(r)].text);
     }

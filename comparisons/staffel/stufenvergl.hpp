@@ -81,6 +81,9 @@ class StufenVergl : public platform::Form {
   platform::Label& Zelle(int spalte, int r);
   const platform::Label& Zelle(int spalte, int r) const;
   bool Arbeitgeberansicht() const { return AGAN.tag != "0"; }
+  // The amount kept beside the text the cell shows now (in the view shown), for sums and
+  // differences; the stages' gross row shows the gross without a dissolved employer VWL part.
+  platform::Currency Zellbetrag(int spalte, int r) const;
   // The state name the window shows, set again as the text and the report do.
   void Bundland_setzen();
 
@@ -88,6 +91,7 @@ class StufenVergl : public platform::Form {
   // A picture of the window without its check box and buttons, on the clipboard.
   void Fensterbild_kopieren();
   void Ansicht_fuellen(const std::array<Staffelspalte, kStaffelspalten>& texte);
+  Staffelzelle Stufenbrutto() const;
 
   platform::Services dienste_;
   Staffelumfeld umfeld_;

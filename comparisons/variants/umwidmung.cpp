@@ -29,8 +29,9 @@ const Weg kWege[4] = {
     {"DV §3 Nr. 63", kArtPensionskasse, {"davon steuerfrei, DV §3 Nr. 63:", "Beitrag DV §3 Nr. 63:"}},
 };
 
-// The net the main window's result panel shows, as a number.
-double Angezeigtes_Netto(const core::Rechenkopie& k) { return Geldtext(k.rs, k.lohn.NettoE.caption()).betrag; }
+// The net of the copy: the amount kept beside the result panel's text, as the net projection
+// reads it.
+double Angezeigtes_Netto(const core::Rechenkopie& k) { return core::Zahlwert(k.rs, k.lohn.NettoAuszahlung); }
 
 }  // namespace
 

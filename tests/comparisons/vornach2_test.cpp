@@ -135,6 +135,7 @@ TEST(Vornach2, ZusageoptionenAbVierProzentDerRentendecke) {
     double betrag;
     const char* wahl;
     bool sichtbar;
+    int16_t folgejahr = 0;  // -1: the runs compute the following year
   };
   const Case faelle[] = {
       {"exactly 4 %", 2023, 292.00, "2", false},
@@ -145,10 +146,18 @@ TEST(Vornach2, ZusageoptionenAbVierProzentDerRentendecke) {
       {"DV §40b", 2023, 500, "0", false},
       // 2004: ceiling 5.150, 4 % = 206; before 2005 never
       {"2004", 2004, 500, "2", false},
+      // The limit of the year the runs compute. 2018: ceiling 6.500, 4 % = 260, so 265 lies
+      // above it; from 2018 into 2019 the runs take 2019's ceiling 6.700, 4 % = 268, and 265
+      // lies below it. 268,00 is not above 268, 268,01 is.
+      {"2018 itself", 2018, 265, "2", true},
+      {"2018 into 2019", 2018, 265, "2", false, -1},
+      {"2018 into 2019, exactly 4 %", 2018, 268.00, "2", false, -1},
+      {"2018 into 2019, one cent more", 2018, 268.01, "2", true, -1},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     Vornachfenster v(c.jahr, 5, c.betrag);
+    v.h.rs.VorNachFolgejahr = c.folgejahr;
     Vornach2& f = v.Oeffnen(c.wahl);
     EXPECT_EQ(f.Label3.visible, c.sichtbar);
     EXPECT_EQ(f.Zusag(0).visible, c.sichtbar);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comparisons/staffel/staffellauf.hpp"
 #include "comparisons/staffel/stufenvergl.hpp"
@@ -138,6 +139,37 @@ TEST(Staffelbericht, SeitenDerVarianten) {
     if (c.arbeitgeber) t.f->AGAN.Click();
     EXPECT_TRUE(
         support::MatchesGolden(Dump(t.Zeilen()), support::GoldenFolder("report") / (std::string(c.datei) + ".seite")));
+  }
+}
+
+TEST(Staffelbericht, SummenAusDenGemerktenBetraegen) {
+  // The derived rows add the amounts kept beside the cells, never the captions read back: a
+  // caption that shows something else (here no amount at all) leaves every sum as it was.
+  for (const bool arbeitgeber : {false, true}) {
+    SCOPED_TRACE(arbeitgeber ? "Arbeitgebersicht" : "Arbeitnehmersicht");
+    std::vector<std::string> abgeleitet = {"Entgeltumwandlung", "Summe Steuerabzüge", "Summe SV-Beiträge"};
+    if (!arbeitgeber) abgeleitet.push_back("Nettoaufwand für Versorgung");
+    Berichtsfenster t;
+    if (arbeitgeber) t.f->AGAN.Click();
+    // The line of amounts that holds `name` (the expense line is right-aligned).
+    const auto zeile_mit = [&t](const std::string& name) {
+      for (const Berichtszeile& z : t.Zeilen()) {
+        if (z.text.find(name) != std::string::npos && z.text.find("€") != std::string::npos) return z.text;
+      }
+      return std::string();
+    };
+    std::vector<std::string> vorher;
+    for (const std::string& z : abgeleitet) {
+      vorher.push_back(zeile_mit(z));
+      EXPECT_NE(vorher.back(), "") << z;
+    }
+    for (int c = 0; c < kStaffelspalten; ++c) {
+      for (int r : {zeile::kBAV, zeile::kBAVZuschuss, zeile::kLohnsteuer, zeile::kKirche, zeile::kKV, zeile::kPV,
+                    zeile::kAufwand}) {
+        t.f->Zelle(c, r).SetCaption("kein Betrag");
+      }
+    }
+    for (size_t i = 0; i < abgeleitet.size(); ++i) EXPECT_EQ(zeile_mit(abgeleitet[i]), vorher[i]) << abgeleitet[i];
   }
 }
 

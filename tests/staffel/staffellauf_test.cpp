@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "comparisons/staffel/stufenfrage.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "tests/staffel/staffel_fixture.hpp"
 
 namespace tarvex::comparisons {
@@ -33,6 +35,18 @@ std::vector<std::string> Spalte(const Staffeltabelle& t, int c, bool arbeitgeber
 }
 
 Staffeltabelle Rechnen(Staffelprofil& p, const Staffelrechnung& neu = Kopie_neu_berechnen) { return p.Tabelle(neu); }
+
+TEST(Staffellauf, GeldtextOhneBetragIstEinFehler) {
+  Staffelprofil p;
+  // 1.234,56 written as money text of the year and read back.
+  EXPECT_EQ(Betrag_des_Geldtexts(p.rs, core::Betragstext(p.rs, Euro(1234.56))), Euro(1234.56));
+  EXPECT_EQ(Betrag_des_Geldtexts(p.rs, core::Betragstext(p.rs, Euro(-0.05))), Euro(-0.05));
+  // A caption without an amount was once read as 0 and printed as a figure.
+  for (const char* text : {"", "--", "kein Betrag"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(Betrag_des_Geldtexts(p.rs, text), std::runtime_error);
+  }
+}
 
 TEST(Staffellauf, TabelleDesBeispiels) {
   // 2023, January, class III, 2.200 a month, health 14,6 % without extra rate, a parent (no

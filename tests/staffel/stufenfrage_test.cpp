@@ -85,6 +85,22 @@ TEST(StufenFrage, TastenUndEinfuegenAendernNurZuZahlen) {
   EXPECT_EQ(p.rs.StaffelZuschuss[2], Currency::FromInt(123456789012345));
 }
 
+TEST(StufenFrage, EingefuegtesMinusImProzentfeldGiltAlsNull) {
+  // A pasted percentage of -100 or less once reached the proposal, which divides by 100 + p.
+  // The box keeps no minus: it holds "0", and 0 % proposes a subsidy of 0 x 100 / 100 = 0.
+  for (const char* eingefuegt : {"-100", "-250,5", "-5"}) {
+    SCOPED_TRACE(eingefuegt);
+    Staffelprofil p;
+    auto f = p.Frage();
+    Tippen(f->WandWert(0), "100");
+    f->AGProzTxT.SetText(eingefuegt);
+    EXPECT_EQ(f->AGProzTxT.text(), "0");
+    f->Command1.Click();
+    EXPECT_EQ(f->AGZusch(0).text(), "0");
+    EXPECT_EQ(f->ANEU(0).text(), "100");
+  }
+}
+
 TEST(StufenFrage, DurchfuehrungswegUndNichtGewaehlt) {
   Staffelprofil p;
   {

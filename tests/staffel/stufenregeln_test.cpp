@@ -49,6 +49,30 @@ TEST(Staffeleingabe, BereinigungKuerztBisZurZahl) {
   }
 }
 
+TEST(Staffeleingabe, ProzentBereinigungNimmtKeinMinus) {
+  // The percentage box takes what the amount boxes take, but no minus: its key filter
+  // refuses one, so a pasted minus is cut back like a letter.
+  struct Case {
+    const char* name;
+    const char* eingabe;
+    const char* ergebnis;
+  };
+  const Case faelle[] = {
+      {"MinusHundert", "-100", "0"},  // -100 would make 100 + p zero
+      {"UnterMinusHundert", "-250,5", "0"},
+      {"KleinesMinus", "-5", "0"},
+      {"MinusHinten", "15-", "15"},
+      {"MinusInDerMitte", "1-5", "1"},
+      {"Buchstabe", "12a", "12"},
+      {"Positiv", "12,5", "12,5"},
+      {"leer", "", "0"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Prozent_bereinigen(c.eingabe, kDeutsch), c.ergebnis);
+  }
+}
+
 TEST(Staffeleingabe, TastenfilterLaesstZiffernKommaPunktUndRuecktaste) {
   for (char t = '0'; t <= '9'; ++t) EXPECT_TRUE(StaffeltasteErlaubt(t)) << t;
   for (int16_t t : {int16_t{8}, int16_t{','}, int16_t{'.'}}) EXPECT_TRUE(StaffeltasteErlaubt(t)) << t;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/event.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/window_picture.hpp"
@@ -95,8 +96,8 @@ TEST(Hist, NettoindexMitUndOhneInflation) {
 // black throughout, before and after the inflation switch.
 TEST(Hist, IndexzeilenOhneEinkommen) {
   Fenster f(false);
-  f.stand.spalten.VglNettoE[4].text = "-150,00  €";  // with 100 Kindergeld: -50
-  f.stand.spalten.VglNettoP[0].text = "0,00  €";
+  f.stand.spalten.VglNettoE[4] = comparisons::Spaltenwert_lesen(f.stand.rs, "-150,00  €");  // with 100 Kindergeld: -50
+  f.stand.spalten.VglNettoP[0] = comparisons::Spaltenwert_lesen(f.stand.rs, "0,00  €");
   f.hist->Load();
   Hist& h = *f.hist;
   for (int klick = 0; klick < 3; ++klick) {
@@ -107,6 +108,30 @@ TEST(Hist, IndexzeilenOhneEinkommen) {
     EXPECT_EQ(h.ProzPersE(7).foreColour, pf::kBlack);
     h.Kuchen.Click();
   }
+}
+
+// The indexes add the amounts kept beside the collected texts, never the texts read back.
+TEST(Hist, IndexeAusDenGemerktenBetraegen) {
+  Fenster f(false);
+  auto& s = f.stand.spalten;
+  // 1993 as collected (net 1050, Kindergeld 100, personnel costs 2520), captions that show
+  // no amount.
+  s.VglNettoE[1].text = s.VglKindergeld[1].text = s.VglNettoP[1].text = "—";
+  f.hist->Load();
+  // Still (1050 + 100) / 1100 = 1,045454 -> 104,55 % and 2520 / 2400 -> 105,00 %.
+  EXPECT_EQ(f.hist->ProzNettoE(1).caption(), "104,55 % ");
+  EXPECT_EQ(f.hist->ProzPersE(1).caption(), "105,00 % ");
+}
+
+// A written text without an amount is a fault of the run: it is reported, never read as 0.
+TEST(Hist, TextOhneBetragIstEinFehler) {
+  Fenster f(false);
+  f.stand.spalten.VglNettoP[3] = comparisons::Spaltenwert_lesen(f.stand.rs, "kein Betrag");
+  std::vector<std::string> gemeldet;
+  const pf::EventFailureReporter melder([&gemeldet](const std::string& m) { gemeldet.push_back(m); });
+  f.hist->Load();
+  ASSERT_EQ(gemeldet.size(), 1u);
+  EXPECT_NE(gemeldet[0].find("„kein Betrag“ ist kein Betrag"), std::string::npos) << gemeldet[0];
 }
 
 TEST(Hist, BreiteRastetEinHoeheBleibt) {

@@ -173,6 +173,25 @@ TEST(Umwidmung, BruttoUeberDenReglern) {
   EXPECT_EQ(vorher.Unterschiede(), std::vector<std::string>{});
 }
 
+// The net gained by dropping the VWL is measured on the amount kept beside the copy's net
+// panel, as the net projection's search measures it: a panel text that shows no amount
+// changes nothing.
+TEST(Umwidmung, NettoanlageAusDemGemerktenNetto) {
+  Umwidmung gewoehnlich(2300, 40, 20, 0);
+  mnuUmwid_Click(gewoehnlich.hu, 0);
+  ASSERT_GT(gewoehnlich.h.rs.SteuerfreiBAV, 20.0f);  // the employer's 20 and the projected net gain
+
+  Umwidmung w(2300, 40, 20, 0);
+  w.u.rechnen = [](core::Rechenkopie& k) {
+    k.Neuberechnen();
+    k.lohn.NettoE.SetCaption("kein Betrag");
+  };
+  mnuUmwid_Click(w.hu, 0);
+  EXPECT_EQ(w.h.rs.SteuerfreiBAV, gewoehnlich.h.rs.SteuerfreiBAV);
+  EXPECT_EQ(w.h.rs.NettoBeAbzug[1], gewoehnlich.h.rs.NettoBeAbzug[1]);
+  EXPECT_EQ(w.h.rs.BruttoEingabe.ToDouble(), gewoehnlich.h.rs.BruttoEingabe.ToDouble());
+}
+
 // The payment by vehicle, L4 = 292 (4 % of 7300): below it all of P is tax-free; above it the
 // Pensionskasse flat-taxes P - 292 and the Pensionsfonds takes only 292 tax-free.
 TEST(Umwidmung, ZahlungNachWeg) {
