@@ -71,8 +71,9 @@ int16_t Vornachslot(int16_t wahl, int16_t zusage) {
 }
 
 bool Zusage_anzeigen(const Rechenstand& rs, int16_t wahl, const Spaltenwert& anlage) {
-  if (!Gruppe63(wahl) || rs.JahrCode < JC(2005)) return false;
-  // The limit the runs and K used: the following year's in that mode.
+  // The year and the limit the runs and K used: the following year's in that mode, so from
+  // 2004 into 2005 the runs know commitments from 2005 and the options apply.
+  if (!Gruppe63(wahl) || Laufjahr(rs) < JC(2005)) return false;
   return core::VierProzentGrenze(rs, Laufjahr(rs)) < anlage.Betrag().ToDouble();
 }
 

@@ -153,6 +153,9 @@ TEST(Vornach2, ZusageoptionenAbVierProzentDerRentendecke) {
       {"2018 into 2019", 2018, 265, "2", false, -1},
       {"2018 into 2019, exactly 4 %", 2018, 268.00, "2", false, -1},
       {"2018 into 2019, one cent more", 2018, 268.01, "2", true, -1},
+      // From 2004 into 2005 the runs compute 2005 (ceiling 5.200, 4 % = 208): the options of
+      // commitments before 2005 apply to 500, as in 2005 itself.
+      {"2004 into 2005", 2004, 500, "2", true, -1},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
