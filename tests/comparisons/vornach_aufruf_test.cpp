@@ -247,11 +247,7 @@ namespace {
 TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
   Hauptfenster h(core::JC(2023), 5);
   Profil2023(h);
-  h.rs.SatzU1 = "1,6";
-  h.rs.SatzU2 = "0,44";
-  h.rs.SatzBG = "1,5";
-  h.rs.BGGrenze = 144000;
-  h.rs.InsoUmlageWeg = 0;
+  h.UmlagenAn();
   h.lohn.GeldEingabe.SetValue(2200);
   ASSERT_EQ(h.lohn.NettoE.caption(), "1.772,65  €");
   ASSERT_EQ(h.lohn.NettoP.caption(), "2.706,55  €");
