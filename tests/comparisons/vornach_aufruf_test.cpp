@@ -170,21 +170,31 @@ namespace {
 //   DV §40b: 120 flat-taxed by the employee: 20 % = 24,00, surcharge 5,5 % = 1,32, church
 //   tax 7 % = 1,68, together 27,00; contributions on the whole 2.200 (427,35); net 2.200 -
 //   120 - 27,00 - 427,35 = 1.625,65; personnel costs 2.200 + 427,35 = 2.627,35.
-TEST(VornachAufruf, JedesSchemaMitDerEchtenRechnung) {
-  Hauptfenster h(core::JC(2023), 5);
+// May 2023, class III, no extra rate, no following year, subsidy or insurer switch.
+void Profil2023(Hauptfenster& h) {
   h.rs.LStKlasse = 3;
-  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = platform::Variant("0");
   h.rs.VorNachFolgejahr = h.rs.VorNachZuschuss = h.rs.VorNachGKV = h.rs.VorNachVWLweg = 0;
-  h.lohn.GeldEingabe.SetValue(2200);
-  ASSERT_EQ(h.lohn.NettoE.caption(), "1.772,65  €");
-  ASSERT_EQ(h.lohn.NettoP.caption(), "2.627,35  €");
-  Variantenspalten spalten;
+}
+
+// The whole comparison with the real computation at the gross 2.200, 120 converted, into `f`.
+void Vergleichen(Hauptfenster& h, Variantenspalten& spalten, Vornach2& f) {
   h.dienste.inputs.answers.push_back({"120", false});
   const std::optional<Vornachergebnis> e =
       Vornach_vergleichen(h.rs, h.lohn, h.lohn.Warnfarbe(), spalten, h.dienste.services);
   ASSERT_TRUE(e.has_value());
-  Vornach2 f(h.rs, spalten, h.dienste.services);
   Vornach2_fuellen(f, *e);
+}
+
+TEST(VornachAufruf, JedesSchemaMitDerEchtenRechnung) {
+  Hauptfenster h(core::JC(2023), 5);
+  Profil2023(h);
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = platform::Variant("0");
+  h.lohn.GeldEingabe.SetValue(2200);
+  ASSERT_EQ(h.lohn.NettoE.caption(), "1.772,65  €");
+  ASSERT_EQ(h.lohn.NettoP.caption(), "2.627,35  €");
+  Variantenspalten spalten;
+  Vornach2 f(h.rs, spalten, h.dienste.services);
+  ASSERT_NO_FATAL_FAILURE(Vergleichen(h, spalten, f));
   struct Case {
     int schema;
     const char* netto;
@@ -210,6 +220,65 @@ TEST(VornachAufruf, JedesSchemaMitDerEchtenRechnung) {
   EXPECT_EQ(f.NettoE(1).caption(), "1.675,96  €");
   EXPECT_EQ(f.Effektiv(1).caption(), "96,69  €");   // 1.772,65 - 1.675,96
   EXPECT_EQ(f.NettoMehr(1).caption(), "23,31  €");  // 120 - 96,69
+}
+
+}  // namespace
+}  // namespace tarvex::comparisons
+
+namespace tarvex::comparisons {
+namespace {
+
+// The profile of JedesSchemaMitDerEchtenRechnung with the levies on: U1 1,6 %, U2 0,44 %,
+// the insolvency levy of 2023 0,06 %, accident insurance 1,5 % below its ceiling (144.000 a
+// year, 12.000 a month). Personnel costs are the main window's: pay + the employer's
+// contribution shares + levies (+ the flat tax the employer bears, none here).
+//   Before: levies on the contribution pay 2.200: U1 35,20, U2 9,68, U3 1,32; accident
+//   insurance on 2.200: 33,00; together 79,20. Personnel costs 2.200 + 427,35 + 79,20 =
+//   2.706,55.
+//   Support fund, 120 converted: U1, U2 and U3 follow the contribution pay 2.080: 33,28,
+//   9,152 -> 9,15, 1,248 -> 1,25; the accident insurance's pay counts the tax-free support-fund
+//   contribution (2.080 + 120 = 2.200): 33,00; together 76,68. Personnel costs 2.200 + 404,04
+//   + 76,68 = 2.680,72; change 2.680,72 - 2.706,55 = -25,83.
+//   The employer view's rows: flat tax 0 and 0; health 7,3 % 160,60 / 151,84, pension 9,3 %
+//   204,60 / 193,44, unemployment 1,3 % 28,60 / 27,04, care 1,525 % 33,55 / 31,72: 427,35 and
+//   404,04. With the gross 2.200 and the levies 79,20 / 76,68 they add up to the personnel
+//   costs (the levies have no row of their own). The employee's net does not depend on the
+//   levies: 1.772,65 and 1.675,96.
+TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
+  Hauptfenster h(core::JC(2023), 5);
+  Profil2023(h);
+  h.UmlagenAn();
+  h.lohn.GeldEingabe.SetValue(2200);
+  ASSERT_EQ(h.lohn.NettoE.caption(), "1.772,65  €");
+  ASSERT_EQ(h.lohn.NettoP.caption(), "2.706,55  €");
+  Variantenspalten spalten;
+  Vornach2 f(h.rs, spalten, h.dienste.services);
+  ASSERT_NO_FATAL_FAILURE(Vergleichen(h, spalten, f));
+  f.Combo1.SetListIndex(kPlatzUKasse);
+  EXPECT_EQ(f.NettoE(0).caption(), "1.772,65  €");
+  EXPECT_EQ(f.NettoE(1).caption(), "1.675,96  €");
+
+  f.AGANschalt.Click();
+  struct Case {
+    const char* zeile;
+    platform::ControlArray<platform::Panel>& panels;
+    const char* vorher;
+    const char* nachher;
+  };
+  const Case faelle[] = {
+      {"Pauschalsteuer", f.PauschAnz, "0,00  €", "0,00  €"},
+      {"Krankenversicherung", f.KrankBei, "160,60  €", "151,84  €"},
+      {"Rentenversicherung", f.RentBei, "204,60  €", "193,44  €"},
+      {"Arbeitslosenversicherung", f.ArbeitslosBei, "28,60  €", "27,04  €"},
+      {"Pflegeversicherung", f.PflegeBei, "33,55  €", "31,72  €"},
+      {"Personalkosten", f.NettoE, "2.706,55  €", "2.680,72  €"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.zeile);
+    EXPECT_EQ(c.panels(0).caption(), c.vorher);
+    EXPECT_EQ(c.panels(1).caption(), c.nachher);
+  }
+  EXPECT_EQ(f.Effektiv(1).caption(), "-25,83  €");
 }
 
 }  // namespace

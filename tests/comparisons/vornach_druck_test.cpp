@@ -42,7 +42,6 @@ void MitFusszeile(Vornachfenster& v) {
 TEST(VornachDruck, SeiteAlsGoldenFile) {
   for (const testing::Goldfall& c : testing::Goldfaelle()) {
     const std::string datei = c.datei;
-    if (datei == "vornach_2010_dv40b") continue;  // the page of 2004 shows the same rules
     SCOPED_TRACE(datei);
     Vornachfenster v(c.jahr, 5, c.betrag);
     c.einrichten(v);

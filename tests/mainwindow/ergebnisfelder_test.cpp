@@ -205,11 +205,7 @@ TEST(Ergebnisfelder, PersonalkostenNennenDieUmlagen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.jahr);
     Hauptfenster h(f.jahr);
-    h.rs.SatzU1 = "1,6";
-    h.rs.SatzU2 = "0,44";
-    h.rs.SatzBG = "1,5";
-    h.rs.BGGrenze = 144000;
-    h.rs.InsoUmlageWeg = 0;
+    h.UmlagenAn();
     h.lohn.GeldEingabe.SetValue(3000);
     // Stale levies: the message brings them up to date first.
     h.lohn.U1Monat = 999.0;

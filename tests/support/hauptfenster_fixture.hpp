@@ -84,6 +84,16 @@ struct Hauptfenster {
     dienste.shell.installed = {"kcalc", "xcalc"};
   }
 
+  // The levies of an ordinary employer: U1 1,6 %, U2 0,44 %, accident insurance 1,5 % below
+  // a ceiling of 144.000 a year, the insolvency levy of the year.
+  void UmlagenAn() {
+    rs.SatzU1 = "1,6";
+    rs.SatzU2 = "0,44";
+    rs.SatzBG = "1,5";
+    rs.BGGrenze = 144000;
+    rs.InsoUmlageWeg = 0;
+  }
+
   // A key of the start-settings file, or "<fehlt>" when it is not there.
   std::string Ini(const std::string& abschnitt, const std::string& schluessel) const {
     return platform::GetPrivateProfileString(abschnitt, schluessel, "<fehlt>", 256, rs.IniPfad);

@@ -220,6 +220,59 @@ TEST(Vorsorgevergleich, SlotsRechnenMitDenAngezeigtenBetraegen) {
   EXPECT_GT(Slot_lesen(f->Varianten, kUKasse)[kNettoMehr].betrag, 0);
 }
 
+// With the real computation and the levies on: May 2023, class III without children (a
+// parent: care 1,525 %), gross 2.200, health 14,6 % with no extra rate, 120 paid; U1 1,6 %,
+// U2 0,44 %, the insolvency levy of 2023 0,06 %, accident insurance 1,5 % below its ceiling.
+// Personnel costs are the main window's: pay + the employer's contribution shares + levies.
+//   Base (120 out of the net): contributions on 2.200, each side 7,3 % 160,60 + 9,3 % 204,60 +
+//   1,3 % 28,60 + 1,525 % 33,55 = 427,35; wage tax 0 (26.400 a year less 1.230 + 36 and the
+//   Vorsorgepauschale 4.706 leaves 20.428, below twice the basic allowance 21.816); net 2.200
+//   - 427,35 - 120 = 1.652,65. Levies on 2.200: U1 35,20, U2 9,68, U3 1,32, accident 33,00:
+//   79,20; personnel costs 2.200 + 427,35 + 79,20 = 2.706,55.
+//   Support fund (120 of the 2.200 tax- and contribution-free, below the 4 % limit 292):
+//   contributions on 2.080: 151,84 + 193,44 + 27,04 + 31,72 = 404,04; tax 0; net 2.200 - 120 -
+//   404,04 = 1.675,96, 23,31 above the base, so the contribution costs 120 - 23,31 = 96,69.
+//   Levies on the contribution pay 2.080: U1 33,28, U2 9,152 -> 9,15, U3 1,248 -> 1,25; the
+//   accident insurance's pay counts the tax-free contribution (2.080 + 120 = 2.200): 33,00;
+//   together 76,68. Personnel costs 2.200 + 404,04 + 76,68 = 2.680,72, 25,83 below the base.
+TEST(Vorsorgevergleich, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
+  Hauptfenster h(core::JC(2023), 5);
+  h.rs.LStKlasse = 3;
+  h.UmlagenAn();
+  h.lohn.GeldEingabe.SetValue(2200);
+  ASSERT_EQ(h.lohn.NettoP.caption(), "2.706,55  €");
+  Variantenspalten spalten;
+  Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services, spalten};
+  h.dienste.inputs.answers.push_back({"120", false});
+  auto f = Vorsorgevergleich(u);
+  ASSERT_NE(f, nullptr);
+  const Spalte basis = Slot_lesen(f->Varianten, kBasis);
+  const Spalte kasse = Slot_lesen(f->Varianten, kUKasse);
+  struct Case {
+    const char* zeile;
+    Zeile z;
+    const char* basis;
+    const char* kasse;
+  };
+  const Case faelle[] = {
+      {"Lohnsteuer", kSteuern, "0,00  €", "0,00  €"},
+      {"Krankenversicherung", kKrankBei, "160,60  €", "151,84  €"},
+      {"Rentenversicherung", kRentBei, "204,60  €", "193,44  €"},
+      {"Arbeitslosenversicherung", kArbeitslosBei, "28,60  €", "27,04  €"},
+      {"Pflegeversicherung", kPflegeBei, "33,55  €", "31,72  €"},
+      {"Netto", kNettoE, "1.652,65  €", "1.675,96  €"},
+      {"Personalkosten", kNettoP, "2.706,55  €", "2.680,72  €"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.zeile);
+    EXPECT_EQ(basis[c.z].text, c.basis);
+    EXPECT_EQ(kasse[c.z].text, c.kasse);
+  }
+  EXPECT_EQ(kasse[kNettoMehr].text, "+23,31  €");
+  EXPECT_EQ(kasse[kEffektiv].text, "96,69  €");
+  EXPECT_EQ(kasse[kPerswen].text, "-25,83  €");
+}
+
 // Afterwards the profile, the main window's captions and the changed flag are as before; only
 // what the window reads was written.
 TEST(Vorsorgevergleich, ProfilUndHauptfensterBleiben) {
