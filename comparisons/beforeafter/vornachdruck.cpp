@@ -6,6 +6,7 @@
 #include "comparisons/beforeafter/vornach_laeufe.hpp"
 #include "comparisons/beforeafter/vornachkopf.hpp"
 #include "comparisons/beforeafter/vornachtext.hpp"
+#include "comparisons/umwandlungshinweise.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -180,21 +181,10 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
 
   // Notes on the scheme's limits.
   seite.font = {"Arial", 8, false};
-  const std::array<const char*, 7> hinweise = {
-      "Die dargestellten Berechnungen basieren auf der Grundlage der für den angegebenen Berechnungsmonat gültigen "
-      "Steuer-",
-      "und Sozialversicherungswerte und den Angaben des Kunden, für deren Richtigkeit keine Gewähr übernommen werden "
-      "kann.",
-      "Der Anlagebetrag fließt in voller Höhe in die Versorgung. Die Entgeltumwandlung ergibt eine Steuer- und "
-      "Sozialversicherungsersparnis.",
-      "Die tatsächliche Steuerersparnis ergibt sich erst im Rahmen der Einkommensteuererklärung wegen ggf. weiterer "
-      "Einkünfte.",
-      "Mögliche Gesetzesänderungen oder Änderungen der Beitragssätze der Krankenkassen können nicht vorhergesagt "
-      "werden.",
-      "Erst die zur Auszahlung kommenden Renten/Leistungen sind zu versteuern und ggf. zu verbeitragen -",
-      "mit gegenüber der Aktivenzeit zumeist geringeren Steuersätzen."};
   z[24] = arbeitgeber ? "" : "Hinweise:";
-  for (size_t i = 0; i < 7; ++i) z[25 + i] = arbeitgeber || w == kPlatzDV40b ? "" : hinweise[i];
+  for (size_t i = 0; i < kUmwandlungshinweise.size(); ++i) {
+    z[25 + i] = arbeitgeber || w == kPlatzDV40b ? "" : kUmwandlungshinweise[i];
+  }
   z[32] = std::string(50, '-');
   const auto ganz = [&rs](const pn::Variant& x) { return core::Betragstext_ganz(rs, x); };
   const std::string vierProzent = ganz(pn::Variant(pn::Mul(core::VierProzentGrenze(rs), int16_t{12})));

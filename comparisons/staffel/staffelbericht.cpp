@@ -5,6 +5,7 @@
 #include "comparisons/staffel/staffeltext.hpp"
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenvergl.hpp"
+#include "comparisons/umwandlungshinweise.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -195,20 +196,8 @@ std::array<std::string, 12> Hinweiszeilen(const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
   std::array<std::string, 12> z;
   if (!f.Arbeitgeberansicht()) {
-    z = {
-        "Hinweise:",
-        "Die dargestellten Berechnungen basieren auf der Grundlage der für den angegebenen Berechnungsmonat gültigen "
-        "Steuer-",
-        "und Sozialversicherungswerte und den Angaben des Kunden, für deren Richtigkeit keine Gewähr übernommen werden "
-        "kann.",
-        "Der Anlagebetrag fließt in voller Höhe in die Versorgung. Die Entgeltumwandlung ergibt eine Steuer- und "
-        "Sozialversicherungsersparnis.",
-        "Die tatsächliche Steuerersparnis ergibt sich erst im Rahmen der Einkommensteuererklärung wegen ggf. weiterer "
-        "Einkünfte.",
-        "Mögliche Gesetzesänderungen oder Änderungen der Beitragssätze der Krankenkassen können nicht vorhergesagt "
-        "werden.",
-        "Erst die zur Auszahlung kommenden Renten/Leistungen sind zu versteuern und ggf. zu verbeitragen -",
-        "mit gegenüber der Aktivenzeit zumeist geringeren Steuersätzen."};
+    z[0] = "Hinweise:";
+    for (size_t i = 0; i < kUmwandlungshinweise.size(); ++i) z[1 + i] = kUmwandlungshinweise[i];
   }
   z[8] = std::string(50, '-');
   // The limit a year: twelve times the 4 % limit of the month, the general one also for miners.
