@@ -34,8 +34,10 @@ using Staffelspalte = std::array<Staffelzelle, kStaffelzeilen>;
 // in the employee's and the employer's view, and the amounts the window and the report
 // compute with.
 struct Staffeltabelle {
-  std::array<Staffelspalte, kStaffelspalten> StaffelText{};    // employee view
-  std::array<Staffelspalte, kStaffelspalten> StaffelAGText{};  // employer view (rows 4-11, 13, 14)
+  // Without a "{}" initialiser: every cell starts empty anyway, and clang 14 crashes on the
+  // value-initialisation of these nested arrays of text cells.
+  std::array<Staffelspalte, kStaffelspalten> StaffelText;    // employee view
+  std::array<Staffelspalte, kStaffelspalten> StaffelAGText;  // employer view (rows 4-11, 13, 14)
   // The employer's health, pension, unemployment and care contributions and flat tax per
   // column, and the personnel costs as the computation shows them (levies included).
   std::array<std::array<platform::Currency, 4>, kStaffelspalten> StaffelWerte{};
