@@ -52,13 +52,15 @@ void Registrieren(mainwindow::Fensterregister& fenster, Variantenspalten& spalte
                                                    {Aufruf::mnuLebensAZ_Click, LAZVergleich},
                                                    {Aufruf::mnuLAZnetto_Click, LAZGesamtvergleich}};
   for (const auto& [aufruf, treiber] : vergleiche) {
-    fenster.Anmelden(aufruf, [&spalten, treiber](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, spalten, treiber); });
+    // Init-captures: clang 14 cannot capture a structured binding itself.
+    fenster.Anmelden(aufruf,
+                     [&spalten, treiber = treiber](Lohn& lohn, const Aufrufdaten&) { Zeigen(lohn, spalten, treiber); });
   }
   using Profilaenderung = void (*)(Hochrechnungsumgebung&, int16_t);
   const std::pair<Aufruf, Profilaenderung> aenderungen[] = {{Aufruf::mnuukasse_Click, mnuukasse_Click},
                                                             {Aufruf::mnuUmwid_Click, mnuUmwid_Click}};
   for (const auto& [aufruf, aenderung] : aenderungen) {
-    fenster.Anmelden(aufruf, [&spalten, aenderung](Lohn& lohn, const Aufrufdaten& d) {
+    fenster.Anmelden(aufruf, [&spalten, aenderung = aenderung](Lohn& lohn, const Aufrufdaten& d) {
       Vergleichsumgebung u{lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste, spalten};
       Hochrechnungsumgebung hu{u, lohn.kontext(), [&lohn] {
                                  lohn.Einstellungen_auf(core::kSeiteVermoegen, "Vermögenswirksame Leistungen");
