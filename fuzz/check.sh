@@ -8,11 +8,7 @@ jobs="${1:-2}"
 nur_korpus="${2:-}"
 sekunden="${TARVEX_FUZZ_SEKUNDEN:-60}"
 
-# Leaks inside Qt and fontconfig (caches they keep until exit) are theirs; the file lists
-# each suppressed library, nothing of ours.
-export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source fuzz/sanitizer_optionen.sh
 
 CC=clang CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DTARVEX_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
