@@ -38,7 +38,8 @@ pf::DecimalDigits BetragOderNull(const std::string& text, const pf::Separators& 
 
 bool paar::Betrag_abgelehnt(pf::TextBox& feld, bool leerZuNull) {
   const std::string text = feld.text();
-  if (text.empty() && leerZuNull) {
+  // An emptied box, or one given only blanks (a paste), reads "0" at once.
+  if (leerZuNull && text.find_first_not_of(" \t") == std::string::npos) {
     feld.SetText("0");
     return true;
   }

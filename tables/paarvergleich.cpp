@@ -133,31 +133,36 @@ Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf:
   const int16_t jahr = rs.JahrCode;
   Jahreseinkommen j;
   if (jahr >= JC(2010)) {
-    const pf::ExactDecimal x =
-        pf::ExactDecimal::FromInt(12) * (Exakt(brutto) + pf::ExactDecimal::FromSingle(vwl) - Monatsanteil(zusatz));
-    j.obergrenze = x.Floor(2).ToCurrency();
-    j.untergrenze = x.Floor(0).ToDouble();
+    const pf::ExactDecimal lohn = Exakt(brutto) + pf::ExactDecimal::FromSingle(vwl);
+    const pf::ExactDecimal zwoelf = pf::ExactDecimal::FromInt(12);
+    j.obergrenze = (zwoelf * lohn).Floor(2).ToCurrency();
+    j.untergrenze = (zwoelf * (lohn - Monatsanteil(zusatz))).Floor(0).ToDouble();
     return j;
   }
   const double G = pf::ToDouble(brutto);
   const double Z = pf::ToDouble(zusatz);
   const double m = Int(Z * 100 / 12) / 100;
   const double d = jahr <= JC(2007) ? 0.0067 : 0.0;
-  const float x = static_cast<float>((G + vwl - m + d) * 12 - (jahr <= JC(2000) ? 2 : 0));
+  // The annual wage of a month's amount, held as a single.
+  const auto jahreslohn = [&](double monat) {
+    return static_cast<float>((monat + d) * 12 - (jahr <= JC(2000) ? 2 : 0));
+  };
   // The steps in single precision, as a single with whole numbers computes them.
-  const auto stufe = [&](int16_t s) { return static_cast<float>(Mul(Int(Div(x, s)), s)); };
+  const auto stufe = [](float x, int16_t s) { return static_cast<float>(Mul(Int(Div(x, s)), s)); };
+  const float x = jahreslohn(G + vwl - m);  // after the allowance: the taxable income's
+  const float x0 = jahreslohn(G + vwl);     // before it: the Vorsorgepauschale's
   float unter, ober;
   if (jahr <= JC(2000)) {
-    unter = stufe(54) + 2;
-    ober = unter + 53;
+    unter = stufe(x, 54) + 2;
+    ober = stufe(x0, 54) + 2 + 53;
   } else if (jahr == JC(2001)) {
-    unter = stufe(54);
-    ober = unter + 53;
+    unter = stufe(x, 54);
+    ober = stufe(x0, 54) + 53;
   } else if (jahr <= JC(2003)) {
-    unter = stufe(36);
-    ober = unter + 35;
+    unter = stufe(x, 36);
+    ober = stufe(x0, 36) + 35;
   } else {
-    ober = static_cast<float>(Div(Int(Mul(x, int16_t{100})), int16_t{100}));
+    ober = static_cast<float>(Div(Int(Mul(x0, int16_t{100})), int16_t{100}));
     unter = Int(x);
   }
   j.untergrenze = unter;
@@ -169,7 +174,7 @@ float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs) {
   const int16_t jahr = rs.JahrCode;
   if (jahr <= JC(2001)) return 2000;
   if (jahr <= JC(2003)) return 1044;
-  if (jahr <= JC(2011)) return 920;
+  if (jahr <= JC(2011)) return jahr == JC(2011) && rs.RechenMonat == 12 ? 1880 : 920;
   if (jahr <= JC(2021)) return 1000;
   if (jahr == JC(2022)) return core::AbMonat(rs, 2022, 6) ? 1200 : 1000;
   return 1230;
@@ -189,8 +194,12 @@ int Guenstigste_Summe(const std::array<float, kSummen>& s, int16_t jahrCode) {
 Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& ein) {
   Paarergebnis e;
   rs.WKPauschbetrag = Arbeitnehmerpauschbetrag_paar(rs);
+  // The spouses have no pension payments; the profile's would add 900 to the wage of 2005.
+  const float versorgBezug = rs.VersorgBezug;
+  rs.VersorgBezug = 0;
   e.vorsorgeFrau = Vorsorge_berechnen(rs, ein.frau);
   e.vorsorgeMann = Vorsorge_berechnen(rs, ein.mann);
+  rs.VersorgBezug = versorgBezug;
   Einkommen_einsetzen(rs, ein.frau, e.vorsorgeFrau, kFrau, e);
   Einkommen_einsetzen(rs, ein.mann, e.vorsorgeMann, kMann, e);
 
@@ -214,8 +223,10 @@ Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben
     const float Tm = e.steuerMitKfb[static_cast<size_t>(j)];
     const int16_t q = IstFrauenSlot(k) ? ein.frau.kirche : ein.mann.kirche;
     const double lohnsteuer = Int(T * 100 / 12) / 100;
+    // The month's surcharge as the main window takes it, on the tax as a double.
     const double soli =
-        Int(core::Solirechnen(pf::Variant(Tm), kSplitting[j], rs.SoliSatz, rs.JahrCode) / 12) * ein.soliEin / 100;
+        core::SoliMonatsbetrag(pf::Variant(static_cast<double>(Tm)), kSplitting[j], rs.SoliSatz, rs.JahrCode) *
+        ein.soliEin;
     const double kirche =
         Int(Int(static_cast<double>(Tm) * 100 / 12) / 100 * ein.kirchProzent) * ein.kirchEin * q / 100;
     e.steuer[static_cast<size_t>(k)] = static_cast<float>(soli + lohnsteuer + kirche);

@@ -15,9 +15,11 @@ namespace tarvex::tables {
 // state: the state handed in is the window's own copy, on which the lump sum and, from 2010,
 // the class and private-insurance values are set around the library calls.
 
-// A spouse's annual income: the lower end of the wage-tax table step, and the upper end on
-// which the Vorsorgepauschale is computed. Before 2010 both are singles; from 2010 the upper
-// end is the exact amount in cents (currency) and the lower end its floor.
+// A spouse's annual income: the lower end of the wage-tax table step, from which the taxable
+// income is taken, and the upper end on which the Vorsorgepauschale is computed: the wage
+// before the yearly allowance, which lowers only the taxable income. Before 2010 both are
+// singles; from 2010 the upper end is the exact amount in cents (currency) and the lower end
+// the floor of the wage after the allowance.
 struct Jahreseinkommen {
   double untergrenze = 0;
   platform::Variant obergrenze = 0.0f;
@@ -25,9 +27,10 @@ struct Jahreseinkommen {
 
 // The annual income of a monthly gross `brutto`, an employer's capital-forming payment `vwl`
 // on top of it and a yearly extra allowance `zusatz`, for the year of `rs`: before 2010
-// 12 x (gross + VWL - the allowance's month cut to cents + 0.0067 up to 2007), less 2 up
-// to 2000, on the table steps of 54 DM (+2 up to 2000) and 36 euro (2002-2003); from 2004 the
-// upper end cut to cents and the lower end the floor; from 2010 exact.
+// 12 x (gross + VWL + 0.0067 up to 2007), less 2 up to 2000, on the table steps of 54 DM (+2
+// up to 2000) and 36 euro (2002-2003), the lower end of the wage less the allowance's month
+// cut to cents, the upper end of the wage without it; from 2004 the upper end cut to cents
+// and the lower end the floor; from 2010 exact.
 Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const platform::DecimalDigits& brutto, float vwl,
                                           const platform::DecimalDigits& zusatz);
 
@@ -69,12 +72,15 @@ struct Paarergebnis {
 };
 
 // The employee lump sum of the comparison's year: 2000 DM up to 2001, 1044 in 2002-2003,
-// 920 in 2004-2011, 1000 in 2012-2021, 2022 1000 up to May and 1200 from June, 1230 from 2023.
+// 920 in 2004-2011 (December 2011 1880, the month's catch-up of the whole year's rise to
+// 1000, as the month's computation takes it), 1000 in 2012-2021, 2022 1000 up to May and 1200
+// from June, 1230 from 2023.
 float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs);
 
 // One run of the comparison. Writes WKPauschbetrag into `rs`, and from 2010 LStKlasse,
 // PrivKVAktiv, PrivKVPVBeitrag and PrivPVZuschuss around the Vorsorgepauschale (the wife's
-// calls first, the values of the last call stay).
+// calls first, the values of the last call stay). The spouses have no pension payments:
+// those of the profile in `rs` never enter their Vorsorgepauschale.
 Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& eingaben);
 
 // The marked sum: the cheapest of row 1 (a tie between III/V and V/III goes to III/V, IV/IV

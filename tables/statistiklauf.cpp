@@ -60,7 +60,8 @@ std::optional<double> EingabeErfragen(const core::Rechenstand& rs, pf::InputServ
   for (;;) {
     const pf::InputAnswer antwort = eingaben.InputBox(aufforderung, titel, vorgabe);
     if (antwort.text.empty()) return std::nullopt;
-    if (const auto zahl = pf::ParseLocaleNumber(antwort.text, rs.separators)) return pf::ToDouble(*zahl);
+    // The one strict parser of amounts (no exponent); a negative answer ends the run.
+    if (const auto zahl = pf::ParseStrictAmount(antwort.text, rs.separators, true)) return pf::ToDouble(*zahl);
   }
 }
 

@@ -77,19 +77,24 @@ Stufe Tabellenstufe_der_Zeile(int64_t aCent, int16_t jahr) {
 }
 
 // The state the Vorsorgepauschale reads, with the class and the childless flag a column
-// computes it with.
+// computes it with. A year table takes the care rates the official program takes for a
+// whole year (from July 2023 the year's mean); the other periods the month's.
 class Vorsorge {
  public:
-  Vorsorge(const Rechenstand& rs, int16_t tabelle) : rs_(rs), tabelle_(tabelle) {}
+  Vorsorge(const Rechenstand& rs, int16_t tabelle, Zeitraum zeitraum)
+      : rs_(rs),
+        tabelle_(tabelle),
+        pflege_(zeitraum == Zeitraum::Jahr ? core::Pflegesaetze::Jahr : core::Pflegesaetze::Monat) {}
   double operator()(int16_t klasse, int16_t pvKinderlos, int16_t n, const Variant& u) {
     rs_.LStKlasse = klasse;
     rs_.PVKinderlosZuschlag = pvKinderlos;
-    return core::Vorsorgepauschalerechnen(rs_, n, u, tabelle_, rs_.JahrCode).betrag;
+    return core::Vorsorgepauschalerechnen(rs_, n, u, tabelle_, rs_.JahrCode, pflege_).betrag;
   }
 
  private:
   Rechenstand rs_;
   int16_t tabelle_;
+  core::Pflegesaetze pflege_;
 };
 
 // Int(x / st) × st: a taxable income on the table step.
@@ -100,10 +105,12 @@ double Grundtarif(const Rechenstand& rs, double z) {
   return core::Einkommensteuertarif(rs, z, rs.JahrCode, rs.ExistenzminimumAus, 1.0).steuer;
 }
 
-// The employee lump sum of the tables; a year table of December 2011 takes the whole year's
-// 1000, as every whole-year computation of that month does.
+// The employee lump sum of the tables. December 2011: a year table takes the whole year's
+// 1000, as every whole-year computation of that month does; the month, day and week tables
+// take 1880, the month's catch-up of the rise for the whole year, as the month's computation
+// does.
 float Werbungskosten(const Rechenstand& rs, const Tabelleneingaben& e) {
-  if (e.zeitraum == Zeitraum::Jahr && rs.JahrCode == JC(2011) && rs.RechenMonat == 12) return 1000;
+  if (rs.JahrCode == JC(2011) && rs.RechenMonat == 12) return e.zeitraum == Zeitraum::Jahr ? 1000 : 1880;
   return rs.WKPauschbetrag;
 }
 
@@ -128,8 +135,10 @@ class Zellformat {
         static_cast<double>(m);
     switch (e_.TabAnzeige) {
       case kSoli: {
+        // The annual surcharge cut to cents, then the period's share of it cut to cents.
         const double soli = core::Solirechnen(Variant(s.T), s.n, rs_.SoliSatz, rs_.JahrCode);
-        const double euro = static_cast<double>(DurchFaktor(ExactDecimal::FromDouble(soli), periode_)) / 100.0;
+        const ExactDecimal jahrCent = ExactDecimal::FromDouble(soli).Floor(0);
+        const double euro = static_cast<double>(DurchFaktor(jahrCent, periode_)) / 100.0;
         return {Text(euro, "Standard"), euro};
       }
       case kKirche8:
@@ -245,7 +254,7 @@ Tabellenseite Tabellenseite_berechnen(const Rechenstand& rs, const Tabelleneinga
   const int16_t jahr = rs.JahrCode;
   const Periode periode = Periodenparameter(e.zeitraum, jahr);
   const Zellformat format(rs, e, trenner);
-  Vorsorge vsp(rs, e.BesTabAktiv);
+  Vorsorge vsp(rs, e.BesTabAktiv, e.zeitraum);
 
   Tabellenseite seite;
   seite.spalten = e.Tabellenart == kEinzelklasse ? 7 : 6;

@@ -422,7 +422,7 @@ Variant SoliDesMonatsExakt(const Rechenkontext& k, const Dezember2015& teile) {
   const auto jahr = [&](const Variant& steuer) {
     return SolizuschlagJahr(tarif::Exakt(steuer), n, rs.SoliSatz, rs.JahrCode);
   };
-  if (!IstDezember2015(rs)) return SolizuschlagMonat(jahr(k.lohn.LStMassstab)).ToDouble();
+  if (!IstDezember2015(rs)) return SoliMonatsbetrag(k.lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode);
   const ExactDecimal alt = jahr(teile.LStAlt);
   const ExactDecimal neu = jahr(teile.LStNeu);
   const ExactDecimal nachgeholt = neu - ExactDecimal::FromInt(11) * (alt - neu);
@@ -433,14 +433,8 @@ void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const int16_t n = k.lauf.Splittingfaktor;
-  if (rs.JahrCode >= JC(2006)) {
-    lohn.SoliMonat = SoliDesMonatsExakt(k, teile);
-  } else {
-    // Written with four decimals before the whole part is taken: the float noise of the
-    // division is gone, and the surcharge is cut to whole cents.
-    const double jahr = Solirechnen(lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode);
-    lohn.SoliMonat = Div(Int(RundenPerFormat(Div(jahr, int16_t{12}), 4)), int16_t{100});
-  }
+  lohn.SoliMonat = rs.JahrCode >= JC(2006) ? SoliDesMonatsExakt(k, teile)
+                                           : Variant(SoliMonatsbetrag(lohn.LStMassstab, n, rs.SoliSatz, rs.JahrCode));
   // From here the measure tax is the month's, floored to cents; the December-2015 catch-up
   // never makes it negative.
   const Variant monat = Apply(Op::Div, Apply(Op::Mul, lohn.LStMassstab, int16_t{100}), int16_t{12});

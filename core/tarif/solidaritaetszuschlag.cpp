@@ -5,6 +5,7 @@
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
@@ -76,6 +77,12 @@ double Solirechnen(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
   if (jahr == JC(1992)) return Apply(Op::Mul, steuer, satz).ToDouble();  // no exemption limit yet
   if (jahr <= JC(1994)) return 0.0;                                      // no surcharge in 1993 and 1994
   return MitFreigrenzeBis2005(steuer, n, satz, jahr);
+}
+
+double SoliMonatsbetrag(const Variant& steuer, int16_t n, float satz, int16_t jahr) {
+  if (jahr >= JC(2006)) return SolizuschlagMonat(SolizuschlagJahr(tarif::Exakt(steuer), n, satz, jahr)).ToDouble();
+  const double hundertfach = Solirechnen(steuer, n, satz, jahr);
+  return platform::Int(platform::RundenPerFormat(hundertfach / 12, 4)) / 100;
 }
 
 }  // namespace tarvex::core

@@ -20,4 +20,10 @@ platform::ExactDecimal SolizuschlagJahr(const platform::ExactDecimal& steuer, in
 // The month's surcharge from the annual one: a twelfth of it, floored to cents.
 platform::ExactDecimal SolizuschlagMonat(const platform::ExactDecimal& jahr);
 
+// The month's surcharge on an annual tax, as the month's computation takes it: from 2006 a
+// twelfth of the exact annual surcharge floored to cents; before, a twelfth of 100 x the
+// annual surcharge written with four decimals (the binary noise of the division gone) and
+// cut to whole cents. Pass the tax as a double: a single's products lose a cent.
+double SoliMonatsbetrag(const platform::Variant& steuer, int16_t n, float satz, int16_t jahr);
+
 }  // namespace tarvex::core

@@ -315,31 +315,52 @@ ExactDecimal Anteil(const KVAnteil& a, const ExactDecimal& zusatzsatz) {
   return fest;
 }
 
+// The care rates of employee (with the childless surcharge where it is due) and employer.
+struct Pflegeanteile {
+  ExactDecimal an, ag;
+};
+
+Pflegeanteile PflegeanteileZu(const Rechenstand& rs, const KVPVSaetze& s) {
+  const bool sachsen = rs.FeiertagKomp == 2;
+  int32_t an = sachsen ? s.pvANSachsen : s.pvAN;
+  if (rs.PVKinderlosZuschlag == 1) an += s.kinderlos;
+  return {Satz(an, 5), Satz(sachsen ? s.pvAGSachsen : s.pvAG, 5)};
+}
+
+// A year's care rates: the month's, or where they changed in July of the year (2023) and
+// the month is in the second half, the mean of both halves, as the official program of July
+// 2023 computes a whole year (3.225 % in all, childless surcharge 0.475 %).
+Pflegeanteile PflegeanteileDesZeitraums(const Rechenstand& rs, const KVPVSaetze& s, int16_t jahr, Pflegesaetze pflege) {
+  const Pflegeanteile monat = PflegeanteileZu(rs, s);
+  const KVPVSaetze& januar = KVPVSaetzeZu(jahr, 1);
+  if (pflege == Pflegesaetze::Monat || &januar == &s) return monat;
+  const Pflegeanteile erste = PflegeanteileZu(rs, januar);
+  const ExactDecimal halb = ExactDecimal::FromInt(5).DivPow10(1);
+  return {(erste.an + monat.an) * halb, (erste.ag + monat.ag) * halb};
+}
+
 // Health and care part, cut to cents: the employee's statutory shares of the wage up to the
 // health ceiling, or the private premium less the employer's statutory shares.
-ExactDecimal KVPVTeil(const Rechenstand& rs, const ExactDecimal& w, int16_t jahr) {
+ExactDecimal KVPVTeil(const Rechenstand& rs, const ExactDecimal& w, int16_t jahr,
+                      Pflegesaetze pflege = Pflegesaetze::Monat) {
   const KVPVSaetze& s = KVPVSaetzeZu(jahr, rs.RechenMonat);
   const ExactDecimal wk = std::min(w, ExactDecimal::FromInt(s.kvGrenze));
   const ExactDecimal zusatz = ExactDecimal::FromSingle(rs.BeitrSatzKVZusatz);
-  const bool sachsen = rs.FeiertagKomp == 2;
+  const Pflegeanteile pv = PflegeanteileDesZeitraums(rs, s, jahr, pflege);
 
-  if (rs.PrivKVAktiv == 0) {
-    int32_t pv = sachsen ? s.pvANSachsen : s.pvAN;
-    if (rs.PVKinderlosZuschlag == 1) pv += s.kinderlos;
-    return (wk * (Anteil(s.kvAN, zusatz) + Satz(pv, 5))).Floor(2);
-  }
+  if (rs.PrivKVAktiv == 0) return (wk * (Anteil(s.kvAN, zusatz) + pv.an)).Floor(2);
   if (rs.LStKlasse == 6) return ExactDecimal::FromInt(0);
   const ExactDecimal praemie = ExactDecimal::FromDouble(rs.PrivKVPVBeitrag) * ExactDecimal::FromInt(12);
   if (rs.PrivPVZuschuss + rs.PrivKVZuschuss <= 0) return praemie.Floor(2);
-  const ExactDecimal agAnteil = Satz(sachsen ? s.pvAGSachsen : s.pvAG, 5) + Anteil(s.kvAG, zusatz);
+  const ExactDecimal agAnteil = pv.ag + Anteil(s.kvAG, zusatz);
   return (praemie - wk * agAnteil).Floor(2);
 }
 
 VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
-                                 int16_t jahr) {
+                                 int16_t jahr, Pflegesaetze pflege) {
   ExactDecimal w = Exakt(jahreslohn);
   Variant lohn = jahreslohn;
-  const ExactDecimal kvpv = KVPVTeil(rs, w, jahr);
+  const ExactDecimal kvpv = KVPVTeil(rs, w, jahr, pflege);
 
   ExactDecimal rententeil = ExactDecimal::FromInt(0);
   if (tabelle != kBesondereTabelle) {
@@ -363,13 +384,13 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
 }  // namespace
 
 VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn,
-                                                   int16_t tabelle, int16_t jahr) {
+                                                   int16_t tabelle, int16_t jahr, Pflegesaetze pflege) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   if (jahr <= JC(2003)) return {Bis2003(rs, faktor, jahreslohn.ToDouble(), tabelle, jahr), jahreslohn};
   if (jahr == JC(2004)) return Jahr2004(faktor, jahreslohn, tabelle);
   if (jahr == JC(2005)) return Jahr2005(rs, faktor, jahreslohn, tabelle);
   if (jahr <= JC(2009)) return Jahre0609(faktor, jahreslohn, tabelle, jahr);
-  return Ab2010(rs, faktor, jahreslohn, tabelle, jahr);
+  return Ab2010(rs, faktor, jahreslohn, tabelle, jahr, pflege);
 }
 
 double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn, int16_t tabelle,

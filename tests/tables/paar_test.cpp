@@ -108,6 +108,24 @@ TEST(Paarfenster, DeletedGrossBecomesZero) {
   EXPECT_EQ(f->EinkommenFrau.untergrenze, 0);
 }
 
+// An amount box emptied or given only blanks (as a paste does) reads "0" at once, without a
+// message, and the spouse's income is that of 0 again.
+TEST(Paarfenster, EmptyOrBlankAmountBecomesZeroAtOnce) {
+  Hauptfenster h(123, 1);
+  auto f = Oeffnen(h);
+  for (pf::TextBox* feld : {&f->Frau, &f->Mann, &f->FrauVWL, &f->MannVWL, &f->FrauZUS, &f->MannZUS}) {
+    for (const char* text : {"", " ", "   "}) {
+      SCOPED_TRACE(feld->name() + " '" + text + "'");
+      feld->SetText("30");
+      feld->SetText(text);
+      EXPECT_EQ(feld->text(), "0");
+      EXPECT_EQ(f->EinkommenFrau.untergrenze, 0);
+      EXPECT_EQ(f->EinkommenMann.untergrenze, 0);
+    }
+  }
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+}
+
 TEST(Paarfenster, CapitalFormingPaymentAbove78IsRefusedBefore1999) {
   {
     Hauptfenster h(98, 1);

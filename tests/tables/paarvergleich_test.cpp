@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/numeric/number_parse.hpp"
 #include "tests/core/rechen_fixture.hpp"
@@ -51,8 +53,19 @@ TEST(Jahreseinkommen, EndsOfTheTableStepByEra) {
       // precision 3000668 (the single's step there is 0.25): upper 30006.68, lower 30006.
       {"2005Cent", 105, "2500,55", 0, "0", 30006, 30006.68},
       // 2010, 3000 less the month of 1000 a year: m = Int(100000 / 12) / 100 = 83.33; x = 12 x
-      // 2916.67 = 35000.04 exactly: upper 35000.04, lower 35000 (999.96 less than 36000).
-      {"2010Zusatz", 110, "3000", 0, "1000", 35000, 35000.04},
+      // 2916.67 = 35000.04 exactly: lower 35000 (999.96 less than 36000). The allowance lowers
+      // only the taxable income: the upper end is 12 x 3000 = 36000.
+      {"2010Zusatz", 110, "3000", 0, "1000", 35000, 36000},
+      // 1995, 3000 with 1200 a year (m = 100): x = 2900.0067 x 12 - 2 = 34798.0804 -> 644 x 54 +
+      // 2 = 34778; the upper end from 3000: 35998.0804 -> 666 x 54 + 2 + 53 = 36019.
+      {"1995Zusatz", 95, "3000", 0, "1200", 34778, 36019},
+      // 2001, 2500 with 1000 a year (m = 83.33): x = 2416.6767 x 12 = 29000.1204 -> 537 x 54 =
+      // 28998; the upper end from 2500: 30000.0804 -> 29970 + 53 = 30023.
+      {"2001Zusatz", 101, "2500", 0, "1000", 28998, 30023},
+      // 2005, 3000 with 1200 a year: x = 2900.0067 x 12 = 34800.0804 -> lower 34800; the upper
+      // end from 3000: 36000.0804, the single 36000.08203125, x 100 in single precision
+      // 3600008.25 -> 3600008 / 100, the single 36000.078125.
+      {"2005Zusatz", 105, "3000", 0, "1200", 34800, 36000.078125},
       // 2023, 3333,33 + VWL 40: x = 12 x 3373.33 = 40479.96 exactly.
       {"2023Exakt", 123, "3333,33", 40, "0", 40479, 40479.96},
   };
@@ -74,14 +87,15 @@ TEST(Jahreseinkommen, BothSpousesWithTheSameInputsGetTheSameIncome) {
   EXPECT_EQ(frau.obergrenze.ToDouble(), mann.obergrenze.ToDouble());
 }
 
+// December 2011 takes 1880, the month's catch-up of the whole year's rise to 1000.
 TEST(Arbeitnehmerpauschbetrag_paar, FollowsTheYearAndFrom2022TheMonth) {
   struct Case {
     int16_t jahr, monat;
     float erwartet;
   };
-  const Case faelle[] = {{95, 1, 2000},  {101, 12, 2000}, {102, 1, 1044}, {103, 12, 1044},
-                         {104, 1, 920},  {111, 12, 920},  {112, 1, 1000}, {121, 12, 1000},
-                         {122, 5, 1000}, {122, 6, 1200},  {123, 1, 1230}};
+  const Case faelle[] = {{95, 1, 2000},   {101, 12, 2000}, {102, 1, 1044},  {103, 12, 1044},
+                         {104, 1, 920},   {111, 11, 920},  {111, 12, 1880}, {112, 1, 1000},
+                         {121, 12, 1000}, {122, 5, 1000},  {122, 6, 1200},  {123, 1, 1230}};
   for (const Case& c : faelle) {
     Stand s(c.jahr, c.monat);
     EXPECT_EQ(Arbeitnehmerpauschbetrag_paar(s.u.rs), c.erwartet) << c.jahr << "/" << c.monat;
@@ -283,13 +297,13 @@ TEST_F(Vergleich2023, SpecialTableSetsThePrivateInsuranceOfTheSpouse) {
 //  2005 (the tariff in double precision; P: pension part 20 % x 9.75 % of the wage capped at
 //   62400, minimum 11 % at most 1500 n, new law Int(L + P + 0.99), at least the old law rounded
 //   up): x = 12 x 3000.0067 = 36000.0804, the single 36000.078125; upper Int(x x 100) / 100 as a
-//   single is 36000.078125 again, lower 36000. Pension payments put 900 more into P's wage (2005
-//   only): wife 36900.08, n=2: A 7380.02, V 6136 - 5904.01 = 231.99, D 7148.03, M 2668, H 1334:
-//   old law 4233.99 -> 4234 above the new 3000 + 719.55 -> 3720; n=1: old 1334 + 667 = 2001, new
-//   1500 + 719.55 -> 2220. Husband 18900.08, n=2: A 3780.02, V 3111.99, D 668.03 below 2668:
-//   old V + D = 3780.02 -> 3781 above the new 2079.01 + 368.55; n=1: V 43.99, D 3736.03, H 667 (capped): old 2044.99 -> 2045. Without them
-//   (W 36000.08 and 18000.08): wife 4378 and 2202, husband 3601 and 2189. The stored upper end
-//   stays as it was, so repeated runs agree.
+//   single is 36000.078125 again, lower 36000. The spouses have no pension payments: those of
+//   the main window's profile would put 900 more into P's wage (2005 only) and never do, so
+//   every row is the same with and without them (W 36000.08 and 18000.08): wife n=2: A 7200.02,
+//   V 6136 - 5760.01 = 375.99, D 6824.03, M 2668, H 1334: old law 4377.99 -> 4378 above the new
+//   3000 + 702.00 -> 3702; n=1: V 0, 1334 + 667 = 2001, new 1500 + 702.00 -> 2202. Husband
+//   18000.08, n=2: A 3600.02, V 3255.99, D 344.03: 3600.02 -> 3601; n=1: V 187.99, D 3412.03,
+//   H 667: 2188.99 -> 2189. The stored upper end stays as it was, so repeated runs agree.
 //  2008 (exact; cuts to cents): pension payments no longer enter P (its wage is the caller's).
 //   wife n=1: 32 % x 9.95 % x 36000 = 1146.24 + 1500 -> 2647 (the old law 2001 lower).
 //  2012 (exact): P = C(C(W x 48 %) x 9.8 %) + max(C(12 % W) capped 1900, 3000 in class III;
@@ -388,22 +402,6 @@ TEST(Steuerklassen_vergleichen, OneCompleteComparisonPerEra) {
        {2368, 6430, 0, 2025, 12750, 6036},
        {328.56, 651.38, 30.16, 244.53, 1120.93, 530.66, 328.56, 651.38, 30.16, 244.53, 1120.93, 530.66},
        {859.22, 1151.09, 895.91, 859.22, 1151.09, 895.91},
-       3},
-      {"2005Versorgung",
-       105,
-       1,
-       "3000",
-       "1500",
-       500,
-       0,
-       {36000, 36000.078125, 18000, 18000.080078125},
-       {4234, 2220, 0, 3781, 2045, 0},
-       {15387, 32824, 6613, 14999, 35080, 17080, 15387, 32824, 6613, 14999},
-       {12483, 29920, 3709, 12095, 35080, 17080},
-       {3278, 6726, 0, 1542, 11622, 4432, 3278, 6726, 0, 1542},
-       {1856, 5782, 0, 838, 11622, 4432},
-       {273.16, 587, 0, 128.5, 1021.76, 389.64, 273.16, 587, 0, 128.5, 1021.76, 389.64},
-       {662.8, 1021.76, 715.5, 662.8, 1021.76, 715.5},
        3},
       {"2005OhneVersorgung",
        105,
@@ -530,6 +528,147 @@ TEST(Steuerklassen_vergleichen, OneCompleteComparisonPerEra) {
     EXPECT_EQ(r.markiert, c.markiert);
     // The stored upper end is not changed by the Vorsorgepauschale's copy: a second run agrees.
     EXPECT_EQ(Steuerklassen_vergleichen(s.u.rs, e).steuer, r.steuer);
+    // The spouses have no pension payments: the main window's change nothing, in any era.
+    s.u.rs.VersorgBezug = c.versorgBezug > 0 ? 0.0f : 500.0f;
+    EXPECT_EQ(Steuerklassen_vergleichen(s.u.rs, e).steuer, r.steuer);
+  }
+}
+
+// ---- The rules of the comparison per year range ----------------------------------------------
+
+// Couples per rule and year range: the yearly allowance (the Vorsorgepauschale from the wage
+// before it), December 2011, the main window's pension payments in 2005 and the surcharge of
+// the DM years. Each row checks the cells its rule moves, derived by hand below.
+//
+//  2023Freibetrag (January, extra health rate 1.6 %, surcharge below the limits): wife 3000
+//   with 1200 a year, husband 2000. The wife's Vorsorgepauschale from 12 x 3000 = 36000:
+//   pension 3348.00, health and care 36000 x (7 % + 0.8 % + 1.525 %) = 3357.00, 6705 in every
+//   class (III: max(3000 + 3348, 6705)); the taxable income from 12 x (3000 - 100) = 34800:
+//   IV and V 34800 - 1266 - 6705 = 26829, III 13414. T(26829): z = 1.083, (192.59 z + 2397) z
+//   + 966.53 = 3788.37 -> 3788, month 315,66; III 2 x T(13414): y = 0.2506, (979.18 y + 1400)
+//   y = 412.33 -> 412, 824 -> 68,66; V: 2 x (T(33536.25) = 5762 - T(20121.75) = 1987) = 7550
+//   below 1747 + Int(0.42 x 14344) = 7771: 7550 -> 629,16. (From 34800 the Vorsorgepauschale
+//   would be 6482: 320,91, 72,16, 636,33.) Husband 24000: pension 2232.00, health and care
+//   2238.00; III max(2880 + 2232, 4470) = 5112: (24000 - 1266 - 5112) / 2 = 8811 -> 0; IV and V
+//   4470: 18264, T = 1519 -> 126,58; V: 2 x (T(22830) = 2693 - T(13698) = 466) = 4454 above
+//   1747 + Int(0.42 x 5779) = 4174 -> 347,83. Sums 347.83 + 68.66 = 416.49, 629.16 + 0,
+//   126.58 + 315.66 = 442.24; row 2 wins the tie.
+//  2020JuniFreibetrag (extra health rate 0.8 %, one child allowance each, church tax 8 % for
+//   both, Kindergeld 204): wife 4141.38: 49696.56, lower 49696; husband 5648.84 + VWL 9.38
+//   with 4182.74 a year: m = Int(418274 / 12) / 100 = 348.56, upper 12 x 5658.22 = 67898.64,
+//   lower Int(12 x 5309.66 = 63715.92) = 63715. Vorsorgepauschale 2020 (pension 80 % x 9.3 %
+//   up to 82800, health 7 % + 0.4 % and care 1.525 % up to 56250): wife 3697.42 + 4435.41 ->
+//   8133, husband 5051.65 + 5020.31 -> 10072, in every class. W 1000, S 36, K 3906. Wife:
+//   III (49696 - 1036 - 8133) / 2 = 20263, with K 16357; IV 40527, with K 36621; V 40527.
+//   Tariff 2020 ((212.02 z + 2397) z + 972.79 from 14533; 0.42 x - 8963.74 from 57052):
+//   T(20263) = 2416 -> 4832, T(16357) = 1417 -> 2834; T(40527) = 8636, T(36621) = 7302; V
+//   (W1 10898, W2 28526, 42 % above W2) step(28526) + Int(0.42 x 12001) = 13570. Month with
+//   the surcharge (5.5 %, at most 20 % above 972 n, of the tax with K) and church 8 % of it:
+//   III 402.66 + 12.98 + 18.89 = 434.53; IV 719.66 + 33.46 + 48.68 = 801.80; V 1130.83 +
+//   62.19 + 90.46 = 1283.48. Husband: III 26303 (with K 22397): 8176 (5978) -> 681.33 + 27.39
+//   + 39.85 = 748.57; IV 52607 (48701): 13173 (11638) -> 1097.75 + 53.34 + 77.58 = 1228.67; V
+//   18644 -> 1553.66 + 85.45 + 124.29 = 1763.40. Sums 2197.93, 2032.05, 2030.47, row 2 less
+//   204: 1993.93, 1828.05, 1826.47: IV/IV is cheapest. (From the wage after the allowance the
+//   husband's Vorsorgepauschale falls and row 2 read 2006.23, 1836.50, 1838.15: V/III marked.)
+//  2008Freibetrag: wife 3000 with 1200 a year. Vorsorgepauschale of 36000 (class IV): 32 % x
+//   9.95 % = 1146.24 + 1500 -> 2647; taxable 34800 - 920 - 36 - 2647 = 31197, T = (228.74 y +
+//   2397) y + 989, y = 1.8458: 6192.69 -> 6192, 516,00 + surcharge Int(340.56 / 12 x 100) =
+//   28,38: 544,38 (from 34800: 2609, 545,51).
+//  Dezember2011: wife 3000 class IV. Vorsorgepauschale 2011 of 36000: pension 44 % x 9.95 % =
+//   1576.08, health and care 7.9 % + 0.975 % = 3195.00 -> 4772. The month's lump sum is 1880 in
+//   December (920 before): 36000 - 1880 - 36 - 4772 = 29312, z = 1.5843, (228.74 z + 2397) z +
+//   1038 = 5409.71 -> 5409, 450,75 + surcharge min(297.49, 887.40) / 12 = 24,79: 475,54. In
+//   November 30272: 5711, 475,91 + 26,17 = 502,08.
+//  2005Versorgung (the main window's profile with 500 of pension payments a month): wife 1800:
+//   x = 21600.0804, upper 21600.08, lower 21600. Her Vorsorgepauschale without pension payments
+//   (n = 2): old law A = 4320.02, V = 6136 - 3456.01 = 2679.99, D = 1640.03 within 2668: A
+//   -> 4321; new law 2376.01 + 421.20 -> 2798. III (21600 - 920 - 72 - 4321) / 2 = 8143,
+//   (883.74 y + 1500) y with y = 0.0479: 73.88 -> 73, 146 -> 12,16. (With the 900 for
+//   pensions: 4501, 8053, 59, 9,83.)
+//  1995Soli: husband 5526.50: x = 5526.5067 x 12 - 2 = 66316.08 -> 1228 x 54 + 2 = 66314, upper
+//   66367; P(1) = 2610 + 1305 = 3915 -> 3888; IV 66314 - 2000 - 108 - 3888 = 60318, y =
+//   5.2218: Int(151.94 y) to three decimals 793.400, (793.400 + 1900) y = 14064.396, + 472 =
+//   14536; month 1211.33; surcharge 7.5 % = 1090.20 (20 % above 1332: 2640.80), x 100 / 12 =
+//   9085 exactly -> 90,85 (a single's product gives 9084.99..., 90,84): 1302,18.
+struct Regelfall {
+  const char* name;
+  int16_t jahr, monat;
+  const char* frau;
+  const char* frauZusatz;
+  const char* mann;
+  float mannVWL;
+  const char* mannZusatz;
+  float kvZusatz;      // the profile's extra health rate
+  float versorgBezug;  // the main window's monthly pension payments
+  float kfb;           // child allowances of each spouse
+  int16_t kirche;      // 1: church tax 8 % for both spouses
+  double kindergeld;
+  std::vector<std::pair<int, double>> zellen;  // slot, month's amount
+  std::vector<double> summen;                  // empty: not checked
+  int markiert;                                // -1: not checked
+};
+
+TEST(Steuerklassen_vergleichen, CouplesPerRuleAndYearRange) {
+  const Regelfall faelle[] = {
+      {"2023Freibetrag",
+       123,
+       1,
+       "3000",
+       "1200",
+       "2000",
+       0,
+       "0",
+       1.6f,
+       0,
+       0,
+       0,
+       0,
+       {{0, 68.66}, {1, 315.66}, {4, 629.16}, {2, 0}, {3, 126.58}, {5, 347.83}},
+       {416.49, 629.16, 442.24, 416.49, 629.16, 442.24},
+       3},
+      {"2020JuniFreibetrag",
+       120,
+       6,
+       "4141,38",
+       "0",
+       "5648,84",
+       9.38f,
+       "4182,74",
+       0.8f,
+       0,
+       1,
+       1,
+       204,
+       {{0, 434.53}, {1, 801.80}, {4, 1283.48}, {2, 748.57}, {3, 1228.67}, {5, 1763.40}},
+       {2197.93, 2032.05, 2030.47, 1993.93, 1828.05, 1826.47},
+       5},
+      {"2008Freibetrag", 108, 1, "3000", "1200", "0", 0, "0", 0, 0, 0, 0, 0, {{1, 544.38}}, {}, -1},
+      {"Dezember2011", 111, 12, "3000", "0", "0", 0, "0", 0, 0, 0, 0, 0, {{1, 475.54}}, {}, -1},
+      {"November2011", 111, 11, "3000", "0", "0", 0, "0", 0, 0, 0, 0, 0, {{1, 502.08}}, {}, -1},
+      {"2005Versorgung", 105, 1, "1800", "0", "0", 0, "0", 0, 500, 0, 0, 0, {{0, 12.16}}, {}, -1},
+      {"1995Soli", 95, 1, "0", "0", "5526,50", 0, "0", 0, 0, 0, 0, 0, {{3, 1302.18}}, {}, -1},
+  };
+  for (const Regelfall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Stand s(c.jahr, c.monat);
+    s.u.rs.BeitrSatzKVZusatz = c.kvZusatz;
+    s.u.rs.VersorgBezug = c.versorgBezug;
+    Paareingaben e;
+    e.frau.einkommen = s.Einkommen(c.frau, 0, c.frauZusatz);
+    e.mann.einkommen = s.Einkommen(c.mann, c.mannVWL, c.mannZusatz);
+    e.frau.kfb = e.mann.kfb = c.kfb;
+    e.kirchEin = c.kirche;
+    e.frau.kirche = e.mann.kirche = 1;
+    e.kindergeld = c.kindergeld;
+    const Paarergebnis r = Steuerklassen_vergleichen(s.u.rs, e);
+    for (const auto& [slot, betrag] : c.zellen)
+      EXPECT_NEAR(r.steuer[static_cast<size_t>(slot)], betrag, 0.001) << "slot " << slot;
+    for (size_t i = 0; i < c.summen.size(); ++i) EXPECT_NEAR(r.summen[i], c.summen[i], 0.001) << "sum " << i;
+    if (c.markiert >= 0) {
+      EXPECT_EQ(r.markiert, c.markiert);
+    }
+    // The profile's pension payments are back in the copy after the run.
+    EXPECT_EQ(s.u.rs.VersorgBezug, c.versorgBezug);
   }
 }
 

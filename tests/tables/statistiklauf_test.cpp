@@ -140,6 +140,15 @@ TEST(Statistiklauf, AblehnungenUndAbbrueche) {
        0,
        2,
        {}},
+      // The strict parser: an exponent is no number (never 2000 or 100000).
+      {"Exponent fragt noch einmal",
+       [](auto&) {},
+       {{"2E3", false}, {"1e5", false}, {"", true}},
+       {},
+       Statistikende::Verlassen,
+       0,
+       3,
+       {}},
       // 2001 would be 30001.15 DM: 1992 to 2000 are collected; the suffix is that of 2000.
       {"12301 mit Erhöhungen",
        [](auto&) {},

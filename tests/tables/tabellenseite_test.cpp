@@ -125,6 +125,78 @@ TEST(Tabellenseite, ZellenNachZeitraumUndAnzeige) {
   }
 }
 
+// Cells per rule of the month and period, class I/IV, plain profile (statutory insurance,
+// West, extra health rate 0, no childless surcharge):
+//  December 2011: annual 36000 (month 3000, week 700 x 360 / 7). Vorsorgepauschale 2011:
+//   pension 44 % x 9.95 % = 1576.08, health and care 7.9 % + 0.975 % = 3195.00 -> 4772. The
+//   month, day and week tables take the month's lump sum 1880: z = 36000 - 36 - 1880 - 4772 =
+//   29312, (228.74 z + 2397) z + 1038 with z = 1.5843: 5409.71 -> 5409; month 450,75, week
+//   5409 x 7 / 360 = 105.175 -> 105,17; surcharge min(5.5 % = 297.49, 20 % x (5409 - 972))
+//   / 12 -> 24,79. November takes 920: z = 30272, 5711.55 -> 5711, 475,91. The year table of
+//   December takes the whole year's 1000: z = 30192, z = 1.6723: 5686.19 -> 5686.
+//  2023, year 22200: pension 22200 x 9.3 % = 2064.60; minimum 1900. The July month's care
+//   rate 1.7 %: health and care 22200 x 8.7 % = 1931.40 -> 3996, z = 22200 - 1266 - 3996 =
+//   16938, (192.59 z + 2397) z + 966.53 with z = 0.0939: 1193.31 -> 1193. The year table of
+//   July takes the year's mean 1.6125 %: 22200 x 8.6125 % = 1911.975 -> 1911.97, 3976.57 ->
+//   3977, z = 16957, z = 0.0958: 1197.83 -> 1197. January's year table (1.525 %): 1892.55,
+//   max(1900 + 2064.60, 3957.15) -> 3965, z = 16969: 1200.85 -> 1200. The July month table
+//   keeps the month's rate: 1850 a month is 22200 a year, 1193 / 12 -> 99,41.
+//   Privately insured with a premium of 400 and an employer subsidy, July's year table: the
+//   premium 4800 less the employer's 7.8 % + mean care 1.6125 % of 22200 (2089.575) =
+//   2710.425 -> 2710.42; 2064.60 + 2710.42 = 4775.02 -> 4776; z = 16158, z = 0.0159: 1004.69
+//   -> 1004 (with July's 1.7 %: 4756, 1009).
+//  2021, week table, special table (privately insured without premiums: the minimum 1900
+//   only), week 1673.67: annual Int(360 x 167367 / 7) / 100 = 86074.45, z = 86074 - 36 - 1000
+//   - 1900 = 83138, 0.42 x 83138 - 9136.63 = 25781.33 -> 25781. Surcharge: min(5.5 % cut to
+//   cents 1417.95, 11.9 % x (25781 - 16956) = 1050.175) = 1050.175, cut to cents 1050.17; the
+//   week's share 105017 x 7 / 360 = 2041.99 -> 20,41 (from the uncut 1050.175: 20,42).
+struct Regelzelle {
+  const char* name;
+  int jahr;
+  int16_t monat;
+  Zeitraum zeitraum;
+  int16_t anzeige;
+  bool privat;     // privately insured, premium 400, with an employer subsidy
+  bool besondere;  // the special table
+  const char* start;
+  const char* erwartet;  // class I/IV
+};
+
+TEST(Tabellenseite, ZellenJeRegelDesMonatsUndZeitraums) {
+  const Regelzelle faelle[] = {
+      {"dezember2011_monat", 2011, 12, Zeitraum::Monat, kSteuer, false, false, "3000", "450,75"},
+      {"dezember2011_woche", 2011, 12, Zeitraum::Woche, kSteuer, false, false, "700", "105,17"},
+      {"dezember2011_soli", 2011, 12, Zeitraum::Monat, kSoli, false, false, "3000", "24,79"},
+      {"november2011_monat", 2011, 11, Zeitraum::Monat, kSteuer, false, false, "3000", "475,91"},
+      {"dezember2011_jahr", 2011, 12, Zeitraum::Jahr, kSteuer, false, false, "36000", "5686"},
+      {"juli2023_jahr", 2023, 7, Zeitraum::Jahr, kSteuer, false, false, "22200", "1197"},
+      {"januar2023_jahr", 2023, 1, Zeitraum::Jahr, kSteuer, false, false, "22200", "1200"},
+      {"juli2023_monat", 2023, 7, Zeitraum::Monat, kSteuer, false, false, "1850", "99,41"},
+      {"juli2023_jahr_privat", 2023, 7, Zeitraum::Jahr, kSteuer, true, false, "22200", "1004"},
+      {"woche2021_soli_besondere", 2021, 1, Zeitraum::Woche, kSoli, false, true, "1673.67", "20,41"},
+  };
+  for (const Regelzelle& f : faelle) {
+    SCOPED_TRACE(f.name);
+    core::Rechenstand rs = Stand(f.jahr, f.monat);
+    ASSERT_EQ(rs.BeitrSatzKVZusatz, 0.0f);
+    ASSERT_EQ(rs.PVKinderlosZuschlag, 0);
+    Tabelleneingaben e = Eingaben(f.start, "1", f.zeitraum);
+    e.TabAnzeige = f.anzeige;
+    if (f.privat) {
+      rs.PrivKVAktiv = 1;
+      rs.PrivKVPVBeitrag = 400;
+      rs.PrivKVZuschuss = 1;
+    }
+    if (f.besondere) {
+      rs.PrivKVAktiv = 1;
+      rs.PrivKVPVBeitrag = 0;
+      rs.PrivPVZuschuss = 0;
+      e.BesTabAktiv = 1;
+    }
+    EXPECT_EQ(Tabellenseite_berechnen(rs, e, kDeutsch).zeilen[0][1].text, f.erwartet);
+  }
+}
+
 TEST(Tabellenseite, KlasseSechsPrivatVersichertOhneVorsorgeteilFuerKrankenUndPflege) {
   // A privately insured profile with a premium of 400: class VI has no health and care part,
   // so its Vorsorgepauschale on 24000 is max(1900 + 24000 x 0.093 = 4132, 2232) = 4132;

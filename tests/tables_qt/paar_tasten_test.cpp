@@ -154,7 +154,7 @@ TEST_F(PaarTasten, CapitalFormingPaymentOnTopOfTheHusbandsGross) {
 
 TEST_F(PaarTasten, ExtraAllowanceLowersTheWifesIncome) {
   // Wife 3100 less the month of the yearly allowance Z, m = Int(Z x 100 / 12) / 100; with
-  // Z 1200 she has 12 x 3000 = 36000, the wife of the comparison.
+  // Z 1200 her taxable income starts from 12 x 3000 = 36000.
   fenster.Mann.SetText("2000");
   fenster.Frau.SetText("3100");
   Schritte(fenster.FrauZUS,
@@ -165,7 +165,13 @@ TEST_F(PaarTasten, ExtraAllowanceLowersTheWifesIncome) {
                {"Mitte", "<r20", "1200,00", 36000},        // Z 1200: 100.00, 12 x 3000
            },
            fenster.EinkommenFrau);
-  EXPECT_EQ(Summen(), kVergleich);
+  // The allowance lowers only the taxable income: her Vorsorgepauschale stays that of 12 x
+  // 3100 = 37200: pension 3459.60, health and care 3171.30 -> 6631 in every class. IV and V
+  // 36000 - 1266 - 6631 = 28103: T 4150 -> 345,83; V 2 x (T(35128.75) = 6256 - T(21077.25) =
+  // 2233) = 8046 -> 670,50; III 14051: 2 x 536 = 1072 -> 89,33. With the husband's 354,50,
+  // 0 and 130,58: III/V 443,83, V/III 670,50, IV/IV 476,41 in both rows.
+  const std::vector<std::string> summen{"443,83  €", "670,50  €", "476,41  €", "443,83  €", "670,50  €", "476,41  €"};
+  EXPECT_EQ(Summen(), summen);
 }
 
 TEST_F(PaarTasten, KindergeldTypedByHandCountsWithItsCents) {
@@ -247,6 +253,29 @@ TEST_F(PaarTasten, BadInputIsRefusedInEveryBoxAndChangesNothing) {
       EXPECT_EQ(fenster.EinkommenMann.untergrenze, mann);
     }
   }
+}
+
+// Pasting an empty text or blanks over a box's value: the box reads "0" at once, on the
+// screen too, and both incomes and the sums are those of every box at 0.
+TEST_F(PaarTasten, PastedEmptyOrBlankTextBecomesZeroAtOnce) {
+  for (pf::TextBox* box : {&fenster.Frau, &fenster.MannVWL, &fenster.FrauZUS}) {
+    for (const char* einfuegen : {"", " ", "  "}) {
+      SCOPED_TRACE(box->name() + " '" + einfuegen + "'");
+      fenster.Frau.SetText("0");
+      const std::vector<std::string> null = Summen();
+      box->SetText("12,5");
+      QLineEdit* e = Betreten(*box);
+      QApplication::clipboard()->setText(QString::fromLatin1(einfuegen));
+      e->selectAll();
+      e->paste();
+      Ruhen();
+      Gleich(*box, "0");
+      EXPECT_EQ(fenster.EinkommenFrau.untergrenze, 0);
+      EXPECT_EQ(fenster.EinkommenMann.untergrenze, 0);
+      EXPECT_EQ(Summen(), null);
+    }
+  }
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
 }
 
 // Typing a number past 9.999.999,99: the key that makes it too large is refused.
