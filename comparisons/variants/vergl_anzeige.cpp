@@ -91,7 +91,10 @@ void vergl::Modus_einstellen() {
       break;
     case kLohnerhoehung:
       SetCaption("Vergleich von Lohnerhöhungen (Basis sind die Einstellungen im Hauptfenster)");
-      Bezeichnung1(0).SetCaption("\n\nBisheriges Monatsbrutto");
+      // The head of the base column on the line of the other heads (its design text takes
+      // three lines, the first two empty, from higher up).
+      Bezeichnung1(0).SetCaption("Bisheriges Monatsbrutto");
+      Bezeichnung1(0).Move(Bezeichnung1(0).left, Bezeichnung1(1).top, Bezeichnung1(0).width, Bezeichnung1(1).height);
       Bezeichnung1(1).SetCaption("Erste Lohnerhöhung");
       Bezeichnung1(3).SetCaption("Zweite Lohnerhöhung");
       Bezeichnung1(2).SetCaption("Dritte Lohnerhöhung");
