@@ -254,7 +254,13 @@ void vergl::Zeilen_berechnen() {
 
 void vergl::Anzeigen() {
   const auto zeigen = [this](pf::Panel& p, const Zelle& z) {
-    p.SetCaption(euro_ && !z.Leer() ? core::DMalsEurotext(rs_, z.text) : z.text);
+    if (!euro_ || z.Leer()) {
+      p.SetCaption(z.text);
+      return;
+    }
+    // A gain keeps its plus sign in euro ("+92,01 DM" shows "+47,04  €").
+    const std::string euro = core::DMalsEurotext(rs_, z.text);
+    p.SetCaption(z.text.starts_with('+') && !euro.empty() ? "+" + euro : euro);
   };
   zeigen(BruttoEinkommen, brutto_);
   for (int z = 0; z < kZeilen; ++z) {
