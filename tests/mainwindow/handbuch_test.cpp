@@ -109,6 +109,7 @@ struct Programm {
   Programm() {
     u.doubles.clock.now = platform::FixedClock::At(2024, 2, 5, 9, 0, 0);
     lohn = u.Starten();
+    if (!lohn) return;
     int16_t f2 = 113;  // F2
     lohn->KeyDown(f2, keys::kCtrl | keys::kAlt | keys::kShift);
     lohn->mnuLAZweg.Click();
@@ -131,7 +132,7 @@ std::set<Eintrag> MenuetabellenDesHandbuchs() {
   std::string menue;
   std::stringstream s(kapitel);
   const std::regex ueberschrift("<h3>([^<]*)</h3>");
-  const std::regex zeile("<tr><td>([^<]*)</td><td>([^<]*)</td>");
+  const std::regex zeile("<tr><td>([^<]*)</td><td[^>]*>([^<]*)</td>");
   for (std::string line; std::getline(s, line);) {
     std::smatch m;
     if (std::regex_search(line, m, ueberschrift)) menue = m[1];
@@ -158,7 +159,7 @@ TEST(Handbuch, TastentabelleNenntJedeTasteDerMenues) {
   const std::string kapitel =
       Kapitel(support::ReadBytes(kHandbuch), "<h2>7. Tastenkürzel</h2>", "<h2>8. Wichtige Hinweise</h2>");
   std::set<Eintrag> tabelle;
-  const std::regex zeile("<tr><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td></tr>");
+  const std::regex zeile("<tr><td[^>]*>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td></tr>");
   for (std::sregex_iterator i(kapitel.begin(), kapitel.end(), zeile), ende; i != ende; ++i) {
     tabelle.insert({(*i)[2], (*i)[3], (*i)[1]});
   }

@@ -13,7 +13,7 @@ if(NOT ergebnis EQUAL 0)
 endif()
 foreach(erwartet "Tarvex – Handbuch" "Das Hauptfenster" "Fernsteuerung: Verknüpfungen mit anderen Programmen"
                  "de.tarvex.Tarvex.Form1" "SteuernDDE" "[Verweise]" "Tastenkürzel"
-                 "Die Vergleiche zum Lebensarbeitszeitkonto einblenden" "Strg+Alt+Umschalt+F2")
+                 "Strg+Alt+Umschalt+F2" "LAZ-Vergleich ausblenden")
   string(FIND "${text}" "${erwartet}" stelle)
   if(stelle EQUAL -1)
     message(FATAL_ERROR "Im Handbuch fehlt: ${erwartet}")
