@@ -25,6 +25,8 @@ constexpr int kSpaltenabstand = 1920;
 constexpr int kBetragVersatz = 300;
 constexpr int kBetragBreite = 1500;
 constexpr int kZeilenhoehe = 255;
+// The frame round a sum, beyond the sum's box on each side (its line is 45 twips wide).
+constexpr int kRahmenAbstand = 90, kRahmenAbstandOben = 60;
 constexpr int kZeile1Frau = 1950, kZeile1Mann = 2235, kZeile1Summe = 2550;
 constexpr int kZeile2Frau = 3420, kZeile2Mann = 3705, kZeile2Kindergeld = 3990, kZeile2Summe = 4305;
 constexpr int kZeilenbeschriftung = 2640;
@@ -176,9 +178,12 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
   const auto summen = [&](int oben, int erste, bool sichtbar) {
     for (int c = 0; c < 3; ++c) {
       const int i = erste + c;
+      // The red frame of the cheapest sum: its 3-pixel line keeps a gap to the amount, whose
+      // currency sign ends at the right edge.
       tabelle.push_back({&Figur2(i),
                          &Frame3D1,
-                         {Spalte(c) + kBetragVersatz - 45, oben - 45, kBetragBreite + 90, kZeilenhoehe + 90},
+                         {Spalte(c) + kBetragVersatz - kRahmenAbstand, oben - kRahmenAbstandOben,
+                          kBetragBreite + 2 * kRahmenAbstand, kZeilenhoehe + 2 * kRahmenAbstandOben},
                          nullptr,
                          {},
                          -1,

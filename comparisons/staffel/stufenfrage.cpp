@@ -17,7 +17,8 @@ namespace pf = tarvex::platform;
 
 namespace {
 
-constexpr int kInnenBreite = 7260;
+// Wide enough to leave room right of the third percentage.
+constexpr int kInnenBreite = 7380;
 constexpr int kInnenHoehe = 5100;
 
 // Left edges of the three stage columns, by row.
@@ -89,7 +90,8 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
                                On(&TextBox::onKeyPress, &StufenFrage::Betrag_KeyPress)},
                               int16_t(3 + i)},
                              fett));
-    t.push_back({&AGP(i), nullptr, {kProzentLinks[i], 1950, 600, 400}, "", {}, int16_t(32 + i)});
+    // As high as the box's text, ending with the box.
+    t.push_back({&AGP(i), nullptr, {kProzentLinks[i], 1950, 600, 255}, "", {}, int16_t(32 + i)});
   }
   t.push_back(pf::Hidden({&VWLLabel,
                           nullptr,

@@ -14,14 +14,15 @@ namespace pf = tarvex::platform;
 namespace {
 
 constexpr int kInnenBreite = 9600;
-constexpr int kInnenHoehe = 7200;
+constexpr int kInnenHoehe = 7320;
 
 // Columns 0, 1, 3, 2 from left to right; every panel the same size.
 constexpr int kSpaltenLinks[4] = {1770, 3720, 7620, 5670};
 constexpr int kPanelBreite = 1845, kPanelHoehe = 300;
 constexpr int kBeschriftungLinks = 60, kBeschriftungBreite = 1680;
-// Rows 330 twips apart from 1890, the last two at 5880 and 6210.
-int Zeilenoben(int zeile) { return zeile < kNettoP ? 1890 + 330 * zeile : 5880 + 330 * (zeile - kNettoP); }
+// Rows 330 twips apart from 1890, the last two at 6000 and 6330: the two-line label of the
+// net difference above them keeps a line's gap to their labels.
+int Zeilenoben(int zeile) { return zeile < kNettoP ? 1890 + 330 * zeile : 6000 + 330 * (zeile - kNettoP); }
 constexpr int kWahlOben = 960, kKopfOben = 1320, kZusageOben = 1600;
 // The header of column 0 takes three lines between the gross and the first row.
 constexpr int kBasiskopfOben = 1275, kBasiskopfHoehe = 600;
@@ -29,7 +30,7 @@ constexpr int kBasiskopfOben = 1275, kBasiskopfHoehe = 600;
 constexpr int kWahlUeberstand = 45;
 // The two-line labels of the difference rows reach a little above their row.
 constexpr int kLangOben = -15, kLangHoehe = 390;
-constexpr int kKnopfOben = 6690, kKnopfBreite = 1800, kKnopfHoehe = 375;
+constexpr int kKnopfOben = 6810, kKnopfBreite = 1800, kKnopfHoehe = 375;
 
 pf::Twips Platz(int spalte, int zeile) { return {kSpaltenLinks[spalte], Zeilenoben(zeile), kPanelBreite, kPanelHoehe}; }
 

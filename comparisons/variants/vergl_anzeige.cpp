@@ -91,7 +91,10 @@ void vergl::Modus_einstellen() {
       break;
     case kLohnerhoehung:
       SetCaption("Vergleich von Lohnerhöhungen (Basis sind die Einstellungen im Hauptfenster)");
-      Bezeichnung1(0).SetCaption("\n\nBisheriges Monatsbrutto");
+      // The head of the base column on the line of the other heads (its design text takes
+      // three lines, the first two empty, from higher up).
+      Bezeichnung1(0).SetCaption("Bisheriges Monatsbrutto");
+      Bezeichnung1(0).Move(Bezeichnung1(0).left, Bezeichnung1(1).top, Bezeichnung1(0).width, Bezeichnung1(1).height);
       Bezeichnung1(1).SetCaption("Erste Lohnerhöhung");
       Bezeichnung1(3).SetCaption("Zweite Lohnerhöhung");
       Bezeichnung1(2).SetCaption("Dritte Lohnerhöhung");
@@ -251,7 +254,13 @@ void vergl::Zeilen_berechnen() {
 
 void vergl::Anzeigen() {
   const auto zeigen = [this](pf::Panel& p, const Zelle& z) {
-    p.SetCaption(euro_ && !z.Leer() ? core::DMalsEurotext(rs_, z.text) : z.text);
+    if (!euro_ || z.Leer()) {
+      p.SetCaption(z.text);
+      return;
+    }
+    // A gain keeps its plus sign in euro ("+92,01 DM" shows "+47,04  €").
+    const std::string euro = core::DMalsEurotext(rs_, z.text);
+    p.SetCaption(z.text.starts_with('+') && !euro.empty() ? "+" + euro : euro);
   };
   zeigen(BruttoEinkommen, brutto_);
   for (int z = 0; z < kZeilen; ++z) {

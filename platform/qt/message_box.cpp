@@ -4,9 +4,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
+#include <algorithm>
 #include <vector>
 
 #include "platform/forms/event.hpp"
@@ -69,6 +72,17 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   box.setText(ToQString(prompt));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(IconOf(static_cast<int16_t>(style & 0x70)));
+  // Qt wraps a message wider than 500 pixels at that width, which breaks lines the text ends
+  // a word later ("werden" alone on the second line): the text is given the room of its
+  // widest line, up to the main window's width, beyond which it wraps.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const QFontMetrics metrik(label->font());
+    int breitesteZeile = 0;
+    for (const QString& zeile : box.text().split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+      breitesteZeile = std::max(breitesteZeile, metrik.horizontalAdvance(zeile));
+    }
+    label->setMinimumWidth(std::min(breitesteZeile + kLineRoom, Pixels(kWidestMessageTwips)));
+  }
   // A box with a short text would be narrower than its title, which the window manager then
   // cuts ("Tarvex:…lungen"): the box is made wide enough for the title in a bold face, with
   // room for the title bar's icon and buttons.

@@ -23,6 +23,12 @@ struct BuiltMessageBox {
 BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const std::string& title,
                                 QWidget* parent = nullptr);
 
+// A message box's text is at most as wide as the main window (9570 twips, 638 pixels at
+// 96 dpi); a line of its text that fits is never broken. kLineRoom is the few pixels a
+// label's text takes beyond its advance.
+inline constexpr int kWidestMessageTwips = 9570;
+inline constexpr int kLineRoom = 4;
+
 // Room a title bar takes beside its title: the window's icon, its buttons and the margins.
 inline constexpr int kTitleBarRoom = 150;
 

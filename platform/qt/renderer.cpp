@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <unordered_map>
@@ -143,7 +145,19 @@ QImage Renderer::Grab(Form& form) {
   w->SyncAll();
   if (w->layout()) w->layout()->activate();
   if (!w->isVisible()) w->adjustSize();
-  return w->grab().toImage();
+  // A picture of the window shows no text cursor. Qt draws it only in an editable box, so the
+  // focused box is read-only while the window is grabbed (its text and look stay).
+  QWidget* fokus = w->focusWidget();
+  auto* zeile = qobject_cast<QLineEdit*>(fokus);
+  auto* text = qobject_cast<QPlainTextEdit*>(fokus);
+  const bool zeileSperren = zeile && !zeile->isReadOnly();
+  const bool textSperren = text && !text->isReadOnly();
+  if (zeileSperren) zeile->setReadOnly(true);
+  if (textSperren) text->setReadOnly(true);
+  QImage bild = w->grab().toImage();
+  if (zeileSperren) zeile->setReadOnly(false);
+  if (textSperren) text->setReadOnly(false);
+  return bild;
 }
 
 QWidget* Renderer::WidgetOf(const Control& control) {

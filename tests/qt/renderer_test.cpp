@@ -425,6 +425,39 @@ TEST(RendererTest, FocusLeavingAndEnterValidateAndTheModelMovesTheFocus) {
   EXPECT_EQ(log, (std::vector<std::string>{"got", "validate 1,", "lost"}));
 }
 
+// A picture of the window (the picture commands, the pictures of the tests) shows no text
+// cursor in the focused box: inside an empty focused box every pixel is its back colour. The
+// box stays editable after the picture.
+TEST(RendererTest, AWindowPictureShowsNoTextCursor) {
+  Probe probe;
+  Renderer renderer;
+  ShowActive(renderer, probe);
+  probe.Eingabe.SetText("");
+  probe.Kommentar.SetText("");
+  for (TextBox* box : {&probe.Eingabe, &probe.Kommentar}) {
+    SCOPED_TRACE(box->name());
+    box->SetFocus();
+    Settle();
+    QWidget* feld = renderer.WidgetOf(*box);
+    ASSERT_TRUE(feld->hasFocus());
+    const QImage bild = renderer.Grab(probe);
+    const qreal dpr = bild.devicePixelRatio();
+    // The box without its frame (4 pixels each side).
+    const QRect innen(feld->mapTo(renderer.WidgetOf(probe), QPoint(4, 4)), feld->size() - QSize(8, 8));
+    const QColor grund = bild.pixelColor(innen.topLeft() * dpr);
+    int andere = 0;
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+      for (int x = innen.left(); x <= innen.right(); ++x) {
+        if (bild.pixelColor(QPoint(x, y) * dpr) != grund) ++andere;
+      }
+    }
+    EXPECT_EQ(andere, 0);
+    const auto* zeile = qobject_cast<QLineEdit*>(feld);
+    const auto* text = qobject_cast<QPlainTextEdit*>(feld);
+    EXPECT_FALSE(zeile ? zeile->isReadOnly() : text->isReadOnly());
+  }
+}
+
 // An editable combo box is judged like a text box when it is left or Enter is pressed.
 TEST(RendererTest, AnEditableComboIsValidatedOnLeavingAndEnter) {
   class Auswahl : public Form {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 
 #include "platform/forms/form.hpp"
 #include "platform/qt/clipboard.hpp"
+#include "platform/qt/conversions.hpp"
 #include "platform/qt/dbus_link_service.hpp"
 #include "platform/qt/desktop_info.hpp"
 #include "platform/qt/input_box.hpp"
@@ -130,6 +133,56 @@ TEST(MessageBoxTest, TheBoxIsAsWideAsItsTitleNeeds) {
     QFont fett = built.box->font();
     fett.setBold(true);
     EXPECT_GE(built.box->width(), QFontMetrics(fett).horizontalAdvance(QString::fromUtf8(titel)) + kTitleBarRoom);
+    built.box->hide();
+  }
+}
+
+// A line of the text that fits within the main window's width stays one line: Qt alone
+// wraps at 500 pixels and set "werden" and "(U-Kasse)" alone. A longer line wraps within that
+// width. Each box is saved as a picture (bilder/meldung_<name>.png).
+TEST(MessageBoxTest, ALineThatFitsIsNeverBroken) {
+  std::string lang;
+  for (int i = 0; i < 40; ++i) lang += "Wort ";
+  struct Case {
+    const char* name;
+    std::string text;
+    int16_t style;
+    int lines;  // the lines the box shows
+  };
+  const Case cases[] = {
+      {"jahresende",
+       "Die Berechnungen können nur bis zum Jahr 2023 durchgeführt werden\n"
+       "Darum wird jetzt auf das Jahr 2023 eingestellt!",
+       msg::kExclamation, 2},
+      {"vwl_schritt3",
+       "Der Anteil des Arbeitgebers an den VWL wird nun noch dem Beitrag (U-Kasse)\r"
+       "sowie dem Bruttolohn hinzugerechnet.",
+       msg::kExclamation, 2},
+      {"crlf", "Erste Zeile\r\nZweite Zeile\r\nDritte Zeile", msg::kInformation, 3},
+      // 200 characters of words: wider than the main window, so it wraps.
+      {"lang", lang, msg::kCritical, 0},
+  };
+  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
+  QDir().mkpath(ordner);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuiltMessageBox built = BuildMessageBox(c.text, c.style, "Bitte beachten!");
+    built.box->show();
+    QApplication::processEvents();
+    auto* label = built.box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrik(label->font());
+    const int zeilen =
+        metrik.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text())
+            .height() /
+        metrik.lineSpacing();
+    if (c.lines > 0) {
+      EXPECT_EQ(zeilen, c.lines);
+    } else {
+      EXPECT_GE(zeilen, 2);
+    }
+    EXPECT_LE(label->width(), Pixels(kWidestMessageTwips));
+    EXPECT_TRUE(built.box->grab().save(ordner + QStringLiteral("/meldung_%1.png").arg(QString::fromLatin1(c.name))));
     built.box->hide();
   }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QWidget>
+
 #include "comparisons/staffel/staffellauf.hpp"
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenvergl.hpp"
@@ -33,6 +36,18 @@ TEST(StaffelBild, DialogMitVWLTeil) {
   fenster.BAVCombo.SetListIndex(4);
   fenster.Command1.MouseMove();
   support::Abbilden(renderer, fenster, "stufenfrage");
+  // Each percentage stands beside its subsidy box, no taller than the box, and the third keeps
+  // room (8 pixels) to the window's edge.
+  const QWidget* innen = renderer.WidgetOf(fenster.Labelt)->parentWidget();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QRect prozent = renderer.WidgetOf(fenster.AGP(i))->geometry();
+    const QRect feld = renderer.WidgetOf(fenster.AGZusch(i))->geometry();
+    EXPECT_GE(prozent.top(), feld.top());
+    EXPECT_LE(prozent.bottom(), feld.bottom());
+    EXPECT_GT(prozent.left(), feld.right() + 1);
+    EXPECT_GE(innen->width() - (prozent.right() + 1), 8);
+  }
 }
 
 TEST(StaffelBild, TabelleInBeidenAnsichten) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,22 @@ TEST(PaarBild, BeideReihenMitKirchensteuer) {
   mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
   for (int i = 0; i < kSummen; ++i) ausnahmen.hintergruende.push_back("Figur2(" + std::to_string(i) + ")");
   support::Abbilden(renderer, fenster, "paar", ausnahmen);
+  // The frame's line stays clear of the amount it marks: at least 2 pixels between the line's
+  // inner edge and the box the right-aligned amount fills to its edge.
+  int gerahmt = 0;
+  for (int i = 0; i < kSummen; ++i) {
+    if (!fenster.Figur2(i).visible) continue;
+    SCOPED_TRACE(i);
+    ++gerahmt;
+    const int linie = fenster.Figur2(i).borderWidth;
+    const QRect rahmen = renderer.WidgetOf(fenster.Figur2(i))->geometry().adjusted(linie, linie, -linie, -linie);
+    const QRect betrag = renderer.WidgetOf(fenster.Summe(i))->geometry();
+    EXPECT_GE(betrag.left() - rahmen.left(), 2);
+    EXPECT_GE(rahmen.right() - betrag.right(), 2);
+    EXPECT_GE(betrag.top() - rahmen.top(), 1);
+    EXPECT_GE(rahmen.bottom() - betrag.bottom(), 1);
+  }
+  EXPECT_GE(gerahmt, 1);
 }
 
 }  // namespace

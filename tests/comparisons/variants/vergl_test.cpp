@@ -191,8 +191,8 @@ TEST(Vergl, ArbeitgeberwirkungAusJeModus) {
   }
 }
 
-// 10,00 DM / 1.95583 = 5.1129 -> 5,11; 1,96 DM -> 1.0021 -> 1,00; a "+" is lost, a "-" kept;
-// an empty panel stays empty; release gives the DM texts back exactly.
+// 10,00 DM / 1.95583 = 5.1129 -> 5,11; 1,96 DM -> 1.0021 -> 1,00; a difference keeps its
+// sign, "+" or "-"; an empty panel stays empty; release gives the DM texts back exactly.
 TEST(Vergl, EuroanzeigeUndZurueck) {
   Fenster w(2001);
   Spalte s0{}, s1{};
@@ -207,10 +207,10 @@ TEST(Vergl, EuroanzeigeUndZurueck) {
   w.f.EURO_Knopf.SetValue(true);
   EXPECT_EQ(w.f.Steuern(0).caption(), "5,11  €");
   EXPECT_EQ(w.f.NettoE(0).caption(), "-1,00  €");
-  EXPECT_EQ(w.f.NettoMehr(1).caption(), "1,00  €");
+  EXPECT_EQ(w.f.NettoMehr(1).caption(), "+1,00  €");
   EXPECT_EQ(w.f.SoliBei(0).caption(), "");
   w.f.Combo1(3).SetListIndex(0);  // a column change keeps the euro view
-  EXPECT_EQ(w.f.NettoMehr(3).caption(), "1,00  €");
+  EXPECT_EQ(w.f.NettoMehr(3).caption(), "+1,00  €");
   w.f.EURO_Knopf.SetValue(false);
   EXPECT_EQ(w.f.Steuern(0).caption(), "10,00 DM");
   EXPECT_EQ(w.f.NettoMehr(1).caption(), "+1,96 DM");
