@@ -187,28 +187,41 @@ TEST(Antworten, HochrechnungUeberDasNettoWirdAbgelehnt) {
   }
 }
 
-TEST(Antworten, NettovergleichUeber30000FragtWieder) {
+TEST(Antworten, ZielnettoUeber30000FragtWieder) {
   // 2023, class I, gross 30.000 € and a net addition of 20.000 €: the net without the addition
   // lies far above 10.000 € (wage tax under 42 % of the gross, contributions capped at the
   // ceilings), so the net less a waiver of 100 lies above 30.000 €, beyond the search's gross.
-  Hauptfenster h(core::JC(2023));
-  Variantenspalten spalten;
-  Registrieren(h.fenster, spalten);
-  h.rs.NettoBeAbzug[0] = 20000;
-  h.lohn.GeldEingabe.SetValue(30000);
-  h.rs.Geaendert = 0;
-  h.dienste.messages.shown.clear();
-  Hauptfensterabbild vorher(h);
-  h.dienste.inputs.answers = {{"100", false}, {"", true}};
-  h.lohn.Hochrech_nackig();
-  ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
-  EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Brutto-Einkommen liegt über 30000  €!");
-  EXPECT_EQ(h.dienste.messages.shown[0].title, "Berechnung nicht möglich");
-  EXPECT_EQ(h.dienste.messages.shown[0].style, msg::kExclamation);
-  ASSERT_EQ(h.dienste.inputs.asked.size(), 2u);
-  EXPECT_EQ(h.dienste.inputs.asked[1].defaultText, "100");
-  EXPECT_TRUE(h.dienste.forms.calls.empty());
-  EXPECT_EQ(vorher.Unterschiede({"VergleichModus"}), std::vector<std::string>{});
+  // The net pension comparison and both projections refuse it and ask again.
+  struct Case {
+    const char* name;
+    std::function<void(Lohn&)> menue;
+  };
+  const std::vector<Case> faelle{
+      {"Altersvorsorge netto", [](Lohn& l) { l.Hochrech_nackig(); }},
+      {"Hochrechnung U-Kasse", [](Lohn& l) { l.mnuukasse_Click(0); }},
+      {"Hochrechnung LAZ-Konto", [](Lohn& l) { l.mnuukasse_Click(1); }},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Hauptfenster h(core::JC(2023));
+    Variantenspalten spalten;
+    Registrieren(h.fenster, spalten);
+    h.rs.NettoBeAbzug[0] = 20000;
+    h.lohn.GeldEingabe.SetValue(30000);
+    h.rs.Geaendert = 0;
+    h.dienste.messages.shown.clear();
+    Hauptfensterabbild vorher(h);
+    h.dienste.inputs.answers = {{"100", false}, {"", true}};
+    c.menue(h.lohn);
+    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+    EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Brutto-Einkommen liegt über 30000  €!");
+    EXPECT_EQ(h.dienste.messages.shown[0].title, "Berechnung nicht möglich");
+    EXPECT_EQ(h.dienste.messages.shown[0].style, msg::kExclamation);
+    ASSERT_EQ(h.dienste.inputs.asked.size(), 2u);
+    EXPECT_EQ(h.dienste.inputs.asked[1].defaultText, "100");
+    EXPECT_TRUE(h.dienste.forms.calls.empty());
+    EXPECT_EQ(vorher.Unterschiede({"VergleichModus"}), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
