@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "comparisons/variants/betragsfrage.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::comparisons {
@@ -16,6 +16,7 @@ namespace pn = tarvex::platform;
 namespace msg = tarvex::platform::msg;
 using core::JC;
 using core::Rechenstand;
+using variants::Betragsfrage;
 
 namespace {
 
@@ -23,14 +24,6 @@ constexpr const char* kProgrammtitel = "";  // the desktop puts the program's na
 
 std::string Zahl(const Rechenstand& rs, float wert) { return pn::PlainNumberText(pn::Variant(wert), rs.separators); }
 std::string Jahr(int16_t jahrCode) { return std::to_string(core::Kalenderjahr(jahrCode)); }
-
-// A typed amount: digits with at most one decimal separator, a leading minus allowed; no
-// exponent, no second separator, no letters.
-std::optional<double> Betrag(const Rechenstand& rs, const std::string& text) {
-  const auto zahl = pn::ParseStrictAmount(text, rs.separators, true);
-  if (!zahl) return std::nullopt;
-  return pn::ToDouble(*zahl);
-}
 
 // The notes of the menu command before any input; false when the comparison does not run.
 bool Vorfragen(Rechenstand& rs, pn::MessageService& m) {
@@ -111,7 +104,7 @@ bool Abgelehnt(const Rechenstand& rs, pn::MessageService& m) {
 }
 
 // The employer's subsidy beyond its VWL part; nothing when the comparison ends.
-std::optional<float> Zuschuss(const Rechenstand& rs, int16_t vwlBleibt, pn::InputService& e) {
+std::optional<float> Zuschuss(const Rechenstand& rs, int16_t vwlBleibt, pn::MessageService& m, pn::InputService& e) {
   const std::string vorgabe = pn::FormatNumber(pn::Variant(rs.VWLAGAnteil), "Fixed", rs.separators);
   const bool mitVWL = rs.VWLBetrag > 0;
   std::string text, titel;
@@ -135,12 +128,11 @@ std::optional<float> Zuschuss(const Rechenstand& rs, int16_t vwlBleibt, pn::Inpu
   // Without the question the answer is the employer's VWL part itself: nothing beyond it.
   if (rs.VorNachZuschuss == 0) return 0.0f;
   const double abzug = mitVWL ? static_cast<double>(rs.VWLAGAnteil) : 0.0;
+  Betragsfrage frage(m, e, rs.separators, text, titel, vorgabe);
   for (;;) {
-    const pn::InputAnswer antwort = e.InputBox(text, titel, vorgabe);
-    if (antwort.text.empty()) return std::nullopt;
-    const std::optional<double> a = Betrag(rs, antwort.text);
-    if (!a) continue;
-    const float zuschuss = static_cast<float>(pn::Sub(*a, abzug));
+    const auto a = frage.Fragen();
+    if (!a) return std::nullopt;
+    const float zuschuss = static_cast<float>(pn::Sub(a->wert, abzug));
     if (zuschuss >= -0.004) return zuschuss;
   }
 }
@@ -156,14 +148,18 @@ bool Kassenwechsel(Rechenstand& rs, Vornacheingaben& v, pn::MessageService& m, p
                              " %.\nDurch Wechsel in eine GKV mit einem günstigeren Beitragssatz können Sie bares Geld "
                              "sparen.\n\nMöchten Sie wechseln, geben Sie bitte den Beitragssatz der neuen GKV ein!";
     const std::string vorgabe = pn::FormatNumber(pn::Variant(rs.BeitrSatzKV), "Fixed", rs.separators);
+    Betragsfrage frage(m, e, rs.separators, text, "Wechsel der Krankenversicherung", vorgabe);
     for (;;) {
-      const pn::InputAnswer antwort = e.InputBox(text, "Wechsel der Krankenversicherung", vorgabe);
-      if (antwort.text.empty()) return false;
-      const std::optional<double> satz = Betrag(rs, antwort.text);
-      if (!satz) continue;
+      const auto satz = frage.Fragen();
+      if (!satz) return false;
+      // No insurer charges a negative rate.
+      if (satz->wert < 0) {
+        m.MsgBox("Wert " + satz->text + " nicht zulässig!", msg::kOkOnly, kProgrammtitel);
+        continue;
+      }
       // 0 keeps the current rate.
-      v.kvSatzGewechselt = *satz != 0;
-      if (v.kvSatzGewechselt) v.kvSatzNeu = static_cast<float>(*satz);
+      v.kvSatzGewechselt = satz->wert != 0;
+      if (v.kvSatzGewechselt) v.kvSatzNeu = static_cast<float>(satz->wert);
       break;
     }
     v.kassenlabels = true;
@@ -180,16 +176,15 @@ bool Kassenwechsel(Rechenstand& rs, Vornacheingaben& v, pn::MessageService& m, p
       " %.\nDie Vergleichsrechnung können Sie mit dem Wechsel in eine GKV mit anderem Zusatzbeitrag "
       "kombinieren. \n\nMöchten Sie wechseln, geben Sie bitte den Zusatzbeitrag der neuen GKV ein!";
   const std::string vorgabe = pn::FormatNumber(pn::Variant(rs.BeitrSatzKVZusatz), "Fixed", rs.separators);
+  Betragsfrage frage(m, e, rs.separators, text, "Wechsel der Krankenversicherung", vorgabe);
   for (;;) {
-    const pn::InputAnswer antwort = e.InputBox(text, "Wechsel der Krankenversicherung", vorgabe);
-    if (antwort.text.empty()) return false;
-    const std::optional<double> satz = Betrag(rs, antwort.text);
-    if (!satz) continue;
-    if (*satz < 0 || *satz > 3) {
-      m.MsgBox("Wert " + antwort.text + " nicht zulässig!", msg::kOkOnly, kProgrammtitel);
+    const auto satz = frage.Fragen();
+    if (!satz) return false;
+    if (satz->wert < 0 || satz->wert > 3) {
+      m.MsgBox("Wert " + satz->text + " nicht zulässig!", msg::kOkOnly, kProgrammtitel);
       continue;
     }
-    v.kvZusatzNeu = static_cast<float>(*satz);
+    v.kvZusatzNeu = static_cast<float>(satz->wert);
     v.kvZusatzGefragt = true;
     break;
   }
@@ -208,18 +203,18 @@ bool Anlagebetrag(Rechenstand& rs, Vornacheingaben& v, pn::MessageService& m, pn
   const std::string vorgabe = pn::FormatNumber(pn::Variant(0.0), "Fixed", rs.separators);
   // The employer's part of the amount.
   const float anteil = v.vwlBleibt == 0 ? pn::Add(v.zuschuss, rs.VWLAGAnteil) : v.zuschuss;
+  Betragsfrage frage(m, e, rs.separators, text, "Vorher/Nachher-Vergleich für BAV", vorgabe);
   for (;;) {
-    const pn::InputAnswer antwort = e.InputBox(text, "Vorher/Nachher-Vergleich für BAV", vorgabe);
-    rs.VergleichBetrag = antwort.text;
-    if (antwort.text.empty()) return false;
-    const std::optional<double> betrag = Betrag(rs, antwort.text);
-    if (!betrag) continue;
-    if (*betrag < 0) return false;
-    v.betragText = antwort.text;
-    v.betrag = *betrag;
-    rs.VorNachBetrag = *betrag;
-    if (pn::Add(*betrag, 0.004) < static_cast<double>(anteil)) {
-      m.MsgBox("Der gesamte Anlagebetrag in Höhe von " + core::Betragstext(rs, pn::Variant(*betrag)) +
+    const auto antwort = frage.Fragen();
+    rs.VergleichBetrag = antwort ? antwort->text : std::string();
+    if (!antwort) return false;
+    const double betrag = antwort->wert;
+    if (betrag < 0) return false;
+    v.betragText = antwort->text;
+    v.betrag = betrag;
+    rs.VorNachBetrag = betrag;
+    if (pn::Add(betrag, 0.004) < static_cast<double>(anteil)) {
+      m.MsgBox("Der gesamte Anlagebetrag in Höhe von " + core::Betragstext(rs, pn::Variant(betrag)) +
                    " ist geringer\nals der AG-Zuschuss zur BAV in Höhe von " +
                    core::Betragstext(rs, pn::Variant(anteil)) +
                    ".\nDies führt zu keiner sinnvollen Berechnung.\nBitte korrigieren Sie den Anlagebetrag!",
@@ -258,7 +253,7 @@ std::optional<Vornacheingaben> Vornach_fragen(Rechenstand& rs, pn::MessageServic
   rs.VergleichModus = 0;
   if (Abgelehnt(rs, meldungen)) return std::nullopt;
 
-  const std::optional<float> zuschuss = Zuschuss(rs, v.vwlBleibt, eingaben);
+  const std::optional<float> zuschuss = Zuschuss(rs, v.vwlBleibt, meldungen, eingaben);
   if (!zuschuss) return std::nullopt;
   v.zuschuss = *zuschuss;
 

@@ -178,8 +178,8 @@ void StufenFrage::Form_Load() {
   const pf::Separators& trenner = rs.separators;
   for (int16_t i = 0; i < 3; ++i) {
     // Each text runs its change: the subsidies in force become the remembered ones.
-    WandWert(i).SetText(pf::PlainNumberText(pf::Variant(rs.StaffelWandlung[i]), trenner));
-    AGZusch(i).SetText(pf::PlainNumberText(pf::Variant(rs.StaffelZuschussMerk[i]), trenner));
+    Eigenen_Text_setzen(WandWert(i), pf::PlainNumberText(pf::Variant(rs.StaffelWandlung[i]), trenner));
+    Eigenen_Text_setzen(AGZusch(i), pf::PlainNumberText(pf::Variant(rs.StaffelZuschussMerk[i]), trenner));
     // Also where the text stays as it was (and raises nothing), e.g. a remembered 0.
     rs.StaffelZuschuss[i] = rs.StaffelZuschussMerk[i];
   }
@@ -213,11 +213,17 @@ void StufenFrage::VWLLabel_MouseMove() {
 
 bool StufenFrage::Bereinigt(pf::TextBox& feld) {
   const std::string sauber = &feld == &AGProzTxT ? Prozent_bereinigen(feld.text(), rs.separators)
-                                                 : Eingabe_bereinigen(feld.text(), rs.separators);
+                                                 : Eingabe_bereinigen(feld.text(), rs.separators, eigenerText_);
   if (sauber == feld.text()) return false;
   feld.selStart = static_cast<int>(sauber.size());
   feld.SetText(sauber);
   return true;
+}
+
+void StufenFrage::Eigenen_Text_setzen(pf::TextBox& feld, const std::string& text) {
+  eigenerText_ = true;
+  feld.SetText(text);
+  eigenerText_ = false;
 }
 
 void StufenFrage::WandWert_Change(int16_t Index) {
@@ -287,8 +293,8 @@ void StufenFrage::Command1_Click() {
   const double prozent = Boxwert(AGProzTxT.text(), rs.separators);
   const double deckel = VierProzentDeckel(rs);
   for (int16_t i = 0; i < 3; ++i) {
-    AGZusch(i).SetText(
-        Zuschussvorschlag(prozent, WandWert(i).text(), AGVWL(i).text(), rs.StaffelVWLAufloesen, deckel, rs.separators));
+    Eigenen_Text_setzen(AGZusch(i), Zuschussvorschlag(prozent, WandWert(i).text(), AGVWL(i).text(),
+                                                      rs.StaffelVWLAufloesen, deckel, rs.separators));
   }
 }
 

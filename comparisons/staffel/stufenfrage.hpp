@@ -84,6 +84,10 @@ class StufenFrage : public platform::Form {
   // The clean-up of an amount box: true when it cut the text back (the change that raised
   // did the rest).
   bool Bereinigt(platform::TextBox& feld);
+  // Sets the text of an amount box as the dialog itself writes it, which may carry a minus.
+  void Eigenen_Text_setzen(platform::TextBox& feld, const std::string& text);
+
+  bool eigenerText_ = false;  // while the dialog writes an amount box itself
 
   platform::Services dienste_;
   Staffelumfeld umfeld_;

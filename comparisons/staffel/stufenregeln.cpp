@@ -55,14 +55,14 @@ std::string Zurueckschneiden(const std::string& text, Gueltig gueltig) {
 
 }  // namespace
 
-std::string Eingabe_bereinigen(const std::string& text, const pf::Separators& trenner) {
-  return Zurueckschneiden(text, [&](const std::string& t) { return IstStaffelbetrag(t, trenner); });
+std::string Eingabe_bereinigen(const std::string& text, const pf::Separators& trenner, bool minus) {
+  return Zurueckschneiden(text, [&](const std::string& t) {
+    return (minus || t.find('-') == std::string::npos) && IstStaffelbetrag(t, trenner);
+  });
 }
 
 std::string Prozent_bereinigen(const std::string& text, const pf::Separators& trenner) {
-  // The key filter lets no minus in, so a pasted one goes like any other refused character.
-  return Zurueckschneiden(
-      text, [&](const std::string& t) { return t.find('-') == std::string::npos && IstStaffelbetrag(t, trenner); });
+  return Eingabe_bereinigen(text, trenner, false);
 }
 
 bool StaffeltasteErlaubt(int16_t keyAscii) {

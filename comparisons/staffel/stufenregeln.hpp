@@ -17,12 +17,14 @@ bool IstStaffelbetrag(const std::string& text, const platform::Separators& trenn
 
 // The clean-up of an amount box: an empty text becomes "0"; a text that is no staffel amount
 // loses its last character until it is one or empty (then "0"). "12a" gives "12", a pasted
-// "1e5" gives "1", a 30-digit number its first 15 digits.
-std::string Eingabe_bereinigen(const std::string& text, const platform::Separators& trenner);
+// "1e5" gives "1", a 30-digit number its first 15 digits. A minus counts as a character the
+// text may hold only with `minus`: the key filter never lets one in, so a typed or pasted
+// text with one ("-50" gives "0") is cut back like any other; only the texts the dialog
+// writes itself (the stored stages, a proposal's negative subsidy) keep theirs.
+std::string Eingabe_bereinigen(const std::string& text, const platform::Separators& trenner, bool minus = false);
 
-// The clean-up of the percentage box: as Eingabe_bereinigen, but a minus is no more welcome
-// than any other key the filter refuses, so a pasted "-100" gives "0" and the percentage is
-// never negative (the proposal divides by 100 + p).
+// The clean-up of the percentage box: as Eingabe_bereinigen without a minus, so the
+// percentage is never negative (the proposal divides by 100 + p).
 std::string Prozent_bereinigen(const std::string& text, const platform::Separators& trenner);
 
 // The keys the amount boxes take: digits, backspace, comma and point; every other is dropped.

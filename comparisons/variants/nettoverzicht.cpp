@@ -63,26 +63,34 @@ bool Projektion(Hochrechnungsumgebung& hu, int16_t Index) {
     return false;
   }
   const std::string w = core::Waehrungswort(kr);
-  const std::string frage = Index == 0 ? "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
+  const std::string aufforderung = Index == 0
+                                       ? "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
                                              " ein,\rzu dem Sie die Zahlung in die U-Kasse berechnen möchten!"
                                        : "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in " + w +
                                              " ein, zu dem Sie die\rZahlung auf das LAZ-Konto berechnen möchten!";
+  auto frage = Betragsfrage_zu(u, aufforderung + "\r\rEs gelten die momentanen Einstellungen!",
+                               "Nettolohnverzicht in " + w, kr.JahrCode < core::JC(2002) ? 200 : 100);
   for (;;) {
-    const auto x = Betrag_erfragen(u, frage + "\r\rEs gelten die momentanen Einstellungen!",
-                                   "Nettolohnverzicht in " + w, kr.JahrCode < core::JC(2002) ? 200 : 100);
+    const auto x = frage.Fragen();
     // A waiver of 0 has no payment to find.
     if (!x || x->wert <= 0) return false;
+    // A waiver of the whole net pay or more would need a payment above the gross.
+    if (std::floor(x->wert) >= std::floor(core::Zahlwert(kr, k->lohn.NettoAuszahlung))) {
+      u.Melden("Keine sinnvolle Berechnung möglich!", pf::msg::kCritical, "Abbruch");
+      continue;
+    }
     const float verzicht = static_cast<float>(x->wert);
     const auto suche = Zahlung_suchen(u, *k, verzicht, Index == 0 ? kArtUKasse : kArtLAZ, Zahlung_festsetzen);
     if (!suche) continue;
     kr.SteuerfreiText = kProjektionstexte[Index].steuerfrei;
     kr.NettoAbzugText2 = kProjektionstexte[Index].nettoabzug2;
-    Zahlung_eintragen(kr, hu.hauptfenster.rs);
-    core::Neuberechnung(hu.hauptfenster);
+    // The result is shown from the copy; only then does the profile take it.
     u.Melden(Ergebnistext(kr, Index, verzicht), pf::msg::kExclamation,
              "Nettolohnverzicht von " + core::Betragstext(kr, pf::Variant(verzicht)) +
                  " im Monat ergibt Einzahlung von " +
                  core::Betragstext(kr, pf::Variant(kr.SteuerfreiBAV + kr.LAZArbeitgeberSV)));
+    Zahlung_eintragen(kr, hu.hauptfenster.rs);
+    core::Neuberechnung(hu.hauptfenster);
     return true;
   }
 }
@@ -105,7 +113,7 @@ std::optional<Nachkorrektur> Zahlung_suchen(const Vergleichsumgebung& u, core::R
   // The target: the net of the copy as it stands less the waiver.
   const double ziel = core::Zahlwert(rs, k.lohn.NettoAuszahlung) - x;
   if (std::floor(ziel) > kHoechstbrutto) {
-    UeberHoechstbrutto(u, pf::msg::kExclamation);
+    Hoechstbrutto_melden(u, pf::msg::kExclamation);
     return std::nullopt;
   }
   rs.SteuerfreiBAV = x;

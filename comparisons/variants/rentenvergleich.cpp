@@ -234,7 +234,7 @@ std::unique_ptr<vergl> Vorsorgevergleich(Vergleichsumgebung& u) {
 std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
   if (Abgelehnt(u, true)) return nullptr;
   const std::string w = core::Waehrungswort(u.rs);
-  const auto x = Betrag_erfragen(
+  auto frage = Betragsfrage_zu(
       u,
       "Geben Sie bitte den monatlichen Nettobetrag (Nettoverzicht) in " + w +
           " ein, von dem aus die Einzahlung in eine U-Kasse (<4% BBG ident. Pensionskasse, -fonds) hochgerechnet "
@@ -242,20 +242,27 @@ std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
           "soll. Der Vergleich wird dann für den ermittelten U-Kassenbeitrag dargestellt.\r\rEs gelten die momentanen "
           "Einstellungen!",
       "Hochrechnung von Nettoverzicht auf erf. Beitrag in " + w, u.rs.JahrCode < core::JC(2002) ? 200 : 100);
-  if (!x) return nullptr;
   const double brutto = Brutto(u.rs);
   float beitrag = 0;  // a negative waiver shows the comparison for 0
-  if (x->wert >= 0) {
+  for (;;) {
+    const auto x = frage.Fragen();
+    if (!x) return nullptr;
+    if (x->wert < 0) break;
     if (std::floor(brutto) <= std::floor(x->wert)) {
       u.Melden("Keine sinnvolle Berechnung möglich!", pf::msg::kCritical, "Abbruch");
       return nullptr;
     }
-    // The U-Kasse contribution whose net pay lies the waiver below today's.
+    // The U-Kasse contribution whose net pay lies the waiver below today's; a target net above
+    // the largest gross (net additions can lift it there) cannot be searched.
+    const double ziel = u.lohn.NettoAuszahlung.ToDouble() - x->wert;
+    if (std::floor(ziel) > kHoechstbrutto) {
+      Hoechstbrutto_melden(u, pf::msg::kExclamation);
+      continue;
+    }
     auto k = u.Kopie();
     Schalter(*k);
     const float x0 = static_cast<float>(x->wert);
     k->rs.BAVArt = 1;
-    const double ziel = u.lohn.NettoAuszahlung.ToDouble() - x->wert;
     const Nachkorrektur suche = Nachkorrigieren(ziel, x0, x0, 1.0, [&](float c) {
       k->rs.SteuerfreiBAV = c;
       k->rs.NettoBeAbzug[1] = -c;
@@ -263,6 +270,7 @@ std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
       return k->lohn.NettoAuszahlung.ToDouble();
     });
     beitrag = suche.betrag;
+    break;
   }
   u.rs.VergleichBetrag = beitrag;
   if (brutto <= beitrag) {

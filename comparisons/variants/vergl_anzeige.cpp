@@ -203,7 +203,13 @@ void vergl::Farben_einstellen() {
 }
 
 void vergl::Vergroessern() {
-  if (umfeld_.vergroessert) mainwindow::Anderthalbfach(*this);
+  // Enlarged only when it still fits the screen: 1.5 times its height, and its frame with 1.5
+  // times its inner height. A window already centred stays so when the frame check refuses.
+  const double schirm = dienste_.screen.Screen().heightTwips;
+  if (1.5 * height <= schirm) {
+    if (height - scaleHeight + 1.5 * scaleHeight >= schirm) return;
+    if (umfeld_.vergroessert) mainwindow::Anderthalbfach(*this);
+  }
   mainwindow::Fenster_zentrieren(*this, dienste_.screen);
 }
 

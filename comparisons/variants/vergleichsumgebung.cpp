@@ -5,24 +5,21 @@
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::comparisons::variants {
 
 namespace pf = tarvex::platform;
 
+Betragsfrage Betragsfrage_zu(const Vergleichsumgebung& u, const std::string& frage, const std::string& titel,
+                             int vorgabe) {
+  return Betragsfrage(u.dienste.messages, u.dienste.inputs, u.rs.separators, frage, titel,
+                      pf::FormatNumber(pf::Variant(int32_t{vorgabe}), "Fixed", u.rs.separators));
+}
+
 std::optional<Eingabebetrag> Betrag_erfragen(const Vergleichsumgebung& u, const std::string& frage,
                                              const std::string& titel, int vorgabe) {
-  const std::string standard = pf::FormatNumber(pf::Variant(int32_t{vorgabe}), "Fixed", u.rs.separators);
-  for (;;) {
-    const pf::InputAnswer antwort = u.dienste.inputs.InputBox(frage, titel, standard);
-    if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
-    if (const auto zahl = pf::ParseLocaleNumber(antwort.text, u.rs.separators)) {
-      if (const auto wert = pf::ToDoubleIfInRange(*zahl)) return Eingabebetrag{antwort.text, *wert};
-    }
-  }
+  return Betragsfrage_zu(u, frage, titel, vorgabe).Fragen();
 }
 
 bool Dezember2015(const Vergleichsumgebung& u) {
@@ -88,9 +85,13 @@ bool OhneNetto(const Vergleichsumgebung& u, double netto) {
 
 bool UeberHoechstbrutto(const Vergleichsumgebung& u, int16_t symbol) {
   if (Brutto(u.rs) <= kHoechstbrutto) return false;
+  Hoechstbrutto_melden(u, symbol);
+  return true;
+}
+
+void Hoechstbrutto_melden(const Vergleichsumgebung& u, int16_t symbol) {
   u.Melden("Brutto-Einkommen liegt über " + core::Betragstext_ganz(u.rs, pf::Variant(int32_t{kHoechstbrutto})) + "!",
            symbol, "Berechnung nicht möglich");
-  return true;
 }
 
 void Krankenversicherungshinweis(const Vergleichsumgebung& u, double brutto, double betrag) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "comparisons/variants/betragsfrage.hpp"
 #include "comparisons/variants/vergl.hpp"
 #include "comparisons/variants/vergleichsspalte.hpp"
 #include "core/rechnung/lohn_basis.hpp"
@@ -35,14 +36,11 @@ struct Vergleichsumgebung {
   }
 };
 
-// An amount typed into an input box: the text as typed and its value.
-struct Eingabebetrag {
-  std::string text;
-  double wert = 0;
-};
+// The input box of a comparison's amount, its default `vorgabe` written with two decimals.
+Betragsfrage Betragsfrage_zu(const Vergleichsumgebung& u, const std::string& frage, const std::string& titel,
+                             int vorgabe);
 
-// Asks for an amount until the answer is a number: nothing for Cancel or an empty answer;
-// a text that is no number brings the box back with the same default.
+// Asks once for an amount (Betragsfrage::Fragen): nothing for Cancel or an empty answer.
 std::optional<Eingabebetrag> Betrag_erfragen(const Vergleichsumgebung& u, const std::string& frage,
                                              const std::string& titel, int vorgabe);
 
@@ -61,6 +59,8 @@ bool OhneNetto(const Vergleichsumgebung& u, double netto);
 bool OhneNetto(const Vergleichsumgebung& u);
 // A gross above 30000 is refused, with `symbol`.
 bool UeberHoechstbrutto(const Vergleichsumgebung& u, int16_t symbol);
+// The message of that refusal alone: "Brutto-Einkommen liegt über 30.000 €!", with `symbol`.
+void Hoechstbrutto_melden(const Vergleichsumgebung& u, int16_t symbol);
 
 // The note on a possible change into compulsory health insurance when the amount takes the
 // gross below the limit.

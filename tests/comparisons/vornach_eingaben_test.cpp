@@ -207,6 +207,7 @@ TEST(VornachFragen, ZuschussUnterMinusNullKommaNullNullVierWirdStillNeuGefragt) 
     std::initializer_list<const char*> antworten;  // subsidy answers, then the amount
     float zuschuss;
     size_t gefragt;
+    size_t keineZahlen = 0;
   };
   const Case faelle[] = {
       // without VWL the answer is the subsidy: -0,005 < -0,004 asked again, -0,003 taken
@@ -214,7 +215,7 @@ TEST(VornachFragen, ZuschussUnterMinusNullKommaNullNullVierWirdStillNeuGefragt) 
       // with VWL the subsidy is the answer less the VWL part 40: 39,99 - 40 = -0,01 asked again;
       // 55,50 - 40 = 15,50
       {"mit VWL", 40, {"39,99", "55,50", "100"}, 15.5f, 3},
-      {"Buchstaben, zwei Trenner, Exponent", 0, {"zehn", "1,2,3", "1E2", "20", "100"}, 20.0f, 5},
+      {"Buchstaben, zwei Trenner, Exponent", 0, {"zehn", "1,2,3", "1E2", "20", "100"}, 20.0f, 5, 3},
   };
   for (const Case& f : faelle) {
     Vornachfragen v;
@@ -226,7 +227,9 @@ TEST(VornachFragen, ZuschussUnterMinusNullKommaNullNullVierWirdStillNeuGefragt) 
     ASSERT_TRUE(e) << f.name;
     EXPECT_FLOAT_EQ(e->zuschuss, f.zuschuss) << f.name;
     EXPECT_EQ(v.Gefragt(), f.gefragt) << f.name;
-    EXPECT_TRUE(v.Meldungen().empty()) << f.name;  // asked again without a word
+    // A subsidy too low is asked again without a word, a text that is no number with one.
+    for (const auto& m : v.Meldungen()) EXPECT_EQ(m.prompt, "Bitte geben Sie eine gültige Zahl ein!") << f.name;
+    EXPECT_EQ(v.Meldungen().size(), f.keineZahlen) << f.name;
   }
   Vornachfragen v;
   v.h.rs.VorNachZuschuss = -1;
@@ -252,12 +255,16 @@ TEST(VornachFragen, ZusatzbeitragDreiGiltDreiKommaEinsWirdGenannt) {
   ASSERT_TRUE(e);
   EXPECT_FLOAT_EQ(e->kvZusatzNeu, 3.0f);
   EXPECT_TRUE(e->kvZusatzGefragt);
-  ASSERT_EQ(v.Meldungen().size(), 1u);
+  ASSERT_EQ(v.Meldungen().size(), 2u);
   EXPECT_EQ(v.Meldungen()[0].prompt, "Wert 3,1 nicht zulässig!");
   EXPECT_EQ(v.Meldungen()[0].style, msg::kOkOnly);
   EXPECT_EQ(v.Meldungen()[0].title, "");  // the program's title
+  EXPECT_EQ(v.Meldungen()[1].prompt, "Bitte geben Sie eine gültige Zahl ein!");
   EXPECT_EQ(v.Gefragt(), 4u);
+  // Each box after the first shows the text typed last.
   EXPECT_EQ(v.h.dienste.inputs.asked[0].defaultText, "1,60");
+  EXPECT_EQ(v.h.dienste.inputs.asked[1].defaultText, "3,1");
+  EXPECT_EQ(v.h.dienste.inputs.asked[2].defaultText, "x");
   EXPECT_EQ(v.h.dienste.inputs.asked[0].prompt.substr(0, 74),
             "Der Zusatzbeitragssatz der gesetzlichen Krankenversicherung beträgt 1,6 %");
   EXPECT_EQ(e->gkvVor, "14,6+1,6 %");
@@ -310,7 +317,7 @@ TEST(VornachFragen, AnlagebetragGegenDenArbeitgeberanteil) {
   const Case faelle[] = {
       {"gleich dem Zuschuss", {"50", "50"}, true, 0, 50},
       {"ein Cent darunter", {"50", "49,99", "80"}, true, 1, 80},
-      {"Buchstaben, zwei Trenner, Exponent", {"0", "hundert", "1,0,0", "1e2", "100"}, true, 0, 100},
+      {"Buchstaben, zwei Trenner, Exponent", {"0", "hundert", "1,0,0", "1e2", "100"}, true, 3, 100},
       {"negativ endet still", {"0", "-1"}, false, 0, 0},
       {"leer endet", {"0", ""}, false, 0, 0},
       // Int(3000) < Int(3000,99) is false: accepted; 3001 ends the comparison

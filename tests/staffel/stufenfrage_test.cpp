@@ -101,6 +101,48 @@ TEST(StufenFrage, EingefuegtesMinusImProzentfeldGiltAlsNull) {
   }
 }
 
+TEST(StufenFrage, EingefuegtesMinusGiltAlsKeineZahl) {
+  // No key types a minus into the amount boxes, and a pasted one counts as no number: pasted
+  // stages (-50 | -60) once reached the run as a payment of -50,00 € with a subsidy of
+  // -60,00 €, and a lone -5 total was refused as lower than its subsidy of 0.
+  struct Case {
+    const char* eingefuegt;
+    const char* bleibt;
+    int64_t wert;  // in ten-thousandths
+  };
+  const Case faelle[] = {{"-50", "0", 0}, {"-60", "0", 0}, {"-5", "0", 0}, {"-0,5", "0", 0}, {"12-3", "12", 120000}};
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.eingefuegt);
+    Staffelprofil p;
+    auto f = p.Frage();
+    f->WandWert(0).SetText(c.eingefuegt);
+    f->AGZusch(1).SetText(c.eingefuegt);
+    EXPECT_EQ(f->WandWert(0).text(), c.bleibt);
+    EXPECT_EQ(f->AGZusch(1).text(), c.bleibt);
+    EXPECT_EQ(p.rs.StaffelWandlung[0], Currency::FromRaw(c.wert));
+    EXPECT_EQ(p.rs.StaffelZuschuss[1], Currency::FromRaw(c.wert));
+    EXPECT_EQ(p.rs.StaffelZuschussMerk[1], Currency::FromRaw(c.wert));
+  }
+}
+
+TEST(StufenFrage, EigeneNegativeZuschuesseBleiben) {
+  // The dialog's own texts keep their minus: the proposal with dissolved VWL whose former
+  // employer part 26,59 lies above the total 10 is 15 x (10 - 26,59) / 115 = -2,1639 -> -2,16,
+  // and a remembered subsidy of -2,16 comes back when the dialog opens.
+  Staffelprofil p;
+  p.rs.VWLBetrag = 40;
+  p.rs.VWLAGAnteil = 26.59f;
+  p.rs.StaffelVWLAufloesen = 1;
+  p.rs.StaffelZuschussMerk[2] = Currency::FromRaw(-21600);
+  auto f = p.Frage();
+  EXPECT_EQ(f->AGZusch(2).text(), "-2,16");
+  EXPECT_EQ(p.rs.StaffelZuschuss[2], Currency::FromRaw(-21600));
+  Tippen(f->WandWert(0), "10");
+  f->Command1.Click();
+  EXPECT_EQ(f->AGZusch(0).text(), "-2,16");
+  EXPECT_EQ(p.rs.StaffelZuschuss[0], Currency::FromRaw(-21600));
+}
+
 TEST(StufenFrage, DurchfuehrungswegUndNichtGewaehlt) {
   Staffelprofil p;
   {

@@ -29,8 +29,9 @@ TEST(Staffeleingabe, BereinigungKuerztBisZurZahl) {
       {"leer", "", "0"},
       {"Buchstabe", "12a", "12"},
       {"Exponent", "1e5", "1"},  // "1e" is no amount either; "1" is
-      {"Minus", "-3", "-3"},     // a negative amount is a number (the proposal writes them)
+      {"Minus", "-3", "0"},      // no key types a minus: a pasted one is no number
       {"MinusAllein", "-", "0"},
+      {"MinusDahinter", "12-3", "12"},
       {"KommaAllein", ",", "0"},
       {"Tausenderpunkt", "1.000,5", "1.000,5"},
       {"PunktUnterwegs", "1.0", "1"},  // "1.0" is no finished grouping
@@ -46,6 +47,20 @@ TEST(Staffeleingabe, BereinigungKuerztBisZurZahl) {
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Eingabe_bereinigen(c.eingabe, kDeutsch), c.ergebnis);
+  }
+}
+
+TEST(Staffeleingabe, EigeneTexteBehaltenIhrMinus) {
+  // What the dialog writes itself (a remembered stage, a proposal's negative subsidy) may be
+  // negative; it is cut back only where it is no number.
+  struct Case {
+    const char* eingabe;
+    const char* ergebnis;
+  };
+  const Case faelle[] = {{"-3", "-3"}, {"-2,16", "-2,16"}, {"-", "0"}, {"-1e5", "-1"}};
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.eingabe);
+    EXPECT_EQ(Eingabe_bereinigen(c.eingabe, kDeutsch, true), c.ergebnis);
   }
 }
 

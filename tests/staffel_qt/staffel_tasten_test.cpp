@@ -67,5 +67,31 @@ TEST(StaffelTasten, BetragsfelderNehmenNurZahlen) {
   renderer.Unload(fenster);
 }
 
+TEST(StaffelTasten, EingefuegtesMinusWirdNichtGenommen) {
+  mainwindow::testing::Anwendung();
+  testing::Staffelprofil p;
+  platform::qt::Renderer renderer;
+  StufenFrage fenster(p.rs, p.h.dienste.services, {}, [](StufenFrage&) {});
+  renderer.Show(fenster);
+  Ruhen();
+  for (platform::TextBox* feld : {&fenster.WandWert(1), &fenster.AGZusch(1)}) {
+    auto* box = dynamic_cast<QLineEdit*>(renderer.WidgetOf(*feld));
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::TabFocusReason);
+    Ruhen();
+    QTest::keyClicks(box, "-");  // the key filter drops it
+    Ruhen();
+    EXPECT_EQ(feld->text(), "0");
+    box->selectAll();
+    box->insert("-50");  // pasted: no number, cut back to nothing, which is "0"
+    Ruhen();
+    EXPECT_EQ(feld->text(), "0");
+    EXPECT_EQ(box->text().toStdString(), "0");
+  }
+  EXPECT_EQ(p.rs.StaffelWandlung[1], platform::Currency{});
+  EXPECT_EQ(p.rs.StaffelZuschuss[1], platform::Currency{});
+  renderer.Unload(fenster);
+}
+
 }  // namespace
 }  // namespace tarvex::comparisons

@@ -125,7 +125,8 @@ TEST(LAZGesamtvergleich, WaechterInIhrerReihenfolge) {
 }
 
 // The prompt: its default by year; Cancel, empty, negative and 0 end without a run or a box;
-// a total whose whole part reaches the gross's is refused before the search.
+// a text that is no number is refused with a message under the prompt's title; a total whose
+// whole part reaches the gross's is refused before the search.
 TEST(LAZGesamtvergleich, EingabeUndGesamtbetragGegenBrutto) {
   struct Case {
     const char* name;
@@ -137,7 +138,9 @@ TEST(LAZGesamtvergleich, EingabeUndGesamtbetragGegenBrutto) {
       {"leer", {{"", false}}, {}},
       {"negativ", {{"-5", false}}, {}},
       {"null", {{"0,00", false}}, {}},
-      {"keine Zahl, dann Abbruch", {{"viel", false}, {"", true}}, {}},
+      {"keine Zahl, dann Abbruch",
+       {{"viel", false}, {"", true}},
+       {"Vergleich für effektiven Zahlbetrag in LAZ-Konto in €"}},
       {"ganzer Teil wie das Brutto", {{"3000,00", false}}, {"Abbruch"}},
   };
   for (const Case& c : faelle) {

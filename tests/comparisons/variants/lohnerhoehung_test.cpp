@@ -92,17 +92,22 @@ TEST(Lohnerhoehungen, StufeMitDreiNachkommastellen) {
 }
 
 TEST(Lohnerhoehungen, AbbruchNegativUndText) {
+  // A text that is no number is refused, and the box comes back with it.
   struct Case {
     std::vector<platform::InputAnswer> antworten;
     size_t gefragt;
+    const char* zuletzt;  // the text of the last box
+    size_t meldungen;
   };
-  for (const Case& c : {Case{{{"", true}}, 1}, Case{{{"-1", false}}, 1}, Case{{{"zwei", false}, {"", false}}, 2}}) {
+  for (const Case& c : {Case{{{"", true}}, 1, "200,00", 0}, Case{{{"-1", false}}, 1, "200,00", 0},
+                        Case{{{"zwei", false}, {"", false}}, 2, "zwei", 1}}) {
     Erhoehung e(3000);
     for (const auto& a : c.antworten) e.h.dienste.inputs.answers.push_back(a);
     EXPECT_EQ(Lohnerhoehungen(e.u), nullptr);
     ASSERT_EQ(e.h.dienste.inputs.asked.size(), c.gefragt);
-    EXPECT_EQ(e.h.dienste.inputs.asked.back().defaultText, "200,00");
-    EXPECT_TRUE(e.h.dienste.messages.shown.empty());
+    EXPECT_EQ(e.h.dienste.inputs.asked.front().defaultText, "200,00");
+    EXPECT_EQ(e.h.dienste.inputs.asked.back().defaultText, c.zuletzt);
+    EXPECT_EQ(e.h.dienste.messages.shown.size(), c.meldungen);
   }
 }
 

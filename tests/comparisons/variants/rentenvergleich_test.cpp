@@ -93,7 +93,7 @@ TEST(Vorsorgevergleich, EingabeUndBetragGegenBrutto) {
   };
   const std::vector<Case> faelle{
       {"Abbruch", {}, 1, false, ""},
-      {"Text fragt wieder", {"abc", "-5"}, 2, false, ""},
+      {"Text fragt wieder", {"abc", "-5"}, 2, false, "Zusätzliche Altersvorsorge in €"},
       {"negativ endet still", {"-0,01"}, 1, false, ""},
       {"0 rechnet", {"0"}, 1, true, ""},
       {"gleich dem Brutto", {"3000"}, 1, true, ""},
@@ -108,9 +108,10 @@ TEST(Vorsorgevergleich, EingabeUndBetragGegenBrutto) {
     if (c.antworten.empty()) v.h.dienste.inputs.answers.push_back({"", true});
     EXPECT_EQ(Vorsorgevergleich(v.u) != nullptr, c.gezeigt);
     ASSERT_EQ(v.h.dienste.inputs.asked.size(), c.gefragt);
-    for (const auto& f : v.h.dienste.inputs.asked) {
-      EXPECT_EQ(f.defaultText, "100,00");
-      EXPECT_EQ(f.title, "Zusätzliche Altersvorsorge in €");
+    // The box comes back with the text typed.
+    for (size_t i = 0; i < v.h.dienste.inputs.asked.size(); ++i) {
+      EXPECT_EQ(v.h.dienste.inputs.asked[i].defaultText, i == 0 ? "100,00" : c.antworten[i - 1]);
+      EXPECT_EQ(v.h.dienste.inputs.asked[i].title, "Zusätzliche Altersvorsorge in €");
     }
     EXPECT_EQ(v.Titel(), c.titel[0] ? std::vector<std::string>{c.titel} : std::vector<std::string>{});
   }

@@ -239,3 +239,42 @@ TEST(Vergl, SchliessenSchreibtDieSpaltenwahlNurImVorsorgemodus) {
 
 }  // namespace
 }  // namespace tarvex::comparisons::variants
+
+namespace tarvex::comparisons::variants {
+namespace {
+
+TEST(Vergl, VergroessertNurWoDasFensterPasst) {
+  // The window: 7200 twips high inside, 7590 with its frame; 1.5 times that is 11385 twips
+  // (759 pixels), enlarged it is 7590 - 7200 + 10800 = 11190 twips (746 pixels) high.
+  struct Case {
+    const char* name;
+    int schirmHoehe;  // twips
+    bool vergroessert;
+  };
+  const Case faelle[] = {
+      {"1080 pixels", 1080 * 15, true},
+      {"just 1,5 times the window", 11385, true},
+      {"a twip less", 11384, false},
+      {"740 pixels", 740 * 15, false},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Hauptfenster h(core::JC(2023));
+    h.rs.VergleichModus = kVorsorge;
+    h.dienste.screen.info.heightTwips = c.schirmHoehe;
+    Variantenspalten spalten;
+    Verglumfeld umfeld;
+    umfeld.vergroessert = true;
+    vergl f(h.rs, h.dienste.services, spalten, umfeld);
+    ASSERT_EQ(f.scaleHeight, 7200);
+    ASSERT_EQ(f.height, 7590);
+    f.Load();
+    EXPECT_EQ(f.scaleHeight, c.vergroessert ? 10800 : 7200);
+    EXPECT_EQ(f.height, c.vergroessert ? 11190 : 7590);
+    // Centred either way.
+    EXPECT_NEAR(f.top, (c.schirmHoehe - f.height) / 2.0, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::comparisons::variants

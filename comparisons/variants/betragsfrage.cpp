@@ -1,0 +1,45 @@
+#include "comparisons/variants/betragsfrage.hpp"
+
+#include <utility>
+
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/numeric_error.hpp"
+
+namespace tarvex::comparisons::variants {
+
+namespace pf = tarvex::platform;
+
+std::optional<double> Eingabewert(const std::string& text, const pf::Separators& trenner, bool minus) {
+  const auto ziffern = pf::ParseStrictAmount(text, trenner, minus);
+  if (!ziffern) return std::nullopt;
+  // Beyond the Currency range no payment can hold it: that is no amount either.
+  try {
+    static_cast<void>(pf::ToCurrency(*ziffern));
+  } catch (const pf::NumericOverflow&) {
+    return std::nullopt;
+  }
+  return pf::ToDouble(*ziffern);
+}
+
+Betragsfrage::Betragsfrage(pf::MessageService& meldungen, pf::InputService& eingaben, const pf::Separators& trenner,
+                           std::string frage, std::string titel, std::string vorgabe, bool minus)
+    : meldungen_(meldungen),
+      eingaben_(eingaben),
+      trenner_(trenner),
+      frage_(std::move(frage)),
+      titel_(std::move(titel)),
+      text_(std::move(vorgabe)),
+      minus_(minus) {}
+
+std::optional<Eingabebetrag> Betragsfrage::Fragen() {
+  for (;;) {
+    const pf::InputAnswer antwort = eingaben_.InputBox(frage_, titel_, text_);
+    if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
+    text_ = antwort.text;
+    if (const auto wert = Eingabewert(antwort.text, trenner_, minus_)) return Eingabebetrag{antwort.text, *wert};
+    meldungen_.MsgBox(kKeineZahl, pf::msg::kExclamation, titel_);
+  }
+}
+
+}  // namespace tarvex::comparisons::variants
