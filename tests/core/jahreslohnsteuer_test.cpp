@@ -212,6 +212,16 @@ TEST(JahreslohnsteuerTest, Year2015ComputedWith2014Tariff) {
   EXPECT_EQ(Jahreslohnsteuer(rs, Euro(70000), 1, 0, 114).steuer, 17189);
 }
 
+// A wage near the top of the year tables: the taxable income lies beyond the whole euros a
+// single holds. January 2023, class I, extra rate 0: P = 12 x 7300 x 1.00 x 0.093 = 8146.80,
+// K = 59850 x (0.07 + 0.01525) = 5102.21, 13249.01 -> 13250 (minimum 1900 + P below);
+// Z = 17199999 - 1230 - 36 - 13250 = 17185483; 0.45 x 17185483 - 18307.73 = 7715159.62.
+TEST(JahreslohnsteuerTest, HugeWageTaxedOnItsExactTaxableIncome) {
+  Rechenstand rs = StandFuer(123, 1, 1);
+  rs.BeitrSatzKVZusatz = 0;
+  EXPECT_EQ(Jahreslohnsteuer(rs, Euro(17199999), 1, 0, 123).steuer, 7715159);
+}
+
 TEST(JahreslohnsteuerTest, RoundedWageGivesTheSameResultAgain) {
   for (int16_t jahr : {int16_t{95}, int16_t{101}, int16_t{103}, int16_t{108}}) {
     for (int16_t klasse = 1; klasse <= 6; ++klasse) {
