@@ -1,6 +1,6 @@
 // The month's wage tax of the main window, computed by the full recomputation, where the
-// tariff library's rules meet the month: private health insurance with an employer subsidy
-// 2019-2022.
+// tariff library's rules meet the month: classes V and VI at the first table step of
+// 2001-2003, and private health insurance with an employer subsidy 2019-2022.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,39 @@
 
 namespace tarvex::core {
 namespace {
+
+// 2001-2003 the tax of a table step is that of its middle (27 DM, 18 euro), also for the
+// first step, which holds a taxable amount of 0: classes V and VI then pay the entry rate
+// 19.9 % of the middle. Class VI of 2002 and 2003 levies no annual tax of exactly 3. The
+// month's tax is Int(100 x annual / 12) / 100. No mini-job rules.
+TEST(LohnsteuerMonatTest, ClassesVAndVIAtTheFirstStepOf2001To2003) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, klasse;
+    int16_t ganze, hundertstel;
+    double lohnsteuer;
+  };
+  const Fall faelle[] = {
+      // 12 x 89.99 = 1079.88, step Int(1079.88 / 36) x 36 = 1044; less the employee lump sum
+      // 1044: 0, raised to 18: Int(18 x 0.199) = 3; 300 / 12 = 25 -> 0.25.
+      {"2002 class V", 102, 5, 89, 99, 0.25},
+      // 12 x 172 = 2064 DM, step 38 x 54 = 2052; less 2000: 52 -> step 0, raised to 27:
+      // Int(27 x 0.199) = 5 DM; 500 / 12 = 41.67 -> 0.41.
+      {"2001 class V", 101, 5, 172, 0, 0.41},
+      // 12 x 2.99 = 35.88, step 0 (class VI deducts nothing), raised to 18: 3, which class VI
+      // does not levy in 2002.
+      {"2002 class VI, exactly 3 a year", 102, 6, 2, 99, 0},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 1, 14.0f);
+    u.rs.LStKlasse = f.klasse;
+    u.rs.MiniJobOptionenAn = 0;
+    u.Brutto(f.ganze, f.hundertstel);
+    Neuberechnung(u.k);
+    EXPECT_EQ(support::InCent(u.lohn.LStMonat), support::InCent(f.lohnsteuer)) << f.name;
+  }
+}
 
 // January 2021, class I, privately insured (premium 400, subsidies 150 and 20 as typed),
 // extra rate 1.0, gross 2550: annual wage 30600. The Vorsorgepauschale reduces the premium
