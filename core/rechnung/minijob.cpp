@@ -194,11 +194,15 @@ double MiniJobZweiProzentSteuer(Currency lohn) {
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
   // The flat rate of part-time work rose from 15 % to 20 % in 1996.
   const int16_t satz = rs.JahrCode < JC(1996) ? 15 : 20;
-  // rate × (1 + (surcharge + church tax) / 100), the rates as the decimals they show.
-  const ExactDecimal zuschlaege = ExactDecimal::FromSingle(rs.SoliSatz) + ExactDecimal::FromSingle(rs.KiStPauschalSatz);
-  const ExactDecimal satzMitZuschlaegen =
-      (ExactDecimal::FromInt(satz) * (ExactDecimal::FromInt(100) + zuschlaege)).DivPow10(2);
-  return ProzentAufCent(ExactDecimal::FromCurrency(betrag), satzMitZuschlaegen).ToDouble();
+  // The flat wage tax, its surcharge and its church tax, each cut to cents: the surcharge law
+  // and the church-tax laws drop fractions of a cent. The rates as the decimals they show.
+  const auto prozentAbgeschnitten = [](const ExactDecimal& basis, const ExactDecimal& prozent) {
+    return (basis * prozent).DivPow10(2).Floor(2);
+  };
+  const ExactDecimal steuer = prozentAbgeschnitten(ExactDecimal::FromCurrency(betrag), ExactDecimal::FromInt(satz));
+  const ExactDecimal soli = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.SoliSatz));
+  const ExactDecimal kirche = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.KiStPauschalSatz));
+  return (steuer + soli + kirche).ToDouble();
 }
 
 GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn) {

@@ -497,11 +497,12 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
       {"paid out of the payment", 123, 1, 3000, 20, false, 1, 0, 0, 1000, "0,00", 0, 32.84},
       {"paid in addition", 123, 1, 3000, 20, false, 1, 0, 0, 0, "0,00", 32.84, 0},
       // The mini-job's 20 % has its own rate: also where the direct-insurance law made the
-      // flat-tax rate 0 (from 2005, new law), 300 x 20 % x 1.125 = 67.50, and rounded half up
-      // to cents: 300.03 x 20 % x 1.125 = 67.50675, 67.51. Up to 1995 the rate was 15 %:
-      // 400 x 15 % x 1.125 = 67.50.
+      // flat-tax rate 0 (from 2005, new law), 300 x 20 % x 1.125 = 67.50. The tax, its
+      // surcharge and its church tax are each cut to cents: 300.03 x 20 % = 60.006 -> 60.00,
+      // 3.30, 4.20: 67.50 (one product 67.50675 rounded gave 67.51). Up to 1995 the rate was
+      // 15 %: 400 x 15 % x 1.125 = 67.50.
       {"flat-taxed mini-job, flat-tax rate 0", 110, 5, 300, 0, true, 2, 1, 1, 0, "0,00", 67.50, 0},
-      {"flat-taxed mini-job, cents", 110, 5, 300.03, 0, true, 2, 1, 1, 0, "0,00", 67.51, 0},
+      {"flat-taxed mini-job, cents", 110, 5, 300.03, 0, true, 2, 1, 1, 0, "0,00", 67.50, 0},
       {"flat-taxed mini-job 1995", 95, 5, 400, 15, true, 2, 1, 1, 0, "0,00", 67.50, 0},
       // The 2 % flat tax of a mini-job from April 2003: 450 x 2 % = 9.00; 300 x 2 % = 6.00;
       // half a cent rounds up: 450.25 x 2 % = 9.005, 9.01.
