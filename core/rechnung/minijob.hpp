@@ -53,6 +53,11 @@ double MiniJobZweiProzentSteuer(Currency lohn);
 // surcharge on it and the church tax on it each cut to cents.
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
 
+// The base of a mini-job employer's flat contributions and low-earner shares, in the
+// personnel costs and on the employer side alike: the month's total gross (the one-off
+// payment included) less the tax-free pay.
+Currency MiniJobBasis(const Rechenstand& rs);
+
 // The employer's shares under the low-earner rule (the employer pays both halves) on the pay.
 struct GeringverdienerAnteile {
   double kv = 0, rv = 0, av = 0, pv = 0;

@@ -141,6 +141,7 @@ TEST(MiniJobPropertyTest, PersonnelCostsAreThePayAndTheShownAmountsAndTheTopUpIs
         const Currency lohnBetrag = Currency::FromRaw(p * 100);
         lohn.SVEntgelt = lohnBetrag;
         rs.StPflMonatslohn = lohnBetrag;
+        rs.BruttoMonat = lohnBetrag;
         rs.BruttoGesamt = static_cast<float>(lohnBetrag.ToDouble());
         rs.SteuerfreiMonat = 0;
         rs.PersKosten = int16_t{0};

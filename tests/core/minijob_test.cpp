@@ -222,6 +222,7 @@ class MiniJobPersonalkostenTest : public ::testing::Test {
     u.rs.MiniJobSVArt = svArt;
     u.rs.MiniJobSteuerArt = steuerArt;
     u.rs.StPflMonatslohn = Euro(300);
+    u.rs.BruttoMonat = Euro(300);
     u.rs.BruttoGesamt = 300;
     u.rs.SteuerfreiMonat = 0;
     u.rs.KammerBeitragMonat = 0;
@@ -356,6 +357,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
     u.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
     u.rs.StPflMonatslohn = Euro(c.lohn);
+    u.rs.BruttoMonat = Euro(c.lohn);
     u.rs.BruttoGesamt = static_cast<float>(c.lohn);
     u.rs.GeringGrenze = 630;
     u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Euro(0);
@@ -371,6 +373,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
 // + the 50 tax-free again.
 TEST_F(MiniJobPersonalkostenTest, TaxFreePayAndChamberContribution) {
   Profil(110, 5, 0, 0);
+  u.rs.BruttoMonat = Euro(350);
   u.rs.BruttoGesamt = 350;
   u.rs.SteuerfreiMonat = 50;
   u.rs.KammerBeitragMonat = 1.25f;
