@@ -252,6 +252,9 @@ void MiniJobOptionen(Rechenkontext& k) {
   if (!arbeitgeber::MiniJobOptionenGelten(k)) return;
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  // The employer's shares on the base of the personnel costs (with the one-off payment); the
+  // employee's top-up on the month's pay.
+  const Currency b = MiniJobBasis(rs);
   const Currency e = lohn.SVEntgelt;
   const int16_t option = rs.MiniJobSVArt;
 
@@ -262,8 +265,8 @@ void MiniJobOptionen(Rechenkontext& k) {
     case 1:
     case 5: {  // flat pension (and health) rates; the employee may top the pension up
       const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
-      rs.AGAnteilRV = static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)));
-      rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(e, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)));
+      rs.AGAnteilRV = static_cast<float>(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)));
+      rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)));
       rs.AGAnteilAV = 0;
       rs.AGAnteilPV = 0;
       keineANAnteile();
@@ -275,7 +278,7 @@ void MiniJobOptionen(Rechenkontext& k) {
       lohn.ANAnteilAV = 0;
       break;
     case 3: {  // low-earner rule: the employer pays both halves
-      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, e);
+      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
       rs.AGAnteilRV = static_cast<float>(a.rv);
       rs.AGAnteilKV = static_cast<float>(a.kv);
       rs.AGAnteilAV = static_cast<float>(a.av);

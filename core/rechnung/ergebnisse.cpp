@@ -109,10 +109,22 @@ void PfandNettoBerechnen(Rechenkontext& k) {
   rs.PfandNetto = Plus(Minus(Minus(Minus(k.lohn.NettoAuszahlung, nba[0]), nba[1]), nba[2]), rs.VWLBetrag);
 }
 
-void BruttoGesamtBerechnen(Rechenstand& rs) {
-  const Currency summe =
-      Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
-  rs.BruttoGesamt = AlsSingle(summe);
+void BruttoGesamtBerechnen(Rechenstand& rs) { rs.BruttoGesamt = AlsSingle(BruttoGesamtsumme(rs)); }
+
+// A levy on the one-off payment to the cent, in its own type: the employer side shows it with
+// the month's levy (which is in cents), so the shown amounts add up to the personnel costs.
+Variant InCent(const Variant& umlage) {
+  const double cent = ZweiStellen(umlage);
+  switch (umlage.kind()) {
+    case Variant::Kind::Single:
+      return static_cast<float>(cent);
+    case Variant::Kind::Double:
+      return cent;
+    case Variant::Kind::Currency:
+      return Currency::FromDouble(cent);
+    default:
+      return umlage;  // whole numbers or none
+  }
 }
 
 // The employer's cost of the month: levies, flat taxes, contribution shares, total gross and
@@ -122,8 +134,8 @@ void PersonalkostenBerechnen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const LohnBasis& lohn = k.lohn;
   Variant summe = lohn.BGMonat;
-  for (const Variant& teil : {lohn.U2Monat, lohn.U1Monat, lohn.U3Monat, lohn.U3Einmal, lohn.BGEinmal, lohn.U2Einmal,
-                              lohn.U1Einmal, Variant(rs.AGPauschalsteuer), Variant(lohn.AGPauschEinmal),
+  for (const Variant& teil : {lohn.U2Monat, lohn.U1Monat, lohn.U3Monat, InCent(lohn.U3Einmal), InCent(lohn.BGEinmal),
+                              lohn.U2Einmal, lohn.U1Einmal, Variant(rs.AGPauschalsteuer), Variant(lohn.AGPauschEinmal),
                               Variant(lohn.AGSVSumme), Variant(rs.BruttoGesamt), Variant(rs.LAZArbeitgeberSV)}) {
     summe = Plus(summe, teil);
   }
@@ -198,6 +210,10 @@ void Grenzmarkierung(Rechenkontext& k) {
   Markieren(lohn.Bezeichnung11, Ueber(sv, rs.BemGrenzeAV), warnfarbe);
   // Care insurance exists from 1995.
   Markieren(lohn.Bezeichnung21, rs.JahrCode > JC(1994) && Ueber(sv, rs.BemGrenzePV), warnfarbe);
+}
+
+Currency BruttoGesamtsumme(const Rechenstand& rs) {
+  return Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
 }
 
 void Ergebnisse(Rechenkontext& k) {

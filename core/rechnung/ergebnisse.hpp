@@ -8,6 +8,10 @@ namespace tarvex::core {
 // (and underlines health and care above the compulsory-insurance limit from 2003).
 void Grenzmarkierung(Rechenkontext& k);
 
+// The month's total gross: the pay, the one-off payment, the benefit in kind and the
+// employer's capital-forming payment.
+Currency BruttoGesamtsumme(const Rechenstand& rs);
+
 // Last stage: contribution, surcharge, flat-tax and other-deduction panels, the surcharge
 // link field, net payout, the employer side, personnel costs, the gauges, chart values and
 // colours.

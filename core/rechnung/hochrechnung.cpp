@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rechnung/betragssuche.hpp"
+#include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -45,18 +46,6 @@ double IntWert(const Variant& v) {
 int16_t Sgn(const Variant& v) {
   const double x = v.ToDouble();
   return x > 0 ? int16_t{1} : x < 0 ? int16_t{-1} : int16_t{0};
-}
-
-// Rounded to two decimals by formatting with "fixed" and reading the text back.
-double ZweiStellen(const Variant& v) {
-  switch (v.kind()) {
-    case Variant::Kind::Single:
-      return platform::RundenPerFormat(v.AsSingle(), 2);
-    case Variant::Kind::Currency:
-      return platform::RundenPerFormat(v.AsCurrency(), 2);
-    default:
-      return platform::RundenPerFormat(v.ToDouble(), 2);
-  }
 }
 
 std::string Fixed(const Rechenstand& rs, const Variant& v) { return platform::FormatNumber(v, "Fixed", rs.separators); }

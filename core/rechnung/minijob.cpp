@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/rechnung/ergebnisse.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
+#include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -57,18 +59,17 @@ void RegelBeitraege(Rechenkontext& k) {
 
 Variant Summe(Variant a, const Variant& b) { return Apply(Op::Add, a, b); }
 
-// An employer amount rounded half up to cents, as it is shown.
-Currency AufCent(const Variant& betrag) {
-  const Variant summe = Apply(Op::Add, Variant(Currency{}), betrag);
-  return Currency::FromDouble(platform::KaufmRunden(summe.AsCurrency(), int16_t{2}));
-}
+// An employer amount rounded to cents as it is shown (never through four decimals first,
+// which would take 11.21497 to 11.2150 and then up to 11.22).
+Currency AufCent(const Variant& betrag) { return Currency::FromDouble(ZweiStellen(betrag)); }
 Currency AufCent(double betrag) { return AufCent(Variant(betrag)); }
 
 // The employer's cost of the pay by the contribution option: the pay and each of the
 // employer's amounts on the gross B as the employer side shows them, each rounded to cents on
-// its own, so that the shown parts add up to the total.
+// its own, so that the shown parts add up to the total. `t` is the month's pay with the
+// one-off payment.
 Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
-  const Currency b = Currency::FromSingle(rs.BruttoGesamt);
+  const Currency b = MiniJobBasis(rs);
   switch (rs.MiniJobSVArt) {
     case 0:
     case 1:
@@ -112,12 +113,18 @@ double PauschalsteuerZuschlaege(const Rechenstand& rs, Currency t, int16_t satz)
 }
 
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
-  Variant kosten = Grundkosten(rs, lohn, t);
+  // The employer pays the one-off payment as well as the month's pay.
+  Variant kosten = Grundkosten(rs, lohn, t + Currency::FromSingle(rs.EZBetrag));
   kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
   // The employer's flat taxes on the pay as the employer side shows them, whatever the
   // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2.
   if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) kosten = Summe(kosten, MiniJobZweiProzentSteuer(t));
-  if (rs.MiniJobSteuerArt == 2) kosten = Summe(kosten, MiniJobPauschalsteuer(rs, t));
+  if (rs.MiniJobSteuerArt == 2) {
+    // The 20 % of the month's pay and of the one-off payment, as the employer side takes them.
+    const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
+    kosten = Summe(kosten, MiniJobPauschalsteuer(rs, Sub(t, Currency::FromDouble(einmal.imMonatslohn))));
+    kosten = Summe(kosten, MiniJobPauschalsteuer(rs, Currency::FromDouble(einmal.zahlung)));
+  }
   return kosten;
 }
 
@@ -194,11 +201,19 @@ double MiniJobZweiProzentSteuer(Currency lohn) {
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
   // The flat rate of part-time work rose from 15 % to 20 % in 1996.
   const int16_t satz = rs.JahrCode < JC(1996) ? 15 : 20;
-  // rate × (1 + (surcharge + church tax) / 100), the rates as the decimals they show.
-  const ExactDecimal zuschlaege = ExactDecimal::FromSingle(rs.SoliSatz) + ExactDecimal::FromSingle(rs.KiStPauschalSatz);
-  const ExactDecimal satzMitZuschlaegen =
-      (ExactDecimal::FromInt(satz) * (ExactDecimal::FromInt(100) + zuschlaege)).DivPow10(2);
-  return ProzentAufCent(ExactDecimal::FromCurrency(betrag), satzMitZuschlaegen).ToDouble();
+  // The flat wage tax, its surcharge and its church tax, each cut to cents: the surcharge law
+  // and the church-tax laws drop fractions of a cent. The rates as the decimals they show.
+  const auto prozentAbgeschnitten = [](const ExactDecimal& basis, const ExactDecimal& prozent) {
+    return (basis * prozent).DivPow10(2).Floor(2);
+  };
+  const ExactDecimal steuer = prozentAbgeschnitten(ExactDecimal::FromCurrency(betrag), ExactDecimal::FromInt(satz));
+  const ExactDecimal soli = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.SoliSatz));
+  const ExactDecimal kirche = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.KiStPauschalSatz));
+  return (steuer + soli + kirche).ToDouble();
+}
+
+Currency MiniJobBasis(const Rechenstand& rs) {
+  return Currency::FromSingle(Sub(arbeitgeber::AlsSingle(BruttoGesamtsumme(rs)), rs.SteuerfreiMonat));
 }
 
 GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn) {

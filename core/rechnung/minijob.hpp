@@ -49,9 +49,14 @@ double RVAufstockung(const Rechenstand& rs, Currency lohn);
 double MiniJobZweiProzentSteuer(Currency lohn);
 
 // The employer's flat wage tax of a mini-job (tax option 2) on an amount, with its surcharge
-// and church tax: 20 % (15 % up to 1995) whatever the direct-insurance law, rounded half up
-// to cents.
+// and church tax: 20 % (15 % up to 1995) whatever the direct-insurance law; the tax, the
+// surcharge on it and the church tax on it each cut to cents.
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
+
+// The base of a mini-job employer's flat contributions and low-earner shares, in the
+// personnel costs and on the employer side alike: the month's total gross (the one-off
+// payment included) less the tax-free pay.
+Currency MiniJobBasis(const Rechenstand& rs);
 
 // The employer's shares under the low-earner rule (the employer pays both halves) on the pay.
 struct GeringverdienerAnteile {

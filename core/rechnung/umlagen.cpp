@@ -13,6 +13,17 @@
 
 namespace tarvex::core {
 
+double ZweiStellen(const Variant& betrag) {
+  switch (betrag.kind()) {
+    case Variant::Kind::Single:
+      return platform::RundenPerFormat(betrag.AsSingle(), 2);
+    case Variant::Kind::Currency:
+      return platform::RundenPerFormat(betrag.AsCurrency(), 2);
+    default:
+      return platform::RundenPerFormat(betrag.ToDouble(), 2);
+  }
+}
+
 namespace arbeitgeber {
 
 bool Ueber(Currency betrag, float grenze) { return betrag > Currency::FromSingle(grenze); }
@@ -46,6 +57,12 @@ double EinmalfeldOhneZeichen(const std::string& caption, const platform::Separat
 
 double EinmalfeldWert(const std::string& caption, const platform::Separators& trenner) {
   return GelesenOderNull(caption, trenner);
+}
+
+PauschalEinmal PauschalEinmalTeile(const Rechenstand& rs, const LohnBasis& lohn) {
+  if (rs.EinmalNettoModus != -1) return {0, rs.EZBetrag};
+  const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
+  return {e0, e0};
 }
 
 Variant Einmal(const Rechenstand& rs, float zahlung, Currency entgelt, float satz, float grenze, int16_t monate,
@@ -269,12 +286,9 @@ void AGPauschalsteuern(Rechenkontext& k) {
     // surcharge and church tax on the month's wage and on the one-off payment. In the net
     // one-off mode the month's wage contains the gross payment E0 and the month's part leaves
     // it out; an ordinary one-off payment lies outside the month's wage and is taxed as it is.
-    double e0Monat = 0;
-    double e0Einmal = rs.EZBetrag;
-    if (rs.EinmalNettoModus == -1) {
-      e0Monat = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
-      e0Einmal = e0Monat;
-    }
+    const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
+    const double e0Monat = einmal.imMonatslohn;
+    const double e0Einmal = einmal.zahlung;
     if (kurzfristig) {
       const float faktor = Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
       const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));

@@ -34,6 +34,10 @@ void AGPauschalsteuern(Rechenkontext& k);
 // The employee's flat taxes in the month or the one-off column of the overview.
 void ANPauschalsteuernPlatzieren(Rechenkontext& k);
 
+// An amount rounded to two decimals as its text shows it: written with the digits of its type
+// (7 for a single, 15 for a double) and read back, half away from zero.
+double ZweiStellen(const Variant& betrag);
+
 // Helpers shared by both halves of the employer side.
 namespace arbeitgeber {
 
@@ -55,6 +59,15 @@ bool OhneAVAnteilFuerRentner(const Rechenstand& rs);
 // user's locale. A caption that cannot be read counts as 0.
 double EinmalfeldOhneZeichen(const std::string& caption, const platform::Separators& trenner);
 double EinmalfeldWert(const std::string& caption, const platform::Separators& trenner);
+
+// The one-off payment the employer's flat taxes take apart from the month's pay: the payment
+// itself, or in the net one-off mode the gross payment E0 that the month's pay contains
+// (shown in Einmal(0)), which the month's part then leaves out.
+struct PauschalEinmal {
+  double imMonatslohn = 0;  // the part of the month's pay that is the payment
+  double zahlung = 0;       // the payment taxed in the one-off column
+};
+PauschalEinmal PauschalEinmalTeile(const Rechenstand& rs, const LohnBasis& lohn);
 
 // The contribution share on a one-off payment (Einmalbeitrag) with the profile's one-off mode
 // and social-insurance days: a double, or the int16 0 when the payment has no room.

@@ -271,8 +271,8 @@ Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int1
   if (jahr < JC(2010)) faktor = 1.0;
   if (jahr < JC(2006)) return {AlterTarifBerechnen(einkommen, jahr, ohneEntlastung, faktor), faktor};
 
-  const float x = static_cast<float>(einkommen);
-  const auto t = EinkommensteuertarifExakt(rs, tarif::Exakt(x), jahr);
+  // The income exactly as passed: beyond 2^24 a single would move it by a euro or more.
+  const auto t = EinkommensteuertarifExakt(rs, tarif::Exakt(einkommen), jahr);
   if (!t) return {0, faktor};
   return {(*t * Dezimal(faktor)).Floor().ToDouble(), faktor};
 }

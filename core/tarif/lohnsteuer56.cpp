@@ -167,8 +167,9 @@ Lohnsteuer56Ergebnis Lohnsteuer56(const Rechenstand& rs, const Variant& einkomme
   Variant e = einkommen;
   if (jahr == JC(2001)) e = Plus(einkommen, int16_t{27});
   if (jahr == JC(2002) || jahr == JC(2003)) e = Plus(einkommen, int16_t{18});
-  // No income bears no tax, also where the middle of the first step would.
-  if (jahr <= JC(2009) && einkommen.ToDouble() <= 0) return {int16_t{0}, e};
+  // No income bears no tax; an income of 0 in 2001-2003 is the first step, taxed at its
+  // middle like every other.
+  if (jahr <= JC(2009) && e.ToDouble() <= 0) return {int16_t{0}, e};
 
   if (jahr <= JC(2005)) return {Lohnsteuer56Binaer(rs, e, jahr), e};
   return {Lohnsteuer56Exakt(rs, e, jahr), e};

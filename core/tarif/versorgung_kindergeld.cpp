@@ -117,12 +117,13 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal jahresbezug = Dez(januarbezug) * zwoelf + Dez(sonderzahlung);
   if (versorgung > 0) {
     freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
-    // Surcharge, classes I to V only, never above the year's pension left after the
-    // allowance. The year's pension is the first month's (with the special payment),
-    // whatever this month pays. Capped, it is rounded up to whole euros where the allowance
-    // is taken and cut to the whole euros of the pension left where the lump sums are taken,
-    // as the official program does.
-    if (klasse < 6) {
+    // Surcharge, never above the year's pension left after the allowance; class VI is
+    // granted none from 2008 (the programs of 2006 and 2007 still grant it). The year's
+    // pension is the first month's (with the special payment), whatever this month pays.
+    // Capped, it is rounded up to whole euros where the allowance is taken and cut to the
+    // whole euros of the pension left where the lump sums are taken, as the official program
+    // does.
+    if (klasse < 6 || jahr < JC(2008)) {
       zuschlag = Dez(kohorte.zuschlag);
       const ExactDecimal rest = jahresbezug - freibetrag;
       if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
@@ -147,7 +148,8 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   ExactDecimal monatEntlastung = null;
   if (alter64 != 0) {
     const Kohorte rk = KohorteZu(geburtsindex);
-    const ExactDecimal basis = Dez(EntlastungsBasis(lohn, versorgung));
+    // The pension as the decimal it shows: its binary noise would round a whole euro up.
+    const ExactDecimal basis = std::max(Dez(lohn) - bezug, null);
     if (jahr2006) {
       const int64_t capCent = static_cast<int64_t>(rk.entlastungHoechst) * 100;
       const ExactDecimal kappe = ExactDecimal::FromInt((capCent + 11) / 12).DivPow10(2);

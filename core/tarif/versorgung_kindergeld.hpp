@@ -6,7 +6,8 @@
 
 namespace tarvex::core {
 
-// Monthly pension allowance with its surcharge (classes I to V) plus the age relief.
+// Monthly pension allowance with its surcharge (withheld in class VI in 2005 and from 2008)
+// plus the age relief.
 double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung, Currency lohn,
                                     int16_t beginnindex, int16_t geburtsindex, Currency sonderzahlung,
                                     Currency januarbezug);
@@ -16,7 +17,7 @@ double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter6
 struct Versorgungsabzuege {
   Currency monatlich;       // 2006: allowance and relief of the month; later 0
   Currency jaehrlich;       // allowance and relief of the year (2007 on); 2006: 0
-  Currency zuschlag;        // surcharge of the year, whole euros, classes I to V
+  Currency zuschlag;        // surcharge of the year, whole euros; class VI none from 2008
   Currency versorgungJahr;  // the year's pension less the allowance, never below 0
   Currency entlastungJahr;  // the year's age relief (2006: twelve months)
 };

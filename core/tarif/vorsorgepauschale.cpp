@@ -286,10 +286,12 @@ constexpr KVPVSaetze kKVPVSaetze[] = {
     {116, 1, 50850, {Zusatz::Voll, 7000}, 1175, 1675, 250, 1175, 675, {Zusatz::Ohne, 7000}},
     {117, 1, 52200, {Zusatz::Voll, 7000}, 1275, 1775, 250, 1275, 775, {Zusatz::Ohne, 7000}},
     {118, 1, 53100, {Zusatz::Voll, 7000}, 1275, 1775, 250, 1275, 775, {Zusatz::Ohne, 7000}},
-    {119, 1, 54450, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Halb, 7000}},
-    {120, 1, 56250, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Halb, 7000}},
-    {121, 1, 58050, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Halb, 7000}},
-    {122, 1, 58050, {Zusatz::Halb, 7000}, 1525, 2025, 350, 1525, 1025, {Zusatz::Halb, 7000}},
+    // The employer's health share that reduces a private premium: 7 % plus half the year's
+    // average extra rate (0.9, 1.1, 1.3, 1.3 %), fixed whatever rate the profile holds.
+    {119, 1, 54450, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Ohne, 7450}},
+    {120, 1, 56250, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Ohne, 7550}},
+    {121, 1, 58050, {Zusatz::Halb, 7000}, 1525, 2025, 250, 1525, 1025, {Zusatz::Ohne, 7650}},
+    {122, 1, 58050, {Zusatz::Halb, 7000}, 1525, 2025, 350, 1525, 1025, {Zusatz::Ohne, 7650}},
     {123, 1, 59850, {Zusatz::Halb, 7000}, 1525, 2025, 350, 1525, 1025, {Zusatz::Ohne, 7800}},
     {123, 7, 59850, {Zusatz::Halb, 7000}, 1700, 2200, 600, 1700, 1200, {Zusatz::Ohne, 7800}},
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/rechnung/minijob.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
 
@@ -20,11 +21,13 @@ std::string Betrag(const Variant& wert) { return Betrag(wert.ToDouble()); }
 
 // A fresh calculation environment for every case, so nothing of an earlier case carries over.
 struct Umgebung : Rechenumgebung {
-  // A statutory employee of the given period whose earlier stages left the social-insurance
-  // pay `sv`; the one-off panels show no payment, as the one-off display leaves them.
+  // A statutory employee of the given period with the gross `sv`, whose earlier stages left
+  // it as the social-insurance pay; the one-off panels show no payment, as the one-off display
+  // leaves them.
   void Angestellter(int16_t jahr, int16_t monat, double sv, float kvSatz = 14.6f) {
     Grundprofil(jahr, monat, kvSatz);
     rs.BeitrSatzKVZusatz = 0;
+    rs.BruttoMonat = Currency::FromDouble(sv);
     lohn.SVEntgelt = Currency::FromDouble(sv);
     for (int i = 0; i <= 7; ++i) lohn.Einmal(i).SetCaption("0,00");
   }
@@ -40,6 +43,14 @@ struct Umgebung : Rechenumgebung {
     rs.KammerSatz = 0.25f;
   }
 };
+
+// The employer's four shares of pension, health, unemployment and care, to the cent.
+void ErwarteAGAnteile(const Rechenstand& rs, double rv, double kv, double av, double pv) {
+  EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(rv));
+  EXPECT_EQ(Betrag(rs.AGAnteilKV), Betrag(kv));
+  EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(av));
+  EXPECT_EQ(Betrag(rs.AGAnteilPV), Betrag(pv));
+}
 
 TEST(ArbeitgeberTest, InsolvenzUmlagesatzNachJahr) {
   struct Case {
@@ -267,10 +278,7 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
     lohn.ANBeitragAV = 5.20;
     lohn.ANBeitragPV = 7.10;
     Arbeitgeberrechnung(env.k);
-    EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.agRV));
-    EXPECT_EQ(Betrag(rs.AGAnteilKV), Betrag(c.agKV));
-    EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.agAV));
-    EXPECT_EQ(Betrag(rs.AGAnteilPV), Betrag(c.agPV));
+    ErwarteAGAnteile(rs, c.agRV, c.agKV, c.agAV, c.agPV);
     EXPECT_EQ(Betrag(lohn.ANAnteilKV), Betrag(c.anKV));
     EXPECT_EQ(Betrag(lohn.ANAnteilRV), Betrag(c.anRV));
     EXPECT_EQ(Betrag(lohn.ANAnteilAV), Betrag(c.anAV));
@@ -497,11 +505,12 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
       {"paid out of the payment", 123, 1, 3000, 20, false, 1, 0, 0, 1000, "0,00", 0, 32.84},
       {"paid in addition", 123, 1, 3000, 20, false, 1, 0, 0, 0, "0,00", 32.84, 0},
       // The mini-job's 20 % has its own rate: also where the direct-insurance law made the
-      // flat-tax rate 0 (from 2005, new law), 300 x 20 % x 1.125 = 67.50, and rounded half up
-      // to cents: 300.03 x 20 % x 1.125 = 67.50675, 67.51. Up to 1995 the rate was 15 %:
-      // 400 x 15 % x 1.125 = 67.50.
+      // flat-tax rate 0 (from 2005, new law), 300 x 20 % x 1.125 = 67.50. The tax, its
+      // surcharge and its church tax are each cut to cents: 300.03 x 20 % = 60.006 -> 60.00,
+      // 3.30, 4.20: 67.50 (one product 67.50675 rounded gave 67.51). Up to 1995 the rate was
+      // 15 %: 400 x 15 % x 1.125 = 67.50.
       {"flat-taxed mini-job, flat-tax rate 0", 110, 5, 300, 0, true, 2, 1, 1, 0, "0,00", 67.50, 0},
-      {"flat-taxed mini-job, cents", 110, 5, 300.03, 0, true, 2, 1, 1, 0, "0,00", 67.51, 0},
+      {"flat-taxed mini-job, cents", 110, 5, 300.03, 0, true, 2, 1, 1, 0, "0,00", 67.50, 0},
       {"flat-taxed mini-job 1995", 95, 5, 400, 15, true, 2, 1, 1, 0, "0,00", 67.50, 0},
       // The 2 % flat tax of a mini-job from April 2003: 450 x 2 % = 9.00; 300 x 2 % = 6.00;
       // half a cent rounds up: 450.25 x 2 % = 9.005, 9.01.
@@ -567,6 +576,59 @@ TEST(ArbeitgeberTest, EinmalspalteOhneEinmalzahlung) {
   // The month's shares contain no one-off part: 3000 x 14.6 / 200 = 219.00, 18.6 %: 279.00.
   EXPECT_EQ(Betrag(rs.AGAnteilKV), Betrag(219.00));
   EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(279.00));
+}
+
+// A mini-job with a one-off payment: the employer's flat shares (and the low-earner rule's
+// shares) are taken on the pay with the payment, the base of the personnel costs, and the
+// personnel costs are the pay, the payment and the shown amounts. Pay 300, payment 200, no
+// levies.
+TEST(ArbeitgeberTest, MiniJobMitEinmalzahlung) {
+  struct Case {
+    const char* name;
+    int16_t jahr, option, steuerArt;
+    double agRV, agKV, agAV, agPV;
+    double pauschalMonat, pauschalEinmal;
+    double kosten;
+  };
+  const Case faelle[] = {
+      // 500 x 30 / 200 = 75.00, 500 x 26 / 200 = 65.00; the 2 % flat tax on the pay: 6.00;
+      // 300 + 200 + 75.00 + 65.00 + 6.00.
+      {"2023 flat rates", 123, 0, 0, 75.00, 65.00, 0, 0, 6.00, 0, 646.00},
+      // Household job 5 % and 5 %: 500 x 10 / 200 = 25.00 each; 300 + 200 + 50.00 + 6.00.
+      {"2023 household job", 123, 5, 0, 25.00, 25.00, 0, 0, 6.00, 0, 556.00},
+      // Low-earner rule 2010 (19.9, 14.0 + 0.9, 2.8, 1.95), both halves on 500: 2 x 49.75,
+      // 2 x 37.25, 2 x 7.00, 2 x 4.88 (4.875); 300 + 200 + 197.76.
+      {"2010 low-earner rule", 110, 3, 1, 99.50, 74.50, 14.00, 9.76, 0, 0, 697.76},
+      // Free of contributions, 20 % flat tax on the pay and on the payment, each with its
+      // surcharge and church tax: 60 + 3.30 + 4.20 = 67.50 and 40 + 2.20 + 2.80 = 45.00;
+      // 300 + 200 + 67.50 + 45.00.
+      {"2023 flat taxation", 123, 4, 2, 0, 0, 0, 0, 67.50, 45.00, 612.50},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    Rechenstand& rs = env.rs;
+    env.Angestellter(c.jahr, 1, 300, 14.0f);
+    if (c.jahr == 110) {
+      rs.BeitrSatzRV = 19.9f;
+      rs.BeitrSatzAV = 2.8f;
+      rs.BeitrSatzPV = 1.95f;
+    }
+    rs.MiniJobOptionenAn = -1;
+    rs.MiniJobSVArt = c.option;
+    rs.MiniJobSteuerArt = c.steuerArt;
+    rs.PauschalsteuerSatz = 20;
+    rs.SoliSatz = 5.5f;
+    rs.StPflMonatslohn = Currency::FromDouble(300);
+    rs.EZBetrag = 200;
+    rs.BruttoGesamt = 500;
+    Arbeitgeberrechnung(env.k);
+    MiniJobPersonalkosten(env.k);
+    ErwarteAGAnteile(rs, c.agRV, c.agKV, c.agAV, c.agPV);
+    EXPECT_EQ(Betrag(rs.AGPauschalsteuer), Betrag(c.pauschalMonat));
+    EXPECT_EQ(Betrag(env.lohn.AGPauschEinmal), Betrag(c.pauschalEinmal));
+    EXPECT_EQ(Betrag(rs.PersKosten), Betrag(c.kosten));
+  }
 }
 
 TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {

@@ -212,6 +212,45 @@ TEST(JahreslohnsteuerTest, Year2015ComputedWith2014Tariff) {
   EXPECT_EQ(Jahreslohnsteuer(rs, Euro(70000), 1, 0, 114).steuer, 17189);
 }
 
+// A wage near the top of the year tables: the taxable income lies beyond the whole euros a
+// single holds. January 2023, class I, extra rate 0: P = 12 x 7300 x 1.00 x 0.093 = 8146.80,
+// K = 59850 x (0.07 + 0.01525) = 5102.21, 13249.01 -> 13250 (minimum 1900 + P below);
+// Z = 17199999 - 1230 - 36 - 13250 = 17185483; 0.45 x 17185483 - 18307.73 = 7715159.62.
+TEST(JahreslohnsteuerTest, HugeWageTaxedOnItsExactTaxableIncome) {
+  Rechenstand rs = StandFuer(123, 1, 1);
+  rs.BeitrSatzKVZusatz = 0;
+  EXPECT_EQ(Jahreslohnsteuer(rs, Euro(17199999), 1, 0, 123).steuer, 7715159);
+}
+
+// Privately insured with an employer subsidy, 2019-2022: the employer's health share that the
+// premium is reduced by is 7 % plus half the year's average extra rate (0.9 % in 2019, 1.1 %
+// in 2020, 1.3 % in 2021 and 2022), whatever extra rate the profile holds (here 1.0).
+// Premium 400 a month, subsidies 150 and 20; wage 30600 (12 x 2550), class I.
+// P = cut(cut(30600 x 0.84) x 0.093) = cut(25704 x 0.093 = 2390.472) = 2390.47.
+// 2021: K = 4800 - 30600 x (0.01525 + 0.0765) = 4800 - 2807.55 = 1992.45; 4382.92 -> 4383
+// (minimum 1900 + P = 4290.47 below); Z = 30600 - 1000 - 36 - 4383 = 25181; zone 2: y =
+// 1.0428, (208.85 y + 2397) y + 950.96 = 3677.66 -> 3677 (a month 306.41). With half the
+// profile's rate (7.5 %) K would be 2038.35, 4429 and 3664.
+// 2019: K = 4800 - 30600 x (0.01525 + 0.0745) = 4800 - 2746.35 = 2053.65; P = cut(cut(30600 x
+// 0.76) x 0.093) = cut(23256 x 0.093 = 2162.808) = 2162.80; 4216.45 -> 4217; Z = 30600 - 1036
+// - 4217 = 25347; zone 2: y = 1.1093, (216.16 y + 2397) y + 965.58 = 3890.57 -> 3890 (with
+// 7.5 %: K = 2038.35, 4202, Z = 25362, 3894.88 -> 3894).
+TEST(JahreslohnsteuerTest, PrivatelyInsuredEmployerShareAtTheAverageExtraRate) {
+  struct Fall {
+    int16_t jahr;
+    double steuer;
+  };
+  for (const Fall& f : {Fall{121, 3677}, Fall{119, 3890}}) {
+    Rechenstand rs = StandFuer(f.jahr, 1, 1);
+    rs.BeitrSatzKVZusatz = 1.0f;
+    rs.PrivKVAktiv = 1;
+    rs.PrivKVPVBeitrag = 400;
+    rs.PrivKVZuschuss = 150;
+    rs.PrivPVZuschuss = 20;
+    EXPECT_EQ(Jahreslohnsteuer(rs, Euro(30600), 1, 0, f.jahr).steuer, f.steuer) << f.jahr;
+  }
+}
+
 TEST(JahreslohnsteuerTest, RoundedWageGivesTheSameResultAgain) {
   for (int16_t jahr : {int16_t{95}, int16_t{101}, int16_t{103}, int16_t{108}}) {
     for (int16_t klasse = 1; klasse <= 6; ++klasse) {

@@ -97,10 +97,15 @@ TEST(Lohnsteuer56Test, BeforeTheExactYearsTheIncomesTypeDecidesThePrecision) {
   EXPECT_EQ(Lohnsteuer56(rs, 25862.0, 105).steuer.ToDouble(), 7750);
 }
 
-TEST(Lohnsteuer56Test, NothingOnNoIncomeInEveryYear) {
+// No income bears no tax, except in 2001-2003: there a taxable amount of 0 is the first
+// table step, raised to its middle like every other (27 DM, 18 euro), and the middle is taxed
+// at the entry rate: Int(27 x 0.199) = Int(5.373) = 5 DM, Int(18 x 0.199) = Int(3.582) = 3.
+TEST(Lohnsteuer56Test, NothingOnNoIncomeButTheFirstStepsMiddleIn2001To2003) {
   const Rechenstand rs = StandImMonat(1);
   for (int16_t jahr = 92; jahr <= 123; ++jahr) {
-    EXPECT_EQ(Lohnsteuer56(rs, 0.0, jahr).steuer.ToDouble(), 0) << Text(jahr);
+    const double ersteStufe = jahr == 101 ? 5 : jahr == 102 || jahr == 103 ? 3 : 0;
+    EXPECT_EQ(Lohnsteuer56(rs, 0.0, jahr).steuer.ToDouble(), ersteStufe) << Text(jahr);
+    EXPECT_EQ(Lohnsteuer56(rs, 0.0f, jahr).steuer.ToDouble(), ersteStufe) << Text(jahr);
     EXPECT_EQ(Lohnsteuer56(rs, -100.0f, jahr).steuer.ToDouble(), 0) << Text(jahr);
   }
 }

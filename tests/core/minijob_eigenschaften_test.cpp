@@ -83,9 +83,12 @@ int64_t Aufstockung(const Zeitraum& z, int64_t f, int64_t p) {
   return halbAuf(z.mindestbasis * 100 * z.rvHundertstel) - halbAuf(p * f * 100);
 }
 
-// The 20 % flat tax with 5.5 % surcharge and 7 % church tax (Nordrhein-Westfalen):
-// p × 20 % × 1.125 = p × 22500 / 100000 cents.
-int64_t Pauschalsteuer20(int64_t p) { return (p * 22500 + 50000) / 100000; }
+// The 20 % flat tax with 5.5 % surcharge and 7 % church tax (Nordrhein-Westfalen), each cut
+// to cents: t = Int(p × 20 / 100), then Int(t × 55 / 1000) and Int(t × 7 / 100), in cents.
+int64_t Pauschalsteuer20(int64_t p) {
+  const int64_t t = p * 20 / 100;
+  return t + t * 55 / 1000 + t * 7 / 100;
+}
 
 // A shown amount in cents; an amount that is no whole number of cents shows in the message.
 int64_t InCentGeprueft(double x, const char* was, const std::string& fall) {
@@ -138,6 +141,7 @@ TEST(MiniJobPropertyTest, PersonnelCostsAreThePayAndTheShownAmountsAndTheTopUpIs
         const Currency lohnBetrag = Currency::FromRaw(p * 100);
         lohn.SVEntgelt = lohnBetrag;
         rs.StPflMonatslohn = lohnBetrag;
+        rs.BruttoMonat = lohnBetrag;
         rs.BruttoGesamt = static_cast<float>(lohnBetrag.ToDouble());
         rs.SteuerfreiMonat = 0;
         rs.PersKosten = int16_t{0};

@@ -222,6 +222,7 @@ class MiniJobPersonalkostenTest : public ::testing::Test {
     u.rs.MiniJobSVArt = svArt;
     u.rs.MiniJobSteuerArt = steuerArt;
     u.rs.StPflMonatslohn = Euro(300);
+    u.rs.BruttoMonat = Euro(300);
     u.rs.BruttoGesamt = 300;
     u.rs.SteuerfreiMonat = 0;
     u.rs.KammerBeitragMonat = 0;
@@ -331,10 +332,16 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
       // 2.93) + 60.00 + 3.30 + 4.20 = 421.28, where the flat-tax rate 0 gave 353.78.
       {"May 2010 regular contributions, flat taxation", 110, 5, 2, 2, 0, 300, 0, 53.78f, 421.28},
       // The 20 % flat tax has its own rate, also where the direct-insurance law makes the
-      // flat-tax rate 0: r2(300 × 20 % × (1 + 5.5 % + 7 %) = 67.50); 300 + 67.50.
+      // flat-tax rate 0: 300 × 20 % = 60.00, surcharge 5.5 % of it 3.30, church tax 7 % of it
+      // 4.20; 300 + 67.50.
       {"2010 flat taxation, flat-tax rate 0", 110, 5, 4, 2, 0, 300, 0, 0, 367.50},
-      // r2(300.03 × 20 % × 1.125 = 67.50675) = 67.51; 300.03 + 67.51
-      {"2010 flat taxation, cents", 110, 5, 4, 2, 0, 300.03, 0, 0, 367.54},
+      // The flat tax, its surcharge and its church tax are each cut to cents: 300.03 × 20 % =
+      // 60.006 -> 60.00, 3.30, 4.20; 300.03 + 67.50 (one product 67.50675 rounded gave 67.51).
+      {"2010 flat taxation, cents", 110, 5, 4, 2, 0, 300.03, 0, 0, 367.53},
+      // February 2000, 414.81 DM, flat rates 12 % and 10 %: r2(49.7772) = 49.78 and r2(41.481)
+      // = 41.48; flat tax 82.962 -> 82.96, surcharge 4.5628 -> 4.56, church tax 5.8072 -> 5.80:
+      // 414.81 + 49.78 + 41.48 + 93.32 = 599.39 (one product 93.33225 rounded gave 599.40).
+      {"February 2000 flat taxation, each tax cut", 100, 2, 0, 2, 20, 414.81, 0, 0, 599.39},
       // Up to 1995 the flat rate of part-time work was 15 %: 400 × 15 % × 1.125 = 67.50.
       {"1995 flat taxation", 95, 5, 4, 2, 15, 400, 0, 0, 467.50},
       // A levy with its one-off part as the employer side shows it: accident insurance
@@ -350,6 +357,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
     u.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
     u.rs.StPflMonatslohn = Euro(c.lohn);
+    u.rs.BruttoMonat = Euro(c.lohn);
     u.rs.BruttoGesamt = static_cast<float>(c.lohn);
     u.rs.GeringGrenze = 630;
     u.lohn.U1Monat = u.lohn.U2Monat = u.lohn.U3Monat = u.lohn.U1Einmal = Euro(0);
@@ -365,6 +373,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
 // + the 50 tax-free again.
 TEST_F(MiniJobPersonalkostenTest, TaxFreePayAndChamberContribution) {
   Profil(110, 5, 0, 0);
+  u.rs.BruttoMonat = Euro(350);
   u.rs.BruttoGesamt = 350;
   u.rs.SteuerfreiMonat = 50;
   u.rs.KammerBeitragMonat = 1.25f;

@@ -125,6 +125,23 @@ TEST(TarifEinkommensteuerTest, ZoneEdges) {
   }
 }
 
+// Above 2^24 a single holds only every second (above 2^25 every fourth) whole euro; the
+// tariff takes the income as passed. Zone 4 is Int(0.45 x - C4), one euro of income 0.45 of
+// tax, so an income moved up by one or two euros shows a euro more.
+TEST(TarifEinkommensteuerTest, IncomesBeyondSinglePrecisionTakenExactly) {
+  const TarifFall faelle[] = {
+      // 0.45 x 17185483 - 18307.73 = 7733467.35 - 18307.73 = 7715159.62 (as a single the
+      // income would be 17185484: 7715160.07).
+      {"2023, 17185483", 17185483, 123, 1, 7715159},
+      // 0.45 x 40000003 - 17078.74 = 18000001.35 - 17078.74 = 17982922.61 (as a single
+      // 40000004: 17982923.06).
+      {"2020, 40000003", 40000003, 120, 1, 17982922},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Tarif(f.einkommen, f.jahr, f.monat), f.steuer) << f.name;
+  }
+}
+
 TEST(TarifEinkommensteuerTest, June2022LowersEveryTaxedIncome) {
   for (double einkommen : {10500.0, 14000.0, 15000.0, 40000.0, 100000.0, 300000.0}) {
     EXPECT_LT(Tarif(einkommen, 122, 6), Tarif(einkommen, 122, 5)) << Text(einkommen);

@@ -108,6 +108,22 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
       // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
       // for the lump sum for pensions only.
       {"2018 lower month", 118, 1, 0, 40, Euro(3000), 12, 0, {}, Euro(134.40), Euro(465), Euro(345.60), 50},
+      // Class VI keeps the surcharge in 2006 and 2007 and loses it from 2008. 1695.74 a month,
+      // all pension: a year 20348.88.
+      // 2006, cohort 2005: allowance 20348.88 x 0.4 = 8139.552 capped at 3000, a month 250.00;
+      // surcharge 900; pension left (1695.74 - 250 + 0.0067) x 12 = 17348.9604 -> 17348.96.
+      {"2006 class VI", 106, 6, 0, 1695.74f, Euro(1695.74), 1, 0, Euro(250), {}, Euro(900), Euro(17348.96)},
+      // 2007, cohort 2006: 20348.88 x 0.384 = 7813.97 capped at 2880; surcharge 864.
+      {"2007 class VI", 107, 6, 0, 1695.74f, Euro(1695.74), 2, 0, {}, Euro(2880), Euro(864), Euro(17468.88)},
+      // 2008, cohort 2008: 20348.88 x 0.352 = 7162.81 capped at 2640; no surcharge.
+      {"2008 class VI", 108, 6, 0, 1695.74f, Euro(1695.74), 4, 0, {}, Euro(2640), {}, Euro(17708.88)},
+      // The age relief of a wage that is all pension is 0, also where the pension's single
+      // lies a hair below the wage (6934.80 is 6934.7998..., 7993.63 is 7993.6298...): no
+      // euro is rounded up from that noise.
+      // 2013, cohort 2005: 83217.60 x 0.4 capped at 3000, surcharge 900, relief 0: 3900.
+      {"2013 relief of nothing", 113, 1, 1, 6934.80f, Euro(6934.80), 0, 0, {}, Euro(3000), Euro(900), Euro(80217.60)},
+      // 2021, class IV, cohort 2009: 95923.56 x 0.336 capped at 2520, surcharge 756: 3276.
+      {"2021 relief of nothing", 121, 4, 1, 7993.63f, Euro(7993.63), 5, 1, {}, Euro(2520), Euro(756), Euro(93403.56)},
   };
   for (const Fall& f : faelle) {
     const float januar = f.januar > 0 ? f.januar : f.versorgung;

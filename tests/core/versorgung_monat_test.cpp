@@ -6,6 +6,7 @@
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -128,6 +129,78 @@ TEST(VersorgungMonatTest, CappedLumpSumsInWholeEurosByYear) {
     u.Brutto(f.euro, f.cent);
     Neuberechnung(u.k);
     EXPECT_EQ(u.rs.WKPauschbetrag, f.pauschbetraege) << f.name;
+  }
+}
+
+// Class VI with a pension: the surcharge to the pension allowance lowers the annual wage in
+// 2006 and 2007 (the official programs of those years grant it in every class) and no longer
+// from 2008. 1695.74 a month, all pension, first month the same; class VI deducts no lump
+// sum, its taxable income is the annual wage (the Vorsorgepauschale is 0 up to 2009).
+// Class V/VI 2006-2008 (W1 9144, W2 25812, entry rate 15 %): ST(W1) = 2 x tariff(11430) =
+// 2 x 690 = 1380; between W1 and W2 the tax is the smaller of the step 2 x (tariff(1.25 x) -
+// tariff(0.75 x)) and 1380 + Int(0.42 (x - 9144)); tariff zone 1 (up to 12739) Int((883.74 y
+// + 1500) y), y = (x - 7664) / 10000; zone 2 Int((228.74 y + 2397) y + 989), y = (x - 12739)
+// / 10000. The month's tax is Int(100 x annual / 12) / 100.
+TEST(VersorgungMonatTest, ClassVIKeepsThePensionSurchargeUntil2007) {
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    int16_t beginnindex;
+    float zvE;
+    double lohnsteuer;
+  };
+  const Fall faelle[] = {
+      // January 2006, pension from 2005: a month's allowance 250.00 (3000 capped), surcharge
+      // 900: (1695.74 - 250 + 0.0067) x 12 - 900 = 16448.9604 -> 16448. Step: tariff(20560) =
+      // 3003, tariff(12336) = 893, 2 x 2110 = 4220 (below 1380 + 3047 = 4427); 351.66.
+      {"2006", 106, 1, 16448, 351.66},
+      // January 2007, pension from 2006: allowance 2880 (capped), surcharge 864:
+      // (1695.74 + 0.0067) x 12 - 2880 - 864 = 16604.9604 -> 16604. Step: tariff(20755) =
+      // 3057, tariff(12453) = 921, 2 x 2136 = 4272 (below 1380 + 3133 = 4513); 356.00. Without
+      // the surcharge 17468: 4564, 380.33.
+      {"2007", 107, 2, 16604, 356.00},
+      // January 2008, pension from 2008: allowance 2640 (capped), no surcharge:
+      // 1695.74 x 12 - 2640 = 17708.88 -> 17708. Step: tariff(22135) = 3443, tariff(13281) =
+      // 1119, 2 x 2324 = 4648 (below 1380 + 3596 = 4976); 387.33.
+      {"2008", 108, 4, 17708, 387.33},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 1, 14.0f);
+    u.rs.LStKlasse = 6;
+    u.rs.VersorgBezug = 1695.74f;
+    u.rs.VersorgBezugJan = Currency::FromDouble(1695.74);
+    u.rs.VersorgBeginnIndex = f.beginnindex;
+    u.Brutto(1695, 74);
+    Neuberechnung(u.k);
+    EXPECT_EQ(u.lohn.ZvEJahr, f.zvE) << f.name;
+    EXPECT_EQ(support::InCent(u.lohn.LStMonat), support::InCent(f.lohnsteuer)) << f.name;
+  }
+}
+
+// A wage that is all pension has no age relief, and the shown allowance with relief is the
+// whole euros of the allowance and its surcharge (the pension's single lies a hair below the
+// wage, and that hair must not round a euro up).
+// 2013, class I, 6934.80, pension before 2005: 83217.60 x 0.4 capped at 3000, surcharge 900.
+// 2021, class IV, 7993.63, pension from 2009: 95923.56 x 0.336 capped at 2520, surcharge 756.
+TEST(VersorgungMonatTest, AllowanceWithAgeReliefOfAWholePensionInWholeEuros) {
+  struct Fall {
+    int16_t jahr, klasse;
+    int16_t euro, cent;
+    int16_t beginnindex;
+    int16_t angezeigt;
+  };
+  for (const Fall& f : {Fall{113, 1, 6934, 80, 0, 3900}, Fall{121, 4, 7993, 63, 5, 3276}}) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 1, 14.0f);
+    u.rs.LStKlasse = f.klasse;
+    u.rs.Alter64 = 1;
+    u.rs.VersorgBezug = static_cast<float>(f.euro + f.cent / 100.0);
+    u.rs.VersorgBezugJan = Currency::FromRaw((f.euro * int64_t{100} + f.cent) * 100);
+    u.rs.VersorgBeginnIndex = f.beginnindex;
+    u.Brutto(f.euro, f.cent);
+    Neuberechnung(u.k);
+    EXPECT_EQ(u.lohn.AlterWert.caption(), Betragstext_ganz(u.rs, Variant(f.angezeigt))) << f.jahr;
   }
 }
 
