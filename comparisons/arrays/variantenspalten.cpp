@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/rechnung/sv_beitraege.hpp"
 #include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::comparisons {
@@ -30,6 +31,17 @@ void AbzuegeSammeln(Ziel&& ablegen, const core::Rechenstand& rs, const core::Loh
   ablegen(7, Spaltenwert_lesen(rs, l.PflegeBei.caption()));
 }
 
+// The levies of the personnel costs: U1, U2, the insolvency levy U3 and the accident
+// insurance, of the month and of a one-off payment.
+Currency Umlagen(const core::LohnBasis& l) {
+  Currency summe{};
+  for (const platform::Variant* u :
+       {&l.U1Monat, &l.U2Monat, &l.U3Monat, &l.BGMonat, &l.U1Einmal, &l.U2Einmal, &l.U3Einmal, &l.BGEinmal}) {
+    summe += Currency::FromDouble(u->ToDouble());
+  }
+  return summe;
+}
+
 }  // namespace
 
 void Variantenspalten::AbzuegeAblegen(size_t i, const core::Rechenstand& rs, const core::LohnBasis& lohn) {
@@ -52,11 +64,20 @@ void Variantenspalten::Datensammlung3(int16_t slot, const core::Rechenstand& rs,
   const double mehr = std::abs(betrag.ToDouble()) - VglEffektiv[i].Betrag().ToDouble();
   VglNettoMehr[i] = Spaltenwert_von(rs, platform::Variant(mehr));
 
-  VglAGKV[i] = Currency::FromSingle(rs.AGAnteilKV);
-  VglAGRV[i] = Currency::FromSingle(rs.AGAnteilRV);
-  VglAGAV[i] = Currency::FromSingle(rs.AGAnteilAV);
-  VglAGPV[i] = Currency::FromSingle(rs.AGAnteilPV);
+  // On a working-time account the employer also pays its contributions and the levies U1 and
+  // U2 on the amount paid in (LAZArbeitgeberSV): each belongs to its branch or to the levies,
+  // so that the slot's rows make up its personnel costs.
+  core::Arbeitszeitkontoanteile laz;
+  if (rs.LAZArbeitgeberSV != 0) laz = core::Arbeitszeitkontoanteile_berechnen(rs, lohn.SVEntgelt);
+  const auto mit = [](float anteil, double konto) {
+    return Currency::FromSingle(anteil) + Currency::FromDouble(konto);
+  };
+  VglAGKV[i] = mit(rs.AGAnteilKV, laz.kv);
+  VglAGRV[i] = mit(rs.AGAnteilRV, laz.rv);
+  VglAGAV[i] = mit(rs.AGAnteilAV, laz.av);
+  VglAGPV[i] = mit(rs.AGAnteilPV, laz.pv);
   VglAGPausch[i] = Currency::FromSingle(rs.AGPauschalsteuer);
+  VglUmlagen[i] = Umlagen(lohn) + Currency::FromDouble(laz.u1) + Currency::FromDouble(laz.u2);
 }
 
 void Variantenspalten::Datensammlung2(int16_t index, const core::Rechenstand& rs, const core::LohnBasis& lohn) {
@@ -77,6 +98,7 @@ void Variantenspalten::VorherFesthalten(const core::Rechenstand& rs, const core:
   VorherAGAV = Currency::FromSingle(rs.AGAnteilAV);
   VorherAGPV = Currency::FromSingle(rs.AGAnteilPV);
   VorherAGPausch = Currency::FromSingle(rs.AGPauschalsteuer);
+  VorherUmlagen = Umlagen(lohn);
   VglNettoE[kVorherPlatz] = VorherNettoE;
   VglNettoP[kVorherPlatz] = Spaltenwert_lesen(rs, lohn.NettoP.caption());
 }

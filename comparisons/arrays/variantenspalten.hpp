@@ -43,8 +43,11 @@ class Variantenspalten {
   // (variant comparison).
   Slottexte VglSonstigZuegli, VglEffektiv, VglNettoMehr, VglPerswen;
   // The employer's health, pension, unemployment and care shares and the flat wage tax it
-  // bears, after the slot's recomputation (before/after comparison).
-  Anteile VglAGKV{}, VglAGRV{}, VglAGAV{}, VglAGPV{}, VglAGPausch{};
+  // bears, after the slot's recomputation (before/after comparison); on a working-time
+  // account with the employer's contributions on the amount paid in. Beside them the levies
+  // of the employer's personnel costs: U1, U2, the insolvency levy U3 and the accident
+  // insurance, with those on an amount paid into a working-time account.
+  Anteile VglAGKV{}, VglAGRV{}, VglAGAV{}, VglAGPV{}, VglAGPausch{}, VglUmlagen{};
   // Per statistics year: average health rate in percent, tariff wage index and consumer
   // price index (1992 = 100).
   std::array<float, kJahresplaetze> HistKVSatz{}, HistTarifIndex{}, HistPreisIndex{};
@@ -53,7 +56,7 @@ class Variantenspalten {
   // employer's shares.
   Spaltenwert VorherSteuern, VorherSoliBei, VorherKirchSteuer, VorherPauschAnz, VorherKrankBei, VorherRentBei,
       VorherArbeitslosBei, VorherPflegeBei, VorherNettoE;
-  Currency VorherAGKV{}, VorherAGRV{}, VorherAGAV{}, VorherAGPV{}, VorherAGPausch{};
+  Currency VorherAGKV{}, VorherAGRV{}, VorherAGAV{}, VorherAGPV{}, VorherAGPausch{}, VorherUmlagen{};
 
   // Collects one before/after slot (0..5 or 7) from the results of the last recomputation
   // of `lohn` with the state `rs`: the eight deduction captions, the net and the personnel

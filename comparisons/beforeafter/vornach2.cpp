@@ -328,8 +328,12 @@ void Vornach2::Zeilen_zeigen(const Vornachtabelle& t, bool vorher, bool nachher)
     if (Sicht() == Vornachsicht::Arbeitnehmer) NettoMehr(1).SetCaption(t.nettoMehr.text);
   }
   if (Sicht() == Vornachsicht::Arbeitgeber) {
-    if (vorher) VWL(0).SetCaption(t.vwl.vorher.text);
-    if (nachher) VWL(1).SetCaption(t.vwl.nachher.text);
+    // The employer's VWL part lies in the gross: with any levy on, the VWL row shows the
+    // levies, so that the rows make up the personnel costs.
+    const Vornachzeile& z = t.umlagenZeigen ? t.umlagen : t.vwl;
+    Zeilentitel(8).SetCaption(t.umlagenZeigen ? "Umlagen" : kZeilentitel[8]);
+    if (vorher) VWL(0).SetCaption(z.vorher.text);
+    if (nachher) VWL(1).SetCaption(z.nachher.text);
   }
 }
 
@@ -370,6 +374,7 @@ void Vornach2::AGANschalt_Click() {
     NettoMehr(1).SetVisible(true);
     Schema_uebernehmen();
     Zeilen_zeigen(Tabelle(), true, true);
+    Zeilentitel(8).SetCaption(kZeilentitel[8]);
     VWL(0).SetCaption(VWLTextVorher);
     VWL(1).SetCaption(VWLTextNachher);
     label_anzeigen(WahlIndex);

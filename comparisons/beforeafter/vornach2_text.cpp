@@ -39,7 +39,9 @@ void Vornach2::TabelleZAVWL() {
   const auto geld = [&rs](float x) { return core::Betragstext(rs, pn::Variant(x)); };
   const int jahr = core::Kalenderjahr(rs.JahrCode);
   const float v = rs.VWLAGAnteil;
-  std::array<std::string, 34> z{};
+  // One line more for the employer view's levies.
+  const size_t u = t.umlagenZeigen ? 1 : 0;
+  std::array<std::string, 35> z{};
 
   z[0] = KopfText.text() + kNL + Combo1.text() + " " + zahl(rs.RechenMonat) + "-" + std::to_string(jahr) + kNL;
   z[1] = std::string("Persönliche Daten:") + kNL;
@@ -66,9 +68,9 @@ void Vornach2::TabelleZAVWL() {
   z[15] = "Entgeltumwandlung" + std::string(2, kTab) + t.umwandlung.text;
   size_t n = 16;
   for (const Titelzeile& r : Betragszeilen(t)) z[n++] = Zeile(r.titel, *r.zeile) + (r.absatz ? kNL : "");
-  z[31] = Zeile(arbeitgeber ? "Personalkosten" : "Nettoauszahlung", t.netto) + kNL;
+  z[31 + u] = Zeile(arbeitgeber ? "Personalkosten" : "Nettoauszahlung", t.netto) + kNL;
   if (arbeitgeber) {
-    z[33] = "Personalkostenänderung durch Versorgung" + std::string(2, kTab) + Aenderungstext(t.effektiv);
+    z[33 + u] = "Personalkostenänderung durch Versorgung" + std::string(2, kTab) + Aenderungstext(t.effektiv);
   } else {
     z[32] = "Ersparnis an Steuern und SV-Abgaben" + std::string(2, kTab) + t.nettoMehr.text;
     z[33] = "Nettoaufwand für Versorgung" + std::string(2, kTab) + core::Rechtsbuendig24(t.effektiv.text);
@@ -82,7 +84,7 @@ void Vornach2::TabelleZAVWL() {
         zahl(rs.VorNachKVSatzNeu) + " %";
   }
   Tabellentext.clear();
-  for (size_t i = 0; i < z.size(); ++i) {
+  for (size_t i = 0; i < 34 + u; ++i) {
     Ausgabezeilen[i] = z[i];
     if (i == 13 && rs.VorNachGKV != 0) Tabellentext += h + kNL;
     Tabellentext += z[i] + kNL;

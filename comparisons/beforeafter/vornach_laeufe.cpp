@@ -1,9 +1,10 @@
 #include "comparisons/beforeafter/vornach_laeufe.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "core/rechnung/jahreswahl.hpp"
-#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -20,27 +21,22 @@ using core::Rechenstand;
 
 namespace {
 
-// The general health rate of the following year: the statutory rates of 2009 to 2011 (the
-// pensioners' 0.6 points lower), earlier years keep the rate, and a rate of 0 (no statutory
-// insurance) stays 0.
-float FolgejahrKVSatz(const Rechenstand& rs) {
-  if (rs.BeitrSatzKV == 0 || rs.JahrCode < JC(2009)) return rs.BeitrSatzKV;
-  const bool rentner = rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
-  if (rs.JahrCode == JC(2009)) {
-    if (rs.RechenMonat <= 6) return rentner ? 14.0f : 14.6f;
-    return rentner ? 13.4f : 14.0f;
-  }
-  if (rs.JahrCode == JC(2010)) return rentner ? 13.4f : 14.0f;
-  return rentner ? 14.0f : 14.6f;
+// Moves the copy into the following year (up to 2020; later the mode does nothing) through
+// the year choice of the main window's year buttons, so that every member that depends on
+// the year (rates, limits, old flat-tax rules, care surcharge, church rates) is that year's.
+void InsFolgejahr(Rechenkopie& kopie) {
+  const Rechenstand& rs = kopie.rs;
+  if (rs.VorNachFolgejahr != -1 || rs.JahrCode > JC(2020)) return;
+  kopie.JahrSetzen(static_cast<int16_t>(rs.JahrCode + 1));
 }
 
-// Moves the copy into the following year (up to 2020; later the mode does nothing).
-void InsFolgejahr(Rechenstand& rs) {
-  if (rs.VorNachFolgejahr != -1 || rs.JahrCode > JC(2020)) return;
-  rs.JahrCode = static_cast<int16_t>(rs.JahrCode + 1);
-  if (rs.JahrCode >= JC(2015)) rs.KVSonderbeitragBis2014 = 0;
-  rs.BeitrSatzKV = FolgejahrKVSatz(rs);
-  core::Berechnungsjahrsetzen(rs, rs.JahrCode);
+// The extra health rate the runs compute with, when not the profile's: the rate the insurer
+// question was answered with; unanswered, from a base year without an extra rate into 2015
+// or later, the year's average rate.
+std::optional<float> Laufzusatzbeitrag(int16_t basisjahr, const Rechenstand& lauf, const Vornacheingaben& v) {
+  if (v.kvZusatzGefragt) return v.kvZusatzNeu;
+  if (basisjahr < JC(2015) && lauf.JahrCode >= JC(2015)) return core::DurchschnittlicherZusatzbeitrag(lauf.JahrCode);
+  return std::nullopt;
 }
 
 void Pflichtgrenzenhinweis(const Rechenstand& rs, double eigene, float anhebung, pn::MessageService& m) {
@@ -130,11 +126,14 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   k.BAVZuschussAG = v.zuschuss;
   if (v.vwlBleibt == 0) k.VWLAGAnteil = 0;
 
-  InsFolgejahr(k);
+  const int16_t basisjahr = k.JahrCode;
+  InsFolgejahr(kopie);
   Pflichtgrenzenhinweis(k, eigene, anhebung, meldungen);
   if (v.kvSatzGewechselt) k.BeitrSatzKV = v.kvSatzNeu;
   // The recomputation takes the extra rate from the copy's field.
-  if (v.kvZusatzGefragt) kopie.lohn.KVPLUSCmb.SetText(pn::PlainNumberText(pn::Variant(v.kvZusatzNeu), k.separators));
+  if (const std::optional<float> zusatz = Laufzusatzbeitrag(basisjahr, k, v)) {
+    kopie.lohn.KVPLUSCmb.SetText(pn::PlainNumberText(pn::Variant(*zusatz), k.separators));
+  }
   kopie.BruttoSetzen(Laufbrutto(rs, v));
   if (v.vwlBleibt == 0) k.VWLBetrag = 0;
 
@@ -165,11 +164,6 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   k.BAVArt = 2;
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzLAZ, kopie);
-  // The working-time account keeps the employer's contribution shares of the before state.
-  spalten.VglAGKV[kPlatzLAZ] = spalten.VorherAGKV;
-  spalten.VglAGRV[kPlatzLAZ] = spalten.VorherAGRV;
-  spalten.VglAGAV[kPlatzLAZ] = spalten.VorherAGAV;
-  spalten.VglAGPV[kPlatzLAZ] = spalten.VorherAGPV;
 
   // The §3 Nr. 63 group, with the additional amount of commitments from 2005 ...
   const float l = Vierprozentgrenze(k);

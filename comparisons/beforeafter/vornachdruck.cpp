@@ -160,23 +160,29 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
   for (const Titelzeile& r : Betragszeilen(t)) z[n++] = Zeile(r.titel, *r.zeile) + (r.absatz ? kNL : "");
   // The flat-tax row only for the flat-taxed direct insurance.
   if (w != kPlatzDV40b) z[5 + kPauschalzeile] = "";
-  z[20] = Zeile(f.Bezeichnung16.caption(), t.netto) + kNL;
-  z[21] = arbeitgeber ? ""
-                      : R48(t.agTeil != 0 ? "AG-Zusch. + Ersparnis an Steuern und SV-Abgaben"
-                                          : "Ersparnis an Steuern und SV-Abgaben") +
-                            R24(t.nettoMehr.text);
+  // One line more for the employer view's levies (the lines from 23 on are the notes').
+  const size_t u = t.umlagenZeigen ? 1 : 0;
+  z[20 + u] = Zeile(f.Bezeichnung16.caption(), t.netto) + kNL;
+  z[21 + u] = arbeitgeber ? ""
+                          : R48(t.agTeil != 0 ? "AG-Zusch. + Ersparnis an Steuern und SV-Abgaben"
+                                              : "Ersparnis an Steuern und SV-Abgaben") +
+                                R24(t.nettoMehr.text);
   if (rs.VorNachBetrag == 0) {
-    z[22] = R48(" ");
+    z[22 + u] = R48(" ");
   } else if (arbeitgeber) {
-    z[22] = R48("Personalkostenänderung durch Versorgung") + R24(Aenderungstext(t.effektiv));
+    z[22 + u] = R48("Personalkostenänderung durch Versorgung") + R24(Aenderungstext(t.effektiv));
   } else {
-    z[22] = R48("Nettoaufwand für Versorgung") + R24(t.effektiv.text);
+    z[22 + u] = R48("Nettoaufwand für Versorgung") + R24(t.effektiv.text);
   }
   seite.font = {"Courier New", 10, true};
   zeile(kLinks, z[0]);
   zeile(kLinks, z[1]);
   zeile(kLinks, Kassenzeile(rs));
-  for (size_t i = 2; i <= 22; ++i) zeile(kLinks, z[i]);
+  // The levies' line keeps the page's height: the employer view leaves out the empty line
+  // where the employee view has its saving, and below the empty heading of the notes.
+  for (size_t i = 2; i <= 22 + u; ++i) {
+    if (!(u == 1 && i == 21 + u)) zeile(kLinks, z[i]);
+  }
   zeile(kLinks, kNL);
 
   // Notes on the scheme's limits.
@@ -218,7 +224,7 @@ pn::Page Vornachseite(Vornach2& f, const pn::TextMetrics& metrics, pn::PageSize 
       break;
   }
   if (arbeitgeber) {
-    zeile(kLinks, z[24]);
+    if (u == 0) zeile(kLinks, z[24]);
     for (size_t i = 31; i <= 35; ++i) zeile(kLinks, z[i]);
   } else {
     for (size_t i = 24; i <= 35; ++i) zeile(kLinks, z[i]);

@@ -47,21 +47,23 @@ float Gezaehlt(const Rechenstand& rs, int16_t wahl, int16_t slot, float a) {
 }  // namespace
 
 std::vector<Titelzeile> Betragszeilen(const Vornachtabelle& t) {
-  return {{"Steuerbrutto", &t.steuerbrutto, true},
-          {"Lohnsteuer", &t.steuern},
-          {"Solizuschlag", &t.soli},
-          {"Kirchensteuer", &t.kirche},
-          {"Pauschalsteuer", &t.pausch, true},
-          {"Summe Steuerabzüge", &t.steuersumme, true},
-          {"Krankenversicherung", &t.kv},
-          {"Rentenversicherung", &t.rv},
-          {"Arbeitslosenversicherung", &t.av},
-          {"Pflegeversicherung", &t.pv, true},
-          {"Summe SV-Beiträge", &t.svsumme, true},
-          {"VWL gesamt", &t.vwlGesamt},
-          {"VWL AG-Zuschuss", &t.vwlZuschuss},
-          {"BAV gesamt", &t.bavGesamt},
-          {t.bavZuschussTitel, &t.bavZuschuss, true}};
+  std::vector<Titelzeile> zeilen{{"Steuerbrutto", &t.steuerbrutto, true},
+                                 {"Lohnsteuer", &t.steuern},
+                                 {"Solizuschlag", &t.soli},
+                                 {"Kirchensteuer", &t.kirche},
+                                 {"Pauschalsteuer", &t.pausch, true},
+                                 {"Summe Steuerabzüge", &t.steuersumme, true},
+                                 {"Krankenversicherung", &t.kv},
+                                 {"Rentenversicherung", &t.rv},
+                                 {"Arbeitslosenversicherung", &t.av},
+                                 {"Pflegeversicherung", &t.pv, true},
+                                 {"Summe SV-Beiträge", &t.svsumme, true},
+                                 {"VWL gesamt", &t.vwlGesamt},
+                                 {"VWL AG-Zuschuss", &t.vwlZuschuss},
+                                 {"BAV gesamt", &t.bavGesamt},
+                                 {t.bavZuschussTitel, &t.bavZuschuss, true}};
+  if (t.umlagenZeigen) zeilen.insert(zeilen.begin() + kSVSummenzeile + 1, {"Umlagen", &t.umlagen, true});
+  return zeilen;
 }
 
 bool Folgejahrmodus(const Rechenstand& rs) { return rs.VorNachFolgejahr == -1 && rs.JahrCode <= JC(2020); }
@@ -125,6 +127,8 @@ Vornachtabelle Vornachtabelle_bilden(const Rechenstand& rs, const Variantenspalt
     t.rv = zeile(geld(sp.VorherAGRV), geld(sp.VglAGRV[j]));
     t.av = zeile(geld(sp.VorherAGAV), geld(sp.VglAGAV[j]));
     t.pv = zeile(geld(sp.VorherAGPV), geld(sp.VglAGPV[j]));
+    t.umlagen = zeile(geld(sp.VorherUmlagen), geld(sp.VglUmlagen[j]));
+    t.umlagenZeigen = sp.VorherUmlagen != Currency{} || sp.VglUmlagen[j] != Currency{};
     t.netto = zeile(sp.VglNettoP[Variantenspalten::kVorherPlatz], sp.VglNettoP[j]);
     t.effektiv = geld(betrag(t.netto.nachher) - betrag(t.netto.vorher));
   }

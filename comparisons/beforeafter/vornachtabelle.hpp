@@ -43,6 +43,10 @@ struct Vornachtabelle {
   // The ten rows of the window in both views.
   Vornachzeile steuern, soli, kirche, pausch, kv, rv, av, pv, vwl, netto;
   Vornachzeile steuersumme, svsumme;
+  // Employer view: the levies U1, U2, U3 (insolvency) and the accident insurance of each
+  // column's run; a row of its own only when any levy is on (`umlagenZeigen`).
+  Vornachzeile umlagen;
+  bool umlagenZeigen = false;
   // The VWL and pension rows of the text and the printout.
   Vornachzeile vwlGesamt, vwlZuschuss, bavGesamt, bavZuschuss;
   std::string bavZuschussTitel;  // "BAV AG-Zuschuss" (VWL kept) or "BAV AG-Anteil" (dissolved)
@@ -61,9 +65,11 @@ struct Titelzeile {
   bool absatz = false;
 };
 // The rows from "Steuerbrutto" to the employer's pension part, in their order (the flat-tax
-// row fifth).
+// row fifth); in the employer view with levies on, the row "Umlagen" after the contributions'
+// sum.
 std::vector<Titelzeile> Betragszeilen(const Vornachtabelle& t);
 inline constexpr size_t kPauschalzeile = 4;
+inline constexpr size_t kSVSummenzeile = 10;
 
 // The slot column 1 shows for scheme `wahl` (0..5) and the commitment option (0 "<", 1 "=> 2005").
 int16_t Vornachslot(int16_t wahl, int16_t zusage);
@@ -78,8 +84,10 @@ int16_t Vornachslot(int16_t wahl, int16_t zusage);
 //    count A.
 //  - "Steuerbrutto" includes the benefit in kind before and after.
 //  - Employer view: no taxes and no VWL; the employer's flat tax in the flat-tax row; its
-//    health, pension, unemployment and care shares; personnel costs P0 and P1 as the main
-//    window computes them (levies included), from slot 6 and the scheme's own slot.
+//    health, pension, unemployment and care shares and the levies; personnel costs P0 and P1
+//    as the main window computes them (levies included), from slot 6 and the scheme's own
+//    slot. Every row shows the run of its column's personnel costs, so gross, subsidies,
+//    taxes, contributions and levies add up to them.
 Vornachtabelle Vornachtabelle_bilden(const core::Rechenstand& rs, const Variantenspalten& spalten,
                                      const Vornachstand& stand, int16_t wahl, int16_t zusage, Vornachsicht sicht);
 

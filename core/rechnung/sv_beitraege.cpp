@@ -173,25 +173,7 @@ void Arbeitszeitkonto(Rechenkontext& k) {
     rs.LAZArbeitgeberSV = 0;
     return;
   }
-  const Currency nachher = k.lohn.SVEntgelt;
-  // The conversion is stored as a negative net deduction.
-  const Currency vorher = Sub(nachher, rs.NettoBeAbzug[1]);
-  const auto d = [&](float grenze, float satz) {
-    return Sub(ANBeitragsanteil(vorher, grenze, satz), ANBeitragsanteil(nachher, grenze, satz));
-  };
-  // Without a care rate there is no care amount, Saxony split or not.
-  const double pflege = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
-  // Doubling the levy rates makes the half contribution the whole levy.
-  const float u1 = Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs));
-  const float u2 = Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs));
-
-  double summe = d(rs.BemGrenzeKV, rs.BeitrSatzKV);
-  summe = Add(summe, pflege);
-  summe = Add(summe, d(rs.BemGrenzeRV, rs.BeitrSatzRV));
-  summe = Add(summe, d(rs.BemGrenzeAV, rs.BeitrSatzAV));
-  summe = Add(summe, d(rs.BemGrenzeRV, u1));
-  summe = Add(summe, d(rs.BemGrenzeRV, u2));
-  rs.LAZArbeitgeberSV = summe;
+  rs.LAZArbeitgeberSV = Arbeitszeitkontoanteile_berechnen(rs, k.lohn.SVEntgelt).Summe();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -326,6 +308,36 @@ void EinmalbeitraegeAddieren(Rechenkontext& k) {
 }
 
 }  // namespace
+
+double Arbeitszeitkontoanteile::Summe() const {
+  double summe = kv;
+  for (double teil : {pv, rv, av, u1, u2}) summe = Add(summe, teil);
+  return summe;
+}
+
+// From 2019 the health part includes half the extra rate, as the employer's share of any
+// pay does.
+Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs, Currency svEntgelt) {
+  const Currency nachher = svEntgelt;
+  // The conversion is stored as a negative net deduction.
+  const Currency vorher = Sub(nachher, rs.NettoBeAbzug[1]);
+  const auto d = [&](float grenze, float satz) {
+    return Sub(ANBeitragsanteil(vorher, grenze, satz), ANBeitragsanteil(nachher, grenze, satz));
+  };
+  // Without a general rate there is no statutory health insurance and no extra rate either.
+  const bool mitZusatz = rs.JahrCode > JC(2018) && rs.BeitrSatzKV != 0;
+  const float kvSatz = mitZusatz ? Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz) : rs.BeitrSatzKV;
+  Arbeitszeitkontoanteile a;
+  a.kv = d(rs.BemGrenzeKV, kvSatz);
+  // Without a care rate there is no care amount, Saxony split or not.
+  a.pv = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
+  a.rv = d(rs.BemGrenzeRV, rs.BeitrSatzRV);
+  a.av = d(rs.BemGrenzeAV, rs.BeitrSatzAV);
+  // Doubling the levy rates makes the half contribution the whole levy.
+  a.u1 = d(rs.BemGrenzeRV, Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs)));
+  a.u2 = d(rs.BemGrenzeRV, Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs)));
+  return a;
+}
 
 void SVEntgeltBestimmen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;

@@ -13,6 +13,16 @@ void SVEntgeltBestimmen(Rechenkontext& k);
 // the employee's contributions on a one-off payment.
 void SVBeitraege(Rechenkontext& k);
 
+// The employer's contributions and levies on an amount paid into a working-time account
+// (BAVArt 2), by branch: each the share on the pay before the conversion (the SV pay less
+// the negative net deduction 2) less that on the SV pay `svEntgelt`. Their sum is
+// LAZArbeitgeberSV.
+struct Arbeitszeitkontoanteile {
+  double kv = 0, pv = 0, rv = 0, av = 0, u1 = 0, u2 = 0;
+  double Summe() const;
+};
+Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs, Currency svEntgelt);
+
 // The employee's health rate of the month (total of both halves): the general rate, the
 // whole 0.9-point special contribution from July 2005 to 2014, from 2015 the extra rate,
 // of which the employer bears half from 2019.

@@ -161,6 +161,12 @@ void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
 
 }  // namespace
 
+float DurchschnittlicherZusatzbeitrag(int16_t jahrCode) {
+  static constexpr std::array<float, 9> kAb2015{0.9f, 1.1f, 1.1f, 1.0f, 0.9f, 1.1f, 1.3f, 1.3f, 1.6f};  // 2015-2023
+  if (jahrCode < JC(2015)) return 0.0f;
+  return kAb2015[static_cast<size_t>(std::min(jahrCode - JC(2015), static_cast<int>(kAb2015.size()) - 1))];
+}
+
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz) {
   // base x rate / 200 = base x rate x 5 / 1000, exact.
   return AufCentGerundet(entgelt, grenze, satz, 5, 3);

@@ -14,6 +14,10 @@ inline constexpr double kZusatzbeitragMax = 3.0;
 
 using platform::KaufmRunden;
 
+// The average extra health rate of the year as the ministry announced it, in per cent, from
+// 2015 (0.9) to 2023 (1.6); 0 before 2015, when there was none.
+float DurchschnittlicherZusatzbeitrag(int16_t jahrCode);
+
 // Half of a contribution on `entgelt`, capped at `grenze`, rounded once to cents; the rate
 // enters as the decimal its single value shows. Never negative (callers apply the sign).
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz);

@@ -245,8 +245,11 @@ TEST(Vornach2, ArbeitgebersichtUndZurueckZweimal) {
       EXPECT_EQ(f.SoliBei(c).caption(), "0,00  €");
       EXPECT_EQ(f.KirchSteuer(c).caption(), "0,00  €");
       EXPECT_EQ(f.PauschAnz(c).caption(), "0,00  €");
-      EXPECT_EQ(f.VWL(c).caption(), "0,00  €");
     }
+    // With the levies on, the VWL row shows them: 46,20 before, 44,10 after.
+    EXPECT_EQ(f.Zeilentitel(8).caption(), "Umlagen");
+    EXPECT_EQ(f.VWL(0).caption(), "46,20  €");
+    EXPECT_EQ(f.VWL(1).caption(), "44,10  €");
     EXPECT_EQ(f.KrankBei(0).caption(), "243,00  €");
     EXPECT_EQ(f.RentBei(1).caption(), "260,40  €");
     // Personnel costs 3.658,20 before, 3.615,30 after: change -42,90.
@@ -256,6 +259,7 @@ TEST(Vornach2, ArbeitgebersichtUndZurueckZweimal) {
     f.AGANschalt.Click();
     EXPECT_EQ(f.AGANschalt.tag, "0");
     EXPECT_EQ(Panels(f), vorher);
+    EXPECT_EQ(f.Zeilentitel(8).caption(), "VWL");
     EXPECT_EQ(f.Bezeichnung16.caption(), "Nettoentgelt");
     EXPECT_TRUE(f.Combo1.enabled);
     EXPECT_TRUE(f.NettoMehr(1).visible);

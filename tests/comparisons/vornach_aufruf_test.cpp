@@ -241,9 +241,9 @@ namespace {
 //   + 76,68 = 2.680,72; change 2.680,72 - 2.706,55 = -25,83.
 //   The employer view's rows: flat tax 0 and 0; health 7,3 % 160,60 / 151,84, pension 9,3 %
 //   204,60 / 193,44, unemployment 1,3 % 28,60 / 27,04, care 1,525 % 33,55 / 31,72: 427,35 and
-//   404,04. With the gross 2.200 and the levies 79,20 / 76,68 they add up to the personnel
-//   costs (the levies have no row of their own). The employee's net does not depend on the
-//   levies: 1.772,65 and 1.675,96.
+//   404,04. With the gross 2.200 and the levies 79,20 / 76,68 in their own row (in place of
+//   the VWL row) they add up to the personnel costs. The employee's net does not depend on
+//   the levies: 1.772,65 and 1.675,96.
 TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
   Hauptfenster h(core::JC(2023), 5);
   Profil2023(h);
@@ -271,6 +271,7 @@ TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
       {"Rentenversicherung", f.RentBei, "204,60  €", "193,44  €"},
       {"Arbeitslosenversicherung", f.ArbeitslosBei, "28,60  €", "27,04  €"},
       {"Pflegeversicherung", f.PflegeBei, "33,55  €", "31,72  €"},
+      {"Umlagen", f.VWL, "79,20  €", "76,68  €"},
       {"Personalkosten", f.NettoE, "2.706,55  €", "2.680,72  €"},
   };
   for (const Case& c : faelle) {

@@ -17,6 +17,7 @@ using platform::Currency;
 struct Werte {
   double lst, soli, kist, pausch, kv, rv, av, pv, netto;
   double agKV, agRV, agAV, agPV, agPausch, persKosten;
+  double umlagen = 0;  // the employer's levies U1, U2, U3 and accident insurance
 };
 
 // The before state of the window's tests: a gross of 3.000,00 in May of the year.
@@ -25,7 +26,7 @@ struct Werte {
 //   net 3000 - 378,44 - 612,00 = 2.009,56
 //   employer: the same four shares (612,00), no flat tax; personnel costs
 //   3000 + 612,00 + levies 46,20 = 3.658,20
-inline constexpr Werte kVorher{350.41, 0, 28.03, 0, 243, 279, 39, 51, 2009.56, 243, 279, 39, 51, 0, 3658.20};
+inline constexpr Werte kVorher{350.41, 0, 28.03, 0, 243, 279, 39, 51, 2009.56, 243, 279, 39, 51, 0, 3658.20, 46.20};
 
 // A slot after converting 200 (tax- and contribution-free): contributions on 2800 (8,1 %,
 // 9,3 %, 1,3 %, 1,7 %: 226,80, 260,40, 36,40, 47,60 = 571,20), church tax 27,00 and a wage
@@ -35,7 +36,7 @@ inline constexpr Werte kVorher{350.41, 0, 28.03, 0, 243, 279, 39, 51, 2009.56, 2
 //   employer: the same four shares 571,20, no flat tax; personnel costs
 //   3000 + 571,20 + levies 44,10 = 3.615,30
 inline Werte Slotwerte(int s) {
-  return {300.0 + s, 0, 27, 0, 226.8, 260.4, 36.4, 47.6, 1901.80 - s, 226.8, 260.4, 36.4, 47.6, 0, 3615.30};
+  return {300.0 + s, 0, 27, 0, 226.8, 260.4, 36.4, 47.6, 1901.80 - s, 226.8, 260.4, 36.4, 47.6, 0, 3615.30, 44.10};
 }
 
 // The window over results written by hand (no recomputation): the main window's plain
@@ -90,6 +91,7 @@ struct Vornachfenster {
     s.VorherAGAV = Currency::FromDouble(w.agAV);
     s.VorherAGPV = Currency::FromDouble(w.agPV);
     s.VorherAGPausch = Currency::FromDouble(w.agPausch);
+    s.VorherUmlagen = Currency::FromDouble(w.umlagen);
   }
 
   void Slot(int slot, const Werte& w) {
@@ -113,6 +115,7 @@ struct Vornachfenster {
     s.VglAGAV[i] = Currency::FromDouble(w.agAV);
     s.VglAGPV[i] = Currency::FromDouble(w.agPV);
     s.VglAGPausch[i] = Currency::FromDouble(w.agPausch);
+    s.VglUmlagen[i] = Currency::FromDouble(w.umlagen);
   }
 
   // Opens a fresh window as the comparison does: loaded, filled, activated.

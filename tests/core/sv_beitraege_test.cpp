@@ -553,6 +553,44 @@ TEST(SVBeitraegeTest, WorkingTimeAccount) {
   }
 }
 
+// The health part of the working-time account from 2019 includes the employer's half of the
+// extra rate, as its share of any pay does; before 2019 the extra rate was the employee's.
+// No levies, no Saxony split; all pay below the ceilings.
+TEST(SVBeitraegeTest, WorkingTimeAccountHalfTheExtraRateFrom2019) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    float kvSatz, zusatz;
+    double vorher, nachher, laz;
+  };
+  const Case cases[] = {
+      // 2018, 4000 before and 3800 after the conversion of 200: health 14.6 alone (7.3 %):
+      // 292.00 - 277.40 = 14.60; care 2.55: 51.00 - 48.45 = 2.55; pension 18.6: 372.00 -
+      // 353.40 = 18.60; unemployment 3.0: 60.00 - 57.00 = 3.00; sum 38.75.
+      {"2018: the extra rate is the employee's", 118, 14.6f, 1.0f, 4000, 3800, 38.75},
+      // 2019, extra rate 0.9: health (14.6 + 0.9) / 2 = 7.75 %: 310.00 - 294.50 = 15.50; care
+      // 3.05: 61.00 - 57.95 = 3.05; pension 18.60; unemployment 2.5: 50.00 - 47.50 = 2.50;
+      // sum 39.65.
+      {"2019: half the extra rate", 119, 14.6f, 0.9f, 4000, 3800, 39.65},
+      // July 2023, extra rate 1.6, 230 paid in (3500 before, 3270 after): health 8.1 %:
+      // 283.50 - 264.87 = 18.63 (7.3 % alone: 255.50 - 238.71 = 16.79, 1.84 less); care 3.4:
+      // 59.50 - 55.59 = 3.91; pension 9.3 %: 325.50 - 304.11 = 21.39; unemployment 1.3 %:
+      // 45.50 - 42.51 = 2.99; sum 46.92.
+      {"2023: half the extra rate", 123, 14.6f, 1.6f, 3500, 3270, 46.92},
+      // Without statutory health insurance no extra rate either: 46.92 - 18.63.
+      {"2023 without health insurance", 123, 0.0f, 1.6f, 3500, 3270, 28.29},
+  };
+  for (const Case& c : cases) {
+    Umgebung u;
+    Profil(u, c.jahr, 7, c.kvSatz);
+    u.rs.BeitrSatzKVZusatz = c.zusatz;
+    u.rs.BAVArt = 2;
+    u.rs.NettoBeAbzug[1] = static_cast<float>(c.nachher - c.vorher);
+    Rechnen(u, c.nachher);
+    EXPECT_EQ(InCent(u.rs.LAZArbeitgeberSV), InCent(c.laz)) << c.name;
+  }
+}
+
 // The transition zone replaces only the ordinary contributions: the working-time account
 // is still settled, on the unreduced pay. July 2023, pay 1000 after converting 200 (1200
 // before), no levies: health 14.6: 87.60 - 73.00 = 14.60; care 3.4: 20.40 - 17.00 = 3.40;
