@@ -119,6 +119,9 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   pf::Label& kopf = Bezeichnung1(0);
   kopf.SetForeColour(pf::kBlue);
   kopf.SetAlignment(pf::Alignment::Centre);
+  for (pf::TextBox* anschrift : {&Text1, &Text2, &Text3, &Text7, &Text4, &Text5, &Text8, &Text9}) {
+    anschrift->holdsNumber = false;
+  }
   Anreg.multiLine = true;
   Anreg.verticalScrollBar = true;
   Befehl2.cancelButton = true;
