@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tarvex, builds it and either starts it or runs every test.
-#   bash setup.sh run    install what is missing, build (Release), start Tarvex
-#   bash setup.sh test   install what is missing, build (Release), run all tests through ctest
+#   bash setup.sh run    install what is missing, build (Release) only what it starts (the two
+#                        programs and the manual beside them), start Tarvex
+#   bash setup.sh test   install what is missing, build (Release) everything, run all tests
+#                        through ctest
 #   bash setup.sh package  install what is missing, build the Debian package tarvex_*.deb of
 #                        the two programs alone (no tests) in ./build/paket
 #   bash setup.sh check [korpus]
@@ -54,10 +56,15 @@ fi
 if [ "$mode" = check ]; then
   exec bash fuzz/check.sh "$jobs" "${2:-}"
 fi
+# What run starts, and nothing more: Tarvex, the settings editor it opens from its menu, and
+# the readme and manual its Help menu shows. The tests and their tools are left to test, so
+# a newcomer sees the window after the programs alone are compiled.
+run_targets=(tarvex tarvexset tarvex_begleitdateien)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel "$jobs"
 
 if [ "$mode" = run ]; then
+  cmake --build build --parallel "$jobs" --target "${run_targets[@]}"
   exec ./build/bin/tarvex "${@:2}"
 fi
+cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"

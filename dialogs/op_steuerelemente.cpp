@@ -568,6 +568,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
   // clang-format on
   SetCaption("Einstellungen");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
+  BenennungAbzug.ForEach([](pf::TextBox& benennung) { benennung.holdsNumber = false; });
   // The focus moves through the controls in the order of the table.
   int16_t reihenfolge = 0;
   for (pf::Control* c : controls()) c->tabIndex = reihenfolge++;

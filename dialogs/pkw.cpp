@@ -104,6 +104,7 @@ pkw::pkw(mainwindow::Lohn& lohn, pf::TextBox* ziel) : pf::Form("pkw"), lohn_(loh
   SetCaption("Private PKW-Nutzung (ab 1996)");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Art(2).SetValue(1);
+  Text4.holdsNumber = false;  // the number plate
   for (pf::Label* betrag : {&Label2, &Label6}) betrag->alignment = pf::Alignment::Right;
   for (pf::TextBox* feld : {&Text1, &Text2(0), &Text2(1), &FamZahl, &Text3}) mainwindow::BeiFokusMarkieren(*feld);
   Command1.defaultButton = true;

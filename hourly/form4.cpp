@@ -142,6 +142,8 @@ Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss 
 
   SetCaption("Stundenlohnrechner");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
+  Text5.holdsNumber = false;
+  Text4.ForEach([](pf::TextBox& bezeichnung) { bezeichnung.holdsNumber = false; });
   for (pf::Label* blau : {&Bezeichnung5, &Bezeichnung6, &Bezeichnung9}) blau->foreColour = pf::kBlue;
   for (int c = 0; c < kSpalten; ++c) Prozentfeld(c).foreColour = pf::kBlue;
   Bezeichnung5.alignment = pf::Alignment::Right;

@@ -514,6 +514,7 @@ void Lohn::Gestalten() {
   Beschriften(Bezeichnung27, Alignment::Right);
   Kommentar.multiLine = true;
   Kommentar.verticalScrollBar = true;
+  ID.holdsNumber = false;
 
   // ---- Month: label, scroll bar, month and year
   Beschriften(Bezeichnung19, Alignment::Centre);

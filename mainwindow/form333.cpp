@@ -119,6 +119,9 @@ Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vert
   pf::Label& kopf = Bezeichnung1(0);
   kopf.SetForeColour(pf::kBlue);
   kopf.SetAlignment(pf::Alignment::Centre);
+  for (pf::TextBox* anschrift : {&Text1, &Text2, &Text3, &Text7, &Text4, &Text5, &Text8, &Text9}) {
+    anschrift->holdsNumber = false;
+  }
   Anreg.multiLine = true;
   Anreg.verticalScrollBar = true;
   Befehl2.cancelButton = true;
@@ -199,7 +202,9 @@ pf::PageJob Form333::Druckauftrag() const {
   pf::Textblock_drucken(seite, block(0, 26), 35, 60, -20, 0, true, 0);
   if (!Anreg.text().empty()) pf::Textblock_drucken(seite, MitCrLf(Anreg.text()), 35, 0, -20, 0, true, 0);
   pf::Textblock_drucken(seite, block(27, 29), 35, 0, -20, 0, true, 0);
-  return seite.Job("Update-Bestellung");
+  pf::PageJob auftrag = seite.Job("Update-Bestellung");
+  auftrag.pdfName = pf::PdfName("Update-Bestellung", lohn_.rs.Bestelljahr);
+  return auftrag;
 }
 
 void Form333::Befehl1_Click() {

@@ -34,6 +34,7 @@ Form5::Form5(platform::FormService& forms, const platform::ScreenService& screen
 
   Text1.passwordChar = "#";
   Command1.defaultButton = true;
+  Text1.holdsNumber = false;
 
   // Room for any password up front, so the copy is not reallocated while the user types
   // (which would leave earlier copies behind in freed memory).

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
 #include "mainwindow/lohn.hpp"
 #include "printing/berichtszeilen.hpp"
@@ -38,8 +39,10 @@ void Bericht_drucken(mainwindow::Lohn& lohn) {
     pf::PrintService& drucker = lohn.dienste.printer;
     try {
       const pf::PageSize flaeche = drucker.PrintableArea();
-      ergebnis = drucker.Print(
-          {kBerichtJobname, flaeche, {Berichtsseite(Berichtsstand_aufnehmen(lohn), drucker.Metrics(), flaeche)}});
+      ergebnis = drucker.Print({kBerichtJobname,
+                                flaeche,
+                                {Berichtsseite(Berichtsstand_aufnehmen(lohn), drucker.Metrics(), flaeche)},
+                                pf::PdfName(kBerichtJobname, core::Kalenderjahr(lohn.rs.JahrCode))});
     } catch (const Berichtsfehler& fehler) {
       // The amount that does not read back is the runtime's type mismatch.
       ergebnis = {pf::PrintResult::Status::Failed, storage::kTypenUnvertraeglich.nummer, fehler.what(), {}};

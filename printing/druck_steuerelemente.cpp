@@ -93,6 +93,8 @@ Druck::Druck(mainwindow::Lohn& lohn) : pf::Form("Druck"), lohn_(lohn) {
   SetCaption("Drucken");
   controlBox = false;
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
+  Text1.ForEach([](pf::TextBox& titel) { titel.holdsNumber = false; });
+  Text2.holdsNumber = false;
 
   SSTab1.SetTabs({"Texte", "Gestaltung"});
   SSTab1.AddToPage(0, DruckTab(0));

@@ -49,6 +49,10 @@ constexpr int16_t kBackspace = 8;
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
+// The tabs of the contribution ceilings and of the child allowance, which the user cannot open.
+constexpr int kTabGrenzen = 1;
+constexpr int kTabKinder = 3;
+
 // A key the number boxes let through: digits, backspace and both decimal signs.
 bool Zahlenzeichen(int16_t k) { return (k >= '0' && k <= '9') || k == kBackspace || k == ',' || k == '.'; }
 
@@ -87,6 +91,7 @@ void setupForm::Felder_verbinden() {
       if (gefiltert != feld.text()) feld.SetText(gefiltert);
     };
     feld.onGotFocus = [&feld] { feld.SelectAll(); };
+    feld.onValidate = [this, &feld] { Zahl_pruefen(feld); };
   };
   Text2.ForEach(zahlenfeld);
   Text4.ForEach(zahlenfeld);
@@ -94,9 +99,13 @@ void setupForm::Felder_verbinden() {
   Kassensatz.ForEach(zahlenfeld);
   for (pf::TextBox* feld : {&KammBei, &Kammab, &Kammmax, &ObWert, &LiWert}) zahlenfeld(*feld);
   // The start-value boxes keep their own key and change handlers.
-  Text3.ForEach([](pf::TextBox& feld) { feld.onGotFocus = [&feld] { feld.SelectAll(); }; });
+  Text3.ForEach([this](pf::TextBox& feld) {
+    feld.onGotFocus = [&feld] { feld.SelectAll(); };
+    feld.onValidate = [this, &feld] { Zahl_pruefen(feld); };
+  });
   // Free texts take every key; a pasted line break becomes a blank.
   const auto freitext = [this](pf::TextBox& feld) {
+    feld.holdsNumber = false;
     feld.onChange = [this, &feld] {
       if (fuellt_) return;
       const std::string einzeilig = Einzeilig(feld.text());
@@ -108,6 +117,44 @@ void setupForm::Felder_verbinden() {
   for (pf::TextBox* feld : {&Text5, &Text6, &Text7}) freitext(*feld);
   Kasse.ForEach([](pf::TextBox& feld) { feld.onGotFocus = [&feld] { feld.SelectAll(); }; });
   for (pf::TextBox* feld : {&Text5, &Text6}) feld->onGotFocus = [feld] { feld->SelectAll(); };
+}
+
+bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
+  // The tab the box lies on, through its frames.
+  int seite = -1;
+  for (const pf::Control* c = &feld; c && seite < 0; c = c->parent) seite = SSTab1.PageOf(*c);
+  if (!feld.visible || seite == kTabGrenzen || seite == kTabKinder) return true;
+  // Only what the user changed is judged: a stored text is written back as it stands.
+  const auto gemerkt = zahlenGespeichert_.find(&feld);
+  if (gemerkt != zahlenGespeichert_.end() && gemerkt->second == feld.text()) return true;
+  // An insurer's row that has no name is unused: its rate may stay empty.
+  const int i = feld.index();
+  const bool freieKasse =
+      i >= Kassensatz.first() && i <= Kassensatz.last() && &feld == &Kassensatz(i) && Kasse(i).text().empty();
+  if (freieKasse && feld.text().empty()) return true;
+  if (pf::ParseStrictAmount(feld.text(), trenner_, false)) return true;
+  dienste_.messages.MsgBox("Bitte geben Sie eine gültige Zahl ein!", pf::msg::kExclamation, kAnwendungstitel);
+  if (seite >= 0 && SSTab1.tab() != seite) SSTab1.SetTab(seite);
+  feld.SetFocus();
+  feld.SelectAll();
+  return false;
+}
+
+void setupForm::Zahlen_merken() {
+  zahlenGespeichert_.clear();
+  for (pf::Control* c : controls()) {
+    auto* feld = dynamic_cast<pf::TextBox*>(c);
+    if (feld && feld->onValidate) zahlenGespeichert_[feld] = feld->text();
+  }
+}
+
+bool setupForm::Zahlen_pruefen() {
+  // The number boxes are the ones checked on leaving.
+  for (pf::Control* c : controls()) {
+    auto* feld = dynamic_cast<pf::TextBox*>(c);
+    if (feld && feld->onValidate && !Zahl_pruefen(*feld)) return false;
+  }
+  return true;
 }
 
 void setupForm::Form_Load() {
@@ -140,6 +187,7 @@ void setupForm::Form_Load() {
   // What a save compares with: the composition of what the window shows now.
   vorher_.clear();
   Zusammenstellen(vorher_);
+  Zahlen_merken();
 }
 
 void setupForm::Formular_fuellen() {
@@ -231,7 +279,7 @@ void setupForm::Form_Unload(int16_t& /*Cancel*/) {
 void setupForm::SSTab1_Click(int PreviousTab) {
   // The tabs of the ceilings and of the child allowance are not for the user: choosing one
   // keeps the tab shown before. Their boxes are filled and saved like all others.
-  if (SSTab1.tab() == 1 || SSTab1.tab() == 3) SSTab1.SetTab(PreviousTab);
+  if (SSTab1.tab() == kTabGrenzen || SSTab1.tab() == kTabKinder) SSTab1.SetTab(PreviousTab);
 }
 
 void setupForm::LandStart_Click(int16_t Index) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,14 +186,23 @@ class setupForm : public platform::Form {
   void Passwortstand_zeigen();
   // The extra-rate rule on the current text of KVPLUSCmb.
   void Zusatzbeitrag_pruefen();
-  // Joins the number boxes' key filter, paste filter and select-on-focus, and the free
-  // text boxes' paste rule, to every box of its kind.
+  // Joins the number boxes' key filter, paste filter, select-on-focus and check on leaving,
+  // and the free text boxes' paste rule, to every box of its kind.
   void Felder_verbinden();
+  // Whether a number box the user can reach and changed holds a number; if not, the message,
+  // its tab shown and the focus back in it. The boxes on the tabs the user cannot open, and
+  // texts as read, are written back as they stand.
+  bool Zahl_pruefen(platform::TextBox& feld);
+  // Every number box checked in tab order; false at the first that holds no number.
+  bool Zahlen_pruefen();
+  // The number boxes' texts as loaded or last saved, which pass unchecked.
+  void Zahlen_merken();
 
   platform::Services& dienste_;
   std::filesystem::path datei_;
   platform::Separators trenner_;
   std::vector<Eintrag> vorher_;
+  std::map<const platform::TextBox*, std::string> zahlenGespeichert_;
   // The footer flag as read and the box state the fill showed for it.
   std::string fusszeileGelesen_;
   int16_t fusszeileGefuellt_ = 0;

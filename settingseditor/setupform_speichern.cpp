@@ -130,6 +130,7 @@ bool setupForm::Zusammenstellen(std::vector<Eintrag>& eintraege) {
 
 bool setupForm::Starteinstellungen_speichern() {
   werte.InsoUmlageAus = Insocheck.value() == 1 ? 0 : 1;
+  if (!Zahlen_pruefen()) return false;
   if (Text5.text() != Text6.text()) {
     dienste_.messages.MsgBox(kVergleichNegativ, pf::msg::kOkOnly, kAnwendungstitel);
     return false;
@@ -144,6 +145,7 @@ bool setupForm::Starteinstellungen_speichern() {
   }
   // Saved: the new state is what the next save compares with; the typed password is gone.
   vorher_ = std::move(jetzt);
+  Zahlen_merken();
   for (const Eintrag& e : vorher_) {
     if (e.schluessel == startsettings::Schluessel(Editor::Pass).name) werte.PasswortGespeichert = e.wert;
   }

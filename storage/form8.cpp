@@ -80,6 +80,7 @@ Form8::Form8(mainwindow::Lohn& lohn) : pf::Form("Form8"), lohn_(lohn) {
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   Beenden(1).defaultButton = true;
   Beenden(0).cancelButton = true;
+  fillist.ForEach([](pf::TextBox& ordner) { ordner.holdsNumber = false; });
 }
 
 void Form8::Form_Load() {

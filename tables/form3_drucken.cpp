@@ -1,3 +1,4 @@
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
 #include "tables/abgabendruck.hpp"
 #include "tables/form3.hpp"
@@ -14,7 +15,8 @@ void Form3::Drucken() {
   pf::PrintService& drucker = dienste_.printer;
   const pf::PageSize flaeche = drucker.PrintableArea();
   const pf::PrintResult ergebnis =
-      drucker.Print({kAbgabenJobname, flaeche, Abgabenseiten(zeilen, rs_.DruckSchrift, drucker.Metrics(), flaeche)});
+      drucker.Print({kAbgabenJobname, flaeche, Abgabenseiten(zeilen, rs_.DruckSchrift, drucker.Metrics(), flaeche),
+                     pf::PdfName(kAbgabenJobname, core::Kalenderjahr(rs_.JahrCode))});
   dienste_.mousePointer.Restore();
   if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
 }

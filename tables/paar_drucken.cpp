@@ -1,3 +1,4 @@
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
 #include "tables/paar.hpp"
 #include "tables/vergleichszeilen.hpp"
@@ -16,7 +17,10 @@ void paar::Befehl2_Click() {
   pf::PrintService& drucker = dienste_.printer;
   const pf::PageSize flaeche = drucker.PrintableArea();
   const pf::PrintResult ergebnis =
-      drucker.Print({kPaarJobname, flaeche, {Vergleichsseite(*this, Vergleichszeilen, drucker.Metrics(), flaeche)}});
+      drucker.Print({kPaarJobname,
+                     flaeche,
+                     {Vergleichsseite(*this, Vergleichszeilen, drucker.Metrics(), flaeche)},
+                     pf::PdfName("Steuerklassenwahl", core::Kalenderjahr(rs.JahrCode))});
   if (ergebnis.failed()) {
     // The printer's name first, then the printer problem; the job is cancelled.
     dienste_.messages.MsgBox(ergebnis.printer.empty() ? drucker.CurrentPrinter() : ergebnis.printer, pf::msg::kOkOnly,

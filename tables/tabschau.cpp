@@ -95,6 +95,7 @@ TabSchau::TabSchau(const core::Rechenstand& stand, const pf::Services& dienste, 
   // clang-format on
   Build({{On(&Form::onLoad, &TabSchau::Form_Load)}, std::move(tabelle)});
   SetCaption("Lohnsteuertabelle");
+  Tabtitel.holdsNumber = TabTitel2.holdsNumber = false;
   controlBox = false;
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   icon = "tarvex";

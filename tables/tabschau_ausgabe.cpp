@@ -13,12 +13,16 @@ namespace {
 constexpr double kMmJeTwip = 25.4 / 1440.0;
 
 // One line at x = 1000 twips; a line that would run below the printable area begins a new
-// page, as the printer's own page break does.
+// page, as the printer's own page break does. An empty line shows nothing, so it never
+// begins a sheet of its own.
 void Zeile(pf::PageCanvas& seite, const std::string& text) {
-  if (seite.currentY + seite.TextHeight(text) > seite.ScaleHeight()) seite.NewPage();
+  if (!text.empty() && seite.currentY + seite.TextHeight(text) > seite.ScaleHeight()) seite.NewPage();
   seite.currentX = 1000 * kMmJeTwip;
   seite.Print(text);
 }
+
+// Whether `hoehe` mm more fit on the current page.
+bool Passt(const pf::PageCanvas& seite, double hoehe) { return seite.currentY + hoehe <= seite.ScaleHeight(); }
 
 }  // namespace
 
@@ -33,8 +37,21 @@ pf::PageJob TabSchau::Druckauftrag() const {
   seite.font = pf::CanvasFont{"Courier New", 12.0, true, false, false};
   Zeile(seite, Druckzeilen[0]);
   seite.font.bold = false;
-  for (size_t i = 1; i <= 54; ++i) Zeile(seite, Druckzeilen[i]);
-  return seite.Job(caption());
+  for (size_t i = 1; i <= kDatenzeilen; ++i) Zeile(seite, Druckzeilen[i]);
+  // The footer stays in one piece below the rows, an empty line apart. Where the sheet has
+  // room for the footer only without that line, it follows the rows directly: the page
+  // breaks only when the rows and titles themselves leave no room.
+  const std::string& anfang = Druckzeilen[kDatenzeilen + 2];
+  const std::string& datum = Druckzeilen[kDatenzeilen + 3];
+  const double fuss = anfang.empty() && datum.empty() ? 0 : seite.TextHeight(anfang) + seite.TextHeight(datum);
+  if (fuss == 0 || Passt(seite, seite.TextHeight("") + fuss)) Zeile(seite, Druckzeilen[kDatenzeilen + 1]);
+  if (fuss > 0 && !Passt(seite, fuss)) seite.NewPage();
+  Zeile(seite, anfang);
+  Zeile(seite, datum);
+  pf::PageJob auftrag = seite.Job(caption());
+  // The caption names the period and the year ("Monats-Lohnsteuertabelle 2023").
+  auftrag.pdfName = pf::PdfName(caption(), 0);
+  return auftrag;
 }
 
 void TabSchau::Befehl2_Click() {

@@ -131,6 +131,7 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
   SetCaption("Vorher-Nachher-Vergleich");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   KopfText.alignment = pf::Alignment::Centre;
+  KopfText.holdsNumber = NamePers.holdsNumber = false;
   Combo1.style = pf::ComboBox::Style::DropDownList;
   Zusag.ForEach([this](pf::OptionButton& b) { zusagen_.Add(b); });
   // The hints of the commitment options show as tooltips.

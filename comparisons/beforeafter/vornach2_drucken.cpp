@@ -2,6 +2,7 @@
 
 #include "comparisons/beforeafter/vornach2.hpp"
 #include "comparisons/beforeafter/vornachdruck.hpp"
+#include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
 
 namespace tarvex::comparisons {
@@ -22,7 +23,8 @@ void Vornach2::Fein_DruckenVWL() {
   pf::PrintResult ergebnis;
   try {
     const pf::Page seite = Vornachseite(*this, drucker.Metrics(), flaeche);
-    ergebnis = drucker.Print({kVornachJobname, flaeche, {seite}});
+    ergebnis = drucker.Print(
+        {kVornachJobname, flaeche, {seite}, pf::PdfName(kVornachJobname, core::Kalenderjahr(rs_.JahrCode))});
   } catch (const std::exception& fehler) {
     // A figure that cannot be read (a type mismatch): nothing is sent.
     ergebnis = {pf::PrintResult::Status::Failed, kTypfehler, fehler.what(), drucker.CurrentPrinter()};

@@ -316,8 +316,10 @@ void Staffel_drucken(StufenVergl& f, const pf::Services& dienste) {
   dienste.mousePointer.SetBusy();
   const pf::PageSize flaeche = drucker.PrintableArea();
   const std::vector<Berichtszeile> zeilen = Staffelbericht_bauen(f, drucker.Metrics());
-  const pf::PrintResult ergebnis =
-      drucker.Print({kJobname, flaeche, {Staffelseite(zeilen, drucker.Metrics(), flaeche)}});
+  const pf::PrintResult ergebnis = drucker.Print({kJobname,
+                                                  flaeche,
+                                                  {Staffelseite(zeilen, drucker.Metrics(), flaeche)},
+                                                  pf::PdfName(kJobname, core::Kalenderjahr(f.rs.JahrCode))});
   dienste.mousePointer.Restore();
   f.SetEnabled(true);
   if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste.messages, ergebnis);

@@ -154,6 +154,7 @@ StufenVergl::StufenVergl(core::Rechenstand& stand, const pf::Services& dienste, 
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
   KopfText.alignment = pf::Alignment::Centre;
+  KopfText.holdsNumber = NamePers.holdsNumber = false;
   Label7.alignment = Label6.alignment = Kostlabel.alignment = pf::Alignment::Centre;
   Label7.foreColour = Kostlabel.foreColour = kStaffelBlau;
   Label7.backColour = kStufenfarbe[2];

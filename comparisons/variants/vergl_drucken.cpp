@@ -199,7 +199,10 @@ void vergl::VerglDrucken() {
     const pf::BusyPointer sanduhr(dienste_.mousePointer);
     pf::PrintService& drucker = dienste_.printer;
     const pf::PageSize flaeche = drucker.PrintableArea();
-    ergebnis = drucker.Print({kJobname, flaeche, {Vergleichsseite(drucker.Metrics(), flaeche)}});
+    ergebnis = drucker.Print({kJobname,
+                              flaeche,
+                              {Vergleichsseite(drucker.Metrics(), flaeche)},
+                              pf::PdfName(kJobname, core::Kalenderjahr(rs_.JahrCode))});
   }
   for (int i = 0; i < 5; ++i) Befehl1(i).SetEnabled(frei[static_cast<size_t>(i)]);
   druckt_ = false;

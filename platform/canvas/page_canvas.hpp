@@ -48,11 +48,13 @@ inline constexpr PageSize kA4Printable{200.0, 287.0};
 using Page = std::vector<CanvasOp>;
 
 // A print job of pages: its name in the printer queue, the printable area it was laid out
-// for, and the pages in order.
+// for, the pages in order, and the name a PDF file of it is offered under (PdfName; empty:
+// one made from the title).
 struct PageJob {
   std::string title;
   PageSize size;
   std::vector<Page> pages;
+  std::string pdfName = {};
 };
 
 // The printer as a canvas: it records pages of operations in millimetres from the top-left

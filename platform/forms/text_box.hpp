@@ -26,6 +26,13 @@ class TextBox : public Control {
   bool verticalScrollBar = false;  // with multiLine
   std::string passwordChar;        // shown instead of each character when not empty
   Alignment alignment = Alignment::Left;
+  // Whether the box holds a number (an amount, a rate, a count): a double-click then selects
+  // the whole value, as Ctrl+A does, so that typing replaces all of it and never leaves half
+  // of a decimal number behind ("15,5,6"). Boxes of names, titles and comments, and every
+  // multi-line box, keep the desktop's word selection; most boxes hold numbers, so the
+  // others say so.
+  bool holdsNumber = true;
+  bool SelectsWholeOnDoubleClick() const { return holdsNumber && !multiLine; }
   void SetLocked(bool value) {
     locked = value;
     Notify();

@@ -50,6 +50,9 @@ class Binding {
   virtual bool HandleKey(QKeyEvent& event);
   // The control's got-focus handler has run (it may have selected the text).
   virtual void AfterFocus() {}
+  // A left double-click, after the control's own handler; true when the binding dealt with it
+  // (the widget must not see it).
+  virtual bool HandleDoubleClick() { return false; }
 
  protected:
   virtual void SyncKind() {}

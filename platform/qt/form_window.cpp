@@ -450,6 +450,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
           DblClick(binding->model());
           ModelTouched();
+          if (!detached_ && binding->HandleDoubleClick()) return true;
         }
       }
       return false;

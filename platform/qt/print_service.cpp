@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -35,15 +36,21 @@ QFont Schrift(const CanvasFont& font) {
 
 double PixelProMm(const QPrinter& printer) { return printer.resolution() / 25.4; }
 
-// The PDF file suggested for a job: its title in the documents folder.
-std::string Vorschlag(const std::string& titel) {
-  QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-  QString name = ToQString(titel.empty() ? std::string("Druck") : titel);
+// The folder a PDF dialog opens in before one was used in this run: the user's documents
+// folder (XDG_DOCUMENTS_DIR), the home folder when there is none.
+QString Dokumentenordner() {
+  const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return ordner.isEmpty() || !QDir(ordner).exists() ? QDir::homePath() : ordner;
+}
+
+// The PDF file suggested for a job: its PDF name (or one made from its title) in `ordner`,
+// without a character that would split the name into folders.
+std::string Vorschlag(const PageJob& job, const QString& ordner) {
+  QString name = ToQString(job.pdfName.empty() ? PdfName(job.title.empty() ? "Druck" : job.title, 0) : job.pdfName);
   for (QChar& c : name) {
     if (c == u'/' || c == u'\\' || c == u':') c = u'-';
   }
-  return ToStd(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
+  return ToStd(QDir(ordner).filePath(name));
 }
 
 }  // namespace
@@ -114,9 +121,11 @@ PrintResult QtPrintService::Print(const PageJob& job) {
   std::string wohin = ziel;
   if (ziel == kPdfPrinterName) {
     const std::optional<std::string> datei =
-        files_.SaveFile("Druck als PDF-Datei speichern", "PDF-Dateien (*.pdf)|*.pdf|", Vorschlag(job.title), "pdf");
+        files_.SaveFile("Druck als PDF-Datei speichern", "PDF-Dateien (*.pdf)|*.pdf|",
+                        Vorschlag(job, pdfFolder_.empty() ? Dokumentenordner() : ToQString(pdfFolder_)), "pdf");
     if (!datei || datei->empty()) return {PrintResult::Status::Cancelled, 0, {}, ziel};
     wohin = *datei;
+    pdfFolder_ = ToStd(QFileInfo(ToQString(wohin)).absolutePath());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQString(wohin));
     printer.setPageLayout(

@@ -26,7 +26,9 @@ class QtTextMetrics : public TextMetrics {
 // The printer service on the desktop: the system's printers (through CUPS) and a PDF file.
 // The current printer starts as the system's default printer, or as the PDF file when no
 // printer is installed. A job for the PDF file asks for the file's name through the file
-// dialog service (Cancel cancels the job); paper printers print in the format set up for
+// dialog service (Cancel cancels the job), offering the job's PDF name in the user's
+// documents folder (the home folder without one) and, once a PDF was written in this run,
+// in the folder of the last one; paper printers print in the format set up for
 // them, the PDF file on A4 portrait with 5 mm margins. The pages are painted with fonts in
 // points and millimetres mapped to the device's pixels, from the printable area's top-left
 // corner; what lies outside it is cut. Needs a QApplication.
@@ -46,6 +48,7 @@ class QtPrintService : public PrintService {
   FileDialogService& files_;
   mutable std::unique_ptr<QtTextMetrics> metrics_;  // made at the first use
   std::string current_;                             // empty: the system's default
+  std::string pdfFolder_;                           // of the last PDF file; empty: none yet
 };
 
 }  // namespace tarvex::platform::qt

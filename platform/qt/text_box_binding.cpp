@@ -91,6 +91,16 @@ class TextBoxBinding : public Binding {
     });
   }
 
+  // A number box selects its whole value, where the editor would select only the digits on one
+  // side of the decimal comma; the editor never sees the click, so a drag after it does not
+  // extend the selection word by word.
+  bool HandleDoubleClick() override {
+    if (!line_ || !m_.SelectsWholeOnDoubleClick()) return false;
+    m_.SelectAll();
+    ApplySelection();
+    return true;
+  }
+
   // The user's caret and selection, copied into the model before a key handler reads them.
   void TakeSelection() {
     if (line_) {

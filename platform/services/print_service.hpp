@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas/page_canvas.hpp"
@@ -54,6 +55,11 @@ class PrintService {
   // Sends the pages to the current printer.
   virtual PrintResult Print(const PageJob& job) = 0;
 };
+
+// The name a PDF file of a report is offered under: "Tarvex-<report>-<year>.pdf", every blank
+// of the report's name a "-" and a leading "Tarvex-" not doubled; without a year (0)
+// "Tarvex-<report>.pdf".
+std::string PdfName(std::string_view report, int year);
 
 // A canvas of pages for the current printer of `printer`.
 inline PageCanvas Pages(const PrintService& printer) { return PageCanvas(printer.Metrics(), printer.PrintableArea()); }

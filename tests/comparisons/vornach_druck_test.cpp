@@ -55,6 +55,7 @@ TEST(VornachDruck, SeiteAlsGoldenFile) {
     f.Befehl1(2).Click();
     ASSERT_EQ(drucker.jobs.size(), 1u);
     EXPECT_EQ(drucker.jobs[0].pages.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].pdfName, "Tarvex-Vorher-Nachher-Vergleich-" + std::to_string(c.jahr) + ".pdf");
     EXPECT_TRUE(support::MatchesGolden(Dump(drucker.jobs[0]), support::GoldenFolder("report") / (datei + ".seite")));
     // The printout reads the window and changes nothing of it.
     EXPECT_EQ(f.NettoE(1).caption(), vorher);

@@ -240,6 +240,7 @@ TEST(Updatebestellung, DruckseitenMitAnregungen) {
   ASSERT_EQ(b.drucker.jobs.size(), 1u);
   const platform::PageJob& job = b.drucker.jobs[0];
   EXPECT_EQ(job.title, "Update-Bestellung");
+  EXPECT_EQ(job.pdfName, "Tarvex-Update-Bestellung-" + std::to_string(b.h.rs.Bestelljahr) + ".pdf");
   EXPECT_EQ(job.size, platform::kA4Printable);  // 200 x 287 mm
 
   // The recorder's metrics: Arial 10 lines are 5 mm high, characters 2 mm wide. The block

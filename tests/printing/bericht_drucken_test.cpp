@@ -202,6 +202,7 @@ TEST(Bericht_drucken, EinAuftragEinerSeiteOhneZustandZuAendern) {
     ASSERT_EQ(b.drucker.jobs.size(), 1u);
     const pf::PageJob& job = b.drucker.jobs[0];
     EXPECT_EQ(job.title, kBerichtJobname);
+    EXPECT_EQ(job.pdfName, "Tarvex-Bericht-" + std::to_string(1900 + b.h.rs.JahrCode) + ".pdf");
     EXPECT_EQ(job.size, (pf::PageSize{190, 270}));
     ASSERT_EQ(job.pages.size(), 1u);
     EXPECT_EQ(job.pages[0], b.Seite());

@@ -7,13 +7,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/textblock.hpp"
 #include "tests/qt/pdf_text.hpp"
@@ -21,15 +24,18 @@
 namespace tarvex::platform::qt {
 namespace {
 
-// Answers every save dialog with one path (nothing: the user cancels).
+// Answers every save dialog with one path (nothing: the user cancels) and keeps what each
+// dialog offered.
 class FesterDateiname : public FileDialogService {
  public:
   std::optional<std::string> pfad;
+  std::vector<std::string> angeboten;
   std::optional<std::string> OpenFile(const std::string&, const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&,
+  std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string& vorschlag,
                                       const std::string&) override {
+    angeboten.push_back(vorschlag);
     return pfad;
   }
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
@@ -145,6 +151,61 @@ TEST(QtPrintServiceTest, FehlgeschlageneUndAbgebrocheneAuftraege) {
     }
     // The hourglass is gone however the job ended.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// The PDF dialog opens in the user's documents folder (the home folder without one) with the
+// report's one-word name, and after a PDF was written in the folder of that one; a cancelled
+// dialog changes nothing of it.
+TEST(QtPrintServiceTest, PdfDialogImDokumentenordnerDannImZuletztBenutzten) {
+  struct Umgebung {
+    QTemporaryDir ordner;
+    QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    Umgebung() {
+      qputenv("HOME", ordner.path().toUtf8());
+      qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~Umgebung() {
+      qputenv("HOME", home);
+      qputenv("XDG_CONFIG_HOME", config);
+    }
+    std::string Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)).toStdString(); }
+  };
+  const FixedTextMetrics masse;
+  const auto auftrag = [&masse](const char* titel, const char* pdfName) {
+    PageCanvas seite(masse, kA4Printable);
+    seite.Print("Text");
+    PageJob job = seite.Job(titel);
+    job.pdfName = pdfName;
+    return job;
+  };
+  for (const bool dokumente : {true, false}) {
+    SCOPED_TRACE(dokumente ? "with a documents folder" : "without one");
+    Umgebung u;
+    if (dokumente) {
+      ASSERT_TRUE(QDir(u.ordner.path()).mkpath(QStringLiteral(".config")));
+      ASSERT_TRUE(QDir(u.ordner.path()).mkpath(QStringLiteral("Dokumente")));
+      QFile verzeichnisse(u.ordner.filePath(QStringLiteral(".config/user-dirs.dirs")));
+      ASSERT_TRUE(verzeichnisse.open(QIODevice::WriteOnly));
+      verzeichnisse.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    }
+    const QDir start(dokumente ? QString::fromStdString(u.Pfad("Dokumente")) : u.ordner.path());
+    FesterDateiname dateien;
+    QtPrintService dienst{dateien};
+    ASSERT_TRUE(dienst.SetCurrentPrinter(kPdfPrinterName));
+    // Cancelled: the next dialog opens in the same folder.
+    dienst.Print(auftrag("Tarvex-Bericht", "Tarvex-Bericht-2023.pdf"));
+    ASSERT_TRUE(QDir(u.ordner.path()).mkpath(QStringLiteral("Ablage")));
+    dateien.pfad = u.Pfad("Ablage/erster.pdf");
+    EXPECT_EQ(dienst.Print(auftrag("Tarvex-Vergleich", "Tarvex-Vergleich-2001.pdf")).status,
+              PrintResult::Status::Printed);
+    // Then the folder of that file; a job without a PDF name offers its title as one word.
+    dateien.pfad.reset();
+    dienst.Print(auftrag("Monats-Lohnsteuertabelle 2023", ""));
+    ASSERT_EQ(dateien.angeboten.size(), 3u);
+    EXPECT_EQ(dateien.angeboten[0], start.filePath("Tarvex-Bericht-2023.pdf").toStdString());
+    EXPECT_EQ(dateien.angeboten[1], start.filePath("Tarvex-Vergleich-2001.pdf").toStdString());
+    EXPECT_EQ(dateien.angeboten[2], u.Pfad("Ablage/Tarvex-Monats-Lohnsteuertabelle-2023.pdf"));
   }
 }
 

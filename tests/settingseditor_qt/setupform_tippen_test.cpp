@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
@@ -108,6 +109,28 @@ TEST(SetupformTippen, UeberMarkiertenSatzUndStartpasswort) {
   std::string richtig = "Kennwort";
   EXPECT_EQ(platform::CheckStartPassword(richtig, pass), platform::StartPasswordCheck::kCorrect);
   EXPECT_EQ(platform::GetPrivateProfileString("folgender Zeitraum", "KVB", "", 16, g.datei), "15,5");
+}
+
+// "15,5,6" typed into the health rate and the box left with Tab: the message and the focus
+// back in the box, its text kept; saving refuses it as well and writes nothing.
+TEST(SetupformTippen, KeineZahlHaeltDenFokusUndWirdNichtGespeichert) {
+  Gezeigt g;
+  setupForm& f = g.fenster;
+  g.ReiterVon(f.Text2(10));
+  Tippen(g.renderer, f.Text2(10), Stelle::Markiert, QStringLiteral("15,5,6"));
+  QWidget* feld = g.renderer.WidgetOf(f.Text2(10));
+  g.d.messages.shown.clear();
+  QTest::keyClick(feld, Qt::Key_Tab);
+  mainwindow::testing::Abwarten();
+  ASSERT_EQ(g.d.messages.shown.size(), 1u);
+  EXPECT_EQ(g.d.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+  EXPECT_TRUE(feld->hasFocus());
+  EXPECT_EQ(f.Text2(10).text(), "15,5,6");
+  g.d.messages.shown.clear();
+  f.Befehl1.Click();
+  ASSERT_EQ(g.d.messages.shown.size(), 1u);
+  EXPECT_EQ(g.d.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+  EXPECT_FALSE(std::filesystem::exists(g.datei));
 }
 
 }  // namespace

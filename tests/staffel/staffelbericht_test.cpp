@@ -345,6 +345,7 @@ TEST(Staffelbericht, DruckauftragUndDruckerfehler) {
   t.f->Befehl1(2).Click();
   ASSERT_EQ(drucker.jobs.size(), 1u);
   EXPECT_EQ(drucker.jobs[0].pages.size(), 1u);
+  EXPECT_EQ(drucker.jobs[0].pdfName, "Tarvex-Staffelberechnung-2023.pdf");
   EXPECT_EQ(zeiger.depth, 0);
   EXPECT_TRUE(t.f->enabled);
   EXPECT_TRUE(t.p.h.dienste.messages.shown.empty());

@@ -85,6 +85,7 @@ TEST(Abgabendruck, SeiteAlsGoldenFile) {
     u.h.dienste.messages.answers = {c.antwort};
     u.f->Befehl1(1).Click();
     ASSERT_EQ(drucker.jobs.size(), 1u);
+    EXPECT_EQ(drucker.jobs[0].pdfName, "Tarvex-Abgabenübersicht-" + std::to_string(1900 + u.h.rs.JahrCode) + ".pdf");
     EXPECT_TRUE(support::MatchesGolden(Dump(drucker.jobs[0]),
                                        support::GoldenFolder("report") / (std::string(c.datei) + ".seite")));
   }

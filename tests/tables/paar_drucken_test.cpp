@@ -67,6 +67,7 @@ TEST(Paardruck, PageAsGoldenFile) {
     Druck d(c.jahr, c.fusszeile);
     d.f->Befehl2.Click();
     ASSERT_EQ(d.drucker.jobs.size(), 1u);
+    EXPECT_EQ(d.drucker.jobs[0].pdfName, "Tarvex-Steuerklassenwahl-" + std::to_string(1900 + c.jahr) + ".pdf");
     EXPECT_EQ(d.h.dienste.messages.shown.at(0).prompt, "Möchten Sie den Steuerklassenvergleich wirklich drucken?");
     EXPECT_EQ(d.h.dienste.messages.shown.at(0).style, pf::msg::kQuestion + pf::msg::kOkCancel);
     EXPECT_TRUE(support::MatchesGolden(Dump(d.drucker.jobs[0]),

@@ -64,6 +64,7 @@ TEST(TabSchauDruck, EinAuftragAnDenAktuellenDrucker) {
   t.fenster->Befehl2_Click();
   ASSERT_EQ(t.drucker.jobs.size(), 1u);
   EXPECT_EQ(t.drucker.jobs[0].title, "Monats-Lohnsteuertabelle 2023");
+  EXPECT_EQ(t.drucker.jobs[0].pdfName, "Tarvex-Monats-Lohnsteuertabelle-2023.pdf");
   EXPECT_EQ(t.drucker.current, "Büro");
   EXPECT_EQ(t.zeiger.calls, (std::vector<std::string>{"busy", "restore"}));
   EXPECT_EQ(t.d.messages.shown.size(), 1u);  // the question only

@@ -80,6 +80,7 @@ TEST(Vergleichsdruck, SeiteJeModusAlsGoldeneDatei) {
     EXPECT_EQ(frage.title, "Drucken?");
     EXPECT_EQ(frage.style, pf::msg::kOkCancel | pf::msg::kQuestion);
     ASSERT_EQ(d.drucker.jobs.size(), 1u);
+    EXPECT_EQ(d.drucker.jobs[0].pdfName, "Tarvex-Vergleich-" + std::to_string(1900 + d.v.h.rs.JahrCode) + ".pdf");
     EXPECT_TRUE(support::MatchesGolden(Dump(d.drucker.jobs[0]),
                                        support::GoldenFolder("report") / (std::string(c.datei) + ".seite")));
     EXPECT_EQ(d.v.h.dienste.messages.shown.size(), 1u);  // no notice, no printer problem
