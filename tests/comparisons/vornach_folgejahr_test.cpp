@@ -44,7 +44,7 @@ struct Basis {
 
 Currency Euro(double x) { return Currency::FromDouble(x); }
 
-// The worked cases, each the DV §40b column (slot 0) after the year change.
+// Worked cases of year-dependent members, each the DV §40b column (slot 0) after the year change.
 TEST(VornachFolgejahr, JahresabhaengigeWerteDesFolgejahres) {
   enum Feld { Netto, Kirche, Pflege, Pausch };
   struct Case {
