@@ -244,8 +244,8 @@ namespace tarvex::comparisons::variants {
 namespace {
 
 TEST(Vergl, VergroessertNurWoDasFensterPasst) {
-  // The window: 7200 twips high inside, 7590 with its frame; 1.5 times that is 11385 twips
-  // (759 pixels), enlarged it is 7590 - 7200 + 10800 = 11190 twips (746 pixels) high.
+  // The window: 7320 twips high inside, 7710 with its frame; 1.5 times that is 11565 twips
+  // (771 pixels), enlarged it is 7710 - 7320 + 10980 = 11370 twips (758 pixels) high.
   struct Case {
     const char* name;
     int schirmHoehe;  // twips
@@ -253,8 +253,8 @@ TEST(Vergl, VergroessertNurWoDasFensterPasst) {
   };
   const Case faelle[] = {
       {"1080 pixels", 1080 * 15, true},
-      {"just 1,5 times the window", 11385, true},
-      {"a twip less", 11384, false},
+      {"just 1,5 times the window", 11565, true},
+      {"a twip less", 11564, false},
       {"740 pixels", 740 * 15, false},
   };
   for (const Case& c : faelle) {
@@ -266,11 +266,11 @@ TEST(Vergl, VergroessertNurWoDasFensterPasst) {
     Verglumfeld umfeld;
     umfeld.vergroessert = true;
     vergl f(h.rs, h.dienste.services, spalten, umfeld);
-    ASSERT_EQ(f.scaleHeight, 7200);
-    ASSERT_EQ(f.height, 7590);
+    ASSERT_EQ(f.scaleHeight, 7320);
+    ASSERT_EQ(f.height, 7710);
     f.Load();
-    EXPECT_EQ(f.scaleHeight, c.vergroessert ? 10800 : 7200);
-    EXPECT_EQ(f.height, c.vergroessert ? 11190 : 7590);
+    EXPECT_EQ(f.scaleHeight, c.vergroessert ? 10980 : 7320);
+    EXPECT_EQ(f.height, c.vergroessert ? 11370 : 7710);
     // Centred either way.
     EXPECT_NEAR(f.top, (c.schirmHoehe - f.height) / 2.0, 1.0);
   }
