@@ -13,8 +13,8 @@
 #include "platform/numeric/number_parse.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
-#include "tables/paar.hpp"
-#include "tables/paarvergleich.hpp"
+#include "tables/couples/paar.hpp"
+#include "tables/couples/paarvergleich.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/forms/headless_forms.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
-#include "tables/hist.hpp"
-#include "tables/statistiklauf.hpp"
+#include "tables/statistics/hist.hpp"
+#include "tables/statistics/statistiklauf.hpp"
 #include "tests/support/scripted_dialogs.hpp"
 
 namespace {

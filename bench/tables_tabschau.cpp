@@ -5,8 +5,8 @@
 
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
-#include "tables/tabellenseite.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/wagetax/tabellenseite.hpp"
+#include "tables/wagetax/tabschau.hpp"
 #include "tests/support/test_services.hpp"
 
 using namespace tarvex;

@@ -13,8 +13,8 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/services/silent_services.hpp"
-#include "tables/abgabenuebersicht.hpp"
-#include "tables/form3.hpp"
+#include "tables/overview/abgabenuebersicht.hpp"
+#include "tables/overview/form3.hpp"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
-#include "tables/abgabenuebersicht.hpp"
-#include "tables/form3.hpp"
-#include "tables/hist.hpp"
-#include "tables/paar.hpp"
-#include "tables/statistiklauf.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/couples/paar.hpp"
+#include "tables/overview/abgabenuebersicht.hpp"
+#include "tables/overview/form3.hpp"
+#include "tables/statistics/hist.hpp"
+#include "tables/statistics/statistiklauf.hpp"
+#include "tables/wagetax/tabschau.hpp"
 
 namespace tarvex::tables {
 

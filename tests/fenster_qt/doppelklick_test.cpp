@@ -26,10 +26,10 @@
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/renderer.hpp"
 #include "settingseditor/setupform.hpp"
-#include "tables/paar.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/couples/paar.hpp"
+#include "tables/wagetax/tabschau.hpp"
+#include "tests/comparisons/staffel/staffel_fixture.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
-#include "tests/staffel/staffel_fixture.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 

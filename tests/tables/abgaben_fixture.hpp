@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tables/abgabenuebersicht.hpp"
-#include "tables/form3.hpp"
+#include "tables/overview/abgabenuebersicht.hpp"
+#include "tables/overview/form3.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 

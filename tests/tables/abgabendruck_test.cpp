@@ -4,7 +4,7 @@
 // capital-forming note, the net one-off correction, the split of the health total within the
 // transition zone, and a printer that fails.
 
-#include "tables/abgabendruck.hpp"
+#include "tables/overview/abgabendruck.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // from values rather than texts, the totals without the chamber contribution and the texts
 // that move a net one-off payment's contributions to the employer.
 
-#include "tables/abgabenuebersicht.hpp"
+#include "tables/overview/abgabenuebersicht.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // table and green totals, the print question, the closing, and the opening from a result
 // panel of the main window through the registration.
 
-#include "tables/form3.hpp"
+#include "tables/overview/form3.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "comparisons/arrays/variantenspalten.hpp"
 #include "core/tarif/rechenstand.hpp"
-#include "tables/statistiklauf.hpp"
+#include "tables/statistics/statistiklauf.hpp"
 
 namespace tarvex::tables::testing {
 

@@ -2,7 +2,7 @@
 // switch, the width that snaps between its limits and the height that never changes, the
 // copied table, the hints, the window's pictures with a failed save, the calculator, and its
 // opening from the main window after a complete run.
-#include "tables/hist.hpp"
+#include "tables/statistics/hist.hpp"
 
 #include <gtest/gtest.h>
 

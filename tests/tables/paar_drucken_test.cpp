@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/numeric/number_format.hpp"
-#include "tables/paar.hpp"
-#include "tables/vergleichszeilen.hpp"
+#include "tables/couples/paar.hpp"
+#include "tables/couples/vergleichszeilen.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // The couples' window: opening by year, the amount boxes and their refusals, the child
 // allowances and the Kindergeld, the church options, the live state untouched after closing.
 
-#include "tables/paar.hpp"
+#include "tables/couples/paar.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/paarvergleich.hpp"
+#include "tables/couples/paarvergleich.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // exactly the 1992 value, a year without income, a 1992 value of 0, and the inflation
 // correction of the net index.
 
-#include "tables/statistikindex.hpp"
+#include "tables/statistics/statistikindex.hpp"
 
 #include <gtest/gtest.h>
 

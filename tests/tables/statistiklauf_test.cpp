@@ -2,7 +2,7 @@
 // texts it collects, and that it computes every year as the main window's own sequence of
 // year buttons, gross bars and euro display would while the profile, its changed flag and
 // the window stay exactly as they were.
-#include "tables/statistiklauf.hpp"
+#include "tables/statistics/statistiklauf.hpp"
 
 #include <gtest/gtest.h>
 

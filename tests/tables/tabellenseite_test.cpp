@@ -15,7 +15,7 @@
 //   Classes V/VI: W1 12485, W2 31404; step value max(2 x (T(1.25 x) - T(0.75 x)), Int(0.14 x));
 //   between W1 and W2 the smaller of it and step(W1) + Int(0.42 (x - W1)).
 
-#include "tables/tabellenseite.hpp"
+#include "tables/wagetax/tabellenseite.hpp"
 
 #include <gtest/gtest.h>
 

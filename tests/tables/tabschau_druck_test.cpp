@@ -12,7 +12,7 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/wagetax/tabschau.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/test_services.hpp"
 

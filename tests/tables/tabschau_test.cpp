@@ -2,7 +2,7 @@
 // the end value, paging, the input rules of the start and step boxes, the refusals, the
 // first computation against a re-click, and the copy of a marked block.
 
-#include "tables/tabschau.hpp"
+#include "tables/wagetax/tabschau.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "platform/services/message_service.hpp"
-#include "tables/hist.hpp"
-#include "tables/paar.hpp"
+#include "tables/couples/paar.hpp"
 #include "tables/registrieren.hpp"
+#include "tables/statistics/hist.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::tables {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/qt/renderer.hpp"
-#include "tables/form3.hpp"
+#include "tables/overview/form3.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/qt/renderer.hpp"
-#include "tables/hist.hpp"
+#include "tables/statistics/hist.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"

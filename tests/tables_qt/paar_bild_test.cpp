@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/qt/renderer.hpp"
-#include "tables/paar.hpp"
+#include "tables/couples/paar.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/qt/renderer.hpp"
-#include "tables/paar.hpp"
+#include "tables/couples/paar.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 

@@ -10,7 +10,7 @@
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/qt/renderer.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/wagetax/tabschau.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/test_services.hpp"
 

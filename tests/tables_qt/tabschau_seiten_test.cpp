@@ -10,7 +10,7 @@
 #include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/qt/print_service.hpp"
-#include "tables/tabschau.hpp"
+#include "tables/wagetax/tabschau.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/support/test_services.hpp"
 
