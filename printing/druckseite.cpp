@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/print_fonts.hpp"
 #include "printing/berichtszeilen.hpp"
 
 namespace tarvex::printing {
@@ -10,10 +11,8 @@ namespace pf = tarvex::platform;
 
 namespace {
 
-constexpr const char* kTitelSchrift = "Arial";
 constexpr double kTitelGroesse = 12.0;
 constexpr double kFussGroesse = 6.0;
-constexpr const char* kKoerperSchrift = "Courier New";
 
 // Prints `zeilen` one under the other from the current position at the left margin. A
 // line that no longer fits wholly above the bottom of the printable area ends the block.
@@ -49,17 +48,17 @@ Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs) {
 
 void Seite_zeichnen(pf::PageCanvas& seite, const Seitengestaltung& gestaltung, std::span<const std::string> fusszeilen,
                     std::span<const std::string> koerper) {
-  seite.font = pf::CanvasFont{kTitelSchrift, kTitelGroesse, true};
+  seite.font = pf::PrintTitleFont(kTitelGroesse, true);
   seite.currentY = gestaltung.randOben;
   const std::string titel[] = {gestaltung.titel1, gestaltung.titel2};
   Zeilen(seite, gestaltung.randLinks, titel);
 
   // The footer keeps the titles' font, small and regular.
-  seite.font = pf::CanvasFont{kTitelSchrift, kFussGroesse, false};
+  seite.font = pf::PrintTitleFont(kFussGroesse);
   seite.currentY = kFussObenMm;
   Zeilen(seite, gestaltung.randLinks, fusszeilen);
 
-  seite.font = pf::CanvasFont{kKoerperSchrift, gestaltung.schrift, gestaltung.fett};
+  seite.font = pf::PrintFixedFont(gestaltung.schrift, gestaltung.fett);
   seite.currentY = gestaltung.randOben + kKoerperAbstandMm;
   Zeilen(seite, gestaltung.randLinks, koerper);
 }

@@ -2,6 +2,7 @@
 
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/canvas/print_fonts.hpp"
 #include "platform/numeric/number_format.hpp"
 
 namespace tarvex::tables {
@@ -37,16 +38,17 @@ std::string Rechts(const std::string& text, size_t n) {
   return laenge <= n ? text : text.substr(Zeichenstelle(text, laenge - n));
 }
 
-}  // namespace
+using Eintraege = std::array<std::string, kVergleichszeilen>;
+using V = Vergleichszeile;
 
-std::array<std::string, kVergleichszeilen> Vergleichszeilen_bauen(const paar& f) {
+// The allowances of both spouses with their special tables, the surcharge and church options.
+void Optionen(const paar& f, Eintraege& e) {
   const core::Rechenstand& rs = f.rs;
-  const auto L32 = [&](const std::string& t) { return core::Linksbuendig32(rs, pf::Variant(t)); };
-  const auto R12 = [&](const std::string& t) { return core::Rechtsbuendig12(rs, pf::Variant(t)); };
-  const auto geld = [&](const pf::Variant& v) { return core::Betragstext(rs, v); };
   const auto anzahl = [&](float kfb) { return pf::PlainNumberText(pf::Variant(kfb), rs.separators); };
   const std::string besondere = ", " + Rechts(f.Bezeichnung14.caption(), 17);
-  const bool ab1996 = rs.JahrCode >= core::JC(1996);
+  e[V::kKinderfreibetraegeFrau] =
+      f.Kinderfreibetraegewahl.caption + ":   " + anzahl(f.KfbFrau) + (f.SonderFrau == 1 ? besondere : "");
+  e[V::kKinderfreibetraegeMann] = f.Frame3D2.caption + ": " + anzahl(f.KfbMann) + (f.SonderMann == 1 ? besondere : "");
 
   const std::string soli = f.SoliEin == 1 ? f.SoliMit.caption : "";
   std::string kirche;
@@ -55,68 +57,115 @@ std::array<std::string, kVergleichszeilen> Vergleichszeilen_bauen(const paar& f)
     if (f.KirchFrau == 1) kirche += " Ehefrau";
     if (f.KirchMann == 1) kirche += " Ehemann";
   }
-  // A result line: the row's caption, then per column the class digit and the amount.
-  const auto zeile = [&](const std::string& vorn, const char* z0, int s0, const char* z1, int s1, const char* z2,
-                         int s2) {
-    return vorn + z0 + ":" + R12(f.St(s0).caption()) + "  " + z1 + ":" + R12(f.St(s1).caption()) + "  " + z2 + ":" +
-           R12(f.St(s2).caption());
-  };
-  const auto summen = [&](const std::string& vorn, int erste) {
-    return vorn + R12(f.Summe(erste).caption()) + "    " + R12(f.Summe(erste + 1).caption()) + "    " +
-           R12(f.Summe(erste + 2).caption());
-  };
-  const std::string drei = f.Bezeichnung5(0).caption(), fuenf = f.Bezeichnung7(0).caption(),
-                    vier = f.Bezeichnung9(0).caption();
-  const std::string frau = "Ehefrau" + std::string(11, ' '), mann = "Ehemann" + std::string(11, ' ');
-  const std::string& kopf1 = f.Bezeichnung11.caption();
-  const std::string& kopf2 = f.Bezeichnung16.caption();
-  const bool fuss = rs.FusszeileDrucken == "1";
+  e[V::kSoli] = soli.empty() && kirche.empty() ? kNL : soli;
+  e[V::kKirchensteuer] = kirche + kNL;
+}
 
-  std::array<std::string, kVergleichszeilen> e;
-  e[0] = f.Kinderfreibetraegewahl.caption + ":   " + anzahl(f.KfbFrau) + (f.SonderFrau == 1 ? besondere : "");
-  e[1] = f.Frame3D2.caption + ": " + anzahl(f.KfbMann) + (f.SonderMann == 1 ? besondere : "");
-  e[2] = soli.empty() && kirche.empty() ? kNL : soli;
-  e[3] = kirche + kNL;
-  e[4] = f.Bezeichnung2.caption();
-  e[5] = L32(f.Bezeichnung3.caption()) + R12(geld(pf::Variant(f.Frau.text())));
-  e[6] = L32("AG-Anteil an VL zus.") + R12(geld(pf::Variant(f.VWLFrau)));
-  e[7] = L32("zus. Freibeträge") + R12(geld(pf::Variant(f.FrauZUS.text())));
-  e[8] = kNL;
-  e[9] = f.Bezeichnung1.caption();
-  e[10] = L32(f.Bezeichnung3.caption()) + R12(geld(pf::Variant(f.Mann.text())));
-  e[11] = L32("AG-Anteil an VL zus.") + R12(geld(pf::Variant(f.VWLMann)));
-  e[12] = L32("zus. Freibeträge") + R12(geld(pf::Variant(f.MannZUS.text())));
-  e[13] = std::string(kNL) + kNL;
-  e[14] = Links(kopf1, 38);
-  e[15] = ab1996 ? Rechts(kopf1, 36) + kNL : kNL;
-  e[16] = zeile(frau, drei.c_str(), 0, fuenf.c_str(), 4, vier.c_str(), 1);
-  e[17] = zeile(mann, fuenf.c_str(), 5, drei.c_str(), 2, vier.c_str(), 3) + kNL;
-  e[18] = summen("Summe:" + std::string(14, ' '), 0);
-  e[19] = std::string(kNL) + kNL;
-  e[20] = ab1996 ? Links(kopf2, 38) : kNL;
-  e[21] = ab1996 ? Rechts(kopf2, 36) + kNL : kNL;
-  e[22] = ab1996 ? zeile(frau, drei.c_str(), 6, fuenf.c_str(), 10, vier.c_str(), 7) : kNL;
-  e[23] = ab1996 ? zeile(mann, fuenf.c_str(), 11, drei.c_str(), 8, vier.c_str(), 9) : kNL;
-  e[24] = ab1996 ? "Kindergeld" + std::string(10, ' ') + R12(f.St(14).caption()) + "    " + R12(f.St(12).caption()) +
-                       "    " + R12(f.St(13).caption()) + kNL
-                 : kNL;
-  e[25] = ab1996 ? summen("Summe:" + std::string(14, ' '), 3) : kNL;
-  e[26] = std::string(kNL) + kNL + kNL;
-  e[27] = fuss ? "\"" + rs.FussAnfangstext + kNL : "";
-  e[28] = fuss ? f.Fusszeilenzusatz() + "gedruckt am " + f.Druckdatum() : "";
+// One spouse's inputs from entry `erste` on.
+void Ehepartner(const paar& f, size_t erste, const std::string& name, const std::string& brutto, float vwl,
+                const std::string& freibetraege, Eintraege& e) {
+  const core::Rechenstand& rs = f.rs;
+  const auto zeile = [&](const std::string& titel, const pf::Variant& betrag) {
+    return core::Linksbuendig32(rs, pf::Variant(titel)) + core::Rechtsbuendig12(rs, core::Betragstext(rs, betrag));
+  };
+  using P = Ehepartnerzeile;
+  e[erste + P::kName] = name;
+  e[erste + P::kBrutto] = zeile(f.Bezeichnung3.caption(), pf::Variant(brutto));
+  e[erste + P::kVL] = zeile("AG-Anteil an VL zus.", pf::Variant(vwl));
+  e[erste + P::kFreibetraege] = zeile("zus. Freibeträge", pf::Variant(freibetraege));
+}
+
+// The two tables of monthly taxes per class combination, in fixed-pitch columns: each row
+// the class digits and the amounts of the window's cells, then the sums. Before 1996 the
+// second table (with the Kindergeld) is empty lines.
+class Ergebnisse {
+ public:
+  explicit Ergebnisse(const paar& f)
+      : f_(f),
+        drei_(f.Bezeichnung5(0).caption()),
+        fuenf_(f.Bezeichnung7(0).caption()),
+        vier_(f.Bezeichnung9(0).caption()) {}
+
+  void Steuern(Eintraege& e) const {
+    const std::string& kopf = f_.Bezeichnung11.caption();
+    e[V::kSteuernKopf] = Links(kopf, 38);
+    e[V::kSteuernKopfRest] = Ab1996() ? Rechts(kopf, 36) + kNL : kNL;
+    e[V::kSteuernFrau] = Zeile(kFrau, drei_, 0, fuenf_, 4, vier_, 1);
+    e[V::kSteuernMann] = Zeile(kMann, fuenf_, 5, drei_, 2, vier_, 3) + kNL;
+    e[V::kSteuernSumme] = Summen(0);
+    e[V::kSteuernAbstand] = std::string(kNL) + kNL;
+  }
+
+  void Kindergeld(Eintraege& e) const {
+    const bool ab1996 = Ab1996();
+    const std::string& kopf = f_.Bezeichnung16.caption();
+    e[V::kKindergeldKopf] = ab1996 ? Links(kopf, 38) : kNL;
+    e[V::kKindergeldKopfRest] = ab1996 ? Rechts(kopf, 36) + kNL : kNL;
+    e[V::kKindergeldFrau] = ab1996 ? Zeile(kFrau, drei_, 6, fuenf_, 10, vier_, 7) : kNL;
+    e[V::kKindergeldMann] = ab1996 ? Zeile(kMann, fuenf_, 11, drei_, 8, vier_, 9) : kNL;
+    e[V::kKindergeld] = ab1996 ? "Kindergeld" + std::string(10, ' ') + R12(f_.St(14).caption()) + "    " +
+                                     R12(f_.St(12).caption()) + "    " + R12(f_.St(13).caption()) + kNL
+                               : kNL;
+    e[V::kKindergeldSumme] = ab1996 ? Summen(3) : kNL;
+    e[V::kKindergeldAbstand] = std::string(kNL) + kNL + kNL;
+  }
+
+ private:
+  inline static const std::string kFrau = "Ehefrau" + std::string(11, ' ');
+  inline static const std::string kMann = "Ehemann" + std::string(11, ' ');
+
+  bool Ab1996() const { return f_.rs.JahrCode >= core::JC(1996); }
+  std::string R12(const std::string& t) const { return core::Rechtsbuendig12(f_.rs, pf::Variant(t)); }
+
+  // A row: its caption, then per column the class digit and the amount of cell `s`.
+  std::string Zeile(const std::string& vorn, const std::string& z0, int s0, const std::string& z1, int s1,
+                    const std::string& z2, int s2) const {
+    return vorn + z0 + ":" + R12(f_.St(s0).caption()) + "  " + z1 + ":" + R12(f_.St(s1).caption()) + "  " + z2 + ":" +
+           R12(f_.St(s2).caption());
+  }
+  // The sums of the three columns from the window's sum cell `erste` on.
+  std::string Summen(int erste) const {
+    return "Summe:" + std::string(14, ' ') + R12(f_.Summe(erste).caption()) + "    " +
+           R12(f_.Summe(erste + 1).caption()) + "    " + R12(f_.Summe(erste + 2).caption());
+  }
+
+  const paar& f_;
+  const std::string drei_, fuenf_, vier_;
+};
+
+// The footer when footers are on: the start text in quotes, then addition and print date.
+void Fuss(const paar& f, Eintraege& e) {
+  const bool fuss = f.rs.FusszeileDrucken == "1";
+  e[V::kFussAnfang] = fuss ? "\"" + f.rs.FussAnfangstext + kNL : "";
+  e[V::kFussDatum] = fuss ? f.Fusszeilenzusatz() + "gedruckt am " + f.Druckdatum() : "";
+}
+
+}  // namespace
+
+std::array<std::string, kVergleichszeilen> Vergleichszeilen_bauen(const paar& f) {
+  Eintraege e;
+  Optionen(f, e);
+  Ehepartner(f, V::kEhefrau, f.Bezeichnung2.caption(), f.Frau.text(), f.VWLFrau, f.FrauZUS.text(), e);
+  e[V::kEhefrauAbstand] = kNL;
+  Ehepartner(f, V::kEhemann, f.Bezeichnung1.caption(), f.Mann.text(), f.VWLMann, f.MannZUS.text(), e);
+  e[V::kEhemannAbstand] = std::string(kNL) + kNL;
+  const Ergebnisse ergebnisse(f);
+  ergebnisse.Steuern(e);
+  ergebnisse.Kindergeld(e);
+  Fuss(f, e);
   return e;
 }
 
 pf::Page Vergleichsseite(const paar& f, const std::array<std::string, kVergleichszeilen>& zeilen,
                          const pf::TextMetrics& metrics, pf::PageSize flaeche) {
   pf::PageCanvas seite(metrics, flaeche);
-  seite.font = {"Arial", 14, true};
+  seite.font = pf::PrintTitleFont(14, true);
   seite.currentX = kRandMm;
   seite.currentY = kRandMm;
   seite.Print(f.caption() + kNL);
   seite.currentX = kRandMm;
   seite.Print(f.Bezeichnung15.caption() + kNL);
-  seite.font = {"Courier New", 12, false};
+  seite.font = pf::PrintFixedFont(12);
   for (const std::string& z : zeilen) {
     seite.currentX = kRandMm;
     seite.Print(z);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "platform/canvas/page_canvas.hpp"
@@ -10,6 +11,45 @@ namespace tarvex::tables {
 
 // The printer queue's name of the couples' comparison.
 inline constexpr const char* kPaarJobname = "Tarvex-Steuerklassenwahl";
+
+// The printout's entries by what they show. An entry ending in CR LF prints an empty line
+// after it; the entries written as CR LF alone are the gaps between the blocks.
+struct Vergleichszeile {
+  enum : size_t {
+    kKinderfreibetraegeFrau = 0,  // her allowances, ", x = besondere Tabelle" for her special table
+    kKinderfreibetraegeMann = 1,
+    kSoli = 2,           // "with surcharge" when ticked
+    kKirchensteuer = 3,  // church tax and its rate, whose spouse pays it
+    kEhefrau = 4,        // her inputs, kEhepartnerzeilen entries (Ehepartnerzeile)
+    kEhefrauAbstand = 8,
+    kEhemann = 9,  // his inputs, as hers
+    kEhemannAbstand = 13,
+    // The monthly taxes per class combination: the heading in two parts, her row, his row
+    // with an empty line after it, the sums, a gap.
+    kSteuernKopf = 14,
+    kSteuernKopfRest = 15,
+    kSteuernFrau = 16,
+    kSteuernMann = 17,
+    kSteuernSumme = 18,
+    kSteuernAbstand = 19,
+    // From 1996 the same with the Kindergeld instead of the child allowances.
+    kKindergeldKopf = 20,
+    kKindergeldKopfRest = 21,
+    kKindergeldFrau = 22,
+    kKindergeldMann = 23,
+    kKindergeld = 24,
+    kKindergeldSumme = 25,
+    kKindergeldAbstand = 26,
+    kFussAnfang = 27,  // the footer's start text, when footers are on
+    kFussDatum = 28,   // the addition and the print date
+  };
+};
+
+// A spouse's inputs from its first entry on: its name, the gross, the employer's capital-
+// forming payment on top and the yearly extra allowances.
+struct Ehepartnerzeile {
+  enum : size_t { kName = 0, kBrutto = 1, kVL = 2, kFreibetraege = 3 };
+};
 
 // The printout's entries 0 to 28 as the window shows them: the allowances and special
 // tables, the surcharge and church options, both spouses' inputs, the two result rows in

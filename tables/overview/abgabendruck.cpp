@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/canvas/print_fonts.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -45,33 +47,33 @@ class Zeilenbauer {
                     const Abgabenzelle& s) const {
     return Zeile(titel, m.text, p.text, s.text);
   }
-  std::string AN(int i) const {
-    const auto k = static_cast<size_t>(i);
-    return Zeile(f_.Bez(i).caption(), z_.MAN[k], z_.JAN[k], z_.SAN[k]);
+  // A row of the window's employee or employer block with its caption.
+  std::string AN(size_t zeile) const {
+    return Zeile(f_.Bez(static_cast<int>(zeile)).caption(), z_.MAN[zeile], z_.JAN[zeile], z_.SAN[zeile]);
   }
-  std::string AG(int i) const {
-    const auto k = static_cast<size_t>(i);
-    return Zeile(f_.BezAG(i).caption(), z_.MAG[k], z_.JAG[k], z_.SAG[k]);
+  std::string AG(size_t zeile) const {
+    return Zeile(f_.BezAG(static_cast<int>(zeile)).caption(), z_.MAG[zeile], z_.JAG[zeile], z_.SAG[zeile]);
   }
 
-  std::array<std::string, 10> Entgelt() const {
-    std::array<std::string, 10> e{};
+  std::array<std::string, Entgeltzeile::kAnzahl> Entgelt() const {
+    using E = Entgeltzeile;
+    std::array<std::string, E::kAnzahl> e{};
     const auto zeile = [this](const char* titel, const std::string& betrag) {
       return core::Linksbuendig32(rs_, Variant(titel)) + Feld(betrag);
     };
-    e[0] = zeile("gezahltes Brutto:", Geld(pf::Apply(pf::Op::Add, rs_.BruttoEingabe, Variant(rs_.EZBetrag)))) +
-           VWLHinweis();
-    e[1] = zeile("davon Versorgungsbezüge:", Geld(rs_.VersorgBezug));
-    e[2] = zeile("davon Sonderzahlungen:", Geld(rs_.EZBetrag));
-    e[3] = zeile("davon steuerfrei:", Geld(rs_.SteuerfreiMonat));
-    e[4] = zeile("zus. geldwerter Vorteil:", f_.Umfeld().vorteilsgeld);
+    e[E::kBrutto] = zeile("gezahltes Brutto:", Geld(pf::Apply(pf::Op::Add, rs_.BruttoEingabe, Variant(rs_.EZBetrag)))) +
+                    VWLHinweis();
+    e[E::kVersorgungsbezuege] = zeile("davon Versorgungsbezüge:", Geld(rs_.VersorgBezug));
+    e[E::kSonderzahlungen] = zeile("davon Sonderzahlungen:", Geld(rs_.EZBetrag));
+    e[E::kSteuerfrei] = zeile("davon steuerfrei:", Geld(rs_.SteuerfreiMonat));
+    e[E::kGeldwerterVorteil] = zeile("zus. geldwerter Vorteil:", f_.Umfeld().vorteilsgeld);
     const char* dv = rs_.JahrCode < JC(2015) ? "Direktversicherung:"
                      : rs_.DVNeuesRecht != 0 ? "Direktversicherung §3.63:"
                                              : "Direktversicherung §40b:";
-    e[5] = zeile(dv, Geld(rs_.DVBeitrag));
+    e[E::kDirektversicherung] = zeile(dv, Geld(rs_.DVBeitrag));
     const bool korrektur = f_.Check3D1.value() != 0;
-    e[7] = korrektur ? f_.Check3D1.caption : "";
-    e[8] = (korrektur ? f_.Bezeichnung71.caption() : std::string()) + kNL + kNL;
+    e[E::kNettoEinmalzahlung] = korrektur ? f_.Check3D1.caption : "";
+    e[E::kNettoEinmalzahlungHinweis] = (korrektur ? f_.Bezeichnung71.caption() : std::string()) + kNL + kNL;
     return e;
   }
 
@@ -102,23 +104,24 @@ class Zeilenbauer {
 
   // The health rows of the layout from 2015: base and additional contribution.
   void Krankenzeilen(std::string& basis, std::string& zusatz) const {
-    const Currency m4 = z_.MAN[4].betrag, mag0 = z_.MAG[0].betrag;
+    constexpr size_t an = ANZeile::kKV, ag = AGZeile::kKV;
+    const Currency m4 = z_.MAN[an].betrag, mag0 = z_.MAG[ag].betrag;
     std::string basisMonat, zusatzMonat;
     if (rs_.JahrCode < JC(2019)) {
-      basisMonat = z_.MAG[0].text;
+      basisMonat = z_.MAG[ag].text;
       zusatzMonat = Geld(m4 - mag0);
     } else {
       basisMonat = Geld(m4 - rs_.KVZusatzBeitragAN);
       zusatzMonat = Geld(rs_.KVZusatzBeitragAN);
     }
-    basis = Zeile("KV-Basisbeitrag", basisMonat, z_.JAG[0].text, z_.SAG[0].text);
-    zusatz = Zeile("KV-Zusatzbeitrag", zusatzMonat, Geld(z_.JAN[4].betrag - z_.JAG[0].betrag),
-                   Geld(z_.SAN[4].betrag - z_.SAG[0].betrag));
+    basis = Zeile("KV-Basisbeitrag", basisMonat, z_.JAG[ag].text, z_.SAG[ag].text);
+    zusatz = Zeile("KV-Zusatzbeitrag", zusatzMonat, Geld(z_.JAN[an].betrag - z_.JAG[ag].betrag),
+                   Geld(z_.SAN[an].betrag - z_.SAG[ag].betrag));
   }
 
   // The comment: one printed line per line of the main window's comment, at most six, then
   // the rest with its line ends as blanks, at most 65 characters.
-  void Kommentar(std::array<std::string, 39>& zeilen, int erste) const {
+  void Kommentar(std::array<std::string, Abgabenzeile::kAnzahl>& zeilen, int erste) const {
     if (f_.DruckAntwort != pf::msg::kYes) return;
     const std::string nbsp = "\xC2\xA0";
     std::string rest;
@@ -145,31 +148,35 @@ class Zeilenbauer {
     zeilen[static_cast<size_t>(erste + n)] = rest;
   }
 
-  // The totals block of employee and employer (from 2015), lines 33 to 38.
-  void Gesamtbeitraege(std::array<std::string, 39>& zeilen) const {
+  // The totals block of employee and employer (from 2015): per branch KV to PV both sides'
+  // cells added, then their sum.
+  void Gesamtbeitraege(std::array<std::string, Abgabenzeile::kAnzahl>& zeilen) const {
     struct Zweig {
       const char* titel;
       Currency m, p, s;
     };
-    Zweig zweige[4];
-    const char* titel[4] = {"KV", "RV", "AV", "PV"};
+    constexpr size_t kZweige = 4;
+    Zweig zweige[kZweige];
+    const char* titel[kZweige] = {"KV", "RV", "AV", "PV"};
     Zweig summe{"Summe", {}, {}, {}};
-    for (size_t i = 0; i < 4; ++i) {
-      zweige[i] = {titel[i], z_.MAN[4 + i].betrag + z_.MAG[i].betrag, z_.JAN[4 + i].betrag + z_.JAG[i].betrag,
-                   z_.SAN[4 + i].betrag + z_.SAG[i].betrag};
+    for (size_t i = 0; i < kZweige; ++i) {
+      const size_t an = ANZeile::kKV + i, ag = AGZeile::kKV + i;
+      zweige[i] = {titel[i], z_.MAN[an].betrag + z_.MAG[ag].betrag, z_.JAN[an].betrag + z_.JAG[ag].betrag,
+                   z_.SAN[an].betrag + z_.SAG[ag].betrag};
       summe.m = summe.m + zweige[i].m;
       summe.p = summe.p + zweige[i].p;
       summe.s = summe.s + zweige[i].s;
     }
-    zeilen[33] = "SV-Gesamtbeiträge von AG und AN";
+    using A = Abgabenzeile;
+    zeilen[A::kGesamtbeitraegeKopf] = "SV-Gesamtbeiträge von AG und AN";
     const auto zeile = [this](const Zweig& z, const std::string& teilung) {
       std::string t = Druckfeld(z.titel) + Feld(Geld(z.m)) + teilung;
       if (breit_) t += Feld(Geld(z.p)) + Feld(Geld(z.s));
       return t;
     };
-    zeilen[34] = zeile(zweige[0], Teilung(zweige[0].m));
-    for (size_t i = 1; i < 4; ++i) zeilen[34 + i] = zeile(zweige[i], "");
-    zeilen[38] = zeile(summe, "");
+    zeilen[A::kGesamtbeitraegeKV] = zeile(zweige[0], Teilung(zweige[0].m));
+    for (size_t i = 1; i < kZweige; ++i) zeilen[A::kGesamtbeitraegeKV + i] = zeile(zweige[i], "");
+    zeilen[A::kGesamtbeitraegeSumme] = zeile(summe, "");
   }
 
   // The health total split into its base and the additional contribution of both sides:
@@ -212,110 +219,148 @@ class Zeilenbauer {
   bool breit_;
 };
 
+// The table's lines written one after the other; each row's place is returned, so that an
+// empty line can follow it.
+class Tabelle {
+ public:
+  explicit Tabelle(std::array<std::string, Abgabenzeile::kAnzahl>& zeilen) : zeilen_(zeilen) {}
+  size_t Neu(std::string zeile) {
+    zeilen_[n_] = std::move(zeile);
+    return n_++;
+  }
+  // The next two lines, filled by the caller.
+  std::pair<std::string&, std::string&> Zwei() {
+    n_ += 2;
+    return {zeilen_[n_ - 2], zeilen_[n_ - 1]};
+  }
+  void Leerzeile_nach(size_t zeile) { zeilen_[zeile] += kNL; }
+  size_t n() const { return n_; }
+
+ private:
+  std::array<std::string, Abgabenzeile::kAnzahl>& zeilen_;
+  size_t n_ = 0;
+};
+
+// The employee block: head, taxes with the flat tax above their sum, the contributions (from
+// 2015 health in base and additional contribution), the chamber and the deductions, each of
+// the last two followed by an empty line.
+void Arbeitnehmerblock(const Form3& f, const Zeilenbauer& b, bool ab2015, Tabelle& t) {
+  using Z = ANZeile;
+  t.Neu(b.Zeile("Arbeitnehmer", "Monat", f.Bezeichnung2.caption(), "Summe"));
+  for (size_t i : {Z::kLohnsteuer, Z::kSoli, Z::kKirchensteuer, Z::kPauschalsteuer, Z::kSteuersumme}) t.Neu(b.AN(i));
+  if (ab2015) {
+    auto [basis, zusatz] = t.Zwei();
+    b.Krankenzeilen(basis, zusatz);
+  } else {
+    t.Neu(b.AN(Z::kKV));
+  }
+  for (size_t i : {Z::kRV, Z::kAV, Z::kPV, Z::kSVAN}) t.Neu(b.AN(i));
+  t.Leerzeile_nach(t.Neu(b.AN(Z::kKammerbeitrag)));
+  t.Leerzeile_nach(t.Neu(b.ANAbgaben(f.Check3D1.value() != 0)));
+}
+
+// The employer block: head, flat taxes, contributions, the levies (from 2015 the insolvency
+// levy before BG) and the total, with empty lines after the last levy and two after the
+// total; up to 2014 the month-only table has one after the BG line as well.
+void Arbeitgeberblock(const Form3& f, const Zeilenbauer& b, bool ab2015, Tabelle& t) {
+  using Z = AGZeile;
+  const Abgabenuebersicht& z = f.Zellen();
+  t.Neu(b.Zeile(f.Bezeichnung43.caption(), "Monat", f.Bezeichnung41.caption(), "Summe"));
+  for (size_t i : {Z::kPauschalsteuer, Z::kKV, Z::kRV, Z::kAV, Z::kPV, Z::kSVAG, Z::kU1, Z::kU2}) t.Neu(b.AG(i));
+  if (ab2015) {
+    t.Neu(b.Zeile("U3 - InsoU", z.MAG[Z::kInsoU], z.JAG[Z::kInsoU], z.SAG[Z::kInsoU]));
+    t.Leerzeile_nach(t.Neu(b.AG(Z::kBG)));
+  } else {
+    const size_t bg = t.Neu(b.AG(Z::kBG));
+    if (!b.breit()) t.Leerzeile_nach(bg);
+    t.Leerzeile_nach(t.Neu(b.AG(Z::kInsoU)));
+  }
+  const size_t gesamt =
+      t.Neu(b.Zeile(f.BezAG(static_cast<int>(Z::kLohnnebenkosten)).caption(), z.ALLM, z.ALLJ, z.ALLS));
+  t.Leerzeile_nach(gesamt);
+  t.Leerzeile_nach(gesamt);
+}
+
+// The footer line when footers are on: start text, tax year, the addition and the date.
+std::string Fusszeile(const Form3& f) {
+  const core::Rechenstand& rs = f.Stand();
+  if (rs.FusszeileDrucken != "1") return "";
+  return rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+         f.Umfeld().fusszeileZusatz + " gedruckt am " + f.Umfeld().datum;
+}
+
+// One body line at the left margin; a line that would reach below the page starts the next
+// one, an empty line only moves down.
+void Koerperzeile(pf::PageCanvas& seite, const std::string& text) {
+  const double hoehe = seite.TextHeight(text);
+  if (seite.currentY + hoehe > seite.ScaleHeight()) {
+    seite.NewPage();
+    seite.currentY = kRandMm;
+  }
+  seite.currentX = kRandMm;
+  if (text.empty()) {
+    seite.currentY += hoehe;
+  } else {
+    seite.Print(text);
+  }
+}
+
+void Titel(pf::PageCanvas& seite) {
+  seite.font = pf::PrintTitleFont(12);
+  seite.currentX = kRandMm;
+  seite.currentY = kRandMm;
+  seite.Print("Übersicht der Abgaben und Lohnnebenkosten");
+}
+
+// The pay block and the table, each entry's lines one by one.
+void Koerper(pf::PageCanvas& seite, const Abgabendruckzeilen& zeilen, int16_t schriftgroesse) {
+  seite.font = pf::PrintFixedFont(static_cast<double>(std::clamp<int16_t>(schriftgroesse, 8, 12)));
+  seite.currentY = kKoerperObenMm;
+  for (const std::string& eintrag : std::span(zeilen.Entgeltzeilen).first(Entgeltzeile::kGedruckt)) {
+    for (const std::string& z : pf::LinesOf(eintrag)) Koerperzeile(seite, z);
+  }
+  for (int i = 0; i < zeilen.tabellenzeilen; ++i) {
+    for (const std::string& z : pf::LinesOf(zeilen.Abgabenzeilen[static_cast<size_t>(i)])) Koerperzeile(seite, z);
+  }
+}
+
+// The footer at its height, or below a body that reaches it.
+void Fuss(pf::PageCanvas& seite, const Abgabendruckzeilen& zeilen) {
+  if (zeilen.fusszeile.empty()) return;
+  seite.font = pf::PrintTitleFont(6);
+  seite.currentY = std::max(seite.currentY, zeilen.fussObenMm);
+  if (seite.currentY + seite.TextHeight(zeilen.fusszeile) > seite.ScaleHeight()) {
+    seite.NewPage();
+    seite.currentY = zeilen.fussObenMm;
+  }
+  seite.currentX = kRandMm;
+  seite.Print(zeilen.fusszeile);
+}
+
 }  // namespace
 
 Abgabendruckzeilen Abgabendruck_bauen(const Form3& f) {
-  const core::Rechenstand& rs = f.Stand();
+  const bool ab2015 = f.Stand().JahrCode >= JC(2015);
   const Zeilenbauer b(f);
-  const Abgabenuebersicht& z = f.Zellen();
-  const bool ab2015 = rs.JahrCode >= JC(2015);
-  const bool korrektur = f.Check3D1.value() != 0;
-
   Abgabendruckzeilen d;
   d.Entgeltzeilen = b.Entgelt();
-  auto& a = d.Abgabenzeilen;
-  size_t n = 0;
-  a[n++] = b.Zeile("Arbeitnehmer", "Monat", f.Bezeichnung2.caption(), "Summe");
-  for (int i : {0, 1, 2, 9, 3}) a[n++] = b.AN(i);
-  if (ab2015) {
-    b.Krankenzeilen(a[n], a[n + 1]);
-    n += 2;
-  } else {
-    a[n++] = b.AN(4);
-  }
-  for (int i : {5, 6, 7, 8, 10}) a[n++] = b.AN(i);
-  const size_t kammer = n - 1;
-  const size_t anAbgaben = n;
-  a[n++] = b.ANAbgaben(korrektur);
-  a[n++] = b.Zeile(f.Bezeichnung43.caption(), "Monat", f.Bezeichnung41.caption(), "Summe");
-  for (int i : {5, 0, 1, 2, 3, 4, 6, 7}) a[n++] = b.AG(i);
-  size_t bg = 0, inso = 0;
-  if (ab2015) {
-    inso = n;
-    a[n++] = b.Zeile("U3 - InsoU", z.MAG[9], z.JAG[9], z.SAG[9]);
-    bg = n;
-    a[n++] = b.AG(8);
-  } else {
-    bg = n;
-    a[n++] = b.AG(8);
-    inso = n;
-    a[n++] = b.AG(9);
-  }
-  const size_t gesamt = n;
-  a[n++] = b.Zeile(f.BezAG(10).caption(), z.ALLM, z.ALLJ, z.ALLS);
-
-  // Empty lines after the chamber, the deductions, the last levy and the employer's total;
-  // up to 2014 the month-only table has one after the BG line as well.
-  a[kammer] += kNL;
-  a[anAbgaben] += kNL;
-  a[ab2015 ? bg : inso] += kNL;
-  if (!ab2015 && !b.breit()) a[bg] += kNL;
-  a[gesamt] += std::string(kNL) + kNL;
-
-  b.Kommentar(a, static_cast<int>(n));
-  if (ab2015) b.Gesamtbeitraege(a);
-  d.tabellenzeilen = ab2015 ? 39 : 32;
-
+  Tabelle tabelle(d.Abgabenzeilen);
+  Arbeitnehmerblock(f, b, ab2015, tabelle);
+  Arbeitgeberblock(f, b, ab2015, tabelle);
+  b.Kommentar(d.Abgabenzeilen, static_cast<int>(tabelle.n()));
+  if (ab2015) b.Gesamtbeitraege(d.Abgabenzeilen);
+  d.tabellenzeilen = ab2015 ? Abgabenzeile::kGedrucktAb2015 : Abgabenzeile::kGedrucktBis2014;
   d.fussObenMm = ab2015 ? 265 : 255;
-  if (rs.FusszeileDrucken == "1") {
-    d.fusszeile = rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
-                  f.Umfeld().fusszeileZusatz + " gedruckt am " + f.Umfeld().datum;
-  }
+  d.fusszeile = Fusszeile(f);
   return d;
 }
 
 std::vector<pf::Page> Abgabenseiten(const Abgabendruckzeilen& zeilen, int16_t schriftgroesse,
                                     const pf::TextMetrics& metrics, pf::PageSize flaeche) {
   pf::PageCanvas seite(metrics, flaeche);
-  seite.font = {"Arial", 12, false};
-  seite.currentX = kRandMm;
-  seite.currentY = kRandMm;
-  seite.Print("Übersicht der Abgaben und Lohnnebenkosten");
-
-  // The body line by line; a line that would reach below the page starts the next one.
-  seite.font = {"Courier New", static_cast<double>(std::clamp<int16_t>(schriftgroesse, 8, 12)), false};
-  seite.currentY = kKoerperObenMm;
-  const auto zeile = [&](const std::string& text) {
-    const double hoehe = seite.TextHeight(text);
-    if (seite.currentY + hoehe > seite.ScaleHeight()) {
-      seite.NewPage();
-      seite.currentY = kRandMm;
-    }
-    seite.currentX = kRandMm;
-    if (text.empty()) {
-      seite.currentY += hoehe;
-    } else {
-      seite.Print(text);
-    }
-  };
-  for (const std::string& eintrag : std::span(zeilen.Entgeltzeilen).first(9)) {
-    for (const std::string& z : pf::LinesOf(eintrag)) zeile(z);
-  }
-  for (int i = 0; i < zeilen.tabellenzeilen; ++i) {
-    for (const std::string& z : pf::LinesOf(zeilen.Abgabenzeilen[static_cast<size_t>(i)])) zeile(z);
-  }
-
-  // The footer at its height, or below a body that reaches it.
-  if (!zeilen.fusszeile.empty()) {
-    seite.font = {"Arial", 6, false};
-    seite.currentY = std::max(seite.currentY, zeilen.fussObenMm);
-    if (seite.currentY + seite.TextHeight(zeilen.fusszeile) > seite.ScaleHeight()) {
-      seite.NewPage();
-      seite.currentY = zeilen.fussObenMm;
-    }
-    seite.currentX = kRandMm;
-    seite.Print(zeilen.fusszeile);
-  }
+  Titel(seite);
+  Koerper(seite, zeilen, schriftgroesse);
+  Fuss(seite, zeilen);
   return seite.pages();
 }
 

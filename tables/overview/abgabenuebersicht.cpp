@@ -109,46 +109,108 @@ Abgabenwerte Abgabenwerte_aus(const core::Rechenstand& rs, const core::LohnBasis
   return w;
 }
 
-Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::Rechenstand& rs) {
-  std::array<Zeile, kANZeilen> an;
-  an[0] = {Minus(w.LStGesamt, w.EinmalLSt), w.EinmalLSt, w.LStGesamt};
-  an[1] = {Minus(w.SoliGesamt, w.EinmalSoli), w.EinmalSoli, w.SoliGesamt};
-  an[2] = {Minus(w.KiStGesamt, w.EinmalKiSt), w.EinmalKiSt, w.KiStGesamt};
-  an[9] = {w.PauschalsteuerANMonat, w.PauschalsteuerANEinmal, w.PauschalsteuerAN};
-  an[3] = {Plus({an[0].monat, an[1].monat, an[2].monat, an[9].monat}),
-           Plus({w.EinmalLSt, w.EinmalSoli, w.EinmalKiSt, w.PauschalsteuerANEinmal}),
-           Plus({w.LStGesamt, w.SoliGesamt, w.KiStGesamt, w.PauschalsteuerAN})};
-  an[4] = {Minus(w.ANBeitragKV, w.EinmalANKV), w.EinmalANKV, w.ANBeitragKV};
-  an[5] = {Minus(w.ANBeitragRV, w.EinmalANRV), w.EinmalANRV, w.ANBeitragRV};
-  an[6] = {Minus(w.ANBeitragAV, w.EinmalANAV), w.EinmalANAV, w.ANBeitragAV};
-  an[7] = {Minus(w.ANBeitragPV, w.EinmalANPV), w.EinmalANPV, w.ANBeitragPV};
-  const Variant anPlusSV = Plus({w.EinmalANKV, w.EinmalANRV, w.EinmalANAV, w.EinmalANPV});
-  an[8] = {Minus(Minus(Minus(Minus(w.ANBeitragSV, w.EinmalANKV), w.EinmalANRV), w.EinmalANAV), w.EinmalANPV), anPlusSV,
-           w.ANBeitragSV};
-  an[10] = {Minus(w.KammerBeitragMonat, w.KammerEinmal), w.KammerEinmal, w.KammerBeitragMonat};
+namespace {
 
-  std::array<Zeile, kAGZeilen> ag;
-  ag[5] = {Plus({w.AGPauschalsteuer, w.LAZArbeitgeberSV}), w.EinmalPauschalsteuerAG,
-           Plus({w.AGPauschalsteuer, w.LAZArbeitgeberSV, w.EinmalPauschalsteuerAG})};
-  ag[0] = {Minus(w.AGAnteilKV, w.EinmalAGKV), w.EinmalAGKV, w.AGAnteilKV};
-  ag[1] = {Minus(w.AGAnteilRV, w.EinmalAGRV), w.EinmalAGRV, w.AGAnteilRV};
-  ag[2] = {Minus(w.AGAnteilAV, w.EinmalAGAV), w.EinmalAGAV, w.AGAnteilAV};
-  ag[3] = {Minus(w.AGAnteilPV, w.EinmalAGPV), w.EinmalAGPV, w.AGAnteilPV};
-  ag[4] = {Plus({ag[0].monat, ag[1].monat, ag[2].monat, ag[3].monat}),
-           Plus({w.EinmalAGKV, w.EinmalAGRV, w.EinmalAGAV, w.EinmalAGPV}), w.AGBeitragSV};
-  ag[6] = {w.UmlageU1, w.EinmalU1, Plus({w.UmlageU1, w.EinmalU1})};
-  ag[7] = {w.UmlageU2, w.EinmalU2, Plus({w.UmlageU2, w.EinmalU2})};
-  ag[8] = {w.UmlageBG, w.EinmalBG, Plus({w.UmlageBG, w.EinmalBG})};
-  ag[9] = {w.UmlageInsoU, w.EinmalInsoU, Plus({w.UmlageInsoU, w.EinmalInsoU})};
+using ANZeilen = std::array<Zeile, kANZeilen>;
+using AGZeilen = std::array<Zeile, kAGZeilen>;
+
+// The employee rows: each tax and contribution less its one-off share in the month, the
+// one-off share in the plus column.
+ANZeilen Arbeitnehmerzeilen(const Abgabenwerte& w) {
+  using Z = ANZeile;
+  ANZeilen an;
+  an[Z::kLohnsteuer] = {Minus(w.LStGesamt, w.EinmalLSt), w.EinmalLSt, w.LStGesamt};
+  an[Z::kSoli] = {Minus(w.SoliGesamt, w.EinmalSoli), w.EinmalSoli, w.SoliGesamt};
+  an[Z::kKirchensteuer] = {Minus(w.KiStGesamt, w.EinmalKiSt), w.EinmalKiSt, w.KiStGesamt};
+  an[Z::kPauschalsteuer] = {w.PauschalsteuerANMonat, w.PauschalsteuerANEinmal, w.PauschalsteuerAN};
+  an[Z::kSteuersumme] = {
+      Plus({an[Z::kLohnsteuer].monat, an[Z::kSoli].monat, an[Z::kKirchensteuer].monat, an[Z::kPauschalsteuer].monat}),
+      Plus({w.EinmalLSt, w.EinmalSoli, w.EinmalKiSt, w.PauschalsteuerANEinmal}),
+      Plus({w.LStGesamt, w.SoliGesamt, w.KiStGesamt, w.PauschalsteuerAN})};
+  an[Z::kKV] = {Minus(w.ANBeitragKV, w.EinmalANKV), w.EinmalANKV, w.ANBeitragKV};
+  an[Z::kRV] = {Minus(w.ANBeitragRV, w.EinmalANRV), w.EinmalANRV, w.ANBeitragRV};
+  an[Z::kAV] = {Minus(w.ANBeitragAV, w.EinmalANAV), w.EinmalANAV, w.ANBeitragAV};
+  an[Z::kPV] = {Minus(w.ANBeitragPV, w.EinmalANPV), w.EinmalANPV, w.ANBeitragPV};
+  const Variant anPlusSV = Plus({w.EinmalANKV, w.EinmalANRV, w.EinmalANAV, w.EinmalANPV});
+  an[Z::kSVAN] = {Minus(Minus(Minus(Minus(w.ANBeitragSV, w.EinmalANKV), w.EinmalANRV), w.EinmalANAV), w.EinmalANPV),
+                  anPlusSV, w.ANBeitragSV};
+  an[Z::kKammerbeitrag] = {Minus(w.KammerBeitragMonat, w.KammerEinmal), w.KammerEinmal, w.KammerBeitragMonat};
+  return an;
+}
+
+// The employer rows: the flat taxes with the working-time account's contributions, the
+// shares less their one-off part, the levies with theirs beside them.
+AGZeilen Arbeitgeberzeilen(const Abgabenwerte& w) {
+  using Z = AGZeile;
+  AGZeilen ag;
+  ag[Z::kPauschalsteuer] = {Plus({w.AGPauschalsteuer, w.LAZArbeitgeberSV}), w.EinmalPauschalsteuerAG,
+                            Plus({w.AGPauschalsteuer, w.LAZArbeitgeberSV, w.EinmalPauschalsteuerAG})};
+  ag[Z::kKV] = {Minus(w.AGAnteilKV, w.EinmalAGKV), w.EinmalAGKV, w.AGAnteilKV};
+  ag[Z::kRV] = {Minus(w.AGAnteilRV, w.EinmalAGRV), w.EinmalAGRV, w.AGAnteilRV};
+  ag[Z::kAV] = {Minus(w.AGAnteilAV, w.EinmalAGAV), w.EinmalAGAV, w.AGAnteilAV};
+  ag[Z::kPV] = {Minus(w.AGAnteilPV, w.EinmalAGPV), w.EinmalAGPV, w.AGAnteilPV};
+  ag[Z::kSVAG] = {Plus({ag[Z::kKV].monat, ag[Z::kRV].monat, ag[Z::kAV].monat, ag[Z::kPV].monat}),
+                  Plus({w.EinmalAGKV, w.EinmalAGRV, w.EinmalAGAV, w.EinmalAGPV}), w.AGBeitragSV};
+  ag[Z::kU1] = {w.UmlageU1, w.EinmalU1, Plus({w.UmlageU1, w.EinmalU1})};
+  ag[Z::kU2] = {w.UmlageU2, w.EinmalU2, Plus({w.UmlageU2, w.EinmalU2})};
+  ag[Z::kBG] = {w.UmlageBG, w.EinmalBG, Plus({w.UmlageBG, w.EinmalBG})};
+  ag[Z::kInsoU] = {w.UmlageInsoU, w.EinmalInsoU, Plus({w.UmlageInsoU, w.EinmalInsoU})};
+  return ag;
+}
+
+// The employer's rows from SV-AG down, added up per column.
+Variant Arbeitgeberspalte(const AGZeilen& ag, Variant Zeile::*spalte) {
+  using Z = AGZeile;
+  return Plus({ag[Z::kSVAG].*spalte, ag[Z::kPauschalsteuer].*spalte, ag[Z::kU1].*spalte, ag[Z::kU2].*spalte,
+               ag[Z::kBG].*spalte, ag[Z::kInsoU].*spalte});
+}
+
+// The green totals: each branch's and the whole contributions of both sides.
+void Gesamtbeitraege(const Abgabenwerte& w, const core::Rechenstand& rs, Abgabenuebersicht& u) {
+  using G = Gesamtbeitrag;
+  u.Gigant[G::kKV] = Gruen(rs, Plus({w.AGAnteilKV, w.ANBeitragKV}));
+  u.Gigant[G::kRV] = Gruen(rs, Plus({w.AGAnteilRV, w.ANBeitragRV}));
+  u.Gigant[G::kAV] = Gruen(rs, Plus({w.AGAnteilAV, w.ANBeitragAV}));
+  u.Gigant[G::kPV] = Gruen(rs, Plus({w.AGAnteilPV, w.ANBeitragPV}));
+  u.Gigant[G::kSV] = Gruen(rs, Plus({w.ANBeitragSV, w.AGBeitragSV}));
+}
+
+// The employee's one-off contributions moved to the employer: the employer's plus and sum
+// cells with them, its totals with them, and the employee's sum cells without them.
+void Tauschtexte(const Abgabenwerte& w, const core::Rechenstand& rs, const ANZeilen& an, const AGZeilen& ag,
+                 const Variant& allj, const Variant& alls, Abgabenuebersicht& u) {
+  using T = Tauschtext;
+  using Z = AGZeile;
+  const Variant& anPlusSV = an[ANZeile::kSVAN].plus;
+  auto& t = u.AbgabenTauschtexte;
+  t[T::kAGPlus + Z::kKV] = Geld(rs, Plus({w.EinmalAGKV, w.EinmalANKV}));
+  t[T::kAGPlus + Z::kRV] = Geld(rs, Plus({w.EinmalAGRV, w.EinmalANRV}));
+  t[T::kAGPlus + Z::kAV] = Geld(rs, Plus({w.EinmalAGAV, w.EinmalANAV}));
+  t[T::kAGPlus + Z::kPV] = Geld(rs, Plus({w.EinmalAGPV, w.EinmalANPV}));
+  t[T::kAGPlus + Z::kSVAG] = Geld(rs, Plus({ag[Z::kSVAG].plus, anPlusSV}));
+  t[T::kAGSumme + Z::kKV] = Geld(rs, Plus({w.AGAnteilKV, w.EinmalANKV}));
+  t[T::kAGSumme + Z::kRV] = Geld(rs, Plus({w.AGAnteilRV, w.EinmalANRV}));
+  t[T::kAGSumme + Z::kAV] = Geld(rs, Plus({w.AGAnteilAV, w.EinmalANAV}));
+  t[T::kAGSumme + Z::kPV] = Geld(rs, Plus({w.AGAnteilPV, w.EinmalANPV}));
+  t[T::kAGSumme + Z::kSVAG] = Geld(rs, Plus({w.AGBeitragSV, anPlusSV}));
+  t[T::kAlleJahr] = Geld(rs, Plus({allj, anPlusSV}));
+  t[T::kAlleSumme] = Geld(rs, Plus({alls, anPlusSV}));
+  for (size_t i = ANZeile::kKV; i <= ANZeile::kSVAN; ++i) t[T::kANSumme + i - ANZeile::kKV] = Geld(rs, an[i].monat);
+}
+
+}  // namespace
+
+Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::Rechenstand& rs) {
+  const ANZeilen an = Arbeitnehmerzeilen(w);
+  const AGZeilen ag = Arbeitgeberzeilen(w);
 
   // A mini-job (pay at or below the limit) counts the employer's contributions and flat tax
   // with their one-off shares in the month.
   const bool ueberGrenze = core::arbeitgeber::Ueber(w.SVEntgeltMonat, w.GeringGrenze);
-  const Variant allm = ueberGrenze
-                           ? Plus({ag[4].monat, ag[5].monat, ag[6].monat, ag[7].monat, ag[8].monat, ag[9].monat})
-                           : Plus({w.AGBeitragSV, w.AGPauschalsteuer, w.EinmalPauschalsteuerAG, w.LAZArbeitgeberSV,
-                                   w.UmlageU1, w.UmlageU2, w.UmlageBG, w.UmlageInsoU});
-  const Variant allj = Plus({ag[4].plus, ag[5].plus, ag[6].plus, ag[7].plus, ag[8].plus, ag[9].plus});
+  const Variant allm = ueberGrenze ? Arbeitgeberspalte(ag, &Zeile::monat)
+                                   : Plus({w.AGBeitragSV, w.AGPauschalsteuer, w.EinmalPauschalsteuerAG,
+                                           w.LAZArbeitgeberSV, w.UmlageU1, w.UmlageU2, w.UmlageBG, w.UmlageInsoU});
+  const Variant allj = Arbeitgeberspalte(ag, &Zeile::plus);
   const Variant alls =
       Plus({w.AGBeitragSV, w.AGPauschalsteuer, w.LAZArbeitgeberSV, w.EinmalPauschalsteuerAG, w.UmlageU1, w.UmlageU2,
             w.UmlageBG, w.UmlageInsoU, w.EinmalU1, w.EinmalU2, w.EinmalBG, w.EinmalInsoU});
@@ -167,32 +229,13 @@ Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::R
   u.ALLM = Geld(rs, allm);
   u.ALLJ = Geld(rs, allj);
   u.ALLS = Geld(rs, alls);
+  Gesamtbeitraege(w, rs, u);
 
-  u.Gigant[0] = Gruen(rs, Plus({w.AGAnteilKV, w.ANBeitragKV}));
-  u.Gigant[1] = Gruen(rs, Plus({w.AGAnteilRV, w.ANBeitragRV}));
-  u.Gigant[2] = Gruen(rs, Plus({w.AGAnteilAV, w.ANBeitragAV}));
-  u.Gigant[3] = Gruen(rs, Plus({w.AGAnteilPV, w.ANBeitragPV}));
-  u.Gigant[4] = Gruen(rs, Plus({w.ANBeitragSV, w.AGBeitragSV}));
-
-  u.AbgabenANMonat = AlsSingle(Plus({an[3].monat, an[8].monat}));
-  u.AbgabenANPlus = AlsSingle(Plus({an[3].plus, an[8].plus}));
-  u.SVANPlus = AlsSingle(an[8].plus);
-
-  // The employee's one-off contributions moved to the employer.
-  auto& t = u.AbgabenTauschtexte;
-  t[0] = Geld(rs, Plus({w.EinmalAGKV, w.EinmalANKV}));
-  t[1] = Geld(rs, Plus({w.EinmalAGRV, w.EinmalANRV}));
-  t[2] = Geld(rs, Plus({w.EinmalAGAV, w.EinmalANAV}));
-  t[3] = Geld(rs, Plus({w.EinmalAGPV, w.EinmalANPV}));
-  t[4] = Geld(rs, Plus({ag[4].plus, an[8].plus}));
-  t[5] = Geld(rs, Plus({w.AGAnteilKV, w.EinmalANKV}));
-  t[6] = Geld(rs, Plus({w.AGAnteilRV, w.EinmalANRV}));
-  t[7] = Geld(rs, Plus({w.AGAnteilAV, w.EinmalANAV}));
-  t[8] = Geld(rs, Plus({w.AGAnteilPV, w.EinmalANPV}));
-  t[9] = Geld(rs, Plus({w.AGBeitragSV, an[8].plus}));
-  t[10] = Geld(rs, Plus({allj, an[8].plus}));
-  t[11] = Geld(rs, Plus({alls, an[8].plus}));
-  for (size_t i = 0; i < 5; ++i) t[12 + i] = Geld(rs, an[4 + i].monat);
+  using Z = ANZeile;
+  u.AbgabenANMonat = AlsSingle(Plus({an[Z::kSteuersumme].monat, an[Z::kSVAN].monat}));
+  u.AbgabenANPlus = AlsSingle(Plus({an[Z::kSteuersumme].plus, an[Z::kSVAN].plus}));
+  u.SVANPlus = AlsSingle(an[Z::kSVAN].plus);
+  Tauschtexte(w, rs, an, ag, allj, alls, u);
   return u;
 }
 

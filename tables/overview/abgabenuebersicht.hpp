@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/rechnung/lohn_basis.hpp"
@@ -53,13 +54,51 @@ inline constexpr int kANZeilen = 11;
 inline constexpr int kAGZeilen = 10;
 inline constexpr int kTauschtexte = 17;
 
+// The employee rows by their captions ("Kirchen-St.", "Pauschal-St."), numbered from 0 in
+// the order of the arrays; the window shows the flat tax above the tax sum.
+struct ANZeile {
+  enum : size_t {
+    kLohnsteuer,
+    kSoli,
+    kKirchensteuer,
+    kSteuersumme,
+    kKV,
+    kRV,
+    kAV,
+    kPV,
+    kSVAN,
+    kPauschalsteuer,
+    kKammerbeitrag
+  };
+};
+
+// The employer rows by their captions ("Pauschal-St. etc."), numbered from 0 in the order of
+// the arrays; the window shows the flat taxes on top. The total row "Lohnnebenkosten" has
+// its caption BezAG(kLohnnebenkosten) and its cells ALLM, ALLJ and ALLS.
+struct AGZeile {
+  enum : size_t { kKV, kRV, kAV, kPV, kSVAG, kPauschalsteuer, kU1, kU2, kBG, kInsoU, kLohnnebenkosten };
+};
+static_assert(ANZeile::kKammerbeitrag + 1 == kANZeilen && AGZeile::kLohnnebenkosten == kAGZeilen);
+
+// The green totals of both sides: one per branch and the whole contributions.
+struct Gesamtbeitrag {
+  enum : size_t { kKV = 0, kRV = 1, kAV = 2, kPV = 3, kSV = 4, kAnzahl = 5 };
+};
+
+// The swapped cells of a net one-off payment by the cell they replace: the employer's plus
+// and sum columns from KV to SV-AG (five each), its two totals, and the employee's sum
+// column from KV to SV-AN (five).
+struct Tauschtext {
+  static constexpr size_t kAGPlus = 0, kAGSumme = 5, kAlleJahr = 10, kAlleSumme = 11, kANSumme = 12;
+};
+
 // Every cell of the overview with the three employee totals and the alternative texts.
 struct Abgabenuebersicht {
   std::array<Abgabenzelle, kANZeilen> MAN, JAN, SAN;
   std::array<Abgabenzelle, kAGZeilen> MAG, JAG, SAG;
   Abgabenzelle ALLM, ALLJ, ALLS;
   // The green totals, "Fixed" texts without currency.
-  std::array<Abgabenzelle, 5> Gigant;
+  std::array<Abgabenzelle, Gesamtbeitrag::kAnzahl> Gigant;
   // The employee's taxes and contributions of the month and of the plus column, and the
   // contributions of the plus column; none of them holds the chamber contribution.
   float AbgabenANMonat = 0, AbgabenANPlus = 0, SVANPlus = 0;

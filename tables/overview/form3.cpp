@@ -252,7 +252,7 @@ void Form3::Zellen_zeigen() {
   ALLM.SetCaption(z.ALLM.text);
   ALLJ.SetCaption(z.ALLJ.text);
   ALLS.SetCaption(z.ALLS.text);
-  for (int i = 0; i < 5; ++i) Gigant(i).SetCaption(z.Gigant[static_cast<size_t>(i)].text);
+  for (size_t i = 0; i < Gesamtbeitrag::kAnzahl; ++i) Gigant(static_cast<int>(i)).SetCaption(z.Gigant[i].text);
 }
 
 void Form3::Check3D1_Click() {
@@ -261,14 +261,15 @@ void Form3::Check3D1_Click() {
     // The employee's contributions on the net one-off payment shown as borne by the employer.
     const auto& t = gefuellt_.AbgabenTauschtexte;
     const Abgabenzelle null{core::Betragstext(rs_, Variant(int16_t{0})), Currency{}};
+    // The rows KV to SV-AN and KV to SV-AG, five on each side.
     for (size_t i = 0; i < 5; ++i) {
-      angezeigt_.JAN[4 + i] = null;
-      angezeigt_.SAN[4 + i] = t[12 + i];
-      angezeigt_.JAG[i] = t[i];
-      angezeigt_.SAG[i] = t[5 + i];
+      angezeigt_.JAN[ANZeile::kKV + i] = null;
+      angezeigt_.SAN[ANZeile::kKV + i] = t[Tauschtext::kANSumme + i];
+      angezeigt_.JAG[AGZeile::kKV + i] = t[Tauschtext::kAGPlus + i];
+      angezeigt_.SAG[AGZeile::kKV + i] = t[Tauschtext::kAGSumme + i];
     }
-    angezeigt_.ALLJ = t[10];
-    angezeigt_.ALLS = t[11];
+    angezeigt_.ALLJ = t[Tauschtext::kAlleJahr];
+    angezeigt_.ALLS = t[Tauschtext::kAlleSumme];
   }
   Zellen_zeigen();
   // Unticked, the swapped cells show again exactly what they showed before the first tick.

@@ -6,10 +6,11 @@ namespace tarvex::tables {
 
 namespace pf = tarvex::platform;
 
-std::array<std::string, 60> Druckzeilen_bauen(const pf::Grid& gitter, const Zellzahlen& zahlen,
-                                              const std::string& fusszeile, const std::string& anfangstext,
-                                              const std::string& datum, const pf::Separators& trenner) {
-  std::array<std::string, 60> zeilen{};
+std::array<std::string, Druckzeile::kAnzahl> Druckzeilen_bauen(const pf::Grid& gitter, const Zellzahlen& zahlen,
+                                                               const std::string& fusszeile,
+                                                               const std::string& anfangstext, const std::string& datum,
+                                                               const pf::Separators& trenner) {
+  std::array<std::string, Druckzeile::kAnzahl> zeilen{};
   for (int i = 0; i < gitter.rows() && i <= kDatenzeilen; ++i) {
     for (int j = 0; j < gitter.cols(); ++j) {
       const auto& zahl = zahlen[static_cast<size_t>(i)][static_cast<size_t>(j)];
@@ -19,8 +20,8 @@ std::array<std::string, 60> Druckzeilen_bauen(const pf::Grid& gitter, const Zell
     }
   }
   if (fusszeile == "1") {
-    zeilen[53] = anfangstext;
-    zeilen[54] = "gedruckt am " + datum;
+    zeilen[Druckzeile::kFussAnfang] = anfangstext;
+    zeilen[Druckzeile::kFussDatum] = "gedruckt am " + datum;
   }
   return zeilen;
 }

@@ -1,6 +1,7 @@
 // The table window's printout and copy.
 
 #include "mainwindow/form333.hpp"
+#include "platform/canvas/print_fonts.hpp"
 #include "tables/wagetax/tabellendruck.hpp"
 #include "tables/wagetax/tabschau.hpp"
 
@@ -24,30 +25,46 @@ void Zeile(pf::PageCanvas& seite, const std::string& text) {
 // Whether `hoehe` mm more fit on the current page.
 bool Passt(const pf::PageCanvas& seite, double hoehe) { return seite.currentY + hoehe <= seite.ScaleHeight(); }
 
+// The window's caption and the two title lines in bold, and the empty line the title's CR LF
+// leaves.
+void Titel(pf::PageCanvas& seite, const std::string& fenstertitel, const std::string& titel1,
+           const std::string& titel2) {
+  seite.font = pf::PrintTitleFont(12.0, true);
+  seite.currentY = 300 * kMmJeTwip;
+  Zeile(seite, fenstertitel);
+  Zeile(seite, titel1);
+  Zeile(seite, titel2);
+  Zeile(seite, "");
+}
+
+// The grid's header row in bold, then its data rows.
+void Tabelle(pf::PageCanvas& seite, const std::array<std::string, Druckzeile::kAnzahl>& zeilen) {
+  seite.font = pf::PrintFixedFont(12.0, true);
+  Zeile(seite, zeilen[Druckzeile::kKopf]);
+  seite.font = pf::PrintFixedFont(12.0);
+  for (size_t i = Druckzeile::kErsteDaten; i <= Druckzeile::kLetzteDaten; ++i) Zeile(seite, zeilen[i]);
+}
+
+// The footer stays in one piece below the rows, an empty line apart. Where the sheet has
+// room for the footer only without that line, it follows the rows directly: the page
+// breaks only when the rows and titles themselves leave no room.
+void Fuss(pf::PageCanvas& seite, const std::array<std::string, Druckzeile::kAnzahl>& zeilen) {
+  const std::string& anfang = zeilen[Druckzeile::kFussAnfang];
+  const std::string& datum = zeilen[Druckzeile::kFussDatum];
+  const double fuss = anfang.empty() && datum.empty() ? 0 : seite.TextHeight(anfang) + seite.TextHeight(datum);
+  if (fuss == 0 || Passt(seite, seite.TextHeight("") + fuss)) Zeile(seite, zeilen[Druckzeile::kAbstand]);
+  if (fuss > 0 && !Passt(seite, fuss)) seite.NewPage();
+  Zeile(seite, anfang);
+  Zeile(seite, datum);
+}
+
 }  // namespace
 
 pf::PageJob TabSchau::Druckauftrag() const {
   pf::PageCanvas seite = pf::Pages(dienste_.printer);
-  seite.font = pf::CanvasFont{"Arial", 12.0, true, false, false};
-  seite.currentY = 300 * kMmJeTwip;
-  Zeile(seite, caption());
-  Zeile(seite, Tabtitel.text());
-  Zeile(seite, TabTitel2.text());
-  Zeile(seite, "");  // the title's CR LF leaves an empty line
-  seite.font = pf::CanvasFont{"Courier New", 12.0, true, false, false};
-  Zeile(seite, Druckzeilen[0]);
-  seite.font.bold = false;
-  for (size_t i = 1; i <= kDatenzeilen; ++i) Zeile(seite, Druckzeilen[i]);
-  // The footer stays in one piece below the rows, an empty line apart. Where the sheet has
-  // room for the footer only without that line, it follows the rows directly: the page
-  // breaks only when the rows and titles themselves leave no room.
-  const std::string& anfang = Druckzeilen[kDatenzeilen + 2];
-  const std::string& datum = Druckzeilen[kDatenzeilen + 3];
-  const double fuss = anfang.empty() && datum.empty() ? 0 : seite.TextHeight(anfang) + seite.TextHeight(datum);
-  if (fuss == 0 || Passt(seite, seite.TextHeight("") + fuss)) Zeile(seite, Druckzeilen[kDatenzeilen + 1]);
-  if (fuss > 0 && !Passt(seite, fuss)) seite.NewPage();
-  Zeile(seite, anfang);
-  Zeile(seite, datum);
+  Titel(seite, caption(), Tabtitel.text(), TabTitel2.text());
+  Tabelle(seite, Druckzeilen);
+  Fuss(seite, Druckzeilen);
   pf::PageJob auftrag = seite.Job(caption());
   // The caption names the period and the year ("Monats-Lohnsteuertabelle 2023").
   auftrag.pdfName = pf::PdfName(caption(), 0);

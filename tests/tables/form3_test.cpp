@@ -61,6 +61,44 @@ TEST(Form3, SchmalOderBreitNachEinmalzahlungUndNettoModus) {
   }
 }
 
+// The rows' names say which row of the window they pick: each named row of the employee
+// (AN) and the employer (AG) block shows its caption.
+TEST(Form3, ZeilennamenZeigenIhreBeschriftung) {
+  struct Case {
+    bool arbeitgeber;
+    size_t zeile;
+    const char* beschriftung;
+  };
+  const Case cases[] = {{false, ANZeile::kLohnsteuer, "Lohnsteuer"},
+                        {false, ANZeile::kSoli, "Soli"},
+                        {false, ANZeile::kKirchensteuer, "Kirchen-St."},
+                        {false, ANZeile::kSteuersumme, "Steuersumme"},
+                        {false, ANZeile::kKV, "KV"},
+                        {false, ANZeile::kRV, "RV"},
+                        {false, ANZeile::kAV, "AV"},
+                        {false, ANZeile::kPV, "PV"},
+                        {false, ANZeile::kSVAN, "SV-AN"},
+                        {false, ANZeile::kPauschalsteuer, "Pauschal-St."},
+                        {false, ANZeile::kKammerbeitrag, "Kammerbeitrag"},
+                        {true, AGZeile::kKV, "KV"},
+                        {true, AGZeile::kRV, "RV"},
+                        {true, AGZeile::kAV, "AV"},
+                        {true, AGZeile::kPV, "PV"},
+                        {true, AGZeile::kSVAG, "SV-AG"},
+                        {true, AGZeile::kPauschalsteuer, "Pauschal-St. etc."},
+                        {true, AGZeile::kU1, "U1"},
+                        {true, AGZeile::kU2, "U2"},
+                        {true, AGZeile::kBG, "BG"},
+                        {true, AGZeile::kInsoU, "InsoU"},
+                        {true, AGZeile::kLohnnebenkosten, "Lohnnebenkosten"}};
+  Uebersicht u;
+  for (const Case& c : cases) {
+    const int i = static_cast<int>(c.zeile);
+    EXPECT_EQ((c.arbeitgeber ? u.f->BezAG(i) : u.f->Bez(i)).caption(), c.beschriftung)
+        << (c.arbeitgeber ? "AG " : "AN ") << c.zeile;
+  }
+}
+
 TEST(Form3, HakenTauschtUndGibtGenauZurueck) {
   Uebersicht u(123, 0, -1);
   Form3& f = *u.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,48 +75,40 @@ struct Vornachfenster {
 
   Spaltenwert Geld(double x) const { return Spaltenwert_von(h.rs, platform::Variant(Currency::FromDouble(x))); }
 
+  // Where a column's values go: the eight deductions in the order of Werte, the net and the
+  // personnel costs as money texts; the employer's four shares, its flat tax and the levies
+  // as currency.
+  struct Spalte {
+    std::array<Spaltenwert*, 10> texte;
+    std::array<Currency*, 6> anteile;
+  };
+
+  void Eintragen(const Spalte& ziel, const Werte& w) const {
+    const double texte[] = {w.lst, w.soli, w.kist, w.pausch, w.kv, w.rv, w.av, w.pv, w.netto, w.persKosten};
+    for (size_t n = 0; n < ziel.texte.size(); ++n) *ziel.texte[n] = Geld(texte[n]);
+    const double anteile[] = {w.agKV, w.agRV, w.agAV, w.agPV, w.agPausch, w.umlagen};
+    for (size_t n = 0; n < ziel.anteile.size(); ++n) *ziel.anteile[n] = Currency::FromDouble(anteile[n]);
+  }
+
   void Vorher(const Werte& w) {
     Variantenspalten& s = spalten;
-    s.VorherSteuern = Geld(w.lst);
-    s.VorherSoliBei = Geld(w.soli);
-    s.VorherKirchSteuer = Geld(w.kist);
-    s.VorherPauschAnz = Geld(w.pausch);
-    s.VorherKrankBei = Geld(w.kv);
-    s.VorherRentBei = Geld(w.rv);
-    s.VorherArbeitslosBei = Geld(w.av);
-    s.VorherPflegeBei = Geld(w.pv);
-    s.VorherNettoE = s.VglNettoE[6] = Geld(w.netto);
-    s.VglNettoP[6] = Geld(w.persKosten);
-    s.VorherAGKV = Currency::FromDouble(w.agKV);
-    s.VorherAGRV = Currency::FromDouble(w.agRV);
-    s.VorherAGAV = Currency::FromDouble(w.agAV);
-    s.VorherAGPV = Currency::FromDouble(w.agPV);
-    s.VorherAGPausch = Currency::FromDouble(w.agPausch);
-    s.VorherUmlagen = Currency::FromDouble(w.umlagen);
+    Eintragen({{&s.VorherSteuern, &s.VorherSoliBei, &s.VorherKirchSteuer, &s.VorherPauschAnz, &s.VorherKrankBei,
+                &s.VorherRentBei, &s.VorherArbeitslosBei, &s.VorherPflegeBei, &s.VorherNettoE, &s.VglNettoP[6]},
+               {&s.VorherAGKV, &s.VorherAGRV, &s.VorherAGAV, &s.VorherAGPV, &s.VorherAGPausch, &s.VorherUmlagen}},
+              w);
+    s.VglNettoE[6] = s.VorherNettoE;
   }
 
   void Slot(int slot, const Werte& w) {
     const auto i = static_cast<size_t>(slot);
     Variantenspalten& s = spalten;
-    s.VglSteuern[i] = Geld(w.lst);
-    s.VglSoliBei[i] = Geld(w.soli);
-    s.VglKirchSteuer[i] = Geld(w.kist);
-    s.VglPauschAnz[i] = Geld(w.pausch);
-    s.VglKrankBei[i] = Geld(w.kv);
-    s.VglRentBei[i] = Geld(w.rv);
-    s.VglArbeitslosBei[i] = Geld(w.av);
-    s.VglPflegeBei[i] = Geld(w.pv);
-    s.VglNettoE[i] = Geld(w.netto);
-    s.VglNettoP[i] = Geld(w.persKosten);
+    Eintragen({{&s.VglSteuern[i], &s.VglSoliBei[i], &s.VglKirchSteuer[i], &s.VglPauschAnz[i], &s.VglKrankBei[i],
+                &s.VglRentBei[i], &s.VglArbeitslosBei[i], &s.VglPflegeBei[i], &s.VglNettoE[i], &s.VglNettoP[i]},
+               {&s.VglAGKV[i], &s.VglAGRV[i], &s.VglAGAV[i], &s.VglAGPV[i], &s.VglAGPausch[i], &s.VglUmlagen[i]}},
+              w);
     const double minderung = kVorher.netto - w.netto;
     s.VglEffektiv[i] = Geld(minderung);
     s.VglNettoMehr[i] = Geld(h.rs.VorNachBetrag - minderung);
-    s.VglAGKV[i] = Currency::FromDouble(w.agKV);
-    s.VglAGRV[i] = Currency::FromDouble(w.agRV);
-    s.VglAGAV[i] = Currency::FromDouble(w.agAV);
-    s.VglAGPV[i] = Currency::FromDouble(w.agPV);
-    s.VglAGPausch[i] = Currency::FromDouble(w.agPausch);
-    s.VglUmlagen[i] = Currency::FromDouble(w.umlagen);
   }
 
   // Opens a fresh window as the comparison does: loaded, filled, activated.
