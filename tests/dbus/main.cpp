@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/support/event_failure_guard.hpp"
+
 // The links are tested on a private session bus of their own, never on the user's: ctest
-// starts this program through dbus-run-session, and a direct start re-runs itself so.
+// starts this program through dbus-run-session, and a direct start re-runs itself so. A
+// handler's failure fails the running test, as in every test program
+// (tests/support/test_main.cpp).
 int main(int argc, char** argv) {
   if (std::getenv("TARVEX_PRIVATER_BUS") == nullptr) {
     ::setenv("TARVEX_PRIVATER_BUS", "1", 1);
@@ -20,5 +24,6 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
+  const tarvex::support::EventFailureGuard guard;
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "tests/support/event_failure_guard.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -273,7 +274,10 @@ TEST(Sicherheitsnetz, EinFehlerImHandlerWirdGemeldetUndDasFensterArbeitetWeiter)
   const std::string steuer = h.lohn.Steuern.caption();
   // The numeric layer throws on an overflow; here a handler meets one.
   h.lohn.ID.onChange = [] { throw platform::NumericOverflow("Überlauf"); };
-  h.lohn.ID.SetText("7");
+  {
+    const support::InternalErrorExpected erwartet;
+    h.lohn.ID.SetText("7");
+  }
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
   EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt.");
   EXPECT_EQ(h.dienste.messages.shown[0].style, msg::kCritical);
@@ -295,6 +299,7 @@ TEST(Sicherheitsnetz, EinFehlerTiefImEreignisBeendetDieGanzeAktionEinmal) {
     h.lohn.ID.SetText("8");
     weiter = true;
   };
+  const support::InternalErrorExpected erwartet;
   h.lohn.Kommentar.SetText("Notiz");
   EXPECT_FALSE(weiter);
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
@@ -304,6 +309,7 @@ TEST(Sicherheitsnetz, EinFehlerTiefImEreignisBeendetDieGanzeAktionEinmal) {
   h.lohn.Zeit.SetEnabled(true);
   h.lohn.Zeit.SetInterval(1000);
   h.lohn.Zeit.Tick();
+  EXPECT_EQ(erwartet.failures().size(), 2u);
   EXPECT_EQ(h.dienste.messages.shown.size(), 2u);
 }
 

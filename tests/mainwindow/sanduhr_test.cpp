@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mainwindow/form333.hpp"
+#include "tests/support/event_failure_guard.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -85,7 +86,11 @@ TEST(Sanduhr, WaehrendDieUpdatebestellungGedrucktWird) {
     Form333 form(u.h.lohn);
     form.Load();
     form.DatenschutzChk.SetValue(1);
-    form.Befehl1.Click();
+    {
+      std::optional<support::InternalErrorExpected> erwartet;
+      if (f.werfen) erwartet.emplace();
+      form.Befehl1.Click();
+    }
     EXPECT_EQ(u.drucker.tiefe, std::vector<int>{1});
     EXPECT_EQ(u.zeiger.calls, kEinmalBeschaeftigt);
     EXPECT_EQ(u.zeiger.depth, 0);

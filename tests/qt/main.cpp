@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+#include "tests/support/event_failure_guard.hpp"
+
 // The window tests run without a display on Qt's offscreen platform, with a German number
-// format for the locale service.
+// format for the locale service; a handler's failure fails the running test, as in every
+// test program (tests/support/test_main.cpp).
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qunsetenv("LC_ALL");
@@ -11,5 +14,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  const tarvex::support::EventFailureGuard guard;
   return RUN_ALL_TESTS();
 }

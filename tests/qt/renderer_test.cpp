@@ -1,5 +1,6 @@
 #include "platform/qt/renderer.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -44,6 +45,7 @@
 #include "platform/forms/timer.hpp"
 #include "platform/qt/widgets.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/event_failure_guard.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -512,6 +514,22 @@ TEST(RendererTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
   probe.Eingabe.onChange = nullptr;
   QTest::keyClicks(edit, "8");
   EXPECT_EQ(probe.Eingabe.text(), "78");
+}
+
+// Under the guard of every test program a key that makes a handler fail fails the running
+// test; a test that expects the internal error says so and passes.
+TEST(RendererTest, AFailingHandlerFailsTheTestUnlessExpected) {
+  Probe probe;
+  Renderer renderer;
+  renderer.Show(probe);
+  probe.Eingabe.onChange = [] { throw std::overflow_error("Überlauf"); };
+  auto* edit = Widget<QLineEdit>(renderer, probe.Eingabe);
+  edit->setFocus();
+  EXPECT_NONFATAL_FAILURE(QTest::keyClicks(edit, "7"), "A handler failed: Interner Fehler: Überlauf");
+  const support::InternalErrorExpected erwartet;
+  QTest::keyClicks(edit, "8");
+  EXPECT_EQ(erwartet.failures(),
+            std::vector<std::string>{"Interner Fehler: Überlauf; die letzte Aktion wurde nicht ausgeführt."});
 }
 
 TEST(RendererTest, KeyHandlersRefuseOrReplaceTypedKeys) {

@@ -1,50 +1,57 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms/event.hpp"
-#include "platform/services/silent_services.hpp"
 
 namespace tarvex::support {
 
-// Fails the running test on every failure that escapes an event handler while it lives,
-// which the program would only report to the user. Installed after the windows it watches,
-// it takes their failures itself; a window's own safety net that showed "Interner Fehler"
-// in `shown` (a window made after the guard) fails the test too.
+// A failure that escapes an event handler is what the program only reports to the user
+// ("Interner Fehler" in a box); in a test it is a fault. Every test program installs an
+// EventFailureGuard for its whole run (test_main.cpp), so such a failure fails the running
+// test wherever the form layer reports it: to the guard's reporter when no window has its own
+// safety net, or in the box a window's net shows through the message double
+// (ScriptedMessages). A test that provokes one on purpose says so with InternalErrorExpected.
+
+// Fails the running test with `what`, or hands it to the InternalErrorExpected scope that is
+// open.
+void HandlerFailed(const std::string& what);
+
+// Takes the failures of every window made before it while it lives (the one installed last
+// reports): each fails the running test. `Hauptfenster` installs one after its window, so a
+// failure is reported as the handler's and never reaches the window's safety net.
 class EventFailureGuard {
  public:
-  explicit EventFailureGuard(const std::vector<platform::SilentMessages::Shown>* shown = nullptr)
-      : shown_(shown),
-        failures_(std::make_shared<std::vector<std::string>>()),
-        reporter_(std::make_unique<platform::EventFailureReporter>(
-            [failures = failures_](const std::string& m) { failures->push_back(m); })) {}
+  EventFailureGuard();
   EventFailureGuard(const EventFailureGuard&) = delete;
   EventFailureGuard& operator=(const EventFailureGuard&) = delete;
 
-  ~EventFailureGuard() {
-    reporter_.reset();
-    for (const std::string& failure : *failures_) ADD_FAILURE() << "A handler failed: " << failure;
-    if (!shown_) return;
-    for (const platform::SilentMessages::Shown& box : *shown_) {
-      if (box.prompt.rfind("Interner Fehler", 0) == 0) ADD_FAILURE() << "The safety net showed: " << box.prompt;
-    }
-  }
-
-  // From here on the windows' own safety nets report, for the tests of those nets; what
-  // failed before still fails the test.
-  void Release() {
-    reporter_.reset();
-    shown_ = nullptr;
-  }
+  // From here on the windows' own safety nets report, for the tests of those nets.
+  void Release() { reporter_.reset(); }
 
  private:
-  const std::vector<platform::SilentMessages::Shown>* shown_;
-  std::shared_ptr<std::vector<std::string>> failures_;
   std::unique_ptr<platform::EventFailureReporter> reporter_;
+};
+
+// "An internal error is expected here": while it lives, the handlers' failures are collected
+// instead of failing the test; the test fails when none came. Scopes nest, the innermost
+// collects.
+class InternalErrorExpected {
+ public:
+  InternalErrorExpected();
+  ~InternalErrorExpected();
+  InternalErrorExpected(const InternalErrorExpected&) = delete;
+  InternalErrorExpected& operator=(const InternalErrorExpected&) = delete;
+
+  // The failures met so far, as the form layer wrote them ("Interner Fehler: ...").
+  const std::vector<std::string>& failures() const { return failures_; }
+
+ private:
+  friend void HandlerFailed(const std::string& what);
+  InternalErrorExpected* outer_;
+  std::vector<std::string> failures_;
 };
 
 }  // namespace tarvex::support

@@ -63,8 +63,9 @@ inline Fensterregister Registriert(Aufrufrecorder& recorder) {
 
 // The main window over a plain 2023 profile (January, class I), with the services' doubles,
 // a recorder for the windows above it and a start-settings file of its own. A failure that
-// escapes a handler fails the test (`strikt`), unless the test checks the window's own
-// safety net (SicherheitsnetzZulassen).
+// escapes a handler fails the test (`strikt`, taking it before the window's safety net);
+// a test of that net calls SicherheitsnetzZulassen and expects the internal error
+// (support::InternalErrorExpected).
 struct Hauptfenster {
   support::TempFolder ordner;  // holds the start-settings file
   platform::TestServices dienste;
@@ -72,10 +73,11 @@ struct Hauptfenster {
   Aufrufrecorder neben;
   Fensterregister fenster = Registriert(neben);
   Lohn lohn{rs, dienste.services, fenster};
-  support::EventFailureGuard strikt{&dienste.messages.shown};
+  support::EventFailureGuard strikt;
 
   // From here on a failing handler is reported by the window's safety net as in the
-  // program ("Interner Fehler" in a message box), for the tests of that net.
+  // program ("Interner Fehler" in a message box), for the tests of that net; the box fails
+  // the test unless an InternalErrorExpected scope is open.
   void SicherheitsnetzZulassen() { strikt.Release(); }
 
   explicit Hauptfenster(int16_t jahrCode = 123, int16_t monat = 1) {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/event.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/window_picture.hpp"
 #include "tables/registrieren.hpp"
+#include "tests/support/event_failure_guard.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -127,11 +127,10 @@ TEST(Hist, IndexeAusDenGemerktenBetraegen) {
 TEST(Hist, TextOhneBetragIstEinFehler) {
   Fenster f(false);
   f.stand.spalten.VglNettoP[3] = comparisons::Spaltenwert_lesen(f.stand.rs, "kein Betrag");
-  std::vector<std::string> gemeldet;
-  const pf::EventFailureReporter melder([&gemeldet](const std::string& m) { gemeldet.push_back(m); });
+  const support::InternalErrorExpected erwartet;
   f.hist->Load();
-  ASSERT_EQ(gemeldet.size(), 1u);
-  EXPECT_NE(gemeldet[0].find("„kein Betrag“ ist kein Betrag"), std::string::npos) << gemeldet[0];
+  ASSERT_EQ(erwartet.failures().size(), 1u);
+  EXPECT_NE(erwartet.failures()[0].find("„kein Betrag“ ist kein Betrag"), std::string::npos) << erwartet.failures()[0];
 }
 
 TEST(Hist, BreiteRastetEinHoeheBleibt) {
