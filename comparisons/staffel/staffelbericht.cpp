@@ -272,15 +272,10 @@ std::array<std::string, kHinweiszeilen> Hinweiszeilen(const StufenVergl& f) {
   return z;
 }
 
-}  // namespace
-
-std::string DreiZehner(const std::string& text) { return pf::PadText(text, std::string(15, '@')); }
-
-std::string AchtZehn(const std::string& text) { return pf::PadText(text, "!" + std::string(20, '@')); }
-
-std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMetrics& metrics) {
+// The head: the heading, the month with the vehicle (and the employer view's name) and the
+// title of the personal data.
+void Kopf_schreiben(Schreiber& s, const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
-  Schreiber s(metrics);
   s.Schrift(pf::PrintTitleFont(4, true));
   s.Nach(kLinks, 10);
   s.Drucken("");
@@ -294,6 +289,10 @@ std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMe
             (f.Arbeitgeberansicht() ? " - Personalkosten" : "") + "\r\n");
   s.X(kLinks);
   s.Drucken("Persönliche Daten:");
+}
+
+// The personal data: the labels, then the values beside them.
+void Daten_schreiben(Schreiber& s, StufenVergl& f) {
   s.Schrift(pf::PrintTitleFont(12, false));
   const auto daten = PersoenlicheDaten(f);
   const double y0 = s.Y();
@@ -306,35 +305,59 @@ std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMe
     s.X(kWerteLinks);
     s.Drucken(d[1]);
   }
+}
+
+// Lines one under the other at the left edge, then an empty line.
+template <size_t N>
+void Block_schreiben(Schreiber& s, const std::array<std::string, N>& zeilen) {
+  for (const std::string& z : zeilen) {
+    s.X(kLinks);
+    s.Drucken(z);
+  }
+  s.X(kLinks);
+  s.Drucken("\r\n");
+}
+
+// "Berechnung:" and the table in the fixed face.
+void Tabelle_schreiben(Schreiber& s, const StufenVergl& f) {
   s.Schrift(pf::PrintTitleFont(12, true));
   s.X(kLinks);
   s.Drucken("Berechnung:");
   s.Schrift(pf::PrintFixedFont(10, true));
-  for (const std::string& z : Tabellenzeilen(f)) {
-    s.X(kLinks);
-    s.Drucken(z);
-  }
-  s.X(kLinks);
-  s.Drucken("\r\n");
-  s.Schrift(pf::PrintTitleFont(8, false));
-  for (const std::string& z : Hinweiszeilen(f)) {
-    s.X(kLinks);
-    s.Drucken(z);
-  }
-  s.X(kLinks);
-  s.Drucken("\r\n");
+  Block_schreiben(s, Tabellenzeilen(f));
+}
+
+// The footer at its fixed height: the start text, the tax year and the print date, an empty
+// line and the user's four lines; nothing when footers are off.
+void Fuss_schreiben(Schreiber& s, const StufenVergl& f) {
+  const core::Rechenstand& rs = f.rs;
   s.Schrift(pf::PrintTitleFont(6, false));
   s.Nach(kLinks, kFussOben);
-  if (rs.FusszeileDrucken == "1") {
-    s.Drucken(rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
-              f.kopf().fusszeileZusatz + " gedruckt am " + f.kopf().datum);
+  if (rs.FusszeileDrucken != "1") return;
+  s.Drucken(rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+            f.kopf().fusszeileZusatz + " gedruckt am " + f.kopf().datum);
+  s.X(kLinks);
+  s.Drucken("");
+  for (size_t i = 0; i < kBenutzerzeilen; ++i) {
     s.X(kLinks);
-    s.Drucken("");
-    for (size_t i = 0; i < kBenutzerzeilen; ++i) {
-      s.X(kLinks);
-      s.Drucken(rs.FussZeilen[i]);
-    }
+    s.Drucken(rs.FussZeilen[i]);
   }
+}
+
+}  // namespace
+
+std::string DreiZehner(const std::string& text) { return pf::PadText(text, std::string(15, '@')); }
+
+std::string AchtZehn(const std::string& text) { return pf::PadText(text, "!" + std::string(20, '@')); }
+
+std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMetrics& metrics) {
+  Schreiber s(metrics);
+  Kopf_schreiben(s, f);
+  Daten_schreiben(s, f);
+  Tabelle_schreiben(s, f);
+  s.Schrift(pf::PrintTitleFont(8, false));
+  Block_schreiben(s, Hinweiszeilen(f));
+  Fuss_schreiben(s, f);
   return s.zeilen;
 }
 

@@ -78,8 +78,8 @@ enum Druckzeile : size_t {
 };
 
 // A paragraph of the notes: its lines from `erste` on.
-void Absatz(std::array<std::string, 36>& z, size_t erste, std::initializer_list<std::string> zeilen) {
-  for (const std::string& zeile : zeilen) z.at(erste++) = zeile;
+void Absatz(std::span<std::string> z, size_t erste, std::initializer_list<std::string> zeilen) {
+  for (const std::string& zeile : zeilen) z[erste++] = zeile;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void vergl::Druckzeilen_fuellen() {
 
 // The head: the gross and the year, the amount of the mode and what each column compares.
 void vergl::Druckkopf_fuellen() {
-  std::array<std::string, 36>& z = Druckzeilen;
+  auto& z = Druckzeilen;
   z[kBruttozeile] = Bezeichnung4.caption() + "  " + BruttoEinkommen.caption();
   if (modus_ != kLohnerhoehung) z[kBruttozeile] += "   Netto ohne Umwandlung: " + rs_.AusgangsNettoText;
   z[kJahrzeile] = Bezeichnung12.caption() + " (" + std::to_string(core::Kalenderjahr(rs_.JahrCode)) + ")";
@@ -132,7 +132,7 @@ void vergl::Druckkopf_fuellen() {
 
 // The table: the deductions and the net, then the outlay and the personnel costs.
 void vergl::Drucktabelle_fuellen() {
-  std::array<std::string, 36>& z = Druckzeilen;
+  auto& z = Druckzeilen;
   size_t n = kAbgaben;
   for (const Tabellenreihe& r : Abgabenreihen(*this)) {
     z[n++] = Druckreihe(r.druckkopf, *r.spalten, r.differenz) + (r.absatz ? "\n" : "");
@@ -150,7 +150,7 @@ void vergl::Drucktabelle_fuellen() {
 
 // The pension mode's notes: the vehicles compared, their limits and what the saving means.
 void vergl::Vorsorgehinweise_fuellen() {
-  std::array<std::string, 36>& z = Druckzeilen;
+  auto& z = Druckzeilen;
   const std::string jahr = std::to_string(core::Kalenderjahr(rs_.JahrCode));
   const std::string grenze = core::Betragstext_ganz(rs_, pf::Variant(Grenze_SVFrei()));
   Absatz(z, kEinleitung,
@@ -178,7 +178,7 @@ void vergl::Vorsorgehinweise_fuellen() {
 
 // The working-time account's notes: the ways compared, their limits and what the payment holds.
 void vergl::LAZHinweise_fuellen() {
-  std::array<std::string, 36>& z = Druckzeilen;
+  auto& z = Druckzeilen;
   const std::string grenze = core::Betragstext_ganz(rs_, pf::Variant(Grenze_SVFrei()));
   Absatz(z, kEinleitung,
          {"Einer zusätzlichen Altersvorsorge durch eine private Renten- oder Lebensversicherung ",
@@ -216,13 +216,15 @@ pf::Page vergl::Vergleichsseite(const pf::TextMetrics& metrics, pf::PageSize fla
   const std::array<std::string, 6> fuss = printing::Fusszeilen(rs_, umfeld_.datum, umfeld_.fusszeileZusatz);
   if (rs_.FusszeileDrucken == "1") {
     seite.currentY = kFussObenMm;
-    for (size_t i = 0; i < fuss.size(); ++i) {
-      seite.font = pf::PrintTitleFont(6, i == 0);
+    bool erste = true;
+    for (const std::string& zeile : fuss) {
+      seite.font = pf::PrintTitleFont(6, erste);
+      erste = false;
       seite.currentX = kLinksMm;
-      if (fuss[i].empty()) {
-        seite.currentY += seite.TextHeight(fuss[i]);
+      if (zeile.empty()) {
+        seite.currentY += seite.TextHeight(zeile);
       } else {
-        seite.Print(fuss[i]);
+        seite.Print(zeile);
       }
     }
   }
