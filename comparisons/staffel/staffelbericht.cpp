@@ -1,5 +1,6 @@
 #include "comparisons/staffel/staffelbericht.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "comparisons/staffel/staffeltext.hpp"
@@ -11,6 +12,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/form333.hpp"
+#include "platform/canvas/print_fonts.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/mouse_pointer.hpp"
@@ -25,15 +27,13 @@ namespace {
 
 constexpr double kLinks = 20, kWerteLinks = 90;
 constexpr double kKopfOben = 15, kFussOben = 265;
-constexpr const char* kArial = "Arial";
-constexpr const char* kCourier = "Courier New";
 constexpr const char* kJobname = "Staffelberechnung";
 
 // The page as the printer writes it: a position that each printed line moves down.
 class Schreiber {
  public:
   explicit Schreiber(const pf::TextMetrics& metrics) : metrics_(metrics) {}
-  void Schrift(const char* name, double groesse, bool fett) { font_ = {name, groesse, fett}; }
+  void Schrift(const pf::CanvasFont& font) { font_ = font; }
   void Nach(double x, double y) {
     x_ = x;
     y_ = y;
@@ -85,6 +85,43 @@ std::string Gesundheitswert(const core::Rechenstand& rs) {
          core::PVANhinweistext(rs, rs.PVZuAbschlag, rs.JahrCode, rs.RechenMonat);
 }
 
+// The table's lines by what they show.
+enum Tabellenzeile : size_t {
+  kVorherNachher = 0,  // "vorher: ohne", "nachher" and "mit Entgeltumwandlung" over the columns
+  kStufenkoepfe = 1,   // "Entgeltumwandlung" and the three stages
+  kBruttozeile = 2,
+  kZuschusszeile = 3,  // "AG-Zuschüsse VWL+BAV"
+  kUmwandlungszeile = 4,
+  kSteuerbrutto = 5,
+  kSteuerzeilen = 6,  // the window's rows "Lohnsteuer" to the flat taxes, lines 6 to 9
+  kPauschalzeile = 9,
+  kSteuersumme = 10,
+  kBeitragszeilen = 11,  // the window's rows of the four insurances, lines 11 to 14
+  kPflegezeile = 14,
+  kBeitragssumme = 15,
+  kVWLZeile = 16,
+  kNettozeile = 17,
+  kVWLGesamt = 18,
+  kVWLZuschuss = 19,
+  kBAVGesamt = 20,
+  kBAVZuschusszeile = 21,
+  kErsparniszeile = 22,  // the saving of the employee view; empty in the employer view
+  kAufwandszeile = 23,   // the net outlay, or the change of personnel costs
+  kTabellenzeilen = 24,
+};
+
+// The notes' lines by what they show.
+enum Hinweiszeile : size_t {
+  kHinweiskopf = 0,  // "Hinweise:"
+  kHinweise = 1,     // the disclaimer, lines 1 to 7
+  kTrennlinie = 8,
+  kGrenzen = 9,  // the vehicle's limits, lines 9 to 11
+  kHinweiszeilen = 12,
+};
+
+// The user's lines under the footer's first line.
+constexpr size_t kBenutzerzeilen = 4;
+
 // The eight lines of the personal data: labels and values.
 std::array<std::array<std::string, 2>, 8> PersoenlicheDaten(StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
@@ -106,8 +143,8 @@ std::array<std::array<std::string, 2>, 8> PersoenlicheDaten(StufenVergl& f) {
            {geldwert ? "geldwerter Vorteil:" : "", geldwert ? core::Betragstext(rs, rs.GeldwVorteil) : ""}}};
 }
 
-// The 24 table lines: the heads, then the window's rows and the rows derived from them.
-std::array<std::string, 24> Tabellenzeilen(const StufenVergl& f) {
+// The table lines: the heads, then the window's rows and the rows derived from them.
+std::array<std::string, kTabellenzeilen> Tabellenzeilen(const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
   const Staffeltabelle& t = f.tabelle();
   const bool aufgeloest = rs.StaffelVWLAufloesen == 1;
@@ -132,129 +169,131 @@ std::array<std::string, 24> Tabellenzeilen(const StufenVergl& f) {
     };
   };
   const std::string leer = "           ";
-  std::array<std::string, 24> z;
-  z[0] = leer + core::Rechtsbuendig24("vorher: ohne") + DreiZehner("nachher") + " mit Entgeltumwandlung";
-  z[1] = leer + core::Rechtsbuendig24("Entgeltumwandlung") + DreiZehner("Stufe 1") + DreiZehner("Stufe 2") +
-         DreiZehner("Stufe 3") + "\n";
-  z[2] = fensterzeile(zeile::kBrutto);
+  std::array<std::string, kTabellenzeilen> z;
+  z[kVorherNachher] = leer + core::Rechtsbuendig24("vorher: ohne") + DreiZehner("nachher") + " mit Entgeltumwandlung";
+  z[kStufenkoepfe] = leer + core::Rechtsbuendig24("Entgeltumwandlung") + DreiZehner("Stufe 1") + DreiZehner("Stufe 2") +
+                     DreiZehner("Stufe 3") + "\n";
+  z[kBruttozeile] = fensterzeile(zeile::kBrutto);
   const Currency vwlAG = Currency::FromSingle(rs.VWLAGAnteil);
-  z[3] = rechenzeile("AG-Zuschüsse VWL+BAV", [&](int c) {
+  z[kZuschusszeile] = rechenzeile("AG-Zuschüsse VWL+BAV", [&](int c) {
     return c == 0 ? geld(rs.VWLAGAnteil) : geld(rs.StaffelZuschuss[static_cast<size_t>(c - 1)] + vwlAG);
   });
-  z[4] = rechenzeile("Entgeltumwandlung",
-                     [&](int c) { return geld(betrag(c, zeile::kBAV) - betrag(c, zeile::kBAVZuschuss)); });
+  z[kUmwandlungszeile] = rechenzeile(
+      "Entgeltumwandlung", [&](int c) { return geld(betrag(c, zeile::kBAV) - betrag(c, zeile::kBAVZuschuss)); });
   // The taxable gross: the benefit in kind and a contained employer VWL part belong to it.
   const Currency enthalten = Currency::FromSingle(static_cast<float>(1 - rs.VWLAGzuBrutto) * rs.VWLAGAnteil);
-  z[5] = rechenzeile(
-             "Steuerbrutto",
-             [&](int c) {
-               return geld(t.StaffelBrutto[static_cast<size_t>(c)] + Currency::FromSingle(rs.GeldwVorteil) + enthalten);
-             }) +
-         "\n";
+  z[kSteuerbrutto] = rechenzeile("Steuerbrutto",
+                                 [&](int c) {
+                                   return geld(t.StaffelBrutto[static_cast<size_t>(c)] +
+                                               Currency::FromSingle(rs.GeldwVorteil) + enthalten);
+                                 }) +
+                     "\n";
   for (int r = zeile::kLohnsteuer; r <= zeile::kPauschal; ++r)
-    z[static_cast<size_t>(6 + r - zeile::kLohnsteuer)] = fensterzeile(r);
-  z[9] += "\n";
-  z[10] = rechenzeile("Summe Steuerabzüge", summe(zeile::kLohnsteuer, zeile::kPauschal)) + "\n";
-  for (int r = zeile::kKV; r <= zeile::kPV; ++r) z[static_cast<size_t>(11 + r - zeile::kKV)] = fensterzeile(r);
-  z[14] += "\n";
-  z[15] = rechenzeile("Summe SV-Beiträge", summe(zeile::kKV, zeile::kPV)) + "\n";
-  z[16] = fensterzeile(zeile::kVWL);
-  z[17] = fensterzeile(zeile::kNetto) + "\n";
+    z[kSteuerzeilen + static_cast<size_t>(r - zeile::kLohnsteuer)] = fensterzeile(r);
+  z[kPauschalzeile] += "\n";
+  z[kSteuersumme] = rechenzeile("Summe Steuerabzüge", summe(zeile::kLohnsteuer, zeile::kPauschal)) + "\n";
+  for (int r = zeile::kKV; r <= zeile::kPV; ++r)
+    z[kBeitragszeilen + static_cast<size_t>(r - zeile::kKV)] = fensterzeile(r);
+  z[kPflegezeile] += "\n";
+  z[kBeitragssumme] = rechenzeile("Summe SV-Beiträge", summe(zeile::kKV, zeile::kPV)) + "\n";
+  z[kVWLZeile] = fensterzeile(zeile::kVWL);
+  z[kNettozeile] = fensterzeile(zeile::kNetto) + "\n";
   const std::string null = core::Betragstext(rs, Currency{});
-  z[18] = rechenzeile(
+  z[kVWLGesamt] = rechenzeile(
       "VWL gesamt", [&](int c) { return DreiZehner(c > 0 && aufgeloest ? null : f.Zelle(c, zeile::kVWL).caption()); });
-  z[19] = rechenzeile("VWL AG-Zuschuss",
-                      [&](int c) { return c > 0 && aufgeloest ? DreiZehner(null) : geld(rs.VWLAGAnteil); });
-  z[20] =
+  z[kVWLZuschuss] = rechenzeile("VWL AG-Zuschuss",
+                                [&](int c) { return c > 0 && aufgeloest ? DreiZehner(null) : geld(rs.VWLAGAnteil); });
+  z[kBAVGesamt] =
       rechenzeile("BAV gesamt", [&](int c) { return DreiZehner(c == 0 ? null : f.Zelle(c, zeile::kBAV).caption()); });
-  z[21] = rechenzeile(aufgeloest ? "BAV AG-Anteil" : "BAV AG-Zuschuss",
-                      [&](int c) { return DreiZehner(c == 0 ? null : f.Zelle(c, zeile::kBAVZuschuss).caption()); }) +
-          "\n";
+  z[kBAVZuschusszeile] =
+      rechenzeile(aufgeloest ? "BAV AG-Anteil" : "BAV AG-Zuschuss",
+                  [&](int c) { return DreiZehner(c == 0 ? null : f.Zelle(c, zeile::kBAVZuschuss).caption()); }) +
+      "\n";
   const auto stufen = [&](auto wert) {
     std::string s;
     for (int c = 1; c < kStaffelspalten; ++c) s += wert(c);
     return s;
   };
   if (f.Arbeitgeberansicht()) {
-    z[22] = "";
-    z[23] = core::Rechtsbuendig35("Personalkostenänd. durch Versorgung") +
-            stufen([&](int c) { return DreiZehner(f.Zelle(c, zeile::kAufwand).caption()); });
+    z[kErsparniszeile] = "";
+    z[kAufwandszeile] = core::Rechtsbuendig35("Personalkostenänd. durch Versorgung") +
+                        stufen([&](int c) { return DreiZehner(f.Zelle(c, zeile::kAufwand).caption()); });
   } else {
     bool zuschuss = false;
     for (int c = 1; c < kStaffelspalten; ++c) zuschuss = zuschuss || betrag(c, zeile::kBAVZuschuss) > Currency{};
-    z[22] = core::Rechtsbuendig35(zuschuss ? "AG-Zu. + Ersp. Steuern und SV-Abgb."
-                                           : "Ersparnis an Steuern und SV-Abgaben") +
-            stufen([&](int c) { return DreiZehner(f.Zelle(c, zeile::kErsparnis).caption()); });
-    z[23] = core::Rechtsbuendig35("Nettoaufwand für Versorgung") +
-            stufen([&](int c) { return geld(betrag(c, zeile::kAufwand)); });
+    z[kErsparniszeile] = core::Rechtsbuendig35(zuschuss ? "AG-Zu. + Ersp. Steuern und SV-Abgb."
+                                                        : "Ersparnis an Steuern und SV-Abgaben") +
+                         stufen([&](int c) { return DreiZehner(f.Zelle(c, zeile::kErsparnis).caption()); });
+    z[kAufwandszeile] = core::Rechtsbuendig35("Nettoaufwand für Versorgung") +
+                        stufen([&](int c) { return geld(betrag(c, zeile::kAufwand)); });
   }
   return z;
 }
 
 // The notes: the disclaimer (employee view only), a rule, the limits of the vehicle.
-std::array<std::string, 12> Hinweiszeilen(const StufenVergl& f) {
+std::array<std::string, kHinweiszeilen> Hinweiszeilen(const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
-  std::array<std::string, 12> z;
+  std::array<std::string, kHinweiszeilen> z;
   if (!f.Arbeitgeberansicht()) {
-    z[0] = "Hinweise:";
-    for (size_t i = 0; i < kUmwandlungshinweise.size(); ++i) z[1 + i] = kUmwandlungshinweise[i];
+    z[kHinweiskopf] = "Hinweise:";
+    for (size_t i = 0; i < kUmwandlungshinweise.size(); ++i) z[kHinweise + i] = kUmwandlungshinweise[i];
   }
-  z[8] = std::string(50, '-');
+  z[kTrennlinie] = std::string(50, '-');
   // The limit a year: twelve times the 4 % limit of the month, the general one also for miners.
   const std::string g = core::Betragstext_ganz(rs, pf::Mul(core::VierProzentGrenze(rs), int16_t{12}));
   const std::string y = std::to_string(core::Kalenderjahr(rs.JahrCode));
+  std::array<std::string, 3> grenzen;
   switch (rs.StaffelArt) {
     case 0:
     case 1:
     case 2:
-      z[9] =
+      grenzen = {
           "Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der "
-          "gesetzlichen";
-      z[10] = "Rentenversicherung (" + y + ": " + g + "). Aufstockung um " +
+          "gesetzlichen",
+          "Rentenversicherung (" + y + ": " + g + "). Aufstockung um " +
               core::Betragstext_ganz(rs, rs.AufstockungJahr) +
-              " (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.";
-      z[11] = "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.";
+              " (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.",
+          "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung."};
       break;
     case kUnterstuetzungskasse:
-      z[9] =
+      grenzen = {
           "Die Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der gesetzlichen "
-          "Rentenversicherung.";
-      z[10] = "(" + y + ": " + g + "). Steuerfreiheit ohne Grenze. Die Umwandlung erfolgt monatlich.";
-      z[11] = "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.";
+          "Rentenversicherung.",
+          "(" + y + ": " + g + "). Steuerfreiheit ohne Grenze. Die Umwandlung erfolgt monatlich.",
+          "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung."};
       break;
     case kZeitwertkonto:
-      z[9] = "Der Umwandlungsbetrag ist steuer- und SV-frei.";
-      z[10] = "Die Umwandlung erfolgt monatlich.";
+      grenzen = {"Der Umwandlungsbetrag ist steuer- und SV-frei.", "Die Umwandlung erfolgt monatlich.", ""};
       break;
     default:
       break;
   }
+  std::copy(grenzen.begin(), grenzen.end(), z.begin() + kGrenzen);
   return z;
 }
 
-}  // namespace
-
-std::string DreiZehner(const std::string& text) { return pf::PadText(text, std::string(15, '@')); }
-
-std::string AchtZehn(const std::string& text) { return pf::PadText(text, "!" + std::string(20, '@')); }
-
-std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMetrics& metrics) {
+// The head: the heading, the month with the vehicle (and the employer view's name) and the
+// title of the personal data.
+void Kopf_schreiben(Schreiber& s, const StufenVergl& f) {
   const core::Rechenstand& rs = f.rs;
-  Schreiber s(metrics);
-  s.Schrift(kArial, 4, true);
+  s.Schrift(pf::PrintTitleFont(4, true));
   s.Nach(kLinks, 10);
   s.Drucken("");
-  s.Schrift(kArial, 14, true);
+  s.Schrift(pf::PrintTitleFont(14, true));
   s.Nach(kLinks, kKopfOben);
   s.Drucken(f.KopfText.text() + "\r\n");
-  s.Schrift(kArial, 12, true);
+  s.Schrift(pf::PrintTitleFont(12, true));
   s.X(kLinks);
   s.Drucken(std::to_string(rs.RechenMonat) + "-" + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
             " - monatliche Zahlung in " + f.Label1(zeile::kBAV).caption() +
             (f.Arbeitgeberansicht() ? " - Personalkosten" : "") + "\r\n");
   s.X(kLinks);
   s.Drucken("Persönliche Daten:");
-  s.Schrift(kArial, 12, false);
+}
+
+// The personal data: the labels, then the values beside them.
+void Daten_schreiben(Schreiber& s, StufenVergl& f) {
+  s.Schrift(pf::PrintTitleFont(12, false));
   const auto daten = PersoenlicheDaten(f);
   const double y0 = s.Y();
   for (const auto& d : daten) {
@@ -266,35 +305,59 @@ std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMe
     s.X(kWerteLinks);
     s.Drucken(d[1]);
   }
-  s.Schrift(kArial, 12, true);
+}
+
+// Lines one under the other at the left edge, then an empty line.
+template <size_t N>
+void Block_schreiben(Schreiber& s, const std::array<std::string, N>& zeilen) {
+  for (const std::string& z : zeilen) {
+    s.X(kLinks);
+    s.Drucken(z);
+  }
+  s.X(kLinks);
+  s.Drucken("\r\n");
+}
+
+// "Berechnung:" and the table in the fixed face.
+void Tabelle_schreiben(Schreiber& s, const StufenVergl& f) {
+  s.Schrift(pf::PrintTitleFont(12, true));
   s.X(kLinks);
   s.Drucken("Berechnung:");
-  s.Schrift(kCourier, 10, true);
-  for (const std::string& z : Tabellenzeilen(f)) {
-    s.X(kLinks);
-    s.Drucken(z);
-  }
-  s.X(kLinks);
-  s.Drucken("\r\n");
-  s.Schrift(kArial, 8, false);
-  for (const std::string& z : Hinweiszeilen(f)) {
-    s.X(kLinks);
-    s.Drucken(z);
-  }
-  s.X(kLinks);
-  s.Drucken("\r\n");
-  s.Schrift(kArial, 6, false);
+  s.Schrift(pf::PrintFixedFont(10, true));
+  Block_schreiben(s, Tabellenzeilen(f));
+}
+
+// The footer at its fixed height: the start text, the tax year and the print date, an empty
+// line and the user's four lines; nothing when footers are off.
+void Fuss_schreiben(Schreiber& s, const StufenVergl& f) {
+  const core::Rechenstand& rs = f.rs;
+  s.Schrift(pf::PrintTitleFont(6, false));
   s.Nach(kLinks, kFussOben);
-  if (rs.FusszeileDrucken == "1") {
-    s.Drucken(rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
-              f.kopf().fusszeileZusatz + " gedruckt am " + f.kopf().datum);
+  if (rs.FusszeileDrucken != "1") return;
+  s.Drucken(rs.FussAnfangstext + " für Steuerjahr " + std::to_string(core::Kalenderjahr(rs.JahrCode)) +
+            f.kopf().fusszeileZusatz + " gedruckt am " + f.kopf().datum);
+  s.X(kLinks);
+  s.Drucken("");
+  for (size_t i = 0; i < kBenutzerzeilen; ++i) {
     s.X(kLinks);
-    s.Drucken("");
-    for (size_t i = 0; i < 4; ++i) {
-      s.X(kLinks);
-      s.Drucken(rs.FussZeilen[i]);
-    }
+    s.Drucken(rs.FussZeilen[i]);
   }
+}
+
+}  // namespace
+
+std::string DreiZehner(const std::string& text) { return pf::PadText(text, std::string(15, '@')); }
+
+std::string AchtZehn(const std::string& text) { return pf::PadText(text, "!" + std::string(20, '@')); }
+
+std::vector<Berichtszeile> Staffelbericht_bauen(StufenVergl& f, const pf::TextMetrics& metrics) {
+  Schreiber s(metrics);
+  Kopf_schreiben(s, f);
+  Daten_schreiben(s, f);
+  Tabelle_schreiben(s, f);
+  s.Schrift(pf::PrintTitleFont(8, false));
+  Block_schreiben(s, Hinweiszeilen(f));
+  Fuss_schreiben(s, f);
   return s.zeilen;
 }
 

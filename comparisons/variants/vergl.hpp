@@ -139,7 +139,17 @@ class vergl : public platform::Form {
   void Anzeigen();
   void Fensterbild_speichern();
   void Fensterbild_kopieren();
+  // The printed lines in sections: the head, the table, the notes of the mode.
   void Druckzeilen_fuellen();
+  void Druckkopf_fuellen();
+  void Drucktabelle_fuellen();
+  void Vorsorgehinweise_fuellen();
+  void LAZHinweise_fuellen();
+  // The printout's label field (25 characters) and a row: the field, then each cell in 14.
+  std::string Druckfeld(const std::string& text) const;
+  std::string Druckreihe(const std::string& text, const std::array<std::string, 4>& zellen) const;
+  std::string Druckreihe(const std::string& text, const platform::ControlArray<platform::Panel>& spalten,
+                         bool differenz = false) const;
   // The social-insurance-free limit the window and its printout name.
   double Grenze_SVFrei() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comparisons/variants/vergl.hpp"
+#include "comparisons/variants/vergl_reihen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 
@@ -16,15 +17,27 @@ namespace {
 constexpr const char* kTab = "\t";
 constexpr const char* kZeilenende = "\r\n";
 
-// A label, then the captions of columns 0, 1, 3, 2.
-std::string Reihe(const std::string& beschriftung, const pf::ControlArray<pf::Panel>& panels) {
-  return beschriftung + kTab + panels(0).caption() + kTab + panels(1).caption() + kTab + panels(3).caption() + kTab +
-         panels(2).caption();
+// The text's lines by what they hold; each ends in CR LF.
+enum Textzeile : size_t {
+  kTitelzeile = 0,     // the mode's title, then the tax class line and the year
+  kBetragszeile = 1,   // the gross, the net without conversion, the compared amount
+  kSpaltenkoepfe = 2,  // the columns' heads
+  kAbgaben = 3,        // the rows "Lohnsteuer" to "Nettoänderung", lines 3 to 12
+  kAufwand = 13,       // effective outlay (the raises: the monthly gross)
+  kPersonalkosten = 14,
+  kPersonalkostenaenderung = 15,
+  kTextzeilen = 16,
+};
+
+// A label, then the cells, each after a tab.
+std::string Reihe(const std::string& beschriftung, const std::array<std::string, 4>& zellen) {
+  std::string reihe = beschriftung;
+  for (const std::string& zelle : zellen) reihe += kTab + zelle;
+  return reihe;
 }
 
-// The difference rows have no column 0: an empty cell.
-std::string Differenzreihe(const std::string& beschriftung, const pf::ControlArray<pf::Panel>& panels) {
-  return beschriftung + kTab + kTab + panels(1).caption() + kTab + panels(3).caption() + kTab + panels(2).caption();
+std::string Reihe(const std::string& beschriftung, const pf::ControlArray<pf::Panel>& panels, bool differenz = false) {
+  return Reihe(beschriftung, Reihenzellen(panels, differenz));
 }
 
 }  // namespace
@@ -33,37 +46,27 @@ std::string vergl::VerglKopieren() const {
   static const char* const kTitel[3] = {"Vergleich zur Altersvorsorge (monatliche Zahlung)",
                                         "Vergleich von Lohnerhöhungen",
                                         "Vergleich mit Lebensarbeitszeit-Konto (monatliche Zahlung)"};
-  std::array<std::string, 16> zeile{};
-  zeile[0] = std::string(kTitel[modus_]) + kZeilenende + Bezeichnung12.caption() + " (" +
-             std::to_string(core::Kalenderjahr(rs_.JahrCode)) + ")" + kZeilenende;
+  std::array<std::string, kTextzeilen> zeile{};
+  zeile[kTitelzeile] = std::string(kTitel[modus_]) + kZeilenende + Bezeichnung12.caption() + " (" +
+                       std::to_string(core::Kalenderjahr(rs_.JahrCode)) + ")" + kZeilenende;
   const std::string betrag = core::Betragstext(rs_, rs_.VergleichBetrag);
   const std::string brutto = Bezeichnung4.caption() + kTab + BruttoEinkommen.caption() + kZeilenende;
   if (modus_ == kLohnerhoehung) {
-    zeile[1] = brutto + "Lohnerhöhungsstufen:" + kTab + betrag;
-    zeile[2] =
-        std::string(kTab) + "normal" + kTab + "erste Lohnerh." + kTab + "zweite Lohnerh." + kTab + "dritte Lohnerh.";
+    zeile[kBetragszeile] = brutto + "Lohnerhöhungsstufen:" + kTab + betrag;
+    zeile[kSpaltenkoepfe] = Reihe("", {"normal", "erste Lohnerh.", "zweite Lohnerh.", "dritte Lohnerh."});
   } else {
-    zeile[1] = brutto + "Netto ohne Umwandlung:" + kTab + rs_.AusgangsNettoText + kZeilenende +
-               (modus_ == kVorsorge ? "Beitrag zur Altersvorsorge:" : "Einzahlung:") + kTab + betrag;
-    zeile[2] =
-        std::string(kTab) + "private LV" + kTab + Combo1(1).text() + kTab + Combo1(3).text() + kTab + Combo1(2).text();
+    zeile[kBetragszeile] = brutto + "Netto ohne Umwandlung:" + kTab + rs_.AusgangsNettoText + kZeilenende +
+                           (modus_ == kVorsorge ? "Beitrag zur Altersvorsorge:" : "Einzahlung:") + kTab + betrag;
+    zeile[kSpaltenkoepfe] = Reihe("", {"private LV", Combo1(1).text(), Combo1(3).text(), Combo1(2).text()});
   }
-  zeile[3] = Reihe("Lohnsteuer", Steuern);
-  zeile[4] = Reihe("Solizuschlag", SoliBei);
-  zeile[5] = Reihe("Kirchensteuer", KirchSteuer);
-  zeile[6] = Reihe("Pauschalsteuer", PauschAnz);
-  zeile[7] = Reihe("KV", KrankBei);
-  zeile[8] = Reihe("RV", RentBei);
-  zeile[9] = Reihe("AV", ArbeitslosBei);
-  zeile[10] = Reihe("PV", PflegeBei);
-  zeile[11] = Reihe("verfügbar:", NettoE);
-  zeile[12] = Differenzreihe("Nettoänderung:", NettoMehr);
-  if (modus_ != kLAZ) zeile[15] = Differenzreihe("Personalkostenänderung:", Perswen);
-  zeile[13] = Reihe(modus_ == kLohnerhoehung ? "Monatsbrutto:" : "effektiver Aufwand:", Effektiv);
-  zeile[14] = Reihe(modus_ == kLAZ ? "Einzahlung effektiv:" : "Personalkosten:", NettoP);
+  size_t n = kAbgaben;
+  for (const Tabellenreihe& r : Abgabenreihen(*this)) zeile[n++] = Reihe(r.textkopf, *r.spalten, r.differenz);
+  if (modus_ != kLAZ) zeile[kPersonalkostenaenderung] = Reihe("Personalkostenänderung:", Perswen, true);
+  zeile[kAufwand] = Reihe(modus_ == kLohnerhoehung ? "Monatsbrutto:" : "effektiver Aufwand:", Effektiv);
+  zeile[kPersonalkosten] = Reihe(modus_ == kLAZ ? "Einzahlung effektiv:" : "Personalkosten:", NettoP);
   if (rs_.AGEffektAus == 1) {
-    if (modus_ != kLAZ) zeile[14].clear();
-    zeile[15].clear();
+    if (modus_ != kLAZ) zeile[kPersonalkosten].clear();
+    zeile[kPersonalkostenaenderung].clear();
   }
   std::string text;
   for (const std::string& z : zeile) text += z + kZeilenende;
