@@ -45,7 +45,9 @@ struct Kopienprofil {
   core::LohnBasis& lohn = kopie.lohn;
   EventFailureGuard strikt{&dienste.messages.shown};
 
-  // The inputs as the user puts them in; each recomputes.
+  // The inputs as the user puts them in, each through its control and recomputing: the
+  // gross, the tax class 1..6, the calendar year (the constructor takes the year code), the
+  // month 1..12.
   void Brutto(double betrag) { kopie.BruttoSetzen(betrag); }
   void Steuerklasse(int16_t klasse) { kopie.SteuerklasseSetzen(klasse); }
   void Jahr(int kalenderjahr) { kopie.JahrSetzen(core::JC(kalenderjahr)); }
