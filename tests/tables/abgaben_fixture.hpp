@@ -6,7 +6,7 @@
 #include "tables/overview/abgabenuebersicht.hpp"
 #include "tables/overview/form3.hpp"
 #include "tests/support/betraege.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables::testing {
 
@@ -86,9 +86,9 @@ inline Abgabenwerte OhneEinmalzahlung() {
   return w;
 }
 
-// The overview opened at a main window of a year (January, class I, plain profile), loaded
-// and filled with `werte`, the status line and the main window's texts passed as the
-// registration passes them.
+// The overview opened over a plain profile of a year (January, class I), loaded and filled
+// with `werte`, the status line and the main window's texts passed as the registration
+// passes them.
 struct Uebersicht {
   explicit Uebersicht(int16_t jahrCode = 123, float einmalzahlung = 3500, int16_t nettoModus = 0,
                       const Abgabenwerte& werte = Monatswerte(), const std::string& kommentar = "")
@@ -96,17 +96,18 @@ struct Uebersicht {
     h.rs.EZBetrag = einmalzahlung;
     h.rs.EinmalNettoModus = nettoModus;
     Form3Umfeld umfeld;
-    umfeld.statuszeile = [this](const std::string& text) { h.lohn.lblStatus.SetCaption(text); };
+    umfeld.statuszeile = [this](const std::string& text) { status = text; };
     umfeld.kommentar = kommentar;
     umfeld.vorteilsgeld = "0,00  €";
     umfeld.datum = "01.03.2024";
-    f = std::make_unique<Form3>(h.rs, h.dienste.services, std::move(umfeld));
+    f = h.Bauen<Form3>(std::move(umfeld));
     f->Load();
     f->Zellen_schreiben(Abgabenuebersicht_fuellen(werte, h.rs));
   }
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
+  std::string status;  // the opener's status line
   std::unique_ptr<Form3> f;
-  const std::string& Status() const { return h.lohn.lblStatus.caption(); }
+  const std::string& Status() const { return status; }
 };
 
 }  // namespace tarvex::tables::testing

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rechnung/neuberechnung.hpp"
 #include "tests/support/betraege.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/tables/abgaben_fixture.hpp"
 
 namespace tarvex::tables {
@@ -145,26 +143,6 @@ TEST(Abgabenuebersicht, Tauschtexte) {
             (std::vector<std::string>{"495,00  €", "651,00  €", "91,00  €", "113,50  €", "1.350,50  €", "705,00  €",
                                       "930,00  €", "130,00  €", "152,25  €", "1.917,25  €", "1.398,10  €",
                                       "2.058,19  €", "219,00  €", "279,00  €", "39,00  €", "45,75  €", "582,75  €"}));
-}
-
-TEST(Abgabenuebersicht, WerteDerArbeitgeberrechnung) {
-  // The main window's own computation, 2023, gross 3000 with a one-off payment of 3500:
-  // the overview reads what the employer computation left beside the controls.
-  mainwindow::testing::Hauptfenster h(123, 1);
-  h.rs.EZBetrag = 3500;
-  core::Neuberechnung(h.lohn.kontext());
-  h.lohn.Abgabenuebersicht_zeigen(2);
-  const Abgabenwerte w = Abgabenwerte_aus(h.rs, h.lohn);
-  EXPECT_EQ(w.LStGesamt, h.lohn.LStMonat);
-  EXPECT_EQ(w.EinmalLSt, h.lohn.UebANEinmalSteuer);
-  EXPECT_EQ(w.ANBeitragKV, h.lohn.ANAnteilKV);
-  EXPECT_EQ(w.EinmalAGRV, h.lohn.UebAGEinmalRV);
-  EXPECT_EQ(w.UmlageInsoU, h.lohn.U3Monat);
-  EXPECT_EQ(w.SVEntgeltMonat, h.lohn.SVEntgelt);
-  // The panels and the overview agree: the sum of the wage-tax row is the panel's text.
-  const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, h.rs);
-  EXPECT_EQ(u.SAN[0].text, h.lohn.Steuern.caption());
-  EXPECT_EQ(u.SAN[4].text, h.lohn.KrankBei.caption());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The contributions overview window: narrow and wide layout, the plus heading, the check box
 // that moves a net one-off payment's contributions to the employer and back, the copied
-// table and green totals, the print question, the closing, and the opening from a result
-// panel of the main window through the registration.
+// table and green totals, the print question and the closing.
 
 #include "tables/overview/form3.hpp"
 
@@ -9,8 +8,6 @@
 
 #include <string>
 
-#include "core/rechnung/neuberechnung.hpp"
-#include "tables/registrieren.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/tables/abgaben_fixture.hpp"
 
@@ -221,53 +218,6 @@ TEST(Form3, SchliessenBeendetDenNettoModus) {
 TEST(Form3, LayoutAsDesigned) {
   Uebersicht u;
   EXPECT_TRUE(support::MatchesFormDump(*u.f, "Form3"));
-}
-
-// Opened from the main window: a right press on a result panel recomputes the employer side,
-// the registration fills the window from it and shows it; a net one-off caption opens it wide
-// with "plus Monat", and closing ends the net mode.
-TEST(Form3, RechtsklickAufErgebnisfeldOeffnetDieUebersicht) {
-  struct Case {
-    const char* name;
-    int16_t taste;
-    bool euroAnzeige;
-    bool einmalSichtbar;
-    const char* einmalText;
-    bool oeffnet;
-    const char* plus;
-  };
-  const Case faelle[] = {
-      {"left press", 1, false, false, "", false, ""},
-      {"euro display", 2, true, false, "", false, ""},
-      {"right press", 2, false, false, "", true, "plus Jahr"},
-      {"net one-off caption", 2, false, true, "(500,00  €)", true, "plus Monat"},
-      {"hidden net one-off caption", 2, false, false, "(500,00  €)", true, "plus Jahr"},
-  };
-  for (const Case& c : faelle) {
-    SCOPED_TRACE(c.name);
-    mainwindow::testing::Hauptfenster h(123, 1);
-    comparisons::Variantenspalten spalten;
-    tables::Registrieren(h.fenster, spalten);
-    core::Neuberechnung(h.lohn.kontext());
-    h.rs.EuroAnzeige = c.euroAnzeige ? -1 : 0;
-    h.lohn.Einmal(0).visible = c.einmalSichtbar;
-    h.lohn.Einmal(0).SetCaption(c.einmalText);
-    std::string plus, steuern;
-    int16_t modusOffen = 0;
-    h.dienste.forms.whileModal = [&](pf::Form& form) {
-      auto& f = dynamic_cast<Form3&>(form);
-      plus = f.Bezeichnung2.caption();
-      steuern = f.SAN(0).caption();
-      modusOffen = h.rs.EinmalNettoModus;
-      f.Befehl1(2).Click();
-    };
-    h.lohn.Steuern.MouseDown(c.taste);
-    EXPECT_EQ(plus, c.plus);
-    if (!c.oeffnet) continue;
-    EXPECT_EQ(steuern, h.lohn.Steuern.caption());
-    EXPECT_EQ(modusOffen, c.einmalSichtbar ? -1 : 0);
-    EXPECT_EQ(h.rs.EinmalNettoModus, 0);
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "comparisons/arrays/variantenspalten.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "tables/statistics/statistiklauf.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables::testing {
 
@@ -16,8 +17,10 @@ namespace tarvex::tables::testing {
 // the series of a run in July (2005 health rate 13.3); class III with 1.5 child allowances in
 // Nordrhein-Westfalen (west, state 4 of the western list), July.
 // Net plus Kindergeld S(i) = 1100 + 50 i against S(0) = 1100; personnel costs against 2400.
+// The profile is the plain one of 2023 with these settings; the services are its doubles.
 struct HistStand {
-  core::Rechenstand rs;
+  support::Kopienprofil profil;
+  core::Rechenstand& rs = profil.rs;
   comparisons::Variantenspalten spalten;
 
   static std::string Euro(int betrag) {

@@ -1,7 +1,6 @@
 // The statistics window: its cells and index rows from the comparison arrays, the inflation
 // switch, the width that snaps between its limits and the height that never changes, the
-// copied table, the hints, the window's pictures with a failed save, the calculator, and its
-// opening from the main window after a complete run.
+// copied table, the hints, the window's pictures with a failed save and the calculator.
 #include "tables/statistics/hist.hpp"
 
 #include <gtest/gtest.h>
@@ -15,10 +14,8 @@
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/window_picture.hpp"
-#include "tables/registrieren.hpp"
 #include "tests/support/event_failure_guard.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 #include "tests/tables/hist_fixture.hpp"
@@ -34,7 +31,7 @@ constexpr pf::Colour kGruen = 0x0000C000;  // RGB 0, 192, 0
 // The window over the fixture, loaded; `rechner` counts the calculator's starts.
 struct Fenster {
   testing::HistStand stand;
-  pf::TestServices dienste;
+  pf::TestServices& dienste = stand.profil.dienste;
   int rechner = 0;
   std::unique_ptr<Hist> hist;
 
@@ -42,7 +39,7 @@ struct Fenster {
     HistUmfeld umfeld;
     umfeld.rechner = [this] { ++rechner; };
     umfeld.icon = "tarvex";
-    hist = std::make_unique<Hist>(stand.rs, stand.spalten, dienste.services, std::move(umfeld));
+    hist = stand.profil.Bauen<Hist>(stand.spalten, std::move(umfeld));
     if (laden) hist->Load();
   }
 };
@@ -312,68 +309,6 @@ TEST(Hist, OhneBildMeldetJederBildknopf) {
 TEST(Hist, Formularlayout) {
   Fenster f(false);
   EXPECT_TRUE(support::MatchesFormDump(*f.hist, "Hist"));
-}
-
-// From the main window: the menu runs the statistics; after a complete run the window shows
-// the years with the raises in its caption, its calculator is the main window's, and
-// closing it changes nothing of the profile.
-// The main window with the tables registered; the run is answered with `eingabe` and Yes.
-struct AmHauptfenster {
-  mainwindow::testing::Hauptfenster h;
-  comparisons::Variantenspalten spalten;
-  explicit AmHauptfenster(const char* eingabe) {
-    Registrieren(h.fenster, spalten);
-    h.dienste.inputs.answers = {{eingabe, false}};
-    h.dienste.messages.answers = {pf::msg::kYes};
-  }
-};
-
-TEST(Hist, AusDemHauptfensterNachVollstaendigemLauf) {
-  AmHauptfenster a("1000");
-  auto& h = a.h;
-  std::string titel, brutto2004;
-  h.dienste.forms.whileModal = [&](pf::Form& form) {
-    auto& f = dynamic_cast<Hist&>(form);
-    titel = f.caption();
-    brutto2004 = f.BruttoE(12).caption();
-    f.Rech.Press();
-    f.Befehl1(0).Click();
-  };
-  const mainwindow::testing::Protokoll protokoll(h);
-  h.lohn.mnuStatistik.Click();
-  EXPECT_EQ(titel,
-            "Statistische Betrachtungen zur Einkommensentwicklung 1992 bis 2007 (mittlere tarifliche "
-            "Entgelterhöhungen berücksichtigt)");
-  // 2004: Int(134.4f x 1000) / 100 = 1343.99.
-  EXPECT_EQ(brutto2004, "1.343,99  €");
-  EXPECT_EQ(protokoll.Gelesen(),
-            "MsgBox(Darstellung); InputBox(Bruttoentgelt in € (max. 12.000)); Start(kcalc); ShowModal(Hist); "
-            "Unload(Hist)");
-}
-
-TEST(Hist, OhneErhoehungenBleibtDieUeberschriftWieEntworfen) {
-  AmHauptfenster a("1000");
-  a.h.dienste.messages.answers = {pf::msg::kNo};
-  std::string titel, brutto2004;
-  a.h.dienste.forms.whileModal = [&](pf::Form& form) {
-    auto& f = dynamic_cast<Hist&>(form);
-    titel = f.caption();
-    brutto2004 = f.BruttoE(12).caption();
-    f.Befehl1(0).Click();
-  };
-  a.h.lohn.mnuStatistik.Click();
-  EXPECT_EQ(titel, "Statistische Betrachtungen zur Einkommensentwicklung 1992 bis 2007");
-  EXPECT_EQ(brutto2004, "1.000,00  €");
-}
-
-TEST(Hist, AbgebrochenerLaufZeigtKeinFenster) {
-  // 12301 with raises: 2001 would be 30001.15 DM.
-  AmHauptfenster a("12301");
-  auto& h = a.h;
-  const mainwindow::testing::Protokoll protokoll(h);
-  h.lohn.mnuStatistik.Click();
-  EXPECT_EQ(protokoll.Gelesen(),
-            "MsgBox(Darstellung); MsgBox(Berechnung nicht möglich); InputBox(Bruttoentgelt in € (max. 12.000))");
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "tables/couples/paar.hpp"
 #include "tables/couples/vergleichszeilen.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
 
 namespace pf = tarvex::platform;
-using mainwindow::testing::Hauptfenster;
+using support::Kopienprofil;
 
 // Every text of the page as "y mm|font size[ fett]|text", y with one decimal.
 std::string Dump(const pf::PageJob& job) {
@@ -30,7 +30,7 @@ std::string Dump(const pf::PageJob& job) {
 }
 
 struct Druck {
-  Hauptfenster h;
+  Kopienprofil h;
   pf::RecordingPrinter drucker;
   std::unique_ptr<paar> f;
   Druck(int16_t jahr, bool fusszeile) : h(jahr, 1) {
@@ -39,7 +39,7 @@ struct Druck {
     h.dienste.printer.Use(drucker);
     Paarumfeld umfeld;
     umfeld.datum = "01.03.2024";
-    f = std::make_unique<paar>(h.rs, h.dienste.services, umfeld);
+    f = h.Bauen<paar>(umfeld);
     f->Load();
     // Wife: gross 0, VWL 78, 1200 a year extra, one allowance, special table; husband 0,5
     // allowances; church tax for both at 9 %.
@@ -79,14 +79,15 @@ TEST(Paardruck, PageAsGoldenFile) {
 // 2015 comparison in paarvergleich_test.cpp, where every figure is derived), church tax 9 % for
 // the wife, the Kindergeld for one child.
 TEST(Paardruck, PageWithTaxesAsGoldenFile) {
-  Hauptfenster h(115, 1);
+  Kopienprofil h(115, 1);
   pf::RecordingPrinter drucker;
   h.rs.FusszeileDrucken = "1";
   h.rs.FussAnfangstext = "Tarvex Lohnrechner";
   h.dienste.printer.Use(drucker);
   Paarumfeld umfeld;
   umfeld.datum = "01.03.2024";
-  paar f(h.rs, h.dienste.services, umfeld);
+  const std::unique_ptr<paar> fenster = h.Bauen<paar>(umfeld);
+  paar& f = *fenster;
   f.Load();
   f.Frau.SetText("3500");
   f.Mann.SetText("2000");

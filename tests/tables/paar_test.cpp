@@ -1,5 +1,5 @@
 // The couples' window: opening by year, the amount boxes and their refusals, the child
-// allowances and the Kindergeld, the church options, the live state untouched after closing.
+// allowances and the Kindergeld, the church options, reopening at the defaults.
 
 #include "tables/couples/paar.hpp"
 
@@ -10,19 +10,17 @@
 #include <vector>
 
 #include "platform/services/message_service.hpp"
-#include "tables/registrieren.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
-#include "tests/support/zustand.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
 
 namespace pf = tarvex::platform;
-using mainwindow::testing::Hauptfenster;
+using support::Kopienprofil;
 
-std::unique_ptr<paar> Oeffnen(Hauptfenster& h) {
-  auto f = std::make_unique<paar>(h.rs, h.dienste.services);
+std::unique_ptr<paar> Oeffnen(Kopienprofil& p) {
+  auto f = p.Bauen<paar>();
   f->Load();
   return f;
 }
@@ -51,8 +49,8 @@ TEST(Paarfenster, OpeningShowsTheRowsAndBoxesOfTheYear) {
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
-    Hauptfenster h(c.jahr, c.monat);
-    auto f = Oeffnen(h);
+    Kopienprofil p(c.jahr, c.monat);
+    auto f = Oeffnen(p);
     EXPECT_EQ(f->Bezeichnung15.caption(), "Angaben gültig für  " + std::to_string(1900 + c.jahr));
     EXPECT_EQ(f->Bezeichnung17(1).caption(), c.erstesKind);
     EXPECT_EQ(f->Bezeichnung3.caption(), c.bruttoKopf);
@@ -74,9 +72,9 @@ TEST(Paarfenster, OpeningShowsTheRowsAndBoxesOfTheYear) {
 }
 
 TEST(Paarfenster, EuroAsTextShowsEUR) {
-  Hauptfenster h(123, 1);
-  h.rs.EuroAlsText = -1;
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  p.rs.EuroAlsText = -1;
+  auto f = Oeffnen(p);
   EXPECT_EQ(f->Bezeichnung17(1).caption(), "250 EUR für das erste");
   EXPECT_EQ(f->Bezeichnung3.caption(), "Bruttolohn in EUR");
   EXPECT_EQ(f->St(12).caption(), "-0,00EUR");
@@ -85,8 +83,8 @@ TEST(Paarfenster, EuroAsTextShowsEUR) {
 TEST(Paarfenster, TypedAmountsRecomputeAtEveryKey) {
   // 2023, wife 3000 and husband 2000 as in the comparison derived by hand: III/V 447,50,
   // V/III 677,50, IV/IV 481,49; equal rows, row 2 marked.
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   Tippen(f->Frau, "3000");
   Tippen(f->Mann, "2000");
   EXPECT_EQ(f->St(0).caption(), "93,00  €");
@@ -100,8 +98,8 @@ TEST(Paarfenster, TypedAmountsRecomputeAtEveryKey) {
 }
 
 TEST(Paarfenster, DeletedGrossBecomesZero) {
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   Tippen(f->Frau, "3000");
   f->Frau.SetText("");
   EXPECT_EQ(f->Frau.text(), "0");
@@ -111,8 +109,8 @@ TEST(Paarfenster, DeletedGrossBecomesZero) {
 // An amount box emptied or given only blanks (as a paste does) reads "0" at once, without a
 // message, and the spouse's income is that of 0 again.
 TEST(Paarfenster, EmptyOrBlankAmountBecomesZeroAtOnce) {
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   for (pf::TextBox* feld : {&f->Frau, &f->Mann, &f->FrauVWL, &f->MannVWL, &f->FrauZUS, &f->MannZUS}) {
     for (const char* text : {"", " ", "   "}) {
       SCOPED_TRACE(feld->name() + " '" + text + "'");
@@ -123,34 +121,34 @@ TEST(Paarfenster, EmptyOrBlankAmountBecomesZeroAtOnce) {
       EXPECT_EQ(f->EinkommenMann.untergrenze, 0);
     }
   }
-  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  EXPECT_TRUE(p.dienste.messages.shown.empty());
 }
 
 TEST(Paarfenster, CapitalFormingPaymentAbove78IsRefusedBefore1999) {
   {
-    Hauptfenster h(98, 1);
-    auto f = Oeffnen(h);
+    Kopienprofil p(98, 1);
+    auto f = Oeffnen(p);
     f->FrauVWL.SetText("100");
-    ASSERT_FALSE(h.dienste.messages.shown.empty());
-    EXPECT_EQ(h.dienste.messages.shown.back().prompt,
+    ASSERT_FALSE(p.dienste.messages.shown.empty());
+    EXPECT_EQ(p.dienste.messages.shown.back().prompt,
               "Höchster Wert für vermögenswirksame Leistungen ist 78 DM pro Monat!");
-    EXPECT_EQ(h.dienste.messages.shown.back().title, "Falsche Eingabe");
+    EXPECT_EQ(p.dienste.messages.shown.back().title, "Falsche Eingabe");
     EXPECT_EQ(f->FrauVWL.text(), "78");
     EXPECT_EQ(f->VWLFrau, 78.0f);
   }
   {
-    Hauptfenster h(99, 1);
-    auto f = Oeffnen(h);
+    Kopienprofil p(99, 1);
+    auto f = Oeffnen(p);
     f->FrauVWL.SetText("100");
-    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_TRUE(p.dienste.messages.shown.empty());
     EXPECT_EQ(f->VWLFrau, 100.0f);
   }
 }
 
 TEST(Paarfenster, ChildAllowancesOfTheWifeSetTheHusbandAndTheKindergeld) {
   // 2023: 1,5 allowances are two children: 2 x 250 = 500.
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   f->Kind(3).SetValue(true);
   EXPECT_EQ(f->KfbFrau, 1.5f);
   EXPECT_EQ(f->KfbMann, 1.5f);
@@ -166,8 +164,8 @@ TEST(Paarfenster, ChildAllowancesOfTheWifeSetTheHusbandAndTheKindergeld) {
 
 TEST(Paarfenster, KindergeldByHandCountsWithItsCentsAndEmptyCountsZero) {
   // 2023, wife 3000, husband 2000: row 2 III/V 447,50 - 184,50 = 263,00.
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   Tippen(f->Frau, "3000");
   Tippen(f->Mann, "2000");
   f->Kigeld.SetText("184,50");
@@ -179,8 +177,8 @@ TEST(Paarfenster, KindergeldByHandCountsWithItsCentsAndEmptyCountsZero) {
 }
 
 TEST(Paarfenster, ChurchOptionsKeepTheirChoiceWhileHidden) {
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   f->KirchRech.SetValue(1);
   EXPECT_TRUE(f->Check3D3(0).visible);
   f->Check3D3(0).SetValue(1);
@@ -205,18 +203,18 @@ TEST(Paarfenster, BadInputInEveryBoxIsRefusedAndChangesNothing) {
   // Pasted letters, a second separator, a sign, a number above 9.999.999,99.
   const Case faelle[] = {
       {"Buchstaben", "12a"}, {"ZweiTrenner", "1,5,"}, {"Vorzeichen", "-5"}, {"Ueberlauf", "10000000"}};
-  Hauptfenster h(123, 1);
-  auto f = Oeffnen(h);
+  Kopienprofil p(123, 1);
+  auto f = Oeffnen(p);
   for (pf::TextBox* feld : {&f->Frau, &f->Mann, &f->FrauVWL, &f->MannVWL, &f->FrauZUS, &f->MannZUS, &f->Kigeld}) {
     feld->SetText("12");
     for (const Case& c : faelle) {
       SCOPED_TRACE(feld->name() + " " + c.name);
-      const size_t vorher = h.dienste.messages.shown.size();
+      const size_t vorher = p.dienste.messages.shown.size();
       const std::array<float, kSummen> summen = f->Ergebnis.summen;
       feld->SetText(c.text);
       EXPECT_EQ(feld->text(), "12");
-      ASSERT_EQ(h.dienste.messages.shown.size(), vorher + 1);
-      EXPECT_EQ(h.dienste.messages.shown.back().prompt, "Bitte geben Sie eine gültige Zahl ein!");
+      ASSERT_EQ(p.dienste.messages.shown.size(), vorher + 1);
+      EXPECT_EQ(p.dienste.messages.shown.back().prompt, "Bitte geben Sie eine gültige Zahl ein!");
       EXPECT_EQ(f->Ergebnis.summen, summen);
     }
     // Typed keys: letters and signs never arrive; the point becomes the decimal comma.
@@ -227,43 +225,15 @@ TEST(Paarfenster, BadInputInEveryBoxIsRefusedAndChangesNothing) {
   }
 }
 
-// The live state and the main window after a window that computed from 2010 with a special
-// table and a class IV factor: nothing changed.
-TEST(Paarfenster, ClosingLeavesTheLiveStateAndTheMainWindowAsTheyWere) {
-  Hauptfenster h(123, 1);
-  h.rs.FaktorverfWert = 0.9;
-  h.rs.PrivKVAktiv = 1;
-  h.rs.PrivKVPVBeitrag = 400;
-  const std::vector<std::string> vorher = support::Zustand(h.rs);
-  const std::string steuern = h.lohn.Steuern.caption();
-  mainwindow::Fensterregister register_;
-  comparisons::Variantenspalten spalten;
-  tables::Registrieren(register_, spalten);
-  bool gezeigt = false;
-  h.dienste.forms.whileModal = [&](pf::Form& form) {
-    auto& f = dynamic_cast<paar&>(form);
-    gezeigt = true;
-    Tippen(f.Frau, "4000");
-    Tippen(f.Mann, "1500");
-    f.Check3D1.SetValue(1);
-    f.Kind(2).SetValue(true);
-    f.Befehl1.Click();
-  };
-  register_.Aufrufen(h.lohn, mainwindow::Aufruf::paar, {});
-  EXPECT_TRUE(gezeigt);
-  EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(h.rs)), "");
-  EXPECT_EQ(h.lohn.Steuern.caption(), steuern);
-}
-
 TEST(Paarfenster, ReopeningStartsAtTheDefaults) {
-  Hauptfenster h(123, 1);
+  Kopienprofil p(123, 1);
   {
-    auto f = Oeffnen(h);
+    auto f = Oeffnen(p);
     Tippen(f->Frau, "3000");
     f->Kind(4).SetValue(true);
     f->Check3D1.SetValue(1);
   }
-  auto f = Oeffnen(h);
+  auto f = Oeffnen(p);
   EXPECT_EQ(f->Frau.text(), "0");
   EXPECT_EQ(f->KfbFrau, 0.0f);
   EXPECT_EQ(f->SonderFrau, 0);
@@ -271,8 +241,8 @@ TEST(Paarfenster, ReopeningStartsAtTheDefaults) {
 }
 
 TEST(Paarfenster, LayoutAsDesigned) {
-  Hauptfenster h(123, 1);
-  paar f(h.rs, h.dienste.services);
+  Kopienprofil p(123, 1);
+  paar f(p.rs, p.dienste.services);
   EXPECT_TRUE(support::MatchesFormDump(f, "paar"));
 }
 

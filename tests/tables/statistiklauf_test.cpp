@@ -1,25 +1,15 @@
-// The statistics run 1992-2007: its series, each year's gross, its refusals and stops, the
-// texts it collects, and that it computes every year as the main window's own sequence of
-// year buttons, gross bars and euro display would while the profile, its changed flag and
-// the window stay exactly as they were.
+// The statistics run 1992-2007: its series, each year's gross, its refusals and stops and the
+// texts it collects.
 #include "tables/statistics/statistiklauf.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/rechnung/neuberechnung.hpp"
-#include "mainwindow/lohn.hpp"
-#include "platform/numeric/arithmetic.hpp"
-#include "platform/numeric/conversions.hpp"
-#include "platform/numeric/rounding.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
-#include "tests/support/profil_am_hauptfenster.hpp"
-#include "tests/support/scripted_dialogs.hpp"
-#include "tests/support/zustand.hpp"
+#include "tests/support/kopienprofil.hpp"
+#include "tests/tables/statistiklauf_fixture.hpp"
 
 namespace tarvex::tables {
 namespace {
@@ -27,27 +17,7 @@ namespace {
 namespace pf = tarvex::platform;
 namespace msg = tarvex::platform::msg;
 using comparisons::Variantenspalten;
-
-// A run's questions answered from a script; element 16 of every array carries a mark that no
-// run may touch.
-struct Lauf {
-  pf::ScriptedMessages meldungen;
-  pf::ScriptedInputs eingaben;
-  Variantenspalten spalten;
-
-  Lauf() {
-    for (auto* texte : {&spalten.VglBrutto, &spalten.VglNettoE, &spalten.VglKindergeld}) (*texte)[16].text = "frei";
-    spalten.HistKVSatz[16] = -1.0f;
-  }
-  Statistiklauf Rechnen(const mainwindow::Lohn& lohn) {
-    return Statistik_rechnen(lohn.rs, lohn, lohn.Warnfarbe(), meldungen, eingaben, spalten);
-  }
-  std::vector<std::string> Meldungen() const {
-    std::vector<std::string> m;
-    for (const auto& s : meldungen.shown) m.push_back(s.title + ": " + s.prompt);
-    return m;
-  }
-};
+using testing::Lauf;
 
 TEST(Statistiklauf, ReihenMitDemSatzVon2005NachDemRechenmonat) {
   struct Case {
@@ -105,7 +75,7 @@ TEST(Statistiklauf, AblehnungenUndAbbrueche) {
   const std::string grenze = "Berechnung nicht möglich: ";
   struct Case {
     const char* name;
-    std::function<void(mainwindow::testing::Hauptfenster&)> profil;
+    std::function<void(support::Kopienprofil&)> profil;
     std::vector<pf::InputAnswer> antworten;
     std::vector<int16_t> knoepfe;
     Statistikende ende;
@@ -181,12 +151,12 @@ TEST(Statistiklauf, AblehnungenUndAbbrueche) {
   };
   for (const auto& c : faelle) {
     SCOPED_TRACE(c.name);
-    mainwindow::testing::Hauptfenster h;
+    support::Kopienprofil h;
     c.profil(h);
     Lauf l;
     l.eingaben.answers.assign(c.antworten.begin(), c.antworten.end());
     l.meldungen.answers.assign(c.knoepfe.begin(), c.knoepfe.end());
-    const Statistiklauf lauf = l.Rechnen(h.lohn);
+    const Statistiklauf lauf = l.Rechnen(h.rs, h.lohn);
     EXPECT_EQ(lauf.ende, c.ende);
     EXPECT_EQ(lauf.jahre, c.jahre);
     EXPECT_EQ(l.Meldungen(), c.meldungen);
@@ -205,11 +175,11 @@ TEST(Statistiklauf, AblehnungenUndAbbrueche) {
 }
 
 TEST(Statistiklauf, FrageNenntDieWaehrungUndDieGeltendenEinstellungen) {
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   h.rs.EuroAlsText = -1;
   Lauf l;
   l.eingaben.answers = {{"", true}};
-  l.Rechnen(h.lohn);
+  l.Rechnen(h.rs, h.lohn);
   ASSERT_EQ(l.eingaben.asked.size(), 1u);
   EXPECT_EQ(l.eingaben.asked[0].title, "Bruttoentgelt in EUR (max. 12.000)");
   EXPECT_EQ(l.eingaben.asked[0].prompt,
@@ -218,11 +188,11 @@ TEST(Statistiklauf, FrageNenntDieWaehrungUndDieGeltendenEinstellungen) {
 }
 
 TEST(Statistiklauf, ZwoelftausenddreihundertMitErhoehungenLaeuftDurch) {
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   Lauf l;
   l.eingaben.answers = {{"12300", false}};
   l.meldungen.answers = {msg::kYes};
-  const Statistiklauf lauf = l.Rechnen(h.lohn);
+  const Statistiklauf lauf = l.Rechnen(h.rs, h.lohn);
   EXPECT_EQ(lauf.ende, Statistikende::Fertig);
   EXPECT_TRUE(lauf.erhoehungen);
   const auto& brutto = l.spalten.VglBrutto;
@@ -245,11 +215,11 @@ TEST(Statistiklauf, ZwoelftausenddreihundertMitErhoehungenLaeuftDurch) {
 }
 
 TEST(Statistiklauf, EingabeNullRechnetAlleJahreUndZeigtDasKindergeld) {
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   h.rs.KfbZahl = 1;
   Lauf l;
   l.eingaben.answers = {{"0", false}};
-  EXPECT_EQ(l.Rechnen(h.lohn).ende, Statistikende::Fertig);
+  EXPECT_EQ(l.Rechnen(h.rs, h.lohn).ende, Statistikende::Fertig);
   for (size_t i = 0; i < kStatistikjahre; ++i) EXPECT_EQ(l.spalten.VglBrutto[i].text, "0,00  €") << i;
   // One child: 70 DM in 1992 -> 70 / 1.95583f = 35.7904 €; 270 DM in 2000 -> 138.0488 €;
   // 154 € from 2002.
@@ -257,129 +227,6 @@ TEST(Statistiklauf, EingabeNullRechnetAlleJahreUndZeigtDasKindergeld) {
   EXPECT_EQ(l.spalten.VglKindergeld[8].text, "138,05  €");
   EXPECT_EQ(l.spalten.VglKindergeld[15].text, "154,00  €");
 }
-
-// ---- The profile untouched, each year as the main window's own sequence -------------------
-
-// Every control of the window as one line, and a count of what the renderer would redraw.
-std::vector<std::string> Steuerelemente(const mainwindow::Lohn& lohn) {
-  std::vector<std::string> z;
-  for (const pf::Control* c : lohn.controls()) {
-    std::ostringstream s;
-    s << c->name() << "(" << c->index() << ") " << c->left << "," << c->top << "," << c->width << "," << c->height
-      << " v" << c->visible << " e" << c->enabled << " f" << c->foreColour << " b" << c->backColour << " [" << c->hint
-      << "]";
-    if (const auto* p = dynamic_cast<const pf::Panel*>(c)) s << " " << p->caption();
-    if (const auto* l = dynamic_cast<const pf::Label*>(c)) s << " " << l->caption();
-    if (const auto* b = dynamic_cast<const pf::ScrollBar*>(c)) s << " =" << b->value();
-    if (const auto* o = dynamic_cast<const pf::OptionButton*>(c)) s << " =" << o->value();
-    if (const auto* k = dynamic_cast<const pf::CheckBox*>(c)) s << " =" << k->value();
-    if (const auto* t = dynamic_cast<const pf::TextBox*>(c)) s << " " << t->text();
-    if (const auto* m = dynamic_cast<const pf::MenuItem*>(c)) s << " c" << m->checked;
-    z.push_back(s.str());
-  }
-  return z;
-}
-
-// The statistics' sequence on the main window itself: 2008 with amounts converting, then
-// each year through its button, the year's average rate (a rate of 0 kept), the gross bars,
-// a recomputation, and in the DM years the euro display while the panels are read.
-void FolgeImHauptfenster(mainwindow::Lohn& m, double eingabe, bool erhoehungen, Variantenspalten& soll) {
-  m.rs.WarnungenAus = 1;
-  m.rs.VergleichLaeuft = 1;
-  m.WechselAnpassen = -1;
-  m.Option3D1(16).SetValue(true);
-  for (int16_t i = 0; i < kStatistikjahre; ++i) {
-    const double g = Jahresbrutto(eingabe, i, erhoehungen, soll, m.rs.EuroKurs);
-    m.Option3D1(i).SetValue(true);
-    if (m.rs.BeitrSatzKV > 0) m.rs.BeitrSatzKV = soll.HistKVSatz[static_cast<size_t>(i)];
-    m.GeldEingabe.SetValue(pf::ToInt16(pf::Int(g)));
-    m.PfgEingabe.SetValue(pf::ToInt16(pf::Mul(pf::Sub(g, m.GeldEingabe.value()), int16_t{100})));
-    core::Neuberechnung(m.kontext());
-    if (i <= 9) {
-      m.EURO_Knopf_Click(-1);
-      soll.Datensammlung2(i, m.rs, m);
-      m.EURO_Knopf_Click(0);
-    } else {
-      soll.Datensammlung2(i, m.rs, m);
-    }
-  }
-}
-
-struct Profil {
-  const char* name;
-  const char* zeilen;
-  bool wechsel;  // amounts convert at 2001/2002
-};
-
-class StatistikProfil : public ::testing::TestWithParam<Profil> {};
-
-TEST_P(StatistikProfil, LaesstDasProfilUnberuehrtUndRechnetJedesJahrWieDasHauptfenster) {
-  for (const int16_t geaendert : {int16_t{0}, int16_t{1}}) {
-    SCOPED_TRACE(geaendert);
-    std::istringstream ein(GetParam().zeilen);
-    std::ostringstream aus, fehler;
-    support::ProfilrechnerAmHauptfenster rechner;
-    int gerechnet = 0;
-    rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
-      ++gerechnet;
-      lohn.rs.Geaendert = geaendert;
-      lohn.WechselAnpassen = GetParam().wechsel ? int16_t{-1} : int16_t{0};
-      const std::vector<std::string> zustand = support::Zustand(lohn.rs);
-      const std::vector<std::string> steuerelemente = Steuerelemente(lohn);
-      const float vwl = lohn.rs.VWLBetrag;
-      int neuGezeichnet = 0;
-      lohn.changed = [&] { ++neuGezeichnet; };
-      for (pf::Control* c : lohn.controls()) c->changed = [&](const pf::Control&) { ++neuGezeichnet; };
-
-      Lauf l;
-      l.eingaben.answers = {{"4000", false}};
-      l.meldungen.answers = {msg::kYes};
-      ASSERT_EQ(l.Rechnen(lohn).ende, Statistikende::Fertig);
-      EXPECT_EQ(l.Meldungen(), std::vector<std::string>{
-                                   "Darstellung: Sollen mittlere tarifliche Entgelterhöhungen berücksichtigt werden?"});
-      EXPECT_EQ(neuGezeichnet, 0);
-      EXPECT_EQ(support::Zustand(lohn.rs), zustand)
-          << support::Zustandsunterschiede(zustand, support::Zustand(lohn.rs));
-      EXPECT_EQ(Steuerelemente(lohn), steuerelemente);
-      EXPECT_EQ(lohn.rs.Geaendert, geaendert);
-      EXPECT_EQ(lohn.rs.VWLBetrag, vwl);
-
-      lohn.changed = nullptr;
-      for (pf::Control* c : lohn.controls()) c->changed = nullptr;
-      Variantenspalten soll;
-      Statistikreihen_schreiben(soll, lohn.rs.RechenMonat);
-      FolgeImHauptfenster(lohn, 4000, true, soll);
-      const std::pair<const char*, Variantenspalten::Texte Variantenspalten::*> reihen[] = {
-          {"VglBrutto", &Variantenspalten::VglBrutto},       {"VglSteuern", &Variantenspalten::VglSteuern},
-          {"VglSoliBei", &Variantenspalten::VglSoliBei},     {"VglKirchSteuer", &Variantenspalten::VglKirchSteuer},
-          {"VglPauschAnz", &Variantenspalten::VglPauschAnz}, {"VglKrankBei", &Variantenspalten::VglKrankBei},
-          {"VglRentBei", &Variantenspalten::VglRentBei},     {"VglArbeitslosBei", &Variantenspalten::VglArbeitslosBei},
-          {"VglPflegeBei", &Variantenspalten::VglPflegeBei}, {"VglNettoE", &Variantenspalten::VglNettoE},
-          {"VglNettoP", &Variantenspalten::VglNettoP},
-      };
-      for (const auto& [name, reihe] : reihen) {
-        for (size_t i = 0; i < kStatistikjahre; ++i) {
-          EXPECT_EQ((l.spalten.*reihe)[i].text, (soll.*reihe)[i].text) << name << " " << 1992 + i;
-        }
-      }
-    };
-    EXPECT_EQ(rechner.Verarbeiten(ein, GetParam().name, aus, fehler, false), 0) << fehler.str();
-    EXPECT_EQ(gerechnet, 1);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Statistik, StatistikProfil,
-    ::testing::Values(Profil{"euro", "GeldEingabe=3100\nKfbZahl=1\nSteuerklasse(3)=1\n", false},
-                      // 100,01 DM would come back as 100,00 through euro.
-                      Profil{"dm_mit_umrechnung", "JahrCode=99\nGeldEingabe=4000\nVWLBetrag=100.01\n", true},
-                      Profil{"betriebsrente_minijob",
-                             "JahrCode=107\nGeldEingabe=520\nMiniJobOptionenAn=-1\nMiniJobSVArt=0\nMiniJobSteuerArt=0\n"
-                             "MiniJobRVAufstockung=-1\nDVBeitrag=100\nDVBeitragGekappt=100\nBAVArt=1\n"
-                             "SteuerfreiBAV=50\n",
-                             false},
-                      Profil{"ohne_gesetzliche_kv", "SVPflicht=0\nGeldEingabe=3000\n", false}),
-    [](const ::testing::TestParamInfo<Profil>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvex::tables

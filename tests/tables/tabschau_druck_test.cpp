@@ -9,12 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "tables/wagetax/tabschau.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/test_services.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
@@ -22,21 +21,20 @@ namespace {
 namespace pf = tarvex::platform;
 
 struct Druckfenster {
-  explicit Druckfenster(const char* fusszeile = "1") {
-    core::LohnBasis lohn;
-    core::Grundprofil(rs, lohn, core::JC(2023), 1, 13.5f);
+  explicit Druckfenster(const char* fusszeile = "1") : p(core::JC(2023), 1, 13.5f) {
     rs.FusszeileDrucken = fusszeile;
     rs.FussAnfangstext = "Tarvex Lohnrechner";
     d.printer.Use(drucker);
     d.mousePointer.Use(zeiger);
     TabSchauUmgebung umgebung;
     umgebung.datum = "01.03.2024";
-    fenster = std::make_unique<TabSchau>(rs, d.services, umgebung);
+    fenster = p.Bauen<TabSchau>(umgebung);
     fenster->Load();
     d.messages.shown.clear();
   }
-  core::Rechenstand rs;
-  pf::TestServices d;
+  support::Kopienprofil p;
+  core::Rechenstand& rs = p.rs;
+  pf::TestServices& d = p.dienste;
   pf::RecordingPrinter drucker;
   pf::RecordingMousePointer zeiger;
   std::unique_ptr<TabSchau> fenster;

@@ -9,10 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/rechnung/grundprofil.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/test_services.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
@@ -21,15 +20,14 @@ namespace pf = tarvex::platform;
 using core::JC;
 
 struct Tabellenfenster {
-  explicit Tabellenfenster(int jahr, int16_t klasse = 1) {
-    core::LohnBasis lohn;
-    core::Grundprofil(rs, lohn, JC(jahr), 1, 13.5f);
+  explicit Tabellenfenster(int jahr, int16_t klasse = 1) : p(JC(jahr), 1, 13.5f) {
     rs.LStKlasse = klasse;
-    fenster = std::make_unique<TabSchau>(rs, d.services, TabSchauUmgebung{});
+    fenster = p.Bauen<TabSchau>(TabSchauUmgebung{});
     fenster->Load();
   }
-  core::Rechenstand rs;
-  pf::TestServices d;
+  support::Kopienprofil p;
+  core::Rechenstand& rs = p.rs;
+  pf::TestServices& d = p.dienste;
   std::unique_ptr<TabSchau> fenster;
   TabSchau& f() { return *fenster; }
 };
@@ -216,15 +214,14 @@ TEST(TabSchau, AnzeigeSetztDenZweitenTitel) {
 TEST(TabSchau, BesondereTabelleEinUndAus) {
   // A privately insured profile: the special table replaces its three insurance values in the
   // window's copy and gives them back when cleared; the live state never changes.
-  core::LohnBasis lohn;
-  core::Rechenstand live;
-  core::Grundprofil(live, lohn, JC(2023), 1, 13.5f);
+  support::Kopienprofil p(JC(2023), 1, 13.5f);
+  core::Rechenstand& live = p.rs;
   live.PrivKVAktiv = 1;
   live.PrivKVPVBeitrag = 400;
   live.PrivPVZuschuss = 50;
   const core::Rechenstand vorher = live;
-  pf::TestServices d;
-  TabSchau f(live, d.services, TabSchauUmgebung{});
+  const std::unique_ptr<TabSchau> fenster = p.Bauen<TabSchau>(TabSchauUmgebung{});
+  TabSchau& f = *fenster;
   f.Load();
   f.StartWert.SetText("3000");
   f.Befehl1.Click();

@@ -12,8 +12,8 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tables/overview/form3.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
 #include "tests/tables/abgaben_fixture.hpp"
 

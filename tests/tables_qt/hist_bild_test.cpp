@@ -13,8 +13,8 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tables/statistics/hist.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
 #include "tests/support/test_services.hpp"
 #include "tests/tables/hist_fixture.hpp"

@@ -12,17 +12,17 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tables/couples/paar.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
 
 TEST(PaarBild, BeideReihenMitKirchensteuer) {
   mainwindow::testing::Anwendung();
-  mainwindow::testing::Hauptfenster h(123, 1);
+  support::Kopienprofil h(123, 1);
   platform::qt::Renderer renderer;
   paar fenster(h.rs, h.dienste.services);
   renderer.Show(fenster);

@@ -15,8 +15,8 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tables/couples/paar.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
 namespace {
@@ -113,7 +113,7 @@ struct PaarTasten : ::testing::Test {
   const std::vector<std::string> kVergleich{"447,50  €", "677,50  €", "481,49  €",
                                             "447,50  €", "677,50  €", "481,49  €"};
 
-  mainwindow::testing::Hauptfenster h{123, 1};
+  support::Kopienprofil h{123, 1};
   platform::qt::Renderer renderer;
   paar fenster{h.rs, h.dienste.services};
 };

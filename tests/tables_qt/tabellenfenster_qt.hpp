@@ -8,7 +8,7 @@
 #include "core/tarif/kalender.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tables/wagetax/tabschau.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/support/test_services.hpp"
 
 namespace tarvex::tables::testing {

@@ -5,17 +5,17 @@
 #include <functional>
 
 #include "core/tarif/kalender.hpp"
-#include "tests/support/fenster_am_hauptfenster.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons {
 namespace {
 
 namespace msg = platform::msg;
 using core::JC;
-using mainwindow::testing::Hauptfenster;
+using support::Kopienprofil;
 
-// The main window over a plain profile of the period with 3000 gross and every question of
-// the comparison switched off.
+// A plain profile of the period with 3000 gross and every question of the comparison
+// switched off.
 struct Vornachfragen {
   explicit Vornachfragen(int jahr = 2023, int16_t monat = 5) : h(JC(jahr), monat) {
     h.rs.BruttoEingabe = platform::Variant(3000.0);
@@ -31,7 +31,7 @@ struct Vornachfragen {
   }
   const std::vector<platform::SilentMessages::Shown>& Meldungen() { return h.dienste.messages.shown; }
   size_t Gefragt() const { return h.dienste.inputs.asked.size(); }
-  Hauptfenster h;
+  Kopienprofil h;
 };
 
 TEST(VornachFragen, DieSechsAblehnungenInIhrerReihenfolge) {

@@ -8,7 +8,7 @@
 #include "comparisons/beforeafter/vornach2.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/currency.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons::testing {
 
@@ -40,10 +40,10 @@ inline Werte Slotwerte(int s) {
   return {300.0 + s, 0, 27, 0, 226.8, 260.4, 36.4, 47.6, 1901.80 - s, 226.8, 260.4, 36.4, 47.6, 0, 3615.30, 44.10};
 }
 
-// The window over results written by hand (no recomputation): the main window's plain
-// profile of the period (class I, no children, West, Nordrhein-Westfalen, health rate 14,6
-// with the extra rate 1,6, church tax 9 %), the before state above, every slot by
-// Slotwerte, a conversion of `betrag` without subsidy and VWL.
+// The window over results written by hand (no recomputation): the plain profile of the
+// period (class I, no children, West, Nordrhein-Westfalen, health rate 14,6 with the extra
+// rate 1,6, church tax 9 %), the before state above, every slot by Slotwerte, a conversion
+// of `betrag` without subsidy and VWL.
 struct Vornachfenster {
   explicit Vornachfenster(int jahr = 2023, int16_t monat = 5, double betrag = 200) : h(core::JC(jahr), monat) {
     core::Rechenstand& rs = h.rs;
@@ -124,7 +124,7 @@ struct Vornachfenster {
     return *fenster;
   }
 
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   Variantenspalten spalten;
   Vornachstand stand;
   Vornach2Anschluss anschluss;

@@ -18,8 +18,8 @@
 #include "platform/qt/print_service.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/comparisons/beforeafter/vornach_fixture.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
 
 namespace tarvex::comparisons {

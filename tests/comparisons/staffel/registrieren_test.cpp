@@ -13,20 +13,24 @@
 
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenvergl.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "mainwindow/lohn.hpp"
-#include "tests/comparisons/staffel/staffel_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/zustand.hpp"
 
 namespace tarvex::comparisons {
 namespace {
 
 namespace pf = tarvex::platform;
-using testing::Staffelprofil;
 
-// The staffel registered in the main window's registry; `frage` and `vergl` stand for the
-// user in the two modal windows.
-struct Staffelablauf : Staffelprofil {
+// The staffel registered in the main window's registry, over the staffel's profile (2023,
+// class III, gross 2.200); `frage` and `vergl` stand for the user in the two modal windows.
+struct Staffelablauf {
   Staffelablauf() {
+    // The extra tax-free amount of the year, as the year choice at start sets it.
+    core::AufstockungSetzen(h.rs);
+    h.lohn.Steuerklasse(3).SetValue(true);
+    h.lohn.GeldEingabe.SetValue(2200);
     Staffel_registrieren(h.fenster);
     h.dienste.forms.whileModal = [this](pf::Form& f) {
       if (auto* d = dynamic_cast<StufenFrage*>(&f)) {
@@ -38,6 +42,8 @@ struct Staffelablauf : Staffelprofil {
       }
     };
   }
+  mainwindow::testing::Hauptfenster h;
+  core::Rechenstand& rs = h.rs;
   std::vector<std::string> geoeffnet;
   std::function<void(StufenFrage&)> frage;
   std::function<void(StufenVergl&)> vergl;

@@ -7,43 +7,40 @@
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
-#include "platform/forms/headless_forms.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons::testing {
 
-// The staffel's tests: the main window over a plain profile of the year with a gross put in,
-// tax class III (no wage tax below about 2.400 a month in 2023, so the stages' figures are
-// the contributions alone).
+// The staffel's tests: a plain profile of the year with a gross put in, tax class III (no
+// wage tax below about 2.400 a month in 2023, so the stages' figures are the contributions
+// alone).
 struct Staffelprofil {
   explicit Staffelprofil(int jahr = 2023, int16_t monat = 1, int bruttoEuro = 2200, int16_t klasse = 3)
       : h(core::JC(jahr), monat), brutto(bruttoEuro) {
     // The extra tax-free amount of the year, as the year choice at start sets it.
     core::AufstockungSetzen(h.rs);
-    h.lohn.Steuerklasse(klasse).SetValue(true);
-    h.lohn.GeldEingabe.SetValue(brutto);
+    h.Steuerklasse(klasse);
+    h.Brutto(brutto);
   }
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   core::Rechenstand& rs = h.rs;
   int brutto;  // the gross put in, whole euros
 
-  // The input dialog at the main window, loaded; "--> &weiter" counts its presses.
+  // The input dialog, loaded; "--> &weiter" counts its presses.
   std::unique_ptr<StufenFrage> Frage() {
-    auto f = std::make_unique<StufenFrage>(rs, h.dienste.services, Staffelumfeld{}, [this](StufenFrage&) { ++weiter; });
+    auto f = h.Bauen<StufenFrage>(Staffelumfeld{}, [this](StufenFrage&) { ++weiter; });
     f->Load();
     return f;
   }
   int weiter = 0;
 
-  // The main window recomputes its gross after a change of the state made by the test.
-  void Neu_berechnen() {
-    h.lohn.GeldEingabe.SetValue(brutto + 1);
-    h.lohn.GeldEingabe.SetValue(brutto);
-  }
+  // The gross put in again recomputes the profile after a change of the state made by the
+  // test.
+  void Neu_berechnen() { h.Brutto(brutto); }
 
   // The staffel run on the profile as it stands.
   Staffeltabelle Tabelle(const Staffelrechnung& neu = Kopie_neu_berechnen) {
-    return Staffel_rechnen(rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.messages, neu);
+    return Staffel_rechnen(rs, h.lohn, support::Kopienprofil::kWarnfarbe, h.dienste.messages, neu);
   }
 
   // The three stages, the vehicle and the VWL choice as the dialog stores them.

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/tarif/kalender.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons {
 namespace {
 
-using mainwindow::testing::Hauptfenster;
 using platform::Currency;
+using support::Kopienprofil;
 
 const platform::Separators kDeutsch = platform::GermanSeparators();
 
@@ -160,7 +160,7 @@ TEST(Staffeleingabe, ZuschussvorschlagNachBRSG) {
 }
 
 TEST(Staffeleingabe, DeckelNachSchema) {
-  Hauptfenster h(core::JC(2023), 1);
+  Kopienprofil h(core::JC(2023), 1);
   // 7.300 x 0,04 = 292, also in the miners' scheme: its ceiling 8.950 limits only its
   // contributions (0,04 x 8.950 = 358 is no limit of a company pension).
   EXPECT_DOUBLE_EQ(VierProzentDeckel(h.rs), 292);
@@ -190,7 +190,7 @@ TEST(Staffeleingabe, EntgelthinweisNachBemessungsgrenzen) {
       {"GenauRVGrenze", 0, 730000, oben},     {"DarunterWest", 0, 729999, zwischen}, {"OstRVGrenze", 1, 710000, oben},
       {"GenauKVGrenze", 0, 498750, zwischen}, {"UnterKVGrenze", 0, 498749, unten},
   };
-  Hauptfenster h(core::JC(2023), 1);
+  Kopienprofil h(core::JC(2023), 1);
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     h.rs.LandNeu = c.landNeu;

@@ -13,8 +13,8 @@
 #include "comparisons/staffel/stufenvergl.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/comparisons/staffel/staffel_fixture.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/support/fensterbild.hpp"
 
 namespace tarvex::comparisons {

@@ -11,7 +11,7 @@
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tests/comparisons/staffel/staffel_fixture.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 
 namespace tarvex::comparisons {
 namespace {

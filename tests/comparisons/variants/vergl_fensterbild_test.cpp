@@ -1,7 +1,6 @@
 // The comparison window's picture: saved as a bitmap file where the user chooses (a bare
 // name lands in the graphics folder even when that is given without a closing separator),
-// nothing on Cancel, the main window's message when the folder cannot be written, and the
-// picture copied to the clipboard.
+// nothing on Cancel, and the picture copied to the clipboard.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/comparisons/variants/vergl_fixture.hpp"
+#include "tests/comparisons/variants/vergl_bildfenster.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -17,36 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pf = tarvex::platform;
-
-// Pictures as the renderer would take them: a few bytes per format, or none.
-class Bilder : public pf::WindowPictureService {
- public:
-  std::vector<pf::PictureFormat> formate;
-  bool gelingt = true;
-  std::vector<uint8_t> Grab(pf::Form&, pf::PictureFormat format) override {
-    formate.push_back(format);
-    if (!gelingt) return {};
-    return format == pf::PictureFormat::Png ? std::vector<uint8_t>{0x89, 'P', 'N', 'G'}
-                                            : std::vector<uint8_t>{'B', 'M', 1, 2, 3};
-  }
-};
-
-const std::string kBmp("BM\x01\x02\x03", 5);
-
-struct Bildfenster {
-  Bildfenster() {
-    h.dienste.windowPictures.Use(bilder);
-    // The graphics folder as a user may type it: without a closing separator.
-    h.rs.OrdnerGrafiken = (h.ordner.path() / "Grafiken").string();
-    testing::Lohnerhoehung2023(v);
-    v.Laden();
-  }
-  std::string Datei(const fs::path& pfad) { return support::ReadBytes(pfad); }
-  testing::GefuellterVergleich v{2023, kLohnerhoehung};
-  mainwindow::testing::Hauptfenster& h = v.h;
-  vergl& f = v.fenster();
-  Bilder bilder;
-};
+using testing::Bildfenster;
+using testing::kBmp;
 
 TEST(VerglFensterbild, SpeichernWohinDerNutzerWaehlt) {
   struct Case {
@@ -89,31 +60,6 @@ TEST(VerglFensterbild, SpeichernWohinDerNutzerWaehlt) {
     EXPECT_EQ(b.h.rs.OrdnerGrafiken, (b.h.ordner.path() / "Grafiken").string());
     EXPECT_TRUE(b.f.loaded());
   }
-}
-
-// A folder that cannot be written (here a file stands where the folder should be): the same
-// message as the main window gives for the same target, nothing written, the window stays.
-TEST(VerglFensterbild, NichtBeschreibbarerOrdnerMeldetWieDasHauptfenster) {
-  Bildfenster b;
-  const fs::path keinOrdner = b.h.ordner.path() / "keinordner";
-  std::ofstream(keinOrdner) << "x";
-  const std::string ziel = (keinOrdner / "vergleich.bmp").string();
-  b.h.dienste.files.answers.push_back(ziel);
-  b.f.Befehl1(3).Click();
-  ASSERT_EQ(b.h.dienste.messages.shown.size(), 1u);
-  const auto vergleich = b.h.dienste.messages.shown[0];
-  EXPECT_FALSE(fs::exists(ziel));
-  EXPECT_EQ(b.Datei(keinOrdner), "x");
-  EXPECT_TRUE(b.f.loaded());
-
-  b.h.dienste.files.answers.push_back(ziel);
-  b.h.lohn.mnugrafspei.Click();
-  ASSERT_EQ(b.h.dienste.messages.shown.size(), 2u);
-  const auto hauptfenster = b.h.dienste.messages.shown[1];
-  EXPECT_EQ(vergleich.prompt, hauptfenster.prompt);
-  EXPECT_EQ(vergleich.title, hauptfenster.title);
-  EXPECT_EQ(vergleich.style, hauptfenster.style);
-  EXPECT_NE(vergleich.prompt.find(ziel), std::string::npos);
 }
 
 // No picture: "Grafik kann nicht erstellt werden!" with the error icon, no dialog, nothing on

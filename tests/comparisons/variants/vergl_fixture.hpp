@@ -11,7 +11,7 @@
 #include "comparisons/variants/vergl.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons::variants::testing {
 
@@ -37,7 +37,7 @@ struct GefuellterVergleich {
   void Brutto(const std::string& text) { fenster().Brutto_setzen(text); }
 
   vergl& fenster() {
-    if (!f) f = std::make_unique<vergl>(h.rs, h.dienste.services, varianten, umfeld);
+    if (!f) f = h.Bauen<vergl>(varianten, umfeld);
     return *f;
   }
   vergl& Laden() {
@@ -51,7 +51,7 @@ struct GefuellterVergleich {
     return s;
   }
 
-  mainwindow::testing::Hauptfenster h;
+  support::Kopienprofil h;
   Variantenspalten varianten;
   Verglumfeld umfeld;
   std::unique_ptr<vergl> f;

@@ -9,18 +9,18 @@
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/ini/private_profile.hpp"
-#include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons::variants {
 namespace {
 
 namespace pf = tarvex::platform;
-using mainwindow::testing::Hauptfenster;
+using support::Kopienprofil;
 
-// A window over the main window's profile of `jahr`, in `modus`, not yet loaded.
+// A window over the plain profile of `jahr`, in `modus`, not yet loaded.
 struct Fenster {
   explicit Fenster(int jahr = 2023, int16_t modus = kVorsorge) : h(core::JC(jahr)) { h.rs.VergleichModus = modus; }
-  Hauptfenster h;
+  Kopienprofil h;
   Variantenspalten spalten;
   vergl f{h.rs, h.dienste.services, spalten};
   void Laden() { f.Load(); }
@@ -259,7 +259,7 @@ TEST(Vergl, VergroessertNurWoDasFensterPasst) {
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
-    Hauptfenster h(core::JC(2023));
+    Kopienprofil h(core::JC(2023));
     h.rs.VergleichModus = kVorsorge;
     h.dienste.screen.info.heightTwips = c.schirmHoehe;
     Variantenspalten spalten;

@@ -12,7 +12,7 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tests/comparisons/variants/vergl_fixture.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/support/fensterbild.hpp"
 
 namespace tarvex::comparisons::variants {

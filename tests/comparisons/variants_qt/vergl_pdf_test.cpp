@@ -12,7 +12,7 @@
 
 #include "platform/qt/print_service.hpp"
 #include "tests/comparisons/variants/vergl_fixture.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/qt/pdf_text.hpp"
 
 namespace tarvex::comparisons::variants {

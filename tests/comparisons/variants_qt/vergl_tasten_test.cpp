@@ -14,7 +14,7 @@
 
 #include "platform/qt/renderer.hpp"
 #include "tests/comparisons/variants/vergl_fixture.hpp"
-#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/anwendung.hpp"
 
 namespace tarvex::comparisons::variants {
 namespace {
