@@ -479,7 +479,7 @@ void Lohn::Gestalten() {
   // place when switched, the date and the weekday below
   HG.border = false;
   HG.autoRedraw = true;
-  HG.foreColour = 0x00000000;
+  HG.foreColour = pf::kBlack;
   constexpr int kMitte = 650;
   constexpr std::array<int, 3> kZeigerLaenge{350, 520, 560};
   constexpr std::array<int16_t, 3> kZeigerBreite{5, 2, 1};
@@ -489,7 +489,7 @@ void Lohn::Gestalten() {
     LINIE(i).borderColour = i == 2 ? pf::kRed : pf::kBlack;
   }
   Beschriften(Bez29, Alignment::Centre);
-  DigZeit.backColour = 0x0080FFFF;
+  DigZeit.backColour = pf::kMediumYellow;
   DigZeit.border = true;
   DigZeit.alignment = Alignment::Centre;
   DigZeit.wordWrap = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::tables {
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kInnenBreite = 9600;
 constexpr int kInnenHoehe = 7350;
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kGruen = 0x00008000;
 
 // The result grid inside Frame3D1: three columns III/V, V/III, IV/IV, each a class digit
 // and an amount; row 1 and row 2 one above the other, the Kindergeld rates on the left.
@@ -290,20 +287,20 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
   SetCaption("Steuerklassenwahl bei Eheleuten + Familienleistungsausgleich");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
-  Bezeichnung22.foreColour = kRot;
+  Bezeichnung22.foreColour = pf::kWarning;
   Bezeichnung22.alignment = pf::Alignment::Centre;
-  Bezeichnung15.foreColour = kRot;
+  Bezeichnung15.foreColour = pf::kWarning;
   for (Label* l : {&Bezeichnung13, &Bezeichnung21}) l->alignment = pf::Alignment::Right;
   for (int r = 0; r <= 1; ++r) {
-    for (Label* l : {&Bezeichnung5(r), &Bezeichnung6(r)}) l->foreColour = kBlau;
-    for (Label* l : {&Bezeichnung7(r), &Bezeichnung8(r)}) l->foreColour = kRot;
-    for (Label* l : {&Bezeichnung9(r), &Bezeichnung10(r)}) l->foreColour = kGruen;
+    for (Label* l : {&Bezeichnung5(r), &Bezeichnung6(r)}) l->foreColour = pf::kBlue;
+    for (Label* l : {&Bezeichnung7(r), &Bezeichnung8(r)}) l->foreColour = pf::kRed;
+    for (Label* l : {&Bezeichnung9(r), &Bezeichnung10(r)}) l->foreColour = pf::kDarkGreen;
   }
   St.ForEach([](Label& l) { l.alignment = pf::Alignment::Right; });
   Summe.ForEach([](Label& l) { l.alignment = pf::Alignment::Right; });
   Figur2.ForEach([](pf::Shape& s) {
     s.filled = false;
-    s.borderColour = kRot;
+    s.borderColour = pf::kBestSum;
     s.borderWidth = 3;
   });
   for (TextBox* t : {&Frau, &Mann, &FrauVWL, &MannVWL, &FrauZUS, &MannZUS, &Kigeld}) {
