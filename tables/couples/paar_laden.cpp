@@ -11,16 +11,6 @@ namespace tarvex::tables {
 
 namespace pf = tarvex::platform;
 
-namespace {
-
-// The currency word of the labels: "DM" before 2002, then "EUR" or "€" as the amounts show it.
-std::string Waehrung(const core::Rechenstand& rs) {
-  if (rs.JahrCode < core::JC(2002)) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
-
-}  // namespace
-
 void paar::Form_Load() {
   umfeld_.vordergrundAus();
   const int16_t jahr = rs.JahrCode;
@@ -28,7 +18,7 @@ void paar::Form_Load() {
 
   // The Kindergeld rates of the year beside the results, the currency in the gross header.
   KigeldStufen = tables::KigeldStufen(rs);
-  const std::string waehrung = Waehrung(rs);
+  const std::string waehrung = core::Waehrungswort(rs);
   for (int i = 1; i <= 4; ++i) {
     Bezeichnung17(i).SetCaption(std::to_string(KigeldStufen[static_cast<size_t>(i - 1)]) + " " + waehrung +
                                 Bezeichnung17(i).caption());
