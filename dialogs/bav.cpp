@@ -37,8 +37,6 @@ constexpr const char* kPKText2002 =
     "Das Programm setzt diesen Beitrag bis 4% der BBG als steuerfreien Bestandteil des Bruttolohnes an und zieht "
     "ihn als Nettoabzug 2 ab. Bitte beachten und Werte und Texte ggf. abwandeln.";
 
-constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
-
 }  // namespace
 
 BAV::BAV(mainwindow::Lohn& lohn, Op& op) : pf::Form("BAV"), lohn_(lohn), op_(op) {
@@ -150,7 +148,7 @@ void BAV::BAVwert_Change() {
     gueltigerText_ = text;
     return;
   }
-  lohn_.dienste.messages.MsgBox(kUngueltig, pf::msg::kExclamation, "Eingabe korrigieren!");
+  lohn_.dienste.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, "Eingabe korrigieren!");
   BAVwert.SetText(gueltigerText_);
 }
 
@@ -163,7 +161,7 @@ void BAV::Befehl1_Click(int16_t Index) {
   const auto zahl = Zahl(BAVwert.text(), lohn_.rs.separators);
   if (!zahl) {
     // The beginning of an amount that was never finished ("," alone): nothing is written.
-    lohn_.dienste.messages.MsgBox(kUngueltig, pf::msg::kExclamation, "Eingabe korrigieren!");
+    lohn_.dienste.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, "Eingabe korrigieren!");
     BAVwert.SetFocus();
     mainwindow::Text_markieren(BAVwert);
     return;

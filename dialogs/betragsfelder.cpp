@@ -43,7 +43,7 @@ bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::
     angenommen = feld.text();
     return false;
   }
-  meldungen.MsgBox("Bitte geben Sie eine gültige Zahl ein!", platform::msg::kExclamation, "Eingabe korrigieren!");
+  meldungen.MsgBox(platform::kKeineGueltigeZahl, platform::msg::kExclamation, "Eingabe korrigieren!");
   feld.SetText(angenommen.empty() ? "0" : angenommen);
   feld.SelectAll();
   return true;

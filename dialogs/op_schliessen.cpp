@@ -20,6 +20,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::dialogs {
 
@@ -31,8 +32,6 @@ namespace {
 
 // The tabs of the dialog, left to right.
 enum Reiter : int { kSV = 0, kEinmal = 1, kKirche = 2, kVermoegen = 3, kVersorg = 4, kSonst1 = 5, kSonst2 = 6 };
-
-constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
 
 // How the close reads a box: an amount, an amount that may be negative (the net additions
 // and deductions), an amount whose empty text counts as 0 (the minimum church tax has no
@@ -131,7 +130,8 @@ std::optional<Schliessablehnung> Op::Eingaben_pruefen() {
       {SonstAbzug(2), kSonst2, Lesart::MitVorzeichen},
   };
   for (const Lesefeld& f : lesefelder) {
-    if (!Lesbar(f, trenner)) return Schliessablehnung{kUngueltig, "", msg::kExclamation, f.reiter, &f.feld};
+    if (!Lesbar(f, trenner))
+      return Schliessablehnung{platform::kKeineGueltigeZahl, "", msg::kExclamation, f.reiter, &f.feld};
   }
   return std::nullopt;
 }

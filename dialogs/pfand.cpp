@@ -28,7 +28,6 @@ constexpr const char* kHinweis =
     "berücksichtigen sind die Unterhaltsleistungen des Schuldners gegenüber seinem Ehegatten, einem früheren "
     "Ehegatten, einem Verwandten oder der Mutter eines unehelichen Kindes.";
 
-constexpr const char* kKeineZahl = "Bitte geben Sie eine gültige Zahl ein!";
 constexpr const char* kKorrektur = "Korrektur!";
 
 }  // namespace
@@ -137,7 +136,7 @@ void Pfand::Command2_Click() {
     const auto zahl = Zahl(Pfandwert.text(), rs.separators);
     if (!zahl) {
       // The beginning of an amount (a lone separator) cannot be entered.
-      meldungen.MsgBox(kKeineZahl, pf::msg::kExclamation, kKorrektur);
+      meldungen.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, kKorrektur);
       SetFocus(Pfandwert);
       mainwindow::Text_markieren(Pfandwert);
       return;
@@ -177,7 +176,7 @@ void Pfand::Pfandwert_Change() {
   Pfandwert.SetText(pfandwertVorher_);  // runs this handler again with an accepted text
   Pfandwert.selStart = static_cast<int>(Pfandwert.text().size());
   Pfandwert.selLength = 0;
-  lohn_.dienste.messages.MsgBox(kKeineZahl, pf::msg::kExclamation, kKorrektur);
+  lohn_.dienste.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, kKorrektur);
 }
 
 void Pfand::Label1_MouseMove() { lohn_.lblStatus.SetCaption("§§ 1615l, 1615n BGB; BGBl. I 1992 S. 745; § 850 ZPO"); }

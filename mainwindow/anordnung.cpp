@@ -61,9 +61,8 @@ void Lohn::SteuerelementeAufbauen() {
   const std::vector<pf::Handler> knopfEreignisse{On(&pf::ToolbarButton::onClick, &Lohn::Button_Click),
                                                  On(&pf::ToolbarButton::onMouseMove, &Lohn::Button_MouseMove)};
   const auto knopf = [this, &knopfEreignisse](int16_t i, int left, const char* bild, const char* hinweis) {
-    return pf::ControlRow{
-        &Button(i), &picToolbar, {left, 45, 360, 330}, nullptr, knopfEreignisse, -1, std::nullopt, true, true,
-        hinweis,    bild};
+    return pf::WithPicture(
+        pf::WithHint({&Button(i), &picToolbar, {left, 45, 360, 330}, nullptr, knopfEreignisse}, hinweis), bild);
   };
   const std::vector<pf::Handler> einmal{On(&pf::Panel::onClick, &Lohn::Einmal_Click),
                                         On(&pf::Panel::onMouseMove, &Lohn::Einmal_MouseMove)};
@@ -323,8 +322,8 @@ void Lohn::SteuerelementeAufbauen() {
              {&Monat,                  &Bild1,                  {8640, 5520, 855, 255}},
              // In the year buttons' face: in the larger one the caption reached the button
              // "92" on a desktop whose hinted font runs wider than the layout's.
-             {&Kindgeldwahl,           &Bild1,                  {120, 4860, 1065, 210}, nullptr,
-              {On(&pf::CheckBox::onMouseMove, &Lohn::Kindgeldwahl_MouseMove)}, -1, kJahrSchrift},
+             pf::WithFont({&Kindgeldwahl,           &Bild1,                  {120, 4860, 1065, 210}, nullptr,
+              {On(&pf::CheckBox::onMouseMove, &Lohn::Kindgeldwahl_MouseMove)}}, kJahrSchrift),
              {&ZTAB,                   &Bild1,                  {120, 5100, 1065, 210}},
              pf::WithFont({&Option3D1(0),           &Bild1,                  {1215, 4845, 215, 225}, nullptr}, kJahrSchrift),
              pf::WithFont({&Option3D1(1),           &Bild1,                  {1436, 4845, 215, 225}, nullptr}, kJahrSchrift),
@@ -479,7 +478,7 @@ void Lohn::Gestalten() {
   // place when switched, the date and the weekday below
   HG.border = false;
   HG.autoRedraw = true;
-  HG.foreColour = 0x00000000;
+  HG.foreColour = pf::kBlack;
   constexpr int kMitte = 650;
   constexpr std::array<int, 3> kZeigerLaenge{350, 520, 560};
   constexpr std::array<int16_t, 3> kZeigerBreite{5, 2, 1};
@@ -489,7 +488,7 @@ void Lohn::Gestalten() {
     LINIE(i).borderColour = i == 2 ? pf::kRed : pf::kBlack;
   }
   Beschriften(Bez29, Alignment::Centre);
-  DigZeit.backColour = 0x0080FFFF;
+  DigZeit.backColour = pf::kMediumYellow;
   DigZeit.border = true;
   DigZeit.alignment = Alignment::Centre;
   DigZeit.wordWrap = false;

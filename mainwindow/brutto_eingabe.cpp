@@ -26,7 +26,6 @@ namespace {
 constexpr int16_t kErstesEurojahr = core::JC(2002);
 
 constexpr const char* kTitelBrutto = "Brutto-Einkommen";
-constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
 constexpr const char* kReglerWarnung = "Bei Betätigung des Reglers springt der eingegebene Wert zurück!";
 constexpr const char* kEuroHoechst = "Maximal ist Eingabe von 51.129,18 EUR möglich!!";
 
@@ -58,7 +57,7 @@ std::optional<DecimalDigits> BruttoErfragen(Lohn& lohn) {
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
     const auto betrag = platform::ParseStrictAmount(antwort.text, rs.separators, false);
     if (!betrag) {
-      lohn.dienste.messages.MsgBox(kUngueltig, msg::kExclamation, kTitelBrutto);
+      lohn.dienste.messages.MsgBox(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelBrutto);
       continue;
     }
     if (platform::ToDouble(*betrag) > kBruttoHoechstwert) {
@@ -84,7 +83,7 @@ std::optional<DecimalDigits> EuroBruttoErfragen(Lohn& lohn) {
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
     const auto euro = platform::ParseStrictAmount(antwort.text, rs.separators, false);
     if (!euro) {
-      lohn.dienste.messages.MsgBox(kUngueltig, msg::kExclamation, kTitelBrutto);
+      lohn.dienste.messages.MsgBox(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelBrutto);
       continue;
     }
     // A euro amount above the DM limit needs no conversion to be refused.

@@ -173,7 +173,7 @@ void Lohn::AnzeigeVerbinden() {
   Check1.top = 3075;
   Tortengrafik.anzeige.onDoubleClick = [this] { RMChartX1_DblClick(); };
   // The second hand is black like the other two.
-  LINIE(2).borderColour = 0x00000000;
+  LINIE(2).borderColour = pf::kBlack;
   Banknote_zeichnen();
 }
 
@@ -316,7 +316,7 @@ void Lohn::Banknote_zeichnen() {
   c.currentY = 1250;
   c.Print("EURO");
   for (int i = 0; i < 6; ++i) c.Line(2000, 1900 + 110.0 * i, kBreite - 400, 1900 + 110.0 * i, 0x0090B0C0);
-  c.foreColour = 0x00000000;
+  c.foreColour = pf::kBlack;
   c.font = {};
 }
 

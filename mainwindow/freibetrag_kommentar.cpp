@@ -25,8 +25,6 @@ namespace {
 // The largest monthly allowance or add-back amount, either way.
 constexpr double kFreibetragGrenze = 99999.99;
 
-constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
-
 bool BeginntMit(std::string_view text, std::string_view anfang) { return text.substr(0, anfang.size()) == anfang; }
 
 // Beyond the limit in either direction. Six or more places before the point are beyond it
@@ -81,7 +79,7 @@ void Lohn::SonstFreiBetrag_Click() {
       monatlich = *zahl;
       break;
     }
-    dienste.messages.MsgBox(kUngueltig, pf::msg::kExclamation, titel);
+    dienste.messages.MsgBox(platform::kKeineGueltigeZahl, pf::msg::kExclamation, titel);
   }
 
   rs.JahresFreibetrag = static_cast<float>(pf::Mul(pf::ToDouble(monatlich), int16_t{12}));

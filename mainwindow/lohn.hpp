@@ -555,7 +555,7 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   int16_t TortenBreite = 308;
   int16_t TortenHoehe = 250;
   // The scheme's colour of the contribution labels above their ceiling (0x00BBGGRR).
-  pf::Colour GrenzFarbe = pf::kRed;
+  pf::Colour GrenzFarbe = pf::kWarning;
   void RMChartX1_DblClick();
   void RMChartX1_MouseMove();
   void HG_MouseMove();

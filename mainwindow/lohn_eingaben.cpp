@@ -28,7 +28,6 @@ using platform::Variant;
 
 namespace {
 
-constexpr const char* kUngueltig = "Bitte geben Sie eine gültige Zahl ein!";
 constexpr const char* kTitelBrutto = "Brutto-Einkommen";
 constexpr const char* kTitelKlasse = "Steuerklasse";
 constexpr const char* kTitelSatz = "Konstanter Steuersatz";
@@ -69,7 +68,7 @@ void Lohn::Anfangsfeld_Click() {
     if (antwort.cancelled || antwort.text.empty()) return;  // nothing changes
     const auto satz = platform::ParseStrictAmount(antwort.text, rs.separators, false);
     if (!satz || platform::ToDouble(*satz) > kHoechsterSatz) {
-      dienste.messages.MsgBox(kUngueltig, msg::kExclamation, kTitelSatz);
+      dienste.messages.MsgBox(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelSatz);
       continue;
     }
     rs.AnfSteuSatz = platform::Div(platform::ToSingle(*satz), int16_t{100});
@@ -161,7 +160,7 @@ void Lohn::DDE_Change() {
   // nothing) leaves the gross alone.
   if (!brutto && platform::IsStrictAmountPrefix(text, rs.separators, false)) return;
   if (!brutto) {
-    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelBrutto);
+    Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelBrutto);
     return;
   }
   if (platform::ToDouble(*brutto) > kBruttoHoechstwert) {
@@ -189,12 +188,13 @@ void Lohn::DDE_Change() {
 }
 
 void Lohn::DDE_Validate() {
-  if (UnfertigeZahl(DDE.text(), rs.separators, false)) Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelBrutto);
+  if (UnfertigeZahl(DDE.text(), rs.separators, false))
+    Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelBrutto);
 }
 
 void Lohn::DDEStK_Validate() {
   if (UnfertigeZahl(DDEStK.text(), rs.separators, true)) {
-    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelKlasse);
+    Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelKlasse);
   }
 }
 
@@ -205,7 +205,7 @@ void Lohn::DDEStK_Change() {
   if (!zahl && platform::IsStrictAmountPrefix(text, rs.separators, true)) return;
   if (!zahl) {
     // A text that is no number changes nothing.
-    Eingabe_ablehnen(kUngueltig, msg::kExclamation, kTitelKlasse);
+    Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, kTitelKlasse);
     return;
   }
   // Halves go to the even class (2,5 is 2, 3,5 is 4); anything beyond the classes is the

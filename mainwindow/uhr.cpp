@@ -49,7 +49,7 @@ void Lohn::Zifferblatt_zeichnen() {
     }
     c.drawWidth = breite;
     c.Line(z.cx + innen * z.r * std::cos(winkel), z.cy + innen * z.r * std::sin(winkel), z.cx + z.r * std::cos(winkel),
-           z.cy + z.r * std::sin(winkel), 0x00000000);
+           z.cy + z.r * std::sin(winkel), pf::kBlack);
   }
   c.drawWidth = 1;
 }

@@ -133,7 +133,7 @@ bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
       i >= Kassensatz.first() && i <= Kassensatz.last() && &feld == &Kassensatz(i) && Kasse(i).text().empty();
   if (freieKasse && feld.text().empty()) return true;
   if (pf::ParseStrictAmount(feld.text(), trenner_, false)) return true;
-  dienste_.messages.MsgBox("Bitte geben Sie eine gültige Zahl ein!", pf::msg::kExclamation, kAnwendungstitel);
+  dienste_.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, kAnwendungstitel);
   if (seite >= 0 && SSTab1.tab() != seite) SSTab1.SetTab(seite);
   feld.SetFocus();
   feld.SelectAll();

@@ -1,6 +1,7 @@
 // The own colour scheme: twelve colour slots chosen in the colour dialog, each painting its
 // elements of the preview of the main window's result area.
 
+#include "platform/forms/palette.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "settingseditor/setupform.hpp"
 
@@ -8,19 +9,14 @@ namespace tarvex::settingseditor {
 
 namespace pf = tarvex::platform;
 
-namespace {
-
-constexpr uint32_t kWeiss = 0x00FFFFFF;
-
-}  // namespace
-
 bool Farbe_waehlen(pf::ColorDialogService& farben, int32_t& farbe) {
   // Sixteen white custom colours at every call: what the user defines there is not kept.
   std::array<uint32_t, 16> eigene;
-  eigene.fill(kWeiss);
+  eigene.fill(pf::kWhite);
   const std::optional<uint32_t> gewaehlt = farben.ChooseColor(static_cast<uint32_t>(farbe), eigene);
   if (!gewaehlt) return false;
-  farbe = static_cast<int32_t>(*gewaehlt & kWeiss);
+  // The colour bits alone (white has every one of them), without a system colour's flag.
+  farbe = static_cast<int32_t>(*gewaehlt & pf::kWhite);
   return true;
 }
 

@@ -30,8 +30,6 @@ constexpr int kInnenBreite = 5820, kInnenHoehe = 8355;
 // The employer-view button's height, by which the window is lower without it.
 constexpr int kSchalterHoehe = 345;
 
-constexpr pf::Colour kDunkelblau = 0x00C00000;  // RGB 0, 0, 192
-
 const char* const kZeilentitel[9] = {"Lohnsteuer",        "Solidaritätszuschlag", "Kirchensteuer",
                                      "Pauschalsteuern",   "Krankenversicherung",  "Rentenversicherung",
                                      "Arbeitslosenvers.", "Pflegeversicherung",   "VWL"};
@@ -138,7 +136,7 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
   Zusag(0).tag = "DBTTip:Aktivieren, falls Zusage vor 2005 erfolgte oder bereits eine DV nach §40b EStG besteht!";
   Zusag(1).tag = "DBTTip:Aktivieren, wenn Zusage nach 1.1.2005 erfolgte und keine DV nach §40b EStG besteht!";
   Label7.alignment = pf::Alignment::Centre;
-  Label7.foreColour = kDunkelblau;
+  Label7.foreColour = pf::kMediumBlue;
   Label7.backColour = pf::kLightCyan;
   for (pf::Label* l : {&Label6, &Label8}) {
     l->foreColour = pf::kBlue;
@@ -342,10 +340,10 @@ void Vornach2::AGANschalt_Click() {
   if (AGANschalt.tag == "0") {
     Label7.SetCaption(kArbeitgebersicht);
     Label7.SetForeColour(pf::kLightCyan);
-    Label7.SetBackColour(kDunkelblau);
+    Label7.SetBackColour(pf::kMediumBlue);
     NettoE.ForEach([](pf::Panel& p) {
       p.SetForeColour(pf::kLightCyan);
-      p.SetBackColour(kDunkelblau);
+      p.SetBackColour(pf::kMediumBlue);
     });
     AGANschalt.SetCaption("&A r b e i t n e h m e r s i c h t");
     Bezeichnung16.SetCaption("Personalkosten");
@@ -361,10 +359,10 @@ void Vornach2::AGANschalt_Click() {
     Zeilen_zeigen(Tabelle(), true, true);
   } else if (AGANschalt.tag == "1") {
     Label7.SetCaption(kArbeitnehmersicht);
-    Label7.SetForeColour(kDunkelblau);
+    Label7.SetForeColour(pf::kMediumBlue);
     Label7.SetBackColour(pf::kLightCyan);
     NettoE.ForEach([](pf::Panel& p) {
-      p.SetForeColour(kDunkelblau);
+      p.SetForeColour(pf::kMediumBlue);
       p.SetBackColour(pf::kLightCyan);
     });
     AGANschalt.SetCaption("&A r b e i t g e b e r s i c h t");

@@ -18,12 +18,6 @@ struct Staffelumfeld {
   bool vergroessert = false;
 };
 
-// The colours of the "bisher" column and of the three stages, in both staffel windows.
-inline constexpr platform::Colour kStufenfarbe[4] = {platform::kLightYellow, platform::kLightOrange,
-                                                     platform::kLightCyan, platform::kLightGreen};
-inline constexpr platform::Colour kStaffelRot = platform::kMediumRed;
-inline constexpr platform::Colour kStaffelBlau = platform::kMediumBlue;
-
 // The shared end of loading a secondary window: the enlargement when it fits on the screen,
 // then centred again.
 void Staffelfenster_einrichten(platform::Form& fenster, const Staffelumfeld& umfeld,

@@ -158,7 +158,7 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
   for (int i = 0; i < 3; ++i) {
     Label2(i).alignment = pf::Alignment::Right;
     WandWert(i).alignment = pf::Alignment::Right;
-    const pf::Colour farbe = kStufenfarbe[i + 1];
+    const pf::Colour farbe = pf::kStageColours[i + 1];
     for (Control* c :
          std::initializer_list<Control*>{&Label2(i), &WandWert(i), &ANEU(i), &AGZusch(i), &AGP(i), &AGVWL(i)}) {
       c->backColour = farbe;

@@ -156,10 +156,10 @@ StufenVergl::StufenVergl(core::Rechenstand& stand, const pf::Services& dienste, 
   KopfText.alignment = pf::Alignment::Centre;
   KopfText.holdsNumber = NamePers.holdsNumber = false;
   Label7.alignment = Label6.alignment = Kostlabel.alignment = pf::Alignment::Centre;
-  Label7.foreColour = Kostlabel.foreColour = kStaffelBlau;
-  Label7.backColour = kStufenfarbe[2];
+  Label7.foreColour = Kostlabel.foreColour = pf::kStageBlue;
+  Label7.backColour = pf::kStageColours[2];
   KleinLbl.wordWrap = true;
-  Shape1.backColour = kStufenfarbe[0];
+  Shape1.backColour = pf::kStageColours[0];
   Shape1.border = false;
   for (pf::Line* l : {&Linie1, &Linie2(0), &Linie2(1), &Linie2(2), &Linie2(3)}) {
     l->SetEnds(l->left, l->top, l->left + l->width, l->top + l->height);
@@ -167,13 +167,13 @@ StufenVergl::StufenVergl(core::Rechenstand& stand, const pf::Services& dienste, 
     l->borderWidth = 2;
   }
   for (int r = 0; r < kStaffelzeilen; ++r) {
-    if (r == zeile::kAufwand || r == zeile::kErsparnis) Label1(r).foreColour = kStaffelRot;
+    if (r == zeile::kAufwand || r == zeile::kErsparnis) Label1(r).foreColour = pf::kStageRed;
     for (int c = 0; c < kStaffelspalten; ++c) {
       pf::Label& z = Zelle(c, r);
       z.border = true;
       z.alignment = pf::Alignment::Right;
-      z.backColour = kStufenfarbe[c];
-      if (Rot(c, r)) z.foreColour = kStaffelRot;
+      z.backColour = pf::kStageColours[c];
+      if (Rot(c, r)) z.foreColour = pf::kStageRed;
     }
   }
   AGAN.tag = "0";
@@ -265,11 +265,11 @@ void StufenVergl::Ansicht_fuellen(const std::array<Staffelspalte, kStaffelspalte
 void StufenVergl::AGAN_Click() {
   if (AGAN.tag == "0") {
     Label7.SetCaption(kArbeitgebersicht);
-    Label7.foreColour = kStufenfarbe[2];
-    Label7.SetBackColour(kStaffelBlau);
+    Label7.foreColour = pf::kStageColours[2];
+    Label7.SetBackColour(pf::kStageBlue);
     for (int c = 0; c < kStaffelspalten; ++c) {
-      Zelle(c, zeile::kNetto).foreColour = kStufenfarbe[2];
-      Zelle(c, zeile::kNetto).SetBackColour(kStaffelBlau);
+      Zelle(c, zeile::kNetto).foreColour = pf::kStageColours[2];
+      Zelle(c, zeile::kNetto).SetBackColour(pf::kStageBlue);
     }
     Label1(zeile::kAufwand).SetCaption("Personalkostenänderung");
     AGAN.SetCaption("Arbeitnehmersicht");
@@ -283,12 +283,12 @@ void StufenVergl::AGAN_Click() {
     AGAN.tag = "1";
   } else if (AGAN.tag == "1") {
     Label7.SetCaption(kArbeitnehmersicht);
-    Label7.foreColour = kStaffelBlau;
-    Label7.SetBackColour(kStufenfarbe[2]);
+    Label7.foreColour = pf::kStageBlue;
+    Label7.SetBackColour(pf::kStageColours[2]);
     // From here on all four net cells take the second stage's background.
     for (int c = 0; c < kStaffelspalten; ++c) {
-      Zelle(c, zeile::kNetto).foreColour = kStaffelRot;
-      Zelle(c, zeile::kNetto).SetBackColour(kStufenfarbe[2]);
+      Zelle(c, zeile::kNetto).foreColour = pf::kStageRed;
+      Zelle(c, zeile::kNetto).SetBackColour(pf::kStageColours[2]);
     }
     AGAN.SetCaption("Arbeitgebersicht");
     Label1(zeile::kNetto).SetCaption("Nettoauszahlung:");

@@ -38,7 +38,7 @@ std::optional<Eingabebetrag> Betragsfrage::Fragen() {
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
     text_ = antwort.text;
     if (const auto wert = Eingabewert(antwort.text, trenner_, minus_)) return Eingabebetrag{antwort.text, *wert};
-    meldungen_.MsgBox(kKeineZahl, pf::msg::kExclamation, titel_);
+    meldungen_.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, titel_);
   }
 }
 

@@ -40,6 +40,4 @@ class Betragsfrage {
 // The amount of a typed text as the prompts read it; nothing when it is no amount.
 std::optional<double> Eingabewert(const std::string& text, const platform::Separators& trenner, bool minus);
 
-inline constexpr const char* kKeineZahl = "Bitte geben Sie eine gültige Zahl ein!";
-
 }  // namespace tarvex::comparisons::variants

@@ -18,8 +18,6 @@ using platform::Variant;
 
 namespace {
 
-constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
-
 // The care discount counts up to five children; beyond a 16-bit count a text is no count at
 // all.
 constexpr double kPflegeKinderMax = 5;
@@ -59,14 +57,14 @@ void KVPLUSZuruecksetzen(LohnBasis& lohn) {
 }
 
 void PflegeKinderAblehnen(Rechenkontext& k) {
-  k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
   k.lohn.PflegeKinderStill = true;
   k.lohn.PflegeKinderCmb.SetText(k.lohn.PflegeKinderGueltig);
   k.lohn.PflegeKinderStill = false;
 }
 
 void FaktorAblehnen(Rechenkontext& k) {
-  k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
   k.lohn.Faktorverf.SetText(platform::FormatNumber(Variant(k.rs.FaktorverfWert), "0.000", k.rs.separators));
   platform::Text_markieren(k.lohn.Faktorverf);
 }
@@ -83,7 +81,7 @@ void KVPLUSCmb_Change(Rechenkontext& k) {
   if (e.unfertig) return;
   if (!e.zahl || platform::ToDouble(*e.zahl) > kZusatzbeitragMax) {
     if (!e.zahl) {
-      k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+      k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
     } else {
       k.fenster.Eingabe_ablehnen("Zusatzbeitrag über 3% wird nicht akzeptiert!", msg::kOkOnly, "");
     }
@@ -98,7 +96,7 @@ void KVPLUSCmb_Change(Rechenkontext& k) {
 
 void KVPLUSCmb_Validate(Rechenkontext& k) {
   if (!BeimVerlassenAbzulehnen(k.rs, k.lohn.KVPLUSCmb)) return;
-  k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
   KVPLUSZuruecksetzen(k.lohn);
 }
 
@@ -174,7 +172,7 @@ void MehrKind_Change(Rechenkontext& k) {
   if (e.unfertig) return;
   if (!e.zahl || platform::ToDouble(*e.zahl) > kMehrKindHoechstzahl) {
     // The count stays; leaving the box shows it again.
-    k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+    k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
     return;
   }
   // Rounded down to halves. The count is taken before "mehr" is selected, so that the
@@ -198,7 +196,7 @@ void MehrKind_Validate(Rechenkontext& k) {
     return;
   }
   // Only a beginning left unfinished is refused here; any other text was refused as typed.
-  if (Lesen(k.rs, text).unfertig) k.fenster.Eingabe_ablehnen(kKeineGueltigeZahl, msg::kExclamation, "");
+  if (Lesen(k.rs, text).unfertig) k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
 }
 
 }  // namespace tarvex::core

@@ -47,10 +47,9 @@ constexpr std::array<const char*, 12> kMonate{"Januar", "Februar", "März",     
 
 }  // namespace
 
-std::string Waehrungswort(const Rechenstand& rs) {
-  if (rs.JahrCode < JC(2002)) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
+std::string Eurowort(const Rechenstand& rs) { return rs.EuroAlsText != 0 ? "EUR" : "€"; }
+
+std::string Waehrungswort(const Rechenstand& rs) { return rs.JahrCode < JC(2002) ? "DM" : Eurowort(rs); }
 
 std::optional<std::string> OhneLetzteZeichen(const std::string& text, int anzahl) {
   size_t ende = text.size();

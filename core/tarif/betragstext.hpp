@@ -14,6 +14,8 @@ std::string Betragstext(const Rechenstand& rs, const Variant& betrag);
 // The currency word of the calculation year, as labels and prompts name it: "DM" up to 2001,
 // from 2002 "EUR" or "€" as the user chose (the suffix above without its padding).
 std::string Waehrungswort(const Rechenstand& rs);
+// The euro's word as the user chose it, "EUR" or "€", for texts in euros whatever the year.
+std::string Eurowort(const Rechenstand& rs);
 // The amount as a whole number without separators, then the suffix.
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag);
 // The text without its last `anzahl` characters ("€" counts as one), or nothing when it is

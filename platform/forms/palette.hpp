@@ -21,6 +21,28 @@ inline constexpr Colour kLightGreen = 0x00C0FFC0;   // RGB 192, 255, 192
 inline constexpr Colour kMediumRed = 0x000000C0;    // RGB 192, 0, 0
 inline constexpr Colour kMediumBlue = 0x00C00000;   // RGB 0, 0, 192
 
+inline constexpr Colour kGreen = 0x0000FF00;         // RGB 0, 255, 0
+inline constexpr Colour kMediumGreen = 0x0000C000;   // RGB 0, 192, 0
+inline constexpr Colour kDarkGreen = 0x00008000;     // RGB 0, 128, 0
+inline constexpr Colour kMediumYellow = 0x0080FFFF;  // RGB 255, 255, 128
+inline constexpr Colour kPaleYellow = 0x00E0FFFF;    // RGB 255, 255, 224
+inline constexpr Colour kLightGrey = 0x00E0E0E0;     // RGB 224, 224, 224
+inline constexpr Colour kDarkGrey = 0x00404040;      // RGB 64, 64, 64
+
+// What a colour means wherever a window uses it for that.
+// The warning red: an amount beyond its limit (the main window's default Warnfarbe), a
+// notice the user has to read.
+inline constexpr Colour kWarning = kRed;
+// The background of a table's totals.
+inline constexpr Colour kSumBack = kLightGreen;
+// The best of the compared sums, in red and framed in red.
+inline constexpr Colour kBestSum = kRed;
+// The staffel windows: the "bisher" column and the three stages, and their red and blue
+// texts (costs and savings, the net row's highlight).
+inline constexpr Colour kStageColours[4] = {kLightYellow, kLightOrange, kLightCyan, kLightGreen};
+inline constexpr Colour kStageRed = kMediumRed;
+inline constexpr Colour kStageBlue = kMediumBlue;
+
 inline constexpr Colour kSystemWindowBackground = 0x80000005;
 inline constexpr Colour kSystemWindowText = 0x80000008;
 

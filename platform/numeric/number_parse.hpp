@@ -29,4 +29,7 @@ std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Sepa
 // way to "1.000"). Text that no further typing makes an amount gives false.
 bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, bool allowMinus);
 
+// What a window says when it refuses a typed text the strict parser does not take.
+inline constexpr const char* kKeineGueltigeZahl = "Bitte geben Sie eine gültige Zahl ein!";
+
 }  // namespace tarvex::platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/palette.hpp"
 
 namespace tarvex::tables {
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kInnenBreite = 9600;
 constexpr int kInnenHoehe = 7350;
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kBlau = 0x00FF0000;
-constexpr pf::Colour kGruen = 0x00008000;
 
 // The result grid inside Frame3D1: three columns III/V, V/III, IV/IV, each a class digit
 // and an amount; row 1 and row 2 one above the other, the Kindergeld rates on the left.
@@ -37,6 +34,9 @@ constexpr int kBrutto = 1560, kKirche = 3360, kVWL = 3960, kZusatz = 5520;
 int Spalte(int c) { return kSpalteLinks + c * kSpaltenabstand; }
 
 const char* const kAnzahlen[9] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4"};
+
+// The rows of the result grid's second row show only with the Kindergeld comparison.
+pf::ControlRow Sichtbar(pf::ControlRow zeile, bool sichtbar) { return sichtbar ? zeile : pf::Hidden(std::move(zeile)); }
 
 }  // namespace
 
@@ -85,19 +85,16 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
        nullptr,
        {60, 1200, 9480, 240},
        "Bitte geben Sie die Kinderfreibeträge ein, die der Partner hätte, wenn er in Steuerklasse 3 oder 4 wäre!!!!"},
-      {&Bezeichnung23,
-       nullptr,
-       {60, 1440, 9480, 600},
-       "Seit 1996 erfolgt der Familienleistungsausgleich entweder über das Kindergeld (die Regel) oder über "
-       "Kinderfreibeträge (bei hohen Einkommen). Der zweite Fall erfolgt im Rahmen der Veranlagung im Folgejahr von "
-       "Amts wegen!",
-       {},
-       -1,
-       {},
-       false},
+      pf::Hidden({&Bezeichnung23,
+                  nullptr,
+                  {60, 1440, 9480, 600},
+                  "Seit 1996 erfolgt der Familienleistungsausgleich entweder über das Kindergeld (die Regel) oder über "
+                  "Kinderfreibeträge (bei hohen Einkommen). Der zweite Fall erfolgt im Rahmen der Veranlagung im "
+                  "Folgejahr von "
+                  "Amts wegen!"}),
       {&Frame3D1, nullptr, {60, 2070, 9480, 4710}, "", {On(&Control::onMouseMove, &paar::Form_MouseMove)}},
       {&Bezeichnung3, &Frame3D1, {kBrutto, 150, 1500, 420}, "Bruttolohn in "},
-      {&KirchZeig, &Frame3D1, {kKirche - 240, 150, 780, 420}, "Kirchen- steuer?", {}, -1, {}, false},
+      pf::Hidden({&KirchZeig, &Frame3D1, {kKirche - 240, 150, 780, 420}, "Kirchen- steuer?"}),
       {&Bezeichnung12,
        &Frame3D1,
        {kVWL, 150, 1500, 420},
@@ -111,39 +108,30 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
       {&Check3D1, &Frame3D1, {120, kEingabeFrau + 15, 255, 255}, "", {On(&CheckBox::onClick, &paar::Check3D1_Click)}},
       {&Bezeichnung2, &Frame3D1, {420, kEingabeFrau + 30, 1080, 240}, "Ehefrau"},
       {&Frau, &Frame3D1, {kBrutto, kEingabeFrau, 1500, 285}, "0", betragsfeld(&paar::Frau_Change)},
-      {&Check3D3(0),
-       &Frame3D1,
-       {kKirche, kEingabeFrau + 15, 255, 255},
-       "",
-       {On(&CheckBox::onClick, &paar::Check3D3_Click)},
-       -1,
-       {},
-       false},
+      pf::Hidden({&Check3D3(0),
+                  &Frame3D1,
+                  {kKirche, kEingabeFrau + 15, 255, 255},
+                  "",
+                  {On(&CheckBox::onClick, &paar::Check3D3_Click)}}),
       {&FrauVWL, &Frame3D1, {kVWL, kEingabeFrau, 1500, 285}, "0", betragsfeld(&paar::FrauVWL_Change)},
       {&FrauZUS, &Frame3D1, {kZusatz, kEingabeFrau, 1200, 285}, "0", betragsfeld(&paar::FrauZUS_Change)},
       {&Check3D2, &Frame3D1, {120, kEingabeMann + 15, 255, 255}, "", {On(&CheckBox::onClick, &paar::Check3D2_Click)}},
       {&Bezeichnung1, &Frame3D1, {420, kEingabeMann + 30, 1080, 240}, "Ehemann"},
       {&Mann, &Frame3D1, {kBrutto, kEingabeMann, 1500, 285}, "0", betragsfeld(&paar::Mann_Change)},
-      {&Check3D3(1),
-       &Frame3D1,
-       {kKirche, kEingabeMann + 15, 255, 255},
-       "",
-       {On(&CheckBox::onClick, &paar::Check3D3_Click)},
-       -1,
-       {},
-       false},
+      pf::Hidden({&Check3D3(1),
+                  &Frame3D1,
+                  {kKirche, kEingabeMann + 15, 255, 255},
+                  "",
+                  {On(&CheckBox::onClick, &paar::Check3D3_Click)}}),
       {&MannVWL, &Frame3D1, {kVWL, kEingabeMann, 1500, 285}, "0", betragsfeld(&paar::MannVWL_Change)},
       {&MannZUS, &Frame3D1, {kZusatz, kEingabeMann, 1200, 285}, "0", betragsfeld(&paar::MannZUS_Change)},
-      {&TAB_Z,
-       &Frame3D1,
-       {6960, kEingabeFrau + 15, 1500, 255},
-       "Z-Tabelle",
-       {On(&CheckBox::onClick, &paar::TAB_Z_Click)},
-       -1,
-       {},
-       false},
+      pf::Hidden({&TAB_Z,
+                  &Frame3D1,
+                  {6960, kEingabeFrau + 15, 1500, 255},
+                  "Z-Tabelle",
+                  {On(&CheckBox::onClick, &paar::TAB_Z_Click)}}),
       {&Bezeichnung14, &Frame3D1, {120, 1260, 2400, 240}, "x = besondere Tabelle"},
-      {&Bezeichnung15, &Frame3D1, {2700, 1215, 6600, 375}, "", {}, -1, gross},
+      pf::WithFont({&Bezeichnung15, &Frame3D1, {2700, 1215, 6600, 375}, ""}, gross),
       {&Bezeichnung11,
        &Frame3D1,
        {120, 1680, 9240, 240},
@@ -163,16 +151,11 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
     for (int c = 0; c < 3; ++c) {
       const Zelle& z = zellen[static_cast<size_t>(c)];
       if (z.ziffer)
-        tabelle.push_back(
-            {z.ziffer, &Frame3D1, {Spalte(c), oben, 270, kZeilenhoehe}, z.text, {}, -1, ziffer, sichtbar});
-      tabelle.push_back({&St(z.st),
-                         &Frame3D1,
-                         {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe},
-                         "0,00 DM",
-                         {},
-                         -1,
-                         {},
-                         sichtbar});
+        tabelle.push_back(Sichtbar(
+            pf::WithFont({z.ziffer, &Frame3D1, {Spalte(c), oben, 270, kZeilenhoehe}, z.text}, ziffer), sichtbar));
+      tabelle.push_back(
+          Sichtbar({&St(z.st), &Frame3D1, {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe}, "0,00 DM"},
+                   sichtbar));
     }
   };
   const auto summen = [&](int oben, int erste, bool sichtbar) {
@@ -180,54 +163,38 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
       const int i = erste + c;
       // The red frame of the cheapest sum: its 3-pixel line keeps a gap to the amount, whose
       // currency sign ends at the right edge.
-      tabelle.push_back({&Figur2(i),
-                         &Frame3D1,
-                         {Spalte(c) + kBetragVersatz - kRahmenAbstand, oben - kRahmenAbstandOben,
-                          kBetragBreite + 2 * kRahmenAbstand, kZeilenhoehe + 2 * kRahmenAbstandOben},
-                         nullptr,
-                         {},
-                         -1,
-                         {},
-                         false});
-      tabelle.push_back({&Summe(i),
-                         &Frame3D1,
-                         {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe},
-                         "0,00 DM",
-                         {On(&Control::onMouseMove, &paar::Summe_MouseMove)},
-                         -1,
-                         {},
-                         sichtbar});
+      tabelle.push_back(pf::Hidden({&Figur2(i),
+                                    &Frame3D1,
+                                    {Spalte(c) + kBetragVersatz - kRahmenAbstand, oben - kRahmenAbstandOben,
+                                     kBetragBreite + 2 * kRahmenAbstand, kZeilenhoehe + 2 * kRahmenAbstandOben}}));
+      tabelle.push_back(Sichtbar({&Summe(i),
+                                  &Frame3D1,
+                                  {Spalte(c) + kBetragVersatz, oben, kBetragBreite, kZeilenhoehe},
+                                  "0,00 DM",
+                                  {On(&Control::onMouseMove, &paar::Summe_MouseMove)}},
+                                 sichtbar));
     }
   };
   zeile(kZeile1Frau, {{{&Bezeichnung5(0), "3", 0}, {&Bezeichnung8(0), "5", 4}, {&Bezeichnung9(0), "4", 1}}}, true);
   zeile(kZeile1Mann, {{{&Bezeichnung7(0), "5", 5}, {&Bezeichnung6(0), "3", 2}, {&Bezeichnung10(0), "4", 3}}}, true);
   tabelle.push_back({&Bezeichnung13, &Frame3D1, {kZeilenbeschriftung, kZeile1Summe, 900, kZeilenhoehe}, "Summe:"});
   summen(kZeile1Summe, 0, true);
-  tabelle.push_back({&Bezeichnung16,
-                     &Frame3D1,
-                     {kZeilenbeschriftung, 2955, 6720, 420},
-                     "Monatliche Steuern in der Steuerklasse  (Kindergeld statt Kinderfreibeträge)",
-                     {On(&Control::onMouseMove, &paar::Bezeichnung16_MouseMove)},
-                     -1,
-                     {},
-                     false});
+  tabelle.push_back(pf::Hidden({&Bezeichnung16,
+                                &Frame3D1,
+                                {kZeilenbeschriftung, 2955, 6720, 420},
+                                "Monatliche Steuern in der Steuerklasse  (Kindergeld statt Kinderfreibeträge)",
+                                {On(&Control::onMouseMove, &paar::Bezeichnung16_MouseMove)}}));
   tabelle.push_back(
-      {&Bezeichnung19, &Frame3D1, {kZeilenbeschriftung, kZeile2Frau, 900, kZeilenhoehe}, "Ehefrau", {}, -1, {}, false});
+      pf::Hidden({&Bezeichnung19, &Frame3D1, {kZeilenbeschriftung, kZeile2Frau, 900, kZeilenhoehe}, "Ehefrau"}));
   zeile(kZeile2Frau, {{{&Bezeichnung5(1), "3", 6}, {&Bezeichnung8(1), "5", 10}, {&Bezeichnung9(1), "4", 7}}}, false);
   tabelle.push_back(
-      {&Bezeichnung18, &Frame3D1, {kZeilenbeschriftung, kZeile2Mann, 900, kZeilenhoehe}, "Ehemann", {}, -1, {}, false});
+      pf::Hidden({&Bezeichnung18, &Frame3D1, {kZeilenbeschriftung, kZeile2Mann, 900, kZeilenhoehe}, "Ehemann"}));
   zeile(kZeile2Mann, {{{&Bezeichnung7(1), "5", 11}, {&Bezeichnung6(1), "3", 8}, {&Bezeichnung10(1), "4", 9}}}, false);
-  tabelle.push_back({&Bezeichnung20,
-                     &Frame3D1,
-                     {kZeilenbeschriftung, kZeile2Kindergeld, 900, kZeilenhoehe},
-                     "Kindergeld",
-                     {},
-                     -1,
-                     {},
-                     false});
+  tabelle.push_back(pf::Hidden(
+      {&Bezeichnung20, &Frame3D1, {kZeilenbeschriftung, kZeile2Kindergeld, 900, kZeilenhoehe}, "Kindergeld"}));
   zeile(kZeile2Kindergeld, {{{nullptr, nullptr, 14}, {nullptr, nullptr, 12}, {nullptr, nullptr, 13}}}, false);
   tabelle.push_back(
-      {&Bezeichnung21, &Frame3D1, {kZeilenbeschriftung, kZeile2Summe, 900, kZeilenhoehe}, "Summe:", {}, -1, {}, false});
+      pf::Hidden({&Bezeichnung21, &Frame3D1, {kZeilenbeschriftung, kZeile2Summe, 900, kZeilenhoehe}, "Summe:"}));
   summen(kZeile2Summe, 3, false);
 
   const char* const kigeldTexte[5] = {"Die Höhe des monatlichen Kindergeldes beträgt:", " für das erste",
@@ -253,22 +220,10 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
        {2700, 6900, 2700, 285},
        "Kirchensteuer hinzurechnen",
        {On(&CheckBox::onClick, &paar::KirchRech_Click)}},
-      {&Option3D1(0),
-       nullptr,
-       {5460, 6900, 660, 285},
-       "8%",
-       {On(&OptionButton::onClick, &paar::Option3D1_Click)},
-       -1,
-       {},
-       false},
-      {&Option3D1(1),
-       nullptr,
-       {6180, 6900, 660, 285},
-       "9%",
-       {On(&OptionButton::onClick, &paar::Option3D1_Click)},
-       -1,
-       {},
-       false},
+      pf::Hidden(
+          {&Option3D1(0), nullptr, {5460, 6900, 660, 285}, "8%", {On(&OptionButton::onClick, &paar::Option3D1_Click)}}),
+      pf::Hidden(
+          {&Option3D1(1), nullptr, {6180, 6900, 660, 285}, "9%", {On(&OptionButton::onClick, &paar::Option3D1_Click)}}),
       {&Befehl2, nullptr, {6960, 6870, 1200, 375}, "&Drucken", {On(&pf::CommandButton::onClick, &paar::Befehl2_Click)}},
       {&Befehl1,
        nullptr,
@@ -290,20 +245,20 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
   SetCaption("Steuerklassenwahl bei Eheleuten + Familienleistungsausgleich");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
-  Bezeichnung22.foreColour = kRot;
+  Bezeichnung22.foreColour = pf::kWarning;
   Bezeichnung22.alignment = pf::Alignment::Centre;
-  Bezeichnung15.foreColour = kRot;
+  Bezeichnung15.foreColour = pf::kWarning;
   for (Label* l : {&Bezeichnung13, &Bezeichnung21}) l->alignment = pf::Alignment::Right;
   for (int r = 0; r <= 1; ++r) {
-    for (Label* l : {&Bezeichnung5(r), &Bezeichnung6(r)}) l->foreColour = kBlau;
-    for (Label* l : {&Bezeichnung7(r), &Bezeichnung8(r)}) l->foreColour = kRot;
-    for (Label* l : {&Bezeichnung9(r), &Bezeichnung10(r)}) l->foreColour = kGruen;
+    for (Label* l : {&Bezeichnung5(r), &Bezeichnung6(r)}) l->foreColour = pf::kBlue;
+    for (Label* l : {&Bezeichnung7(r), &Bezeichnung8(r)}) l->foreColour = pf::kRed;
+    for (Label* l : {&Bezeichnung9(r), &Bezeichnung10(r)}) l->foreColour = pf::kDarkGreen;
   }
   St.ForEach([](Label& l) { l.alignment = pf::Alignment::Right; });
   Summe.ForEach([](Label& l) { l.alignment = pf::Alignment::Right; });
   Figur2.ForEach([](pf::Shape& s) {
     s.filled = false;
-    s.borderColour = kRot;
+    s.borderColour = pf::kBestSum;
     s.borderWidth = 3;
   });
   for (TextBox* t : {&Frau, &Mann, &FrauVWL, &MannVWL, &FrauZUS, &MannZUS, &Kigeld}) {

@@ -49,7 +49,7 @@ bool paar::Betrag_abgelehnt(pf::TextBox& feld, bool leerZuNull) {
     angenommen_[&feld] = text;
     return false;
   }
-  dienste_.messages.MsgBox("Bitte geben Sie eine gültige Zahl ein!", pf::msg::kExclamation, "Eingabe korrigieren!");
+  dienste_.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, "Eingabe korrigieren!");
   feld.SetText(angenommen_[&feld]);
   feld.SelectAll();
   return true;

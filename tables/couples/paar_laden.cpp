@@ -3,25 +3,13 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/palette.hpp"
 #include "tables/couples/kindergeldstufen.hpp"
 #include "tables/couples/paar.hpp"
 
 namespace tarvex::tables {
 
 namespace pf = tarvex::platform;
-
-namespace {
-
-constexpr pf::Colour kRot = 0x000000FF;
-constexpr pf::Colour kSchwarz = 0x00000000;
-
-// The currency word of the labels: "DM" before 2002, then "EUR" or "€" as the amounts show it.
-std::string Waehrung(const core::Rechenstand& rs) {
-  if (rs.JahrCode < core::JC(2002)) return "DM";
-  return rs.EuroAlsText != 0 ? "EUR" : "€";
-}
-
-}  // namespace
 
 void paar::Form_Load() {
   umfeld_.vordergrundAus();
@@ -30,7 +18,7 @@ void paar::Form_Load() {
 
   // The Kindergeld rates of the year beside the results, the currency in the gross header.
   KigeldStufen = tables::KigeldStufen(rs);
-  const std::string waehrung = Waehrung(rs);
+  const std::string waehrung = core::Waehrungswort(rs);
   for (int i = 1; i <= 4; ++i) {
     Bezeichnung17(i).SetCaption(std::to_string(KigeldStufen[static_cast<size_t>(i - 1)]) + " " + waehrung +
                                 Bezeichnung17(i).caption());
@@ -97,7 +85,7 @@ void paar::Steuerklassen_vergleichen() {
     const bool markiert = i == Ergebnis.markiert;
     Summe(i).SetCaption(core::Betragstext(rs, pf::Variant(Ergebnis.summen[static_cast<size_t>(i)])));
     Figur2(i).SetVisible(markiert);
-    Summe(i).SetForeColour(markiert ? kRot : kSchwarz);
+    Summe(i).SetForeColour(markiert ? pf::kBestSum : pf::kBlack);
   }
 }
 
@@ -126,7 +114,7 @@ void paar::Frame3D2_MouseMove() { umfeld_.statuszeile("... und korrigieren Sie g
 void paar::Betragsfeld_MouseMove() { umfeld_.statuszeile("Mit Enter oder Tabulator ins nächste Feld."); }
 void paar::Kigeld_MouseMove() { umfeld_.statuszeile("Bitte ändern, falls erforderlich!"); }
 void paar::Summe_MouseMove(int16_t Index) {
-  const bool markiert = Summe(Index).foreColour == kRot;
+  const bool markiert = Summe(Index).foreColour == pf::kBestSum;
   umfeld_.statuszeile(markiert ? "Geringste Steuersumme; Sie sollten diese Steuerklassenkombination wählen!" : "");
 }
 

@@ -83,12 +83,7 @@ class Zeilenbauer {
     if (rs_.VWLAGAnteil <= 0) return "";
     std::string h = rs_.VWLAGzuBrutto != 0 ? " + " : " (incl. ";
     h += " " + pf::PlainNumberText(Variant(rs_.VWLAGAnteil), {".", ""});
-    if (rs_.JahrCode >= JC(2002)) {
-      h += std::string(" ") + (rs_.EuroAlsText != 0 ? "EUR" : "€") + " vwL-AG)";
-    } else {
-      h += " DM vwL-AG)";
-    }
-    return h;
+    return h + " " + core::Waehrungswort(rs_) + " vwL-AG)";
   }
 
   std::string ANAbgaben(bool korrektur) const {

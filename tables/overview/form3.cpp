@@ -71,10 +71,6 @@ const char* const kANTexte[kANZeilen] = {"Lohnsteuer", "Soli", "Kirchen-St.", "S
 const char* const kAGTexte[kAGZeilen + 1] = {"KV", "RV", "AV", "PV",    "SV-AG",          "Pauschal-St. etc.",
                                              "U1", "U2", "BG", "InsoU", "Lohnnebenkosten"};
 
-// Light yellow of the contribution rows and light green of the totals.
-constexpr pf::Colour kBeitragsgelb = 0x00E0FFFF;  // RGB 255, 255, 224
-constexpr pf::Colour kSummengruen = 0x00C0FFC0;   // RGB 192, 255, 192
-
 bool Beitragszeile(int an, int ag) { return (an >= 4 && an <= 7) || (ag >= 0 && ag <= 3); }
 
 const pf::Font kZellschrift{"MS Sans Serif", 8.25, false};
@@ -181,15 +177,15 @@ Form3::Form3(core::Rechenstand& rs, const pf::Services& dienste, Form3Umfeld umf
     l.wordWrap = false;
   };
   for (int i = 0; i < kANZeilen; ++i) {
-    const pf::Colour c = Beitragszeile(i, -1) ? kBeitragsgelb : pf::kWhite;
+    const pf::Colour c = Beitragszeile(i, -1) ? pf::kPaleYellow : pf::kWhite;
     for (pf::Label* l : {&MAN(i), &JAN(i), &SAN(i)}) zelle(*l, c);
   }
   for (int i = 0; i < kAGZeilen; ++i) {
-    const pf::Colour c = Beitragszeile(-1, i) ? kBeitragsgelb : pf::kWhite;
+    const pf::Colour c = Beitragszeile(-1, i) ? pf::kPaleYellow : pf::kWhite;
     for (pf::Label* l : {&MAG(i), &JAG(i), &SAG(i)}) zelle(*l, c);
   }
   for (pf::Label* l : {&ALLM, &ALLJ, &ALLS}) zelle(*l, pf::kWhite);
-  Gigant.ForEach([&](pf::Label& l) { zelle(l, kSummengruen); });
+  Gigant.ForEach([&](pf::Label& l) { zelle(l, pf::kSumBack); });
   Linie.ForEach([](pf::Line& l) { l.SetEnds(l.left, l.top, l.left + l.width, l.top); });
 }
 

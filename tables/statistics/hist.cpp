@@ -26,11 +26,6 @@ constexpr int kSpalteLinks = 60, kSpaltenabstand = 960, kZellbreite = 915, kZell
 // in the renderer's font.
 constexpr int kBeschriftungLinks = 45, kBeschriftungBreite = 1275, kBeschriftungVersatz = 210;
 
-constexpr pf::Colour kZellgrau = 0x00E0E0E0;    // RGB 224, 224, 224
-constexpr pf::Colour kDunkelgrau = 0x00404040;  // RGB 64, 64, 64
-constexpr pf::Colour kHellgelb = 0x0080FFFF;    // RGB 255, 255, 128
-constexpr pf::Colour kGruen = 0x0000FF00;       // RGB 0, 255, 0
-
 struct Reihe {
   Hist::Zeile Hist::*zeile;
   int oben;
@@ -53,8 +48,8 @@ struct Balkenzeile {
   pf::Colour farbe;
 };
 constexpr Balkenzeile kBalken[6] = {
-    {60, 360, 6705, kDunkelgrau}, {6780, 360, 6705, pf::kRed}, {13500, 360, 1905, pf::kBlack},
-    {60, 420, 6705, kHellgelb},   {6780, 420, 6705, kGruen},   {13500, 420, 1905, pf::kRed},
+    {60, 360, 6705, pf::kDarkGrey},     {6780, 360, 6705, pf::kRed},   {13500, 360, 1905, pf::kBlack},
+    {60, 420, 6705, pf::kMediumYellow}, {6780, 420, 6705, pf::kGreen}, {13500, 420, 1905, pf::kRed},
 };
 constexpr int kBalkenhoehe = 75;
 
@@ -148,7 +143,7 @@ Hist::Hist(const core::Rechenstand& rs, const comparisons::Variantenspalten& spa
 
   const auto zelle = [](Label& l, pf::Alignment ausrichtung) {
     l.alignment = ausrichtung;
-    l.backColour = kZellgrau;
+    l.backColour = pf::kLightGrey;
     l.wordWrap = false;
   };
   for (int i = 0; i < kStatistikjahre; ++i) {

@@ -10,7 +10,6 @@ namespace {
 
 namespace pf = tarvex::platform;
 
-constexpr pf::Colour kIndexgruen = 0x0000C000;      // RGB 0, 192, 0
 constexpr const char* kOhneBasis = "\xE2\x80\x93";  // "–"
 
 // A row against its 1992 value; `anstieg` is the colour of a value above 1, `ruecklauf` of
@@ -41,12 +40,12 @@ Indexzeile Nettoindex(const std::array<float, kStatistikjahre>& summen,
     if (!inflation || i == 0) return pf::Div(summen[i], summen[0]);
     return pf::Div(pf::Div(pf::Mul(summen[i], int16_t{100}), preisindex[i]), summen[0]);
   };
-  return Zeile(summen, wert, kIndexgruen, pf::kRed, trenner);
+  return Zeile(summen, wert, pf::kMediumGreen, pf::kRed, trenner);
 }
 
 Indexzeile Personalkostenindex(const std::array<float, kStatistikjahre>& kosten, const pf::Separators& trenner) {
   const auto wert = [&](size_t i) { return pf::Div(kosten[i], kosten[0]); };
-  return Zeile(kosten, wert, pf::kRed, kIndexgruen, trenner);
+  return Zeile(kosten, wert, pf::kRed, pf::kMediumGreen, trenner);
 }
 
 }  // namespace tarvex::tables

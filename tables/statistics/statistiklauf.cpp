@@ -51,7 +51,7 @@ bool DMJahr(int i) { return Jahrcode(i) < JC(2002); }
 // The 1992 gross as typed: asked again until it is a number; nothing when the box is left
 // empty or cancelled.
 std::optional<double> EingabeErfragen(const core::Rechenstand& rs, pf::InputService& eingaben) {
-  const std::string wort = rs.EuroAlsText != 0 ? "EUR" : "€";
+  const std::string wort = core::Eurowort(rs);
   const std::string aufforderung = "Geben Sie das monatliche Bruttoentgelt für 1992 in " + wort +
                                    " ein, für das Sie die statistische Analyse durchführen möchten.\r\r"
                                    "Es gelten die momentanen Einstellungen!";

@@ -62,20 +62,25 @@ TEST(BetragstextTest, WholeAmountWithTheSuffixOfTheYear) {
 }
 
 TEST(BetragstextTest, CurrencyWordOfTheYear) {
+  // The year's word, and the euro's word that a text in euros takes in any year.
   struct Case {
     const char* name;
     int16_t jahr;
     int16_t euroAlsText;
     std::string expected;
+    std::string euro;
   };
   const Case cases[] = {
-      {"last DM year", 101, 0, "DM"},
-      {"DM year ignores the EUR choice", 101, -1, "DM"},
-      {"first euro year, euro sign", 102, 0, "€"},
-      {"first euro year, EUR chosen", 102, -1, "EUR"},
-      {"last year", 123, -1, "EUR"},
+      {"last DM year", 101, 0, "DM", "€"},
+      {"DM year ignores the EUR choice", 101, -1, "DM", "EUR"},
+      {"first euro year, euro sign", 102, 0, "€", "€"},
+      {"first euro year, EUR chosen", 102, -1, "EUR", "EUR"},
+      {"last year", 123, -1, "EUR", "EUR"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Waehrungswort(Stand(c.jahr, c.euroAlsText)), c.expected) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Waehrungswort(Stand(c.jahr, c.euroAlsText)), c.expected) << c.name;
+    EXPECT_EQ(Eurowort(Stand(c.jahr, c.euroAlsText)), c.euro) << c.name;
+  }
 }
 
 TEST(BetragstextTest, SeparatorsOfTheUser) {

@@ -112,8 +112,8 @@ TEST(StufenVergl, AnsichtHinUndZurueck) {
   EXPECT_EQ(f.Label3(13).caption(), "2.619,58  €");
   EXPECT_EQ(f.Label3(14).caption(), "-7,77  €");
   EXPECT_EQ(f.Label2(4).caption(), "0,00  €");
-  EXPECT_EQ(f.Label5(13).backColour, kStaffelBlau);
-  EXPECT_EQ(f.Label7.backColour, kStaffelBlau);
+  EXPECT_EQ(f.Label5(13).backColour, platform::kStageBlue);
+  EXPECT_EQ(f.Label7.backColour, platform::kStageBlue);
   f.AGAN.Click();
   EXPECT_EQ(f.AGAN.tag, "0");
   EXPECT_EQ(f.AGAN.caption, "Arbeitgebersicht");
@@ -127,10 +127,10 @@ TEST(StufenVergl, AnsichtHinUndZurueck) {
   EXPECT_EQ(f.Label3(15).caption(), "7,77  €");
   // From now on every net cell has the second stage's background, "bisher" included.
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(f.Zelle(c, 13).backColour, kStufenfarbe[2]);
-    EXPECT_EQ(f.Zelle(c, 13).foreColour, kStaffelRot);
+    EXPECT_EQ(f.Zelle(c, 13).backColour, platform::kStageColours[2]);
+    EXPECT_EQ(f.Zelle(c, 13).foreColour, platform::kStageRed);
   }
-  EXPECT_EQ(f.Label7.backColour, kStufenfarbe[2]);
+  EXPECT_EQ(f.Label7.backColour, platform::kStageColours[2]);
   // Any other tag switches nothing.
   f.AGAN.tag = "2";
   f.AGAN.Click();
