@@ -7,6 +7,7 @@
 #include "platform/canvas/textblock.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/private_profile.hpp"
+#include "platform/services/print_error_message.hpp"
 
 namespace tarvex::mainwindow {
 
@@ -53,17 +54,6 @@ Vertriebsanschrift Vertriebsanschrift_lesen(const std::string& iniPfad) {
   lesen("Fax", a.fax);
   lesen("EMail", a.email);
   return a;
-}
-
-void Druckfehler_melden(pf::MessageService& meldungen, const pf::PrintResult& fehler, const std::string& schluss) {
-  const std::string text =
-      "Druck kann nicht korrekt ausgeführt werden, Fehlernummer: " + std::to_string(fehler.errorNumber) + "\n" +
-      fehler.description + ",\n" + "weil eine Schriftart (Courier New, Arial) nicht installiert oder defekt ist,\n" +
-      "weil Drucken auf einen Netzwerkdrucker nicht möglich ist,\n" +
-      "weil Drucken auf einen Drucker am USB-Port nicht möglich ist\n" + "oder wegen anderer Probleme!\n" + "\n" +
-      "Eventuell können Sie das Problem dadurch lösen, dass Sie den\n" +
-      "Druckertreiber aktualisieren (Homepage des Herstellers)!\n" + "\n" + schluss;
-  meldungen.MsgBox(text, pf::msg::kOkOnly | pf::msg::kExclamation, "Druckerproblem");
 }
 
 Form333::Form333(Lohn& lohn) : pf::Form("Form333"), lohn_(lohn), anschrift_(Vertriebsanschrift_lesen(lohn.rs.IniPfad)) {
@@ -219,7 +209,7 @@ void Form333::Befehl1_Click() {
     Bestellzeilen_bilden();
     ergebnis = lohn_.dienste.printer.Print(Druckauftrag());
   }
-  if (ergebnis.failed()) Druckfehler_melden(lohn_.dienste.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(lohn_.dienste.messages, ergebnis);
 }
 
 void Form333::Command1_Click() { lohn_.mnuDat_Click(6); }

@@ -34,12 +34,6 @@ struct Vertriebsanschrift {
 // its placeholder (an empty path reads nothing).
 Vertriebsanschrift Vertriebsanschrift_lesen(const std::string& iniPfad);
 
-// The printer-problem message: "Druckerproblem", exclamation icon, the error's number and
-// description, its possible causes and `schluss` as the last line ("Druck wird abgebrochen!"
-// unless a printout says more).
-void Druckfehler_melden(platform::MessageService& meldungen, const platform::PrintResult& fehler,
-                        const std::string& schluss = "Druck wird abgebrochen!");
-
 // The update order form "Update-Bestellung": the customer's address and wishes, the
 // subscription, the consent to data storage, the printer choice, and a one-page order
 // printed for sending by fax or letter. Shown modally by the Help menu's item, a fresh

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/tarif/betragstext.hpp"
-#include "mainwindow/bildmeldung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/ini/atomic_file.hpp"
@@ -132,7 +131,7 @@ void Lohn::mnugrafnehm_Click() {
       dienste.clipboard.SetImage(bild);
     }
   }
-  if (bild.empty()) dienste.messages.MsgBox(kBildNichtAufgenommen, pf::msg::kExclamation, "Fensterbild kopieren");
+  if (bild.empty()) dienste.messages.MsgBox(pf::kBildNichtAufgenommen, pf::msg::kExclamation, "Fensterbild kopieren");
 }
 
 void Lohn::mnugrafspei_Click() {
@@ -144,7 +143,7 @@ void Lohn::mnugrafspei_Click() {
     Picture1Bild = Fensterbild(pf::PictureFormat::Bmp);
   }
   if (Picture1Bild.empty()) {
-    dienste.messages.MsgBox(kBildNichtAufgenommen, pf::msg::kExclamation, "Grafik speichern");
+    dienste.messages.MsgBox(pf::kBildNichtAufgenommen, pf::msg::kExclamation, "Grafik speichern");
     return;
   }
 

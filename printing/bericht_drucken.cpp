@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "printing/berichtszeilen.hpp"
 #include "printing/druckseite.hpp"
 #include "storage/formate/voreinstellungen_leser.hpp"
@@ -48,7 +48,7 @@ void Bericht_drucken(mainwindow::Lohn& lohn) {
       ergebnis = {pf::PrintResult::Status::Failed, storage::kTypenUnvertraeglich.nummer, fehler.what(), {}};
     }
   }
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(lohn.dienste.messages, ergebnis, kBerichtDruckSchluss);
+  if (ergebnis.failed()) pf::Druckfehler_melden(lohn.dienste.messages, ergebnis, kBerichtDruckSchluss);
 }
 
 }  // namespace tarvex::printing

@@ -8,10 +8,10 @@
 #include "comparisons/beforeafter/vornachkopf.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/bildmeldung.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/services/window_picture.hpp"
 
 namespace tarvex::comparisons {
 
@@ -189,9 +189,9 @@ void Vornach2::Form_Load() {
   const int schirm = dienste_.screen.Screen().heightTwips;
   if (height * 3 / 2 <= schirm) {
     if (height - scaleHeight + scaleHeight * 3 / 2 >= schirm) return;
-    if (anschluss_.vergroessert) mainwindow::Anderthalbfach(*this);
+    if (anschluss_.vergroessert) pf::Anderthalbfach(*this);
   }
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
 }
 
 void Vornach2::Fuellen(const Vornachstand& stand, bool kassenlabels, const std::string& gkvVor,
@@ -414,7 +414,7 @@ void Vornach2::Befehl1_Click(int16_t Index) {
       MerkNamVergl.SetVisible(merk);
       AGANschalt.SetVisible(schalter);
       if (bild.empty()) {
-        dienste_.messages.MsgBox(mainwindow::kBildNichtAufgenommen, pf::msg::kExclamation, "Fensterbild kopieren");
+        dienste_.messages.MsgBox(pf::kBildNichtAufgenommen, pf::msg::kExclamation, "Fensterbild kopieren");
         break;
       }
       dienste_.clipboard.Clear();

@@ -3,7 +3,7 @@
 #include "comparisons/beforeafter/vornach2.hpp"
 #include "comparisons/beforeafter/vornachdruck.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
+#include "platform/services/print_error_message.hpp"
 
 namespace tarvex::comparisons {
 
@@ -31,7 +31,7 @@ void Vornach2::Fein_DruckenVWL() {
   }
   SetEnabled(true);
   dienste_.mousePointer.Restore();
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(dienste_.messages, ergebnis);
 }
 
 }  // namespace tarvex::comparisons

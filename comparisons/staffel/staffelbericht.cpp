@@ -11,11 +11,11 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
 #include "platform/canvas/print_fonts.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "platform/services/print_service.hpp"
 
 namespace tarvex::comparisons {
@@ -385,7 +385,7 @@ void Staffel_drucken(StufenVergl& f, const pf::Services& dienste) {
                                                   pf::PdfName(kJobname, core::Kalenderjahr(f.rs.JahrCode))});
   dienste.mousePointer.Restore();
   f.SetEnabled(true);
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(dienste.messages, ergebnis);
 }
 
 }  // namespace tarvex::comparisons

@@ -1,6 +1,6 @@
 #include "comparisons/staffel/staffelfenster.hpp"
 
-#include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/window_functions.hpp"
 
 namespace tarvex::comparisons {
 
@@ -8,8 +8,8 @@ void Staffelfenster_einrichten(platform::Form& fenster, const Staffelumfeld& umf
                                const platform::ScreenService& bildschirm) {
   // A window that would not fit enlarged keeps its size.
   if (fenster.height + fenster.scaleHeight / 2 >= bildschirm.Screen().heightTwips) return;
-  if (umfeld.vergroessert) mainwindow::Anderthalbfach(fenster);
-  mainwindow::Fenster_zentrieren(fenster, bildschirm);
+  if (umfeld.vergroessert) platform::Anderthalbfach(fenster);
+  platform::Fenster_zentrieren(fenster, bildschirm);
 }
 
 }  // namespace tarvex::comparisons

@@ -5,8 +5,8 @@
 
 #include "comparisons/staffel/stufenregeln.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -163,8 +163,8 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
          std::initializer_list<Control*>{&Label2(i), &WandWert(i), &ANEU(i), &AGZusch(i), &AGP(i), &AGVWL(i)}) {
       c->backColour = farbe;
     }
-    mainwindow::BeiFokusMarkieren(WandWert(i));
-    mainwindow::BeiFokusMarkieren(AGZusch(i));
+    pf::BeiFokusMarkieren(WandWert(i));
+    pf::BeiFokusMarkieren(AGZusch(i));
   }
   Befehl1(1).defaultButton = true;
 }
@@ -172,7 +172,7 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
 // ---- Load and the hints ---------------------------------------------------------------------
 
 void StufenFrage::Form_Load() {
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
   SetIcon(umfeld_.symbol);
   Label4.SetCaption(core::Betragstext(rs, rs.LaufEntgelt));
   const pf::Separators& trenner = rs.separators;

@@ -6,8 +6,8 @@
 #include "comparisons/staffel/staffelbericht.hpp"
 #include "comparisons/staffel/staffeltext.hpp"
 #include "core/tarif/betragstext.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/message_service.hpp"
 #include "platform/services/window_picture.hpp"
@@ -192,7 +192,7 @@ const pf::Label& StufenVergl::Zelle(int spalte, int r) const {
 // ---- Load ----------------------------------------------------------------------------------------
 
 void StufenVergl::Form_Load() {
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
   SetIcon(umfeld_.symbol);
   if (rs.AGEffektAus == 1) AGAN.SetVisible(false);
   for (int r = 0; r < kStaffelzeilen; ++r) {

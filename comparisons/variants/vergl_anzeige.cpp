@@ -5,8 +5,8 @@
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -42,7 +42,7 @@ int16_t Gespeicherte_Wahl(const std::string& text, int16_t vorgabe) {
 void vergl::Form_Load() {
   modus_ = rs_.VergleichModus;
   umfeld_.vordergrundAus();
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
   Nettolohn.SetCaption(rs_.AusgangsNettoText);
 
   if (rs_.JahrCode >= core::JC(2002)) {
@@ -208,9 +208,9 @@ void vergl::Vergroessern() {
   const double schirm = dienste_.screen.Screen().heightTwips;
   if (1.5 * height <= schirm) {
     if (height - scaleHeight + 1.5 * scaleHeight >= schirm) return;
-    if (umfeld_.vergroessert) mainwindow::Anderthalbfach(*this);
+    if (umfeld_.vergroessert) pf::Anderthalbfach(*this);
   }
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
 }
 
 double vergl::Grenze_SVFrei() const {

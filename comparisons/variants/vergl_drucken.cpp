@@ -11,10 +11,10 @@
 #include "comparisons/variants/vergl_reihen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
 #include "platform/canvas/print_fonts.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/mouse_pointer.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "platform/services/print_service.hpp"
 #include "printing/berichtszeilen.hpp"
 #include "printing/druckseite.hpp"
@@ -261,7 +261,7 @@ void vergl::VerglDrucken() {
   }
   for (int i = 0; i < 5; ++i) Befehl1(i).SetEnabled(frei[static_cast<size_t>(i)]);
   druckt_ = false;
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(dienste_.messages, ergebnis);
 }
 
 }  // namespace tarvex::comparisons::variants

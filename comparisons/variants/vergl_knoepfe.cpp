@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "comparisons/variants/vergl.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/services/file_error_message.hpp"
 #include "platform/services/window_picture.hpp"
@@ -59,10 +59,10 @@ void vergl::Fensterbild_speichern() {
   }
   // The folder chosen is not remembered: the next save starts in the graphics folder again.
   std::string ordner = rs_.OrdnerGrafiken;
-  const std::string name = mainwindow::Datei_speichern(dienste_.files, "Grafik speichern", ordner, "",
-                                                       "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp");
+  const std::string name =
+      pf::Datei_speichern(dienste_.files, "Grafik speichern", ordner, "", "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp");
   if (name.empty()) return;
-  const std::string pfad = mainwindow::Pfad_im_Ordner(ordner, name);
+  const std::string pfad = pf::Pfad_im_Ordner(ordner, name);
   if (const std::error_code fehler = pf::WriteFileAtomically(pfad, std::string(bild.begin(), bild.end()))) {
     pf::Dateifehler_melden(dienste_.messages, "Die Grafik konnte nicht gespeichert werden:", pfad, fehler);
   }

@@ -7,6 +7,9 @@ namespace tarvex::platform {
 
 class Form;
 
+// The message of a window picture that could not be taken, in every window that copies one.
+inline constexpr const char* kBildNichtAufgenommen = "Das Fensterbild konnte nicht aufgenommen werden.";
+
 // Encodings of a window picture.
 enum class PictureFormat : int16_t { Png = 0, Bmp = 1 };
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 
 namespace tarvex::tables {
 
@@ -263,7 +263,7 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
   });
   for (TextBox* t : {&Frau, &Mann, &FrauVWL, &MannVWL, &FrauZUS, &MannZUS, &Kigeld}) {
     t->alignment = pf::Alignment::Right;
-    mainwindow::BeiFokusMarkieren(*t);
+    pf::BeiFokusMarkieren(*t);
     angenommen_[t] = t->text();
   }
   Befehl1.cancelButton = true;

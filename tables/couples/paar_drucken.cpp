@@ -1,5 +1,5 @@
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "tables/couples/paar.hpp"
 #include "tables/couples/vergleichszeilen.hpp"
 
@@ -25,7 +25,7 @@ void paar::Befehl2_Click() {
     // The printer's name first, then the printer problem; the job is cancelled.
     dienste_.messages.MsgBox(ergebnis.printer.empty() ? drucker.CurrentPrinter() : ergebnis.printer, pf::msg::kOkOnly,
                              "");
-    mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
+    pf::Druckfehler_melden(dienste_.messages, ergebnis);
   }
   dienste_.mousePointer.Restore();
 }

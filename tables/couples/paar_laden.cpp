@@ -2,8 +2,8 @@
 
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "tables/couples/kindergeldstufen.hpp"
 #include "tables/couples/paar.hpp"
 
@@ -59,8 +59,8 @@ void paar::Form_Load() {
   Frau_LostFocus();
   Mann_LostFocus();
 
-  if (umfeld_.vergroessert) mainwindow::Anderthalbfach(*this);
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  if (umfeld_.vergroessert) pf::Anderthalbfach(*this);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
 }
 
 void paar::Form_Unload(int16_t& /*Cancel*/) {

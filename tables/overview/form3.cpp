@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/tarif/betragstext.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
 #include "platform/forms/palette.hpp"
+#include "platform/forms/window_functions.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
 namespace tarvex::tables {
@@ -196,7 +196,7 @@ void Form3::Form_Load() {
   Bezeichnung2.SetCaption(plus);
   Bezeichnung41.SetCaption(plus);
   Abgabenfenster_einrichten();
-  mainwindow::Fenster_zentrieren(*this, dienste_.screen);
+  pf::Fenster_zentrieren(*this, dienste_.screen);
 }
 
 void Form3::Abgabenfenster_einrichten() {

@@ -1,5 +1,5 @@
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/form333.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "tables/overview/abgabendruck.hpp"
 #include "tables/overview/form3.hpp"
 
@@ -18,7 +18,7 @@ void Form3::Drucken() {
       drucker.Print({kAbgabenJobname, flaeche, Abgabenseiten(zeilen, rs_.DruckSchrift, drucker.Metrics(), flaeche),
                      pf::PdfName(kAbgabenJobname, core::Kalenderjahr(rs_.JahrCode))});
   dienste_.mousePointer.Restore();
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(dienste_.messages, ergebnis);
 }
 
 }  // namespace tarvex::tables

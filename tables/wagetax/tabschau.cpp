@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/tarif/kalender.hpp"
-#include "mainwindow/fensterfunktionen.hpp"
+#include "platform/forms/window_functions.hpp"
 
 namespace tarvex::tables {
 
@@ -182,10 +182,10 @@ void TabSchau::Form_Load() {
 
   const pf::ScreenInfo bildschirm = dienste_.screen.Screen();
   if (umgebung_.vergroessern && height * 3 / 2 <= bildschirm.heightTwips) {
-    mainwindow::Anderthalbfach(*this);
+    pf::Anderthalbfach(*this);
     Gitter1.font.size = 10;
   }
-  mainwindow::Fenster_zentrieren(*this, bildschirm);
+  pf::Fenster_zentrieren(*this, bildschirm);
 }
 
 void TabSchau::Befehl3_Click() { dienste_.forms.Unload(*this); }

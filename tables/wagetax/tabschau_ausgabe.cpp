@@ -1,7 +1,7 @@
 // The table window's printout and copy.
 
-#include "mainwindow/form333.hpp"
 #include "platform/canvas/print_fonts.hpp"
+#include "platform/services/print_error_message.hpp"
 #include "tables/wagetax/tabellendruck.hpp"
 #include "tables/wagetax/tabschau.hpp"
 
@@ -83,7 +83,7 @@ void TabSchau::Befehl2_Click() {
     ergebnis = dienste_.printer.Print(Druckauftrag());
     dienste_.mousePointer.Restore();
   }
-  if (ergebnis.failed()) mainwindow::Druckfehler_melden(dienste_.messages, ergebnis);
+  if (ergebnis.failed()) pf::Druckfehler_melden(dienste_.messages, ergebnis);
 }
 
 void TabSchau::CopyGrid_Click() {

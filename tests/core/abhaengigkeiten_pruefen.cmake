@@ -1,5 +1,7 @@
-# Dependencies point downwards: nothing below the main window includes one of its headers,
-# the main window none of the folders above it, the golden-profile program none of them,
+# Dependencies point downwards: nothing below the main window includes one of its headers
+# (nor do the windows of hourly/, tables/ and comparisons/ outside their registrations, nor
+# the report's page), the main window none of the folders above it, the golden-profile
+# program none of them,
 # the storage windows include neither the settings dialog nor the renderer,
 # the tariff library includes only itself and the number rules, the shared start-settings
 # keys only the platform below them, and the file formats only what a program without the
@@ -8,10 +10,19 @@
 
 # Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
 # given) or with one of VERBOTEN; the files named in AUSSER (relative to the source folder)
-# are left out.
+# are left out, and with NUR only the files named there (relative to `ordner`) are read.
 function(includes_pruefen ordner)
-  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN;AUSSER" ${ARGN})
-  file(GLOB_RECURSE dateien "${QUELLE}/${ordner}/*.hpp" "${QUELLE}/${ordner}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN;AUSSER;NUR" ${ARGN})
+  if(ARG_NUR)
+    set(dateien)
+    foreach(name ${ARG_NUR})
+      if(EXISTS "${QUELLE}/${ordner}/${name}")
+        list(APPEND dateien "${QUELLE}/${ordner}/${name}")
+      endif()
+    endforeach()
+  else()
+    file(GLOB_RECURSE dateien "${QUELLE}/${ordner}/*.hpp" "${QUELLE}/${ordner}/*.cpp")
+  endif()
   foreach(ausnahme ${ARG_AUSSER})
     list(REMOVE_ITEM dateien "${QUELLE}/${ausnahme}")
   endforeach()
@@ -74,6 +85,11 @@ list(APPEND alle ${verstoesse})
 # Report printing draws on the canvas; the desktop's printers are the renderer's.
 includes_pruefen(printing VERBOTEN dialogs/ platform/qt/ tests/)
 list(APPEND alle ${verstoesse})
+# The report's page (library tarvex_druckseite) stands below the main window: the comparisons
+# print on it without the main window. Its lines read the snapshot's record, never the window.
+includes_pruefen(printing NUR berichtszeilen.hpp berichtszeilen.cpp druckseite.hpp druckseite.cpp berichtsstand.hpp
+                 ERLAUBT core/ platform/ printing/berichtszeilen.hpp printing/druckseite.hpp printing/berichtsstand.hpp)
+list(APPEND alle ${verstoesse})
 # The hourly wage calculator is a window like the storage layer's.
 includes_pruefen(hourly VERBOTEN dialogs/ platform/qt/ printing/ tests/)
 list(APPEND alle ${verstoesse})
@@ -90,9 +106,17 @@ list(APPEND alle ${verstoesse})
 # only their registration knows the main window.
 includes_pruefen(tables VERBOTEN dialogs/ platform/qt/ printing/ hourly/ tests/)
 list(APPEND alle ${verstoesse})
-# The comparisons compute on the computation copy and print through the report printing;
-# their result arrays stand on the computation alone, so the statistics can share them.
+includes_pruefen(tables VERBOTEN mainwindow/ AUSSER tables/registrieren.cpp tables/registrieren.hpp)
+list(APPEND alle ${verstoesse})
+# The comparisons compute on the computation copy and print on the report's page; their
+# result arrays stand on the computation alone, so the statistics can share them.
 includes_pruefen(comparisons VERBOTEN dialogs/ platform/qt/ hourly/ tables/ tests/)
+list(APPEND alle ${verstoesse})
+# Only their registrations know the main window.
+includes_pruefen(comparisons VERBOTEN mainwindow/
+                 AUSSER comparisons/registrieren.cpp comparisons/registrieren.hpp comparisons/staffel/registrieren.cpp
+                        comparisons/staffel/registrieren.hpp comparisons/variants/registrieren.cpp
+                        comparisons/variants/registrieren.hpp)
 list(APPEND alle ${verstoesse})
 includes_pruefen(comparisons/arrays ERLAUBT comparisons/arrays/ core/ platform/)
 list(APPEND alle ${verstoesse})

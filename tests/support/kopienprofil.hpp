@@ -12,7 +12,6 @@
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/forms/palette.hpp"
-#include "tests/support/event_failure_guard.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
 
@@ -26,7 +25,7 @@ namespace tarvex::support {
 // nothing until a test puts an input in force through the copy's own entry points (Brutto,
 // Steuerklasse, Jahr, Monat, a profile file) or recomputes; the copy's controls (`lohn`) then
 // show the results as the main window's would. A failure that escapes a handler fails the
-// test (`strikt`).
+// test through the guard every test program installs.
 struct Kopienprofil {
   explicit Kopienprofil(int16_t jahrCode = core::JC(2023), int16_t monat = 1, float kvSatz = 14.6f) {
     rs.IniPfad = (ordner.path() / "tarvex.ini").string();
@@ -43,7 +42,6 @@ struct Kopienprofil {
   core::Rechenkopie kopie{kWarnfarbe};
   core::Rechenstand& rs = kopie.rs;
   core::LohnBasis& lohn = kopie.lohn;
-  EventFailureGuard strikt{&dienste.messages.shown};
 
   // The inputs as the user puts them in, each through its control and recomputing: the
   // gross, the tax class 1..6, the calendar year (the constructor takes the year code), the

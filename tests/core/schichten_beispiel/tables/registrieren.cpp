@@ -1,0 +1,5 @@
+// Not compiled: the layer check reads this folder as a source tree (tests/core/schichten_pflanzen.cmake).
+
+#include "tables/registrieren.hpp"
+
+#include "mainwindow/lohn.hpp"
