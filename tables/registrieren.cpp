@@ -11,19 +11,6 @@
 
 namespace tarvex::tables {
 
-namespace {
-
-// Shows a window that takes the main window out of the always-on-top layer, unloads it if
-// its frame did not, and puts the main window back into the layer it was in.
-void ZeigenUndVordergrundZurueck(mainwindow::Lohn& lohn, platform::Form& fenster) {
-  const bool oben = lohn.topMost();
-  lohn.dienste.forms.ShowModal(fenster);
-  if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
-  lohn.SetTopMost(oben);
-}
-
-}  // namespace
-
 void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantenspalten& spalten) {
   fenster.Anmelden(mainwindow::Aufruf::paar, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
     Paarumfeld umfeld;
@@ -32,8 +19,13 @@ void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantensp
     umfeld.vergroessert = lohn.mnuFenstergross.checked;
     umfeld.datum = lohn.Bezeichnung23.caption();
     umfeld.fusszeileZusatz = lohn.FusszeileZusatz;
+    const bool oben = lohn.topMost();
     paar fenster(lohn.rs, lohn.dienste, umfeld);
-    ZeigenUndVordergrundZurueck(lohn, fenster);
+    lohn.dienste.forms.ShowModal(fenster);
+    // A window closed through its frame is unloaded by the desktop; make sure it is in any case.
+    if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
+    // The window took the main window out of the always-on-top layer; it goes back there.
+    lohn.SetTopMost(oben);
   });
   // The wage-tax tables: toolbar button 21 and "Lohnsteuer&tabellen"; the main window does
   // not recompute afterwards.
@@ -72,10 +64,13 @@ void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantensp
         umfeld.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
         umfeld.icon = lohn.icon;
         umfeld.rechner = [&lohn] { lohn.mnuRechner_Click(); };
+        const bool oben = lohn.topMost();
         Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
         hist.Load();
         if (lauf.erhoehungen) hist.SetCaption(hist.caption() + kMitTariferhoehungen);
-        ZeigenUndVordergrundZurueck(lohn, hist);
+        lohn.dienste.forms.ShowModal(hist);
+        if (hist.loaded()) lohn.dienste.forms.Unload(hist);
+        lohn.SetTopMost(oben);
       });
 }
 
