@@ -9,6 +9,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/canvas/print_fonts.hpp"
+#include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -135,10 +136,10 @@ class Zeilenbauer {
       rest.erase(0, ende + nbsp.size());
       ++n;
       if (n == kKommentarZeilen - 1) {
-        rest = ErsteZeichen(rest, 65);
+        rest = pf::FirstCharacters(rest, 65);
         break;
       }
-      if (Zeichen(rest) <= 1) break;
+      if (pf::FirstCharacters(rest, 1).size() == rest.size()) break;  // one character left, or none
     }
     zeilen[static_cast<size_t>(erste + n)] = rest;
   }
@@ -190,19 +191,6 @@ class Zeilenbauer {
       z = rs_.KVZusatzBeitragAN + e.ToCurrency();
     }
     return "     =  " + Geld(kv - z) + " + " + Geld(z);
-  }
-
-  static size_t Zeichen(const std::string& text) {
-    size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-  }
-  static std::string ErsteZeichen(const std::string& text, size_t anzahl) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == anzahl) return text.substr(0, i);
-    }
-    return text;
   }
 
   bool breit() const { return breit_; }
