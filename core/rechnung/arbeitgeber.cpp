@@ -252,45 +252,62 @@ void MiniJobOptionen(Rechenkontext& k) {
   if (!arbeitgeber::MiniJobOptionenGelten(k)) return;
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  // The employer's shares on the base of the personnel costs (with the one-off payment); the
-  // employee's top-up on the month's pay.
+  // The one-off payment is mini-job pay on both sides. The employer's shares on the base of the
+  // personnel costs (with the one-off payment), their one-off parts the shares on that base
+  // less those on the month's base; the employee's top-up on the month's pay with the payment.
   const Currency b = MiniJobBasis(rs);
-  const Currency e = lohn.SVEntgelt;
+  const Currency bMonat = MiniJobMonatsbasis(rs);
+  const Currency e = lohn.SVEntgelt + MiniJobEinmalzahlung(rs);
   const int16_t option = rs.MiniJobSVArt;
 
   auto keineANAnteile = [&lohn] { lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0; };
+  auto einmalteile = [&lohn](double kv, double rv, double av, double pv) {
+    lohn.AGEinmalKV = static_cast<float>(kv);
+    lohn.AGEinmalRV = static_cast<float>(rv);
+    lohn.AGEinmalAV = static_cast<float>(av);
+    lohn.AGEinmalPV = static_cast<float>(pv);
+  };
 
   switch (option) {
     case 0:
     case 1:
     case 5: {  // flat pension (and health) rates; the employee may top the pension up
       const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
-      rs.AGAnteilRV = static_cast<float>(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)));
-      rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)));
+      const auto rv = [&](Currency basis) {
+        return ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv));
+      };
+      const auto kv = [&](Currency basis) {
+        return ANBeitragsanteil(basis, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv));
+      };
+      rs.AGAnteilRV = static_cast<float>(rv(b));
+      rs.AGAnteilKV = static_cast<float>(kv(b));
       rs.AGAnteilAV = 0;
       rs.AGAnteilPV = 0;
+      einmalteile(Sub(kv(b), kv(bMonat)), Sub(rv(b), rv(bMonat)), 0, 0);
       keineANAnteile();
       if (rs.MiniJobRVAufstockung != 0) lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
       break;
     }
     case 2:  // regular contributions without unemployment insurance
       rs.AGAnteilAV = 0;
+      lohn.AGEinmalAV = 0;
       lohn.ANAnteilAV = 0;
       break;
     case 3: {  // low-earner rule: the employer pays both halves
       const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
+      const GeringverdienerAnteile m = GeringverdienerAnteileBerechnen(rs, bMonat);
       rs.AGAnteilRV = static_cast<float>(a.rv);
       rs.AGAnteilKV = static_cast<float>(a.kv);
       rs.AGAnteilAV = static_cast<float>(a.av);
       rs.AGAnteilPV = static_cast<float>(a.pv);
+      einmalteile(Sub(a.kv, m.kv), Sub(a.rv, m.rv), Sub(a.av, m.av), Sub(a.pv, m.pv));
       keineANAnteile();
       break;
     }
     case 4:  // free of contributions
       rs.AGAnteilRV = rs.AGAnteilKV = rs.AGAnteilAV = rs.AGAnteilPV = 0;
       keineANAnteile();
-      lohn.AGEinmalRV = 0;
-      lohn.AGEinmalAV = 0;
+      einmalteile(0, 0, 0, 0);
       break;
     default:
       break;

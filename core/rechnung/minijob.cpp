@@ -57,6 +57,11 @@ void RegelBeitraege(Rechenkontext& k) {
 
 // ---- Personnel costs ------------------------------------------------------------------
 
+// A gross less the tax-free pay, as a single.
+Currency OhneSteuerfrei(const Rechenstand& rs, Currency brutto) {
+  return Currency::FromSingle(Sub(arbeitgeber::AlsSingle(brutto), rs.SteuerfreiMonat));
+}
+
 Variant Summe(Variant a, const Variant& b) { return Apply(Op::Add, a, b); }
 
 // An employer amount rounded to cents as it is shown (never through four decimals first,
@@ -117,8 +122,12 @@ Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) 
   Variant kosten = Grundkosten(rs, lohn, t + Currency::FromSingle(rs.EZBetrag));
   kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
   // The employer's flat taxes on the pay as the employer side shows them, whatever the
-  // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2.
-  if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) kosten = Summe(kosten, MiniJobZweiProzentSteuer(t));
+  // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2,
+  // each on the month's pay and on the one-off payment.
+  if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) {
+    const ZweiProzentSteuer zweiProzent = MiniJobZweiProzentSteuer(rs, lohn, t);
+    kosten = Summe(Summe(kosten, zweiProzent.monat), zweiProzent.einmal);
+  }
   if (rs.MiniJobSteuerArt == 2) {
     // The 20 % of the month's pay and of the one-off payment, as the employer side takes them.
     const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
@@ -194,8 +203,45 @@ double RVAufstockung(const Rechenstand& rs, Currency lohn) {
   return betrag > ExactDecimal{} ? betrag.ToDouble() : 0.0;
 }
 
-double MiniJobZweiProzentSteuer(Currency lohn) {
-  return ProzentAufCent(ExactDecimal::FromCurrency(lohn), ExactDecimal::FromInt(2)).ToDouble();
+Currency MiniJobEinmalzahlung(const Rechenstand& rs) {
+  if (!(rs.EZBetrag > 0)) return Currency{};
+  const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
+  return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
+}
+
+void MiniJobEinmalbeitraege(Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  switch (rs.MiniJobSVArt) {
+    case 0:
+    case 1:
+    case 5: {  // the employer's flat rates: at most the pension top-up
+      lohn.EinmalKV = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
+      if (rs.MiniJobRVAufstockung == 0) break;
+      const Currency monat = lohn.SVEntgelt;
+      const ExactDecimal mit = ExactDecimal::FromDouble(RVAufstockung(rs, monat + MiniJobEinmalzahlung(rs)));
+      const ExactDecimal ohne = ExactDecimal::FromDouble(RVAufstockung(rs, monat));
+      lohn.EinmalRV = static_cast<float>((mit - ohne).RoundHalfUp(2).ToDouble());
+      break;
+    }
+    case 2:  // regular contributions, without unemployment insurance
+      lohn.EinmalAV = 0;
+      break;
+    default:  // low-earner rule, free of contributions
+      lohn.EinmalKV = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
+      break;
+  }
+}
+
+ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasis& lohn, Currency monatslohn) {
+  if (rs.MiniJobSteuerArt != 0 || !AbMonat(rs, 2003, 4)) return {};
+  const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
+  const ExactDecimal monat = ExactDecimal::FromCurrency(Sub(monatslohn, Currency::FromDouble(einmal.imMonatslohn)));
+  const ExactDecimal zahlung = ExactDecimal::FromCurrency(Currency::FromDouble(einmal.zahlung));
+  const ExactDecimal satz = ExactDecimal::FromInt(2);
+  const ExactDecimal steuerMonat = ProzentAufCent(monat, satz);
+  const ExactDecimal steuerGesamt = ProzentAufCent(monat + zahlung, satz);
+  return {steuerMonat.ToDouble(), (steuerGesamt - steuerMonat).ToDouble()};
 }
 
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
@@ -212,8 +258,10 @@ double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
   return (steuer + soli + kirche).ToDouble();
 }
 
-Currency MiniJobBasis(const Rechenstand& rs) {
-  return Currency::FromSingle(Sub(arbeitgeber::AlsSingle(BruttoGesamtsumme(rs)), rs.SteuerfreiMonat));
+Currency MiniJobBasis(const Rechenstand& rs) { return OhneSteuerfrei(rs, BruttoGesamtsumme(rs)); }
+
+Currency MiniJobMonatsbasis(const Rechenstand& rs) {
+  return OhneSteuerfrei(rs, Sub(BruttoGesamtsumme(rs), rs.EZBetrag));
 }
 
 GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn) {

@@ -44,9 +44,27 @@ MiniJobPauschalsaetze Pauschalsaetze(const Rechenstand& rs);
 // cents; 0 without pay.
 double RVAufstockung(const Rechenstand& rs, Currency lohn);
 
-// The employer's 2 % flat tax of a mini-job (from April 2003, with tax option 0) on the pay,
-// rounded half up to cents.
-double MiniJobZweiProzentSteuer(Currency lohn);
+// The part of a one-off payment that bears contributions: the payment less a direct-insurance
+// premium paid out of it, not below 0; 0 without a payment.
+Currency MiniJobEinmalzahlung(const Rechenstand& rs);
+
+// Under the mini-job options a one-off payment is mini-job pay: the employee's contributions on
+// it (EinmalKV to EinmalPV) are those the option asks of the month's pay, in place of an
+// ordinary payment's. With the employer's flat rates only the pension top-up, as what the
+// payment adds to the month's top-up (below the minimum base the employer's flat contribution
+// on the payment lowers it); with the regular contributions those of an ordinary payment
+// without unemployment insurance; under the other options nothing.
+void MiniJobEinmalbeitraege(Rechenkontext& k);
+
+// The employer's 2 % flat tax of a mini-job (from April 2003, with tax option 0) on the
+// month's wage and the one-off payment together, rounded half up to cents once: the month's
+// part is the tax on the month's wage alone (in the net one-off mode without the payment it
+// contains), the payment's part the rest. Both 0 under the other tax options.
+struct ZweiProzentSteuer {
+  double monat = 0;
+  double einmal = 0;
+};
+ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasis& lohn, Currency monatslohn);
 
 // The employer's flat wage tax of a mini-job (tax option 2) on an amount, with its surcharge
 // and church tax: 20 % (15 % up to 1995) whatever the direct-insurance law; the tax, the
@@ -55,8 +73,10 @@ double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
 
 // The base of a mini-job employer's flat contributions and low-earner shares, in the
 // personnel costs and on the employer side alike: the month's total gross (the one-off
-// payment included) less the tax-free pay.
+// payment included) less the tax-free pay. The month's base leaves the one-off payment out;
+// the payment's part of a share is the share on the whole base less that on the month's.
 Currency MiniJobBasis(const Rechenstand& rs);
+Currency MiniJobMonatsbasis(const Rechenstand& rs);
 
 // The employer's shares under the low-earner rule (the employer pays both halves) on the pay.
 struct GeringverdienerAnteile {

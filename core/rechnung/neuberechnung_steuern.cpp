@@ -229,11 +229,15 @@ void Jahreslohnsteuern(Rechenkontext& k) {
   k.lauf.GrenzLStJahr = Apply(Op::Mul, grenz, k.lauf.Splittingfaktor);
 }
 
-// A mini-job whose options leave the employee without wage tax.
-void MinijobOhneLohnsteuer(Rechenkontext& k) {
-  const Rechenstand& rs = k.rs;
+// A mini-job whose options leave the employee without wage tax (the employer's flat tax, or
+// none, takes its place), on the month's pay and on a one-off payment alike.
+bool MinijobOhneLohnsteuerGilt(const Rechenstand& rs) {
   const bool minijob = rs.StPflMonatslohn.ToDouble() <= rs.GeringGrenze;
-  if (minijob && rs.MiniJobOptionenAn != 0 && rs.MiniJobSteuerArt != 1) {
+  return minijob && rs.MiniJobOptionenAn != 0 && rs.MiniJobSteuerArt != 1;
+}
+
+void MinijobOhneLohnsteuer(Rechenkontext& k) {
+  if (MinijobOhneLohnsteuerGilt(k.rs)) {
     k.lohn.LStMonat = kNull;
     k.lauf.GrenzLStJahr = kNull;
     k.lohn.LStMassstab = kNull;
@@ -364,6 +368,12 @@ void Einmalsteuern(Rechenkontext& k) {
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
   lohn.EinmalKiSt = Div(Int(Mul(rs.KiStSatz, lohn.EinmalSteuer)), int16_t{100});
+  // Such a mini-job's one-off payment bears no wage tax either, like the month's pay.
+  if (MinijobOhneLohnsteuerGilt(rs)) {
+    lohn.EinmalSteuer = 0;
+    lohn.EinmalSoli = 0;
+    lohn.EinmalKiSt = 0;
+  }
 }
 
 // ---- Constant rate, short-term employment, gauge ----

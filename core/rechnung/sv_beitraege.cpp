@@ -402,7 +402,8 @@ void SVBeitraege(Rechenkontext& k) {
   // The range: mini-job rules in place of the ordinary contributions and the working-time
   // account; the transition zone in place of the ordinary contributions only.
   GleitzoneObergrenzeSetzen(k.rs);
-  if (MiniJobBeitraege(k)) {
+  const bool miniJob = MiniJobBeitraege(k);
+  if (miniJob) {
     // The mini-job employer's flat rates replace every ordinary contribution, those on a
     // working-time account included.
     k.rs.LAZArbeitgeberSV = 0;
@@ -413,6 +414,8 @@ void SVBeitraege(Rechenkontext& k) {
   Bereichsanzeige(k);
 
   Einmalbeitraege(k);
+  // Under the mini-job options the one-off payment is mini-job pay.
+  if (miniJob && k.rs.EZBetrag > 0) MiniJobEinmalbeitraege(k);
   EinmalbeitraegeAddieren(k);
 }
 

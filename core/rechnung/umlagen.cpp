@@ -313,9 +313,12 @@ void AGPauschalsteuern(Rechenkontext& k) {
     lohn.AGPauschEinmal = 0;
   }
 
-  // From April 2003 the employer pays the 2 % flat tax of a mini-job.
+  // From April 2003 the employer pays the 2 % flat tax of a mini-job, on the month's pay and on
+  // the one-off payment.
   if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
-    rs.AGPauschalsteuer = static_cast<float>(Add(rs.AGPauschalsteuer, MiniJobZweiProzentSteuer(rs.StPflMonatslohn)));
+    const ZweiProzentSteuer zweiProzent = MiniJobZweiProzentSteuer(rs, lohn, rs.StPflMonatslohn);
+    rs.AGPauschalsteuer = static_cast<float>(Add(rs.AGPauschalsteuer, zweiProzent.monat));
+    lohn.AGPauschEinmal = static_cast<float>(Add(lohn.AGPauschEinmal, zweiProzent.einmal));
   }
 }
 

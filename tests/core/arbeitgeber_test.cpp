@@ -591,11 +591,12 @@ TEST(ArbeitgeberTest, MiniJobMitEinmalzahlung) {
     double kosten;
   };
   const Case faelle[] = {
-      // 500 x 30 / 200 = 75.00, 500 x 26 / 200 = 65.00; the 2 % flat tax on the pay: 6.00;
-      // 300 + 200 + 75.00 + 65.00 + 6.00.
-      {"2023 flat rates", 123, 0, 0, 75.00, 65.00, 0, 0, 6.00, 0, 646.00},
-      // Household job 5 % and 5 %: 500 x 10 / 200 = 25.00 each; 300 + 200 + 50.00 + 6.00.
-      {"2023 household job", 123, 5, 0, 25.00, 25.00, 0, 0, 6.00, 0, 556.00},
+      // 500 x 30 / 200 = 75.00, 500 x 26 / 200 = 65.00; the 2 % flat tax on the pay and the
+      // payment: 10.00, of which 6.00 on the pay and 4.00 on the payment;
+      // 300 + 200 + 75.00 + 65.00 + 10.00.
+      {"2023 flat rates", 123, 0, 0, 75.00, 65.00, 0, 0, 6.00, 4.00, 650.00},
+      // Household job 5 % and 5 %: 500 x 10 / 200 = 25.00 each; 300 + 200 + 50.00 + 10.00.
+      {"2023 household job", 123, 5, 0, 25.00, 25.00, 0, 0, 6.00, 4.00, 560.00},
       // Low-earner rule 2010 (19.9, 14.0 + 0.9, 2.8, 1.95), both halves on 500: 2 x 49.75,
       // 2 x 37.25, 2 x 7.00, 2 x 4.88 (4.875); 300 + 200 + 197.76.
       {"2010 low-earner rule", 110, 3, 1, 99.50, 74.50, 14.00, 9.76, 0, 0, 697.76},

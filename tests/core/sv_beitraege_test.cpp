@@ -610,10 +610,11 @@ TEST(SVBeitraegeTest, TransitionZoneKeepsTheWorkingTimeAccount) {
   EXPECT_EQ(InCent(u.rs.LAZArbeitgeberSV), 3920);
 }
 
-// A mini-job's rules replace the ordinary contributions and the working-time account; a
-// one-off payment still bears the employee's contributions. July 2023, pay 500, options on,
-// free of contributions; payment 300 without a ceiling: health 300 x 14.6 / 200 = 21.90,
-// care 3.4: 5.10, pension 18.6: 27.90, unemployment 2.6: 3.90.
+// A mini-job's rules replace the ordinary contributions and the working-time account, and a
+// one-off payment is mini-job pay too. July 2023, pay 500, options on, free of contributions;
+// payment 300 without a ceiling: no contribution on the pay or on the payment (an ordinary
+// payment would bear health 300 x 14.6 / 200 = 21.90, care 5.10, pension 27.90 and
+// unemployment 3.90).
 TEST(SVBeitraegeTest, MiniJobHasNoWorkingTimeAccount) {
   Umgebung u;
   Profil(u, 123, 7, 14.6f);
@@ -626,10 +627,10 @@ TEST(SVBeitraegeTest, MiniJobHasNoWorkingTimeAccount) {
   u.rs.EZModus = 2;
   Rechnen(u, 500);
   EXPECT_EQ(u.rs.LAZArbeitgeberSV, 0);
-  EXPECT_EQ(InCent(u.lohn.ANBeitragKV), 2190);
-  EXPECT_EQ(InCent(u.lohn.ANBeitragPV), 510);
-  EXPECT_EQ(InCent(u.lohn.ANBeitragRV), 2790);
-  EXPECT_EQ(InCent(u.lohn.ANBeitragAV), 390);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragKV), 0);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragPV), 0);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragRV), 0);
+  EXPECT_EQ(InCent(u.lohn.ANBeitragAV), 0);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -8,9 +8,11 @@
 
 #include "comparisons/arrays/variantenspalten.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "tables/overview/abgabenuebersicht.hpp"
 #include "tables/overview/form3.hpp"
 #include "tables/registrieren.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::tables {
@@ -36,6 +38,45 @@ TEST(Abgabenuebersicht, WerteDerArbeitgeberrechnung) {
   const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, h.rs);
   EXPECT_EQ(u.SAN[0].text, h.lohn.Steuern.caption());
   EXPECT_EQ(u.SAN[4].text, h.lohn.KrankBei.caption());
+}
+
+// A mini-job's one-off payment in the overview: November 2023, 400 + 100, flat rates, the 2 %
+// flat tax and the pension top-up. The plus column holds the payment's parts as mini-job pay:
+// the employee's top-up 3.6 % of 500 = 18.00 less 3.6 % of 400 = 14.40, so 3.60, and nothing
+// else; the employer's 15 % and 13 % of 100 (75.00 − 60.00 and 65.00 − 52.00) and the 2 % of 500
+// = 10.00 less 8.00 on the 400; employer costs on the payment 15.00 + 13.00 + 2.00 = 30.00.
+TEST(Abgabenuebersicht, MiniJobEinmalzahlungIstMiniJobLohn) {
+  mainwindow::testing::Hauptfenster h(123, 11);
+  h.rs.MiniJobOptionenAn = -1;
+  h.rs.MiniJobSVArt = 0;
+  h.rs.MiniJobSteuerArt = 0;
+  h.rs.MiniJobRVAufstockung = -1;
+  h.rs.BruttoEingabe = 400;
+  h.lohn.GeldEingabe.SetValue(400);
+  h.lohn.PfgEingabe.SetValue(0);
+  h.rs.EZBetrag = 100;
+  core::Neuberechnung(h.lohn.kontext());
+  h.lohn.Abgabenuebersicht_zeigen(2);
+  const Abgabenuebersicht u = Abgabenuebersicht_fuellen(Abgabenwerte_aus(h.rs, h.lohn), h.rs);
+  const auto text = [&h](double euro) { return core::Betragstext(h.rs, pf::Variant(support::Euro(euro))); };
+
+  EXPECT_EQ(u.JAN[ANZeile::kKV].text, text(0));
+  EXPECT_EQ(u.JAN[ANZeile::kRV].text, text(3.60));
+  EXPECT_EQ(u.JAN[ANZeile::kAV].text, text(0));
+  EXPECT_EQ(u.JAN[ANZeile::kPV].text, text(0));
+  EXPECT_EQ(u.JAN[ANZeile::kSteuersumme].text, text(0));
+  EXPECT_EQ(u.MAN[ANZeile::kRV].text, text(14.40));
+  EXPECT_EQ(u.SAN[ANZeile::kRV].text, text(18.00));
+
+  EXPECT_EQ(u.JAG[AGZeile::kKV].text, text(13.00));
+  EXPECT_EQ(u.JAG[AGZeile::kRV].text, text(15.00));
+  EXPECT_EQ(u.JAG[AGZeile::kAV].text, text(0));
+  EXPECT_EQ(u.JAG[AGZeile::kPV].text, text(0));
+  EXPECT_EQ(u.JAG[AGZeile::kPauschalsteuer].text, text(2.00));
+  EXPECT_EQ(u.MAG[AGZeile::kRV].text, text(60.00));
+  EXPECT_EQ(u.MAG[AGZeile::kKV].text, text(52.00));
+  EXPECT_EQ(u.MAG[AGZeile::kPauschalsteuer].text, text(8.00));
+  EXPECT_EQ(u.ALLJ.text, text(30.00));
 }
 
 // Opened from the main window: a right press on a result panel recomputes the employer side,
