@@ -31,7 +31,8 @@ constexpr std::array<Pfaendungsstufe, 6> kStufen2013{
      {232000, 52, 100}}};
 constexpr Pfaendungstabelle kAb2013{"Tabelle gültig ab 1.7.2013", 1000, 320367, kStufen2013};
 constexpr Pfaendungstabelle kAb2014{"Tabelle gültig 1.7.2013 bis 30.6.2015", 1000, 320367, kStufen2013};
-constexpr Pfaendungstabelle kAb2015{"Tabelle gültig 1.7.2015 bis 30.6.2017", 1000, 329309,
+// The 2015 announcement: "Der Mehrbetrag über 3 292,09 Euro ist voll pfändbar".
+constexpr Pfaendungstabelle kAb2015{"Tabelle gültig 1.7.2015 bis 30.6.2017", 1000, 329209,
     {{{108000, 428, 700}, {148000, 98, 500}, {171000, 272, 400}, {193000, 49, 300}, {216000, 129, 200},
       {238000, 13, 100}}}};
 constexpr Pfaendungstabelle kAb2017{"Tabelle gültig 1.7.2017 bis 30.6.2019", 1000, 347579,
@@ -43,10 +44,15 @@ constexpr Pfaendungstabelle kAb2019{"Tabelle gültig 1.7.2019 bis 30.6.2021", 10
 constexpr Pfaendungstabelle kAb2021{"Tabelle gültig 1.7.2021 bis 30.6.2022", 1000, 384008,
     {{{126000, 515, 700}, {173000, 296, 500}, {199000, 131, 400}, {225000, 19, 300}, {252000, 159, 200},
       {278000, 53, 100}}}};
-// The program computes up to 2023; the table of July 2022 stays in force through December.
 constexpr Pfaendungstabelle kAb2022{"Tabelle gültig 1.7.2022 bis 30.6.2023", 1000, 407772,
     {{{134000, 689, 700}, {184000, 461, 500}, {211000, 13, 400}, {239000, 43, 300}, {267000, 50, 200},
       {295000, 36, 100}}}};
+// The 2023 announcement: free 1402.28, plus 527.76 for the first dependant and 294.02 for each
+// of the second to fifth; the excess over 4298.81 is garnishable in full. The program computes
+// up to 2023, so the caption names no end.
+constexpr Pfaendungstabelle kAb2023{"Tabelle gültig ab 1.7.2023", 1000, 429881,
+    {{{141000, 540, 700}, {194000, 498, 500}, {223000, 238, 400}, {252000, 58, 300}, {282000, 158, 200},
+      {311000, 39, 100}}}};
 // clang-format on
 
 struct Monat {
@@ -59,6 +65,7 @@ struct Monat {
 const Pfaendungstabelle& Pfaendungstabelle_fuer(int16_t jahrCode, int16_t monat) {
   const Monat m{jahrCode, monat};
   using core::AbMonat;
+  if (AbMonat(m, 2023, 7)) return kAb2023;
   if (AbMonat(m, 2022, 7)) return kAb2022;
   if (AbMonat(m, 2021, 7)) return kAb2021;
   if (AbMonat(m, 2019, 7)) return kAb2019;

@@ -109,14 +109,6 @@ Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
   return kosten;
 }
 
-// Flat wage tax on the pay at `satz` percent.
-double Pauschalsteuer(Currency t, int16_t satz) { return Div(Mul(t, satz), int16_t{100}); }
-
-// Surcharge and church tax on that flat wage tax.
-double PauschalsteuerZuschlaege(const Rechenstand& rs, Currency t, int16_t satz) {
-  return Div(Mul(Mul(t, Add(rs.SoliSatz, rs.KiStPauschalSatz)), satz), int16_t{10000});
-}
-
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   // The employer pays the one-off payment as well as the month's pay.
   Variant kosten = Grundkosten(rs, lohn, t + Currency::FromSingle(rs.EZBetrag));
@@ -138,13 +130,12 @@ Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) 
 }
 
 // Short-term employment: the net pay and the employer's 25 % flat tax with its surcharge
-// and church tax, the chamber contribution and the monthly levies.
+// and church tax (each cut to cents), the chamber contribution and the monthly levies.
 Variant KurzfristKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   constexpr int16_t kSatz = 25;
   Variant kosten = Summe(rs.PfandNetto, rs.KammerBeitragMonat);
-  kosten = Summe(kosten, Pauschalsteuer(t, kSatz));
-  kosten = MitUmlagen(kosten, lohn, false);
-  return Summe(kosten, PauschalsteuerZuschlaege(rs, t, kSatz));
+  kosten = Summe(kosten, PauschalsteuerMitZuschlaegen(rs, t, kSatz));
+  return MitUmlagen(kosten, lohn, false);
 }
 
 // ---- Range label ----------------------------------------------------------------------
@@ -246,7 +237,10 @@ ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasi
 
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag) {
   // The flat rate of part-time work rose from 15 % to 20 % in 1996.
-  const int16_t satz = rs.JahrCode < JC(1996) ? 15 : 20;
+  return PauschalsteuerMitZuschlaegen(rs, betrag, rs.JahrCode < JC(1996) ? int16_t{15} : int16_t{20});
+}
+
+double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int16_t satz) {
   // The flat wage tax, its surcharge and its church tax, each cut to cents: the surcharge law
   // and the church-tax laws drop fractions of a cent. The rates as the decimals they show.
   const auto prozentAbgeschnitten = [](const ExactDecimal& basis, const ExactDecimal& prozent) {

@@ -71,6 +71,11 @@ ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasi
 // surcharge on it and the church tax on it each cut to cents.
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
 
+// The employer's flat wage tax at `satz` percent of an amount with its surcharge and flat
+// church tax (the year's rates as the decimals they show), each cut to cents: the mini-job's
+// 20 % (15 % up to 1995) and short-term employment's 25 %.
+double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int16_t satz);
+
 // The base of a mini-job employer's flat contributions and low-earner shares, in the
 // personnel costs and on the employer side alike: the month's total gross (the one-off
 // payment included) less the tax-free pay. The month's base leaves the one-off payment out;

@@ -290,10 +290,11 @@ void AGPauschalsteuern(Rechenkontext& k) {
     const double e0Monat = einmal.imMonatslohn;
     const double e0Einmal = einmal.zahlung;
     if (kurzfristig) {
-      const float faktor = Add(Add(int16_t{1}, Div(rs.KiStPauschalSatz, kHundert)), Div(rs.SoliSatz, kHundert));
-      const Currency monat = Mul(rs.PauschalsteuerSatz, Sub(rs.StPflMonatslohn, e0Monat));
-      rs.AGPauschalsteuer = static_cast<float>(Div(Mul(monat, faktor), kHundert));
-      lohn.AGPauschEinmal = static_cast<float>(Div(Mul(Mul(e0Einmal, rs.PauschalsteuerSatz), faktor), kHundert));
+      // 25 %, its surcharge and its church tax, each cut to cents.
+      rs.AGPauschalsteuer = static_cast<float>(PauschalsteuerMitZuschlaegen(
+          rs, Sub(rs.StPflMonatslohn, Currency::FromDouble(e0Monat)), rs.PauschalsteuerSatz));
+      lohn.AGPauschEinmal =
+          static_cast<float>(PauschalsteuerMitZuschlaegen(rs, Currency::FromDouble(e0Einmal), rs.PauschalsteuerSatz));
     } else {
       // The mini-job's flat tax has its own rate, whatever the direct-insurance law makes of
       // the flat-tax rate.

@@ -117,18 +117,6 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal jahresbezug = Dez(januarbezug) * zwoelf + Dez(sonderzahlung);
   if (versorgung > 0) {
     freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
-    // Surcharge, never above the year's pension left after the allowance; class VI is
-    // granted none from 2008 (the programs of 2006 and 2007 still grant it). The year's
-    // pension is the first month's (with the special payment), whatever this month pays.
-    // Capped, it is rounded up to whole euros where the allowance is taken and cut to the
-    // whole euros of the pension left where the lump sums are taken, as the official program
-    // does.
-    if (klasse < 6 || jahr < JC(2008)) {
-      zuschlag = Dez(kohorte.zuschlag);
-      const ExactDecimal rest = jahresbezug - freibetrag;
-      if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
-      if (rest < zuschlag) zuschlag = std::max(rest.Floor(0), null);
-    }
   }
   ExactDecimal monatFreibetrag = null;
   if (jahr2006) {
@@ -141,6 +129,19 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal versorgungsbasis =
       jahr2006 ? ((bezug - monatFreibetrag + Dez(0.0067)) * zwoelf).Floor(2) : bezug * zwoelf - freibetrag;
   const ExactDecimal versorgungRest = std::max(versorgungsbasis, null);
+
+  // Surcharge; class VI is granted none from 2008 (the programs of 2006 and 2007 still
+  // grant it). As the official program takes it: capped by the year's pension left after
+  // the allowance, the year's pension being the first month's (with the special payment),
+  // and then rounded up to whole euros; capped again where the lump sums are taken, by this
+  // month's pension left, cut to whole euros. Where this month pays the first month's
+  // pension the second cap cuts the euro the first rounded up.
+  if (versorgung > 0 && (klasse < 6 || jahr < JC(2008))) {
+    zuschlag = Dez(kohorte.zuschlag);
+    const ExactDecimal rest = jahresbezug - freibetrag;
+    if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
+    if (versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
+  }
 
   // Age relief: the share of the wage without pensions; 2006 per month rounded up to cents
   // with a twelfth of the cap rounded up, 2007-2009 per year to cents, later to whole euros.
@@ -175,8 +176,8 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
 
 namespace {
 
-double FreibetraegeAb2005(int16_t klasse, int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex,
-                          int16_t geburtsindex, Currency sonderzahlung, Currency januarbezug) {
+double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex, int16_t geburtsindex,
+                          Currency sonderzahlung, Currency januarbezug) {
   const Kohorte versorgungsKohorte = KohorteZu(beginnindex);
   const Currency jahresbezug = Add(Mul(januarbezug, int16_t{12}), sonderzahlung);
 
@@ -186,7 +187,8 @@ double FreibetraegeAb2005(int16_t klasse, int16_t alter64, float versorgung, Cur
 
   // Surcharge: never more than the pension left after the allowance.
   const Currency rest = Sub(jahresbezug, freibetrag);
-  const double zuschlag = klasse < 6 ? std::min(versorgungsKohorte.zuschlag, rest.ToDouble()) : 0.0;
+  // The 2005 rule grants it in every class (the exclusion in class VI starts in 2008).
+  const double zuschlag = std::min(versorgungsKohorte.zuschlag, rest.ToDouble());
 
   // Age relief: the share of the annual wage without pensions, rounded up to whole units.
   double entlastung = 0;
@@ -247,7 +249,7 @@ double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter6
   jahr = JahrImBereich(jahr);
   if (jahr < kErstesKohortenjahr) return FreibetraegeBis2004(jahr, alter64, versorgung, lohn);
   if (jahr == kErstesKohortenjahr) {
-    return FreibetraegeAb2005(klasse, alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung, januarbezug);
+    return FreibetraegeAb2005(alter64, versorgung, lohn, beginnindex, geburtsindex, sonderzahlung, januarbezug);
   }
   const Versorgungsabzuege a = VersorgungsabzuegeAb2006(jahr, klasse, alter64, versorgung, lohn, beginnindex,
                                                         geburtsindex, sonderzahlung, januarbezug);

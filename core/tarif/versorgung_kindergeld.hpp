@@ -6,7 +6,7 @@
 
 namespace tarvex::core {
 
-// Monthly pension allowance with its surcharge (withheld in class VI in 2005 and from 2008)
+// Monthly pension allowance with its surcharge (withheld in class VI from 2008)
 // plus the age relief.
 double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung, Currency lohn,
                                     int16_t beginnindex, int16_t geburtsindex, Currency sonderzahlung,

@@ -488,14 +488,18 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
   // Flat taxes of the month on PauschalBasis: 32.84 in all; church tax 7 %, surcharge 5.5 %,
   // so the factor of the employer's flat taxes is 1 + 0.07 + 0.055 = 1.125.
   const Case faelle[] = {
-      // Short-term employment: 25 % x 1000 x 1.125 = 281.25.
+      // Short-term employment: the 25 % flat tax, its surcharge and its church tax, each cut
+      // to cents: 250.00 + 13.75 + 17.50 = 281.25.
       {"short-term employment", 123, 1, 1000, 25, false, 1, 1, 1, 0, "0,00", 281.25, 0},
-      // With an ordinary one-off payment of 500 outside the month's wage: 500 x 25 % x 1.125 =
-      // 140.625 on the payment, unrounded.
-      {"short-term with one-off payment", 123, 1, 1000, 25, false, 1, 1, 1, 500, "0,00", 281.25, 140.625},
+      // 333.33 x 25 % = 83.3325 -> 83.33; 5.5 % of it 4.58315 -> 4.58; 7 % of it 5.8331 ->
+      // 5.83: 93.74 (one product 333.33 x 25 % x 1.125 = 93.7490625 kept the fractions).
+      {"short-term employment, cents", 123, 1, 333.33, 25, false, 1, 1, 1, 0, "0,00", 93.74, 0},
+      // With an ordinary one-off payment of 500 outside the month's wage: 125.00, 5.5 % of it
+      // 6.875 -> 6.87, 7 % of it 8.75: 140.62 on the payment (one product gave 140.625).
+      {"short-term with one-off payment", 123, 1, 1000, 25, false, 1, 1, 1, 500, "0,00", 281.25, 140.62},
       // Net one-off mode: the month's wage 1500 contains the gross payment 500, which the
-      // month's part leaves out: 25 % x 1000 x 1.125 = 281.25 and 140.625 on the payment.
-      {"short-term, net one-off mode", 123, 1, 1500, 25, false, 1, 1, 1, 0, "(500,00)", 281.25, 140.625},
+      // month's part leaves out: 281.25 on the 1000 and 140.62 on the payment, as above.
+      {"short-term, net one-off mode", 123, 1, 1500, 25, false, 1, 1, 1, 0, "(500,00)", 281.25, 140.62},
       // Mini-job taxed at 20 % by the employer: 400 x 20 % x 1.125 = 90.00.
       {"flat-taxed mini-job", 123, 1, 400, 20, true, 2, 1, 1, 0, "0,00", 90.00, 0},
       // The employer takes over the flat taxes of a direct insurance by salary waiver.

@@ -382,21 +382,45 @@ TEST_F(MiniJobPersonalkostenTest, TaxFreePayAndChamberContribution) {
   EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 448.17);
 }
 
-// Short-term employment (flat tax 25 %), whatever the contribution option: the net pay
-// 1000 + 1000 × 25 / 100 + the month's levies 4.92 (no one-off levies) + the surcharge and
-// church tax 1000 × (5.5 + 7) × 25 / 10000 = 31.25, then the tax-free 20.
+// Short-term employment (flat tax 25 %), whatever the contribution option: the net pay, the
+// flat tax with its surcharge and church tax (each cut to cents), the month's levies (no
+// one-off levies), then the tax-free pay.
 TEST_F(MiniJobPersonalkostenTest, ShortTermEmployment) {
-  for (const int16_t svArt : {int16_t{2}, int16_t{4}}) {
-    Profil(110, 5, svArt, 0);
-    u.rs.MiniJobOptionenAn = 0;
-    u.rs.PauschalsteuerSatz = 25;
-    u.rs.StPflMonatslohn = Euro(1000);
-    u.rs.BruttoGesamt = 1020;
-    u.rs.SteuerfreiMonat = 20;
-    u.rs.PfandNetto = Euro(1000);
-    MiniJobPersonalkosten(u.k);
-    EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 1306.17) << svArt;
-    EXPECT_EQ(u.rs.BruttoGesamt, 1000) << svArt;
+  struct Case {
+    const char* name;
+    int16_t jahr, monat;
+    double lohn, steuerfrei;
+    double u1, u2, u3, bg;  // the month's levies as the employer side shows them
+    double expected;
+  };
+  const Case cases[] = {
+      // 1000 + 1000 x 25 / 100 = 250 + its surcharge 13.75 and church tax 17.50 + the levies
+      // 1.50 + 0.42 + 3.00 = 4.92, then the tax-free 20.
+      {"May 2010, tax-free pay", 110, 5, 1000, 20, 1.50, 0.42, 0, 3.00, 1306.17},
+      // The worked example of January 2023 with a gross of 333.33: flat tax 83.3325 -> 83.33,
+      // surcharge 5.5 % of it 4.58315 -> 4.58, church tax 7 % of it 5.8331 -> 5.83; levies
+      // U1 1.6 % 5.33328 -> 5.33, U2 0.44 % 1.466652 -> 1.47, U3 0.06 % 0.199998 -> 0.20;
+      // 333.33 + 93.74 + 7.00 = 434.07 (one product of tax and rates gave 434.0791).
+      {"January 2023, cents", 123, 1, 333.33, 0, 5.33, 1.47, 0.20, 0, 434.07},
+  };
+  for (const Case& c : cases) {
+    for (const int16_t svArt : {int16_t{2}, int16_t{4}}) {
+      SCOPED_TRACE(std::string(c.name) + ", option " + std::to_string(svArt));
+      Profil(c.jahr, c.monat, svArt, 0);
+      u.rs.MiniJobOptionenAn = 0;
+      u.rs.PauschalsteuerSatz = 25;
+      u.rs.StPflMonatslohn = Euro(c.lohn);
+      u.rs.BruttoGesamt = static_cast<float>(c.lohn + c.steuerfrei);
+      u.rs.SteuerfreiMonat = static_cast<float>(c.steuerfrei);
+      u.rs.PfandNetto = Euro(c.lohn);
+      u.lohn.U1Monat = Euro(c.u1);
+      u.lohn.U2Monat = Euro(c.u2);
+      u.lohn.U3Monat = Euro(c.u3);
+      u.lohn.BGMonat = Euro(c.bg);
+      MiniJobPersonalkosten(u.k);
+      EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected);
+      EXPECT_EQ(u.rs.BruttoGesamt, static_cast<float>(c.lohn));
+    }
   }
 }
 

@@ -25,6 +25,7 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
     Currency sonderzahlung;
     Currency januarbezug;
     double expected;
+    int16_t klasse = 1;
   };
   const Case cases[] = {
       // 1500 x 40 % = 600, capped at 500 DM.
@@ -44,6 +45,10 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       {"2010 pension begun in 2005", 110, 0, 1000, Euro(1000), 1, 0, {}, Euro(1000), 325},
       // J = 1200, F = Int(120000 x 0.152 + 0.99) / 100 = 182.4, Z = 342: 524.4 / 12.
       {"cohort 2021", 121, 0, 100, Euro(100), 17, 0, {}, Euro(100), 43.7},
+      // 2005 grants the surcharge in every class (class VI loses it from 2008 only): J =
+      // 12000, F = 4800 capped at 3000, Z = 900: 3900 a year, 325 a month, in class I and VI.
+      {"2005 class I", 105, 0, 1000, Euro(2000), 1, 0, {}, Euro(1000), 325},
+      {"2005 class VI keeps the surcharge", 105, 0, 1000, Euro(2000), 1, 0, {}, Euro(1000), 325, 6},
       // J = 1800, F = 720, Z = 900 (below 1800 - 720): 1620 / 12.
       {"cohort 2005 full surcharge", 110, 0, 150, Euro(150), 1, 0, {}, Euro(150), 135},
       // J = 1200, F = 480, Z = 1200 - 480 = 720 (below 900): 1200 / 12.
@@ -73,8 +78,8 @@ TEST(VersorgungsfreibetragTest, AllowanceAndReliefByYearAndCohort) {
       {"year code above 123 counts as 2023", 130, 0, 1000, Euro(1000), 0, 0, {}, Euro(1000), 325},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, 1, c.alter64, c.versorgung, c.lohn, c.beginnindex, c.geburtsindex,
-                                             c.sonderzahlung, c.januarbezug),
+    EXPECT_NEAR(Versorgungsfreibetragrechnen(c.jahr, c.klasse, c.alter64, c.versorgung, c.lohn, c.beginnindex,
+                                             c.geburtsindex, c.sonderzahlung, c.januarbezug),
                 c.expected, 1e-9)
         << c.name;
   }
@@ -105,9 +110,26 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
       // 504 capped by 465.60, rounded up to 466 and cut again to 465.
       {"2018 small pension", 118, 1, 0, 50, Euro(3000), 12, 0, {}, Euro(134.40), Euro(465), Euro(465.60), 50},
       // The same first month of 50, but 40 this month: the first month's pension decides the
-      // allowance and the surcharge (465 as above); this month's 480 - 134.40 = 345.60 is left
-      // for the lump sum for pensions only.
-      {"2018 lower month", 118, 1, 0, 40, Euro(3000), 12, 0, {}, Euro(134.40), Euro(465), Euro(345.60), 50},
+      // allowance (134.40) and the first cap of the surcharge (466, rounded up); this month's
+      // 480 - 134.40 = 345.60 left caps it again where the lump sums are taken, cut to 345.
+      {"2018 lower month", 118, 1, 0, 40, Euro(3000), 12, 0, {}, Euro(134.40), Euro(345), Euro(345.60), 50},
+      // June 2008, 106.75 this month of 5854.04, first month 92.45, cohort 2006 (38.4 %, cap
+      // 2880, surcharge 864): allowance 1109.40 x 0.384 = 426.0096 -> 426.01; the surcharge is
+      // capped by 1109.40 - 426.01 = 683.39, rounded up to 684; this month's 1281 - 426.01 =
+      // 854.99 left lies above it and keeps the 684.
+      {"2008 first month below this month",
+       108,
+       5,
+       0,
+       106.75f,
+       Euro(5854.04),
+       2,
+       0,
+       {},
+       Euro(426.01),
+       Euro(684),
+       Euro(854.99),
+       92.45f},
       // Class VI keeps the surcharge in 2006 and 2007 and loses it from 2008. 1695.74 a month,
       // all pension: a year 20348.88.
       // 2006, cohort 2005: allowance 20348.88 x 0.4 = 8139.552 capped at 3000, a month 250.00;

@@ -77,6 +77,14 @@ const Monatsfall kFaelle[] = {
     // month's pension left 1281 - 444 = 837 gives the full 102; x = Int(70248.48 - 444 - 666 -
     // 1022 = 68116.48) = 68116: 7730 + Int(17767.68) = 25497; 2549700 / 12 = 212475.
     {"June 2008 class V, first month 92.50", 108, 6, 5, 9.0f, 5854, 4, 106.75f, 92.50, 0, 0, 2124.75, 1022, 68116},
+    // The official program's 2124.75 again, for a pension from 2006 (38.4 %, cap 2880,
+    // surcharge 864) with a first month of 92.45: J = 1109.40, allowance 426.0096 -> 426.01;
+    // the surcharge is capped by 1109.40 - 426.01 = 683.39 and rounded up to 684; this month's
+    // pension left 1281 - 426.01 = 854.99 keeps it (not below 684) and leaves 170.99 for the
+    // full 102; x = Int(70248.48 - 426.01 - 684 - 1022 = 68116.47) = 68116: 25497 as above,
+    // 2124.75 (a surcharge of 683.39 gave x = 68117, 25498, 2124.83).
+    {"June 2008 class V, pension from 2006, first month 92.45", 108, 6, 5, 9.0f, 5854, 4, 106.75f, 92.45, 2, 0, 2124.75,
+     1022, 68116},
 };
 
 TEST(VersorgungMonatTest, WageTaxOfTheMonthAsTheOfficialProgram) {

@@ -42,9 +42,9 @@ TEST(Pfand, LadenZeigtNettoWaehrungTabelleUndBetrag) {
   };
   // clang-format off
   const Fall faelle[] = {
-      // 2023: 6.89 + 273 x 7 + (5000 - 4077.72) = 2840.17
-      {"2023", 2023, 12, 0, pf::Variant(5000.0), "5000,00", "€", "Tabelle gültig 1.7.2022 bis 30.6.2023",
-       "2840,17"},
+      // December 2023, the table of July 2023: 5.40 + 288 x 7 + (5000 - 4298.81) = 2722.59
+      {"2023", 2023, 12, 0, pf::Variant(5000.0), "5000,00", "€", "Tabelle gültig ab 1.7.2023", "2722,59"},
+      // January 2023: 6.89 + 273 x 7 + (5000 - 4077.72) = 2840.17
       {"2023 EUR", 2023, 1, -1, pf::Variant(5000.0), "5000,00", "EUR", "Tabelle gültig 1.7.2022 bis 30.6.2023",
        "2840,17"},
       // 2001 in DM: 7.70 + 1 x 14 = 21.70, no caption
