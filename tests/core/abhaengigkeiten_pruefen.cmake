@@ -12,17 +12,23 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# A list already worked out for `name` (kept as a global property `<art>:<name>`): set as the
+# variable `art` in the caller of the function that asks, which then returns.
+macro(gemerkte_liste art name)
+  get_property(bekannt GLOBAL PROPERTY "${art}:${name}" SET)
+  if(bekannt)
+    get_property(liste GLOBAL PROPERTY "${art}:${name}")
+    set(${art} ${liste} PARENT_SCOPE)
+    return()
+  endif()
+endmacro()
+
 # The project files `name` (relative to the source folder) includes itself: every
 # `#include "…"` (the house writes its own headers so, found or not) and every `#include <…>`
 # that names a file of the source tree, beside the source folder or the including file;
 # other angle includes are the system's and the packages'. Sets `direkt` in the caller.
 function(direkte_includes name)
-  get_property(bekannt GLOBAL PROPERTY "direkt:${name}" SET)
-  if(bekannt)
-    get_property(liste GLOBAL PROPERTY "direkt:${name}")
-    set(direkt ${liste} PARENT_SCOPE)
-    return()
-  endif()
+  gemerkte_liste(direkt "${name}")
   set(liste)
   if(EXISTS "${QUELLE}/${name}" AND NOT IS_DIRECTORY "${QUELLE}/${name}")
     get_filename_component(ordner "${name}" DIRECTORY)
@@ -48,12 +54,7 @@ endfunction()
 # Every project file `name` reaches through its includes, its own and those of the headers it
 # includes, to the end. Sets `erreicht` in the caller.
 function(erreichte_includes name)
-  get_property(bekannt GLOBAL PROPERTY "erreicht:${name}" SET)
-  if(bekannt)
-    get_property(liste GLOBAL PROPERTY "erreicht:${name}")
-    set(erreicht ${liste} PARENT_SCOPE)
-    return()
-  endif()
+  gemerkte_liste(erreicht "${name}")
   direkte_includes("${name}")
   # A header met again on its own path (a cycle of includes) adds what it includes itself.
   set_property(GLOBAL PROPERTY "erreicht:${name}" ${direkt})
