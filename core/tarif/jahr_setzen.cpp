@@ -332,7 +332,7 @@ void SaetzeUebernehmen(Rechenstand& rs) {
   const Jahrestabellen& t = rs.tabellen;
   const int j = Jahrestabellen::JahrIndex(rs.JahrCode);
   rs.BeitrSatzRV = t.JahrRVSatz[j];
-  if (rs.JahrCode == JC(1999)) rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
+  if (rs.JahrCode == JC(1999)) rs.BeitrSatzRV = SatzZeile(JC(1999)).rv.Wert(rs.RechenMonat);
   rs.BeitrSatzAV = t.JahrAVSatz[j];
   rs.BeitrSatzPV = t.JahrPVSatz[j];
   // 1996 has a care rate per month, kept in PVSatz1996: the care insurance's second stage
