@@ -192,6 +192,10 @@ includes_pruefen(comparisons VERBOTEN mainwindow/
 list(APPEND alle ${verstoesse})
 includes_pruefen(comparisons/arrays ERLAUBT comparisons/arrays/ core/ platform/)
 list(APPEND alle ${verstoesse})
+# The amount prompt, which the comparison window's drivers and the before/after comparisons
+# share, stands on the platform alone.
+includes_pruefen(comparisons NUR betragsfrage.hpp betragsfrage.cpp ERLAUBT comparisons/betragsfrage.hpp platform/)
+list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.
 includes_pruefen(settingseditor VERBOTEN mainwindow/ dialogs/ storage/ printing/ hourly/ core/ tests/)
