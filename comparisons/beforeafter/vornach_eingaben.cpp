@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "comparisons/variants/betragsfrage.hpp"
+#include "comparisons/betragsfrage.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -16,7 +16,6 @@ namespace pn = tarvex::platform;
 namespace msg = tarvex::platform::msg;
 using core::JC;
 using core::Rechenstand;
-using variants::Betragsfrage;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "comparisons/variants/betragsfrage.hpp"
+#include "comparisons/betragsfrage.hpp"
 #include "comparisons/variants/vergl.hpp"
 #include "comparisons/variants/vergleichsspalte.hpp"
 #include "core/rechnung/lohn_basis.hpp"

@@ -225,13 +225,13 @@ void PflegeZuschlag2023Setzen(Rechenkontext& k) {
 // of support funds, Pensionskassen and Pensionsfonds limited to 4 % of the ceiling.
 void BAVSchrittIn2005(Rechenstand& rs, int16_t alterJahrCode) {
   if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
-  if (rs.JahrCode != JC(2005) || alterJahrCode >= 105) return;
+  if (rs.JahrCode != JC(2005) || alterJahrCode >= JC(2005)) return;
   if (rs.DVBeitragGekappt == 0) {
     rs.DVNeuesRecht = 1;
     rs.ZusageAb2005 = 0;
   }
   if (rs.BAVArt == 1 || rs.BAVArt == 3 || rs.BAVArt == 4) {
-    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenzeSingle(rs, 105));
+    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenzeSingle(rs, JC(2005)));
   }
   if (rs.BAVArt == 2) rs.SVfreiBAV = rs.SteuerfreiBAV;
   if (rs.SteuerfreiBAV == 0) rs.SVfreiBAV = 0;
@@ -422,10 +422,10 @@ void MinijobGrenzeNachJahr(Rechenstand& rs) {
     rs.GeringGrenze = Geringgrenzeaus(rs, rs.JahrCode);
   } else if (rs.JahrCode == JC(2022)) {
     if (rs.RechenMonat <= 9) {
-      rs.GeringGrenze = Geringgrenzeaus(rs, 122);
+      rs.GeringGrenze = Geringgrenzeaus(rs, JC(2022));
     } else {
       SVTabellenfuellen(rs);
-      rs.GeringGrenze = Sub(Geringgrenzeaus(rs, 122), static_cast<int16_t>(70 * rs.GleitAltRecht));
+      rs.GeringGrenze = Sub(Geringgrenzeaus(rs, JC(2022)), static_cast<int16_t>(70 * rs.GleitAltRecht));
     }
   }
 }

@@ -45,7 +45,7 @@ struct Saetze {
 };
 
 // clang-format off
-constexpr std::array<Saetze, 33> kSaetze{{
+constexpr auto kSaetze = std::to_array<Saetze>({
   // year  pension                         unempl. care                          miners' extra                 flat
   {1991, 17.7f,                            6.8f,  0.0f,                          5.75f,                        15},
   {1992, 17.7f,                            6.3f,  0.0f,                          5.75f,                        15},
@@ -80,7 +80,7 @@ constexpr std::array<Saetze, 33> kSaetze{{
   {2021, 18.6f,                            2.4f,  3.05f,                         6.1f,                         20},
   {2022, 18.6f,                            2.4f,  3.05f,                         6.1f,                         20},
   {2023, 18.6f,                            2.6f,  Wechsel(3.05f, kJuli, 3.4f),   6.1f,                         20},
-}};
+});
 // clang-format on
 
 // Monthly contribution ceilings in the currency of the year (DM up to 2001, euro from 2002).
@@ -97,7 +97,7 @@ struct Bemessungsgrenzen {
 };
 
 // clang-format off
-constexpr std::array<Bemessungsgrenzen, 33> kBemessungsgrenzen{{
+constexpr auto kBemessungsgrenzen = std::to_array<Bemessungsgrenzen>({
   // year  pension West  East    miners West  East    health West  East
   {1991,   6500.0f,      3400.0f,  8000.0f,   3400.0f,  4875.0f,   2250.0f},
   {1992,   6800.0f,      4800.0f,  8400.0f,   5900.0f,  5100.0f,   3600.0f},
@@ -132,7 +132,7 @@ constexpr std::array<Bemessungsgrenzen, 33> kBemessungsgrenzen{{
   {2021,   7100.0f,      6700.0f,  8700.0f,   8250.0f,  4837.5f,   4837.5f},
   {2022,   7050.0f,      6750.0f,  8650.0f,   8350.0f,  4837.5f,   4837.5f},
   {2023,   7300.0f,      7100.0f,  8950.0f,   8700.0f,  4987.5f,   4987.5f},
-}};
+});
 // clang-format on
 
 // The first year with a care insurance; before it the care ceiling stays 0.
@@ -149,7 +149,7 @@ struct Geringgrenzen {
 };
 
 // clang-format off
-constexpr std::array<Geringgrenzen, 33> kGeringgrenzen{{
+constexpr auto kGeringgrenzen = std::to_array<Geringgrenzen>({
   // year  West                          East                          miners West                   miners East
   {1991, 610.0f,                         320.0f,                       750.0f,                       400.0f},
   {1992, 500.0f,                         300.0f,                       750.0f,                       450.0f},
@@ -184,7 +184,7 @@ constexpr std::array<Geringgrenzen, 33> kGeringgrenzen{{
   {2021, 450.0f,                         450.0f,                       450.0f,                       450.0f},
   {2022, Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f), Wechsel(450.0f, kOktober, 520.0f)},
   {2023, 520.0f,                         520.0f,                       520.0f,                       520.0f},
-}};
+});
 // clang-format on
 
 // The tax and care values that the year setter copies per year. An empty cell leaves the
@@ -205,7 +205,7 @@ constexpr std::nullopt_t kUnveraendert = std::nullopt;
 constexpr std::nullopt_t kBisherigeBBGKV = std::nullopt;
 
 // clang-format off
-constexpr std::array<Jahreszeile, 32> kJahreszeilen{{
+constexpr auto kJahreszeilen = std::to_array<Jahreszeile>({
   // year  church  basic allowance                    care rate                              child  surcharge      compulsory health limit
   {1992,   1,      5616.0f,                           0.0f,                                  2052,  kUnveraendert, kBisherigeBBGKV},
   {1993,   1,      5616.0f,                           0.0f,                                  2052,  0.0f,          kBisherigeBBGKV},
@@ -239,7 +239,7 @@ constexpr std::array<Jahreszeile, 32> kJahreszeilen{{
   {2021,   0,      9744.0f,                           3.05f,                                 4194,  5.5f,          5362.5f},
   {2022,   0,      Wechsel(9984.0f, kJuni, 10347.0f), 3.05f,                                 4194,  5.5f,          5362.5f},
   {2023,   0,      10908.0f,                          Wechsel(3.05f, kJuli, 3.4f),           4476,  5.5f,          5550.0f},
-}};
+});
 // clang-format on
 
 // Every table has one row per year, without gaps, starting at `erstesJahr`.
@@ -254,7 +254,17 @@ static_assert(Lueckenlos(kSaetze, kErstesTabellenjahr));
 static_assert(Lueckenlos(kBemessungsgrenzen, kErstesTabellenjahr));
 static_assert(Lueckenlos(kGeringgrenzen, kErstesTabellenjahr));
 static_assert(Lueckenlos(kJahreszeilen, kErstesJahr));
-static_assert(kJahreszeilen.back().jahr == kLetztesJahr);
+// ... and each holds every year up to the last one the program offers (kLetztesJahr in
+// kalender.hpp): a table a row short, or a row beyond the last year, does not build. The
+// tables take their size from their rows, so a row too many or too few is never padded with
+// zeros nor written past.
+static_assert(kSaetze.size() == Jahrestabellen::kJahre, "kSaetze: one row a year from 1991 to kLetztesJahr");
+static_assert(kBemessungsgrenzen.size() == Jahrestabellen::kJahre,
+              "kBemessungsgrenzen: one row a year from 1991 to kLetztesJahr");
+static_assert(kGeringgrenzen.size() == Jahrestabellen::kJahre,
+              "kGeringgrenzen: one row a year from 1991 to kLetztesJahr");
+static_assert(kJahreszeilen.size() == kLetztesJahr - kErstesJahr + 1,
+              "kJahreszeilen: one row a year from kErstesJahr to kLetztesJahr");
 
 constexpr int Jahr(int jahr) { return jahr - kErstesTabellenjahr; }
 
@@ -332,7 +342,7 @@ void SaetzeUebernehmen(Rechenstand& rs) {
   const Jahrestabellen& t = rs.tabellen;
   const int j = Jahrestabellen::JahrIndex(rs.JahrCode);
   rs.BeitrSatzRV = t.JahrRVSatz[j];
-  if (rs.JahrCode == JC(1999)) rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
+  if (rs.JahrCode == JC(1999)) rs.BeitrSatzRV = SatzZeile(JC(1999)).rv.Wert(rs.RechenMonat);
   rs.BeitrSatzAV = t.JahrAVSatz[j];
   rs.BeitrSatzPV = t.JahrPVSatz[j];
   // 1996 has a care rate per month, kept in PVSatz1996: the care insurance's second stage

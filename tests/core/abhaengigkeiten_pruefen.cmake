@@ -6,11 +6,73 @@
 # the tariff library includes only itself and the number rules, the shared start-settings
 # keys only the platform below them, and the file formats only what a program without the
 # main window links; no program or library includes a test
-# helper. Run with -DQUELLE=<source folder>.
+# helper. A file's includes count in both forms, and with them everything the project headers
+# it includes reach: a header that includes the main window carries it into every file that
+# includes the header. Run with -DQUELLE=<source folder>.
 
-# Collects every include of a file in `ordner` whose path starts with none of ERLAUBT (when
-# given) or with one of VERBOTEN; the files named in AUSSER (relative to the source folder)
-# are left out, and with NUR only the files named there (relative to `ordner`) are read.
+cmake_minimum_required(VERSION 3.25)
+
+# A list already worked out for `name` (kept as a global property `<art>:<name>`): set as the
+# variable `art` in the caller of the function that asks, which then returns.
+macro(gemerkte_liste art name)
+  get_property(bekannt GLOBAL PROPERTY "${art}:${name}" SET)
+  if(bekannt)
+    get_property(liste GLOBAL PROPERTY "${art}:${name}")
+    set(${art} ${liste} PARENT_SCOPE)
+    return()
+  endif()
+endmacro()
+
+# The project files `name` (relative to the source folder) includes itself: every
+# `#include "…"` (the house writes its own headers so, found or not) and every `#include <…>`
+# that names a file of the source tree, beside the source folder or the including file;
+# other angle includes are the system's and the packages'. Sets `direkt` in the caller.
+function(direkte_includes name)
+  gemerkte_liste(direkt "${name}")
+  set(liste)
+  if(EXISTS "${QUELLE}/${name}" AND NOT IS_DIRECTORY "${QUELLE}/${name}")
+    get_filename_component(ordner "${name}" DIRECTORY)
+    file(STRINGS "${QUELLE}/${name}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(zeile ${zeilen})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"].*" "\\1" form "${zeile}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"].*" "\\2" pfad "${zeile}")
+      set(neben "${ordner}/${pfad}")
+      cmake_path(NORMAL_PATH neben)
+      if(EXISTS "${QUELLE}/${pfad}" AND NOT IS_DIRECTORY "${QUELLE}/${pfad}")
+        list(APPEND liste "${pfad}")
+      elseif(ordner AND EXISTS "${QUELLE}/${neben}" AND NOT IS_DIRECTORY "${QUELLE}/${neben}")
+        list(APPEND liste "${neben}")
+      elseif(form STREQUAL "\"")
+        list(APPEND liste "${pfad}")
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY "direkt:${name}" ${liste})
+  set(direkt ${liste} PARENT_SCOPE)
+endfunction()
+
+# Every project file `name` reaches through its includes, its own and those of the headers it
+# includes, to the end. Sets `erreicht` in the caller.
+function(erreichte_includes name)
+  gemerkte_liste(erreicht "${name}")
+  direkte_includes("${name}")
+  # A header met again on its own path (a cycle of includes) adds what it includes itself.
+  set_property(GLOBAL PROPERTY "erreicht:${name}" ${direkt})
+  set(liste ${direkt})
+  foreach(kopf ${direkt})
+    erreichte_includes("${kopf}")
+    list(APPEND liste ${erreicht})
+  endforeach()
+  list(REMOVE_DUPLICATES liste)
+  set_property(GLOBAL PROPERTY "erreicht:${name}" ${liste})
+  set(erreicht ${liste} PARENT_SCOPE)
+endfunction()
+
+# Collects every include a file in `ordner` reaches, itself or through the project headers it
+# includes, whose path starts with none of ERLAUBT (when given) or with one of VERBOTEN; the
+# files named in AUSSER (relative to the source folder) are left out, and with NUR only the
+# files named there (relative to `ordner`) are read. An include reached through a header is
+# reported with the header the file includes itself.
 function(includes_pruefen ordner)
   cmake_parse_arguments(ARG "" "" "ERLAUBT;VERBOTEN;AUSSER;NUR" ${ARGN})
   if(ARG_NUR)
@@ -27,9 +89,9 @@ function(includes_pruefen ordner)
     list(REMOVE_ITEM dateien "${QUELLE}/${ausnahme}")
   endforeach()
   foreach(datei ${dateien})
-    file(STRINGS "${datei}" zeilen REGEX "^#include \"")
-    foreach(zeile ${zeilen})
-      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" pfad "${zeile}")
+    file(RELATIVE_PATH name "${QUELLE}" "${datei}")
+    erreichte_includes("${name}")
+    foreach(pfad ${erreicht})
       set(passt TRUE)
       if(ARG_ERLAUBT)
         set(passt FALSE)
@@ -47,8 +109,18 @@ function(includes_pruefen ordner)
         endif()
       endforeach()
       if(NOT passt)
-        file(RELATIVE_PATH name "${QUELLE}" "${datei}")
-        list(APPEND verstoesse "${name} includes ${pfad}")
+        direkte_includes("${name}")
+        if(pfad IN_LIST direkt)
+          list(APPEND verstoesse "${name} includes ${pfad}")
+        else()
+          foreach(kopf ${direkt})
+            erreichte_includes("${kopf}")
+            if(pfad IN_LIST erreicht)
+              list(APPEND verstoesse "${name} includes ${pfad} through ${kopf}")
+              break()
+            endif()
+          endforeach()
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -119,6 +191,10 @@ includes_pruefen(comparisons VERBOTEN mainwindow/
                         comparisons/variants/registrieren.hpp)
 list(APPEND alle ${verstoesse})
 includes_pruefen(comparisons/arrays ERLAUBT comparisons/arrays/ core/ platform/)
+list(APPEND alle ${verstoesse})
+# The amount prompt, which the comparison window's drivers and the before/after comparisons
+# share, stands on the platform alone.
+includes_pruefen(comparisons NUR betragsfrage.hpp betragsfrage.cpp ERLAUBT comparisons/betragsfrage.hpp platform/)
 list(APPEND alle ${verstoesse})
 # The settings editor stands beside the main program: it shares the INI layer and the
 # start-settings table, never a window of the main program; only its main() shows it.

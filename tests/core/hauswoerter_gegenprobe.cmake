@@ -1,6 +1,7 @@
 # The house-words check finds what it is for: over a small source tree of one planted file
-# each, it fails with the planted colour literal, the planted placeholder rows and the planted
-# currency word named at their lines, and it passes a tree that writes the house words and
+# each, it fails with the planted year codes (beside a name ending in the year code's, and
+# given to a function that takes a year code), the planted colour literal, the planted
+# placeholder rows and the planted currency word named at their lines, and it passes a tree that writes the house words and
 # the allowed places. Run with -DPRUEFUNG=<hauswoerter_pruefen.cmake> -DARBEIT=<empty folder>.
 
 cmake_minimum_required(VERSION 3.20)
@@ -30,6 +31,28 @@ function(gegenprobe fall datei inhalt erwartet)
   endif()
   set(fehler "${fehler}" PARENT_SCOPE)
 endfunction()
+
+# A year code beside a name that only ends in `JahrCode`.
+gegenprobe(jahrcode_name core/gepflanzt.cpp [=[
+void BAVSchritt(Rechenstand& rs, int16_t alterJahrCode) {
+  if (rs.JahrCode != JC(2005) || alterJahrCode >= 105) return;
+}
+]=] "1 bare year code\\(s\\) .*core/gepflanzt.cpp:2: alterJahrCode >= 105")
+
+# A year code given where a function's parameter is one, on a line of its own and after
+# other arguments (one with a comma inside parentheses), and the function declared over two
+# lines; a number given in another parameter's place and year codes written as JC(year) pass.
+gegenprobe(jahrcode_argument core/gepflanzt.cpp [=[
+const Saetze& SatzZeile(int16_t jahrCode) { return kSaetze[Jahrestabellen::JahrIndex(jahrCode)]; }
+float Geringgrenze(const Rechenstand& rs, int16_t monat,
+                   int16_t jahrCode);
+void Setzen(Rechenstand& rs) {
+  rs.BeitrSatzRV = SatzZeile(JC(1999)).rv.Wert(rs.RechenMonat);
+  rs.BeitrSatzRV = SatzZeile(99).rv.Wert(rs.RechenMonat);
+  rs.GeringGrenze = Geringgrenze(rs, 10, JC(2022)) + Geringgrenze(rs, std::min(rs.RechenMonat, 9), 122);
+  rs.GeringGrenze = Geringgrenze(rs, 10, rs.JahrCode);
+}
+]=] "2 bare year code\\(s\\) .*core/gepflanzt.cpp:6: SatzZeile\\(99 .*core/gepflanzt.cpp:7: Geringgrenze\\(rs, std::min\\(rs.RechenMonat, 9\\), 122")
 
 gegenprobe(farbe tables/gepflanzt.cpp [=[
 void Gepflanzt::Form_Load() {

@@ -1,8 +1,10 @@
 # The house words: what the code names once is written with its name everywhere else.
 # - A rule that changed on a date reads as that date: production code compares a year code
 #   only with JC(year) or through AbMonat(rs, year, month), and turns it into a calendar year
-#   with Kalenderjahr(); the bare code (rs.JahrCode > 109, jahr <= 99, rs.JahrCode + 1900) is
-#   refused. core/tarif/kalender.hpp, which defines the words, is the one exception.
+#   with Kalenderjahr(); the bare code (rs.JahrCode > 109, alterJahrCode >= 105, jahr <= 99,
+#   rs.JahrCode + 1900) is refused, and so is a bare code given to a function whose parameter
+#   is a year code (a parameter named `jahrCode` or `...JahrCode`: SatzZeile(99)).
+#   core/tarif/kalender.hpp, which defines the words, is the one exception.
 # - A colour is a name of platform/forms/palette.hpp: no colour value (0x00BBGGRR, 0xAARRGGBB,
 #   RGB(...), QColor(r, g, b)) outside the palette and the places listed below.
 # - A control row names what it sets beyond its place, caption, events and tab index
@@ -17,12 +19,18 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-set(muster_vergleich "(^|[^A-Za-z0-9_])(JahrCode|jahrCode|jahr)[ \t]*(<=|>=|==|!=|<|>)[ \t]*[0-9][0-9]?[0-9]?([^0-9.]|$)")
+set(muster_vergleich "(^|[^A-Za-z0-9_])([A-Za-z0-9_]*[jJ]ahrCode|jahr)[ \t]*(<=|>=|==|!=|<|>)[ \t]*[0-9][0-9]?[0-9]?([^0-9.]|$)")
 set(muster_umgekehrt "(^|[^A-Za-z0-9_.])[0-9][0-9]?[0-9]?[ \t]*(<=|>=|==|!=|<|>)[ \t]*[A-Za-z0-9_.>()-]*(JahrCode|jahrCode|jahr)([^A-Za-z0-9_]|$)")
 set(muster_rechnung "(^|[^A-Za-z0-9_])(JahrCode|jahrCode|jahr)[ \t]*[-+][ \t]*[0-9][0-9]+|[0-9][0-9][0-9]+[ \t]*\\+[ \t]*[A-Za-z0-9_.>]*JahrCode")
 # An index into a table by year: the year code, clamped, minus its first code.
 set(muster_index "JahrCode[^,]*\\)[ \t]*-[ \t]*[0-9][0-9][0-9]?([^0-9.]|$)")
 set(jahrcode_muster muster_vergleich muster_umgekehrt muster_rechnung muster_index)
+# A function that takes a year code: its declaration names the parameter `jahrCode` or
+# `...JahrCode`, read over the whole file (a declaration may span lines) for the function's
+# name and the parameter's place (the commas before it).
+set(muster_jahrcode_parameter "[A-Za-z_][A-Za-z0-9_]*\\([^(){},]*(,[^(){},]*)*[A-Za-z0-9_>][ \t\n&]+[A-Za-z0-9_]*[jJ]ahrCode[ \t\n]*[,)=]")
+# One argument of a call, with at most one level of parentheses in it.
+set(muster_argument "([^,()]|\\([^()]*\\))*")
 
 # A colour value: six or eight hex digits, or red, green and blue given to RGB or QColor.
 set(muster_farbe "(^|[^A-Za-z0-9_])0[xX][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([0-9A-Fa-f][0-9A-Fa-f])?[uU]?([^0-9A-Za-z_]|$)|(^|[^A-Za-z0-9_])(RGB|qRgb|QColor)[ \t]*\\([ \t]*[0-9]")
@@ -89,6 +97,34 @@ foreach(o ${ordner})
 endforeach()
 list(SORT dateien)
 
+# The functions that take a year code, as name|place; `jahrcode_funktionen` matches a call of
+# any of them, so that only such lines are read for the place.
+set(jahrcode_parameter)
+set(jahrcode_namen)
+foreach(datei ${dateien})
+  if(datei STREQUAL "core/tarif/kalender.hpp")
+    continue()
+  endif()
+  file(READ "${QUELLE}/${datei}" inhalt)
+  string(REGEX REPLACE "//[^\n]*" "" inhalt "${inhalt}")
+  string(REPLACE ";" "{" inhalt "${inhalt}")
+  string(REGEX MATCHALL "${muster_jahrcode_parameter}" erklaerungen "${inhalt}")
+  foreach(erklaerung ${erklaerungen})
+    string(REGEX REPLACE "^([A-Za-z0-9_]+)\\(.*" "\\1" name "${erklaerung}")
+    string(REGEX MATCHALL "," kommas "${erklaerung}")
+    list(LENGTH kommas stelle)
+    if(erklaerung MATCHES ",$")
+      math(EXPR stelle "${stelle} - 1")
+    endif()
+    list(APPEND jahrcode_parameter "${name}|${stelle}")
+    list(APPEND jahrcode_namen "${name}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES jahrcode_parameter)
+list(REMOVE_DUPLICATES jahrcode_namen)
+string(REPLACE ";" "|" jahrcode_funktionen "${jahrcode_namen}")
+set(jahrcode_funktionen "(^|[^A-Za-z0-9_])(${jahrcode_funktionen})\\(")
+
 set(jahrcodes)
 set(farben)
 set(platzhalter)
@@ -123,6 +159,20 @@ foreach(datei ${dateien})
           break()
         endif()
       endforeach()
+      if(jahrcode_namen AND code MATCHES "${jahrcode_funktionen}")
+        foreach(eintrag ${jahrcode_parameter})
+          string(REPLACE "|" ";" eintrag "${eintrag}")
+          list(GET eintrag 0 name)
+          list(GET eintrag 1 stelle)
+          string(REPEAT "${muster_argument}," ${stelle} davor)
+          set(muster_aufruf "(^|[^A-Za-z0-9_])${name}\\([ \t]*${davor}[ \t]*[0-9][0-9]?[0-9]?[ \t]*[,)]")
+          if(code MATCHES "${muster_aufruf}")
+            string(REGEX MATCH "${muster_aufruf}" stelle "${code}")
+            string(REGEX REPLACE "^[^A-Za-z0-9]|[^A-Za-z0-9]$" "" stelle "${stelle}")
+            list(APPEND jahrcodes "${datei}:${nummer}: ${stelle}")
+          endif()
+        endforeach()
+      endif()
     endif()
 
     if(NOT farben_erlaubt AND code MATCHES "${muster_farbe}")

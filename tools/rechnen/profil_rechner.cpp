@@ -58,7 +58,7 @@ class Kopienplatz : public Rechenplatz {
 void Grundprofil(Rechenplatz& platz) {
   core::Rechenstand& rs = platz.Stand();
   core::LohnBasis& lohn = platz.Fenster();
-  core::Grundprofil(rs, lohn, 123, 1, 14.6f);
+  core::Grundprofil(rs, lohn, core::JC(2023), 1, 14.6f);
   rs.WarnungenAus = 1;  // a batch run answers no warning
   lohn.Steuerklasse(1).SetValue(true);
   lohn.Kinder(0).SetValue(true);

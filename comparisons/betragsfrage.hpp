@@ -6,7 +6,7 @@
 #include "platform/numeric/separators.hpp"
 #include "platform/services/message_service.hpp"
 
-namespace tarvex::comparisons::variants {
+namespace tarvex::comparisons {
 
 // An amount typed into an input box: the text as typed and its value.
 struct Eingabebetrag {
@@ -40,4 +40,4 @@ class Betragsfrage {
 // The amount of a typed text as the prompts read it; nothing when it is no amount.
 std::optional<double> Eingabewert(const std::string& text, const platform::Separators& trenner, bool minus);
 
-}  // namespace tarvex::comparisons::variants
+}  // namespace tarvex::comparisons

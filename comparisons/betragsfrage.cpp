@@ -1,4 +1,4 @@
-#include "comparisons/variants/betragsfrage.hpp"
+#include "comparisons/betragsfrage.hpp"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/numeric_error.hpp"
 
-namespace tarvex::comparisons::variants {
+namespace tarvex::comparisons {
 
 namespace pf = tarvex::platform;
 
@@ -42,4 +42,4 @@ std::optional<Eingabebetrag> Betragsfrage::Fragen() {
   }
 }
 
-}  // namespace tarvex::comparisons::variants
+}  // namespace tarvex::comparisons

@@ -1,0 +1,2 @@
+// The planted link check's lower library (tests/bindung/gepflanzt/CMakeLists.txt).
+int Unten() { return 1; }
