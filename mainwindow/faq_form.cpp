@@ -121,6 +121,7 @@ FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
   SetCaption("FAQ - Häufige Fragen");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
 
+  FAQKombo.holdsNumber = false;  // the questions
   FAQTextor.transparent = true;
   FAQTextor.wordWrap = true;
   Command1.cancelButton = true;

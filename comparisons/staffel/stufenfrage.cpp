@@ -150,6 +150,7 @@ StufenFrage::StufenFrage(core::Rechenstand& stand, const pf::Services& dienste, 
   t.insert(t.end(), unten.begin(), unten.end());
   for (const char* weg : kStaffelwege) BAVCombo.AddItem(weg);
   BAVCombo.SetText(kWahlText);
+  BAVCombo.holdsNumber = false;  // the ways of saving, by name
   Build({{On(&Form::onLoad, &StufenFrage::Form_Load), On(&Form::onMouseMove, &StufenFrage::Form_MouseMove)}, t});
   SetCaption("Staffelberechnung");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);

@@ -16,6 +16,9 @@ class ComboBox : public Control {
   // 0: edit field with a drop-down list; 2: drop-down list only (no typing).
   enum class Style : int16_t { DropDownCombo = 0, DropDownList = 2 };
   Style style = Style::DropDownCombo;
+  // An edit field holding a number (a rate, a count): a double-click selects the whole value,
+  // not the digits on one side of the decimal comma. False for one of names or questions.
+  bool holdsNumber = true;
 
   const std::string& text() const { return text_; }
   void SetText(std::string value);

@@ -1,9 +1,9 @@
 #include "platform/qt/color_dialog.hpp"
 
-#include <QApplication>
 #include <QColorDialog>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/dialog_parent.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -11,7 +11,11 @@ std::optional<uint32_t> QtColorDialog::ChooseColor(uint32_t initial, const std::
   for (int i = 0; i < static_cast<int>(custom.size()); ++i) {
     QColorDialog::setCustomColor(i, ToQColor(custom[static_cast<size_t>(i)] & 0x00FFFFFFu));
   }
-  const QColor chosen = QColorDialog::getColor(ToQColor(initial & 0x00FFFFFFu), QApplication::activeWindow());
+  QWidget* blocked = BlockedWindow();
+  QColorDialog dialog(ToQColor(initial & 0x00FFFFFFu), blocked);
+  KeepInFront(dialog, blocked);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor chosen = dialog.selectedColor();
   if (!chosen.isValid()) return std::nullopt;
   return static_cast<uint32_t>(chosen.red()) | static_cast<uint32_t>(chosen.green()) << 8 |
          static_cast<uint32_t>(chosen.blue()) << 16;

@@ -23,6 +23,14 @@ class ComboBoxBinding : public Binding {
   }
   QWidget* inputWidget() const override { return w_->lineEdit(); }
 
+  // An edit field of a number selects its whole value, where the editor would select only the
+  // digits on one side of the decimal comma; the editor never sees the click.
+  bool HandleDoubleClick() override {
+    if (!w_->isEditable() || !m_.holdsNumber) return false;
+    w_->lineEdit()->selectAll();
+    return true;
+  }
+
  protected:
   void SyncKind() override {
     applying_ = true;

@@ -1,11 +1,11 @@
 #include "platform/qt/file_dialogs.hpp"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/dialog_parent.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -35,7 +35,9 @@ namespace {
 std::optional<std::string> Run(bool save, const std::string& title, const std::string& filter,
                                const std::string& folder, const std::string& extension) {
   // `folder` may name a file in it, which the dialog then preselects.
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(folder), ConvertFilter(filter));
+  QWidget* blocked = BlockedWindow();
+  QFileDialog dialog(blocked, ToQString(title), ToQString(folder), ConvertFilter(filter));
+  KeepInFront(dialog, blocked);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!extension.empty()) dialog.setDefaultSuffix(ToQString(extension));
@@ -63,14 +65,20 @@ std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, con
 }
 
 std::optional<std::string> QtFileDialogs::ChooseFolder(const std::string& title, const std::string& folder) {
-  QString chosen;
+  QWidget* blocked = BlockedWindow();
+  QFileDialog dialog(blocked, ToQString(title), ToQString(folder));
+  KeepInFront(dialog, blocked);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  int result = QDialog::Rejected;
   {
     const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
-    chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), ToQString(title), ToQString(folder),
-                                               QFileDialog::ShowDirsOnly);
+    result = dialog.exec();
   }
-  if (chosen.isEmpty()) return std::nullopt;
-  return ToStd(chosen);
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty()) {
+    return std::nullopt;
+  }
+  return ToStd(dialog.selectedFiles().first());
 }
 
 }  // namespace tarvex::platform::qt

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms/command_button.hpp"
@@ -22,6 +23,7 @@
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/dialog_parent.hpp"
 #include "platform/qt/pictures.hpp"
 
 namespace tarvex::platform::qt {
@@ -300,9 +302,22 @@ void FormWindow::ApplyWindowFlags() {
     if (form_.minButton && form_.borderStyle != BorderStyle::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
     if (form_.maxButton && !FixedBorder()) flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (form_.topMost()) flags |= Qt::WindowStaysOnTopHint;
+  if (TopLayer()) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
-  appliedTopMost_ = form_.topMost();
+  appliedTopMost_ = TopLayer();
+}
+
+bool FormWindow::TopLayer() const { return form_.topMost() || OnTop(inFrontOf_); }
+
+void FormWindow::ShowInFrontOf(QWidget* blocked) {
+  inFrontOf_ = blocked && blocked->window() != this ? blocked->window() : nullptr;
+  if (appliedTopMost_ != TopLayer()) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, TopLayer());
+    appliedTopMost_ = TopLayer();
+  }
+  QWindow* parent = inFrontOf_ ? inFrontOf_->windowHandle() : nullptr;
+  if (parent) winId();  // the window's handle, to be made transient before it is shown
+  if (windowHandle()) windowHandle()->setTransientParent(parent);
 }
 
 void FormWindow::SyncForm() {
@@ -339,15 +354,16 @@ void FormWindow::SyncForm() {
   if (isEnabled() != form_.enabled) setEnabled(form_.enabled);
 
   const bool shown = form_.visible && form_.loaded();
-  if (appliedTopMost_ != form_.topMost()) {
+  if (appliedTopMost_ != TopLayer()) {
     // Changing the flags hides a window; it is shown again below.
-    setWindowFlag(Qt::WindowStaysOnTopHint, form_.topMost());
-    appliedTopMost_ = form_.topMost();
+    setWindowFlag(Qt::WindowStaysOnTopHint, TopLayer());
+    appliedTopMost_ = TopLayer();
   }
   if (shown && !isVisible()) {
     show();
     raise();
     activateWindow();
+    CameToFront(this);
   } else if (!shown && isVisible()) {
     hide();
   }
@@ -415,6 +431,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (!FirstSighting(watched, *event)) return false;
       return HandleKeyPress(binding, *static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride:
+      // The key of a menu entry runs the entry wherever the focus is: a box does not keep it
+      // as its editing key (Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+C), so no figure changes unseen.
+      if (MenuKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+      }
+      return false;
     case QEvent::MouseMove:
       if (binding && FirstSighting(watched, *event)) {
         binding->model().MouseMove();
@@ -505,6 +529,15 @@ bool FormWindow::HandleKeyPress(Binding* binding, QKeyEvent& event) {
   return false;
 }
 
+// Whether `event` is the key of a menu entry of the window that would run now.
+bool FormWindow::MenuKey(const QKeyEvent& event) const {
+  const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+  return std::any_of(actions_.begin(), actions_.end(), [&key](const std::pair<MenuItem*, QAction*>& entry) {
+    const QAction& action = *entry.second;
+    return action.isEnabled() && action.isVisible() && !action.shortcut().isEmpty() && action.shortcut() == key;
+  });
+}
+
 // Enter presses the default button and Escape the cancel button, as in dialogs.
 bool FormWindow::PressButton(bool defaultButton) {
   for (auto& b : bindings_) {
@@ -559,7 +592,10 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (!detached_ && event->type() == QEvent::ActivationChange && isActiveWindow()) form_.Activate();
+  if (!detached_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    CameToFront(this);
+    form_.Activate();
+  }
 }
 
 }  // namespace tarvex::platform::qt

@@ -56,6 +56,10 @@ class FormWindow : public QWidget, private BindingHost {
   // Set by the renderer while the form is shown modal: hiding the form ends this loop.
   QEventLoop* modalLoop = nullptr;
 
+  // While the form is shown modal: it is transient for the window it blocks and stays in
+  // front of it, in the always-on-top layer when that window is there. nullptr ends it.
+  void ShowInFrontOf(QWidget* blocked);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -76,8 +80,10 @@ class FormWindow : public QWidget, private BindingHost {
   bool FixedBorder() const;
   QSize InnerPixels() const;
   void ApplyWindowFlags();
+  bool TopLayer() const;
 
   bool HandleKeyPress(Binding* binding, QKeyEvent& event);
+  bool MenuKey(const QKeyEvent& event) const;
   bool PressButton(bool defaultButton);
   bool FirstSighting(QObject* watched, const QEvent& event);
   static bool LeavesControl(const QFocusEvent& event);
@@ -95,7 +101,8 @@ class FormWindow : public QWidget, private BindingHost {
   Binding* pressed_ = nullptr;
   QPoint appliedPos_{-1000000, -1000000};
   bool appliedTopMost_ = false;
-  std::string appliedIcon_;  // the icon name last given to the window
+  QPointer<QWidget> inFrontOf_;  // the window the form blocks while shown modal
+  std::string appliedIcon_;      // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;
   // The last mouse or key event handled, so one that travels up to the parents counts once.

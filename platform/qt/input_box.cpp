@@ -1,11 +1,11 @@
 #include "platform/qt/input_box.hpp"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/dialog_parent.hpp"
 #include "platform/qt/message_box.hpp"
 
 namespace tarvex::platform::qt {
@@ -13,6 +13,7 @@ namespace tarvex::platform::qt {
 std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText, QWidget* parent) {
   auto dialog = std::make_unique<QInputDialog>(parent);
+  KeepInFront(*dialog, parent);
   dialog->setInputMode(QInputDialog::TextInput);
   dialog->setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
   // The prompt's lines end in CR, LF or CR LF; the label breaks there and wraps the rest
@@ -30,7 +31,7 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
 
 InputAnswer QtInputService::InputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
-  std::unique_ptr<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, QApplication::activeWindow());
+  std::unique_ptr<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, BlockedWindow());
   int result = QDialog::Rejected;
   {
     const NestedEventLoop nested;

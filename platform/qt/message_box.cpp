@@ -1,6 +1,5 @@
 #include "platform/qt/message_box.hpp"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/dialog_parent.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -68,6 +68,7 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   BuiltMessageBox built;
   built.box = std::make_unique<QMessageBox>(parent);
   QMessageBox& box = *built.box;
+  KeepInFront(box, parent);
   box.setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
   box.setText(ToQString(prompt));
   box.setTextFormat(Qt::PlainText);
@@ -115,7 +116,7 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
 }
 
 int16_t QtMessageService::MsgBox(const std::string& prompt, int16_t style, const std::string& title) {
-  BuiltMessageBox built = BuildMessageBox(prompt, style, title, QApplication::activeWindow());
+  BuiltMessageBox built = BuildMessageBox(prompt, style, title, BlockedWindow());
   {
     const NestedEventLoop nested;
     built.box->exec();

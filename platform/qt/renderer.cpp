@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/event.hpp"
+#include "platform/qt/dialog_parent.hpp"
 #include "platform/qt/form_window.hpp"
 
 namespace tarvex::platform::qt {
@@ -109,6 +110,7 @@ void Renderer::Show(Form& form) {
   if (w && w->isVisible()) {
     w->raise();
     w->activateWindow();
+    CameToFront(w);
   }
 }
 
@@ -117,6 +119,7 @@ void Renderer::ShowModal(Form& form) {
   if (!form.loaded()) return;
   QPointer<FormWindow> w = impl_->Ensure(form);
   if (w->isVisible()) w->hide();
+  w->ShowInFrontOf(BlockedWindow());
   w->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   w->modalLoop = &loop;
@@ -129,7 +132,10 @@ void Renderer::ShowModal(Form& form) {
   }
   if (w) {
     w->modalLoop = nullptr;
-    if (!w->isVisible()) w->setWindowModality(Qt::NonModal);
+    if (!w->isVisible()) {
+      w->setWindowModality(Qt::NonModal);
+      w->ShowInFrontOf(nullptr);
+    }
   }
   form.SetShownModal(false);
 }

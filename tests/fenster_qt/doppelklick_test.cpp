@@ -1,11 +1,13 @@
 // A double-click into a box, with real mouse and key events on the rendered widgets of every
-// window of both programs: in a box of an amount, a rate or a count it selects the whole
-// value, as selecting all does, so that "15,5" typed over "14,6" gives what it gives over a
-// selected "14,6" and never "15,5,6"; in a box of a name or a title it selects the word.
+// window of both programs: in a box of an amount, a rate or a count, or the edit field of a
+// combo box holding one, it selects the whole value, as selecting all does, so that "15,5"
+// typed over "14,6" gives what it gives over a selected "14,6" and never "15,5,6"; in a box of
+// a name or a title it selects the word.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "dialogs/pkw.hpp"
 #include "hourly/form4.hpp"
 #include "hourly/registrieren.hpp"
+#include "platform/forms/combo_box.hpp"
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/renderer.hpp"
@@ -45,11 +48,37 @@ void Abwarten() {
 
 // The box's text set as the program sets it, without the box's change rules: the value the
 // user is about to double-click into.
-void Vorlegen(pf::TextBox& feld, const std::string& text) {
+template <class Feld>
+void Vorlegen(Feld& feld, const std::string& text) {
   auto regel = std::exchange(feld.onChange, nullptr);
   feld.SetText(text);
   feld.onChange = std::move(regel);
   Abwarten();
+}
+
+void Vorlegen(pf::Control& feld, const std::string& text) {
+  if (auto* box = dynamic_cast<pf::TextBox*>(&feld)) Vorlegen(*box, text);
+  if (auto* kombi = dynamic_cast<pf::ComboBox*>(&feld)) Vorlegen(*kombi, text);
+}
+
+std::string Text(const pf::Control& feld) {
+  if (const auto* box = dynamic_cast<const pf::TextBox*>(&feld)) return box->text();
+  if (const auto* kombi = dynamic_cast<const pf::ComboBox*>(&feld)) return kombi->text();
+  return {};
+}
+
+// The line a one-line box or an editable combo box types into; nullptr for the others
+// (multi-line boxes, masked password boxes, locked boxes, lists to choose from).
+QLineEdit* Zeile(pf::qt::Renderer& renderer, const pf::Control& c) {
+  if (const auto* box = dynamic_cast<const pf::TextBox*>(&c)) {
+    if (box->locked || !box->passwordChar.empty()) return nullptr;
+    return qobject_cast<QLineEdit*>(renderer.WidgetOf(c));
+  }
+  if (dynamic_cast<const pf::ComboBox*>(&c)) {
+    auto* kombi = qobject_cast<QComboBox*>(renderer.WidgetOf(c));
+    return kombi && kombi->isEditable() ? kombi->lineEdit() : nullptr;
+  }
+  return nullptr;
 }
 
 // What the double-click did in the boxes of one window.
@@ -58,11 +87,12 @@ struct Befund {
   std::set<std::string> wortfelder;  // boxes that kept the word selection
 };
 
-// Every one-line box of `form` the user can reach, page by page of its tab strip: the box
-// gets the focus by a click, then a double-click on the first character of "14,6" and
-// "15,5" typed; the same again over "14,6" selected whole. A box named in `woerter` holds
-// names or titles: a double-click on "Max" of "Max Muster" selects "Max". Masked password
-// boxes and multi-line boxes are no number boxes and are left out.
+// Every one-line box and editable combo box of `form` the user can reach, page by page of its
+// tab strip: the box gets the focus by a click, then a double-click on the first character of
+// "14,6" (a combo box: the last of "1,6") and "15,5" ("1,7") typed; the same again over the
+// value selected whole. A box named in `woerter` holds names or titles: a double-click on
+// "Max" of "Max Muster" selects "Max". Masked password boxes and multi-line boxes are no
+// number boxes and are left out.
 Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<std::string>& woerter) {
   Befund befund;
   std::vector<pf::TabStrip*> reiter;
@@ -75,18 +105,16 @@ Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<
     if (!reiter.empty()) reiter.front()->SetTab(seite);
     renderer.Refresh();
     Abwarten();
-    for (pf::Control* c : form.controls()) {
-      auto* feld = dynamic_cast<pf::TextBox*>(c);
-      auto* zeile = feld ? qobject_cast<QLineEdit*>(renderer.WidgetOf(*feld)) : nullptr;
-      if (!zeile || erledigt.count(feld) || !zeile->isVisible() || !zeile->isEnabled() || feld->locked ||
-          !feld->passwordChar.empty()) {
-        continue;
-      }
+    for (pf::Control* feld : form.controls()) {
+      QLineEdit* zeile = Zeile(renderer, *feld);
+      if (!zeile || erledigt.count(feld) || !zeile->isVisible() || !zeile->isEnabled()) continue;
       erledigt.insert(feld);
+      const bool kombi = dynamic_cast<pf::ComboBox*>(feld) != nullptr;
       const std::string name = feld->name();
       SCOPED_TRACE(form.name() + " " + name);
       const bool wort = woerter.count(name) > 0;
-      const std::string vorher = wort ? "Max Muster" : "14,6";
+      const std::string vorher = wort ? "Max Muster" : kombi ? "1,6" : "14,6";
+      const QString getippt = kombi ? QStringLiteral("1,7") : QStringLiteral("15,5");
       QWidget* fenster = zeile->window();
       fenster->activateWindow();
       QApplication::setActiveWindow(fenster);
@@ -97,9 +125,13 @@ Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<
         continue;
       }
       Vorlegen(*feld, vorher);
-      zeile->setCursorPosition(1);
+      // On the first character; in a combo box's rate on the last (the "6" of "1,6").
+      zeile->setCursorPosition(kombi && !wort ? static_cast<int>(vorher.size()) - 1 : 1);
+      const QRect vor = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      zeile->setCursorPosition(zeile->cursorPosition() + 1);
+      const QRect nach = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect();
       QTest::mouseDClick(zeile, Qt::LeftButton, Qt::NoModifier,
-                         zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+                         kombi ? QPoint((vor.center().x() + nach.center().x()) / 2, vor.center().y()) : vor.center());
       Abwarten();
       const std::string markiert = zeile->selectedText().toStdString();
       if (wort) {
@@ -108,15 +140,15 @@ Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<
         continue;
       }
       EXPECT_EQ(markiert, vorher);
-      QTest::keyClicks(zeile, QStringLiteral("15,5"));
+      QTest::keyClicks(zeile, getippt);
       Abwarten();
-      const std::string nachDoppelklick = feld->text();
+      const std::string nachDoppelklick = Text(*feld);
       Vorlegen(*feld, vorher);
       zeile->selectAll();
-      QTest::keyClicks(zeile, QStringLiteral("15,5"));
+      QTest::keyClicks(zeile, getippt);
       Abwarten();
-      EXPECT_EQ(nachDoppelklick, feld->text());
-      if (markiert == vorher && nachDoppelklick == feld->text()) befund.zahlfelder.insert(name);
+      EXPECT_EQ(nachDoppelklick, Text(*feld));
+      if (markiert == vorher && nachDoppelklick == Text(*feld)) befund.zahlfelder.insert(name);
     }
   }
   return befund;
@@ -154,11 +186,13 @@ TEST(Doppelklick, ZahlfelderGanzWortfelderWortweise) {
   const Fenster fenster[] = {
       {"Lohn",
        {},
-       {"Faktorverf", "MehrKind"},
+       {"Faktorverf", "MehrKind", "KVPLUSCmb", "PflegeKinderCmb"},
        [](const Pruefen& pruefen) {
          mt::Gezeigt g;
          mainwindow::Lohn& lohn = g.lohn();
-         // The class IV factor and the number of child allowances beside "mehr" shown.
+         // The class IV factor, the number of child allowances beside "mehr" and (from July
+         // 2023) the children under 25 shown.
+         lohn.Monatsgeber.Drag(8);
          lohn.Steuerklasse(4).SetValue(true);
          lohn.Kinder(9).SetValue(true);
          g.renderer.Refresh();
@@ -228,7 +262,7 @@ TEST(Doppelklick, ZahlfelderGanzWortfelderWortweise) {
          });
        }},
       {"StufenFrage",
-       {},
+       {"BAVCombo"},
        {"WandWert(0)", "AGZusch(0)", "AGProzTxT"},
        [](const Pruefen& pruefen) {
          comparisons::testing::Staffelprofil p;
@@ -240,7 +274,7 @@ TEST(Doppelklick, ZahlfelderGanzWortfelderWortweise) {
        {"Kasse(0)", "Kasse(1)", "Kasse(2)", "Kasse(3)", "Kasse(4)", "Kasse(5)", "Kasse(6)", "Kasse(7)", "Text7",
         "Haftung(0)", "Haftung(1)", "Haftung(2)", "Haftung(3)"},
        {"Text2(10)", "Text3(0)", "Text2(4)", "KammBei", "Kammab", "Text2(11)", "Kassensatz(0)", "Kassensatz(7)",
-        "StuLo(0)", "Text4(0)", "Text4(3)", "ObWert", "LiWert"},
+        "KVPLUSCmb", "StuLo(0)", "Text4(0)", "Text4(3)", "ObWert", "LiWert"},
        [](const Pruefen& pruefen) {
          support::TempFolder ordner;
          pf::TestServices d;

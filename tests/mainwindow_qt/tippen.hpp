@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -88,6 +89,45 @@ inline void Tippen(platform::qt::Renderer& renderer, const platform::Control& co
   }
   Abwarten();
   QTest::keyClicks(feld, text);
+  Abwarten();
+}
+
+// The line the user types into: a one-line box's, or an editable combo box's edit field.
+inline QLineEdit* Eingabezeile(platform::qt::Renderer& renderer, const platform::Control& control) {
+  QWidget* feld = renderer.WidgetOf(control);
+  if (auto* kombi = qobject_cast<QComboBox*>(feld)) return kombi->lineEdit();
+  return qobject_cast<QLineEdit*>(feld);
+}
+
+// Gives the box of `control` the focus by a click, its window the active one.
+inline void Anklicken(platform::qt::Renderer& renderer, const platform::Control& control) {
+  QWidget* feld = renderer.WidgetOf(control);
+  ASSERT_NE(feld, nullptr) << control.name();
+  QWidget* fenster = feld->window();
+  fenster->activateWindow();
+  QApplication::setActiveWindow(fenster);
+  QWidget* eingabe = feld;
+  if (auto* zeile = Eingabezeile(renderer, control)) eingabe = zeile;
+  if (auto* mehr = qobject_cast<QPlainTextEdit*>(feld)) eingabe = mehr->viewport();
+  QTest::mouseClick(eingabe, Qt::LeftButton, Qt::NoModifier, QPoint(2, eingabe->height() / 2));
+  Abwarten();
+  ASSERT_TRUE(feld->hasFocus()) << control.name();
+}
+
+// A double-click on the last character of the box's text (the "6" of "1,6"), then `text`
+// typed key by key, as the user corrects a value.
+inline void DoppelklickTippen(platform::qt::Renderer& renderer, const platform::Control& control, const QString& text) {
+  Anklicken(renderer, control);
+  QLineEdit* zeile = Eingabezeile(renderer, control);
+  ASSERT_NE(zeile, nullptr) << control.name();
+  zeile->setCursorPosition(static_cast<int>(zeile->text().size()) - 1);
+  const QRect vor = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  zeile->setCursorPosition(static_cast<int>(zeile->text().size()));
+  const QRect nach = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QTest::mouseDClick(zeile, Qt::LeftButton, Qt::NoModifier,
+                     QPoint((vor.center().x() + nach.center().x()) / 2, vor.center().y()));
+  Abwarten();
+  QTest::keyClicks(zeile, text);
   Abwarten();
 }
 

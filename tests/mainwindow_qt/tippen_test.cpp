@@ -49,5 +49,25 @@ TEST(HauptfensterTippen, UeberMarkierteZahlenNimmtDasFensterJedeTaste) {
   EXPECT_EQ(lohn.Kommentar.text(), "'A'");
 }
 
+// The extra health rate corrected as a user does: a double-click on the "6" of 1,6, then 1,7
+// typed. The double-click selects the whole rate, so 1,7 % is in force (never 1,1 from "1,"
+// typed after the selected "1", the second comma refused). 4.500 € in January 2023: health
+// 4.500 x (14,6 % + 1,7 %) / 2 = 4.500 x 8,15 % = 366,75 €; below the ceiling of 4.987,50 €.
+TEST(HauptfensterTippen, DoppelklickInDenZusatzbeitragNimmtDenGanzenSatz) {
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  lohn.GeldEingabe.SetValue(4500);
+  lohn.KVPLUSCmb.SetText("1,6");
+  g.renderer.Refresh();
+  // 4.500 x (14,6 % + 1,6 %) / 2 = 4.500 x 8,1 % = 364,50 €.
+  ASSERT_EQ(lohn.KrankBei.caption(), "364,50  €");
+  testing::DoppelklickTippen(g.renderer, lohn.KVPLUSCmb, QStringLiteral("1,7"));
+  testing::Weiter(g.renderer, lohn.KVPLUSCmb);
+  EXPECT_EQ(lohn.KVPLUSCmb.text(), "1,7");
+  EXPECT_FLOAT_EQ(lohn.rs.BeitrSatzKVZusatz, 1.7f);
+  EXPECT_EQ(lohn.KrankBei.caption(), "366,75  €");
+  EXPECT_TRUE(g.u.doubles.messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace tarvex::mainwindow

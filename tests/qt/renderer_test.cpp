@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@
 #include "platform/forms/tab_strip.hpp"
 #include "platform/forms/text_box.hpp"
 #include "platform/forms/timer.hpp"
+#include "platform/qt/message_box.hpp"
 #include "platform/qt/widgets.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/event_failure_guard.hpp"
@@ -700,6 +703,79 @@ TEST(RendererTest, AModalFormReturnsWhenItHidesItself) {
   QTimer::singleShot(0, [&] { QTest::keyClick(Widget<QLineEdit>(renderer, dialog.Betrag), Qt::Key_Return); });
   renderer.ShowModal(dialog);
   EXPECT_FALSE(dialog.visible);
+}
+
+// A modal form over a window in the always-on-top layer is transient for that window and
+// lies in the layer with it; a message box the form opens lies in front of the form, also
+// while no window is active (the window manager has not yet activated the form). Closed, the
+// form leaves the layer again.
+TEST(RendererTest, AModalFormAndItsBoxesLieInFrontOfTheWindowTheyBlock) {
+  Probe haupt;
+  Renderer renderer;
+  ShowActive(renderer, haupt);
+  haupt.SetTopMost(true);
+  Settle();
+  QWidget* hauptfenster = renderer.WidgetOf(haupt);
+  ASSERT_TRUE(hauptfenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Rueckfrage dialog;
+  QtMessageService meldungen;
+  const QWindow* dialogVor = nullptr;
+  const QWindow* boxVor = nullptr;
+  bool dialogOben = false, boxOben = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* fenster = renderer.WidgetOf(dialog);
+    dialogVor = fenster->windowHandle() ? fenster->windowHandle()->transientParent() : nullptr;
+    dialogOben = fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    QApplication::setActiveWindow(nullptr);
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      boxVor = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+      boxOben = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      box->defaultButton()->click();
+    });
+    meldungen.MsgBox("Betrag fehlt", msg::kOkOnly, "");
+    dialog.Hide();
+  });
+  renderer.ShowModal(dialog);
+  EXPECT_EQ(dialogVor, hauptfenster->windowHandle());
+  EXPECT_TRUE(dialogOben);
+  EXPECT_EQ(boxVor, renderer.WidgetOf(dialog)->windowHandle());
+  EXPECT_TRUE(boxOben);
+  EXPECT_FALSE(renderer.WidgetOf(dialog)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The key of a menu entry runs the entry with the focus in a box, one-line or multi-line, and
+// the box keeps its selected text: Ctrl+N, and Shift+Del, which the editor would take as cut.
+// A key of no entry keeps its editing meaning: Ctrl+A selects the whole text.
+TEST(RendererTest, MenuKeysRunTheirEntryWhereverTheFocusIs) {
+  Probe probe;
+  Renderer renderer;
+  ShowActive(renderer, probe);
+  int neu = 0, gross = 0;
+  probe.neu.onClick = [&] { ++neu; };
+  probe.gross.onClick = [&] { ++gross; };
+  for (TextBox* box : {&probe.Eingabe, &probe.Kommentar}) {
+    SCOPED_TRACE(box->name());
+    box->SetText("14,6");
+    Settle();
+    QWidget* feld = renderer.WidgetOf(*box);
+    feld->setFocus();
+    Settle();
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld)) zeile->selectAll();
+    if (auto* mehr = qobject_cast<QPlainTextEdit*>(feld)) mehr->selectAll();
+    QTest::keyClick(feld, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_Delete, Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(box->text(), "14,6");
+  }
+  EXPECT_EQ(neu, 2);
+  EXPECT_EQ(gross, 2);
+  auto* zeile = Widget<QLineEdit>(renderer, probe.Eingabe);
+  zeile->setFocus();
+  zeile->setCursorPosition(0);
+  QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(zeile->selectedText(), QStringLiteral("14,6"));
 }
 
 TEST(RendererTest, TheCloseBoxAsksTheFormAndUnloadingClosesTheWindow) {

@@ -133,5 +133,23 @@ TEST(SetupformTippen, KeineZahlHaeltDenFokusUndWirdNichtGespeichert) {
   EXPECT_FALSE(std::filesystem::exists(g.datei));
 }
 
+// The default extra health rate corrected as a user does: a double-click on the "6" of 1,6
+// selects the whole rate, and 1,7 typed over it is the rate, without a message (never a rate
+// of 0 with "Zusatzbeitrag über 3% wird nicht akzeptiert!").
+TEST(SetupformTippen, DoppelklickInDenZusatzbeitragNimmtDenGanzenSatz) {
+  Gezeigt g;
+  setupForm& f = g.fenster;
+  g.ReiterVon(f.KVPLUSCmb);
+  f.KVPLUSCmb.SetText("1,6");
+  g.renderer.Refresh();
+  ASSERT_FLOAT_EQ(f.werte.KVZusatzSatz, 1.6f);
+  g.d.messages.shown.clear();
+  mainwindow::testing::DoppelklickTippen(g.renderer, f.KVPLUSCmb, QStringLiteral("1,7"));
+  mainwindow::testing::Weiter(g.renderer, f.KVPLUSCmb);
+  EXPECT_EQ(f.KVPLUSCmb.text(), "1,7");
+  EXPECT_FLOAT_EQ(f.werte.KVZusatzSatz, 1.7f);
+  EXPECT_TRUE(g.d.messages.shown.empty()) << g.d.messages.shown.front().prompt;
+}
+
 }  // namespace
 }  // namespace tarvex::settingseditor
