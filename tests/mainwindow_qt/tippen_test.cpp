@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
+#include <cstdlib>
 
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
@@ -47,6 +53,42 @@ TEST(HauptfensterTippen, UeberMarkierteZahlenNimmtDasFensterJedeTaste) {
   // A double quote typed into the comment becomes an apostrophe.
   Tippen(g.renderer, lohn.Kommentar, Stelle::Markiert, QStringLiteral("\"A\""));
   EXPECT_EQ(lohn.Kommentar.text(), "'A'");
+}
+
+// The comment box with a clipboard whose data holds no format (a fresh session, or the program
+// that copied has ended): Umschalt+Einfg and the editor's own paste leave the comment as it
+// is. Strg+V is the menu's key in this window. The bare paste runs in a child first, so that a
+// crash fails this test instead of ending the test program.
+void KommentarAusLeererZwischenablage(testing::Gezeigt& g) {
+  Tippen(g.renderer, g.lohn().Kommentar, Stelle::Ende, QStringLiteral(" Text"));
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  auto* feld = qobject_cast<QPlainTextEdit*>(g.renderer.WidgetOf(g.lohn().Kommentar));
+  ASSERT_NE(feld, nullptr);
+  feld->paste();
+}
+
+TEST(HauptfensterTippen, KommentarNimmtAusLeererZwischenablageNichts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        testing::Gezeigt g;
+        KommentarAusLeererZwischenablage(g);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  if (HasFailure()) return;
+
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  lohn.Kommentar.SetText("Mein");
+  g.renderer.Refresh();
+  KommentarAusLeererZwischenablage(g);
+  QWidget* feld = g.renderer.WidgetOf(lohn.Kommentar);
+  QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+  testing::Abwarten();
+  EXPECT_EQ(lohn.Kommentar.text(), "Mein Text");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "Mein Text");
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace
