@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
@@ -53,6 +54,47 @@ TEST(HauptfensterTippen, UeberMarkierteZahlenNimmtDasFensterJedeTaste) {
   // A double quote typed into the comment becomes an apostrophe.
   Tippen(g.renderer, lohn.Kommentar, Stelle::Markiert, QStringLiteral("\"A\""));
   EXPECT_EQ(lohn.Kommentar.text(), "'A'");
+}
+
+// The "mehr" box after a refused text: 5,5 child allowances typed and left; then "12,3,4"
+// pasted over the selected count with Umschalt+Einfg, and "3,5," typed key by key over it.
+// Each refused text gets the message and gives way at once to the count in force, which
+// leaving the box keeps.
+TEST(HauptfensterTippen, MehrKindZeigtNachAbgewiesenemTextDieGeltendeZahl) {
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  const auto& meldungen = g.u.doubles.messages.shown;
+  QTest::mouseClick(g.renderer.WidgetOf(lohn.Kinder(9)), Qt::LeftButton);
+  testing::Abwarten();
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QStringLiteral("5,5"));
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  ASSERT_FLOAT_EQ(lohn.rs.KfbZahl, 5.5f);
+  ASSERT_TRUE(meldungen.empty());
+  QWidget* feld = g.renderer.WidgetOf(lohn.MehrKind);
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("12,3,4"));
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QString());
+  QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+  testing::Abwarten();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "5,5");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld)->selectedText(), QStringLiteral("5,5"));
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  EXPECT_EQ(lohn.MehrKind.text(), "5,5");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "5,5");
+  EXPECT_FLOAT_EQ(lohn.rs.KfbZahl, 5.5f);
+  EXPECT_EQ(meldungen.size(), 1u);
+  QGuiApplication::clipboard()->clear();
+
+  // Typed: "3,5" counts as it is typed, the second comma is refused.
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QStringLiteral("3,5,"));
+  EXPECT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "3,5");
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  EXPECT_EQ(lohn.MehrKind.text(), "3,5");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "3,5");
+  EXPECT_FLOAT_EQ(lohn.rs.KfbZahl, 3.5f);
 }
 
 // The comment box with a clipboard whose data holds no format (a fresh session, or the program
