@@ -56,11 +56,11 @@ std::optional<double> Zahl(const std::string& text, const platform::Separators& 
 }
 
 std::string Zahltext(float wert, const platform::Separators& trenner) {
-  return platform::PlainNumberText(platform::Variant(wert), trenner);
+  return platform::ExactNumberText(platform::Variant(wert), trenner);
 }
 
 std::string Zahltext(double wert, const platform::Separators& trenner) {
-  return platform::PlainNumberText(platform::Variant(wert), trenner);
+  return platform::ExactNumberText(platform::Variant(wert), trenner);
 }
 
 }  // namespace tarvex::dialogs

@@ -37,8 +37,9 @@ bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::
 // The number of a box's text by the strict amount parser; nothing for text that is none.
 std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus = false);
 
-// A number as the boxes show it: its shortest text as a single, the user's decimal sign,
-// no grouping ("14,6", "0", "1234,5").
+// A number as the boxes show it: its shortest text as a single that reads back as the same
+// value, the user's decimal sign, no grouping, never exponent form ("14,6", "0", "1234,5",
+// "12345678").
 std::string Zahltext(float wert, const platform::Separators& trenner);
 std::string Zahltext(double wert, const platform::Separators& trenner);
 

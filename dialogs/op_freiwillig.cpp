@@ -42,7 +42,7 @@ bool Unbesetzt(const Variant& vorgabe, const platform::Separators& trenner) {
 }
 
 std::string Vorgabetext(const Variant& vorgabe, const platform::Separators& trenner) {
-  return vorgabe.IsText() ? vorgabe.AsText() : platform::PlainNumberText(vorgabe, trenner);
+  return platform::ExactNumberText(vorgabe, trenner);
 }
 
 void Zeigen(pf::Control& a, pf::Control& b, bool sichtbar) {

@@ -36,10 +36,16 @@ constexpr const char* kTabTitel[] = {
     "BAV / Steuerfreies / Sonstiges",
 };
 
-// A value of the state as a box or label shows it: its shortest text with the user's
-// decimal sign, no grouping.
+// A value of the state as a label shows it: its shortest text with the user's decimal sign,
+// no grouping.
 std::string Wert(const platform::Variant& wert, const core::Rechenstand& rs) {
   return platform::PlainNumberText(wert, rs.separators);
+}
+
+// A value of the state as a box shows it: a text the box takes as it stands and reads back as
+// the same value (never exponent form, which the box would cut back to another amount).
+std::string Feldtext(const platform::Variant& wert, const core::Rechenstand& rs) {
+  return platform::ExactNumberText(wert, rs.separators);
 }
 
 // Selects entry `index` of a list as an assignment of the list index does: the click runs
@@ -73,7 +79,7 @@ void VWLWahl(pf::ControlArray<pf::OptionButton>& optionen, pf::TextBox& andererW
     optionen(static_cast<int>(schritte)).SetValue(true);
   } else {
     optionen(7).SetValue(true);
-    andererWert.SetText(Wert(betrag, rs));
+    andererWert.SetText(Feldtext(betrag, rs));
   }
 }
 
@@ -122,7 +128,7 @@ void Op::Versorgung_laden(Ladewerte& w) {
 
   AltersrenteChk.SetValue(Haken(rs.AltersrentenBezug != 0));
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
-  GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
+  GesamtPKPV.SetText(Feldtext(rs.PrivKVPVBeitrag, rs));
 
   w.gebietKV = rs.BBGGebietKV;
   w.gebietRV = rs.BBGGebietRV;
@@ -132,8 +138,8 @@ void Op::Versorgung_laden(Ladewerte& w) {
   // The birth year's handler may withdraw the age relief and return the list to its first entry.
   Listenwahl(Combo3, rs.GeburtsjahrIndex);
   rs.GeburtsjahrIndex = static_cast<int16_t>(Combo3.listIndex());
-  SonderVBezug.SetText(Wert(rs.VersorgSonderzahlung, rs));
-  JanVBezug.SetText(Wert(rs.VersorgBezugJan, rs));
+  SonderVBezug.SetText(Feldtext(rs.VersorgSonderzahlung, rs));
+  JanVBezug.SetText(Feldtext(rs.VersorgBezugJan, rs));
   // The pension allowance by first-grant year and the January payment exist from 2006.
   const bool versorgungAb2006 = rs.JahrCode >= JC(2006);
   for (int i : {2, 3, 4, 5}) Bezeichnung17(i).SetVisible(versorgungAb2006);
@@ -164,9 +170,9 @@ void Op::Steuerfreies_laden(Ladewerte& w) {
     SteuerFrei.SetText("0");
     rs.SteuerfreiBAV = rs.SteuerfreiAllg;
     rs.SteuerfreiAllg = 0;
-    SteuerFrei2.SetText(Wert(rs.SteuerfreiBAV, rs));
+    SteuerFrei2.SetText(Feldtext(rs.SteuerfreiBAV, rs));
   } else {
-    SteuerFrei.SetText(Wert(rs.SteuerfreiAllg, rs));
+    SteuerFrei.SetText(Feldtext(rs.SteuerfreiAllg, rs));
   }
 
   w.steuerfreiAllg = rs.SteuerfreiAllg;
@@ -342,9 +348,9 @@ void Op::VWL_Stufen_beschriften(Ladewerte& w) {
 void Op::Einmalzahlung_laden() {
   core::Rechenstand& rs = lohn_.rs;
   // One-off payment.
-  EinMalZahl.SetText(Wert(rs.EZBetrag, rs));
+  EinMalZahl.SetText(Feldtext(rs.EZBetrag, rs));
   Bezeichnung7.SetCaption(std::to_string(core::Kalenderjahr(rs.JahrCode)));
-  Monat.SetText(Wert(rs.RechenMonat, rs));
+  Monat.SetText(Feldtext(rs.RechenMonat, rs));
 
   // Care insurance exists from 1995, and so does the company car's button.
   if (rs.JahrCode >= JC(1995)) {
@@ -362,13 +368,13 @@ void Op::Einmalzahlung_laden() {
 
   if (rs.EZModus == 1) {
     variante(1).SetValue(true);
-    SVtage.SetText(Wert(rs.SVTageAnzahl, rs));
-    SVBisher.SetText(Wert(rs.SVBruttoBisherKV, rs));
-    SVbisherAV.SetText(Wert(rs.SVBruttoBisherAV, rs));
-    SVbisherRV.SetText(Wert(rs.SVBruttoBisherRV, rs));
-    AltKV.SetText(Wert(rs.KVSatzVorjahr, rs));
-    SteuBisher.SetText(Wert(rs.SteuerBruttoBisher, rs));
-    EZbisher.SetText(Wert(rs.EinmalBisher, rs));
+    SVtage.SetText(Feldtext(rs.SVTageAnzahl, rs));
+    SVBisher.SetText(Feldtext(rs.SVBruttoBisherKV, rs));
+    SVbisherAV.SetText(Feldtext(rs.SVBruttoBisherAV, rs));
+    SVbisherRV.SetText(Feldtext(rs.SVBruttoBisherRV, rs));
+    AltKV.SetText(Feldtext(rs.KVSatzVorjahr, rs));
+    SteuBisher.SetText(Feldtext(rs.SteuerBruttoBisher, rs));
+    EZbisher.SetText(Feldtext(rs.EinmalBisher, rs));
     svpflichtigKV.SetCaption(platform::FormatNumber(rs.EZSVPflKV, "fixed", rs.separators));
     svpflichtigRV.SetCaption(platform::FormatNumber(rs.EZSVPflRV, "fixed", rs.separators));
     svpflichtigAV.SetCaption(platform::FormatNumber(rs.EZSVPflAV, "fixed", rs.separators));
@@ -396,9 +402,9 @@ void Op::Umlagen_und_Abzuege_laden() {
   InsoChk.SetVisible(rs.JahrCode >= JC(2009));
   InsoChk.SetValue(Haken(rs.InsoUmlageWeg == 0));
   InsoChk.SetCaption("(InsoU) U3 " + Wert(rs.InsoUmlageSatz, rs) + "%");
-  U1Text.SetText(Wert(rs.SatzU1, rs));
-  U2Text.SetText(Wert(rs.SatzU2, rs));
-  BGText.SetText(Wert(rs.SatzBG, rs));
+  U1Text.SetText(Feldtext(rs.SatzU1, rs));
+  U2Text.SetText(Feldtext(rs.SatzU2, rs));
+  BGText.SetText(Feldtext(rs.SatzBG, rs));
 
   SatzReKna.SetCaption(Wert(platform::Add(rs.KnappZuschlagSatz, rs.BeitrSatzRV), rs));
   if (rs.KnappschaftVersichert == 1) Knappsch.SetValue(1);
@@ -408,14 +414,14 @@ void Op::Umlagen_und_Abzuege_laden() {
   if (rs.JahrCode >= JC(2005)) {
     Bezeichnung34.SetVisible(false);
     Kindstell.SetVisible(false);
-    SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+    SonstAbzug(2).SetText(Feldtext(rs.NettoBeAbzug[2], rs));
     BenennungAbzug(2).SetText(rs.NettoAbzugText3);
   } else {
     if (rs.KfbInLSt == 0) {
       Kindstell.SetVisible(true);
       Bezeichnung34.SetVisible(true);
       Kindstell.SetValue(Haken(rs.KindergeldNetto != 0));
-      SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+      SonstAbzug(2).SetText(Feldtext(rs.NettoBeAbzug[2], rs));
       BenennungAbzug(2).SetText(rs.NettoAbzugText3);
     }
     if ((rs.KfbZahl == 0 && rs.LStKlasse != 5) || rs.KfbInLSt == 1) {
@@ -423,7 +429,7 @@ void Op::Umlagen_und_Abzuege_laden() {
       Kindstell.SetVisible(false);
       Bezeichnung34.SetVisible(false);
       if (rs.NettoAbzugText3 != "Kindergeld:") {
-        SonstAbzug(2).SetText(Wert(rs.NettoBeAbzug[2], rs));
+        SonstAbzug(2).SetText(Feldtext(rs.NettoBeAbzug[2], rs));
         BenennungAbzug(2).SetText(rs.NettoAbzugText3);
       } else {
         BenennungAbzug(2).SetText("Netto-Be-/Abzug 3:");
@@ -436,16 +442,16 @@ void Op::Umlagen_und_Abzuege_laden() {
   SteuFreiBen.SetText(rs.SteuerfreiText);
   BenennungAbzug(0).SetText(rs.NettoAbzugText1);
   BenennungAbzug(1).SetText(rs.NettoAbzugText2);
-  GeldVorteil.SetText(Wert(rs.GeldwVorteil, rs));
-  SonstAbzug(0).SetText(Wert(rs.NettoBeAbzug[0], rs));
-  SonstAbzug(1).SetText(Wert(rs.NettoBeAbzug[1], rs));
+  GeldVorteil.SetText(Feldtext(rs.GeldwVorteil, rs));
+  SonstAbzug(0).SetText(Feldtext(rs.NettoBeAbzug[0], rs));
+  SonstAbzug(1).SetText(Feldtext(rs.NettoBeAbzug[1], rs));
   immerDa.SetValue(Haken(rs.PrivKVImmer != 0));
-  DirektVers.SetText(Wert(rs.DVBeitrag, rs));
+  DirektVers.SetText(Feldtext(rs.DVBeitrag, rs));
   AGUebernahme.SetValue(Haken(rs.PauschalStAN == 0));
 
   if (rs.SVBruttoAbwAktiv != 0) {
     Check3D2.SetValue(1);
-    SVbrutto.SetText(Wert(rs.SVBruttoAbw, rs));
+    SVbrutto.SetText(Feldtext(rs.SVBruttoAbw, rs));
   } else {
     Check3D2.SetValue(0);
     SVbrutto.SetText("0");
@@ -460,8 +466,8 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
   rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
-  MiniKir.SetText(Wert(rs.KiStMindest, rs));
-  MiniBeKir.SetText(Wert(rs.KiStMindestBetrag, rs));
+  MiniKir.SetText(Feldtext(rs.KiStMindest, rs));
+  MiniBeKir.SetText(Feldtext(rs.KiStMindestBetrag, rs));
 
   KammerSatzMerk = rs.KammerSatz;
   KammerAbMerk = rs.KammerAb;
@@ -471,7 +477,7 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   w.landIndex = rs.LandIndex;  // kept as a single, as the window kept it
 
   rs.VWLAGzuBrutto = Optionswahl(Enthalten, rs.VWLAGzuBrutto, 0);
-  Versorgung.SetText(Wert(rs.VersorgBezug, rs));
+  Versorgung.SetText(Feldtext(rs.VersorgBezug, rs));
   Anzeige1.SetPicture(lohn_.icon);
   Feiertagskompensation.SetValue(Haken(rs.FeiertagKomp == 1));
   NeueLaender.SetValue(Haken(rs.LandNeu != 0));
@@ -504,19 +510,19 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   SatzKrank.SetCaption(Wert(rs.BeitrSatzKV, rs));
   GerSV.SetCaption(Wert(rs.GeringGrenze, rs));
 
-  FreiPflege.SetText(Wert(privPVBeitrag, rs));
-  ErstPflege.SetText(Wert(privPVZuschuss, rs));
+  FreiPflege.SetText(Feldtext(privPVBeitrag, rs));
+  ErstPflege.SetText(Feldtext(privPVZuschuss, rs));
   Jahr64.SetValue(Haken(rs.Alter64 != 0));
   rs.PrivKVBeitrag = privKVBeitrag;
   rs.PrivKVZuschuss = privKVZuschuss;
   rs.PrivPVBeitrag = privPVBeitrag;
   rs.PrivPVZuschuss = privPVZuschuss;
 
-  SteuerFrei.SetText(Wert(w.steuerfreiAllg, rs));
-  SteuerFrei2.SetText(Wert(w.steuerfreiBAV, rs));
-  Steuerfrei3.SetText(Wert(w.steuerfreiDV, rs));
-  SVFrei2.SetText(Wert(w.svfreiBAV, rs));
-  SVFrei3.SetText(Wert(w.svfreiDV, rs));
+  SteuerFrei.SetText(Feldtext(w.steuerfreiAllg, rs));
+  SteuerFrei2.SetText(Feldtext(w.steuerfreiBAV, rs));
+  Steuerfrei3.SetText(Feldtext(w.steuerfreiDV, rs));
+  SVFrei2.SetText(Feldtext(w.svfreiBAV, rs));
+  SVFrei3.SetText(Feldtext(w.svfreiDV, rs));
   rs.DVVerzicht = Optionswahl(DirektArt, w.dvVerzicht, 1);
 }
 
@@ -534,8 +540,8 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   Kirchensteuer_einstellen();
 
   KammBei.SetText(platform::FormatNumber(KammerSatzMerk, "0.0#", rs.separators));
-  Kammab.SetText(Wert(KammerAbMerk, rs));
-  Kammmax.SetText(Wert(KammerMaxMerk, rs));
+  Kammab.SetText(Feldtext(KammerAbMerk, rs));
+  Kammmax.SetText(Feldtext(KammerMaxMerk, rs));
   Bezeichnung25.SetValue(Haken(rs.MaerzKlausel != 0));
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);
@@ -545,8 +551,8 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
   FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
   FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? pf::kRed : pf::kBlack);
-  SVFrei3.SetText(Wert(rs.SVfreiDV, rs));
-  SVFrei2.SetText(Wert(rs.SVfreiBAV, rs));
+  SVFrei3.SetText(Feldtext(rs.SVfreiDV, rs));
+  SVFrei2.SetText(Feldtext(rs.SVfreiBAV, rs));
 
   // From here the handlers act on what they get. The window system's pending events are not
   // pumped: everything runs in order on this thread.
@@ -562,7 +568,7 @@ void Op::VWL_und_Krankenversicherung_laden(Ladewerte& w) {
   VWLWahl(ArbGebTeil, Text1, rs.VWLAGAnteil, static_cast<int16_t>(w.stufe), stufen, rs);
 
   PrivKVchk.SetValue(Haken(rs.PrivKVAktiv != 0));
-  GesamtPKPV.SetText(Wert(rs.PrivKVPVBeitrag, rs));
+  GesamtPKPV.SetText(Feldtext(rs.PrivKVPVBeitrag, rs));
 
   // Voluntary or private health insurance: individual amounts when private, else the
   // automatic mode with the employer's refund computed.
@@ -572,8 +578,8 @@ void Op::VWL_und_Krankenversicherung_laden(Ladewerte& w) {
     // The total premium of private health and care insurance is asked from 2010.
     GesamtPVtxt.SetVisible(rs.JahrCode >= JC(2010));
     GesamtPKPV.SetVisible(rs.JahrCode >= JC(2010));
-    FreiBeitrag.SetText(Wert(rs.PrivKVBeitrag, rs));
-    FreiPflege.SetText(Wert(rs.PrivPVBeitrag, rs));
+    FreiBeitrag.SetText(Feldtext(rs.PrivKVBeitrag, rs));
+    FreiPflege.SetText(Feldtext(rs.PrivPVBeitrag, rs));
     FreiBeitrag.SetEnabled(true);
   } else {
     rs.SVAutoModus = Optionswahl(FreiKrank, rs.SVAutoModus, 3);

@@ -236,7 +236,7 @@ void Op::Kindstell_Click() {
     // The monthly child benefit for the children of the profile goes in as net addition 3.
     BenennungAbzug(2).SetText("Kindergeld:");
     const platform::Variant kindergeld = core::Kindergeldrechnen(rs, rs.KfbZahl, rs.KindergeldNetto, rs.JahrCode);
-    SonstAbzug(2).SetText(platform::PlainNumberText(kindergeld, rs.separators));
+    SonstAbzug(2).SetText(platform::ExactNumberText(kindergeld, rs.separators));
   } else {
     BenennungAbzug(2).SetText("Netto-Be-/Abzug 3:");
     SonstAbzug(2).SetText("0");

@@ -103,7 +103,7 @@ void Op::Versorgung_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
 
 void Op::Command4_Click() {
   const core::Rechenstand& rs = lohn_.rs;
-  Versorgung.SetText(platform::PlainNumberText(platform::Variant(rs.BruttoEingabe), rs.separators));
+  Versorgung.SetText(platform::ExactNumberText(rs.BruttoEingabe, rs.separators));
 }
 
 void Op::Combo2_Click() { lohn_.rs.VersorgBeginnIndex = static_cast<int16_t>(Combo2.listIndex()); }

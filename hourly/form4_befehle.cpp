@@ -64,7 +64,7 @@ void TextSetzen(pf::TextBox& feld, const TafelPosten& posten, const pf::Separato
       feld.SetText(posten.text);
       break;
     case TafelPosten::Art::Zahl:
-      feld.SetText(Zahl(posten.zahl, trenner));
+      feld.SetText(pf::ExactNumberText(pf::Variant(posten.zahl), trenner));
       break;
     case TafelPosten::Art::Kasten:
       break;

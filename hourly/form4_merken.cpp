@@ -64,7 +64,7 @@ void Form4::Form_Load() {
   for (int c = 0; c < kSpalten; ++c) {
     const float wert = *prozente[static_cast<size_t>(c)];
     const bool vorgabe = c < 4 && (wert == 0 || wert == kProzentVorgabe[c]);
-    if (!vorgabe) Prozentfeld(c).SetText(pf::PlainNumberText(pf::Variant(wert), trenner));
+    if (!vorgabe) Prozentfeld(c).SetText(pf::ExactNumberText(pf::Variant(wert), trenner));
   }
   Text5.SetText(rs.StdRechnerTitel.empty() ? kTitelVorgabe : rs.StdRechnerTitel);
 
@@ -77,20 +77,20 @@ void Form4::Form_Load() {
     const float gemerkt = rs.StdRechnerLohnsatz[i];
     const auto vorgabe = Betragswert(Vorgabelohn[i], trenner);
     const bool eigener = gemerkt != 0 && (!vorgabe || static_cast<float>(*vorgabe) != gemerkt);
-    Text2(k).SetText(eigener ? pf::PlainNumberText(pf::Variant(gemerkt), trenner) : Vorgabelohn[i]);
+    Text2(k).SetText(eigener ? pf::ExactNumberText(pf::Variant(gemerkt), trenner) : Vorgabelohn[i]);
   }
   for (int k = 0; k < kZeilen; ++k) {
-    Text1(k).SetText(pf::PlainNumberText(pf::Variant(rs.StdRechnerStunden[static_cast<size_t>(k)]), trenner));
+    Text1(k).SetText(pf::ExactNumberText(pf::Variant(rs.StdRechnerStunden[static_cast<size_t>(k)]), trenner));
   }
   const auto zuschlaege = Zuschlagstunden(rs);
   for (int k = 0; k < kZeilen; ++k) {
     for (int c = 0; c < kSpalten; ++c) {
       const double stunden = (*zuschlaege[static_cast<size_t>(c)])[static_cast<size_t>(k)];
-      Zuschlagfeld(c, k).SetText(pf::PlainNumberText(pf::Variant(stunden), trenner));
+      Zuschlagfeld(c, k).SetText(pf::ExactNumberText(pf::Variant(stunden), trenner));
     }
   }
   for (int j = 0; j < kFestteile; ++j) {
-    Text3(j).SetText(pf::PlainNumberText(pf::Variant(rs.StdRechnerFixBetrag[static_cast<size_t>(j)]), trenner));
+    Text3(j).SetText(pf::ExactNumberText(pf::Variant(rs.StdRechnerFixBetrag[static_cast<size_t>(j)]), trenner));
   }
   const auto flaggen = Spaltenflaggen(rs);
   for (int c = 0; c < kSpalten; ++c) Freifeld(c).SetValue(Haken(*flaggen[static_cast<size_t>(c)]));

@@ -98,12 +98,8 @@ void Lohn::MehrKind_GotFocus() { Text_markieren(MehrKind); }
 
 void Lohn::MehrKind_Validate() { core::MehrKind_Validate(k_); }
 
-void Lohn::MehrKind_LostFocus() {
-  // 2,7 typed shows as the 2,5 that counts.
-  MehrKindSperre = 1;
-  MehrKind.SetText(platform::FormatNumber(platform::Variant(rs.KfbZahl), "#0.0", rs.separators));
-  MehrKindSperre = 0;
-}
+// 2,7 typed shows as the 2,5 that counts.
+void Lohn::MehrKind_LostFocus() { core::MehrKind_zeigen(k_); }
 
 void Lohn::Kinderfreibetrag_anzeigen() { core::Kinderfreibetrag_anzeigen(k_); }
 

@@ -69,6 +69,13 @@ void FaktorAblehnen(Rechenkontext& k) {
   platform::Text_markieren(k.lohn.Faktorverf);
 }
 
+// The count stays in force and the box shows it again, selected, for the user to type over.
+void MehrKindAblehnen(Rechenkontext& k) {
+  k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
+  MehrKind_zeigen(k);
+  platform::Text_markieren(k.lohn.MehrKind);
+}
+
 }  // namespace
 
 // ---- Extra health rate ---------------------------------------------------------------------
@@ -171,8 +178,7 @@ void MehrKind_Change(Rechenkontext& k) {
   const Eingabe e = Lesen(rs, lohn.MehrKind.text());
   if (e.unfertig) return;
   if (!e.zahl || platform::ToDouble(*e.zahl) > kMehrKindHoechstzahl) {
-    // The count stays; leaving the box shows it again.
-    k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
+    MehrKindAblehnen(k);
     return;
   }
   // Rounded down to halves. The count is taken before "mehr" is selected, so that the
@@ -196,7 +202,13 @@ void MehrKind_Validate(Rechenkontext& k) {
     return;
   }
   // Only a beginning left unfinished is refused here; any other text was refused as typed.
-  if (Lesen(k.rs, text).unfertig) k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
+  if (Lesen(k.rs, text).unfertig) MehrKindAblehnen(k);
+}
+
+void MehrKind_zeigen(Rechenkontext& k) {
+  k.lohn.MehrKindSperre = 1;
+  k.lohn.MehrKind.SetText(platform::FormatNumber(Variant(k.rs.KfbZahl), "#0.0", k.rs.separators));
+  k.lohn.MehrKindSperre = 0;
 }
 
 }  // namespace tarvex::core

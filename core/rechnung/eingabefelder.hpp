@@ -36,10 +36,13 @@ void Faktorverf_Validate(Rechenkontext& k);
 
 // The number of child allowances, at most 99.5, rounded down to halves: "mehr" selected, the
 // child benefit and the allowances shown. Nothing while the box's text is rewritten
-// (MehrKindSperre).
+// (MehrKindSperre). A refused text is replaced by the count in force, selected.
 void MehrKind_Change(Rechenkontext& k);
 // Leaving the box: an emptied box counts as no child allowance, an unfinished number is
-// refused.
+// refused as in the change.
 void MehrKind_Validate(Rechenkontext& k);
+// The count in force written into the box in halves ("2,5"), without the box's change
+// taking it again: what leaving the box and a refusal show.
+void MehrKind_zeigen(Rechenkontext& k);
 
 }  // namespace tarvex::core

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -214,6 +216,32 @@ std::string PlainDigitsText(const DecimalDigits& d, int precision, const Separat
   return Render(d, s, true, separators);
 }
 
+// The significant digits of a single or double that read back as the same value, as a box's
+// text is read: straight into the type, or through a double into a single. The digits of its
+// plain text first, then one more at a time (a single needs at most 9, a double 17).
+template <class T>
+DecimalDigits ExactDigits(T value, DecimalDigits digits, int precision) {
+  const auto readsBack = [value](const DecimalDigits& d) {
+    const std::optional<double> wide = ToDoubleIfInRange(d);
+    if (!wide) return false;
+    if constexpr (std::is_same_v<T, float>) {
+      const std::optional<float> narrow = ToSingleIfInRange(d);
+      return narrow && *narrow == value && static_cast<float>(*wide) == value;
+    } else {
+      return *wide == value;
+    }
+  };
+  for (int p = precision + 1; !readsBack(digits) && p <= 17; ++p) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, p - 1);
+    const auto parsed =
+        ParseLocaleNumber(std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), Separators{".", ""});
+    if (!parsed) break;
+    digits = *parsed;
+  }
+  return digits;
+}
+
 // The sections of a pattern, parsed once per pattern (an empty section stays empty); the
 // few patterns of the program are formatted thousands of times.
 const std::vector<std::optional<Section>>& ParsedPattern(std::string_view pattern) {
@@ -240,6 +268,18 @@ std::string PlainNumberText(const Variant& value, const Separators& separators) 
   if (value.IsEmpty()) return {};
   if (value.IsText()) return value.AsText();
   return PlainDigitsText(DigitsOfNumber(value), Precision(value), separators);
+}
+
+std::string ExactNumberText(const Variant& value, const Separators& separators) {
+  if (value.IsEmpty()) return {};
+  if (value.IsText()) return value.AsText();
+  DecimalDigits digits = DigitsOfNumber(value);
+  if (value.kind() == Variant::Kind::Single && std::isfinite(value.AsSingle())) {
+    digits = ExactDigits(value.AsSingle(), std::move(digits), Precision(value));
+  } else if (value.kind() == Variant::Kind::Double && std::isfinite(value.AsDouble())) {
+    digits = ExactDigits(value.AsDouble(), std::move(digits), Precision(value));
+  }
+  return PlainDigitsText(digits, 0, separators);  // precision 0: never exponent form
 }
 
 std::string FormatNumber(const Variant& value, std::string_view pattern, const Separators& separators) {

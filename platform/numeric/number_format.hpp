@@ -28,6 +28,13 @@ std::string FormatNumber(const Variant& value, std::string_view pattern, const S
 // form ("1,234568E+07").
 std::string PlainNumberText(const Variant& value, const Separators& separators);
 
+// A number as a box shows it for editing: plain decimal text with the user's decimal separator,
+// no grouping and never exponent form, which reads back as the same value. A single or double
+// keeps the digits of PlainNumberText where they read back as the same value ("14,6",
+// "1234,5"), else the fewest more that do (12345678 gives "12345678", not "12345680"); a
+// currency or integer is exact anyway.
+std::string ExactNumberText(const Variant& value, const Separators& separators);
+
 // Text in a fixed-width field: the pattern "!" followed by n "@" left-aligns in n characters,
 // n "@" alone right-align; a longer text comes back whole, never cut.
 std::string PadText(std::string_view text, std::string_view pattern);

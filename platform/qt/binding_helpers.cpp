@@ -1,6 +1,7 @@
 #include "platform/qt/binding_helpers.hpp"
 
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QStringList>
 #include <QStyleOptionButton>
 
@@ -19,6 +20,8 @@ void SetColours(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole,
   }
   if (differs) w->setPalette(palette);
 }
+
+bool HoldsData(const QMimeData* data) { return data != nullptr && !data->formats().isEmpty(); }
 
 QString ForEditor(const std::string& text) { return ToQString(text).remove(u'\r'); }
 std::string FromEditor(const QString& text) {

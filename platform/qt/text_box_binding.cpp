@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTimer>
@@ -13,13 +14,30 @@ namespace tarvex::platform::qt {
 
 namespace {
 
+// The multi-line editor of Qt 6.4 reads the first format of the data it pastes or drops
+// without looking whether there is one, and crashes on data that holds none: what the
+// clipboard gives while nobody owns it, or after its owner has ended. Such data is no paste at
+// all, so the editor never sees it.
+class MultiLineEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return HoldsData(source) && QPlainTextEdit::canInsertFromMimeData(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (HoldsData(source)) QPlainTextEdit::insertFromMimeData(source);
+  }
+};
+
 // The editor reports a typed character before its caret and selection: both are taken into
 // the model before the new text, or the model would cut the old selection to the new text and
 // the sync would select the first typed character again, for the next key to overwrite.
 class TextBoxBinding : public Binding {
  public:
   TextBoxBinding(TextBox& m, QWidget* parent, BindingHost& host)
-      : Binding(m, m.multiLine ? static_cast<QWidget*>(new QPlainTextEdit(parent)) : new QLineEdit(parent), host),
+      : Binding(m, m.multiLine ? static_cast<QWidget*>(new MultiLineEdit(parent)) : new QLineEdit(parent), host),
         m_(m) {
     if (m.multiLine) {
       edit_ = static_cast<QPlainTextEdit*>(widget());

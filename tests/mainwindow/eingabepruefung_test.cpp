@@ -171,6 +171,30 @@ TEST(Eingabepruefung, TastenfolgenJeFeld) {
   }
 }
 
+TEST(Eingabepruefung, AbgewiesenerKinderzahltextWeichtDerGeltendenZahl) {
+  // 5,5 child allowances in force; a pasted "12,3,4", a count above 99,5 and, on leaving, an
+  // unfinished "1.0" are refused: each time the message, and the box shows 5,5 again,
+  // selected, while 5,5 stays in force.
+  Hauptfenster h(123, 8);
+  h.lohn.Kinder(9).Click();
+  h.lohn.MehrKind.SetText("5,5");
+  h.lohn.MehrKind.LostFocus();
+  ASSERT_FLOAT_EQ(h.rs.KfbZahl, 5.5f);
+  for (const char* text : {"12,3,4", "100", "1.0"}) {
+    SCOPED_TRACE(text);
+    h.dienste.messages.shown.clear();
+    h.lohn.MehrKind.SetText(text);
+    h.lohn.MehrKind.Validate();
+    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+    EXPECT_EQ(h.dienste.messages.shown[0].prompt, kKeineZahl);
+    EXPECT_EQ(h.lohn.MehrKind.text(), "5,5");
+    EXPECT_EQ(h.lohn.MehrKind.selStart, 0);
+    EXPECT_EQ(h.lohn.MehrKind.selLength, 3);
+    EXPECT_FLOAT_EQ(h.rs.KfbZahl, 5.5f);
+    EXPECT_TRUE(h.lohn.Kinder(9).value());
+  }
+}
+
 TEST(Eingabepruefung, EnterPrueftWieDasVerlassen) {
   Hauptfenster h(123, 8);
   h.lohn.KVPLUSCmb.SetText("1,2");

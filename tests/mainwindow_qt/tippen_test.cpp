@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
+#include <cstdlib>
 
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
@@ -67,6 +74,83 @@ TEST(HauptfensterTippen, DoppelklickInDenZusatzbeitragNimmtDenGanzenSatz) {
   EXPECT_FLOAT_EQ(lohn.rs.BeitrSatzKVZusatz, 1.7f);
   EXPECT_EQ(lohn.KrankBei.caption(), "366,75  €");
   EXPECT_TRUE(g.u.doubles.messages.shown.empty());
+}
+
+// The "mehr" box after a refused text: 5,5 child allowances typed and left; then "12,3,4"
+// pasted over the selected count with Umschalt+Einfg, and "3,5," typed key by key over it.
+// Each refused text gets the message and gives way at once to the count in force, which
+// leaving the box keeps.
+TEST(HauptfensterTippen, MehrKindZeigtNachAbgewiesenemTextDieGeltendeZahl) {
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  const auto& meldungen = g.u.doubles.messages.shown;
+  QTest::mouseClick(g.renderer.WidgetOf(lohn.Kinder(9)), Qt::LeftButton);
+  testing::Abwarten();
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QStringLiteral("5,5"));
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  ASSERT_FLOAT_EQ(lohn.rs.KfbZahl, 5.5f);
+  ASSERT_TRUE(meldungen.empty());
+  QWidget* feld = g.renderer.WidgetOf(lohn.MehrKind);
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("12,3,4"));
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QString());
+  QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+  testing::Abwarten();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "5,5");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld)->selectedText(), QStringLiteral("5,5"));
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  EXPECT_EQ(lohn.MehrKind.text(), "5,5");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "5,5");
+  EXPECT_FLOAT_EQ(lohn.rs.KfbZahl, 5.5f);
+  EXPECT_EQ(meldungen.size(), 1u);
+  QGuiApplication::clipboard()->clear();
+
+  // Typed: "3,5" counts as it is typed, the second comma is refused.
+  Tippen(g.renderer, lohn.MehrKind, Stelle::Markiert, QStringLiteral("3,5,"));
+  EXPECT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "3,5");
+  testing::Weiter(g.renderer, lohn.MehrKind);
+  EXPECT_EQ(lohn.MehrKind.text(), "3,5");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "3,5");
+  EXPECT_FLOAT_EQ(lohn.rs.KfbZahl, 3.5f);
+}
+
+// The comment box with a clipboard whose data holds no format (a fresh session, or the program
+// that copied has ended): Umschalt+Einfg and the editor's own paste leave the comment as it
+// is. Strg+V is the menu's key in this window. The bare paste runs in a child first, so that a
+// crash fails this test instead of ending the test program.
+void KommentarAusLeererZwischenablage(testing::Gezeigt& g) {
+  Tippen(g.renderer, g.lohn().Kommentar, Stelle::Ende, QStringLiteral(" Text"));
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  auto* feld = qobject_cast<QPlainTextEdit*>(g.renderer.WidgetOf(g.lohn().Kommentar));
+  ASSERT_NE(feld, nullptr);
+  feld->paste();
+}
+
+TEST(HauptfensterTippen, KommentarNimmtAusLeererZwischenablageNichts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        testing::Gezeigt g;
+        KommentarAusLeererZwischenablage(g);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  if (HasFailure()) return;
+
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  lohn.Kommentar.SetText("Mein");
+  g.renderer.Refresh();
+  KommentarAusLeererZwischenablage(g);
+  QWidget* feld = g.renderer.WidgetOf(lohn.Kommentar);
+  QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+  testing::Abwarten();
+  EXPECT_EQ(lohn.Kommentar.text(), "Mein Text");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "Mein Text");
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

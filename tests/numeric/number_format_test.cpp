@@ -103,6 +103,39 @@ TEST(PlainNumberTextTest, ShortestFormOfTheStoredType) {
   EXPECT_EQ(PlainNumberText(14.6f, Separators{".", ","}), "14.6");
 }
 
+// The text a box is filled with: plain, never exponent form, and read back as the same value.
+// Where the shortest form of the stored type reads back (7 digits of a single, 15 of a
+// double), it stands; else one digit more at a time.
+TEST(ExactNumberTextTest, PlainAndReadBackAsTheSameValue) {
+  const PlainCase cases[] = {
+      {"single", 14.6f, "14,6"},
+      {"double", 14.6, "14,6"},
+      {"zero", 0.0f, "0"},
+      {"currency", Currency::FromRaw(15000), "1,5"},
+      {"int16", int16_t{-3}, "-3"},
+      // 12345678 is a single exactly (below 2^24); its 7 digits 12345680 are another single.
+      {"eight digits of a single", 12345678.0f, "12345678"},
+      {"seven digits of a large single", 12345670.0f, "12345670"},
+      {"negative large single", -12345670.0f, "-12345670"},
+      // 1e20f is 100000002004087734272; "1E+20" already reads back as it.
+      {"huge single", 1e20f, "100000000000000000000"},
+      {"large double", 1e15, "1000000000000000"},
+      {"small double", 0.00001, "0,00001"},
+      {"small single", 0.00005f, "0,00005"},
+      // 1/3 as a single is 0.3333333432674408; 0.3333333 is 4.3e-8 away, more than half
+      // the spacing of singles there (1.49e-8), 0.33333334 only 3.3e-9.
+      {"single third", 1.0f / 3.0f, "0,33333334"},
+      // 0.1 + 0.2 is 0.30000000000000004 as a double: 0.3 and 0.3000000000000000 are 0.3.
+      {"double sum", 0.1 + 0.2, "0,30000000000000004"},
+      {"empty", Variant(), ""},
+      {"text", "x", "x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExactNumberText(c.value, GermanSeparators()), c.expected) << c.name;
+  }
+  EXPECT_EQ(ExactNumberText(12345678.0f, Separators{".", ","}), "12345678");
+}
+
 TEST(PadTextTest, FixedWidthFields) {
   EXPECT_EQ(PadText("12,50  \xE2\x82\xAC", std::string(12, '@')), "    12,50  \xE2\x82\xAC");  // "€" is one character
   EXPECT_EQ(PadText("ab", "!@@@@"), "ab  ");

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,8 +24,10 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -613,6 +617,50 @@ TEST(RendererTest, TypingReplacesTheSelectionAndInsertsAtTheCaret) {
       EXPECT_EQ(mainwindow::testing::Angezeigt(renderer.WidgetOf(box)).toStdString(), expected);
     }
   }
+}
+
+// A paste into the multi-line box from a clipboard whose data holds no format (nobody owns
+// the clipboard, or its owner has ended): the box keeps its text, by the paste keys and by the
+// editor's own paste. A clipboard with text still pastes. The bare paste runs in a child first,
+// so that a crash fails this test instead of ending the test program.
+void PasteFromAClipboardWithoutData(Renderer& renderer, Probe& probe) {
+  ShowActive(renderer, probe);
+  auto* edit = Widget<QPlainTextEdit>(renderer, probe.Kommentar);
+  edit->setFocus();
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  edit->paste();
+}
+
+TEST(RendererTest, AMultiLineBoxPastesNothingFromAClipboardWithoutData) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Probe probe;
+        Renderer renderer;
+        PasteFromAClipboardWithoutData(renderer, probe);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  if (HasFailure()) return;
+
+  Probe probe;
+  Renderer renderer;
+  probe.Kommentar.SetText("Zeile");
+  PasteFromAClipboardWithoutData(renderer, probe);
+  auto* edit = Widget<QPlainTextEdit>(renderer, probe.Kommentar);
+  ASSERT_TRUE(edit->hasFocus());
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(probe.Kommentar.text(), "Zeile");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("Zeile"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(" neu"));
+  edit->moveCursor(QTextCursor::End);
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(probe.Kommentar.text(), "Zeile neu");
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST(RendererTest, TheFormPreviewsKeys) {

@@ -1,0 +1,174 @@
+// Every amount box the settings dialog fills from the calculation state gives the value back
+// exactly: set in the state, saved in a profile, the profile read (whose settings derivation
+// loads the dialog once), the dialog loaded again. The box shows the value as a plain number
+// its own parser takes, and the state holds the value it was given, also for amounts of eight
+// digits, which the exponent form of their shortest text ("1,234567E+07") made ten million
+// times smaller, and for amounts below 0,0001 ("1E-05" became 1).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/tarif/rechenstand.hpp"
+#include "dialogs/betragsfelder.hpp"
+#include "dialogs/einstellungen.hpp"
+#include "dialogs/op.hpp"
+#include "storage/formate/profil.hpp"
+#include "storage/profil_zustand.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
+
+namespace tarvex::dialogs {
+namespace {
+
+namespace pf = tarvex::platform;
+using core::Rechenstand;
+using mainwindow::testing::Hauptfenster;
+
+// One box: the state member it shows (set and read as a double), and what makes the dialog
+// fill it (the one-off payment's details, a deviating contribution gross, private health
+// insurance, an amount that is no capital-forming step).
+struct Feld {
+  const char* name;
+  std::function<pf::TextBox&(Op&)> box;
+  std::function<void(Rechenstand&, double)> setzen;
+  std::function<double(const Rechenstand&)> lesen;
+  std::function<void(Rechenstand&)> vorher = {};
+  bool minus = false;
+};
+
+// A single member of the state.
+template <float Rechenstand::*M>
+std::function<void(Rechenstand&, double)> Setzen() {
+  return [](Rechenstand& rs, double w) { rs.*M = static_cast<float>(w); };
+}
+template <float Rechenstand::*M>
+std::function<double(const Rechenstand&)> Lesen() {
+  return [](const Rechenstand& rs) { return static_cast<double>(rs.*M); };
+}
+
+#define TARVEX_EINZEL(m) Setzen<&Rechenstand::m>(), Lesen<&Rechenstand::m>()
+
+void Einmalmodus(Rechenstand& rs) {
+  rs.EZModus = 1;
+  rs.EZBetrag = 1000;
+}
+void Privat(Rechenstand& rs) { rs.PrivKVAktiv = 1; }
+
+std::function<pf::TextBox&(Op&)> Box(pf::TextBox Op::*b) {
+  return [b](Op& op) -> pf::TextBox& { return op.*b; };
+}
+std::function<pf::TextBox&(Op&)> Abzug(int i) {
+  return [i](Op& op) -> pf::TextBox& { return op.SonstAbzug(i); };
+}
+std::function<void(Rechenstand&, double)> AbzugSetzen(size_t i) {
+  return [i](Rechenstand& rs, double w) { rs.NettoBeAbzug[i] = static_cast<float>(w); };
+}
+std::function<double(const Rechenstand&)> AbzugLesen(size_t i) {
+  return [i](const Rechenstand& rs) { return static_cast<double>(rs.NettoBeAbzug[i]); };
+}
+
+// The boxes whose amount the loading takes from other choices are not among them: the
+// direct insurance's tax-free and SV-free amounts (from its contribution), the minimum church
+// tax and the chamber levy (from the federal state), the private premiums (from the
+// insurance mode).
+const Feld kFelder[] = {
+    {"SonstAbzug(0)", Abzug(0), AbzugSetzen(0), AbzugLesen(0), {}, true},
+    {"SonstAbzug(1)", Abzug(1), AbzugSetzen(1), AbzugLesen(1), {}, true},
+    {"SonstAbzug(2)", Abzug(2), AbzugSetzen(2), AbzugLesen(2), {}, true},
+    {"GeldVorteil", Box(&Op::GeldVorteil), TARVEX_EINZEL(GeldwVorteil)},
+    {"DirektVers", Box(&Op::DirektVers), TARVEX_EINZEL(DVBeitrag)},
+    {"SteuerFrei", Box(&Op::SteuerFrei), TARVEX_EINZEL(SteuerfreiAllg)},
+    {"SteuerFrei2", Box(&Op::SteuerFrei2), TARVEX_EINZEL(SteuerfreiBAV)},
+    {"SVFrei2", Box(&Op::SVFrei2), TARVEX_EINZEL(SVfreiBAV)},
+    {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag)},
+    {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Einmalmodus},
+    {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Einmalmodus},
+    {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Einmalmodus},
+    {"SteuBisher", Box(&Op::SteuBisher), TARVEX_EINZEL(SteuerBruttoBisher), Einmalmodus},
+    {"EZbisher", Box(&Op::EZbisher), TARVEX_EINZEL(EinmalBisher), Einmalmodus},
+    {"SVbrutto", Box(&Op::SVbrutto), TARVEX_EINZEL(SVBruttoAbw), [](Rechenstand& rs) { rs.SVBruttoAbwAktiv = 1; }},
+    {"Versorgung", Box(&Op::Versorgung), TARVEX_EINZEL(VersorgBezug)},
+    {"GesamtPKPV", Box(&Op::GesamtPKPV), [](Rechenstand& rs, double w) { rs.PrivKVPVBeitrag = w; },
+     [](const Rechenstand& rs) { return rs.PrivKVPVBeitrag; }, Privat},
+    // 12345670 and 0,00005 are no multiple of the 10-euro steps: "anderer Wert".
+    {"AndVerm", Box(&Op::AndVerm), TARVEX_EINZEL(VWLBetrag)},
+};
+
+#undef TARVEX_EINZEL
+
+// The main window after a new profile of August 2023, the settings derivation registered as
+// in the program.
+struct Fenster {
+  Hauptfenster h{123, 8};
+  Fenster() {
+    h.fenster.AbleitungAnmelden(Einstellungen_ableiten);
+    h.lohn.Startwerte_setzen();
+  }
+};
+
+TEST(OpRueckweg, JedesBetragsfeldGibtDenWertGenauZurueck) {
+  struct Wert {
+    double wert;
+    const char* text;  // the box's text
+  };
+  const Wert werte[] = {
+      // Seven digits: the profile's number text 1.234567E+07 holds it exactly.
+      {12345670, "12345670"},
+      // Below 0,0001: the profile writes 5E-05.
+      {0.00005, "0,00005"},
+  };
+  for (const Feld& f : kFelder) {
+    for (const Wert& w : werte) {
+      const double wert = f.minus ? -w.wert : w.wert;
+      const std::string text = std::string(f.minus ? "-" : "") + w.text;
+      SCOPED_TRACE(std::string(f.name) + " " + text);
+      // The state of the stored type: a single holds 0,00005 as 4.99999987e-05.
+      Rechenstand probe;
+      f.setzen(probe, wert);
+      const double gespeichert = f.lesen(probe);
+
+      Fenster vorher;
+      if (f.vorher) f.vorher(vorher.h.rs);
+      f.setzen(vorher.h.rs, wert);
+      const std::string bytes = storage::WriteProfile(storage::ProfilAusZustand(vorher.h.lohn));
+
+      Fenster nachher;
+      const storage::Profillesung lesung = storage::ParseProfile(bytes);
+      ASSERT_TRUE(lesung.profil) << lesung.fehler;
+      nachher.h.lohn.ProfilLaedt = 1;
+      storage::ProfilAnwenden(nachher.h.lohn, lesung);
+      EXPECT_EQ(f.lesen(nachher.h.rs), gespeichert) << "after reading the profile";
+
+      Op op{nachher.h.lohn};
+      op.Load();
+      EXPECT_EQ(f.box(op).text(), text);
+      EXPECT_EQ(f.lesen(nachher.h.rs), gespeichert) << "after filling the dialog";
+      // The box's text, read as the close reads it, is the same value again.
+      const auto gelesen = Zahl(f.box(op).text(), nachher.h.rs.separators, f.minus);
+      ASSERT_TRUE(gelesen.has_value());
+      f.setzen(probe, *gelesen);
+      EXPECT_EQ(f.lesen(probe), gespeichert) << "read back from the box";
+      op.Unload();
+    }
+  }
+}
+
+// Without a profile in between: the dialog filled from an eight-digit amount shows all eight
+// digits (12345678 is a single exactly; its shortest text 12345680 would be another amount)
+// and leaves the amount as it was.
+TEST(OpRueckweg, AchtstelligerBetragBleibtBeimFuellen) {
+  for (const Feld& f : kFelder) {
+    SCOPED_TRACE(f.name);
+    Fenster g;
+    if (f.vorher) f.vorher(g.h.rs);
+    f.setzen(g.h.rs, f.minus ? -12345678.0 : 12345678.0);
+    Op op{g.h.lohn};
+    op.Load();
+    EXPECT_EQ(f.box(op).text(), f.minus ? "-12345678" : "12345678");
+    EXPECT_EQ(f.lesen(g.h.rs), f.minus ? -12345678.0 : 12345678.0);
+    op.Unload();
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::dialogs
