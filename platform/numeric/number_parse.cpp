@@ -1,5 +1,9 @@
 #include "number_parse.hpp"
 
+#include <cmath>
+
+#include "numeric_error.hpp"
+
 namespace tarvex::platform {
 
 namespace {
@@ -24,6 +28,16 @@ DecimalDigits Compose(bool negative, const std::string& integer, const std::stri
   d.digits = integer + fraction;
   d.pointPos = static_cast<int>(integer.size()) + static_cast<int>(exponent);
   return Normalized(d);
+}
+
+// Whether the number converts to a currency value (the conversion rounds to four decimals).
+bool InCurrencyRange(const DecimalDigits& value) {
+  try {
+    static_cast<void>(ToCurrency(value));
+  } catch (const NumericOverflow&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -68,7 +82,10 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, exponent);
 }
 
-std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
+namespace {
+
+// The strict parser's syntax alone, whatever the size of the number.
+std::optional<DecimalDigits> ParseStrictSyntax(std::string_view text, const Separators& separators, bool allowMinus) {
   text = Trim(text);
   size_t i = 0;
   bool negative = false;
@@ -102,6 +119,19 @@ std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, 0);
 }
 
+}  // namespace
+
+std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
+  std::optional<DecimalDigits> amount = ParseStrictSyntax(text, separators, allowMinus);
+  if (amount && !InCurrencyRange(*amount)) return std::nullopt;
+  return amount;
+}
+
+bool IsStrictAmountBeyond(std::string_view text, const Separators& separators, bool allowMinus, double limit) {
+  const std::optional<DecimalDigits> amount = ParseStrictSyntax(text, separators, allowMinus);
+  return amount && Exceeds(*amount, limit);
+}
+
 bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, bool allowMinus) {
   // Typing goes on at the end: a digit completes a sign, a leading separator or an empty
   // text, and at most three complete a started group of thousands.
@@ -111,6 +141,18 @@ bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, b
     completed.push_back('0');
   }
   return false;
+}
+
+bool Exceeds(const DecimalDigits& value, double limit) {
+  const std::optional<double> number = ToDoubleIfInRange(value);
+  return !number || std::fabs(*number) > limit;
+}
+
+std::optional<double> StrictAmountUpTo(std::string_view text, const Separators& separators, bool allowMinus,
+                                       double limit) {
+  const std::optional<DecimalDigits> amount = ParseStrictAmount(text, separators, allowMinus);
+  if (!amount || Exceeds(*amount, limit)) return std::nullopt;
+  return ToDouble(*amount);
 }
 
 }  // namespace tarvex::platform
