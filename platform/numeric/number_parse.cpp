@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "numeric_error.hpp"
-
 namespace tarvex::platform {
 
 namespace {
@@ -28,16 +26,6 @@ DecimalDigits Compose(bool negative, const std::string& integer, const std::stri
   d.digits = integer + fraction;
   d.pointPos = static_cast<int>(integer.size()) + static_cast<int>(exponent);
   return Normalized(d);
-}
-
-// Whether the number converts to a currency value (the conversion rounds to four decimals).
-bool InCurrencyRange(const DecimalDigits& value) {
-  try {
-    static_cast<void>(ToCurrency(value));
-  } catch (const NumericOverflow&) {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -123,7 +111,7 @@ std::optional<DecimalDigits> ParseStrictSyntax(std::string_view text, const Sepa
 
 std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
   std::optional<DecimalDigits> amount = ParseStrictSyntax(text, separators, allowMinus);
-  if (amount && !InCurrencyRange(*amount)) return std::nullopt;
+  if (amount && !ToDoubleIfInRange(*amount)) return std::nullopt;
   return amount;
 }
 

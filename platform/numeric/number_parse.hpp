@@ -22,8 +22,8 @@ inline bool IsNumeric(std::string_view text, const Separators& separators) {
 // The one strict parser of typed amounts: optional blanks around, a leading "-" only where
 // `allowMinus`, digits grouped by the locale's grouping separator in threes (or not at all),
 // at most one decimal separator; no exponent, no currency sign, no "+". A number beyond the
-// range of a currency value (922.337.203.685.477,5807) is no amount: whatever it parses to
-// converts to a double and to a currency value without an overflow.
+// range of a double (309 digits and more) is no amount: whatever it parses to converts to a
+// double without an overflow. What the computation carries is the kinds' limits below.
 std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus);
 
 // Whether `text` is the beginning of an amount the strict parser takes: the amount itself,
@@ -64,8 +64,8 @@ inline constexpr double kHoechsterProzentsatz = 100;
 bool Exceeds(const DecimalDigits& value, double limit);
 
 // Whether `text` is written as the strict parser's syntax takes an amount but is larger in
-// magnitude than `limit`, also beyond the range of a currency value: a number the user
-// typed in full that a box refuses for its size.
+// magnitude than `limit`, also beyond the range of a double: a number the user typed in
+// full that a box refuses for its size.
 bool IsStrictAmountBeyond(std::string_view text, const Separators& separators, bool allowMinus, double limit);
 
 // The strict parser's amount as a double when it is at most `limit` in magnitude; nothing for

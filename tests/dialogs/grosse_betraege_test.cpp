@@ -266,25 +266,40 @@ TEST(GrosseBetraege, DienstwagenJenseitsDesMonatsbetragsWirdAbgelehnt) {
   EXPECT_EQ(p.Label6.caption(), core::Betragstext(h.rs, pf::Variant(350.0)));
 }
 
-// The car window's boxes: the largest list price whose benefit is a month's amount, with the
-// "1,5%" box (1,5 % of 6.666.600 = 99.999,00; 6.666.699 is cut to the same full hundreds), and
-// the next full hundred (1,5 % of 6.666.700 = 100.000,50); the further benefit at its limit
-// and a cent more; the distances and home trips with a price of 0.
+// The car window's boxes, each at the largest amount whose total is a month's amount (99.999,99)
+// and at the next one. With "1,5%" ticked, daily trips and home trips counted:
+// - the list price alone: 1,5 % of 6.666.600 = 99.999,00 (6.666.699 is cut to the same full
+//   hundreds); 6.666.700 gives 100.000,50;
+// - the further benefit alone: 99.999,99, and a cent more;
+// - a price of 100 (private use 1,50): the daily distance at 0,03 % of 100 = 0,03 a km,
+//   3.333.283 km give 99.998,49, total 99.999,99; 3.333.284 km give 100.000,02;
+// - the same price, 10 home trips: 0,002 % of 100 x 10 = 0,02 a km, 4.999.924 km give
+//   99.998,48, total 99.999,98; 4.999.925 km give 100.000,00; the number of trips the same
+//   with a distance of 10 km.
 TEST(GrosseBetraege, JedesFeldDesDienstwagenfensters) {
   struct Fall {
     const char* box;
+    std::function<void(pkw&)> vorbereiten;
     const char* groesster;
     const char* naechster;
   };
-  // Distances and trips count 0,03 % of the price per km and 0,002 % per km and trip: with
-  // a price of 0 every distance is 0 and only the box's own amount matters, which the strict
-  // parser's currency range bounds.
+  const auto nichts = [](pkw&) {};
   const Fall faelle[] = {
-      {"Text1", "6.666.699", "6.666.700"},
-      {"Text3", kMonat.groesster, kMonat.naechster},
-      {"Text2(0)", "922.337.203.685.477", "922.337.203.685.478"},
-      {"Text2(1)", "922.337.203.685.477", "922.337.203.685.478"},
-      {"FamZahl", "922.337.203.685.477", "922.337.203.685.478"},
+      {"Text1", nichts, "6.666.699", "6.666.700"},
+      {"Text3", nichts, kMonat.groesster, kMonat.naechster},
+      {"Text2(0)", [](pkw& p) { p.Text1.SetText("100"); }, "3.333.283", "3.333.284"},
+      {"Text2(1)",
+       [](pkw& p) {
+         p.Text1.SetText("100");
+         p.FamZahl.SetText("10");
+       },
+       "4.999.924", "4.999.925"},
+      {"FamZahl",
+       [](pkw& p) {
+         p.Text1.SetText("100");
+         p.Text2(1).SetText("10");
+       },
+       "4.999.924", "4.999.925"},
   };
   Hauptfenster musterfenster;
   pkw muster(musterfenster.lohn);
@@ -302,19 +317,22 @@ TEST(GrosseBetraege, JedesFeldDesDienstwagenfensters) {
       p.Load();
       p.Ch2002.Click();
       for (const int16_t art : {0, 1}) p.Art(art).Click();  // daily trips and home trips counted
+      f.vorbereiten(p);
       pf::TextBox* feld = nullptr;
       for (pf::TextBox* b : Zahlenfelder(p)) {
         if (Boxname(*b) == f.box) feld = b;
       }
       ASSERT_NE(feld, nullptr);
+      const std::string vorher = feld->text();
       const Gezeigt gezeigt{h};
       feld->SetText(text);
       if (groesster) {
         EXPECT_EQ(gezeigt.Seither(), std::vector<std::string>{});
         EXPECT_LE(p.GesamtVorteil, static_cast<float>(pf::kHoechsterMonatsbetrag));
+        EXPECT_GE(p.GesamtVorteil, 99999.0f);  // within a euro of the limit
       } else {
         EXPECT_EQ(gezeigt.Seither(), std::vector<std::string>{kUngueltig});
-        EXPECT_EQ(feld->text(), "0");
+        EXPECT_EQ(feld->text(), vorher);
       }
       p.Command1_Click();
       Neu_berechnen(h);
@@ -366,7 +384,11 @@ TEST(GrosseBetraege, DasFeldDesBAVFensters) {
 // The main window's number boxes and editable lists by name: the largest text each takes, the
 // next larger one and what refuses it. The boxes of the link to other programs that only show
 // results (taxes, surcharge, church tax) take no input; a class beyond the six is the nearest
-// one, only a text beyond the parser's range is no number.
+// one, only a text beyond the range of a double is no number.
+// The largest number a double holds as typed digits (308 nines) and one digit more.
+const std::string kGroessteZahl(308, '9');
+const std::string kJenseits(309, '9');
+
 struct Hauptfeld {
   Grenze grenze;
   std::string ablehnung;
@@ -382,7 +404,7 @@ const std::map<std::string, Hauptfeld>& Hauptfelder() {
       {"Faktorverf", {{"1", "1,001"}, "Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"}},
       {"MehrKind", {{"99,5", "100"}, kUngueltig}},
       {"DDE", {kMonat, kMaximal}},
-      {"DDEStK", {{"922.337.203.685.477", "922.337.203.685.478"}, kUngueltig}},
+      {"DDEStK", {{kGroessteZahl.c_str(), kJenseits.c_str()}, kUngueltig}},
       {"SteuernDDE", {}},
       {"DDESoli", {}},
       {"DDEKi", {}},
