@@ -2,24 +2,15 @@
 
 #include <utility>
 
-#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 
 namespace tarvex::comparisons {
 
 namespace pf = tarvex::platform;
 
 std::optional<double> Eingabewert(const std::string& text, const pf::Separators& trenner, bool minus) {
-  const auto ziffern = pf::ParseStrictAmount(text, trenner, minus);
-  if (!ziffern) return std::nullopt;
-  // Beyond the Currency range no payment can hold it: that is no amount either.
-  try {
-    static_cast<void>(pf::ToCurrency(*ziffern));
-  } catch (const pf::NumericOverflow&) {
-    return std::nullopt;
-  }
-  return pf::ToDouble(*ziffern);
+  // Every comparison asks for an amount of a month: one beyond the largest is no amount.
+  return pf::StrictAmountUpTo(text, trenner, minus, pf::kHoechsterMonatsbetrag);
 }
 
 Betragsfrage::Betragsfrage(pf::MessageService& meldungen, pf::InputService& eingaben, const pf::Separators& trenner,

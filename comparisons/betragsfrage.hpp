@@ -37,7 +37,8 @@ class Betragsfrage {
   bool minus_;
 };
 
-// The amount of a typed text as the prompts read it; nothing when it is no amount.
+// The amount of a typed text as the prompts read it; nothing when it is no amount or an
+// amount beyond the largest of a month.
 std::optional<double> Eingabewert(const std::string& text, const platform::Separators& trenner, bool minus);
 
 }  // namespace tarvex::comparisons

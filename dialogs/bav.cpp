@@ -141,10 +141,13 @@ void BAV::Fahrzeug_einstellen() {
 void BAV::BAVwert_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
 
 void BAV::BAVwert_Change() {
-  // A text that no further typing makes an amount (only a paste brings one) is refused and
-  // the box keeps what it held; an empty box stays empty and counts as 0 on take-over.
+  // A text that no further typing makes an amount (only a paste brings one), and an amount
+  // beyond the largest of a month, is refused and the box keeps what it held; an empty box
+  // stays empty and counts as 0 on take-over.
   const std::string& text = BAVwert.text();
-  if (text.empty() || pf::IsStrictAmountPrefix(text, lohn_.rs.separators, false)) {
+  const pf::Separators& trenner = lohn_.rs.separators;
+  if (text.empty() || (pf::IsStrictAmountPrefix(text, trenner, false) &&
+                       !pf::IsStrictAmountBeyond(text, trenner, false, pf::kHoechsterMonatsbetrag))) {
     gueltigerText_ = text;
     return;
   }

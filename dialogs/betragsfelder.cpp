@@ -36,6 +36,12 @@ bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bo
   return true;
 }
 
+void Zurueckweisen(platform::TextBox& feld, const std::string& inKraft, platform::MessageService& meldungen) {
+  meldungen.MsgBox(platform::kKeineGueltigeZahl, platform::msg::kExclamation, "Eingabe korrigieren!");
+  feld.SetText(inKraft.empty() ? "0" : inKraft);
+  feld.SelectAll();
+}
+
 bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::Separators& trenner,
               platform::MessageService& meldungen, bool minus) {
   if (LeerZuNull(feld)) return true;
@@ -43,9 +49,14 @@ bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::
     angenommen = feld.text();
     return false;
   }
-  meldungen.MsgBox(platform::kKeineGueltigeZahl, platform::msg::kExclamation, "Eingabe korrigieren!");
-  feld.SetText(angenommen.empty() ? "0" : angenommen);
-  feld.SelectAll();
+  Zurueckweisen(feld, angenommen, meldungen);
+  return true;
+}
+
+bool GrenzeAblehnen(platform::TextBox& feld, const std::string& inKraft, double hoechstens,
+                    const platform::Separators& trenner, platform::MessageService& meldungen, bool minus) {
+  if (!platform::IsStrictAmountBeyond(feld.text(), trenner, minus, hoechstens)) return false;
+  Zurueckweisen(feld, inKraft, meldungen);
   return true;
 }
 

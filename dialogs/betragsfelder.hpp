@@ -34,6 +34,19 @@ bool Bereinigen(platform::TextBox& feld, const platform::Separators& trenner, bo
 bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::Separators& trenner,
               platform::MessageService& meldungen, bool minus = false);
 
+// The refusal the amount boxes share: the message "Bitte geben Sie eine gültige Zahl ein!"
+// titled "Eingabe korrigieren!", then the box shows `inKraft` ("0" when empty) again,
+// selected (running its change handler again).
+void Zurueckweisen(platform::TextBox& feld, const std::string& inKraft, platform::MessageService& meldungen);
+
+// Change rule against an amount beyond a box's limit (`hoechstens`, in magnitude; the kinds'
+// limits are those of the strict parser): a text written as an amount larger than that gets
+// the message "Bitte geben Sie eine gültige Zahl ein!" titled "Eingabe korrigieren!", and the
+// box shows `inKraft`, the text of the value in force, again, selected. True when it refused
+// (the nested run of the handler did the rest).
+bool GrenzeAblehnen(platform::TextBox& feld, const std::string& inKraft, double hoechstens,
+                    const platform::Separators& trenner, platform::MessageService& meldungen, bool minus = false);
+
 // The number of a box's text by the strict amount parser; nothing for text that is none.
 std::optional<double> Zahl(const std::string& text, const platform::Separators& trenner, bool minus = false);
 

@@ -61,7 +61,11 @@ void Op::EinMalZahl_Change() {
   core::Rechenstand& rs = lohn_.rs;
   // Empty becomes "0" and a text no typing makes a number loses its last character; the
   // nested run of this handler then does the rest.
-  if (Bereinigen(EinMalZahl, rs.separators)) return;
+  if (GrenzeAblehnen(EinMalZahl, Zahltext(rs.EZBetrag, rs.separators), platform::kHoechsterJahresbetrag, rs.separators,
+                     lohn_.dienste.messages) ||
+      Bereinigen(EinMalZahl, rs.separators)) {
+    return;
+  }
   core::GleitzoneObergrenzeSetzen(rs);
   const auto betrag = Zahl(EinMalZahl.text(), rs.separators);
   // The beginning of an amount (",", "1.") leaves the last one stored until it is one.

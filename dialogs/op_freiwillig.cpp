@@ -12,6 +12,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::dialogs {
 
@@ -151,7 +152,11 @@ void Op::immerDa_Click() { lohn_.rs.PrivKVImmer = immerDa.value() == 1 ? 1 : 0; 
 
 void Op::GesamtPKPV_Change() {
   Rechenstand& rs = lohn_.rs;
-  if (Bereinigen(GesamtPKPV, rs.separators)) return;
+  if (GrenzeAblehnen(GesamtPKPV, Zahltext(rs.PrivKVPVBeitrag, rs.separators), platform::kHoechsterMonatsbetrag,
+                     rs.separators, lohn_.dienste.messages) ||
+      Bereinigen(GesamtPKPV, rs.separators)) {
+    return;
+  }
   // A beginning of a number that is none yet ("1,") keeps the last premium.
   if (const std::optional<double> betrag = Zahl(GesamtPKPV.text(), rs.separators)) rs.PrivKVPVBeitrag = *betrag;
 }

@@ -38,9 +38,15 @@ enum Reiter : int { kSV = 0, kEinmal = 1, kKirche = 2, kVermoegen = 3, kVersorg 
 // change handling that would fill it), or a whole number within a range.
 enum class Lesart { Betrag, MitVorzeichen, LeerIstNull, Ganzzahl };
 
+// The limits of the kinds of amounts the boxes hold.
+constexpr double kMonat = platform::kHoechsterMonatsbetrag;
+constexpr double kJahr = platform::kHoechsterJahresbetrag;
+constexpr double kProzent = platform::kHoechsterProzentsatz;
+
 struct Lesefeld {
   platform::TextBox& feld;
   int reiter;
+  double hoechstens = kMonat;  // the largest amount the box takes (in magnitude)
   Lesart art = Lesart::Betrag;
   int16_t von = 0, bis = INT16_MAX;  // range of a whole number
 };
@@ -48,7 +54,8 @@ struct Lesefeld {
 bool Lesbar(const Lesefeld& f, const platform::Separators& trenner) {
   const std::string& text = f.feld.text();
   if (f.art == Lesart::LeerIstNull && text.empty()) return true;
-  const std::optional<double> zahl = Zahl(text, trenner, f.art == Lesart::MitVorzeichen);
+  const std::optional<double> zahl =
+      platform::StrictAmountUpTo(text, trenner, f.art == Lesart::MitVorzeichen, f.hoechstens);
   if (!zahl) return false;
   if (f.art != Lesart::Ganzzahl) return true;
   // A whole number is rounded as it is stored (halves to even) before its range is judged.
@@ -102,20 +109,21 @@ std::optional<Schliessablehnung> Op::Eingaben_pruefen() {
       {FreiPflege, kSV},
       {Erstatt, kSV},
       {ErstPflege, kSV},
-      {Monat, kEinmal, Lesart::Ganzzahl, 1, 12},
-      {SVtage, kEinmal, Lesart::Ganzzahl},
-      {EZbisher, kEinmal},
-      {SteuBisher, kEinmal},
-      {AltKV, kEinmal},
-      {SVBisher, kEinmal},
-      {SVbisherAV, kEinmal},
-      {SVbisherRV, kEinmal},
-      {MiniBeKir, kKirche, Lesart::LeerIstNull},
+      {Monat, kEinmal, kMonat, Lesart::Ganzzahl, 1, 12},
+      {SVtage, kEinmal, kMonat, Lesart::Ganzzahl},
+      {EZbisher, kEinmal, kJahr},
+      {SteuBisher, kEinmal, kJahr},
+      {AltKV, kEinmal, kProzent},
+      {SVBisher, kEinmal, kJahr},
+      {SVbisherAV, kEinmal, kJahr},
+      {SVbisherRV, kEinmal, kJahr},
+      {MiniBeKir, kKirche, kMonat, Lesart::LeerIstNull},
+      {MiniKir, kKirche, kMonat, Lesart::LeerIstNull},
       {GeldVorteil, kSonst1},
-      {U1Text, kSonst1},
-      {U2Text, kSonst1},
-      {BGText, kSonst1},
-      {KammBei, kSonst1},
+      {U1Text, kSonst1, kProzent},
+      {U2Text, kSonst1, kProzent},
+      {BGText, kSonst1, kProzent},
+      {KammBei, kSonst1, kProzent},
       {Kammab, kSonst1},
       {Kammmax, kSonst1},
       {SVbrutto, kSonst1},
@@ -125,9 +133,9 @@ std::optional<Schliessablehnung> Op::Eingaben_pruefen() {
       {Steuerfrei3, kSonst2},
       {SVFrei2, kSonst2},
       {SVFrei3, kSonst2},
-      {SonstAbzug(0), kSonst2, Lesart::MitVorzeichen},
-      {SonstAbzug(1), kSonst2, Lesart::MitVorzeichen},
-      {SonstAbzug(2), kSonst2, Lesart::MitVorzeichen},
+      {SonstAbzug(0), kSonst2, kMonat, Lesart::MitVorzeichen},
+      {SonstAbzug(1), kSonst2, kMonat, Lesart::MitVorzeichen},
+      {SonstAbzug(2), kSonst2, kMonat, Lesart::MitVorzeichen},
   };
   for (const Lesefeld& f : lesefelder) {
     if (!Lesbar(f, trenner))

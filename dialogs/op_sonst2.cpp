@@ -16,6 +16,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::dialogs {
 
@@ -221,8 +222,13 @@ void Op::SonstAbzug_Change(int16_t Index) {
     feld.selStart = 2;
     return;
   }
-  if (Bereinigen(feld, rs.separators, true)) return;
-  rs.NettoBeAbzug[static_cast<size_t>(Index)] = static_cast<float>(Wert(feld, rs, true));
+  float& betrag = rs.NettoBeAbzug[static_cast<size_t>(Index)];
+  if (GrenzeAblehnen(feld, Zahltext(betrag, rs.separators), pf::kHoechsterMonatsbetrag, rs.separators,
+                     lohn_.dienste.messages, true) ||
+      Bereinigen(feld, rs.separators, true)) {
+    return;
+  }
+  betrag = static_cast<float>(Wert(feld, rs, true));
 }
 
 void Op::SonstAbzug_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) { Ziffernfilter(KeyAscii, true); }

@@ -569,6 +569,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
   SetCaption("Einstellungen");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   BenennungAbzug.ForEach([](pf::TextBox& benennung) { benennung.holdsNumber = false; });
+  SteuFreiBen.holdsNumber = SVTextung.holdsNumber = false;  // the names of the tax-free amounts
   // The focus moves through the controls in the order of the table.
   int16_t reihenfolge = 0;
   for (pf::Control* c : controls()) c->tabIndex = reihenfolge++;

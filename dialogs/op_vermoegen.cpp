@@ -44,7 +44,11 @@ void Op::VermLeist_Click(int16_t Index) {
 
 void Op::AndVerm_Change() {
   core::Rechenstand& rs = lohn_.rs;
-  if (Bereinigen(AndVerm, rs.separators)) return;
+  if (GrenzeAblehnen(AndVerm, Zahltext(rs.VWLBetrag, rs.separators), platform::kHoechsterMonatsbetrag, rs.separators,
+                     lohn_.dienste.messages) ||
+      Bereinigen(AndVerm, rs.separators)) {
+    return;
+  }
   // The beginning of an amount (",", "1.") waits for the rest. The employer's part is not
   // compared here; the close does that.
   if (const auto zahl = Zahl(AndVerm.text(), rs.separators)) rs.VWLBetrag = static_cast<float>(*zahl);

@@ -20,10 +20,13 @@ using core::JC;
 constexpr int kGeburtsjahrErsterEintrag = 1939;  // "vor 1940"; entry k is the year 1939 + k
 
 // Change rule of the pension amounts: an empty box or a text that is no amount becomes "0"
-// (running the handler again); the beginning of an amount waits for the rest. The number to
+// (running the handler again); an amount beyond `hoechstens` is refused and the value in
+// force (`inKraft`) shown again; the beginning of an amount waits for the rest. The number to
 // store, or nothing when there is none yet.
-std::optional<double> Versorgungsbetrag(pf::TextBox& feld, const platform::Separators& trenner) {
+std::optional<double> Versorgungsbetrag(pf::TextBox& feld, const std::string& inKraft, double hoechstens,
+                                        const platform::Separators& trenner, platform::MessageService& meldungen) {
   if (LeerZuNull(feld)) return std::nullopt;
+  if (GrenzeAblehnen(feld, inKraft, hoechstens, trenner, meldungen)) return std::nullopt;
   const auto zahl = Zahl(feld.text(), trenner);
   if (!zahl && !platform::IsStrictAmountPrefix(feld.text(), trenner, false)) feld.SetText("0");
   return zahl;
@@ -78,20 +81,29 @@ void Op::Rentensaetze_zurueck() {
 }
 
 void Op::Versorgung_Change() {
-  if (const auto zahl = Versorgungsbetrag(Versorgung, lohn_.rs.separators)) {
-    lohn_.rs.VersorgBezug = static_cast<float>(*zahl);
+  core::Rechenstand& rs = lohn_.rs;
+  if (const auto zahl = Versorgungsbetrag(Versorgung, Zahltext(rs.VersorgBezug, rs.separators),
+                                          platform::kHoechsterMonatsbetrag, rs.separators, lohn_.dienste.messages)) {
+    rs.VersorgBezug = static_cast<float>(*zahl);
   }
 }
 
+// The pension's special payment is an amount of the year.
 void Op::SonderVBezug_Change() {
-  if (const auto zahl = Versorgungsbetrag(SonderVBezug, lohn_.rs.separators)) {
-    lohn_.rs.VersorgSonderzahlung = platform::Currency::FromDouble(*zahl);
+  core::Rechenstand& rs = lohn_.rs;
+  const std::string inKraft = platform::PlainNumberText(platform::Variant(rs.VersorgSonderzahlung), rs.separators);
+  if (const auto zahl = Versorgungsbetrag(SonderVBezug, inKraft, platform::kHoechsterJahresbetrag, rs.separators,
+                                          lohn_.dienste.messages)) {
+    rs.VersorgSonderzahlung = platform::Currency::FromDouble(*zahl);
   }
 }
 
 void Op::JanVBezug_Change() {
-  if (const auto zahl = Versorgungsbetrag(JanVBezug, lohn_.rs.separators)) {
-    lohn_.rs.VersorgBezugJan = platform::Currency::FromDouble(*zahl);
+  core::Rechenstand& rs = lohn_.rs;
+  const std::string inKraft = platform::PlainNumberText(platform::Variant(rs.VersorgBezugJan), rs.separators);
+  if (const auto zahl = Versorgungsbetrag(JanVBezug, inKraft, platform::kHoechsterMonatsbetrag, rs.separators,
+                                          lohn_.dienste.messages)) {
+    rs.VersorgBezugJan = platform::Currency::FromDouble(*zahl);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/ini/atomic_file.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/formate/ato.hpp"
@@ -32,6 +33,9 @@ bool Ab2019(const core::Rechenstand& rs) { return rs.JahrCode >= JC(2019); }
 
 // The number of a box; text that is no number yet (a lone separator while typing) counts 0.
 double Wert(const pf::TextBox& feld, const pf::Separators& trenner) { return Zahl(feld.text(), trenner).value_or(0.0); }
+
+// Whether a total, held as a single like the benefit it becomes, is beyond a month's amount.
+bool ZuGross(float gesamt) { return gesamt > static_cast<float>(pf::kHoechsterMonatsbetrag); }
 
 // A number item of a car file as its box takes it: an item that is no amount counts as empty,
 // so the box shows "0".
@@ -148,11 +152,14 @@ Pkwnutzung pkw::Eingaben() const {
   return n;
 }
 
+double pkw::Vorteil() const { return Nutzungswert(Eingaben(), Ab2019(lohn_.rs)); }
+
+double pkw::Gesamtwert() const { return Wert(Text3, lohn_.rs.separators) + Vorteil(); }
+
 void pkw::Nutzungswert_berechnen() {
   const core::Rechenstand& rs = lohn_.rs;
-  const double vorteil = Nutzungswert(Eingaben(), Ab2019(rs));
-  Label2.SetCaption(core::Betragstext(rs, pf::Variant(vorteil)));
-  GesamtVorteil = static_cast<float>(Wert(Text3, rs.separators) + vorteil);
+  Label2.SetCaption(core::Betragstext(rs, pf::Variant(Vorteil())));
+  GesamtVorteil = static_cast<float>(Gesamtwert());
   Label6.SetCaption(core::Betragstext(rs, pf::Variant(GesamtVorteil)));
 }
 
@@ -196,7 +203,13 @@ void pkw::Text3_Change() {
 }
 
 bool pkw::Pruefen(pf::TextBox& feld) {
-  return Ablehnen(feld, angenommen_[&feld], lohn_.rs.separators, lohn_.dienste.messages);
+  std::string& angenommen = angenommen_[&feld];
+  const std::string vorher = angenommen;
+  if (Ablehnen(feld, angenommen, lohn_.rs.separators, lohn_.dienste.messages)) return true;
+  if (!ZuGross(static_cast<float>(Gesamtwert()))) return false;
+  angenommen = vorher;
+  Zurueckweisen(feld, vorher, lohn_.dienste.messages);
+  return true;
 }
 
 void pkw::Text1_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -308,6 +321,12 @@ void pkw::Auto_speichern() {
 
 void pkw::Command1_Click() {
   core::Rechenstand& rs = lohn_.rs;
+  // A driver or the "1,5%" box may raise a total the boxes let through beyond a month's
+  // amount: such a benefit is not taken over.
+  if (ZuGross(GesamtVorteil)) {
+    lohn_.dienste.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, "Eingabe korrigieren!");
+    return;
+  }
   if (ziel_ != nullptr) ziel_->SetText(Zahltext(GesamtVorteil, rs.separators));
   rs.GeldwVorteil = GesamtVorteil;
   lohn_.dienste.forms.Unload(*this);

@@ -96,6 +96,9 @@ class pkw : public platform::Form {
   void Nutzungswert_berechnen();
   // The inputs as the formula reads them.
   Pkwnutzung Eingaben() const;
+  // The car's benefit of the boxes as they read now, and the total with the further benefit.
+  double Vorteil() const;
+  double Gesamtwert() const;
   void Auto_laden();
   void Auto_speichern();
   void Anwenden(const storage::Autodatei& auto_);
@@ -104,6 +107,8 @@ class pkw : public platform::Form {
   void Fahrer_zeigen(int16_t index);
   void Hinweis(const char* text);
   // Runs a number box's change rule; true when it changed the text (the nested run recomputed).
+  // A text that makes the total larger than the settings dialog's benefit box takes (an
+  // amount of a month) is refused like a text that is no number.
   bool Pruefen(platform::TextBox& feld);
 
   mainwindow::Lohn& lohn_;

@@ -132,7 +132,20 @@ bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
   const bool freieKasse =
       i >= Kassensatz.first() && i <= Kassensatz.last() && &feld == &Kassensatz(i) && Kasse(i).text().empty();
   if (freieKasse && feld.text().empty()) return true;
-  if (pf::ParseStrictAmount(feld.text(), trenner_, false)) return true;
+  // The largest amount of its kind, as the calculator's boxes take it: a rate in percent for
+  // the levies, the accident insurance, the chamber and the insurers' extra rates; the
+  // amount of a year for the accident insurance's ceiling and the following period's values
+  // (rates, ceilings, premiums: none is larger); the amount of a month for the others (the
+  // hourly wages, the chamber's threshold and maximum, the child allowances and the margins
+  // are far below it).
+  const auto in = [&feld](const pf::ControlArray<pf::TextBox>& boxen) {
+    return feld.index() >= boxen.first() && feld.index() <= boxen.last() && &feld == &boxen(feld.index());
+  };
+  const bool satz = &feld == &KammBei || in(Kassensatz) || (in(Text4) && feld.index() <= 2);
+  const double hoechstens = satz                     ? pf::kHoechsterProzentsatz
+                            : in(Text2) || in(Text4) ? pf::kHoechsterJahresbetrag
+                                                     : pf::kHoechsterMonatsbetrag;
+  if (pf::StrictAmountUpTo(feld.text(), trenner_, false, hoechstens)) return true;
   dienste_.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, kAnwendungstitel);
   if (seite >= 0 && SSTab1.tab() != seite) SSTab1.SetTab(seite);
   feld.SetFocus();

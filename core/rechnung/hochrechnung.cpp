@@ -72,13 +72,19 @@ struct Antwort {
   double wert = 0;
 };
 
-// An amount typed into an input box; a text that is not a number is asked for again.
-// Nothing when the box is cancelled or left empty.
+// An amount typed into an input box; a text that is not a number is asked for again, and so
+// is an amount beyond `hoechstens` in magnitude, after the message of the limit. Nothing when
+// the box is cancelled or left empty.
 std::optional<Antwort> BetragErfragen(Rechenkontext& k, const std::string& prompt, const std::string& titel,
-                                      const std::string& vorgabe) {
+                                      const std::string& vorgabe, double hoechstens) {
   for (;;) {
     const platform::InputAnswer antwort = k.eingaben.InputBox(prompt, titel, vorgabe);
     if (antwort.cancelled || antwort.text.empty()) return std::nullopt;
+    if (platform::IsStrictAmountBeyond(antwort.text, k.rs.separators, true, hoechstens)) {
+      k.meldungen.MsgBox("Maximal ist Eingabe von " + Betragstext(k.rs, Variant(hoechstens)) + " möglich!!",
+                         msg::kExclamation, titel);
+      continue;
+    }
     const auto zahl = platform::ParseStrictAmount(antwort.text, k.rs.separators, true);
     if (zahl) return Antwort{antwort.text, platform::ToDouble(*zahl)};
   }
@@ -253,8 +259,8 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
   MonatsdifferenzZeigen(lohn, 7, Fixed(rs, lohn.ANBeitragPV - pv0));
 }
 
-// The one-off payment's amounts: up to 9,999,999.99, as its box takes them.
-constexpr int64_t kEinmalObergrenzeCent = 999999999;
+// The one-off payment's amounts: up to the largest amount of a year, as its box takes them.
+constexpr auto kEinmalObergrenzeCent = static_cast<int64_t>(platform::kHoechsterJahresbetrag * 100);
 
 // An amount with at most two decimals in cents.
 int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).Raw() / 100; }
@@ -351,7 +357,7 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
              "zu dem Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
              "Es gelten die momentanen Einstellungen!";
     vorgabe = Fixed(rs, lohn.NettoAuszahlung);
-    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
+    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe, platform::kHoechsterMonatsbetrag);
     if (!antwort || antwort->wert < 0) {
       rs.EinmalNettoModus = 0;
       return;
@@ -368,7 +374,7 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
     ende = NettoSuchen(k, ziel, neuberechnung);
     if (ende.wie != Suchende::ZuHoch) break;
     BruttoZuHochMelden(k);
-    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe);
+    const auto antwort = BetragErfragen(k, prompt, titel, vorgabe, platform::kHoechsterMonatsbetrag);
     if (!antwort || antwort->wert < 0) break;
     ziel = antwort->wert;
     nullPruefen = true;
@@ -390,7 +396,7 @@ void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
   const std::string vorgabe = rs.EuroKurs != 0.0f
                                   ? Fixed(rs, Apply(Op::Div, lohn.NettoAuszahlung, Variant(rs.EuroKurs)))
                                   : Fixed(rs, int16_t{0});
-  const auto antwort = BetragErfragen(k, prompt, "Brutto aus Euro-Netto", vorgabe);
+  const auto antwort = BetragErfragen(k, prompt, "Brutto aus Euro-Netto", vorgabe, platform::kHoechsterMonatsbetrag);
   if (!antwort) {
     lohn.EuroNettoModus = 0;
     return;
@@ -430,7 +436,8 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
                                   : std::string("Geben Sie bitte die Nettoeinmalzahlung ein!");
   prompt += std::string(kCR) + kCR + "Bitte die momentanen Einstellungen beachten!" + kLF +
             "Sind Einstellungen für genaue Berechnung korrekt?";
-  const auto antwort = BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}));
+  const auto antwort =
+      BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}), platform::kHoechsterJahresbetrag);
   if (!antwort) {
     ende({Suchende::Keine}, netto0, 0);
     return;
@@ -474,7 +481,8 @@ void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung
   const std::string vorgabe = Fixed(rs, int16_t{0});
 
   for (;;) {
-    const auto antwort = BetragErfragen(k, prompt, "Brutto aus Personalkosten", vorgabe);
+    const auto antwort =
+        BetragErfragen(k, prompt, "Brutto aus Personalkosten", vorgabe, platform::kHoechsterMonatsbetrag);
     if (!antwort || antwort->wert < 0) return;
     if (antwort->wert == 0) {
       NullBrutto(k);

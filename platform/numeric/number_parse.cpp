@@ -1,5 +1,7 @@
 #include "number_parse.hpp"
 
+#include <cmath>
+
 namespace tarvex::platform {
 
 namespace {
@@ -68,7 +70,10 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, exponent);
 }
 
-std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
+namespace {
+
+// The strict parser's syntax alone, whatever the size of the number.
+std::optional<DecimalDigits> ParseStrictSyntax(std::string_view text, const Separators& separators, bool allowMinus) {
   text = Trim(text);
   size_t i = 0;
   bool negative = false;
@@ -102,6 +107,19 @@ std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Sepa
   return Compose(negative, integer, fraction, 0);
 }
 
+}  // namespace
+
+std::optional<DecimalDigits> ParseStrictAmount(std::string_view text, const Separators& separators, bool allowMinus) {
+  std::optional<DecimalDigits> amount = ParseStrictSyntax(text, separators, allowMinus);
+  if (amount && !ToDoubleIfInRange(*amount)) return std::nullopt;
+  return amount;
+}
+
+bool IsStrictAmountBeyond(std::string_view text, const Separators& separators, bool allowMinus, double limit) {
+  const std::optional<DecimalDigits> amount = ParseStrictSyntax(text, separators, allowMinus);
+  return amount && Exceeds(*amount, limit);
+}
+
 bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, bool allowMinus) {
   // Typing goes on at the end: a digit completes a sign, a leading separator or an empty
   // text, and at most three complete a started group of thousands.
@@ -111,6 +129,18 @@ bool IsStrictAmountPrefix(std::string_view text, const Separators& separators, b
     completed.push_back('0');
   }
   return false;
+}
+
+bool Exceeds(const DecimalDigits& value, double limit) {
+  const std::optional<double> number = ToDoubleIfInRange(value);
+  return !number || std::fabs(*number) > limit;
+}
+
+std::optional<double> StrictAmountUpTo(std::string_view text, const Separators& separators, bool allowMinus,
+                                       double limit) {
+  const std::optional<DecimalDigits> amount = ParseStrictAmount(text, separators, allowMinus);
+  if (!amount || Exceeds(*amount, limit)) return std::nullopt;
+  return ToDouble(*amount);
 }
 
 }  // namespace tarvex::platform

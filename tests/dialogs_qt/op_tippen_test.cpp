@@ -76,5 +76,45 @@ TEST(OpTippen, JedesFeldDerEingabefensterUeberMarkierung) {
   }
 }
 
+// Typed key by key, an amount stops at the largest of its kind: the digit that would pass it
+// is refused with the message, and the box shows the amount in force, selected, so that the
+// next key starts a new one. Net deduction 2 and the one-off payment in the settings dialog
+// (99.999,99 and 9.999.999), the car's list price (1 % of 9.999.900 is 99.999,00; of
+// 99.999.900 it would be 999.999,00).
+TEST(OpTippen, EinBetragUeberSeinerGrenzeWirdBeimTippenAbgelehnt) {
+  mt::Anwendung();
+  struct Fall {
+    const char* name;
+    int tab;  // of the settings dialog; -1: the car window
+    std::function<platform::TextBox&(Op&, pkw&)> feld;
+    const char* getippt;
+    const char* bleibt;
+  };
+  const Fall faelle[] = {
+      {"SonstAbzug(1)", 6, [](Op& op, pkw&) -> platform::TextBox& { return op.SonstAbzug(1); }, "999999", "99999"},
+      {"EinMalZahl", 1, [](Op& op, pkw&) -> platform::TextBox& { return op.EinMalZahl; }, "99999999", "9999999"},
+      {"pkw Text1", -1, [](Op&, pkw& p) -> platform::TextBox& { return p.Text1; }, "99999999", "9999999"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mt::Hauptfenster h;
+    platform::qt::Renderer renderer;
+    Op op(h.lohn);
+    pkw p(h.lohn);
+    platform::Form& fenster = f.tab >= 0 ? static_cast<platform::Form&>(op) : p;
+    fenster.Load();
+    if (f.tab >= 0) op.SSTab1.SetTab(f.tab);
+    renderer.Show(fenster);
+    platform::TextBox& feld = f.feld(op, p);
+    mt::Tippen(renderer, feld, mt::Stelle::Markiert, f.getippt);
+    mt::Abwarten();
+    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+    EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
+    EXPECT_EQ(feld.text(), f.bleibt);
+    EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(feld)), QString(f.bleibt));
+    renderer.Unload(fenster);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs

@@ -89,5 +89,51 @@ TEST(ParsedNumberTest, ConvertsIntoEachType) {
   EXPECT_EQ(ToCurrency(digits("0,00006")).Raw(), 1);
 }
 
+// A number beyond the range of a double is no amount (it would overflow its conversion),
+// and no beginning of one either; 308 digits still are.
+TEST(ParseStrictAmountTest, NothingBeyondTheRangeOfADouble) {
+  const std::string groesste(308, '9'), jenseits(309, '9');
+  ASSERT_TRUE(ParseStrictAmount(groesste, GermanSeparators(), false).has_value());
+  EXPECT_EQ(ToDouble(*ParseStrictAmount(groesste, GermanSeparators(), false)), 1e308);
+  EXPECT_FALSE(ParseStrictAmount(jenseits, GermanSeparators(), false).has_value());
+  EXPECT_FALSE(ParseStrictAmount("-" + jenseits, GermanSeparators(), true).has_value());
+  EXPECT_FALSE(IsStrictAmountPrefix(jenseits, GermanSeparators(), false));
+}
+
+// The limits of the kinds of amounts: an amount up to the limit in magnitude passes, one above
+// it (even beyond the range of a double) is refused, and is told apart from text that is no
+// amount at all.
+TEST(StrictAmountUpToTest, LimitsOfTheKindsOfAmounts) {
+  const Separators& de = GermanSeparators();
+  const std::string jenseits(400, '9');
+  struct Case {
+    std::string text;
+    bool minus;
+    double limit;
+    std::optional<double> wert;
+    bool darueber;  // IsStrictAmountBeyond
+  };
+  const Case cases[] = {
+      {"99.999,99", false, kHoechsterMonatsbetrag, 99999.99, false},
+      {"100.000", false, kHoechsterMonatsbetrag, std::nullopt, true},
+      {"99999,991", false, kHoechsterMonatsbetrag, std::nullopt, true},
+      {"-99.999,99", true, kHoechsterMonatsbetrag, -99999.99, false},
+      {"-100000", true, kHoechsterMonatsbetrag, std::nullopt, true},
+      {"9.999.999", false, kHoechsterJahresbetrag, 9999999.0, false},
+      {"9999999,01", false, kHoechsterJahresbetrag, std::nullopt, true},
+      {"100", false, kHoechsterProzentsatz, 100.0, false},
+      {"100,01", false, kHoechsterProzentsatz, std::nullopt, true},
+      {jenseits, false, kHoechsterMonatsbetrag, std::nullopt, true},
+      {"1e3", false, kHoechsterMonatsbetrag, std::nullopt, false},
+      {"12a", false, kHoechsterMonatsbetrag, std::nullopt, false},
+      {"-5", false, kHoechsterMonatsbetrag, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    EXPECT_EQ(StrictAmountUpTo(c.text, de, c.minus, c.limit), c.wert);
+    EXPECT_EQ(IsStrictAmountBeyond(c.text, de, c.minus, c.limit), c.darueber);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::platform

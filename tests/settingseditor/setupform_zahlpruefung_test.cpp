@@ -165,5 +165,39 @@ TEST(SetupformZahlpruefung, ZahlenUndLeereFreieKassenGehenDurch) {
   }
 }
 
+// Every number box takes the largest amount of its kind and refuses the next larger one when
+// the user leaves it: the rates of the levies, the accident insurance, the chamber and the
+// insurers up to 100 %, the following period's values and the accident insurance's ceiling
+// up to the amount of a year (9.999.999), the other boxes up to that of a month (99.999,99).
+// Stored, the values reach the calculator's computation, which carries them.
+TEST(SetupformZahlpruefung, JedesFeldBisZurGroesstenZahlSeinerArt) {
+  for (const Zahlfeld& z : Zahlfelder()) {
+    const bool satz =
+        z.name == "KammBei" || z.name.rfind("Kassensatz", 0) == 0 || (z.name.rfind("Text4", 0) == 0 && z.index <= 2);
+    const bool jahr = z.name.rfind("Text2", 0) == 0 || z.name == "Text4(3)";
+    const char* groesster = satz ? "100" : jahr ? "9.999.999" : "99.999,99";
+    const char* naechster = satz ? "100,01" : jahr ? "9.999.999,01" : "100.000";
+    for (const char* text : {groesster, naechster}) {
+      SCOPED_TRACE(z.name + " \"" + text + "\"");
+      Editor ed;
+      setupForm& f = ed.Oeffnen(Datei());
+      pf::TextBox& feld = z.feld(f, z.index);
+      f.SSTab1.SetTab(z.reiter);
+      f.SetFocus(feld);
+      feld.SetText(text);
+      ed.d.messages.shown.clear();
+      f.SSTab1.SetTab(8);
+      f.SetFocus(f.Command1(0));
+      if (text == groesster) {
+        EXPECT_TRUE(ed.d.messages.shown.empty());
+        continue;
+      }
+      ASSERT_EQ(ed.d.messages.shown.size(), 1u);
+      EXPECT_EQ(ed.d.messages.shown[0].prompt, kMeldung);
+      EXPECT_EQ(f.activeControl(), &feld);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::settingseditor
