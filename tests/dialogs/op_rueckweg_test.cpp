@@ -34,6 +34,7 @@ struct Feld {
   std::function<double(const Rechenstand&)> lesen;
   std::function<void(Rechenstand&)> vorher = {};
   bool minus = false;
+  bool jahr = false;  // an amount of the year so far: its limit is the year's, else the month's
 };
 
 // A single member of the state.
@@ -80,17 +81,17 @@ const Feld kFelder[] = {
     {"SteuerFrei", Box(&Op::SteuerFrei), TARVEX_EINZEL(SteuerfreiAllg)},
     {"SteuerFrei2", Box(&Op::SteuerFrei2), TARVEX_EINZEL(SteuerfreiBAV)},
     {"SVFrei2", Box(&Op::SVFrei2), TARVEX_EINZEL(SVfreiBAV)},
-    {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag)},
-    {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Einmalmodus},
-    {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Einmalmodus},
-    {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Einmalmodus},
-    {"SteuBisher", Box(&Op::SteuBisher), TARVEX_EINZEL(SteuerBruttoBisher), Einmalmodus},
-    {"EZbisher", Box(&Op::EZbisher), TARVEX_EINZEL(EinmalBisher), Einmalmodus},
+    {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag), {}, false, true},
+    {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Einmalmodus, false, true},
+    {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Einmalmodus, false, true},
+    {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Einmalmodus, false, true},
+    {"SteuBisher", Box(&Op::SteuBisher), TARVEX_EINZEL(SteuerBruttoBisher), Einmalmodus, false, true},
+    {"EZbisher", Box(&Op::EZbisher), TARVEX_EINZEL(EinmalBisher), Einmalmodus, false, true},
     {"SVbrutto", Box(&Op::SVbrutto), TARVEX_EINZEL(SVBruttoAbw), [](Rechenstand& rs) { rs.SVBruttoAbwAktiv = 1; }},
     {"Versorgung", Box(&Op::Versorgung), TARVEX_EINZEL(VersorgBezug)},
     {"GesamtPKPV", Box(&Op::GesamtPKPV), [](Rechenstand& rs, double w) { rs.PrivKVPVBeitrag = w; },
      [](const Rechenstand& rs) { return rs.PrivKVPVBeitrag; }, Privat},
-    // 12345670 and 0,00005 are no multiple of the 10-euro steps: "anderer Wert".
+    // 99999,99 and 0,00005 are no multiple of the 10-euro steps: "anderer Wert".
     {"AndVerm", Box(&Op::AndVerm), TARVEX_EINZEL(VWLBetrag)},
 };
 
@@ -111,14 +112,13 @@ TEST(OpRueckweg, JedesBetragsfeldGibtDenWertGenauZurueck) {
     double wert;
     const char* text;  // the box's text
   };
-  const Wert werte[] = {
-      // Seven digits: the profile's number text 1.234567E+07 holds it exactly.
-      {12345670, "12345670"},
-      // Below 0,0001: the profile writes 5E-05.
-      {0.00005, "0,00005"},
-  };
+  // The top of each box's range: 99.999,99 for an amount of a month, 9.999.999 for one of the
+  // year so far. Seven digits: the profile's number text (9999999, 99999.99) holds them
+  // exactly, and a single reads "99999,99" back as itself.
+  const Wert monat[] = {{99999.99, "99999,99"}, {0.00005, "0,00005"}};
+  const Wert jahr[] = {{9999999, "9999999"}, {0.00005, "0,00005"}};
   for (const Feld& f : kFelder) {
-    for (const Wert& w : werte) {
+    for (const Wert& w : f.jahr ? jahr : monat) {
       const double wert = f.minus ? -w.wert : w.wert;
       const std::string text = std::string(f.minus ? "-" : "") + w.text;
       SCOPED_TRACE(std::string(f.name) + " " + text);

@@ -200,7 +200,7 @@ TEST(Doppelklick, ZahlfelderGanzWortfelderWortweise) {
          return pruefen(g.renderer, lohn);
        }},
       {"Op",
-       {"BenennungAbzug(0)", "BenennungAbzug(1)", "BenennungAbzug(2)"},
+       {"BenennungAbzug(0)", "BenennungAbzug(1)", "BenennungAbzug(2)", "SteuFreiBen"},
        {"EinMalZahl", "U1Text", "BGText", "KammBei", "SonstAbzug(0)"},
        [](const Pruefen& pruefen) {
          return AmHauptfenster<dialogs::Op>(pruefen, [](mt::Hauptfenster& h) {
