@@ -1,9 +1,10 @@
 // Every amount box the settings dialog fills from the calculation state gives the value back
 // exactly: set in the state, saved in a profile, the profile read (whose settings derivation
 // loads the dialog once), the dialog loaded again. The box shows the value as a plain number
-// its own parser takes, and the state holds the value it was given, also for amounts of eight
-// digits, which the exponent form of their shortest text ("1,234567E+07") made ten million
-// times smaller, and for amounts below 0,0001 ("1E-05" became 1).
+// its own parser takes, and the state holds the value it was given, also at the top of the
+// box's range and for amounts of eight digits from older profiles, which the exponent form of
+// their shortest text ("1,234567E+07") made ten million times smaller, and for amounts below
+// 0,0001 ("1E-05" became 1).
 #include <gtest/gtest.h>
 
 #include <functional>
