@@ -53,6 +53,27 @@ QAbstractButton* ButtonWithText(QMessageBox& box, const char* text) {
   return nullptr;
 }
 
+// The lines a word-wrapping label shows its text in: exactly `lines`, or when `lines` is 0,
+// more than one (a text too wide for one line).
+void ExpectShownLines(const QLabel& label, int lines) {
+  const QFontMetrics metrik(label.font());
+  const int zeilen =
+      metrik.boundingRect(QRect(0, 0, label.contentsRect().width(), 100000), Qt::TextWordWrap, label.text()).height() /
+      metrik.lineSpacing();
+  if (lines > 0) {
+    EXPECT_EQ(zeilen, lines);
+  } else {
+    EXPECT_GE(zeilen, 2);
+  }
+}
+
+// Where the boxes' pictures are saved for review.
+QString PictureFolder() {
+  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
+  QDir().mkpath(ordner);
+  return ordner;
+}
+
 TEST(MessageBoxTest, ButtonsAnswersAndIconsOfEachStyle) {
   struct Case {
     const char* name;
@@ -162,8 +183,7 @@ TEST(MessageBoxTest, ALineThatFitsIsNeverBroken) {
       // 200 characters of words: wider than the main window, so it wraps.
       {"lang", lang, msg::kCritical, 0},
   };
-  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
-  QDir().mkpath(ordner);
+  const QString ordner = PictureFolder();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuiltMessageBox built = BuildMessageBox(c.text, c.style, "Bitte beachten!");
@@ -171,16 +191,7 @@ TEST(MessageBoxTest, ALineThatFitsIsNeverBroken) {
     QApplication::processEvents();
     auto* label = built.box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
-    const QFontMetrics metrik(label->font());
-    const int zeilen =
-        metrik.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text())
-            .height() /
-        metrik.lineSpacing();
-    if (c.lines > 0) {
-      EXPECT_EQ(zeilen, c.lines);
-    } else {
-      EXPECT_GE(zeilen, 2);
-    }
+    ExpectShownLines(*label, c.lines);
     EXPECT_LE(label->width(), Pixels(kWidestMessageTwips));
     EXPECT_TRUE(built.box->grab().save(ordner + QStringLiteral("/meldung_%1.png").arg(QString::fromLatin1(c.name))));
     built.box->hide();
@@ -261,8 +272,7 @@ TEST(InputBoxTest, ALineThatFitsIsNeverBroken) {
        4},
       {"lang", "Bitte geben Sie " + lang, 0},
   };
-  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
-  QDir().mkpath(ordner);
+  const QString ordner = PictureFolder();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto dialog = BuildInputDialog(c.prompt, "Nettolohnverzicht in €", "100,00");
@@ -270,16 +280,7 @@ TEST(InputBoxTest, ALineThatFitsIsNeverBroken) {
     QApplication::processEvents();
     auto* label = dialog->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    const QFontMetrics metrik(label->font());
-    const int zeilen =
-        metrik.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text())
-            .height() /
-        metrik.lineSpacing();
-    if (c.lines > 0) {
-      EXPECT_EQ(zeilen, c.lines);
-    } else {
-      EXPECT_GE(zeilen, 2);
-    }
+    ExpectShownLines(*label, c.lines);
     EXPECT_LE(dialog->width(), Pixels(kWidestInputBoxTwips));
     EXPECT_TRUE(dialog->grab().save(ordner + QStringLiteral("/eingabe_%1.png").arg(QString::fromLatin1(c.name))));
     dialog->hide();
