@@ -1,6 +1,8 @@
 #include "printing/druckseite.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/canvas/print_fonts.hpp"
 #include "printing/berichtszeilen.hpp"
@@ -14,20 +16,65 @@ namespace {
 constexpr double kTitelGroesse = 12.0;
 constexpr double kFussGroesse = 6.0;
 
-// Prints `zeilen` one under the other from the current position at the left margin. A
-// line that no longer fits wholly above the bottom of the printable area ends the block.
+// The length of the longest start of `text` no wider than `breite` that ends at a character
+// boundary, at least its first character.
+size_t PassenderAnfang(const pf::PageCanvas& seite, const std::string& text, double breite) {
+  size_t passend = 0;
+  for (size_t i = 1; i <= text.size(); ++i) {
+    // Inside a UTF-8 sequence no character ends.
+    if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (passend > 0 && seite.TextWidth(text.substr(0, i)) > breite) break;
+    passend = i;
+  }
+  return passend;
+}
+
+// `text` as the lines it takes within `breite` mm: a line wider than that is broken at the
+// last blank that lets its start fit, never right after a colon (inside a word only when no
+// blank does), the blanks at the break dropped, so no character runs beyond the right edge
+// of the paper.
+std::vector<std::string> Umbrochen(const pf::PageCanvas& seite, std::string text, double breite) {
+  std::vector<std::string> teile;
+  while (breite > 0 && seite.TextWidth(text) > breite) {
+    size_t schnitt = 0;
+    for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+      // Leading blanks are no break, nor are those after a colon: a label keeps its figure.
+      const size_t davor = text.find_last_not_of(' ', blank);
+      if (davor == std::string::npos || text[davor] == ':') continue;
+      if (seite.TextWidth(text.substr(0, blank)) > breite) break;
+      schnitt = blank;
+    }
+    if (schnitt == 0) schnitt = PassenderAnfang(seite, text, breite);
+    std::string teil = text.substr(0, schnitt);
+    teil.erase(teil.find_last_not_of(' ') + 1);
+    teile.push_back(std::move(teil));
+    const size_t weiter = text.find_first_not_of(' ', schnitt);
+    if (weiter == std::string::npos) return teile;
+    text.erase(0, weiter);
+  }
+  teile.push_back(std::move(text));
+  return teile;
+}
+
+// Prints `zeilen` one under the other from the current position at the left margin, each
+// line of a text broken to the printable width. A line that no longer fits wholly above the
+// bottom of the printable area ends the block.
 void Zeilen(pf::PageCanvas& seite, double links, std::span<const std::string> zeilen) {
   const std::string umbruch = kZeilenumbruch;
+  const double hoehe = seite.TextHeight({});
   for (const std::string& zeile : zeilen) {
     const bool leerzeileDanach = zeile.ends_with(umbruch);
     const std::string text = leerzeileDanach ? zeile.substr(0, zeile.size() - umbruch.size()) : zeile;
-    const double hoehe = seite.TextHeight(text);
-    if (seite.currentY + hoehe > seite.ScaleHeight()) return;
-    seite.currentX = links;
-    if (text.empty()) {
-      seite.currentY += hoehe;
-    } else {
-      seite.Print(text);
+    for (const std::string& einzeln : pf::LinesOf(text)) {
+      for (const std::string& teil : Umbrochen(seite, einzeln, seite.ScaleWidth() - links)) {
+        if (seite.currentY + hoehe > seite.ScaleHeight()) return;
+        seite.currentX = links;
+        if (teil.empty()) {
+          seite.currentY += hoehe;
+        } else {
+          seite.Print(teil);
+        }
+      }
     }
     if (leerzeileDanach) seite.currentY += hoehe;
   }

@@ -32,7 +32,9 @@ Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs);
 
 // Draws titles, footer and body, in this order, on the current page of `seite`. Each line
 // is printed at the left margin and moves the position down one line of its font; a line
-// ending in CR LF is printed without it and followed by a blank line. Empty lines print
+// wider than the paper from there is broken at its last blank that fits and follows no colon
+// (inside a word only when none does) and goes on at the left margin one line lower, so every character lies
+// on the paper. A line ending in CR LF is printed without it and followed by a blank line. Empty lines print
 // nothing but take their height. The page is one page: a line that would reach below the
 // printable area is left out, and so is everything after it in its block.
 void Seite_zeichnen(platform::PageCanvas& seite, const Seitengestaltung& gestaltung,

@@ -338,7 +338,10 @@ void StufenVergl::Befehl1_Click(int16_t Index) {
 
 void StufenVergl::Fensterbild_kopieren() {
   // The renderer grabs the window itself; what was hidden for the picture gets back the
-  // visibility it had (a view button hidden at load stays hidden).
+  // visibility it had (a view button hidden at load stays hidden). Hiding the focused button
+  // moves the focus on to the heading's box, which selects its text: the focus goes back
+  // where it was, so the window shows no selection afterwards.
+  pf::Control* fokus = activeControl();
   std::vector<std::pair<pf::Control*, bool>> vorher;
   for (pf::Control* c :
        std::initializer_list<pf::Control*>{&MerkNamVergl, &AGAN, &Befehl1(0), &Befehl1(1), &Befehl1(2), &Befehl1(3)}) {
@@ -347,6 +350,7 @@ void StufenVergl::Fensterbild_kopieren() {
   }
   const std::vector<uint8_t> bild = dienste_.windowPictures.Grab(*this, pf::PictureFormat::Png);
   for (auto& [c, sichtbar] : vorher) c->SetVisible(sichtbar);
+  if (fokus && activeControl() != fokus) fokus->SetFocus();
   if (bild.empty()) {
     dienste_.messages.MsgBox("Das Fensterbild konnte nicht aufgenommen werden.", pf::msg::kExclamation,
                              "Fensterbild kopieren");

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "comparisons/variants/nachkorrektur.hpp"
 #include "comparisons/variants/vorsorgegrenze.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 
@@ -243,14 +245,25 @@ std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
           "Einstellungen!",
       "Hochrechnung von Nettoverzicht auf erf. Beitrag in " + w, u.rs.JahrCode < core::JC(2002) ? 200 : 100);
   const double brutto = Brutto(u.rs);
+  // The net the runs start from: the copy's after its first recomputation, as the
+  // projections take it.
+  std::optional<double> netto;
   float beitrag = 0;  // a negative waiver shows the comparison for 0
   for (;;) {
     const auto x = frage.Fragen();
     if (!x) return nullptr;
     if (x->wert < 0) break;
-    if (std::floor(brutto) <= std::floor(x->wert)) {
+    if (!netto) {
+      auto k = u.Kopie();
+      Schalter(*k);
+      u.rechnen(*k);
+      netto = core::Zahlwert(k->rs, k->lohn.NettoAuszahlung);
+    }
+    // A waiver of the whole net pay or more, or of the gross, would need a contribution
+    // above the gross: the prompt comes again with what was typed.
+    if (std::floor(x->wert) >= std::floor(*netto) || std::floor(brutto) <= std::floor(x->wert)) {
       u.Melden("Keine sinnvolle Berechnung möglich!", pf::msg::kCritical, "Abbruch");
-      return nullptr;
+      continue;
     }
     // The U-Kasse contribution whose net pay lies the waiver below today's; a target net above
     // the largest gross (net additions can lift it there) cannot be searched.

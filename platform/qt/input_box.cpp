@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QStyle>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
@@ -17,12 +18,21 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
   dialog->setInputMode(QInputDialog::TextInput);
   dialog->setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
   // The prompt's lines end in CR, LF or CR LF; the label breaks there and wraps the rest
-  // within a box no wider than the main window.
+  // within a box no wider than the main window. Qt would wrap a long line at a width of its
+  // own choosing, leaving the last words of a line alone on the next ("Sie die"): the label
+  // gets the room of its widest line, up to the box's inner width.
   QString text = ToQString(prompt);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   dialog->setLabelText(text);
-  if (auto* label = dialog->findChild<QLabel*>()) label->setWordWrap(true);
   dialog->setMaximumWidth(Pixels(kWidestInputBoxTwips));
+  if (auto* label = dialog->findChild<QLabel*>()) {
+    label->setWordWrap(true);
+    // The box's layout is made when it is shown: its margins are the style's.
+    const QStyle* stil = dialog->style();
+    const int rand = stil->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get()) +
+                     stil->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get());
+    label->setMinimumWidth(UnbrokenLinesWidth(*label, text, Pixels(kWidestInputBoxTwips) - rand));
+  }
   dialog->setTextValue(ToQString(defaultText));
   dialog->setOkButtonText(QStringLiteral("OK"));
   dialog->setCancelButtonText(QStringLiteral("Abbrechen"));

@@ -64,6 +64,15 @@ QMessageBox::Icon IconOf(int16_t icon) {
 
 }  // namespace
 
+int UnbrokenLinesWidth(const QLabel& label, const QString& text, int widest) {
+  const QFontMetrics metrik(label.font());
+  int breitesteZeile = 0;
+  for (const QString& zeile : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+    breitesteZeile = std::max(breitesteZeile, metrik.horizontalAdvance(zeile));
+  }
+  return std::min(breitesteZeile + kLineRoom, widest);
+}
+
 BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const std::string& title, QWidget* parent) {
   BuiltMessageBox built;
   built.box = std::make_unique<QMessageBox>(parent);
@@ -77,12 +86,7 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   // a word later ("werden" alone on the second line): the text is given the room of its
   // widest line, up to the main window's width, beyond which it wraps.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    const QFontMetrics metrik(label->font());
-    int breitesteZeile = 0;
-    for (const QString& zeile : box.text().split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
-      breitesteZeile = std::max(breitesteZeile, metrik.horizontalAdvance(zeile));
-    }
-    label->setMinimumWidth(std::min(breitesteZeile + kLineRoom, Pixels(kWidestMessageTwips)));
+    label->setMinimumWidth(UnbrokenLinesWidth(*label, box.text(), Pixels(kWidestMessageTwips)));
   }
   // A box with a short text would be narrower than its title, which the window manager then
   // cuts ("Tarvex:…lungen"): the box is made wide enough for the title in a bold face, with

@@ -7,7 +7,9 @@
 #include "platform/services/message_service.hpp"
 
 class QAbstractButton;
+class QLabel;
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace tarvex::platform::qt {
@@ -28,6 +30,10 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
 // label's text takes beyond its advance.
 inline constexpr int kWidestMessageTwips = 9570;
 inline constexpr int kLineRoom = 4;
+
+// The width a label needs to show each line of `text` (lines end in CR, LF or CR LF)
+// unbroken in its font, but no more than `widest` pixels, beyond which it wraps.
+int UnbrokenLinesWidth(const QLabel& label, const QString& text, int widest);
 
 // Room a title bar takes beside its title: the window's icon, its buttons and the margins.
 inline constexpr int kTitleBarRoom = 150;

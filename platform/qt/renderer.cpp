@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTimer>
 #include <unordered_map>
 #include <vector>
@@ -151,8 +152,9 @@ QImage Renderer::Grab(Form& form) {
   w->SyncAll();
   if (w->layout()) w->layout()->activate();
   if (!w->isVisible()) w->adjustSize();
-  // A picture of the window shows no text cursor. Qt draws it only in an editable box, so the
-  // focused box is read-only while the window is grabbed (its text and look stay).
+  // A picture of the window shows no text cursor and no selection. Qt draws the cursor only
+  // in an editable box, so the focused box is read-only while the window is grabbed, and its
+  // selection is lifted for the picture and given back afterwards (its text and look stay).
   QWidget* fokus = w->focusWidget();
   auto* zeile = qobject_cast<QLineEdit*>(fokus);
   auto* text = qobject_cast<QPlainTextEdit*>(fokus);
@@ -160,7 +162,27 @@ QImage Renderer::Grab(Form& form) {
   const bool textSperren = text && !text->isReadOnly();
   if (zeileSperren) zeile->setReadOnly(true);
   if (textSperren) text->setReadOnly(true);
+  const bool zeileMarkiert = zeile && zeile->hasSelectedText();
+  const int anfang = zeileMarkiert ? zeile->selectionStart() : 0;
+  const int laenge = zeileMarkiert ? zeile->selectionLength() : 0;
+  const bool rueckwaerts = zeileMarkiert && zeile->cursorPosition() == anfang;
+  if (zeileMarkiert) zeile->deselect();
+  const QTextCursor textmarke = text ? text->textCursor() : QTextCursor();
+  const bool textMarkiert = text && textmarke.hasSelection();
+  if (textMarkiert) {
+    QTextCursor ohne = textmarke;
+    ohne.clearSelection();
+    text->setTextCursor(ohne);
+  }
   QImage bild = w->grab().toImage();
+  if (zeileMarkiert) {
+    if (rueckwaerts) {
+      zeile->setSelection(anfang + laenge, -laenge);
+    } else {
+      zeile->setSelection(anfang, laenge);
+    }
+  }
+  if (textMarkiert) text->setTextCursor(textmarke);
   if (zeileSperren) zeile->setReadOnly(false);
   if (textSperren) text->setReadOnly(false);
   return bild;

@@ -14,13 +14,22 @@ namespace pf = tarvex::platform;
 
 namespace {
 
-// Outer window sizes of the wide and the narrow layout.
-constexpr int kBreitAussen = 5355, kSchmalAussen = 2910, kHoeheAussen = 7290;
+// Outer window sizes of the wide and the narrow layout. The narrow layout shows the month
+// column alone, 2910 twips wide as designed; its window is wider, so that the title fits the
+// title bar, with that table in the middle.
+constexpr int kBreitAussen = 5355, kSchmalAussen = 4800, kHoeheAussen = 7290;
+constexpr int kSchmalEntwurf = 2910;
 
 // The three value columns, the cells' size, and the row captions' default place.
 constexpr int kMonat = 1620, kPlus = 2820, kSumme = 4050;
 constexpr int kZellbreite = 1125, kZellhoehe = 195;
 constexpr int kBeschriftungLinks = 240, kBeschriftungBreite = 1335;
+// Separators below "Steuersumme", "SV-AN", "Pauschal-St. etc." and "SV-AG", between the
+// blocks, and between the fourth and the fifth green total; the first five end at the month
+// column in the narrow layout.
+constexpr pf::Twips kLinien[6] = {{1410, 1410, 3750, 0}, {1410, 2610, 3750, 0}, {1410, 3450, 3750, 0},
+                                  {1410, 4650, 3750, 0}, {150, 2940, 5040, 0},  {60, 4370, 900, 0}};
+constexpr int kSchmaleLinien = 5;
 
 // The tops of the employee rows by index, and the row captions that differ from the default.
 constexpr int kANOben[kANZeilen] = {270, 480, 690, 1170, 1470, 1680, 1890, 2100, 2370, 900, 2670};
@@ -142,11 +151,7 @@ Form3::Form3(core::Rechenstand& rs, const pf::Services& dienste, Form3Umfeld umf
       {&Befehl1(2), nullptr, {3570, 6480, 1600, 315}, "&Schließen", {befehl}},
   };
   tabelle.insert(tabelle.end(), unten.begin(), unten.end());
-  // Separators below "Steuersumme", "SV-AN", "Pauschal-St. etc." and "SV-AG", between the
-  // blocks, and between the fourth and the fifth green total.
-  const pf::Twips linien[6] = {{1410, 1410, 3750, 0}, {1410, 2610, 3750, 0}, {1410, 3450, 3750, 0},
-                               {1410, 4650, 3750, 0}, {150, 2940, 5040, 0},  {60, 4370, 900, 0}};
-  for (int i = 0; i < 6; ++i) tabelle.push_back({&Linie(i), nullptr, linien[i], nullptr});
+  for (int i = 0; i < 6; ++i) tabelle.push_back({&Linie(i), nullptr, kLinien[i], nullptr});
 
   Build({{On(&Form::onLoad, &Form3::Form_Load), On(&Form::onUnload, &Form3::Form_Unload),
           On(&Form::onMouseMove, &Form3::Form_MouseMove)},
@@ -201,16 +206,41 @@ void Form3::Form_Load() {
 
 void Form3::Abgabenfenster_einrichten() {
   const bool breit = Breit();
-  MakeFixedDialog((breit ? kBreitAussen : kSchmalAussen) - pf::kFrameWidthTwips, kHoeheAussen - pf::kFrameHeightTwips);
+  const int innen = (breit ? kBreitAussen : kSchmalAussen) - pf::kFrameWidthTwips;
+  MakeFixedDialog(innen, kHoeheAussen - pf::kFrameHeightTwips);
   controlBox = false;
   Check3D1.SetVisible(breit);
   Bezeichnung71.SetVisible(breit);
+  // The plus and the sum column show only in the wide layout.
+  for (int i = 0; i < kANZeilen; ++i) {
+    JAN(i).SetVisible(breit);
+    SAN(i).SetVisible(breit);
+  }
+  for (int i = 0; i < kAGZeilen; ++i) {
+    JAG(i).SetVisible(breit);
+    SAG(i).SetVisible(breit);
+  }
+  for (pf::Label* l : {&ALLJ, &ALLS, &Bezeichnung2, &Bezeichnung3, &Bezeichnung41, &Bezeichnung40})
+    l->SetVisible(breit);
+  // The narrow table stands in the middle of its window; the buttons are placed below.
+  const int versatz = breit ? 0 : (kSchmalAussen - kSchmalEntwurf) / 2;
+  for (pf::Control* c : controls()) {
+    if (dynamic_cast<pf::Line*>(c) || dynamic_cast<pf::CommandButton*>(c)) continue;
+    c->Move(c->left + versatz - versatz_, c->top, c->width, c->height);
+  }
+  versatz_ = versatz;
+  for (int i = 0; i < 6; ++i) {
+    const pf::Twips& l = kLinien[i];
+    const int ende = !breit && i < kSchmaleLinien ? kMonat + kZellbreite : l.left + l.width;
+    Linie(i).SetEnds(l.left + versatz, l.top, ende + versatz, l.top);
+  }
   struct Platz {
     int links, oben, breite;
   };
+  const int halb = (innen - 2 * 90 - 105) / 2;
   const std::array<Platz, 3> knoepfe =
       breit ? std::array<Platz, 3>{{{90, 6480, 1600}, {1830, 6480, 1600}, {3570, 6480, 1600}}}
-            : std::array<Platz, 3>{{{90, 5990, 2605}, {90, 6480, 1250}, {1455, 6480, 1250}}};
+            : std::array<Platz, 3>{{{90, 5990, innen - 2 * 90}, {90, 6480, halb}, {innen - 90 - halb, 6480, halb}}};
   for (int i = 0; i < 3; ++i) {
     const Platz& p = knoepfe[static_cast<size_t>(i)];
     Befehl1(i).Move(p.links, p.oben, p.breite, Befehl1(i).height);

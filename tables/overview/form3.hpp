@@ -105,6 +105,7 @@ class Form3 : public platform::Form {
   Form3Umfeld umfeld_;
   Abgabenuebersicht gefuellt_;
   Abgabenuebersicht angezeigt_;
+  int versatz_ = 0;  // twips the table stands right of its designed place
 };
 
 }  // namespace tarvex::tables

@@ -187,6 +187,54 @@ TEST(Antworten, HochrechnungUeberDasNettoWirdAbgelehnt) {
   }
 }
 
+TEST(Antworten, NettovergleichUeberDasNettoFragtWieder) {
+  // December 2023, class III, two child allowances and two children under 25, extra rate
+  // 1,6 %, church tax, gross 4.500,00 €: net 3.208,63 €. A waiver whose whole euros reach
+  // the net's 3.208 would need a contribution above the gross (4000 once showed
+  // "Verfügbar: -1.234,83 €", 5000 ended the comparison): refused, the prompt comes back
+  // holding the typed text, and nothing is shown. 3.207,99 lies below and is searched.
+  struct Case {
+    const char* verzicht;
+    bool abgelehnt;
+  };
+  const Case faelle[] = {{"4000", true}, {"5000", true}, {"3208", true}, {"3208,63", true}, {"3207,99", false}};
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.verzicht);
+    Hauptfenster h(core::JC(2023));
+    Variantenspalten spalten;
+    Registrieren(h.fenster, spalten);
+    h.lohn.Monatsgeber.SetValue(12);
+    h.lohn.Steuerklasse(3).Click();
+    h.lohn.Kinder(4).Click();  // "2"
+    h.lohn.KVPLUSCmb.SetText("1,6");
+    h.lohn.PflegeKinderCmb.SetText("2");
+    h.lohn.GeldEingabe.SetValue(4500);
+    ASSERT_EQ(h.lohn.NettoE.caption(), "3.208,63  €");
+    h.rs.Geaendert = 0;
+    h.dienste.messages.shown.clear();
+    Hauptfensterabbild vorher(h);
+    h.dienste.inputs.answers = {{c.verzicht, false}, {"", true}};
+    h.lohn.Hochrech_nackig();
+    if (c.abgelehnt) {
+      ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+      EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Keine sinnvolle Berechnung möglich!");
+      EXPECT_EQ(h.dienste.messages.shown[0].title, "Abbruch");
+      EXPECT_EQ(h.dienste.messages.shown[0].style, msg::kCritical);
+      ASSERT_EQ(h.dienste.inputs.asked.size(), 2u);
+      EXPECT_EQ(h.dienste.inputs.asked[1].defaultText, c.verzicht);
+      EXPECT_EQ(h.dienste.inputs.asked[1].title, h.dienste.inputs.asked[0].title);
+      EXPECT_TRUE(h.dienste.forms.calls.empty());
+      EXPECT_EQ(vorher.Unterschiede(kFensterstand), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(h.dienste.inputs.asked.size(), 1u);
+      EXPECT_FALSE(h.dienste.forms.calls.empty());
+      // The contribution found lies below the gross.
+      EXPECT_LT(h.rs.VergleichBetrag.ToDouble(), 4500.0);
+    }
+    EXPECT_EQ(h.lohn.NettoE.caption(), "3.208,63  €");
+  }
+}
+
 TEST(Antworten, ZielnettoUeber30000FragtWieder) {
   // 2023, class I, gross 30.000 € and a net addition of 20.000 €: the net without the addition
   // lies far above 10.000 € (wage tax under 42 % of the gross, contributions capped at the

@@ -241,6 +241,18 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(platform::qt::Renderer& re
   return liste;
 }
 
+std::vector<std::string> AmFensterrandAbgeschnitten(platform::qt::Renderer& renderer, platform::Form& form,
+                                                    const Lesbarkeitsausnahmen& ausnahmen) {
+  const QRectF fensterflaeche(renderer.WidgetOf(form)->rect());
+  std::vector<std::string> liste;
+  for (const Sichtbar& s : SichtbareSteuerelemente(renderer, form, ausnahmen)) {
+    const QRectF drinnen = s.lage.intersected(fensterflaeche);
+    if (drinnen.isEmpty() || drinnen == s.lage) continue;
+    liste.push_back(s.name + " " + Text(s.lage) + ": vom Fensterrand abgeschnitten, sichtbar " + Text(drinnen));
+  }
+  return liste;
+}
+
 std::vector<std::string> Lesbarkeitsmaengel(platform::qt::Renderer& renderer, platform::Form& form,
                                             const Lesbarkeitsausnahmen& ausnahmen) {
   std::vector<std::string> liste = Ueberdeckungen(renderer, form, ausnahmen);

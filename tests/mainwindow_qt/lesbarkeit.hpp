@@ -36,6 +36,13 @@ std::vector<std::string> Ueberdeckungen(platform::qt::Renderer& renderer, platfo
 std::vector<std::string> AbgeschnitteneBeschriftungen(platform::qt::Renderer& renderer, platform::Form& form,
                                                       const Lesbarkeitsausnahmen& ausnahmen = {});
 
+// Shown controls that the window's edge cuts: partly inside the window and partly beyond
+// it, so that only a part or a sliver of them shows ("Name x,y wxh: vom Fensterrand
+// abgeschnitten, sichtbar x,y wxh"). A control wholly beyond the edge is not seen and not
+// listed.
+std::vector<std::string> AmFensterrandAbgeschnitten(platform::qt::Renderer& renderer, platform::Form& form,
+                                                    const Lesbarkeitsausnahmen& ausnahmen = {});
+
 // Both lists of a window, overlaps first.
 std::vector<std::string> Lesbarkeitsmaengel(platform::qt::Renderer& renderer, platform::Form& form,
                                             const Lesbarkeitsausnahmen& ausnahmen = {});

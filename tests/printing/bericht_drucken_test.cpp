@@ -186,6 +186,43 @@ TEST(Seite_zeichnen, SchneidetAmUnterenRandAb) {
   }
 }
 
+// A line wider than the paper from the margin goes on under it, one line lower, so that no
+// character runs off the paper: broken at the last blank that fits and follows no colon (a
+// label keeps its figure), inside a word only when no blank fits, never inside a character.
+TEST(Seite_zeichnen, BrichtZuBreiteZeilenUm) {
+  // 100 mm printable, margin 20 mm, 10 points: 80 mm hold 40 characters of 2 mm.
+  // The rate line (85 characters): its blanks that may break lie after "18,6%" (36
+  // characters before it), "2,6%" (46: too wide), so the first line ends with "18,6%"; the
+  // rest (44) breaks after "3,40%" (30), as the blank after "PV-AN:" follows a colon.
+  const std::string satzzeile = "SV-Beitragssätze (ges.):   RV: 18,6%  AV: 2,6%  KV: 16,2%  PV: 3,40% PV-AN: -0,25%";
+  std::string umlaute;
+  for (int i = 0; i < 41; ++i) umlaute += "ä";  // 41 characters, 82 bytes, no blank
+  const std::vector<std::string> koerper{satzzeile, umlaute, "Ende"};
+  const pf::FixedTextMetrics metrics;
+  pf::PageCanvas seite(metrics, {100, 287});
+  Seitengestaltung g;
+  g.randLinks = 20;
+  g.schrift = 10;
+  Seite_zeichnen(seite, g, {}, koerper);
+  std::vector<std::pair<std::string, double>> gedruckt;
+  for (const pf::CanvasOp& op : seite.pages()[0]) {
+    if (op.font.name != "Courier New") continue;
+    EXPECT_EQ(op.x1, 20);
+    EXPECT_LE(op.x1 + metrics.TextWidthMm(op.font, op.text), 100) << op.text;
+    gedruckt.emplace_back(op.text, op.y1);
+  }
+  // From 10 mm under the top margin, 5 mm a line.
+  const std::vector<std::pair<std::string, double>> erwartet{
+      {"SV-Beitragssätze (ges.):   RV: 18,6%", 10},
+      {"AV: 2,6%  KV: 16,2%  PV: 3,40%", 15},
+      {"PV-AN: -0,25%", 20},
+      {umlaute.substr(0, 80), 25},
+      {"ä", 30},
+      {"Ende", 35},
+  };
+  EXPECT_EQ(gedruckt, erwartet);
+}
+
 // The printout sends one job of one page, the draw list of the report laid out for the
 // current printer, with the pointer busy while it is built and sent; state and changed flag
 // are as before, the changed flag set or not.

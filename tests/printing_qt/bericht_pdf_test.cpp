@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/canvas/print_fonts.hpp"
 #include "platform/qt/print_service.hpp"
 #include "printing/bericht_drucken.hpp"
+#include "printing/berichtsstand.hpp"
+#include "printing/berichtszeilen.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/printing/berichtsfenster.hpp"
 #include "tests/qt/pdf_text.hpp"
@@ -48,6 +51,45 @@ TEST(BerichtPdf, EineSeiteMitTitelnZeilenUndFuss) {
     const size_t gefunden = text->find(erwartet, stelle);
     ASSERT_NE(gefunden, std::string::npos) << erwartet << " in\n" << *text;
     stelle = gefunden;
+  }
+}
+
+// December 2023, two children under 25, extra rate 1,6 %: the rate line "SV-Beitragssätze
+// (ges.):   RV: 18,6%  AV: 2,6%  KV: 16,2%  PV: 3,40% PV-AN: -0,25%" is as wide as a rate line
+// gets (every rate field has its widest form: the pension rate with the miners' surcharge,
+// an extra rate, a reduction for five children or the childless surcharge are no longer)
+// and wider than the paper right of the default margin of 20 mm. Measured with the fonts of
+// the PDF file, at the default size 11 and the largest, 12: every text of the page ends on
+// the paper, and the care figure stands whole beside its label.
+TEST(BerichtPdf, SatzzeileGanzAufDemPapier) {
+  mainwindow::testing::Anwendung();
+  testing::Berichtsfenster b;
+  b.h.lohn.Monatsgeber.SetValue(12);
+  b.h.lohn.Kinder(4).Click();  // "2"
+  b.h.lohn.KVPLUSCmb.SetText("1,6");
+  b.h.lohn.PflegeKinderCmb.SetText("2");
+  b.h.lohn.GeldEingabe.SetValue(4500);
+  std::string satzzeile;
+  for (const std::string& zeile : b.Zeilen()) {
+    if (zeile.starts_with("SV-Beitragssätze")) satzzeile = zeile;
+  }
+  ASSERT_EQ(satzzeile, "SV-Beitragssätze (ges.):   RV: 18,6%  AV: 2,6%  KV: 16,2%  PV: 3,40% PV-AN: -0,25%");
+  const platform::qt::QtTextMetrics metrics;
+  const platform::PageSize papier = platform::kA4Printable;
+  b.h.rs.DruckRandLinks = 20;
+  b.h.rs.DruckStil = 0;  // "fett", the default
+  for (const int16_t schrift : {int16_t{11}, int16_t{12}}) {
+    SCOPED_TRACE(schrift);
+    b.h.rs.DruckSchrift = schrift;
+    EXPECT_GT(20 + metrics.TextWidthMm(platform::PrintFixedFont(schrift, true), satzzeile), papier.widthMm);
+    const platform::Page seite = Berichtsseite(Berichtsstand_aufnehmen(b.h.lohn), metrics, papier);
+    bool pflege = false;
+    for (const platform::CanvasOp& op : seite) {
+      if (op.text.empty()) continue;
+      EXPECT_LE(op.x1 + metrics.TextWidthMm(op.font, op.text), papier.widthMm) << op.text;
+      if (op.text.find("PV-AN: -0,25%") != std::string::npos) pflege = true;
+    }
+    EXPECT_TRUE(pflege);
   }
 }
 

@@ -53,6 +53,27 @@ QAbstractButton* ButtonWithText(QMessageBox& box, const char* text) {
   return nullptr;
 }
 
+// The lines a word-wrapping label shows its text in: exactly `lines`, or when `lines` is 0,
+// more than one (a text too wide for one line).
+void ExpectShownLines(const QLabel& label, int lines) {
+  const QFontMetrics metrik(label.font());
+  const int zeilen =
+      metrik.boundingRect(QRect(0, 0, label.contentsRect().width(), 100000), Qt::TextWordWrap, label.text()).height() /
+      metrik.lineSpacing();
+  if (lines > 0) {
+    EXPECT_EQ(zeilen, lines);
+  } else {
+    EXPECT_GE(zeilen, 2);
+  }
+}
+
+// Where the boxes' pictures are saved for review.
+QString PictureFolder() {
+  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
+  QDir().mkpath(ordner);
+  return ordner;
+}
+
 TEST(MessageBoxTest, ButtonsAnswersAndIconsOfEachStyle) {
   struct Case {
     const char* name;
@@ -162,8 +183,7 @@ TEST(MessageBoxTest, ALineThatFitsIsNeverBroken) {
       // 200 characters of words: wider than the main window, so it wraps.
       {"lang", lang, msg::kCritical, 0},
   };
-  const QString ordner = QStringLiteral(TARVEX_TEST_OUTPUT) + QStringLiteral("/bilder");
-  QDir().mkpath(ordner);
+  const QString ordner = PictureFolder();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuiltMessageBox built = BuildMessageBox(c.text, c.style, "Bitte beachten!");
@@ -171,16 +191,7 @@ TEST(MessageBoxTest, ALineThatFitsIsNeverBroken) {
     QApplication::processEvents();
     auto* label = built.box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
-    const QFontMetrics metrik(label->font());
-    const int zeilen =
-        metrik.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text())
-            .height() /
-        metrik.lineSpacing();
-    if (c.lines > 0) {
-      EXPECT_EQ(zeilen, c.lines);
-    } else {
-      EXPECT_GE(zeilen, 2);
-    }
+    ExpectShownLines(*label, c.lines);
     EXPECT_LE(label->width(), Pixels(kWidestMessageTwips));
     EXPECT_TRUE(built.box->grab().save(ordner + QStringLiteral("/meldung_%1.png").arg(QString::fromLatin1(c.name))));
     built.box->hide();
@@ -235,6 +246,43 @@ TEST(InputBoxTest, ThePromptBreaksAtItsLineEndsAndWrapsWithinTheMainWindow) {
     dialog->show();
     QApplication::processEvents();
     EXPECT_LE(dialog->width(), 638);
+    dialog->hide();
+  }
+}
+
+// A line of the prompt that fits within the main window's width stays one line, as in the
+// message box: Qt alone wrapped the projection's first line at a width of its own and set
+// "Sie die" alone on the second. Each box is saved as a picture (bilder/eingabe_<name>.png).
+TEST(InputBoxTest, ALineThatFitsIsNeverBroken) {
+  std::string lang;
+  for (int i = 0; i < 80; ++i) lang += "Wort ";
+  struct Case {
+    const char* name;
+    std::string prompt;
+    int lines;  // the lines the box shows; 0: wrapped, more than the text has
+  };
+  const Case cases[] = {
+      {"laz_hochrechnung",
+       "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in € ein, zu dem Sie die\r"
+       "Zahlung auf das LAZ-Konto berechnen möchten!\r\rEs gelten die momentanen Einstellungen!",
+       4},
+      {"ukasse_hochrechnung",
+       "Geben Sie bitte den monatlichen Nettobetrag (Lohnverzicht) in € ein,\r"
+       "zu dem Sie die Zahlung in die U-Kasse berechnen möchten!\r\rEs gelten die momentanen Einstellungen!",
+       4},
+      {"lang", "Bitte geben Sie " + lang, 0},
+  };
+  const QString ordner = PictureFolder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dialog = BuildInputDialog(c.prompt, "Nettolohnverzicht in €", "100,00");
+    dialog->show();
+    QApplication::processEvents();
+    auto* label = dialog->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    ExpectShownLines(*label, c.lines);
+    EXPECT_LE(dialog->width(), Pixels(kWidestInputBoxTwips));
+    EXPECT_TRUE(dialog->grab().save(ordner + QStringLiteral("/eingabe_%1.png").arg(QString::fromLatin1(c.name))));
     dialog->hide();
   }
 }

@@ -38,22 +38,29 @@ TEST(Form3, SchmalOderBreitNachEinmalzahlungUndNettoModus) {
     SCOPED_TRACE(c.name);
     Uebersicht u(123, c.einmalzahlung, c.netto);
     Form3& f = *u.f;
-    EXPECT_EQ(f.width, c.breit ? 5355 : 2910);
+    // The narrow window is 4800 twips wide so that its title fits; its month column stands
+    // (4800 - 2910) / 2 = 945 twips right of the designed place, the other columns hidden.
+    EXPECT_EQ(f.width, c.breit ? 5355 : 4800);
+    EXPECT_EQ(f.JAN(0).visible, c.breit);
+    EXPECT_EQ(f.SAG(0).visible, c.breit);
+    EXPECT_EQ(f.MAN(0).left, c.breit ? 1620 : 1620 + 945);
     EXPECT_EQ(f.height, 7290);
     EXPECT_EQ(f.Check3D1.visible, c.breit);
     EXPECT_EQ(f.Bezeichnung71.visible, c.breit);
     EXPECT_EQ(f.Bezeichnung2.caption(), c.plus);
     EXPECT_EQ(f.Bezeichnung41.caption(), c.plus);
     // The buttons: side by side under the wide table; in the narrow one the clipboard button
-    // on its own line above the other two.
+    // on its own line above the other two. Narrow inner width 4800 - 90 = 4710: the clipboard
+    // button 4710 - 2 x 90 = 4530 wide, the other two (4530 - 105) / 2 = 2212 each, the
+    // second ending 90 from the right edge (4710 - 90 - 2212 = 2408).
     const pf::CommandButton& ablage = f.Befehl1(0);
     const pf::CommandButton& schliessen = f.Befehl1(2);
     if (c.breit) {
       EXPECT_EQ((std::array{ablage.left, ablage.top, ablage.width}), (std::array{90, 6480, 1600}));
       EXPECT_EQ((std::array{schliessen.left, schliessen.top, schliessen.width}), (std::array{3570, 6480, 1600}));
     } else {
-      EXPECT_EQ((std::array{ablage.left, ablage.top, ablage.width}), (std::array{90, 5990, 2605}));
-      EXPECT_EQ((std::array{schliessen.left, schliessen.top, schliessen.width}), (std::array{1455, 6480, 1250}));
+      EXPECT_EQ((std::array{ablage.left, ablage.top, ablage.width}), (std::array{90, 5990, 4530}));
+      EXPECT_EQ((std::array{schliessen.left, schliessen.top, schliessen.width}), (std::array{2408, 6480, 2212}));
     }
   }
 }

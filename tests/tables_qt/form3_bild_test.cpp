@@ -7,9 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTest>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/qt/message_box.hpp"
 #include "platform/qt/renderer.hpp"
 #include "tables/overview/form3.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
@@ -60,6 +65,24 @@ TEST(Form3Bild, SchmalBreitUndGetauscht) {
     GezeigteUebersicht g(0, -1);
     g.u.f->Check3D1.SetValue(1);
     support::Abbilden(g.renderer, *g.u.f, "form3_netto_getauscht", Ausnahmen());
+  }
+}
+
+// The title "Aufteilung der Abgaben" fits the title bar in every layout: the window is as
+// wide as the title in a bold face and the title bar's icon and buttons (as the message
+// boxes are); the narrow window cut it to "Aufte… aben". No control is cut by the window's
+// edge: what the narrow layout leaves out is hidden, not pushed beyond it.
+TEST(Form3Bild, TitelPasstUndNichtsAmRandAngeschnitten) {
+  for (const auto& [einmalzahlung, netto] : {std::pair{0.0f, int16_t{0}}, std::pair{3500.0f, int16_t{0}}}) {
+    SCOPED_TRACE(einmalzahlung);
+    GezeigteUebersicht g(einmalzahlung, netto);
+    QWidget* w = g.renderer.WidgetOf(*g.u.f);
+    QFont fett = w->font();
+    fett.setBold(true);
+    EXPECT_GE(w->width(), QFontMetrics(fett).horizontalAdvance(QStringLiteral("Aufteilung der Abgaben")) +
+                              platform::qt::kTitleBarRoom);
+    EXPECT_EQ(mainwindow::testing::AmFensterrandAbgeschnitten(g.renderer, *g.u.f, Ausnahmen()),
+              std::vector<std::string>{});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -20,20 +21,31 @@
 namespace tarvex::tables {
 namespace {
 
-TEST(PaarBild, BeideReihenMitKirchensteuer) {
-  mainwindow::testing::Anwendung();
-  support::Kopienprofil h(123, 1);
-  platform::qt::Renderer renderer;
-  paar fenster(h.rs, h.dienste.services);
+// The window shown with both rows, the church options and amounts as wide as they get.
+void Zeigen(platform::qt::Renderer& renderer, paar& fenster) {
   renderer.Show(fenster);
   fenster.Frau.SetText("98765,43");
   fenster.Mann.SetText("45678,9");
   fenster.Kind(8).SetValue(true);
   fenster.KirchRech.SetValue(1);
-  // The red frame of the cheapest sum surrounds it on purpose.
+  renderer.Refresh();
+  QApplication::processEvents();
+}
+
+// The red frame of the cheapest sum surrounds it on purpose.
+mainwindow::testing::Lesbarkeitsausnahmen Rahmenausnahmen() {
   mainwindow::testing::Lesbarkeitsausnahmen ausnahmen;
   for (int i = 0; i < kSummen; ++i) ausnahmen.hintergruende.push_back("Figur2(" + std::to_string(i) + ")");
-  support::Abbilden(renderer, fenster, "paar", ausnahmen);
+  return ausnahmen;
+}
+
+TEST(PaarBild, BeideReihenMitKirchensteuer) {
+  mainwindow::testing::Anwendung();
+  support::Kopienprofil h(123, 1);
+  platform::qt::Renderer renderer;
+  paar fenster(h.rs, h.dienste.services);
+  Zeigen(renderer, fenster);
+  support::Abbilden(renderer, fenster, "paar", Rahmenausnahmen());
   // The frame's line stays clear of the amount it marks: at least 2 pixels between the line's
   // inner edge and the box the right-aligned amount fills to its edge.
   int gerahmt = 0;
@@ -50,6 +62,25 @@ TEST(PaarBild, BeideReihenMitKirchensteuer) {
     EXPECT_GE(rahmen.bottom() - betrag.bottom(), 1);
   }
   EXPECT_GE(gerahmt, 1);
+}
+
+// Enlarged by half ("Fenster vergrößert"), with both rows and the church options: no control
+// covers another, every caption fits, and the window's edge cuts no control (a sliver of one
+// showed along the bottom edge).
+TEST(PaarBild, VergroessertOhneAngeschnitteneSteuerelemente) {
+  mainwindow::testing::Anwendung();
+  for (const int16_t jahr : {int16_t{95}, int16_t{105}, int16_t{123}}) {
+    SCOPED_TRACE(jahr);
+    support::Kopienprofil h(jahr, 1);
+    platform::qt::Renderer renderer;
+    Paarumfeld umfeld;
+    umfeld.vergroessert = true;
+    paar fenster(h.rs, h.dienste.services, umfeld);
+    Zeigen(renderer, fenster);
+    support::Abbilden(renderer, fenster, "paar_vergroessert_" + std::to_string(jahr), Rahmenausnahmen());
+    EXPECT_EQ(mainwindow::testing::AmFensterrandAbgeschnitten(renderer, fenster, Rahmenausnahmen()),
+              std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // is built.
 //   tarvex-handbuch <handbuch.html> <TARVEX.PDF>
 // Runs without a display on Qt's offscreen platform; Qt's rich text lays the pages out (A4,
-// page numbers at the foot of each page).
+// 2 cm margins, page numbers at the foot of each page).
 
 #include <QFile>
 #include <QFont>
@@ -38,7 +38,10 @@ int main(int argc, char* argv[]) {
   const QString ziel = QString::fromLocal8Bit(argv[2]);
   QPdfWriter pdf(ziel);
   pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
+  // Qt's rich text keeps 2 cm of its own on every side of a page (the page numbers stand in
+  // the bottom one): the writer's own margins stay 0, else the text took only 130 of the
+  // page's 210 mm.
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   pdf.setResolution(300);
   pdf.setTitle(titel.hasMatch() ? titel.captured(1) : QStringLiteral("Tarvex – Handbuch"));
   pdf.setCreator(QStringLiteral("tarvex-handbuch"));

@@ -339,7 +339,9 @@ TEST(Nettovergleich, NullUndNegativZeigenDenVergleichFuerNull) {
     EXPECT_EQ(Slot_lesen(f->Varianten, kUKasse)[kNettoMehr].text, "0,00  €");
   }
   Vergleich gross;
-  gross.Antworten({"3000,50"});  // whole units not below the gross
+  // Whole units not below the gross: refused, and the prompt comes again (here answered
+  // empty, which ends it).
+  gross.Antworten({"3000,50", ""});
   EXPECT_EQ(Nettovergleich(gross.u), nullptr);
   EXPECT_EQ(gross.Titel(), std::vector<std::string>{"Abbruch"});
 }
