@@ -9,6 +9,7 @@
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/numeric_error.hpp"
 #include "storage/formate/satzposten.hpp"
 
@@ -329,6 +330,11 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     zahl = *gelesen;
   }
   try {
+    // No amount of a profile goes beyond the largest one a box takes (an amount of a year): a
+    // larger one, written by hand or by another program, would overflow the computation.
+    if (p.typ != T::Int16 && std::abs(platform::ToDouble(zahl)) > platform::kHoechsterJahresbetrag) {
+      return Fehler{Ort(p) + ": Zahl zu groß"};
+    }
     switch (p.typ) {
       case T::Int16:
         *static_cast<int16_t*>(ziel) = platform::ToInt16(platform::ToDouble(zahl));

@@ -261,14 +261,14 @@ TEST(ProfilLesen, LiestUtf8UndWindows1252Gleich) {
 }
 
 TEST(ProfilLesen, SonderformenDerZahlenUndZeilenenden) {
-  // LF only, no line end after line 2, ".5", "1E+07", #TRUE# and #FALSE#; the rates of items
+  // LF only, no line end after line 2, ".5", "1E+06", #TRUE# and #FALSE#; the rates of items
   // 64 to 66 as quoted texts "1,3", "1,6" and "0,44" stay texts.
   const Profillesung lesung = ParseProfile(Datei("sonderformen_lf.ein"));
   ASSERT_TRUE(lesung.profil) << lesung.fehler;
   const ProfileRecord& r = *lesung.profil;
   EXPECT_EQ(lesung.layout, Profillayout::Aktuell);
   EXPECT_EQ(r.KfbZahl, 0.5f);
-  EXPECT_EQ(r.JahresFreibetrag, 1e7f);
+  EXPECT_EQ(r.JahresFreibetrag, 1e6f);
   EXPECT_EQ(r.Alter64, -1);
   EXPECT_EQ(r.SVPflicht, 0);
   EXPECT_EQ(r.SatzBG, Variant("1,3"));
@@ -398,6 +398,11 @@ TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
       {99 + 20, "3"},
       {99 + 15, "1"},
       {99 + 15, "0"},  // taken as 1 when applied
+      // The largest amount a box takes, an amount of a year, in a single, a net deduction and
+      // a currency item.
+      {59, "9999999"},
+      {46, "-9999999"},
+      {99 + 3, "9999999"},
       // A report kind 0 counts as 1 in the print dialog: no reason to refuse the file.
       {29, "0"},
   };
@@ -473,6 +478,10 @@ TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
       {"Varianteposten 64 jenseits double", MitPosten(64, "1e309"), true},
       {"Varianteposten 66 jenseits double", MitPosten(66, "-1e309"), true},
       {"Formatmarke jenseits double", MitPosten(99, "1e309"), true},
+      // Amounts beyond the largest a box takes once overflowed every recomputation.
+      {"Netto-Abzug 1E+15", MitPosten(46, "1E+15"), true},
+      {"Einmalzahlung ueber 9.999.999", MitPosten(59, "10000000"), true},
+      {"Versorgungs-Sonderzahlung 1E+14", MitPosten(99 + 3, "1E+14"), true},
       {"Reserve 27 jenseits double", MitPosten(99 + 27, "1e309"), true},
       {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), true},
   };
