@@ -74,6 +74,9 @@ struct LohnBasisWerte {
   float EinmalRV = 0;
   float EinmalAV = 0;
   float EinmalPV = 0;
+  // The part of EinmalKV charged beyond the general health rate (the extra rate, or the
+  // 0.9 points under the March clause), on the same liable part of the payment.
+  float EinmalKVZusatz = 0;
 
   // Net pay, the employee's flat taxes and the eleven pie-chart values
   // (LSt, Soli, KiSt, pSt, KV, RV, AV, PV, VWL, sonst., Auszahlung).
@@ -88,6 +91,7 @@ struct LohnBasisWerte {
   float AGEinmalKV = 0, AGEinmalRV = 0, AGEinmalAV = 0, AGEinmalPV = 0;
   float UebANEinmalSteuer = 0, UebANEinmalSoli = 0, UebANEinmalKiSt = 0;
   float UebANEinmalKV = 0, UebANEinmalRV = 0, UebANEinmalAV = 0, UebANEinmalPV = 0;
+  float UebANEinmalKVZusatz = 0;  // the extra-rate part of UebANEinmalKV
   float UebAGEinmalRV = 0, UebAGEinmalAV = 0;
   float KammerEinmal = 0;
   Variant U1Monat, U2Monat, U3Monat, BGMonat;

@@ -207,7 +207,7 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
     case 0:
     case 1:
     case 5: {  // the employer's flat rates: at most the pension top-up
-      lohn.EinmalKV = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
+      lohn.EinmalKV = lohn.EinmalKVZusatz = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
       if (rs.MiniJobRVAufstockung == 0) break;
       const Currency monat = lohn.SVEntgelt;
       const ExactDecimal mit = ExactDecimal::FromDouble(RVAufstockung(rs, monat + MiniJobEinmalzahlung(rs)));
@@ -219,7 +219,7 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
       lohn.EinmalAV = 0;
       break;
     default:  // low-earner rule, free of contributions
-      lohn.EinmalKV = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
+      lohn.EinmalKV = lohn.EinmalKVZusatz = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
       break;
   }
 }

@@ -234,6 +234,7 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
 
   // From 2007 the previous December's rate gets the employee's 0.9 points on top.
+  const float kvZusatz = rs.JahrCode > JC(2006) ? 1.8f : 0.0f;
   const float kvSatz = rs.JahrCode > JC(2006) ? static_cast<float>(Add(rs.KVSatzVorjahr, 1.8)) : rs.KVSatzVorjahr;
   const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[vj]);
   const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[vj]);
@@ -247,6 +248,7 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   const int16_t gesetzlich = Flag(1 - rs.PrivKVImmer);
 
   lohn.EinmalKV = rahmen.Beitrag(kvSatz, kv, gesetzlich);
+  lohn.EinmalKVZusatz = rahmen.Beitrag(kvZusatz, kv, gesetzlich);
   lohn.EinmalRV = rahmen.Beitrag(rvSatz, rv);
   lohn.EinmalAV = rahmen.Beitrag(avSatz, av);
   lohn.EinmalPV = rahmen.Beitrag(pvSatz, pv, gesetzlich);
@@ -255,8 +257,8 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   rs.EZSVPflAV = rahmen.Anteil(avSatz, av);
 
   if (dm) {
-    for (float* betrag : {&lohn.EinmalKV, &lohn.EinmalRV, &lohn.EinmalAV, &lohn.EinmalPV, &rs.EZSVPflKV, &rs.EZSVPflRV,
-                          &rs.EZSVPflAV}) {
+    for (float* betrag : {&lohn.EinmalKV, &lohn.EinmalKVZusatz, &lohn.EinmalRV, &lohn.EinmalAV, &lohn.EinmalPV,
+                          &rs.EZSVPflKV, &rs.EZSVPflRV, &rs.EZSVPflAV}) {
       *betrag = InEuro(*betrag, rs);
     }
   }
@@ -274,6 +276,7 @@ void LaufendeEinmalbeitraege(Rechenkontext& k, float dvAbzug) {
   const int16_t gesetzlich = Flag(1 - rs.PrivKVImmer);
 
   lohn.EinmalKV = rahmen.Beitrag(KVSatzAN(rs), kv, gesetzlich);
+  lohn.EinmalKVZusatz = rahmen.Beitrag(KVZusatzSatzAN(rs), kv, gesetzlich);
   lohn.EinmalRV = rahmen.Beitrag(rs.BeitrSatzRV, rv);
   lohn.EinmalAV = rahmen.Beitrag(rs.BeitrSatzAV, av);
   lohn.EinmalPV = rahmen.Beitrag(PVSatzAN(rs), pv, gesetzlich);
@@ -284,6 +287,7 @@ void LaufendeEinmalbeitraege(Rechenkontext& k, float dvAbzug) {
 
 void Einmalbeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
+  k.lohn.EinmalKVZusatz = 0;
   if (!(rs.EZBetrag > 0)) return;
   // A direct-insurance premium paid out of the one-off payment is not liable.
   const float dvAbzug = Mul(Flag(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
@@ -292,7 +296,7 @@ void Einmalbeitraege(Rechenkontext& k) {
   } else {
     LaufendeEinmalbeitraege(k, dvAbzug);
   }
-  if (rs.BeitrSatzKV == 0) k.lohn.EinmalKV = 0;
+  if (rs.BeitrSatzKV == 0) k.lohn.EinmalKV = k.lohn.EinmalKVZusatz = 0;
   // Without a care rate there is no care amount, Saxony split or not.
   if (rs.BeitrSatzPV == 0) k.lohn.EinmalPV = 0;
 }

@@ -135,6 +135,7 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
     *teile[i - 1] = static_cast<float>(EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators));
   }
   lohn.AGEinmalKV = lohn.UebANEinmalKV;  // the employer's health part equals the employee's
+  lohn.UebANEinmalKVZusatz = 0;          // a payment in the month's pay is not split
 
   const Currency ohneZahlung = Sub(lohn.SVEntgelt, e0);
   // Without a care rate there is no care amount on either side, Saxony split or not.
@@ -170,6 +171,7 @@ void Einmalspalte(Rechenkontext& k) {
   lohn.UebANEinmalKiSt = mitZahlung ? lohn.EinmalKiSt : 0.0f;
 
   lohn.UebANEinmalKV = static_cast<float>(EinmalfeldWert(lohn.Einmal(4).caption(), rs.separators));
+  lohn.UebANEinmalKVZusatz = mitZahlung ? lohn.EinmalKVZusatz : 0.0f;
   lohn.UebANEinmalRV = static_cast<float>(EinmalfeldWert(lohn.Einmal(5).caption(), rs.separators));
   lohn.UebANEinmalAV = static_cast<float>(EinmalfeldWert(lohn.Einmal(6).caption(), rs.separators));
   lohn.UebANEinmalPV = static_cast<float>(EinmalfeldWert(lohn.Einmal(7).caption(), rs.separators));

@@ -98,21 +98,37 @@ class Zeilenbauer {
     return Zeile("AN-Abgaben:", Geld(monat), Geld(plus), Geld(summe));
   }
 
-  // The health rows of the layout from 2015: base and additional contribution.
+  // The health rows of the layout from 2015: the employee's health contribution of each column
+  // split into its base and its additional contribution. Up to 2018 the extra rate is the
+  // employee's alone, so the base is the employer's share; from 2019 the additional part is
+  // the one charged beyond the general rate, in the month and on the one-off payment, and the
+  // base the rest. With the box ticked the employer bears the payment's contributions: the
+  // employee's plus column holds none and the sums are the month's.
   void Krankenzeilen(std::string& basis, std::string& zusatz) const {
     constexpr size_t an = ANZeile::kKV, ag = AGZeile::kKV;
-    const Currency m4 = z_.MAN[an].betrag, mag0 = z_.MAG[ag].betrag;
-    std::string basisMonat, zusatzMonat;
+    const bool getauscht = f_.Check3D1.value() != 0;
+    struct Teile {
+      std::string basis, zusatz;
+    };
+    const auto teile = [this](Currency ganz, Currency zusatzteil) {
+      return Teile{Geld(ganz - zusatzteil), Geld(zusatzteil)};
+    };
+    Teile monat, plus, summe;
     if (rs_.JahrCode < JC(2019)) {
-      basisMonat = z_.MAG[ag].text;
-      zusatzMonat = Geld(m4 - mag0);
+      const auto nachAG = [this](const Abgabenzelle& ganz, const Abgabenzelle& ag) {
+        return Teile{ag.text, Geld(ganz.betrag - ag.betrag)};
+      };
+      monat = nachAG(z_.MAN[an], z_.MAG[ag]);
+      plus = getauscht ? teile({}, {}) : nachAG(z_.JAN[an], z_.JAG[ag]);
+      summe = getauscht ? monat : nachAG(z_.SAN[an], z_.SAG[ag]);
     } else {
-      basisMonat = Geld(m4 - rs_.KVZusatzBeitragAN);
-      zusatzMonat = Geld(rs_.KVZusatzBeitragAN);
+      const Currency zMonat = rs_.KVZusatzBeitragAN;
+      monat = teile(z_.MAN[an].betrag, zMonat);
+      plus = getauscht ? teile({}, {}) : teile(z_.JAN[an].betrag, z_.KVZusatzPlus);
+      summe = getauscht ? monat : teile(z_.SAN[an].betrag, zMonat + z_.KVZusatzPlus);
     }
-    basis = Zeile("KV-Basisbeitrag", basisMonat, z_.JAG[ag].text, z_.SAG[ag].text);
-    zusatz = Zeile("KV-Zusatzbeitrag", zusatzMonat, Geld(z_.JAN[an].betrag - z_.JAG[ag].betrag),
-                   Geld(z_.SAN[an].betrag - z_.SAG[ag].betrag));
+    basis = Zeile("KV-Basisbeitrag", monat.basis, plus.basis, summe.basis);
+    zusatz = Zeile("KV-Zusatzbeitrag", monat.zusatz, plus.zusatz, summe.zusatz);
   }
 
   // The comment: one printed line per line of the main window's comment, at most six, then

@@ -79,6 +79,7 @@ Abgabenwerte Abgabenwerte_aus(const core::Rechenstand& rs, const core::LohnBasis
   w.ANBeitragPV = lohn.ANAnteilPV;
   w.ANBeitragSV = lohn.ANSVSumme;
   w.EinmalANKV = lohn.UebANEinmalKV;
+  w.EinmalANKVZusatz = lohn.UebANEinmalKVZusatz;
   w.EinmalANRV = lohn.UebANEinmalRV;
   w.EinmalANAV = lohn.UebANEinmalAV;
   w.EinmalANPV = lohn.UebANEinmalPV;
@@ -235,6 +236,7 @@ Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::R
   u.AbgabenANMonat = AlsSingle(Plus({an[Z::kSteuersumme].monat, an[Z::kSVAN].monat}));
   u.AbgabenANPlus = AlsSingle(Plus({an[Z::kSteuersumme].plus, an[Z::kSVAN].plus}));
   u.SVANPlus = AlsSingle(an[Z::kSVAN].plus);
+  u.KVZusatzPlus = Angezeigt(Variant(w.EinmalANKVZusatz));
   Tauschtexte(w, rs, an, ag, allj, alls, u);
   return u;
 }

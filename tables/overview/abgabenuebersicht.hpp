@@ -24,6 +24,7 @@ struct Abgabenwerte {
   // Employee contributions including their one-off shares, and the one-off shares alone.
   float ANBeitragKV = 0, ANBeitragRV = 0, ANBeitragAV = 0, ANBeitragPV = 0, ANBeitragSV = 0;
   float EinmalANKV = 0, EinmalANRV = 0, EinmalANAV = 0, EinmalANPV = 0;
+  float EinmalANKVZusatz = 0;  // the part of EinmalANKV charged beyond the general health rate
   float KammerBeitragMonat = 0, KammerEinmal = 0;
   // Employer.
   float AGAnteilKV = 0, AGAnteilRV = 0, AGAnteilAV = 0, AGAnteilPV = 0, AGBeitragSV = 0;
@@ -102,6 +103,9 @@ struct Abgabenuebersicht {
   // The employee's taxes and contributions of the month and of the plus column, and the
   // contributions of the plus column; none of them holds the chamber contribution.
   float AbgabenANMonat = 0, AbgabenANPlus = 0, SVANPlus = 0;
+  // The part of the employee's health cell of the plus column charged beyond the general
+  // rate, as a cell would show it.
+  Currency KVZusatzPlus;
   // The cells that show a net one-off payment's employee contributions as the employer's.
   std::array<Abgabenzelle, kTauschtexte> AbgabenTauschtexte;
 };
