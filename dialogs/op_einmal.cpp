@@ -71,29 +71,25 @@ void Op::EinMalZahl_Change() {
   // The beginning of an amount (",", "1.") leaves the last one stored until it is one.
   if (!betrag) return;
 
+  // A mini-job's payment under its options is the month's mini-job pay, which the
+  // computation carries. The transition zone of April to December 2003 reduces the month's
+  // pay alone and would charge the payment in full beside it: such a payment is refused.
+  // A gross equal to the zone's upper limit lies inside it, as the contribution computation
+  // counts it; a gross up to the mini-job limit lies below it.
   const double brutto = core::Zahlwert(rs, rs.BruttoEingabe);
-  const bool minijob = rs.MiniJobOptionenAn != 0 && brutto < static_cast<double>(rs.GeringGrenze);
-  // The zone of 2003 from April on: a gross equal to its upper limit lies inside it, as the
-  // contribution computation counts it.
   const bool gleitzone2003 = rs.JahrCode == JC(2003) && rs.RechenMonat >= 4 && rs.GleitzoneAn != 0 &&
+                             brutto > static_cast<double>(rs.GeringGrenze) &&
                              brutto <= static_cast<double>(rs.GleitzoneObergrenze);
-  if (!(*betrag > 0 && brutto > 0 && (minijob || gleitzone2003))) {
+  if (!(*betrag > 0 && gleitzone2003)) {
     rs.EZBetrag = static_cast<float>(*betrag);
     return;
   }
 
-  // The transition zone exists from April 2003.
-  const bool mitGleitzone = AbMonat(rs, 2003, 4);
-  const std::string gering = core::Betragstext_ganz(rs, Variant(rs.GeringGrenze));
-  std::string text = "Eine Berechnung mit Einmalzahlungen ist für geringfügige Beschäftigung\n";
-  text += "(pauschale Abgaben des AG, Regelung bis " + gering + ")\n";
-  if (mitGleitzone) {
-    text += "oder in der Gleitzone zwischen " + gering + " und " +
-            core::Betragstext_ganz(rs, Variant(rs.GleitzoneObergrenze)) + "\n";
-  }
-  text += "leider nicht möglich!\n\nGgf. müssen Sie in den Geringfügigkeitsoptionen deren Anwendung\n";
-  if (mitGleitzone) text += "und die Anwendung der Gleitzonenregelung\n";
-  text += "ausschalten!";
+  std::string text = "Eine Berechnung mit Einmalzahlungen ist\n";
+  text += "in der Gleitzone zwischen " + core::Betragstext_ganz(rs, Variant(rs.GeringGrenze)) + " und " +
+          core::Betragstext_ganz(rs, Variant(rs.GleitzoneObergrenze)) + "\n";
+  text += "leider nicht möglich!\n\nGgf. müssen Sie in den Geringfügigkeitsoptionen\n";
+  text += "die Anwendung der Gleitzonenregelung\nausschalten!";
   lohn_.dienste.messages.MsgBox(text, platform::msg::kExclamation, "Bitte beachten!");
   // Runs this handler again, which stores 0.
   EinMalZahl.SetText("0");

@@ -255,8 +255,10 @@ void MiniJobOptionen(Rechenkontext& k) {
   // The one-off payment is mini-job pay on both sides. The employer's shares on the base of the
   // personnel costs (with the one-off payment), their one-off parts the shares on that base
   // less those on the month's base; the employee's top-up on the month's pay with the payment.
+  // In the net one-off mode the month's pay holds the gross payment, which its base leaves out.
   const Currency b = MiniJobBasis(rs);
-  const Currency bMonat = MiniJobMonatsbasis(rs);
+  const Currency bMonat =
+      Sub(MiniJobMonatsbasis(rs), Currency::FromDouble(arbeitgeber::PauschalEinmalTeile(rs, lohn).imMonatslohn));
   const Currency e = lohn.SVEntgelt + MiniJobEinmalzahlung(rs);
   const int16_t option = rs.MiniJobSVArt;
 

@@ -134,22 +134,27 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   for (int i = 1; i <= 7; ++i) {
     *teile[i - 1] = static_cast<float>(EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators));
   }
-  lohn.AGEinmalKV = lohn.UebANEinmalKV;  // the employer's health part equals the employee's
-  lohn.UebANEinmalKVZusatz = 0;          // a payment in the month's pay is not split
+  lohn.UebANEinmalKVZusatz = 0;  // a payment in the month's pay is not split
 
-  const Currency ohneZahlung = Sub(lohn.SVEntgelt, e0);
-  // Without a care rate there is no care amount on either side, Saxony split or not.
-  const double pflegeOhneZahlung = ANBeitragsanteil(ohneZahlung, rs.BemGrenzePV, AGPflegesatz(rs));
-  lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilPV, pflegeOhneZahlung));
-
-  if (arbeitgeber::MiniJobOptionenGelten(k)) {
-    lohn.UebAGEinmalRV = 0;  // the unemployment entry keeps its value
+  // A mini-job's payment is mini-job pay: the employer's parts are those of his flat or
+  // low-earner contributions, as the employer side found them on the month's pay with and
+  // without the payment. Regular contributions share the ordinary halves, without
+  // unemployment insurance.
+  const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
+  if (miniJob && rs.MiniJobSVArt != 2) {
+    lohn.UebAGEinmalRV = lohn.AGEinmalRV;
+    lohn.UebAGEinmalAV = lohn.AGEinmalAV;
   } else {
+    lohn.AGEinmalKV = lohn.UebANEinmalKV;  // the employer's health part equals the employee's
+    const Currency ohneZahlung = Sub(lohn.SVEntgelt, e0);
+    // Without a care rate there is no care amount on either side, Saxony split or not.
+    const double pflegeOhneZahlung = ANBeitragsanteil(ohneZahlung, rs.BemGrenzePV, AGPflegesatz(rs));
+    lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilPV, pflegeOhneZahlung));
     lohn.UebAGEinmalRV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeRV, saetze.AGSatzRV),
                                                 ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
     lohn.UebAGEinmalAV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
                                                 ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
-    if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) lohn.UebAGEinmalAV = 0;
+    if (miniJob || arbeitgeber::OhneAVAnteilFuerRentner(rs)) lohn.UebAGEinmalAV = 0;
   }
 
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.

@@ -787,14 +787,26 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   EXPECT_EQ(lohn.KammerEinmal, 2.5f);
   EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
 
-  // A mini-job in this mode has no employer pension part on the payment; the unemployment
-  // entry keeps the value of the earlier call.
+  // A mini-job's payment is mini-job pay in this mode too: each employer part is the amount on
+  // the month's pay less that on the pay without the payment. Regular contributions: the
+  // ordinary halves as above, no unemployment insurance.
   rs.GeringGrenze = 4000;
   rs.MiniJobOptionenAn = -1;
   rs.MiniJobSVArt = 2;
   Arbeitgeberrechnung(env.k);
-  EXPECT_EQ(lohn.UebAGEinmalRV, 0.0f);
-  EXPECT_EQ(Betrag(lohn.UebAGEinmalAV), Betrag(13.00));
+  EXPECT_EQ(lohn.AGEinmalKV, 81.0f);
+  EXPECT_EQ(Betrag(lohn.AGEinmalPV), Betrag(15.25));
+  EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(93.00));
+  EXPECT_EQ(lohn.UebAGEinmalAV, 0.0f);
+  // The flat rates of 2023: health 13 % of 4000 = 520.00 less 13 % of 3000 = 390.00: 130.00;
+  // pension 15 %: 600.00 - 450.00 = 150.00; no care or unemployment part.
+  rs.MiniJobSVArt = 0;
+  Arbeitgeberrechnung(env.k);
+  EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(130.00));
+  EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(150.00));
+  EXPECT_EQ(lohn.UebAGEinmalAV, 0.0f);
+  EXPECT_EQ(lohn.AGEinmalPV, 0.0f);
+  rs.MiniJobOptionenAn = 0;
 
   // A panel that cannot be read counts as 0.
   lohn.Einmal(0).SetCaption("(");

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
 #include "dialogs/bav.hpp"
 #include "dialogs/op.hpp"
 #include "dialogs/pfand.hpp"
@@ -17,6 +20,7 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -113,6 +117,63 @@ TEST(OpTippen, EinBetragUeberSeinerGrenzeWirdBeimTippenAbgelehnt) {
     EXPECT_EQ(feld.text(), f.bleibt);
     EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(feld)), QString(f.bleibt));
     renderer.Unload(fenster);
+  }
+}
+
+// A mini-job's one-off payment typed with the mini-job options on stands as typed, and the
+// close computes it as the month's mini-job pay. November 2023, 400 + 100, the employer's
+// flat rates (15 % pension, 13 % health), his 2 % flat tax, the employee's pension top-up:
+//   employee: top-up 18,6 − 15 = 3,6 % of 500 = 18,00 (of the 400 alone 14,40), no wage
+//     tax; net 500 − 18,00 = 482,00 (400 − 14,40 = 385,60 before the payment);
+//   employer: 500 + 15 % of 500 = 75,00 + 13 % of 500 = 65,00 + 2 % of 500 = 10,00 =
+//     650,00 with the levies off, as a new profile has them. With the mini-job levies of
+//     2023: U1 1,1 % and U2 0,24 % of the month's 400 alone (none on a one-off payment):
+//     4,40 and 0,96; the insolvency levy 0,06 % of 400 and of 100: 0,24 + 0,06 = 0,30; no
+//     accident insurance set: 650,00 + 4,40 + 0,96 + 0,30 = 655,66.
+TEST(OpTippen, EinmalzahlungEinesMinijobsWirdGetipptUndBerechnet) {
+  mt::Anwendung();
+  struct Fall {
+    const char* name;
+    bool umlagen;
+    int64_t personalkosten;  // cents
+  };
+  const Fall faelle[] = {{"ohne Umlagen", false, 65000}, {"mit den Umlagen des Minijobs", true, 65566}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mt::Hauptfenster h(core::JC(2023), 11);
+    h.rs.MiniJobOptionenAn = -1;
+    h.rs.MiniJobSVArt = 0;
+    h.rs.MiniJobSteuerArt = 0;
+    h.rs.MiniJobRVAufstockung = -1;
+    // The levy boxes as a profile fills them; no accident insurance.
+    h.rs.SatzU1 = f.umlagen ? "1,1" : "0";
+    h.rs.SatzU2 = f.umlagen ? "0,24" : "0";
+    h.rs.SatzBG = "0";
+    h.rs.InsoUmlageWeg = f.umlagen ? 0 : 1;
+    h.lohn.GeldEingabe.SetValue(400);  // recomputes
+    ASSERT_EQ(support::InCent(h.lohn.NettoAuszahlung), 38560);
+
+    platform::qt::Renderer renderer;
+    Op op(h.lohn);
+    op.Load();
+    op.SSTab1.SetTab(1);
+    renderer.Show(op);
+    mt::Tippen(renderer, op.EinMalZahl, mt::Stelle::Markiert, "100");
+    QTest::keyClick(renderer.WidgetOf(op.EinMalZahl), Qt::Key_Tab);
+    mt::Abwarten();
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    EXPECT_EQ(op.EinMalZahl.text(), "100");
+    EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.EinMalZahl)), QString("100"));
+    EXPECT_EQ(h.rs.EZBetrag, 100.0f);
+
+    // "Schließen" closes the dialog and the main window recomputes, as its menu item does.
+    QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+    mt::Abwarten();
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    core::Neuberechnung(h.lohn.kontext());
+    EXPECT_EQ(support::InCent(h.lohn.NettoAuszahlung), 48200);
+    EXPECT_EQ(support::InCent(h.rs.PersKosten), f.personalkosten);
+    if (op.loaded()) renderer.Unload(op);
   }
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/betragssuche.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/menu_item.hpp"
@@ -141,6 +143,87 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
     }
     // Reached: no limit message, no refusal.
     EXPECT_EQ(a.ausgabe.find("Meldung="), std::string::npos) << a.ausgabe.substr(0, 300);
+  }
+}
+
+// The one-off column's parts of a mini-job's payment, in cents: the employee's pension top-up,
+// the employer's health, pension, unemployment and care parts and his 2 % flat tax.
+struct Teile {
+  int64_t anRV, agKV, agRV, agAV, agPV, pauschEinmal;
+  bool operator==(const Teile&) const = default;
+};
+
+void PrintTo(const Teile& t, std::ostream* os) {
+  *os << "employee pension " << t.anRV << ", employer health " << t.agKV << ", pension " << t.agRV
+      << ", unemployment " << t.agAV << ", care " << t.agPV << ", 2 % flat tax " << t.pauschEinmal;
+}
+
+// A mini-job's net one-off payment under the mini-job options (flat rates, the employer's 2 %
+// flat tax, the employee's pension top-up, levies off): the payment the search finds gives the
+// wanted net, and the overview's one-off column holds the mini-job's parts of it, each the
+// amount on the pay with the payment less that on the pay without it.
+TEST(HochrechnungMenueTest, NetOneOffPaymentOfAMiniJob) {
+  const std::string minijob = "MiniJobOptionenAn=-1\nGleitzoneAn=-1\nMiniJobRVAufstockung=-1\n";
+  struct Case {
+    const char* name;
+    std::string profil;
+    const char* ziel;
+    int64_t einmal, brutto, netto, personalkosten;  // cents
+    Teile teile;
+  };
+  const Case cases[] = {
+      // November 2023, 400: top-up 18,6 - 15 = 3,6 % of 400 = 14,40, net 385,60. The payment
+      // 100,00 raises the top-up to 3,6 % of 500 = 18,00, so the net by 100 - 3,60 = 96,40 to
+      // 482,00 (99,99 gains 96,39, 100,01 gains 96,41). Employer: 500 + 15 % of 500 = 75,00 +
+      // 13 % = 65,00 + 2 % = 10,00: 650,00; on the payment 15,00, 13,00 and 2,00.
+      {"2023, one-off payment", "JahrCode=123\nRechenMonat=11\nGeldEingabe=400\n", "96,40", 10000, 40000, 48200,
+       65000, {360, 1300, 1500, 0, 0, 200}},
+      // May 2005, 300: up to 115 € net the payment is part of the month's pay. Top-up 19,5 - 12
+      // = 7,5 %: 22,50 on 300, net 277,50; the wanted 327,50 is reached at 354,05 (7,5 % =
+      // 26,55375, 26,55; 354,04 gives 327,49, 354,06 gives 327,51). The payment's parts:
+      // top-up 26,55 - 22,50 = 4,05; health 11 % of 354,05 = 38,95 less 33,00 = 5,95; pension
+      // 12 % = 42,49 less 36,00 = 6,49; 2 % flat tax 7,08 less 6,00 = 1,08. Costs 354,05 +
+      // 42,49 + 38,95 + 7,08 = 442,57.
+      {"2005, part of the month's pay", "JahrCode=105\nRechenMonat=5\nGeldEingabe=300\n", "50,00", 0, 35405, 32750,
+       44257, {405, 595, 649, 0, 0, 108}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pf::ScriptedInputs antworten;
+    support::ProfilrechnerAmHauptfenster rechner;
+    rechner.eingaben = &antworten;
+    bool gerechnet = false;
+    rechner.nachBerechnung = [&](Lohn& lohn) {
+      gerechnet = true;
+      antworten.answers.push_back({c.ziel, false});
+      lohn.mnu_einnett.Click();
+      core::Rechenstand& rs = lohn.rs;
+      EXPECT_EQ(core::AngezeigteCent(pf::Variant(rs.EZBetrag)), c.einmal);
+      EXPECT_EQ(int64_t{lohn.GeldEingabe.value()} * 100 + lohn.PfgEingabe.value(), c.brutto);
+      EXPECT_EQ(core::AngezeigteCent(lohn.NettoAuszahlung), c.netto);
+      EXPECT_EQ(core::AngezeigteCent(rs.PersKosten), c.personalkosten);
+      // The overview's one-off column, as its opening computes it: a payment in parentheses
+      // is a net one-off payment.
+      if (lohn.Einmal(0).caption().front() == '(') rs.EinmalNettoModus = -1;
+      core::Arbeitgeberrechnung(lohn.kontext());
+      rs.EinmalNettoModus = 0;
+      const Teile teile{core::AngezeigteCent(pf::Variant(lohn.UebANEinmalRV)),
+                        core::AngezeigteCent(pf::Variant(lohn.AGEinmalKV)),
+                        core::AngezeigteCent(pf::Variant(lohn.UebAGEinmalRV)),
+                        core::AngezeigteCent(pf::Variant(lohn.UebAGEinmalAV)),
+                        core::AngezeigteCent(pf::Variant(lohn.AGEinmalPV)),
+                        core::AngezeigteCent(pf::Variant(lohn.AGPauschEinmal))};
+      EXPECT_EQ(teile, c.teile);
+      // The employee pays no wage tax on it.
+      EXPECT_EQ(core::AngezeigteCent(pf::Variant(lohn.UebANEinmalSteuer)), 0);
+      EXPECT_EQ(core::AngezeigteCent(pf::Variant(lohn.UebANEinmalKV)), 0);
+    };
+    std::istringstream ein(minijob + c.profil);
+    std::ostringstream ausgabe, fehler;
+    EXPECT_EQ(rechner.Verarbeiten(ein, "beispiel", ausgabe, fehler, false), 0) << fehler.str();
+    EXPECT_TRUE(gerechnet);
+    EXPECT_EQ(antworten.answers.size(), 0u);
+    EXPECT_EQ(ausgabe.str().find("Meldung="), std::string::npos) << ausgabe.str().substr(0, 300);
   }
 }
 
