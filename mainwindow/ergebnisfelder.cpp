@@ -151,12 +151,12 @@ void Lohn::SonstigZuegli_Click() {
 void Lohn::SonstigZuegli_MouseDown(int16_t Button) {
   // Only informs, so it works while the euro display is on too; nothing is recomputed.
   if (Button != pf::kRightButton) return;
-  // The first three are deductions: the minus stands in the label, the amount as stored.
-  // The net additions and deductions show their own sign.
-  const std::string text = "Sonstige Be-/Abzüge enthalten:\nAbzug wg. geldw. Vorteil: -" +
-                           core::Betragstext(rs, rs.GeldwVorteil) + "\nDirektversicherung: -" +
-                           core::Betragstext(rs, rs.DVBeitrag) + "\nKammerbeitrag: -" +
-                           core::Betragstext(rs, rs.KammerBeitragMonat) + "\n" + rs.NettoAbzugText1 + " " +
+  // The first three are deductions, shown with a minus before the amount as stored (none
+  // before a zero). The net additions and deductions show their own sign.
+  const auto abzug = [this](float betrag) { return core::Abzugstext(core::Betragstext(rs, betrag)); };
+  const std::string text = "Sonstige Be-/Abzüge enthalten:\nAbzug wg. geldw. Vorteil: " + abzug(rs.GeldwVorteil) +
+                           "\nDirektversicherung: " + abzug(rs.DVBeitrag) +
+                           "\nKammerbeitrag: " + abzug(rs.KammerBeitragMonat) + "\n" + rs.NettoAbzugText1 + " " +
                            core::Betragstext(rs, rs.NettoBeAbzug[0]) + "\n" + rs.NettoAbzugText2 + " " +
                            core::Betragstext(rs, rs.NettoBeAbzug[1]) + "\n" + rs.NettoAbzugText3 + " " +
                            core::Betragstext(rs, rs.NettoBeAbzug[2]);

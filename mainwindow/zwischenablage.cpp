@@ -84,7 +84,7 @@ std::string Lohn::Abgaben_Text() const {
       Zeile(rs.NettoAbzugText1, betrag(rs.NettoBeAbzug[0])),
       Zeile(rs.NettoAbzugText2, betrag(rs.NettoBeAbzug[1])),
       Zeile(rs.NettoAbzugText3, betrag(rs.NettoBeAbzug[2])),
-      Zeile("Abzug geldwerter Vorteil:", "-" + VorteilsGeld.caption()),
+      Zeile("Abzug geldwerter Vorteil:", core::Abzugstext(VorteilsGeld.caption())),
       Zeile(Bezeichnung16.caption(), letzterWert),
   };
   std::string text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas/print_fonts.hpp"
@@ -29,21 +30,37 @@ size_t PassenderAnfang(const pf::PageCanvas& seite, const std::string& text, dou
   return passend;
 }
 
-// `text` as the lines it takes within `breite` mm: a line wider than that is broken at the
-// last blank that lets its start fit, never right after a colon (inside a word only when no
-// blank does), the blanks at the break dropped, so no character runs beyond the right edge
-// of the paper.
+// Whether `text` from `pos` begins with a currency sign standing as a word of its own: "€",
+// "DM" or "EUR", followed by the end, a blank or a punctuation mark.
+bool WaehrungAb(const std::string& text, size_t pos) {
+  for (const std::string_view zeichen : {"€", "DM", "EUR"}) {
+    if (text.compare(pos, zeichen.size(), zeichen) != 0) continue;
+    const size_t danach = pos + zeichen.size();
+    if (danach == text.size() || std::string_view(" .,;:)!?").find(text[danach]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::string> Umbrochen(const pf::PageCanvas& seite, std::string text, double breite) {
   std::vector<std::string> teile;
   while (breite > 0 && seite.TextWidth(text) > breite) {
     size_t schnitt = 0;
+    size_t nachDoppelpunkt = 0;
     for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
-      // Leading blanks are no break, nor are those after a colon: a label keeps its figure.
+      // Leading blanks are no break, nor are those before a currency sign (an amount keeps
+      // its sign) or after a colon (a label keeps its figure, unless nothing else fits).
       const size_t davor = text.find_last_not_of(' ', blank);
-      if (davor == std::string::npos || text[davor] == ':') continue;
+      if (davor == std::string::npos) continue;
+      const size_t danach = text.find_first_not_of(' ', blank);
+      if (danach != std::string::npos && WaehrungAb(text, danach)) continue;
       if (seite.TextWidth(text.substr(0, blank)) > breite) break;
-      schnitt = blank;
+      (text[davor] == ':' ? nachDoppelpunkt : schnitt) = blank;
     }
+    if (schnitt == 0) schnitt = nachDoppelpunkt;
     if (schnitt == 0) schnitt = PassenderAnfang(seite, text, breite);
     std::string teil = text.substr(0, schnitt);
     teil.erase(teil.find_last_not_of(' ') + 1);
@@ -55,6 +72,8 @@ std::vector<std::string> Umbrochen(const pf::PageCanvas& seite, std::string text
   teile.push_back(std::move(text));
   return teile;
 }
+
+namespace {
 
 // Prints `zeilen` one under the other from the current position at the left margin, each
 // line of a text broken to the printable width. A line that no longer fits wholly above the

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/tarif/rechenstand.hpp"
 #include "platform/canvas/page_canvas.hpp"
@@ -30,13 +31,21 @@ inline constexpr double kKoerperAbstandMm = 10.0;
 // points, bold only with style 0 ("fett"; every other style prints regular), the two titles.
 Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs);
 
+// `text` as the lines it takes within `breite` mm of `seite` in its current font: a text
+// wider than that is broken at the last blank that lets its start fit and follows no colon,
+// so a label keeps its figure; only when none fits, at the last such blank after a colon;
+// inside a word only when no blank fits, never inside a character. A blank before a currency
+// sign ("€", "DM", "EUR" as a word) is never a break: an amount keeps its sign. The blanks
+// at a break are dropped. A text that fits is one line, as it is.
+std::vector<std::string> Umbrochen(const platform::PageCanvas& seite, std::string text, double breite);
+
 // Draws titles, footer and body, in this order, on the current page of `seite`. Each line
 // is printed at the left margin and moves the position down one line of its font; a line
-// wider than the paper from there is broken at its last blank that fits and follows no colon
-// (inside a word only when none does) and goes on at the left margin one line lower, so every character lies
-// on the paper. A line ending in CR LF is printed without it and followed by a blank line. Empty lines print
-// nothing but take their height. The page is one page: a line that would reach below the
-// printable area is left out, and so is everything after it in its block.
+// wider than the paper from there is broken as Umbrochen breaks it and goes on at the left
+// margin one line lower, so every character lies on the paper. A line ending in CR LF is
+// printed without it and followed by a blank line. Empty lines print nothing but take their
+// height. The page is one page: a line that would reach below the printable area is left
+// out, and so is everything after it in its block.
 void Seite_zeichnen(platform::PageCanvas& seite, const Seitengestaltung& gestaltung,
                     std::span<const std::string> fusszeilen, std::span<const std::string> koerper);
 

@@ -28,7 +28,7 @@ Zelle Differenz(const core::Rechenstand& rs, double betrag) {
 
 Zelle Abfluss(const core::Rechenstand& rs, double betrag) {
   Zelle z = Geld(rs, betrag);
-  z.text = "-" + z.text;
+  z.text = core::Abzugstext(z.text);
   z.betrag = -z.betrag;
   return z;
 }

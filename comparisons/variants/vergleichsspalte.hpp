@@ -49,7 +49,8 @@ Zelle Geld(const core::Rechenstand& rs, const platform::Variant& betrag);
 // A difference against column 0: "+" in front when it is positive; zero and negative
 // amounts as their money text.
 Zelle Differenz(const core::Rechenstand& rs, double betrag);
-// "-" put in front of the money text of an amount, whatever its sign; the cell holds -betrag.
+// "-" put in front of the money text of an amount, whatever its sign (none before a text
+// that shows zero); the cell holds -betrag.
 Zelle Abfluss(const core::Rechenstand& rs, double betrag);
 
 // The variant comparison's slots in the program's comparison result arrays: a vehicle's column

@@ -65,6 +65,11 @@ std::string Betragstext(const Rechenstand& rs, const Variant& betrag) {
   return platform::FormatNumber(betrag, "Standard", rs.separators) + Waehrungsendung(rs);
 }
 
+std::string Abzugstext(const std::string& betragstext) {
+  const bool null = betragstext.find_first_of("123456789") == std::string::npos;
+  return null ? betragstext : "-" + betragstext;
+}
+
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag) {
   return platform::FormatNumber(betrag, "0", rs.separators) + Waehrungsendung(rs);
 }

@@ -11,6 +11,9 @@ namespace tarvex::core {
 // Money text: the amount with thousands separators and two decimals, then the three-character
 // suffix of the year (" DM" up to 2001, "EUR" or "  €" from 2002).
 std::string Betragstext(const Rechenstand& rs, const Variant& betrag);
+// An amount taken off, from its money text: a minus put before it, unless the text shows
+// zero (no digit but 0), which never reads as minus zero.
+std::string Abzugstext(const std::string& betragstext);
 // The currency word of the calculation year, as labels and prompts name it: "DM" up to 2001,
 // from 2002 "EUR" or "€" as the user chose (the suffix above without its padding).
 std::string Waehrungswort(const Rechenstand& rs);

@@ -185,6 +185,12 @@ std::string Render(DecimalDigits d, const Section& s, bool showSign, const Separ
   return out;
 }
 
+// Whether `d` rounds to zero at the decimals of `s` (percent: after the shift).
+bool ShownAsZero(DecimalDigits d, const Section& s) {
+  if (s.percent) d = ShiftPoint(d, 2);
+  return RoundHalfAway(std::move(d), s.maxDecimals).IsZero();
+}
+
 std::string ExponentText(DecimalDigits d, int precision, const Separators& separators) {
   // Written as one digit before the point; rounding may carry into a new leading digit.
   int exponent = d.pointPos - 1;
@@ -301,15 +307,23 @@ std::string FormatNumber(const Variant& value, std::string_view pattern, const S
   }
   const DecimalDigits digits = DigitsOfNumber(number);
   const std::vector<std::optional<Section>>& sections = ParsedPattern(custom);
+  const Section first = sections[0].value_or(Section{});
+  const std::optional<Section>* negative = sections.size() > 1 && sections[1] ? &sections[1] : nullptr;
+  // A negative value that rounds to zero at the decimals it would be shown with is zero: it
+  // never shows as minus zero, nor in the negative section.
+  if (digits.negative && ShownAsZero(digits, negative ? **negative : first)) {
+    if (sections.size() > 2 && sections[2]) return Render({}, *sections[2], false, separators);
+    return Render({}, first, false, separators);
+  }
   if (digits.IsZero() && sections.size() > 2 && sections[2]) {
     return Render(digits, *sections[2], false, separators);
   }
-  if (digits.negative && sections.size() > 1 && sections[1]) {
+  if (digits.negative && negative) {
     DecimalDigits magnitude = digits;
     magnitude.negative = false;
-    return Render(magnitude, *sections[1], false, separators);
+    return Render(magnitude, **negative, false, separators);
   }
-  return Render(digits, sections[0].value_or(Section{}), true, separators);
+  return Render(digits, first, true, separators);
 }
 
 std::string PadText(std::string_view text, std::string_view pattern) {

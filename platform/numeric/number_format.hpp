@@ -20,7 +20,9 @@ namespace tarvex::platform {
 // shown when significant), "." (decimal separator), "," between integer placeholders
 // (thousands grouping) and "%" (times 100); other characters, quoted "text" and \x are
 // written as they stand before or after the number. A text value that is a number in the
-// user's locale is formatted as that number; any other text comes back unchanged.
+// user's locale is formatted as that number; any other text comes back unchanged. A value
+// that rounds to zero at the decimals shown is zero: it never shows as minus zero ("-0,00"),
+// and a negative one takes the zero section, where there is one, not the negative one.
 std::string FormatNumber(const Variant& value, std::string_view pattern, const Separators& separators);
 
 // Plain number text: the shortest form of the stored type with the user's decimal separator

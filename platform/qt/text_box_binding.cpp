@@ -14,6 +14,8 @@ namespace tarvex::platform::qt {
 
 namespace {
 
+constexpr int16_t kTab = 9;
+
 // The multi-line editor of Qt 6.4 reads the first format of the data it pastes or drops
 // without looking whether there is one, and crashes on data that holds none: what the
 // clipboard gives while nobody owns it, or after its owner has ended. Such data is no paste at
@@ -41,6 +43,9 @@ class TextBoxBinding : public Binding {
         m_(m) {
     if (m.multiLine) {
       edit_ = static_cast<QPlainTextEdit*>(widget());
+      // Tab and Shift+Tab move on and back in the window's tab order, as in every other box;
+      // Ctrl+Tab types the tab (HandleKey).
+      edit_->setTabChangesFocus(true);
       QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         if (Ignored()) return;
         TakeSelection();
@@ -70,8 +75,10 @@ class TextBoxBinding : public Binding {
 
   // A box with a key handler: each typed character is offered to it first. A refused key
   // (0) is dropped; a replaced one is typed instead; otherwise the editor inserts it and
-  // the change reaches the model through the edit signals.
+  // the change reaches the model through the edit signals. In a multi-line box Ctrl+Tab
+  // types the tab, which the editor itself refuses with Ctrl held.
   bool HandleKey(QKeyEvent& event) override {
+    if (edit_ && IsCtrlTab(event)) return TypeTab();
     if (!m_.onKeyPress) return false;
     int16_t code = 0;
     const QString text = event.text();
@@ -96,6 +103,27 @@ class TextBoxBinding : public Binding {
     } else {
       edit_->insertPlainText(replacement);
     }
+    TakeSelection();
+    return true;
+  }
+
+  // Ctrl+Tab alone, the key that types a tab in a multi-line box.
+  static bool IsCtrlTab(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  }
+
+  // The tab at the caret, replacing the selection, offered to the key handler first like a
+  // typed character; a locked box takes nothing. The key is used up either way, so it never
+  // travels on as a change of focus.
+  bool TypeTab() {
+    if (m_.locked || !m_.enabled) return true;
+    TakeSelection();
+    if (m_.onKeyPress) {
+      const int16_t out = m_.KeyPress(kTab);
+      Touched();
+      if (out == 0) return true;
+    }
+    edit_->insertPlainText(QStringLiteral("\t"));
     TakeSelection();
     return true;
   }

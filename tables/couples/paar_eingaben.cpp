@@ -126,7 +126,8 @@ void paar::VWL_pruefen(pf::TextBox& feld, float& vwl, void (paar::*einkommen)())
 
 void paar::Kigeld_Change() {
   if (Betrag_abgelehnt(Kigeld, false)) return;
-  const std::string zeile = "-" + core::Betragstext(rs, pf::Variant(Kindergeld()));
+  // The Kindergeld is taken off the taxes: a minus before it, none before a zero.
+  const std::string zeile = core::Abzugstext(core::Betragstext(rs, pf::Variant(Kindergeld())));
   for (int k = 12; k <= 14; ++k) St(k).SetCaption(zeile);
   Steuerklassen_vergleichen();
 }

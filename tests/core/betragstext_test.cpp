@@ -61,6 +61,30 @@ TEST(BetragstextTest, WholeAmountWithTheSuffixOfTheYear) {
   }
 }
 
+// A deduction's text: a minus before the money text, none before one that shows zero (the
+// money texts themselves never show minus zero, so a negated zero needs no care either).
+TEST(BetragstextTest, DeductionTextHasNoMinusBeforeZero) {
+  struct Case {
+    const char* name;
+    std::string betragstext;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"an amount", "184,50  €", "-184,50  €"},
+      {"zero", "0,00  €", "0,00  €"},
+      {"zero in DM", "0,00 DM", "0,00 DM"},
+      {"zero with EUR", "0,00EUR", "0,00EUR"},
+      {"whole zero", "0  €", "0  €"},
+      {"a cent", "0,01  €", "-0,01  €"},
+      {"ten", "10,00 DM", "-10,00 DM"},
+      {"minus zero as a money text", Betragstext(Stand(123), -0.0), "0,00  €"},
+      {"a tiny negative as a money text", Betragstext(Stand(123), -0.004f), "0,00  €"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Abzugstext(c.betragstext), c.expected) << c.name;
+  }
+}
+
 TEST(BetragstextTest, CurrencyWordOfTheYear) {
   // The year's word, and the euro's word that a text in euros takes in any year.
   struct Case {

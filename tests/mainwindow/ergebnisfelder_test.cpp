@@ -239,9 +239,9 @@ TEST(Ergebnisfelder, SonstigesZeigtDieTeileOhneNeuberechnung) {
        " 0,00  €"},
       {"nothing named, a DM year", 99, 0, 0, 0, "", "", "", 0, 0, 0,
        "Sonstige Be-/Abzüge enthalten:\n"
-       "Abzug wg. geldw. Vorteil: -0,00 DM\n"
-       "Direktversicherung: -0,00 DM\n"
-       "Kammerbeitrag: -0,00 DM\n"
+       "Abzug wg. geldw. Vorteil: 0,00 DM\n"
+       "Direktversicherung: 0,00 DM\n"
+       "Kammerbeitrag: 0,00 DM\n"
        " 0,00 DM\n"
        " 0,00 DM\n"
        " 0,00 DM"},

@@ -13,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTest>
+#include <QTextCursor>
 #include <cstdlib>
 
+#include "storage/profil_zustand.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -151,6 +153,49 @@ TEST(HauptfensterTippen, KommentarNimmtAusLeererZwischenablageNichts) {
   EXPECT_EQ(lohn.Kommentar.text(), "Mein Text");
   EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "Mein Text");
   QGuiApplication::clipboard()->clear();
+}
+
+// The comment box takes the keys as its hint says ("Tabulator mit Strg+TAB!"): Tab and
+// Umschalt+Tab move on and back in the window's tab order and leave the text as it is, however
+// often pressed; Strg+Tab types a tab at the caret, and the focus stays in the box.
+TEST(HauptfensterTippen, KommentarTabWechseltDasFeldStrgTabSchreibtEinenTabulator) {
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  lohn.Kommentar.SetText("Zeile");
+  g.renderer.Refresh();
+  Tippen(g.renderer, lohn.Kommentar, Stelle::Ende, QString());
+  QWidget* feld = g.renderer.WidgetOf(lohn.Kommentar);
+  for (int runde = 0; runde < 4; ++runde) {
+    SCOPED_TRACE(runde);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    testing::Abwarten();
+    QWidget* danach = QApplication::focusWidget();
+    ASSERT_NE(danach, nullptr);
+    EXPECT_NE(danach, feld) << "Tab leaves the box";
+    EXPECT_EQ(danach->window(), feld->window()) << "for the next control of the window";
+    QTest::keyClick(danach, Qt::Key_Tab, Qt::ShiftModifier);
+    testing::Abwarten();
+    EXPECT_EQ(QApplication::focusWidget(), feld) << "Umschalt+Tab comes back";
+  }
+  EXPECT_EQ(lohn.Kommentar.text(), "Zeile");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "Zeile");
+  EXPECT_EQ(storage::ProfilAusZustand(lohn).KommentarText, "Zeile");
+
+  // The caret after "Ze": Strg+Tab types the tab there, the focus stays.
+  QTextCursor cursor = qobject_cast<QPlainTextEdit*>(feld)->textCursor();
+  cursor.setPosition(2);
+  qobject_cast<QPlainTextEdit*>(feld)->setTextCursor(cursor);
+  QTest::keyClick(feld, Qt::Key_Tab, Qt::ControlModifier);
+  testing::Abwarten();
+  EXPECT_EQ(QApplication::focusWidget(), feld);
+  EXPECT_EQ(lohn.Kommentar.text(), "Ze\tile");
+  EXPECT_EQ(testing::Angezeigt(feld).toStdString(), "Ze\tile");
+  EXPECT_EQ(lohn.rs.KommentarText, "Ze\tile");
+  EXPECT_EQ(lohn.rs.Geaendert, 1);
+  // Typing goes on after the tab.
+  QTest::keyClicks(feld, QStringLiteral("x"));
+  testing::Abwarten();
+  EXPECT_EQ(lohn.Kommentar.text(), "Ze\txile");
 }
 
 }  // namespace

@@ -64,6 +64,32 @@ TEST(FormatNumberTest, GermanSeparators) {
   }
 }
 
+// A value that rounds to zero at the decimals shown is zero: no minus, whatever its type,
+// and the zero section where a pattern has one; half a unit of the last place still rounds
+// away from zero and keeps its sign.
+TEST(FormatNumberTest, NoValueShowsAsMinusZero) {
+  const FormatCase cases[] = {
+      {"double minus zero", -0.0, "Standard", "0,00"},
+      {"single minus zero", -0.0f, "Standard", "0,00"},
+      {"tiny negative single", -0.004f, "Fixed", "0,00"},
+      {"half a cent keeps its sign", -0.005, "Fixed", "-0,01"},
+      {"currency below half a cent", Currency::FromRaw(-49), "Standard", "0,00"},
+      {"currency half a cent", Currency::FromRaw(-50), "Standard", "-0,01"},
+      {"whole number", -0.4, "0", "0"},
+      {"whole number minus zero", -0.0, "0", "0"},
+      {"percent", -0.00004, "Percent", "0,00%"},
+      {"plain number text", -0.0, "General Number", "0"},
+      // The negative section is for values that show as negative.
+      {"negative section", -0.004, "0.00;(0.00)", "0,00"},
+      {"negative section, half", -0.005, "0.00;(0.00)", "(0,01)"},
+      {"zero section", -0.004, "0.00;(0.00);\"null\"", "null"},
+      {"rounded by the negative section's decimals", -0.004, "0.000;(0.0)", "0,000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.pattern, GermanSeparators()), c.expected) << c.name;
+  }
+}
+
 TEST(FormatNumberTest, OtherSeparatorsArePassedIn) {
   EXPECT_EQ(FormatNumber(1234.5, "Standard", Separators{".", ","}), "1,234.50");
   EXPECT_EQ(FormatNumber(1234567.0, "Standard", Separators{",", "\xC2\xA0"}),

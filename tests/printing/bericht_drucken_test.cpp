@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mainwindow/lohn.hpp"
+#include "platform/canvas/print_fonts.hpp"
 #include "printing/berichtszeilen.hpp"
 #include "printing/druckseite.hpp"
 #include "tests/printing/berichtsfenster.hpp"
@@ -221,6 +223,59 @@ TEST(Seite_zeichnen, BrichtZuBreiteZeilenUm) {
       {"Ende", 35},
   };
   EXPECT_EQ(gedruckt, erwartet);
+}
+
+// Where a line too wide breaks, at 10 points (2 mm a character): at the last blank that fits
+// and follows no colon; a currency sign ("€", "DM", "EUR" as a word) stays with its amount, so
+// the blank before it is no break; a blank after a colon only when no other blank fits.
+TEST(Umbrochen, EinBetragBehaeltSeinWaehrungszeichen) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int zeichen;  // the width in characters
+    std::vector<std::string> teile;
+  };
+  const Case cases[] = {
+      // The only blank that fits stands before "€": the break goes one word back.
+      {"ending in €", "Grenze KV 4.987,50 €", 18, {"Grenze KV", "4.987,50 €"}},
+      // As the money texts write it, two blanks before the sign.
+      {"two blanks before €", "Kosten 650,00  €", 15, {"Kosten", "650,00  €"}},
+      // The blank after the first "DM" is a break, those before each "DM" and after "AV:" not.
+      {"DM", "RV: 8500 DM  AV: 8500 DM", 22, {"RV: 8500 DM", "AV: 8500 DM"}},
+      {"EUR as a word", "Summe 12 EUR", 10, {"Summe", "12 EUR"}},
+      // A word that only begins with "DM" is no currency sign.
+      {"DM inside a word", "Summe 12 DMark", 12, {"Summe 12", "DMark"}},
+      // No blank but the colon's and the sign's: the label goes alone, the amount keeps its sign.
+      {"only after the colon", "KV+PV: 4.987,50 €", 16, {"KV+PV:", "4.987,50 €"}},
+      {"a line that fits stays whole", "KV+PV: 4.987,50 €", 17, {"KV+PV: 4.987,50 €"}},
+  };
+  const pf::FixedTextMetrics metrics;
+  pf::PageCanvas seite(metrics, {200, 287});
+  seite.font = pf::PrintFixedFont(10);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Umbrochen(seite, c.text, c.zeichen * 2.0), c.teile) << c.name;
+  }
+}
+
+// The contribution ceilings of 2023 at 12 points, on the report's page as the printer measures
+// Courier New: every character 0,6 em wide, 12 pt x 0,6 = 7,2 pt = 7,2 x 25,4 / 72 = 2,54 mm.
+// From the left margin of 20 mm, 180 mm are left; the line of 71 characters takes 180,34 mm
+// and breaks after "AV: 7300  €" (51 characters, 129,54 mm); "€" never stands alone.
+TEST(Berichtsseite, BemessungsgrenzenBei12PunktBehaltenDasEurozeichen) {
+  Berichtsfenster b;
+  b.drucker.metrics = pf::FixedTextMetrics(0.6 * 25.4 / 72);
+  b.h.rs.DruckSchrift = 12;
+  ASSERT_EQ(b.Zeilen()[7],  // line 7, the contribution ceilings
+            "SV-Beitragsbemessungsgr.:  RV: 7300  €  AV: 7300  €  KV+PV: 4.987,50  €");
+  const pf::Page seite = b.Seite();
+  const auto koerper = InSchrift(seite, "Courier New");
+  const auto zeile = std::find_if(koerper.begin(), koerper.end(), [](const pf::CanvasOp* op) {
+    return op->text.starts_with("SV-Beitragsbemessungsgr.");
+  });
+  ASSERT_NE(zeile, koerper.end());
+  ASSERT_NE(zeile + 1, koerper.end());
+  EXPECT_EQ((*zeile)->text, "SV-Beitragsbemessungsgr.:  RV: 7300  €  AV: 7300  €");
+  EXPECT_EQ((*(zeile + 1))->text, "KV+PV: 4.987,50  €");
 }
 
 // The printout sends one job of one page, the draw list of the report laid out for the

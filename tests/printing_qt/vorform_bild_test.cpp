@@ -53,5 +53,25 @@ TEST(VorformBild, SeiteObenUndUntenNormalUndVergroessert) {
   }
 }
 
+// The top of the page at the largest body size, measured as the printer measures Courier New
+// (0,6 em a character): the contribution ceilings' line is wider than the paper and goes on
+// under it with the amount and its "€" together (bilder/vorform_12_oben.png).
+TEST(VorformBild, SeiteObenBei12Punkt) {
+  mainwindow::testing::Anwendung();
+  testing::Berichtsfenster b;
+  b.drucker.metrics = platform::FixedTextMetrics(0.6 * 25.4 / 72);
+  b.h.rs.DruckSchrift = 12;
+  platform::qt::Renderer renderer;
+  Vorform fenster(b.h.lohn);
+  Vorschau_zeichnen(b.h.lohn, fenster);
+  renderer.Show(fenster);
+  bool fortsetzung = false;
+  for (const platform::CanvasOp& op : fenster.printervor.canvas.ops()) {
+    fortsetzung = fortsetzung || op.text == "KV+PV: 4.987,50  €";
+  }
+  EXPECT_TRUE(fortsetzung);
+  Abbilden(renderer, fenster, "vorform_12_oben");
+}
+
 }  // namespace
 }  // namespace tarvex::printing

@@ -620,6 +620,47 @@ TEST(RendererTest, TypingReplacesTheSelectionAndInsertsAtTheCaret) {
   }
 }
 
+// A multi-line box takes part in the tab order like every box: Tab moves on, Shift+Tab back
+// (to the box before it), the text untouched; Ctrl+Tab types the tab at the caret, and a
+// locked box takes none.
+TEST(RendererTest, AMultiLineBoxLeavesByTabAndTypesATabByCtrlTab) {
+  Probe probe;
+  Renderer renderer;
+  ShowActive(renderer, probe);
+  probe.Kommentar.SetText("ab");
+  renderer.Refresh();
+  auto* edit = Widget<QPlainTextEdit>(renderer, probe.Kommentar);
+  edit->setFocus();
+  Settle();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  Settle();
+  EXPECT_NE(QApplication::focusWidget(), edit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), renderer.WidgetOf(probe.Eingabe));
+  EXPECT_EQ(probe.Kommentar.text(), "ab");
+
+  edit->setFocus();
+  QTextCursor cursor = edit->textCursor();
+  cursor.setPosition(1);
+  edit->setTextCursor(cursor);
+  QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(probe.Kommentar.text(), "a\tb");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("a\tb"));
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+
+  probe.Kommentar.SetLocked(true);
+  renderer.Refresh();
+  QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(probe.Kommentar.text(), "a\tb");
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("a\tb"));
+}
+
 // A paste into the multi-line box from a clipboard whose data holds no format (nobody owns
 // the clipboard, or its owner has ended): the box keeps its text, by the paste keys and by the
 // editor's own paste. A clipboard with text still pastes. The bare paste runs in a child first,

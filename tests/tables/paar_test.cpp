@@ -63,7 +63,7 @@ TEST(Paarfenster, OpeningShowsTheRowsAndBoxesOfTheYear) {
     EXPECT_EQ(f->Bezeichnung16.visible, c.zweiteReihe);
     const std::string kopf = "Monatliche Steuern in der Steuerklasse";
     EXPECT_EQ(f->Bezeichnung11.caption(), c.zweiteReihe ? kopf + "  (Kinderfreibeträge statt Kindergeld)" : kopf);
-    // The defaults: no allowances, every amount 0, the Kindergeld line "-" and 0.
+    // The defaults: no allowances, every amount 0.
     EXPECT_TRUE(f->Kind(0).value());
     EXPECT_TRUE(f->KindM(0).value());
     EXPECT_EQ(f->Frau.text(), "0");
@@ -77,7 +77,36 @@ TEST(Paarfenster, EuroAsTextShowsEUR) {
   auto f = Oeffnen(p);
   EXPECT_EQ(f->Bezeichnung17(1).caption(), "250 EUR für das erste");
   EXPECT_EQ(f->Bezeichnung3.caption(), "Bruttolohn in EUR");
-  EXPECT_EQ(f->St(12).caption(), "-0,00EUR");
+  EXPECT_EQ(f->St(12).caption(), "0,00EUR");
+}
+
+// The Kindergeld line stands in all three columns with a minus before the amount, which is
+// taken off the taxes; an amount that shows as zero never shows as minus zero, at opening
+// (the box at 0) nor typed by hand.
+TEST(Paarfenster, KindergeldzeileZeigtNullOhneMinus) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    const char* kigeld;  // nullptr: as opened
+    const char* zeile;
+  };
+  const Case faelle[] = {
+      {"opened 2023", 123, nullptr, "0,00  €"},
+      {"opened 1996", 96, nullptr, "0,00 DM"},
+      {"0,00 typed", 123, "0,00", "0,00  €"},
+      {"emptied", 123, "", "0,00  €"},
+      // 0,004 shows as 0,00; 0,005 rounds half away from zero to 0,01.
+      {"below half a cent", 123, "0,004", "0,00  €"},
+      {"half a cent", 123, "0,005", "-0,01  €"},
+      {"an amount", 123, "184,5", "-184,50  €"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Kopienprofil p(c.jahr, 1);
+    auto f = Oeffnen(p);
+    if (c.kigeld) f->Kigeld.SetText(c.kigeld);
+    for (int k = 12; k <= 14; ++k) EXPECT_EQ(f->St(k).caption(), c.zeile) << k;
+  }
 }
 
 TEST(Paarfenster, TypedAmountsRecomputeAtEveryKey) {
