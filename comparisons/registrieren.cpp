@@ -13,8 +13,6 @@ namespace {
 
 Vornach2Anschluss Anschluss_am_Hauptfenster(mainwindow::Lohn& lohn) {
   Vornach2Anschluss a;
-  a.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
-  a.vordergrundZurueck = [&lohn] { mainwindow::Vordergrund_zuruck(lohn, lohn.rs.ImmerVordergrund); };
   a.vergroessert = lohn.mnuFenstergross.checked;
   // The read buffer holds four characters, the last for the terminator.
   a.wahlLesen = [&lohn] { return platform::GetPrivateProfileString("VorNach", "Wahl", "0", 4, lohn.rs.IniPfad); };

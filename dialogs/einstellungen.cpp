@@ -32,9 +32,6 @@ void Einstellungen_zeigen(mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&
   if (daten.index >= 0 && daten.index <= 6) op.SSTab1.SetTab(daten.index);
   // The caller's caption after the tab, whose change writes the tab's own caption.
   if (!daten.caption.empty()) op.SetCaption(daten.caption);
-  // The dialog comes to the front while it is shown; its unloading puts the main window
-  // back into the layer the user chose.
-  if (lohn.rs.ImmerVordergrund != 0) mainwindow::Vordergrund_aus(lohn);
   lohn.dienste.forms.ShowModal(op);
 }
 

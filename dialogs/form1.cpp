@@ -45,7 +45,7 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
   // The notes at the top, then the eight rows of name and rate, the close button centred
   // below them.
   // clang-format off
-  pf::FormTable tabelle{{On(&Form::onLoad, &Form1::Form_Load), On(&Form::onUnload, &Form1::Form_Unload)},
+  pf::FormTable tabelle{{On(&Form::onLoad, &Form1::Form_Load)},
                         {
                             pf::WithFont({&Label1,       nullptr, {120, 120, 6360, 255},
                              "Zusatzbeiträge gesetzlicher Krankenversicherungen ab 2015."}, pf::BoldFont()),
@@ -78,7 +78,6 @@ Form1::Form1(mainwindow::Lohn& lohn) : pf::Form("Form1"), lohn_(lohn) {
 
 void Form1::Form_Load() {
   const core::Rechenstand& rs = lohn_.rs;
-  mainwindow::Vordergrund_aus(lohn_);
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   mainwindow::Fenster_zentrieren(*this, bildschirm);
 
@@ -136,8 +135,6 @@ void Form1::Uebernehmen(const std::string& satz) {
   // The extra-rate box checks the rate, stores it and recomputes.
   lohn_.KVPLUSCmb.SetText(satzText);
 }
-
-void Form1::Form_Unload(int16_t& /*Cancel*/) { mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund); }
 
 void Form1Registrieren(mainwindow::Fensterregister& fenster) {
   fenster.Anmelden(mainwindow::Aufruf::Form1, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {

@@ -35,7 +35,6 @@ class Form1 : public platform::Form {
   // The control scaler is the form's automatic scaling.
 
   void Form_Load();
-  void Form_Unload(int16_t& Cancel);
   void Bei_Click(int16_t Index);
   void Kass_Click(int16_t Index);
   void S_Click();

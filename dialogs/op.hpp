@@ -266,7 +266,6 @@ class Op : public pf::Form {
 
   // ---- Frame (loading, tabs, close) -----------------------------------------------------------
   void Form_Load();
-  void Form_Unload(int16_t& Cancel);
   void Form_MouseMove();
   void Soz_MouseMove(int16_t Index);
   void SSTab1_Click(int PreviousTab);

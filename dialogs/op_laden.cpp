@@ -613,11 +613,6 @@ void Op::Fenster_einpassen() {
   mainwindow::Fenster_zentrieren(*this, bildschirm);
 }
 
-void Op::Form_Unload(int16_t& /*Cancel*/) {
-  // However the dialog goes, the main window returns to the layer the user chose.
-  mainwindow::Vordergrund_zuruck(lohn_, lohn_.rs.ImmerVordergrund);
-}
-
 void Op::Form_MouseMove() { lohn_.lblStatus.SetCaption(""); }
 
 void Op::Soz_MouseMove(int16_t /*Index*/) { lohn_.lblStatus.SetCaption(""); }

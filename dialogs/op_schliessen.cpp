@@ -395,11 +395,7 @@ void Op::Befehl1_Click() {
     return;
   }
   core::Rechenstand& rs = lohn_.rs;
-  // The main window takes its place in the top layer again.
-  if (rs.ImmerVordergrund != 0) {
-    lohn_.SetEnabled(true);
-    mainwindow::Vordergrund_zuruck(lohn_, rs.ImmerVordergrund);
-  }
+  if (rs.ImmerVordergrund != 0) lohn_.SetEnabled(true);
   // The health-rate scroll bar follows the rate; a new position runs its handling.
   lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   lohn_.dienste.forms.Unload(*this);

@@ -18,12 +18,10 @@
 namespace tarvex::hourly {
 
 // What the hourly wage window takes of the window that opens it: the status line for its
-// hints, the step that takes the opener out of the always-on-top layer, whether windows
-// open enlarged, and the take-over of a month gross into the opener's gross inputs with one
+// hints, whether windows open enlarged, and the take-over of a month gross into the opener's gross inputs with one
 // recomputation.
 struct Form4Anschluss {
   std::function<void(const std::string&)> statuszeile = [](const std::string&) {};
-  std::function<void()> vordergrundAus = [] {};
   bool vergroessert = false;
   std::function<void(double)> bruttoUebernehmen = [](double) {};
 };

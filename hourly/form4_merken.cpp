@@ -54,7 +54,6 @@ void Merken(T& variable, const std::optional<double>& wert) {
 void Form4::Form_Load() {
   core::Rechenstand& rs = rs_;
   const pf::Separators& trenner = rs.separators;
-  anschluss_.vordergrundAus();
   const pf::ScreenInfo bildschirm = dienste_.screen.Screen();
   pf::Fenster_zentrieren(*this, bildschirm);
 

@@ -41,7 +41,6 @@ void Brutto_uebernehmen(mainwindow::Lohn& lohn, double monatsbrutto) {
 Form4Anschluss Anschluss_am_Hauptfenster(mainwindow::Lohn& lohn) {
   Form4Anschluss anschluss;
   anschluss.statuszeile = [&lohn](const std::string& text) { lohn.lblStatus.SetCaption(text); };
-  anschluss.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
   anschluss.vergroessert = lohn.mnuFenstergross.checked;
   anschluss.bruttoUebernehmen = [&lohn](double monatsbrutto) { Brutto_uebernehmen(lohn, monatsbrutto); };
   return anschluss;

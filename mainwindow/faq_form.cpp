@@ -128,7 +128,6 @@ FAQForm::FAQForm(Lohn& lohn) : platform::Form("FAQForm"), lohn_(lohn) {
 }
 
 void FAQForm::Form_Load() {
-  Vordergrund_aus(lohn_);
   Fenster_zentrieren(*this, lohn_.dienste.screen);
   for (size_t i = 0; i < Fragen.size(); ++i) {
     Fragen[i] = kEintraege[i].frage;

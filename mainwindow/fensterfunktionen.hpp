@@ -17,7 +17,5 @@ using platform::Fenster_zentrieren;
 using platform::Ordner_anlegen;
 using platform::Pfad_im_Ordner;
 using platform::Text_markieren;
-using platform::Vordergrund_aus;
-using platform::Vordergrund_zuruck;
 
 }  // namespace tarvex::mainwindow

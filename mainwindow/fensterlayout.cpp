@@ -194,8 +194,9 @@ void Lohn::mnuStatus_Click() {
 // ---- Always on top ---------------------------------------------------------------------------
 
 void Lohn::mnuvorder_Click() {
-  // Position and size stay; other windows read ImmerVordergrund to restore the layer after
-  // they took the window out of it. Not stored: every start begins in the normal layer.
+  // Position and size stay. The window only wishes the top layer: the desktop keeps it out
+  // of it while another window of the program is open. Not stored: every start begins in the
+  // normal layer.
   mnuvorder.SetChecked(!mnuvorder.checked);
   rs.ImmerVordergrund = mnuvorder.checked ? int16_t{-1} : int16_t{0};
   SetTopMost(mnuvorder.checked);

@@ -46,7 +46,6 @@ Form2::Form2(Lohn& lohn) : pf::Form("Form2"), lohn_(lohn), anschrift_(Vertriebsa
 }
 
 void Form2::Form_Load() {
-  Vordergrund_aus(lohn_);
   Anzeige1.SetPicture(lohn_.icon);
   Label1.SetCaption(std::string("Version ") + kVersion);
   Bezeichnung6.SetCaption(lohn_.rs.TitelVorsatz);

@@ -29,7 +29,6 @@ void Druck::Form_Load() {
   core::Rechenstand& rs = lohn_.rs;
   rs.DruckAktion = kDruckNichts;
   const int16_t geaendert = rs.Geaendert;
-  mainwindow::Vordergrund_aus(lohn_);
 
   // A kind or style a damaged profile brought counts as the first kind and as "mager".
   if (rs.DruckBericht < kBerichtErste || rs.DruckBericht > kBerichtLetzte) rs.DruckBericht = kBerichtErste;

@@ -70,7 +70,6 @@ Vorform::Vorform(mainwindow::Lohn& lohn) : pf::Form("vorform"), lohn_(lohn) {
 }
 
 void Vorform::Form_Load() {
-  mainwindow::Vordergrund_aus(lohn_);
   // The page reaches beyond the window by what the bars scroll (at the design size).
   VScroll1.SetRange(100, static_cast<int16_t>(kBildHoehe - kInnenHoehe));
   HScroll1.SetRange(0, static_cast<int16_t>(kBildBreite - kInnenBreite));

@@ -42,9 +42,7 @@ void Export_zeigen(mainwindow::Lohn& lohn) {
 }
 
 void ExportFenster::Form_Load() {
-  // The main window leaves the top layer so this window can come to the front; the export
-  // window keeps its size whatever the enlargement option says.
-  mainwindow::Vordergrund_aus(lohn_);
+  // The export window keeps its size whatever the enlargement option says.
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
   // A choice outside the three separators counts as the semicolon.
   core::Rechenstand& rs = lohn_.rs;

@@ -15,17 +15,13 @@ void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantensp
   fenster.Anmelden(mainwindow::Aufruf::paar, [](mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&) {
     Paarumfeld umfeld;
     umfeld.statuszeile = [&lohn](const std::string& text) { lohn.lblStatus.SetCaption(text); };
-    umfeld.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
     umfeld.vergroessert = lohn.mnuFenstergross.checked;
     umfeld.datum = lohn.Bezeichnung23.caption();
     umfeld.fusszeileZusatz = lohn.FusszeileZusatz;
-    const bool oben = lohn.topMost();
     paar fenster(lohn.rs, lohn.dienste, umfeld);
     lohn.dienste.forms.ShowModal(fenster);
     // A window closed through its frame is unloaded by the desktop; make sure it is in any case.
     if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
-    // The window took the main window out of the always-on-top layer; it goes back there.
-    lohn.SetTopMost(oben);
   });
   // The wage-tax tables: toolbar button 21 and "Lohnsteuer&tabellen"; the main window does
   // not recompute afterwards.
@@ -61,16 +57,13 @@ void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantensp
             Statistik_rechnen(lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste.messages, lohn.dienste.inputs, spalten);
         if (lauf.ende != Statistikende::Fertig) return;
         HistUmfeld umfeld;
-        umfeld.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
-        umfeld.icon = lohn.icon;
+            umfeld.icon = lohn.icon;
         umfeld.rechner = [&lohn] { lohn.mnuRechner_Click(); };
-        const bool oben = lohn.topMost();
-        Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
+            Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
         hist.Load();
         if (lauf.erhoehungen) hist.SetCaption(hist.caption() + kMitTariferhoehungen);
         lohn.dienste.forms.ShowModal(hist);
         if (hist.loaded()) lohn.dienste.forms.Unload(hist);
-        lohn.SetTopMost(oben);
       });
 }
 

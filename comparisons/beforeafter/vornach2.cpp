@@ -124,7 +124,7 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
        {On(&pf::CommandButton::onClick, &Vornach2::AGANschalt_Click)}},
   };
   tabelle.insert(tabelle.end(), unten.begin(), unten.end());
-  Build({{On(&Form::onLoad, &Vornach2::Form_Load), On(&Form::onUnload, &Vornach2::Form_Unload)}, tabelle});
+  Build({{On(&Form::onLoad, &Vornach2::Form_Load)}, tabelle});
 
   SetCaption("Vorher-Nachher-Vergleich");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
@@ -147,7 +147,6 @@ Vornach2::Vornach2(core::Rechenstand& rs, const Variantenspalten& spalten, const
 }
 
 void Vornach2::Form_Load() {
-  anschluss_.vordergrundAus();
   const int jahr = core::Kalenderjahr(rs_.JahrCode);
   const bool jahreslabels = rs_.VorNachFolgejahr == -1 && rs_.JahrCode < JC(2021);
   Label6.SetCaption(jahreslabels ? std::to_string(jahr) : "");
@@ -422,10 +421,6 @@ void Vornach2::Befehl1_Click(int16_t Index) {
       break;
     }
   }
-}
-
-void Vornach2::Form_Unload(int16_t& /*Cancel*/) {
-  if (rs_.ImmerVordergrund != 0) anschluss_.vordergrundZurueck();
 }
 
 }  // namespace tarvex::comparisons

@@ -21,12 +21,10 @@
 
 namespace tarvex::comparisons {
 
-// What the window takes of the program around it: the main window's layer and enlargement,
+// What the window takes of the program around it: the main window's enlargement,
 // the stored scheme choice ([VorNach] "Wahl", read and written through the warned writer of
 // the start settings), and for the printout the date and the footer addition.
 struct Vornach2Anschluss {
-  std::function<void()> vordergrundAus = [] {};
-  std::function<void()> vordergrundZurueck = [] {};
   bool vergroessert = false;
   std::function<std::string()> wahlLesen = [] { return std::string("0"); };
   std::function<void(const std::string&)> wahlSchreiben = [](const std::string&) {};
@@ -95,7 +93,6 @@ class Vornach2 : public platform::Form {
   // Runs once, when the comparison has filled the window and before it shows; the desktop's
   // later activations of the window change nothing.
   void Form_Activate();
-  void Form_Unload(int16_t& Cancel);
   void Combo1_Click();
   void Zusag_Click(int16_t Index);
   void MerkNamVergl_Click();

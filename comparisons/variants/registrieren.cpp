@@ -34,8 +34,6 @@ void Zeigen(Lohn& lohn, Variantenspalten& spalten, const Treiber& treiber) {
 
 Verglumfeld Umfeld(Lohn& lohn) {
   Verglumfeld umfeld;
-  umfeld.vordergrundAus = [&lohn] { mainwindow::Vordergrund_aus(lohn); };
-  umfeld.vordergrundZurueck = [&lohn, oben = lohn.topMost()] { lohn.SetTopMost(oben); };
   umfeld.vergroessert = lohn.mnuFenstergross.checked;
   umfeld.iniSchreiben = [&lohn](const std::string& abschnitt, const std::string& schluessel, const std::string& wert) {
     lohn.Starteinstellung_schreiben(abschnitt, schluessel, wert);

@@ -122,7 +122,7 @@ vergl::vergl(const core::Rechenstand& rs, const pf::Services& dienste, Varianten
                        knoepfe[i],
                        {On(&pf::CommandButton::onClick, &vergl::Befehl1_Click)}});
   }
-  Build({{On(&Form::onLoad, &vergl::Form_Load), On(&Form::onUnload, &vergl::Form_Unload)}, std::move(tabelle)});
+  Build({{On(&Form::onLoad, &vergl::Form_Load)}, std::move(tabelle)});
   EURO_Knopf.onClick = [this](bool value) { EURO_Knopf_Click(value); };
   EURO_Knopf.picture = "euro";
   EURO_Knopf.hint = "Umschalten auf Anzeige in Euro (NUR ZUR INFORMATION)";

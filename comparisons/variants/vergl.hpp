@@ -28,12 +28,9 @@ enum Vergleichsart : int16_t { kVorsorge = 0, kLohnerhoehung = 1, kLAZ = 2 };
 enum Vorsorgeweg : int { kDV40b, kDV40bAG, kUKasse, kPensionskasse, kPensionsfonds, kLAZKonto, kDV3Nr63, kBasis };
 inline constexpr int kVorsorgewege = 7;
 
-// What the comparison window takes of the window that opens it: the steps in and out of the
-// always-on-top layer, whether windows open enlarged, the start-settings writer (which
+// What the comparison window takes of the window that opens it: whether windows open enlarged, the start-settings writer (which
 // reports its first failure of a run), and the date and footer addition of its printout.
 struct Verglumfeld {
-  std::function<void()> vordergrundAus = [] {};
-  std::function<void()> vordergrundZurueck = [] {};
   bool vergroessert = false;
   std::function<void(const std::string& abschnitt, const std::string& schluessel, const std::string& wert)>
       iniSchreiben = [](const std::string&, const std::string&, const std::string&) {};
@@ -109,7 +106,6 @@ class vergl : public platform::Form {
   const Spalte& Spalteninhalt(int spalte) const { return spalten_.at(static_cast<size_t>(spalte)); }
 
   void Form_Load();
-  void Form_Unload(int16_t& Cancel);
   void Combo1_Click(int16_t Index);
   void Befehl1_Click(int16_t Index);
   void EURO_Knopf_Click(bool Value);

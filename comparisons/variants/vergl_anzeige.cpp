@@ -41,7 +41,6 @@ int16_t Gespeicherte_Wahl(const std::string& text, int16_t vorgabe) {
 
 void vergl::Form_Load() {
   modus_ = rs_.VergleichModus;
-  umfeld_.vordergrundAus();
   pf::Fenster_zentrieren(*this, dienste_.screen);
   Nettolohn.SetCaption(rs_.AusgangsNettoText);
 
@@ -217,8 +216,6 @@ double vergl::Grenze_SVFrei() const {
   // The general 4 % limit, in the East and for the miners' scheme as well.
   return core::VierProzentGrenze(rs_);
 }
-
-void vergl::Form_Unload(int16_t& /*Cancel*/) { umfeld_.vordergrundZurueck(); }
 
 void vergl::Combo1_Click(int16_t Index) {
   const int slot = Combo1(Index).listIndex();

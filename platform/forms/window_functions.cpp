@@ -8,12 +8,6 @@
 
 namespace tarvex::platform {
 
-void Vordergrund_aus(Form& hauptfenster) { hauptfenster.SetTopMost(false); }
-
-void Vordergrund_zuruck(Form& hauptfenster, int16_t immerVordergrund) {
-  hauptfenster.SetTopMost(immerVordergrund == -1);
-}
-
 void Text_markieren(TextBox& feld) { feld.SelectAll(); }
 
 void BeiFokusMarkieren(TextBox& feld) {

@@ -9,16 +9,10 @@
 
 namespace tarvex::platform {
 
-// Small window procedures every window of the program shares: the layer of the opening
-// window, centring, enlarging, the file dialogs. They keep no state and show no messages.
-
-// Takes the main window out of the always-on-top layer, whichever window asks, so that the
-// window opening now can come to the front.
-void Vordergrund_aus(Form& hauptfenster);
-
-// Puts the main window back into the always-on-top layer when the user wants it there
-// (`immerVordergrund` -1), else leaves it in the normal layer.
-void Vordergrund_zuruck(Form& hauptfenster, int16_t immerVordergrund);
+// Small window procedures every window of the program shares: centring, enlarging, the file
+// dialogs. They keep no state and show no messages. (The always-on-top layer is no window's
+// business: the desktop's renderer keeps the main window out of it while another window is
+// open.)
 
 // Selects the whole text of a box so that typing replaces it.
 void Text_markieren(TextBox& feld);

@@ -40,12 +40,4 @@ QWidget* BlockedWindow() {
   return nullptr;
 }
 
-bool OnTop(const QWidget* window) {
-  return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-void KeepInFront(QWidget& dialog, const QWidget* blocked) {
-  if (OnTop(blocked) && !OnTop(&dialog)) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-}
-
 }  // namespace tarvex::platform::qt

@@ -13,12 +13,4 @@ QWidget* BlockedWindow();
 // Notes that `window` came to the front (shown or activated), for BlockedWindow.
 void CameToFront(QWidget* window);
 
-// Keeps `dialog` in front of `blocked`: a dialog made with `blocked` as its parent is
-// transient for it; in the always-on-top layer when `blocked` is there, or the window
-// manager would keep it behind. Called before the dialog is shown.
-void KeepInFront(QWidget& dialog, const QWidget* blocked);
-
-// Whether `window` lies in the always-on-top layer.
-bool OnTop(const QWidget* window);
-
 }  // namespace tarvex::platform::qt

@@ -1,7 +1,9 @@
 #include "platform/qt/file_dialogs.hpp"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
+#include <memory>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
@@ -32,24 +34,34 @@ QString ConvertFilter(const std::string& filter) {
 
 namespace {
 
-std::optional<std::string> Run(bool save, const std::string& title, const std::string& filter,
-                               const std::string& folder, const std::string& extension) {
-  // `folder` may name a file in it, which the dialog then preselects.
-  QWidget* blocked = BlockedWindow();
-  QFileDialog dialog(blocked, ToQString(title), ToQString(folder), ConvertFilter(filter));
-  KeepInFront(dialog, blocked);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!extension.empty()) dialog.setDefaultSuffix(ToQString(extension));
-  // The first pair of the filter is preselected.
-  if (!dialog.nameFilters().isEmpty()) dialog.selectNameFilter(dialog.nameFilters().first());
+// Runs the dialog and deletes it: the files chosen, none when it was cancelled or went with
+// its window meanwhile.
+QStringList Chosen(QPointer<QFileDialog>& dialog) {
   int result = QDialog::Rejected;
   {
     const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
-    result = dialog.exec();
+    result = dialog->exec();
   }
-  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToStd(dialog.selectedFiles().first());
+  if (!dialog) return {};
+  const std::unique_ptr<QFileDialog> done(dialog.data());
+  return result == QDialog::Accepted ? done->selectedFiles() : QStringList();
+}
+
+std::optional<std::string> Run(bool save, const std::string& title, const std::string& filter,
+                               const std::string& folder, const std::string& extension) {
+  // `folder` may name a file in it, which the dialog then preselects.
+  // Made on the heap and watched: a window that goes while the dialog runs takes the dialog
+  // with it, which then counts as cancelled.
+  QPointer<QFileDialog> dialog =
+      new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder), ConvertFilter(filter));
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!extension.empty()) dialog->setDefaultSuffix(ToQString(extension));
+  // The first pair of the filter is preselected.
+  if (!dialog->nameFilters().isEmpty()) dialog->selectNameFilter(dialog->nameFilters().first());
+  const QStringList chosen = Chosen(dialog);
+  if (chosen.isEmpty()) return std::nullopt;
+  return ToStd(chosen.first());
 }
 
 }  // namespace
@@ -65,20 +77,12 @@ std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, con
 }
 
 std::optional<std::string> QtFileDialogs::ChooseFolder(const std::string& title, const std::string& folder) {
-  QWidget* blocked = BlockedWindow();
-  QFileDialog dialog(blocked, ToQString(title), ToQString(folder));
-  KeepInFront(dialog, blocked);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  int result = QDialog::Rejected;
-  {
-    const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
-    result = dialog.exec();
-  }
-  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty()) {
-    return std::nullopt;
-  }
-  return ToStd(dialog.selectedFiles().first());
+  QPointer<QFileDialog> dialog = new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder));
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  const QStringList chosen = Chosen(dialog);
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  return ToStd(chosen.first());
 }
 
 }  // namespace tarvex::platform::qt

@@ -24,7 +24,9 @@
 #include "platform/forms/text_box.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dialog_parent.hpp"
+#include "platform/qt/modal_guard.hpp"
 #include "platform/qt/pictures.hpp"
+#include "platform/qt/top_layer.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -102,6 +104,7 @@ FormWindow::FormWindow(Form& form, WindowHost& host) : QWidget(nullptr), form_(f
   layout->addWidget(client_);
   if (FixedBorder()) layout->setSizeConstraint(QLayout::SetFixedSize);
   ApplyWindowFlags();
+  GuardModalInput();
   installEventFilter(this);
   client_->installEventFilter(this);
 
@@ -302,19 +305,11 @@ void FormWindow::ApplyWindowFlags() {
     if (form_.minButton && form_.borderStyle != BorderStyle::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
     if (form_.maxButton && !FixedBorder()) flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (TopLayer()) flags |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(flags);
-  appliedTopMost_ = TopLayer();
+  setWindowFlags(flags);  // before the window has a native window: nothing is made anew
 }
-
-bool FormWindow::TopLayer() const { return form_.topMost() || OnTop(inFrontOf_); }
 
 void FormWindow::ShowInFrontOf(QWidget* blocked) {
   inFrontOf_ = blocked && blocked->window() != this ? blocked->window() : nullptr;
-  if (appliedTopMost_ != TopLayer()) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, TopLayer());
-    appliedTopMost_ = TopLayer();
-  }
   QWindow* parent = inFrontOf_ ? inFrontOf_->windowHandle() : nullptr;
   if (parent) winId();  // the window's handle, to be made transient before it is shown
   if (windowHandle()) windowHandle()->setTransientParent(parent);
@@ -354,10 +349,10 @@ void FormWindow::SyncForm() {
   if (isEnabled() != form_.enabled) setEnabled(form_.enabled);
 
   const bool shown = form_.visible && form_.loaded();
-  if (appliedTopMost_ != TopLayer()) {
-    // Changing the flags hides a window; it is shown again below.
-    setWindowFlag(Qt::WindowStaysOnTopHint, TopLayer());
-    appliedTopMost_ = TopLayer();
+  if (wishesTopLayer_ != form_.topMost()) {
+    // The form only wishes the top layer; whether it lies there is the layer's owner's call.
+    wishesTopLayer_ = form_.topMost();
+    WishTopLayer(*this, wishesTopLayer_);
   }
   if (shown && !isVisible()) {
     show();
@@ -424,7 +419,20 @@ bool FormWindow::FirstSighting(QObject* watched, const QEvent& event) {
   return true;
 }
 
+void FormWindow::CloseAfter(QWidget& modal) {
+  if (closeAfter_ == &modal) return;
+  if (closeAfter_) closeAfter_->removeEventFilter(this);
+  closeAfter_ = &modal;
+  modal.installEventFilter(this);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == closeAfter_ && event->type() == QEvent::Hide) {
+    closeAfter_->removeEventFilter(this);
+    closeAfter_ = nullptr;
+    QTimer::singleShot(0, this, [this] { close(); });
+    return false;
+  }
   if (detached_) return false;
   Binding* binding = byObject_.value(watched, nullptr);
   switch (event->type()) {
@@ -557,8 +565,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // The close box asks the form: its query-unload handler may keep it open.
   event->ignore();
+  if (QWidget* modal = ModalBlocking(this)) {
+    // A dialog in front of the window runs: the window closes once it has ended.
+    CloseAfter(*modal);
+    return;
+  }
+  // The close box asks the form: its query-unload handler may keep it open.
   form_.Unload(unload::kControlMenu);
   if (detached_) {
     event->accept();  // unloaded: the window goes

@@ -56,8 +56,8 @@ class FormWindow : public QWidget, private BindingHost {
   // Set by the renderer while the form is shown modal: hiding the form ends this loop.
   QEventLoop* modalLoop = nullptr;
 
-  // While the form is shown modal: it is transient for the window it blocks and stays in
-  // front of it, in the always-on-top layer when that window is there. nullptr ends it.
+  // While the form is shown modal: it is transient for the window it blocks and so stays in
+  // front of it. nullptr ends it.
   void ShowInFrontOf(QWidget* blocked);
 
  protected:
@@ -80,7 +80,7 @@ class FormWindow : public QWidget, private BindingHost {
   bool FixedBorder() const;
   QSize InnerPixels() const;
   void ApplyWindowFlags();
-  bool TopLayer() const;
+  void CloseAfter(QWidget& modal);
 
   bool HandleKeyPress(Binding* binding, QKeyEvent& event);
   bool MenuKey(const QKeyEvent& event) const;
@@ -100,8 +100,9 @@ class FormWindow : public QWidget, private BindingHost {
   std::vector<std::pair<Timer*, QTimer*>> timers_;
   Binding* pressed_ = nullptr;
   QPoint appliedPos_{-1000000, -1000000};
-  bool appliedTopMost_ = false;
-  QPointer<QWidget> inFrontOf_;  // the window the form blocks while shown modal
+  bool wishesTopLayer_ = false;
+  QPointer<QWidget> inFrontOf_;   // the window the form blocks while shown modal
+  QPointer<QWidget> closeAfter_;  // the modal window whose end a close of this one waits for
   std::string appliedIcon_;      // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 
 #include "platform/forms/event.hpp"
@@ -14,7 +15,6 @@ namespace tarvex::platform::qt {
 std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText, QWidget* parent) {
   auto dialog = std::make_unique<QInputDialog>(parent);
-  KeepInFront(*dialog, parent);
   dialog->setInputMode(QInputDialog::TextInput);
   dialog->setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
   // The prompt's lines end in CR, LF or CR LF; the label breaks there and wraps the rest
@@ -41,14 +41,18 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
 
 InputAnswer QtInputService::InputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
-  std::unique_ptr<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, BlockedWindow());
+  // Watched while it runs: a window that goes meanwhile takes the box with it, which then
+  // counts as cancelled.
+  QPointer<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, BlockedWindow()).release();
   int result = QDialog::Rejected;
   {
     const NestedEventLoop nested;
     result = dialog->exec();
   }
+  if (!dialog) return {{}, true};
+  const std::unique_ptr<QInputDialog> done(dialog.data());
   if (result != QDialog::Accepted) return {{}, true};
-  return {ToStd(dialog->textValue()), false};
+  return {ToStd(done->textValue()), false};
 }
 
 }  // namespace tarvex::platform::qt

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -77,7 +78,6 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   BuiltMessageBox built;
   built.box = std::make_unique<QMessageBox>(parent);
   QMessageBox& box = *built.box;
-  KeepInFront(box, parent);
   box.setWindowTitle(title.empty() ? QString::fromLatin1(kProgramTitle) : ToQString(title));
   box.setText(ToQString(prompt));
   box.setTextFormat(Qt::PlainText);
@@ -116,19 +116,28 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
   }
   if (!escape && specs.size() == 1) escape = buttons[0];
   if (escape) box.setEscapeButton(escape);
+  built.escape = escape;
   return built;
 }
 
 int16_t QtMessageService::MsgBox(const std::string& prompt, int16_t style, const std::string& title) {
   BuiltMessageBox built = BuildMessageBox(prompt, style, title, BlockedWindow());
+  // Watched while it runs: a window that goes meanwhile takes the box with it, which then
+  // answers as closed through the title bar.
+  QPointer<QMessageBox> box = built.box.release();
   {
     const NestedEventLoop nested;
-    built.box->exec();
+    box->exec();
   }
-  auto it = built.answers.find(built.box->clickedButton());
-  if (it != built.answers.end()) return it->second;
+  const std::unique_ptr<QMessageBox> done(box.data());
+  if (done) {
+    auto it = built.answers.find(done->clickedButton());
+    if (it != built.answers.end()) return it->second;
+  }
   // Closed through the title bar: the escape button's answer, else the first button's.
-  if (QAbstractButton* escape = built.box->escapeButton()) return built.answers[escape];
+  for (const auto& [button, answer] : built.answers) {
+    if (button == built.escape) return answer;
+  }
   return built.answers.begin()->second;
 }
 

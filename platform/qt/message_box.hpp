@@ -21,6 +21,7 @@ namespace tarvex::platform::qt {
 struct BuiltMessageBox {
   std::unique_ptr<QMessageBox> box;
   std::map<QAbstractButton*, int16_t> answers;
+  QAbstractButton* escape = nullptr;  // the button Escape and the title bar's close answer
 };
 BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const std::string& title,
                                 QWidget* parent = nullptr);

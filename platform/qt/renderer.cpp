@@ -1,5 +1,6 @@
 #include "platform/qt/renderer.hpp"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QImage>
 #include <QLayout>
@@ -67,6 +68,19 @@ struct Renderer::Impl : WindowHost {
     }
     if (!w) return;
     w->Detach(modelAlive);
+    Dismiss(w);
+  }
+
+  // The window goes once no dialog of it runs any more: the dialog belongs to the function
+  // that runs it, and deleting the window would delete that dialog under its feet.
+  void Dismiss(QPointer<FormWindow> w) {
+    if (!w) return;
+    const QList<QDialog*> dialogs = w->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    if (!dialogs.isEmpty()) {
+      QObject::connect(dialogs.first(), &QObject::destroyed, &context, [this, w] { Dismiss(w); },
+                       Qt::QueuedConnection);
+      return;
+    }
     // Closed (not only hidden) so that the program ends with its last window; inside the
     // window's own close event this close is a no-op and the hide does it.
     w->close();

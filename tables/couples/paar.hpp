@@ -22,11 +22,9 @@
 namespace tarvex::tables {
 
 // What the couples' window takes of the window that opens it: the status line for its
-// hints, the step that takes the opener out of the always-on-top layer, whether windows
-// open enlarged, and the date and footer addition its printout ends with.
+// hints, whether windows open enlarged, and the date and footer addition its printout ends with.
 struct Paarumfeld {
   std::function<void(const std::string&)> statuszeile = [](const std::string&) {};
-  std::function<void()> vordergrundAus = [] {};
   bool vergroessert = false;
   std::string datum;
   std::string fusszeileZusatz;

@@ -12,7 +12,6 @@ namespace tarvex::tables {
 namespace pf = tarvex::platform;
 
 void paar::Form_Load() {
-  umfeld_.vordergrundAus();
   const int16_t jahr = rs.JahrCode;
   Bezeichnung15.SetCaption("Angaben gültig für  " + std::to_string(core::Kalenderjahr(jahr)));
 

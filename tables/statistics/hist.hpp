@@ -22,9 +22,8 @@
 
 namespace tarvex::tables {
 
-// What the statistics window takes of the main window: its layer, its icon and its calculator.
+// What the statistics window takes of the main window: its icon and its calculator.
 struct HistUmfeld {
-  std::function<void()> vordergrundAus = [] {};
   std::string icon;
   std::function<void()> rechner = [] {};
 };

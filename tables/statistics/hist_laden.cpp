@@ -33,7 +33,6 @@ std::array<float, kStatistikjahre> Jahre(const std::array<float, N>& werte) {
 
 void Hist::Form_Load() {
   pf::Fenster_zentrieren(*this, dienste_.screen);
-  umfeld_.vordergrundAus();
   SetIcon(umfeld_.icon);
   // Wider than the screen: as wide as the screen, where the centring put it.
   const int bildschirm = dienste_.screen.Screen().widthTwips;

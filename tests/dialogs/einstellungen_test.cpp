@@ -299,9 +299,9 @@ TEST(Einstellungen, VordergrundNurWaehrendDesZeigens) {
     bool vorher, waehrend, danach, nachAbleitung;
   };
   const Fall faelle[] = {
-      {"immer oben", -1, false, false, true, false, true, true},
-      {"immer oben, im Dialog entladen", -1, true, false, true, false, true, true},
-      {"immer oben, Fehler im Dialog", -1, false, true, true, false, true, true},
+      {"immer oben", -1, false, false, true, true, true, true},
+      {"immer oben, im Dialog entladen", -1, true, false, true, true, true, true},
+      {"immer oben, Fehler im Dialog", -1, false, true, true, true, true, true},
       {"normal", 0, false, false, false, false, false, false},
   };
   for (const Fall& f : faelle) {

@@ -252,7 +252,7 @@ TEST(Krankenkassen, ObersteEbeneDesHauptfensters) {
       };
       h.lohn.KrankBei_MouseDown(pf::kLeftButton);
       EXPECT_TRUE(gezeigt);
-      EXPECT_FALSE(obenWaehrend);
+      EXPECT_EQ(obenWaehrend, immer == -1);  // the window leaves the main window's layer alone
       EXPECT_EQ(h.lohn.topMost(), immer == -1);
     }
   }

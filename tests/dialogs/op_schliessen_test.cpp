@@ -959,15 +959,17 @@ TEST(OpSchliessenTest, ButtonKeepsTheTabForACumulativeValue) {
   EXPECT_EQ(d.op.activeControl(), &d.op.SVbisherRV);
 }
 
-// A completed close hides the dialog, puts the main window back on top when the user keeps
-// it there, moves the health-rate scroll bar to the rate (14,6 % -> 146) and unloads.
-TEST(OpSchliessenTest, ButtonClosesHidesRestoresTheTopLayerAndUnloads) {
+// A completed close hides the dialog, enables the main window again when the user keeps it on
+// top (its layer is the desktop's business and stays as ticked), moves the health-rate scroll
+// bar to the rate (14,6 % -> 146) and unloads.
+TEST(OpSchliessenTest, ButtonClosesHidesEnablesTheMainWindowAndUnloads) {
   for (const int16_t oben : {int16_t{-1}, int16_t{0}}) {
     SCOPED_TRACE(oben);
     Dialog d(2023, 4);
     MonatWechseln(d, 5);
     d.rs.ImmerVordergrund = oben;
-    d.h.lohn.SetTopMost(false);
+    d.h.lohn.SetTopMost(oben == -1);
+    d.h.lohn.SetEnabled(false);
     d.h.lohn.HBildlauf1.SetValue(100);
     d.rs.BeitrSatzKV = 14.6f;
     const size_t vorher = d.h.dienste.forms.calls.size();
@@ -978,6 +980,7 @@ TEST(OpSchliessenTest, ButtonClosesHidesRestoresTheTopLayerAndUnloads) {
     EXPECT_EQ(aufrufe[vorher].what + " " + aufrufe[vorher].form, "Hide Op");
     EXPECT_EQ(aufrufe[vorher + 1].what + " " + aufrufe[vorher + 1].form, "Unload Op");
     EXPECT_EQ(d.h.lohn.topMost(), oben == -1);
+    EXPECT_EQ(d.h.lohn.enabled, oben == -1);
     EXPECT_EQ(d.h.lohn.HBildlauf1.value(), 146);
     EXPECT_EQ(d.h.lohn.Monatsgeber.value(), 5);
     EXPECT_EQ(d.rs.Geaendert, 1);

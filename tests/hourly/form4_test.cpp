@@ -80,9 +80,8 @@ TEST(Stundenlohnrechner, OeffnetMitDemEntwurf) {
   EXPECT_EQ(f->Bezeichnung3.caption(), "0,00  €");
   EXPECT_EQ(f->Bezeichnung7.caption(), "0,00  €");
   EXPECT_TRUE(h.dienste.messages.shown.empty());
-  // Opening marks nothing changed and takes the main window out of the top layer.
+  // Opening marks nothing changed.
   EXPECT_EQ(h.rs.Geaendert, 0);
-  EXPECT_FALSE(h.lohn.topMost());
 }
 
 // Each field recomputes what depends on it at once; the month totals follow.

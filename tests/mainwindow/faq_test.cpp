@@ -81,7 +81,7 @@ TEST(FAQ, MenueOeffnetModalMitFrageNullUndIhrerAntwort) {
   h.lohn.mnuFAQ.Click();
   EXPECT_EQ(p.Gelesen(), "ShowModal(FAQForm); Unload(FAQForm)");
   EXPECT_TRUE(h.dienste.forms.leftOpen.empty());  // the button closed it
-  EXPECT_FALSE(h.lohn.topMost());                 // the main window left the top layer
+  EXPECT_TRUE(h.lohn.topMost());                  // the window leaves the main window's layer alone
   ASSERT_EQ(liste.size(), 21u);
   for (size_t i = 0; i < 21; ++i) EXPECT_EQ(liste[i], kFragen[i]) << i;
   // the answer to the addresses question speaks of the comment field and the envelope

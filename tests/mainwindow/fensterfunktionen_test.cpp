@@ -53,22 +53,6 @@ TEST(FensterZentrieren, NimmtDenBildschirmDesDienstes) {
   EXPECT_EQ(fenster.top, 6300);    // (16200 - 3600) / 2
 }
 
-TEST(Vordergrund, AusNimmtDasHauptfensterAusDerOberstenEbene) {
-  Fenster hauptfenster;
-  hauptfenster.SetTopMost(true);
-  Vordergrund_aus(hauptfenster);
-  EXPECT_FALSE(hauptfenster.topMost());
-}
-
-TEST(Vordergrund, ZurueckFolgtImmerVordergrund) {
-  Fenster hauptfenster;
-  Vordergrund_zuruck(hauptfenster, -1);
-  EXPECT_TRUE(hauptfenster.topMost());
-  // after "immer im Vordergrund" was switched off the window stays in the normal layer
-  Vordergrund_zuruck(hauptfenster, 0);
-  EXPECT_FALSE(hauptfenster.topMost());
-}
-
 TEST(TextMarkieren, MarkiertDenGanzenTextInZeichen) {
   platform::TextBox feld{"Feld"};
   feld.SetText("Größe 12");  // 8 characters, 10 bytes

@@ -72,7 +72,7 @@ TEST(Info, LadenSchreibtTitelVersionUndJahr) {
     EXPECT_EQ(info.Label1.caption(), "Version 31.59");
     EXPECT_EQ(info.Bezeichnung6.caption(), "Kelso  Zalvo ");
     EXPECT_EQ(info.Anzeige1.picture(), "tarvex");
-    EXPECT_FALSE(h.lohn.topMost());                                // the main window left the top layer
+    EXPECT_TRUE(h.lohn.topMost());                                 // the main window's layer stays
     EXPECT_EQ(info.Bezeichnung4.caption(), info.Registertext(0));  // the current tab's text
   }
 }

@@ -41,6 +41,7 @@
 #include "platform/forms/frame.hpp"
 #include "platform/forms/label.hpp"
 #include "platform/forms/line.hpp"
+#include "platform/qt/top_layer.hpp"
 #include "platform/forms/menu_item.hpp"
 #include "platform/forms/option_button.hpp"
 #include "platform/forms/panel.hpp"
@@ -753,10 +754,10 @@ TEST(RendererTest, AModalFormReturnsWhenItHidesItself) {
   EXPECT_FALSE(dialog.visible);
 }
 
-// A modal form over a window in the always-on-top layer is transient for that window and
-// lies in the layer with it; a message box the form opens lies in front of the form, also
-// while no window is active (the window manager has not yet activated the form). Closed, the
-// form leaves the layer again.
+// A modal form over a window that wishes the always-on-top layer is transient for that window,
+// and the window leaves the layer while the form is open, on its one native window; a message
+// box the form opens lies in front of the form, also while no window is active (the window
+// manager has not yet activated the form). Closed, the window is back in the layer.
 TEST(RendererTest, AModalFormAndItsBoxesLieInFrontOfTheWindowTheyBlock) {
   Probe haupt;
   Renderer renderer;
@@ -764,22 +765,23 @@ TEST(RendererTest, AModalFormAndItsBoxesLieInFrontOfTheWindowTheyBlock) {
   haupt.SetTopMost(true);
   Settle();
   QWidget* hauptfenster = renderer.WidgetOf(haupt);
-  ASSERT_TRUE(hauptfenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_TRUE(InTopLayer(hauptfenster));
+  const WId kennung = hauptfenster->winId();
   Rueckfrage dialog;
   QtMessageService meldungen;
   const QWindow* dialogVor = nullptr;
   const QWindow* boxVor = nullptr;
-  bool dialogOben = false, boxOben = false;
+  bool hauptObenMitDialog = true, hauptObenMitBox = true;
   QTimer::singleShot(0, [&] {
     QWidget* fenster = renderer.WidgetOf(dialog);
     dialogVor = fenster->windowHandle() ? fenster->windowHandle()->transientParent() : nullptr;
-    dialogOben = fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    hauptObenMitDialog = InTopLayer(hauptfenster);
     QApplication::setActiveWindow(nullptr);
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       boxVor = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-      boxOben = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      hauptObenMitBox = InTopLayer(hauptfenster);
       box->defaultButton()->click();
     });
     meldungen.MsgBox("Betrag fehlt", msg::kOkOnly, "");
@@ -787,10 +789,16 @@ TEST(RendererTest, AModalFormAndItsBoxesLieInFrontOfTheWindowTheyBlock) {
   });
   renderer.ShowModal(dialog);
   EXPECT_EQ(dialogVor, hauptfenster->windowHandle());
-  EXPECT_TRUE(dialogOben);
+  EXPECT_FALSE(hauptObenMitDialog);
   EXPECT_EQ(boxVor, renderer.WidgetOf(dialog)->windowHandle());
-  EXPECT_TRUE(boxOben);
-  EXPECT_FALSE(renderer.WidgetOf(dialog)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(hauptObenMitBox);
+  EXPECT_TRUE(InTopLayer(hauptfenster));
+  EXPECT_EQ(hauptfenster->winId(), kennung);
+  // Unticked, the window leaves the layer on the same native window.
+  haupt.SetTopMost(false);
+  Settle();
+  EXPECT_FALSE(InTopLayer(hauptfenster));
+  EXPECT_EQ(hauptfenster->winId(), kennung);
 }
 
 // The key of a menu entry runs the entry with the focus in a box, one-line or multi-line, and

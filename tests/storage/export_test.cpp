@@ -426,7 +426,7 @@ TEST(Export, OeffnenWaehltNeueDateiMitKopfzeileUndDenGespeichertenTrenner) {
       e.Befehl1(kAbbrechen).Click();
     });
     ASSERT_NE(gezeigt, nullptr);
-    EXPECT_FALSE(u.h.lohn.topMost());
+    EXPECT_TRUE(u.h.lohn.topMost());  // the main window's layer is not the window's business
     // Never enlarged: the width is the design's whatever the enlargement option says.
     ExportFenster frisch(u.h.lohn);
     EXPECT_EQ(breite, frisch.width);

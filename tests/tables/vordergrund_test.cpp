@@ -1,6 +1,6 @@
-// The couples' window and the statistics window take the main window out of the
-// always-on-top layer while they are open, so that they are not hidden behind it; once they
-// are closed the main window is in the layer it was in before.
+// The couples' window and the statistics window leave the main window's wish for the
+// always-on-top layer alone, while they are open and after: the desktop alone takes the main
+// window out of the layer while another window is open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace {
 namespace pf = platform;
 using mainwindow::testing::Hauptfenster;
 
-TEST(Vordergrund, DasHauptfensterKehrtNachDemSchliessenInSeineEbeneZurueck) {
+TEST(Vordergrund, DieFensterLassenDieEbeneDesHauptfenstersInRuhe) {
   struct Fall {
     const char* name;
     std::function<void(Hauptfenster&)> oeffnen;
@@ -45,7 +45,7 @@ TEST(Vordergrund, DasHauptfensterKehrtNachDemSchliessenInSeineEbeneZurueck) {
       bool gezeigt = false;
       h.dienste.forms.whileModal = [&](pf::Form& form) {
         gezeigt = true;
-        EXPECT_FALSE(h.lohn.topMost());  // out of the layer while the window is open
+        EXPECT_EQ(h.lohn.topMost(), oben);
         f.schliessen(form);
       };
       f.oeffnen(h);
