@@ -198,8 +198,14 @@ TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(20))) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
   const Window editor = editoren().front();
 
-  x->Aktivieren(Hauptfenster());
-  ASSERT_TRUE(Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(10)))
+  // Back to the main window, as with a click on it. The editor's own activation at its start
+  // may still be on its way to the window manager: the request is repeated until it holds.
+  ASSERT_TRUE(Warten(
+      [&] {
+        x->Aktivieren(Hauptfenster());
+        return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
+      },
+      seconds(10)))
       << Fenster();
   x->Taste(XK_F1, ControlMask);
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
