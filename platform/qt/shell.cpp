@@ -5,10 +5,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/editor_channel.hpp"
+#include "platform/qt/top_layer.hpp"
 
 namespace tarvex::platform::qt {
+
+QtShell::QtShell() = default;
+
+// Editors still running go on without being watched; the program is ending.
+QtShell::~QtShell() = default;
 
 bool QtShell::OpenDocument(const std::string& pathOrUrl) {
   const QString target = ToQString(pathOrUrl);
@@ -32,5 +41,21 @@ bool QtShell::ProgramInstalled(const std::string& program) const {
   }
   return !QStandardPaths::findExecutable(name).isEmpty();
 }
+
+bool QtShell::StartEditor(const std::string& program, const std::string& file) {
+  std::erase_if(editors_, [](const Editor& e) { return !e.program->Running(); });
+  auto started = KeptProgram::Start(ToQString(program), {}, [] { OutsideWindowClosed(); });
+  if (!started) return false;
+  OutsideWindowOpened();
+  editors_.push_back({file, std::move(started)});
+  return true;
+}
+
+bool QtShell::EditorRunning(const std::string& file) const {
+  return std::any_of(editors_.begin(), editors_.end(),
+                     [&file](const Editor& e) { return e.file == file && e.program->Running(); });
+}
+
+bool QtShell::BringEditorToFront(const std::string& file) { return AskEditorToFront(file); }
 
 }  // namespace tarvex::platform::qt

@@ -58,6 +58,16 @@ class ShellService {
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
   virtual bool ProgramInstalled(const std::string& program) const = 0;
+
+  // An editor of the package: a program with a window of its own that edits `file` (the
+  // settings editor on tarvex.ini; it finds the file itself). StartEditor starts it without
+  // waiting and keeps it; it outlives this program. While it runs its window counts as one
+  // of this program's (the main window leaves the top layer). EditorRunning tells whether
+  // the editor started for `file` still runs; BringEditorToFront asks the editor of `file`
+  // to show its window in front and active, false when no editor answered.
+  virtual bool StartEditor(const std::string& program, const std::string& file) = 0;
+  virtual bool EditorRunning(const std::string& file) const = 0;
+  virtual bool BringEditorToFront(const std::string& file) = 0;
 };
 
 // "Now" as the program sees it.

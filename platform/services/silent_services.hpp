@@ -92,6 +92,9 @@ class SilentShell : public ShellService {
   bool OpenDocument(const std::string&) override { return false; }
   bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
   bool ProgramInstalled(const std::string&) const override { return false; }
+  bool StartEditor(const std::string&, const std::string&) override { return false; }
+  bool EditorRunning(const std::string&) const override { return false; }
+  bool BringEditorToFront(const std::string&) override { return false; }
 };
 
 // A clock standing at `now`: Sunday, 1 January 2023, unless set. A run without a desktop

@@ -205,12 +205,14 @@ TEST(Menuebefehle, EinstellungsprogrammNebenDemProgramm) {
     if (f.vorhanden) h.dienste.shell.installed.insert(std::string(f.ordner) + "/tarvexset");
     h.dienste.shell.succeeds = f.startGelingt;
     h.lohn.mnuini.Click();
+    // Started as the editor of this program's start-settings file, never as a plain program.
+    EXPECT_TRUE(h.dienste.shell.started.empty());
     if (f.vorhanden) {
-      ASSERT_EQ(h.dienste.shell.started.size(), 1u);
-      EXPECT_EQ(h.dienste.shell.started[0].program, "/opt/tarvex/tarvexset");
-      EXPECT_TRUE(h.dienste.shell.started[0].arguments.empty());
+      ASSERT_EQ(h.dienste.shell.editorsStarted.size(), 1u);
+      EXPECT_EQ(h.dienste.shell.editorsStarted[0].program, "/opt/tarvex/tarvexset");
+      EXPECT_EQ(h.dienste.shell.editorsStarted[0].file, h.rs.IniPfad);
     } else {
-      EXPECT_TRUE(h.dienste.shell.started.empty());
+      EXPECT_TRUE(h.dienste.shell.editorsStarted.empty());
     }
     if (*f.meldung != '\0') {
       ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
@@ -219,6 +221,39 @@ TEST(Menuebefehle, EinstellungsprogrammNebenDemProgramm) {
     } else {
       EXPECT_TRUE(h.dienste.messages.shown.empty());
     }
+  }
+}
+
+// Ctrl+F1 again while the editor started from here runs brings that one to the front; a
+// second editor on the same file is started only when the first has ended, or when it does
+// not answer yet (the new one then hands over to it and ends).
+TEST(Menuebefehle, EinstellungsprogrammZweimalGibtEinenEditorVorn) {
+  struct Fall {
+    const char* name;
+    bool ersterLaeuftNoch;
+    bool ersterAntwortet;
+    size_t starts;
+    size_t nachVorne;
+  };
+  const Fall faelle[] = {
+      {"laeuft noch", true, true, 1, 1},
+      {"beendet", false, true, 2, 0},
+      {"antwortet noch nicht", true, false, 2, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h;
+    h.lohn.Programmordner = "/opt/tarvex";
+    h.dienste.shell.installed.insert("/opt/tarvex/tarvexset");
+    h.dienste.shell.editorAnswers = f.ersterAntwortet;
+    h.lohn.mnuini.Click();
+    if (!f.ersterLaeuftNoch) h.dienste.shell.editorsRunning.clear();
+    h.lohn.mnuini.Click();
+    EXPECT_EQ(h.dienste.shell.editorsStarted.size(), f.starts);
+    EXPECT_EQ(h.dienste.shell.broughtToFront.size(), f.nachVorne);
+    for (const std::string& datei : h.dienste.shell.broughtToFront) EXPECT_EQ(datei, h.rs.IniPfad);
+    EXPECT_TRUE(h.dienste.shell.started.empty());
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
   }
 }
 

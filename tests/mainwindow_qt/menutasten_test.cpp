@@ -118,5 +118,30 @@ TEST(Menutasten, TastenOhneMenueeintragBleibenBearbeitungstasten) {
   EXPECT_FALSE(zeile->hasSelectedText());
 }
 
+// Ctrl+F1 pressed twice in a box: the settings editor is started once, as the editor of this
+// program's start-settings file, and the second press brings it to the front.
+TEST(Menutasten, StrgF1ZweimalStartetEinenEditorUndHoltIhnNachVorne) {
+  testing::Gezeigt g;
+  Lohn& lohn = g.lohn();
+  lohn.Programmordner = "/opt/tarvex";
+  pf::RecordingShell& shell = g.u.doubles.shell;
+  shell.installed.insert("/opt/tarvex/tarvexset");
+  testing::Anklicken(g.renderer, lohn.Kommentar);
+  QWidget* feld = g.renderer.WidgetOf(lohn.Kommentar);
+  QTest::keyClick(feld, Qt::Key_F1, Qt::ControlModifier);
+  testing::Abwarten();
+  ASSERT_EQ(shell.editorsStarted.size(), 1u);
+  EXPECT_EQ(shell.editorsStarted[0].program, "/opt/tarvex/tarvexset");
+  EXPECT_EQ(shell.editorsStarted[0].file, lohn.rs.IniPfad);
+  EXPECT_TRUE(shell.broughtToFront.empty());
+
+  QTest::keyClick(feld, Qt::Key_F1, Qt::ControlModifier);
+  testing::Abwarten();
+  EXPECT_EQ(shell.editorsStarted.size(), 1u);
+  EXPECT_EQ(shell.broughtToFront, std::vector<std::string>{lohn.rs.IniPfad});
+  EXPECT_TRUE(shell.started.empty());
+  EXPECT_TRUE(g.u.doubles.messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace tarvex::mainwindow

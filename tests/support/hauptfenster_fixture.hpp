@@ -121,7 +121,7 @@ struct Hauptfenster {
 
 // What an action left behind, in one line: the windows and commands called above the main
 // window, the message and input boxes shown (by title), the text put on the clipboard, the
-// programs started, the windows unloaded, and the menu items whose check or visibility
+// programs and editors started, the editors brought to the front, the windows unloaded, and the menu items whose check or visibility
 // changed. Take a snapshot before the action and read it afterwards.
 class Protokoll {
  public:
@@ -131,6 +131,8 @@ class Protokoll {
     eingaben_ = h.dienste.inputs.asked.size();
     zwischenablage_ = h.dienste.clipboard.text;
     gestartet_ = h.dienste.shell.started.size();
+    editoren_ = h.dienste.shell.editorsStarted.size();
+    vorne_ = h.dienste.shell.broughtToFront.size();
     fenster_ = h.dienste.forms.calls.size();
     for (auto& [name, m] : h.Menueeintraege()) zustand_[name] = {m->checked, m->visible};
   }
@@ -149,6 +151,12 @@ class Protokoll {
     for (size_t i = gestartet_; i < h_.dienste.shell.started.size(); ++i) {
       teile.push_back("Start(" + h_.dienste.shell.started[i].program + ")");
     }
+    for (size_t i = editoren_; i < h_.dienste.shell.editorsStarted.size(); ++i) {
+      teile.push_back("Editor(" + h_.dienste.shell.editorsStarted[i].program + ")");
+    }
+    for (size_t i = vorne_; i < h_.dienste.shell.broughtToFront.size(); ++i) {
+      teile.push_back("Vorne(" + h_.dienste.shell.broughtToFront[i] + ")");
+    }
     for (size_t i = fenster_; i < h_.dienste.forms.calls.size(); ++i) {
       teile.push_back(h_.dienste.forms.calls[i].what + "(" + h_.dienste.forms.calls[i].form + ")");
     }
@@ -164,7 +172,7 @@ class Protokoll {
 
  private:
   Hauptfenster& h_;
-  size_t neben_, meldungen_, eingaben_, gestartet_, fenster_;
+  size_t neben_, meldungen_, eingaben_, gestartet_, editoren_, vorne_, fenster_;
   std::string zwischenablage_;
   std::map<std::string, std::pair<bool, bool>> zustand_;
 };

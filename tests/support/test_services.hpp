@@ -83,17 +83,37 @@ class RecordingClipboard : public ClipboardService {
 };
 
 // Outside programs: records documents opened and programs started; `installed` lists the
-// programs that exist, `succeeds` decides whether opening and starting work.
+// programs that exist, `succeeds` decides whether opening and starting work. An editor
+// started while `succeeds` runs (its file is in `editorsRunning`) until the test ends it;
+// `editorAnswers` decides whether a running editor answers the request to come to the front.
 class RecordingShell : public ShellService {
  public:
   struct Started {
     std::string program;
     std::vector<std::string> arguments;
   };
+  struct EditorStarted {
+    std::string program, file;
+  };
   std::vector<std::string> opened;
   std::vector<Started> started;
   std::set<std::string> installed;
   bool succeeds = true;
+  std::vector<EditorStarted> editorsStarted;
+  std::set<std::string> editorsRunning;
+  std::vector<std::string> broughtToFront;
+  bool editorAnswers = true;
+
+  bool StartEditor(const std::string& program, const std::string& file) override {
+    editorsStarted.push_back({program, file});
+    if (succeeds) editorsRunning.insert(file);
+    return succeeds;
+  }
+  bool EditorRunning(const std::string& file) const override { return editorsRunning.contains(file); }
+  bool BringEditorToFront(const std::string& file) override {
+    broughtToFront.push_back(file);
+    return editorAnswers && editorsRunning.contains(file);
+  }
 
   bool OpenDocument(const std::string& pathOrUrl) override {
     opened.push_back(pathOrUrl);

@@ -1,0 +1,79 @@
+#include "platform/qt/editor_channel.hpp"
+
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <utility>
+
+#include "platform/qt/conversions.hpp"
+
+namespace tarvex::platform::qt {
+
+namespace {
+
+// "<runtime folder>/tarvex-editor-<user id>-<first 16 hex digits of the path's SHA-1><ending>".
+QString ChannelPath(const std::string& file, const char* ending) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  const QString path = QDir::cleanPath(QFileInfo(ToQString(file)).absoluteFilePath());
+  const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QDir(folder).filePath(QStringLiteral("tarvex-editor-%1-%2%3")
+                                   .arg(::getuid())
+                                   .arg(QString::fromLatin1(key), QString::fromLatin1(ending)));
+}
+
+}  // namespace
+
+EditorClaim::EditorClaim(const std::string& file)
+    : file_(file), lock_(ChannelPath(file, ".lock")), server_(std::make_unique<QLocalServer>()) {
+  // No age limit: only a holder that is gone (a crash) makes the lock stale.
+  lock_.setStaleLockTime(0);
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+    // The connection itself is the request.
+    while (QLocalSocket* request = server_->nextPendingConnection()) request->deleteLater();
+    if (show_) show_();
+  });
+}
+
+EditorClaim::~EditorClaim() = default;  // the server removes its channel, the lock its file
+
+bool EditorClaim::Take() {
+  if (!lock_.tryLock(0)) {
+    if (lock_.error() != QLockFile::LockFailedError) return true;
+    const QDeadlineTimer deadline(3000);
+    while (!AskEditorToFront(file_) && !deadline.hasExpired()) QThread::msleep(50);
+    return false;
+  }
+  const QString channel = ChannelPath(file_, ".socket");
+  QLocalServer::removeServer(channel);  // left by an editor that crashed: the lock was free
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  server_->listen(channel);
+  return true;
+}
+
+void EditorClaim::OnFrontRequested(std::function<void()> show) { show_ = std::move(show); }
+
+bool AskEditorToFront(const std::string& file) {
+  QLocalSocket request;
+  request.connectToServer(ChannelPath(file, ".socket"));
+  if (!request.waitForConnected(1000)) return false;
+  request.disconnectFromServer();
+  return true;
+}
+
+void BringWindowToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace tarvex::platform::qt

@@ -1,0 +1,221 @@
+// The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox, the
+// programs as built, keys sent to the active window, the order read from the root window's
+// _NET_CLIENT_LIST_STACKING. With "immer im Vordergrund" on, the file dialog of the export
+// and the settings editor come up above every window of the program, and the program lives.
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/stapel/kind.hpp"
+#include "tests/stapel/x_sitzung.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace tarvex::stapel {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// The processes running `programm` on `anzeige`: their command line starts with the program's
+// path, their environment holds the display.
+std::vector<long> Prozesse(const std::string& programm, const std::string& anzeige) {
+  std::vector<long> gefunden;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return gefunden;
+  while (const dirent* eintrag = ::readdir(proc)) {
+    const std::string name = eintrag->d_name;
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto lesen = [&name](const char* datei) {
+      std::ifstream ein("/proc/" + name + "/" + datei, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(ein), {});
+    };
+    const std::string aufruf = lesen("cmdline");
+    if (aufruf.substr(0, aufruf.find('\0')) != programm) continue;
+    const std::string umgebung = '\0' + lesen("environ");
+    if (umgebung.find(std::string("\0DISPLAY=", 9) + anzeige + '\0') == std::string::npos) continue;
+    gefunden.push_back(std::stol(name));
+  }
+  ::closedir(proc);
+  return gefunden;
+}
+
+class Stapel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::mkdir((ordner / "laufzeit").c_str(), 0700);
+    std::filesystem::create_directories(ordner / "heim");
+    try {
+      x = std::make_unique<XSitzung>(ordner / "heim");
+    } catch (const std::exception& fehler) {
+      FAIL() << fehler.what();
+    }
+    umgebung = Umgebung({"DISPLAY=" + x->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + (ordner / "heim").string(),
+                         "XDG_CONFIG_HOME=" + (ordner / "heim" / ".config").string(),
+                         "XDG_RUNTIME_DIR=" + (ordner / "laufzeit").string(),
+                         "DBUS_SESSION_BUS_ADDRESS=disabled:", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
+                         "DESKTOP_SESSION", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"});
+    tarvex = std::make_unique<Kind>(std::vector<std::string>{TARVEX_PROGRAMM}, umgebung);
+    // The notices of the start (the calculation years end in 2023) are closed with Enter, as
+    // the user closes them.
+    ASSERT_TRUE(Warten(
+        [&] {
+          const Window aktiv = x->Aktiv();
+          if (aktiv == None || x->Pid(aktiv) != tarvex->Pid()) return false;
+          if (x->Titel(aktiv) == "Bitte beachten!") {
+            x->Taste(XK_Return);
+            return false;
+          }
+          return x->Titel(aktiv).find("[Neue Datei]") != std::string::npos;
+        },
+        seconds(30)))
+        << "Das Hauptfenster erscheint nicht aktiv; Fenster: " << Fenster();
+  }
+
+  void TearDown() override {
+    // Editors started from the program outlive it: they are ended here, before the display.
+    if (x) {
+      for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    tarvex.reset();
+    x.reset();
+  }
+
+  // Every managed window, bottom to top: "titel [pid] ZUSTAND...".
+  std::string Fenster() {
+    std::ostringstream text;
+    for (const Window w : x->Stapel()) {
+      text << "\n  \"" << x->Titel(w) << "\" [" << x->Pid(w) << "]";
+      for (const std::string& z : x->Zustand(w)) text << " " << z;
+    }
+    text << "\n  aktiv: \"" << (x->Aktiv() == None ? std::string("-") : x->Titel(x->Aktiv())) << "\"";
+    return text.str();
+  }
+
+  // The main window: its native window may be another after a change of its layer.
+  Window Hauptfenster() {
+    for (const Window w : x->Stapel()) {
+      if (x->Pid(w) == tarvex->Pid() && x->Titel(w).find("[Neue Datei]") != std::string::npos) return w;
+    }
+    return None;
+  }
+
+  // The first managed window whose title is `titel`, or None.
+  Window MitTitel(const std::string& titel) {
+    for (const Window w : x->Stapel()) {
+      if (x->Titel(w) == titel) return w;
+    }
+    return None;
+  }
+
+  // True when `oben` lies above every other window of the program.
+  bool UeberAllen(Window oben) {
+    const std::vector<Window> stapel = x->Stapel();
+    return !stapel.empty() && stapel.back() == oben;
+  }
+
+  // F3 puts the main window into the top layer.
+  void ImmerImVordergrund() {
+    x->Taste(XK_F3);
+    ASSERT_TRUE(Warten([&] { return x->HatZustand(Hauptfenster(), "ABOVE"); }, seconds(10)))
+        << "F3 legt das Hauptfenster nicht in die oberste Ebene:" << Fenster();
+  }
+
+  support::TempFolder ordner;
+  std::unique_ptr<XSitzung> x;
+  std::vector<std::string> umgebung;
+  std::unique_ptr<Kind> tarvex;
+};
+
+// F3, Ctrl+X, "Erzeugen": the file dialog comes up above the main window and the export
+// window and stays there; Escape closes the dialog first, the export window stays open and
+// the program lives.
+TEST_F(Stapel, DateidialogDesExportsLiegtObenUndEscapeSchliesstIhnZuerst) {
+  ImmerImVordergrund();
+  x->Taste(XK_x, ControlMask);
+  Window export_ = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        export_ = MitTitel("Datenexport");
+        return export_ != None && x->Aktiv() == export_;
+      },
+      seconds(10)))
+      << Fenster();
+  x->Taste(XK_e, Mod1Mask);  // Alt+E: "&Erzeugen"
+  Window dialog = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        dialog = MitTitel("Datei speichern");
+        return dialog != None && x->Aktiv() == dialog && UeberAllen(dialog);
+      },
+      seconds(10)))
+      << "Der Dateidialog erscheint nicht oben und aktiv:" << Fenster();
+  // The layer settles: for a second and a half no window of the program rises above it.
+  const auto ende = std::chrono::steady_clock::now() + milliseconds(1500);
+  while (std::chrono::steady_clock::now() < ende) {
+    ASSERT_TRUE(UeberAllen(dialog)) << "Ein Fenster liegt über dem Dateidialog:" << Fenster();
+    std::this_thread::sleep_for(milliseconds(100));
+  }
+
+  x->Taste(XK_Escape);
+  ASSERT_TRUE(Warten([&] { return MitTitel("Datei speichern") == None || !tarvex->Laeuft(); }, seconds(10)))
+      << Fenster();
+  std::this_thread::sleep_for(milliseconds(1000));
+  ASSERT_TRUE(tarvex->Laeuft()) << "Tarvex endet: " << Beschreibung(*tarvex->Ende());
+  EXPECT_NE(MitTitel("Datenexport"), None) << "Escape schließt zuerst den Dateidialog:" << Fenster();
+  EXPECT_NE(Hauptfenster(), None) << Fenster();
+}
+
+// F3, Ctrl+F1: the settings editor comes up above every window of the program and active;
+// back in the main window, Ctrl+F1 again brings that editor to the front, and no second one
+// starts.
+TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
+  ImmerImVordergrund();
+  const auto editoren = [&] {
+    std::vector<Window> gefunden;
+    for (const Window w : x->Stapel()) {
+      if (x->Pid(w) != tarvex->Pid()) gefunden.push_back(w);
+    }
+    return gefunden;
+  };
+  const auto vorneUndAktiv = [&] {
+    const std::vector<Window> e = editoren();
+    return e.size() == 1 && UeberAllen(e.front()) && x->Aktiv() == e.front();
+  };
+  x->Taste(XK_F1, ControlMask);
+  ASSERT_TRUE(Warten(vorneUndAktiv, seconds(20))) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+  const Window editor = editoren().front();
+
+  // Back to the main window, as with a click on it. The editor's own activation at its start
+  // may still be on its way to the window manager: the request is repeated until it holds.
+  ASSERT_TRUE(Warten(
+      [&] {
+        x->Aktivieren(Hauptfenster());
+        return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
+      },
+      seconds(10)))
+      << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  ASSERT_TRUE(Warten(vorneUndAktiv, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
+  // A second editor would show within this time.
+  std::this_thread::sleep_for(milliseconds(2000));
+  EXPECT_TRUE(vorneUndAktiv()) << Fenster();
+  EXPECT_EQ(editoren(), std::vector<Window>{editor}) << Fenster();
+  EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()).size(), 1u);
+  EXPECT_TRUE(tarvex->Laeuft());
+}
+
+}  // namespace
+}  // namespace tarvex::stapel

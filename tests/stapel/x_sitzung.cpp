@@ -1,0 +1,203 @@
+#include "tests/stapel/x_sitzung.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvex::stapel {
+
+namespace {
+
+// A window that vanished between the listing and the question is no error of the test.
+int Uebergehen(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+std::string Programmpfad(const std::string& name) {
+  const char* pfad = std::getenv("PATH");
+  std::stringstream teile(pfad ? pfad : "/usr/bin:/bin");
+  std::string ordner;
+  while (std::getline(teile, ordner, ':')) {
+    const std::filesystem::path kandidat = std::filesystem::path(ordner) / name;
+    if (::access(kandidat.c_str(), X_OK) == 0) return kandidat.string();
+  }
+  return {};
+}
+
+bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds frist) {
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  while (!bedingung()) {
+    if (std::chrono::steady_clock::now() >= ende) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+XSitzung::XSitzung(const std::filesystem::path& heim) {
+  const std::string xvfb = Programmpfad("Xvfb");
+  const std::string openbox = Programmpfad("openbox");
+  if (xvfb.empty() || openbox.empty()) {
+    throw std::runtime_error("Xvfb und openbox fehlen (Debian: xvfb, openbox; bash setup.sh test richtet sie ein)");
+  }
+  // Xvfb picks a free display number itself and writes it to the pipe once it accepts clients.
+  int rohr[2];
+  if (::pipe(rohr) != 0) throw std::runtime_error("pipe");
+  server_ = std::make_unique<Kind>(std::vector<std::string>{xvfb, "-displayfd", std::to_string(rohr[1]), "-screen", "0",
+                                                            "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                   Umgebung({}), rohr[1]);
+  ::close(rohr[1]);
+  std::string nummer;
+  pollfd warte{rohr[0], POLLIN, 0};
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (nummer.find('\n') == std::string::npos && std::chrono::steady_clock::now() < ende) {
+    if (::poll(&warte, 1, 200) <= 0) continue;
+    char zeichen[16];
+    const ssize_t n = ::read(rohr[0], zeichen, sizeof zeichen);
+    if (n <= 0) break;
+    nummer.append(zeichen, static_cast<size_t>(n));
+  }
+  ::close(rohr[0]);
+  if (nummer.find('\n') == std::string::npos) throw std::runtime_error("Xvfb meldet keine Anzeige");
+  name_ = ":" + nummer.substr(0, nummer.find('\n'));
+  XSetErrorHandler(Uebergehen);
+  anzeige_ = XOpenDisplay(name_.c_str());
+  if (!anzeige_) throw std::runtime_error("keine Verbindung zu " + name_);
+
+  fensterverwaltung_ = std::make_unique<Kind>(
+      std::vector<std::string>{openbox, "--sm-disable"},
+      Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "DBUS_SESSION_BUS_ADDRESS=disabled:"}));
+  const Window wurzel = DefaultRootWindow(anzeige_);
+  if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
+              std::chrono::seconds(20))) {
+    throw std::runtime_error("openbox verwaltet " + name_ + " nicht");
+  }
+  // An unmapped window of the test's own, whose property changes give the server's time.
+  zeitgeber_ = XCreateSimpleWindow(anzeige_, wurzel, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(anzeige_, zeitgeber_, PropertyChangeMask);
+}
+
+XSitzung::~XSitzung() {
+  if (anzeige_) XCloseDisplay(anzeige_);
+  fensterverwaltung_.reset();
+  server_.reset();
+}
+
+unsigned long XSitzung::AtomVon(const char* name) { return XInternAtom(anzeige_, name, False); }
+
+std::vector<unsigned long> XSitzung::Liste(Window fenster, const char* eigenschaft, unsigned long typ) {
+  Atom erhalten = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  std::vector<unsigned long> werte;
+  if (XGetWindowProperty(anzeige_, fenster, AtomVon(eigenschaft), 0, 4096, False, typ, &erhalten, &format, &anzahl,
+                         &rest, &daten) == Success &&
+      daten) {
+    // Format 32 comes as longs on the client side.
+    if (format == 32) {
+      const auto* lang = reinterpret_cast<const unsigned long*>(daten);
+      werte.assign(lang, lang + anzahl);
+    }
+    XFree(daten);
+  }
+  return werte;
+}
+
+std::vector<Window> XSitzung::Stapel() {
+  const std::vector<unsigned long> liste = Liste(DefaultRootWindow(anzeige_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+  return {liste.begin(), liste.end()};
+}
+
+Window XSitzung::Aktiv() {
+  const std::vector<unsigned long> aktiv = Liste(DefaultRootWindow(anzeige_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return aktiv.empty() ? None : aktiv.front();
+}
+
+std::string XSitzung::Titel(Window fenster) {
+  Atom erhalten = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  std::string titel;
+  if (XGetWindowProperty(anzeige_, fenster, AtomVon("_NET_WM_NAME"), 0, 1024, False, AtomVon("UTF8_STRING"), &erhalten,
+                         &format, &anzahl, &rest, &daten) == Success &&
+      daten) {
+    titel.assign(reinterpret_cast<const char*>(daten), anzahl);
+    XFree(daten);
+  }
+  return titel;
+}
+
+long XSitzung::Pid(Window fenster) {
+  const std::vector<unsigned long> pid = Liste(fenster, "_NET_WM_PID", XA_CARDINAL);
+  return pid.empty() ? -1 : static_cast<long>(pid.front());
+}
+
+std::vector<std::string> XSitzung::Zustand(Window fenster) {
+  std::vector<std::string> eintraege;
+  for (const unsigned long atom : Liste(fenster, "_NET_WM_STATE", XA_ATOM)) {
+    char* name = XGetAtomName(anzeige_, atom);
+    if (!name) continue;
+    std::string eintrag = name;
+    XFree(name);
+    const std::string vorsilbe = "_NET_WM_STATE_";
+    if (eintrag.rfind(vorsilbe, 0) == 0) eintrag.erase(0, vorsilbe.size());
+    eintraege.push_back(eintrag);
+  }
+  return eintraege;
+}
+
+bool XSitzung::HatZustand(Window fenster, const std::string& eintrag) {
+  for (const std::string& e : Zustand(fenster)) {
+    if (e == eintrag) return true;
+  }
+  return false;
+}
+
+unsigned long XSitzung::Zeit() {
+  XChangeProperty(anzeige_, zeitgeber_, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  XEvent ereignis;
+  XWindowEvent(anzeige_, zeitgeber_, PropertyChangeMask, &ereignis);
+  return ereignis.xproperty.time;
+}
+
+void XSitzung::Taste(unsigned long keysym, unsigned int modifikatoren) {
+  const Window ziel = Aktiv();
+  XKeyEvent taste{};
+  taste.display = anzeige_;
+  taste.window = ziel;
+  taste.root = DefaultRootWindow(anzeige_);
+  taste.subwindow = None;
+  taste.x = taste.y = taste.x_root = taste.y_root = 1;
+  taste.same_screen = True;
+  taste.state = modifikatoren;
+  taste.keycode = XKeysymToKeycode(anzeige_, keysym);
+  for (const int art : {KeyPress, KeyRelease}) {
+    taste.type = art;
+    taste.time = Zeit();
+    XSendEvent(anzeige_, ziel, True, art == KeyPress ? KeyPressMask : KeyReleaseMask,
+               reinterpret_cast<XEvent*>(&taste));
+  }
+  XFlush(anzeige_);
+}
+
+void XSitzung::Aktivieren(Window fenster) {
+  XEvent nachricht{};
+  nachricht.xclient.type = ClientMessage;
+  nachricht.xclient.window = fenster;
+  nachricht.xclient.message_type = AtomVon("_NET_ACTIVE_WINDOW");
+  nachricht.xclient.format = 32;
+  nachricht.xclient.data.l[0] = 2;  // from a pager: the user's own wish
+  nachricht.xclient.data.l[1] = static_cast<long>(Zeit());
+  XSendEvent(anzeige_, DefaultRootWindow(anzeige_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &nachricht);
+  XFlush(anzeige_);
+}
+
+}  // namespace tarvex::stapel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/stapel/kind.hpp"
+
+namespace tarvex::stapel {
+
+// A private X display for the test: Xvfb on a free display number with openbox as its window
+// manager, both ended with the object (and with the test process, however it ends). What a
+// window manager decides is read from the root window's EWMH properties; keys go to the
+// active window as the X server would send them.
+class XSitzung {
+ public:
+  // `heim` is the HOME of openbox. Throws std::runtime_error when the display or the window
+  // manager does not come up within twenty seconds.
+  explicit XSitzung(const std::filesystem::path& heim);
+  ~XSitzung();
+  XSitzung(const XSitzung&) = delete;
+  XSitzung& operator=(const XSitzung&) = delete;
+
+  // ":<number>", for DISPLAY.
+  const std::string& Name() const { return name_; }
+
+  // The managed windows from the bottom to the top (_NET_CLIENT_LIST_STACKING).
+  std::vector<Window> Stapel();
+  // The active window (_NET_ACTIVE_WINDOW), or None.
+  Window Aktiv();
+  std::string Titel(Window fenster);
+  long Pid(Window fenster);
+  // The window's _NET_WM_STATE entries without the prefix: "ABOVE", "MODAL", ...
+  std::vector<std::string> Zustand(Window fenster);
+  bool HatZustand(Window fenster, const std::string& eintrag);
+
+  // A key pressed and released in the active window; `modifikatoren` as ControlMask etc.
+  void Taste(unsigned long keysym, unsigned int modifikatoren = 0);
+  // Asks the window manager to activate a window, as a taskbar does on a click.
+  void Aktivieren(Window fenster);
+
+ private:
+  unsigned long AtomVon(const char* name);
+  std::vector<unsigned long> Liste(Window fenster, const char* eigenschaft, unsigned long typ);
+  unsigned long Zeit();
+
+  std::string name_;
+  std::unique_ptr<Kind> server_;
+  std::unique_ptr<Kind> fensterverwaltung_;
+  Display* anzeige_ = nullptr;
+  Window zeitgeber_ = 0;
+};
+
+// Asks `bedingung` every 50 ms until it holds or `frist` has passed; true when it held.
+bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds frist);
+
+// The full path of a program found on PATH, or empty.
+std::string Programmpfad(const std::string& name);
+
+}  // namespace tarvex::stapel
