@@ -173,6 +173,23 @@ TEST(OpRueckweg, AchtstelligerBetragBleibtBeimFuellen) {
   }
 }
 
+// One rule on both sides: just beyond the largest amount its box takes, a profile is refused
+// for the item the box shows, naming the box's limit (at the top it comes back, above).
+TEST(OpRueckweg, ProfilNimmtNichtMehrAlsDasFeld) {
+  for (const Feld& f : kFelder) {
+    const double betrag = f.jahr ? 10000000 : 100000;
+    SCOPED_TRACE(f.name);
+    Fenster g;
+    if (f.vorher) f.vorher(g.h.rs);
+    f.setzen(g.h.rs, f.minus ? -betrag : betrag);
+    const storage::Profillesung lesung =
+        storage::ParseProfile(storage::WriteProfile(storage::ProfilAusZustand(g.h.lohn)));
+    EXPECT_FALSE(lesung.profil);
+    EXPECT_TRUE(lesung.zuGross);
+    EXPECT_TRUE(lesung.fehler.ends_with(f.jahr ? "höchstens 9.999.999" : "höchstens 99.999,99")) << lesung.fehler;
+  }
+}
+
 // A fill from the state is no typing: a value beyond its box's limit (kept from an older
 // path) is shown as it is and refused by no box, neither when the settings are derived
 // hidden (at the start and at every opening) nor when the dialog is loaded; the value stays.

@@ -448,8 +448,9 @@ TEST(ProfilLesen, BetragUeberDerGrenzeSeinesFeldesWirdMitGrenzeAbgelehnt) {
       {99 + 3, "1E+7", "Zeile 2, Posten 3 (Versorgungs-Sonderzahlung): Zahl zu groß, höchstens 9.999.999"},
       {65, "100.01", "Zeile 1, Posten 65 (Umlagesatz U1): Zahl zu groß, höchstens 100"},
       {64, "\"100,5\"", "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): Zahl zu groß, höchstens 100"},
-      {71, "101", "Zeile 1, Posten 71 (Krankenversicherungssatz im Dezember des Vorjahres): Zahl zu groß, "
-                  "höchstens 100"},
+      {71, "101",
+       "Zeile 1, Posten 71 (Krankenversicherungssatz im Dezember des Vorjahres): Zahl zu groß, "
+       "höchstens 100"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(std::to_string(c.posten) + " = " + c.wert);
