@@ -56,6 +56,9 @@ bool Ablehnen(platform::TextBox& feld, std::string& angenommen, const platform::
 bool GrenzeAblehnen(platform::TextBox& feld, const std::string& inKraft, double hoechstens,
                     const platform::Separators& trenner, platform::MessageService& meldungen, bool minus) {
   if (!platform::IsStrictAmountBeyond(feld.text(), trenner, minus, hoechstens)) return false;
+  // A box filled from the state shows the value in force: nothing was typed, nothing to refuse.
+  const auto wert = Zahl(feld.text(), trenner, minus);
+  if (wert && wert == Zahl(inKraft, trenner, minus)) return false;
   Zurueckweisen(feld, inKraft, meldungen);
   return true;
 }

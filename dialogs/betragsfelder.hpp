@@ -43,7 +43,9 @@ void Zurueckweisen(platform::TextBox& feld, const std::string& inKraft, platform
 // limits are those of the strict parser): a text written as an amount larger than that gets
 // the message "Bitte geben Sie eine gültige Zahl ein!" titled "Eingabe korrigieren!", and the
 // box shows `inKraft`, the text of the value in force, again, selected. True when it refused
-// (the nested run of the handler did the rest).
+// (the nested run of the handler did the rest). The value in force itself is never refused,
+// however large: a box filled from the state (the dialog's loading) shows it, and only what is
+// typed is judged (the close judges every box).
 bool GrenzeAblehnen(platform::TextBox& feld, const std::string& inKraft, double hoechstens,
                     const platform::Separators& trenner, platform::MessageService& meldungen, bool minus = false);
 

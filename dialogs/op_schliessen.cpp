@@ -38,15 +38,15 @@ enum Reiter : int { kSV = 0, kEinmal = 1, kKirche = 2, kVermoegen = 3, kVersorg 
 // change handling that would fill it), or a whole number within a range.
 enum class Lesart { Betrag, MitVorzeichen, LeerIstNull, Ganzzahl };
 
-// The limits of the kinds of amounts the boxes hold.
-constexpr double kMonat = platform::kHoechsterMonatsbetrag;
-constexpr double kJahr = platform::kHoechsterJahresbetrag;
-constexpr double kProzent = platform::kHoechsterProzentsatz;
+// The kinds of amounts the boxes hold, whose limits the profile reader judges the same items by.
+constexpr platform::Betragsart kMonat = platform::Betragsart::Monat;
+constexpr platform::Betragsart kJahr = platform::Betragsart::Jahr;
+constexpr platform::Betragsart kProzent = platform::Betragsart::Prozent;
 
 struct Lesefeld {
   platform::TextBox& feld;
   int reiter;
-  double hoechstens = kMonat;  // the largest amount the box takes (in magnitude)
+  platform::Betragsart betragsart = kMonat;  // the kind, whose limit the box takes at most (in magnitude)
   Lesart art = Lesart::Betrag;
   int16_t von = 0, bis = INT16_MAX;  // range of a whole number
 };
@@ -55,7 +55,7 @@ bool Lesbar(const Lesefeld& f, const platform::Separators& trenner) {
   const std::string& text = f.feld.text();
   if (f.art == Lesart::LeerIstNull && text.empty()) return true;
   const std::optional<double> zahl =
-      platform::StrictAmountUpTo(text, trenner, f.art == Lesart::MitVorzeichen, f.hoechstens);
+      platform::StrictAmountUpTo(text, trenner, f.art == Lesart::MitVorzeichen, platform::Hoechstbetrag(f.betragsart));
   if (!zahl) return false;
   if (f.art != Lesart::Ganzzahl) return true;
   // A whole number is rounded as it is stored (halves to even) before its range is judged.

@@ -205,7 +205,7 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
     // Larger than any profile can be: damaged, and not read into memory.
     Profillesung zuGross;
     zuGross.beschaedigt = true;
-    ProfilAblehnen(lohn, zuGross);
+    ProfilAblehnen(lohn, zuGross, pfad);
     lohn.ProfilLaedt = 0;
     return false;
   }
@@ -218,7 +218,7 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   }
   const Profillesung lesung = ParseProfile(bytes);
   if (!lesung.profil) {
-    ProfilAblehnen(lohn, lesung);
+    ProfilAblehnen(lohn, lesung, pfad);
     lohn.ProfilLaedt = 0;
     return false;
   }

@@ -324,10 +324,17 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   rs.Geaendert = 0;
 }
 
-void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung) {
-  const std::string grund = lesung.beschaedigt ? "Daten korrupt!" : "Datenformat veraltet!";
-  lohn.dienste.messages.MsgBox("Kann Datei nicht öffnen! " + grund + "\nBitte Daten im aktuellen Format neu speichern!",
-                               msg::kExclamation, "Abbruch");
+void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& pfad) {
+  if (lesung.zuGross) {
+    // Saving again in the current format would not help: the file, the item and its limit.
+    lohn.dienste.messages.MsgBox("Kann Datei nicht öffnen!\n„" + pfad + "“\n" + lesung.fehler, msg::kExclamation,
+                                 "Abbruch");
+  } else {
+    const std::string grund = lesung.beschaedigt ? "Daten korrupt!" : "Datenformat veraltet!";
+    lohn.dienste.messages.MsgBox(
+        "Kann Datei nicht öffnen! " + grund + "\nBitte Daten im aktuellen Format neu speichern!", msg::kExclamation,
+        "Abbruch");
+  }
   lohn.ProfilLaedt = 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "mainwindow/lohn.hpp"
 #include "storage/formate/profil.hpp"
 
@@ -15,8 +17,9 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn);
 // value clears it; from July 2023 a value of 1 or more also gives the children box value - 1.
 void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung);
 
-// The message for a refused profile file (damaged, or in no layout the program reads); the
+// The message for a refused profile file (damaged, or in no layout the program reads; an
+// amount beyond its box's limit named with the file `pfad`, the item and the limit); the
 // state and the window stay as they were, only `ProfilLaedt` is cleared.
-void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung);
+void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& pfad);
 
 }  // namespace tarvex::storage

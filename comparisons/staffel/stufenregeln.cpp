@@ -8,7 +8,6 @@
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
-#include "platform/numeric/numeric_error.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::comparisons {
@@ -19,14 +18,12 @@ using pf::Currency;
 
 namespace {
 
+// A stage's conversion and subsidy are amounts of a month: beyond the monthly limit (also
+// beyond the Currency range) a text is no staffel amount.
 std::optional<Currency> Staffelbetrag(const std::string& text, const pf::Separators& trenner) {
   const auto ziffern = pf::ParseStrictAmount(text, trenner, true);
-  if (!ziffern) return std::nullopt;
-  try {
-    return pf::ToCurrency(*ziffern);
-  } catch (const pf::NumericOverflow&) {
-    return std::nullopt;
-  }
+  if (!ziffern || pf::Exceeds(*ziffern, pf::kHoechsterMonatsbetrag)) return std::nullopt;
+  return pf::ToCurrency(*ziffern);
 }
 
 std::string Zahltext(double wert, const pf::Separators& trenner) {

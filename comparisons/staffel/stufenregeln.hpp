@@ -12,12 +12,13 @@ namespace tarvex::comparisons {
 // state; the dialog only gathers its boxes' texts and shows what these return.
 
 // Whether a box's text is a staffel amount: the strict amount parser's number (grouping in
-// threes, one decimal comma, a leading minus) that fits the Currency range.
+// threes, one decimal comma, a leading minus) of at most 99.999,99 in magnitude, the largest
+// amount of a month any box takes (and a profile holds).
 bool IstStaffelbetrag(const std::string& text, const platform::Separators& trenner);
 
 // The clean-up of an amount box: an empty text becomes "0"; a text that is no staffel amount
 // loses its last character until it is one or empty (then "0"). "12a" gives "12", a pasted
-// "1e5" gives "1", a 30-digit number its first 15 digits. A minus counts as a character the
+// "1e5" gives "1", a 30-digit number its first 5 digits. A minus counts as a character the
 // text may hold only with `minus`: the key filter never lets one in, so a typed or pasted
 // text with one ("-50" gives "0") is cut back like any other; only the texts the dialog
 // writes itself (the stored stages, a proposal's negative subsidy) keep theirs.

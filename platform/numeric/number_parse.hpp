@@ -60,6 +60,21 @@ inline constexpr double kHoechsterJahresbetrag = 9999999;
 // A rate in percent (levies, chamber contribution, previous year's health rate).
 inline constexpr double kHoechsterProzentsatz = 100;
 
+// The kind of an amount a box holds, by which its limit above is chosen: the boxes and every
+// reader of stored amounts (the profile file) judge an amount by the same kind.
+enum class Betragsart { Monat, Jahr, Prozent };
+
+constexpr double Hoechstbetrag(Betragsart art) {
+  switch (art) {
+    case Betragsart::Jahr:
+      return kHoechsterJahresbetrag;
+    case Betragsart::Prozent:
+      return kHoechsterProzentsatz;
+    default:
+      return kHoechsterMonatsbetrag;
+  }
+}
+
 // Whether a number is larger in magnitude than `limit`; a number beyond the double range is.
 bool Exceeds(const DecimalDigits& value, double limit);
 

@@ -19,14 +19,18 @@ namespace {
 
 using T = core::Feldtyp;
 using A = Postenart;
+using Grenze = Postengrenze;
+constexpr platform::Betragsart M = platform::Betragsart::Monat;
+constexpr platform::Betragsart J = platform::Betragsart::Jahr;
+constexpr platform::Betragsart P = platform::Betragsart::Prozent;
 
 // clang-format off
 const Profilposten kPosten[] = {
-    {1, 1, "BruttoMonat", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.BruttoMonat; }, A::Halter},
+    {1, 1, "BruttoMonat", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.BruttoMonat; }, A::Halter, Grenze{M, "Brutto-Monatseinkommen"}},
     {1, 2, "KfbZahl", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KfbZahl; }, A::Mitglied},
     {1, 3, "LStKlasse", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStKlasse; }, A::Mitglied},
-    {1, 4, "KiStSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStSatz; }, A::Mitglied},
-    {1, 5, "KiStKappSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStKappSatz; }, A::Mitglied},
+    {1, 4, "KiStSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStSatz; }, A::Mitglied, Grenze{P, "Kirchensteuersatz"}},
+    {1, 5, "KiStKappSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStKappSatz; }, A::Mitglied, Grenze{P, "Kappungssatz der Kirchensteuer"}},
     {1, 6, "ProfilReserve6", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.ProfilReserve6; }, A::Mitglied},
     {1, 7, "FeiertagKomp", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.FeiertagKomp; }, A::Mitglied},
     {1, 8, "ProfilReserve8", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve8; }, A::Mitglied},
@@ -35,39 +39,39 @@ const Profilposten kPosten[] = {
     {1, 11, "VWLAGzuBrutto", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VWLAGzuBrutto; }, A::Mitglied},
     {1, 12, "ProfilReserve12", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve12; }, A::Mitglied},
     {1, 13, "BemGrenzeKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeKV; }, A::Verworfen},
-    {1, 14, "BeitrSatzRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzRV; }, A::Mitglied},
-    {1, 15, "BeitrSatzAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzAV; }, A::Mitglied},
-    {1, 16, "BeitrSatzPV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzPV; }, A::Mitglied},
-    {1, 17, "BeitrSatzKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKV; }, A::Mitglied},
+    {1, 14, "BeitrSatzRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzRV; }, A::Mitglied, Grenze{P, "Beitragssatz Rentenversicherung"}},
+    {1, 15, "BeitrSatzAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzAV; }, A::Mitglied, Grenze{P, "Beitragssatz Arbeitslosenversicherung"}},
+    {1, 16, "BeitrSatzPV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzPV; }, A::Mitglied, Grenze{P, "Beitragssatz Pflegeversicherung"}},
+    {1, 17, "BeitrSatzKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKV; }, A::Mitglied, Grenze{P, "Beitragssatz Krankenversicherung"}},
     {1, 18, "ProfilReserve18", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve18; }, A::Mitglied},
-    {1, 19, "GeringGrenze", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeringGrenze; }, A::Halter},
-    {1, 20, "JahresFreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied},
-    {1, 21, "VWLBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied},
-    {1, 22, "VWLAGAnteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied},
+    {1, 19, "GeringGrenze", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeringGrenze; }, A::Halter, Grenze{M, "Mini-Job-Grenze"}},
+    {1, 20, "JahresFreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied, Grenze{J, "Jahresfreibetrag"}},
+    {1, 21, "VWLBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied, Grenze{M, "Vermögenswirksame Leistungen"}},
+    {1, 22, "VWLAGAnteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied, Grenze{M, "Arbeitgeberanteil der VL"}},
     {1, 23, "LStTabelle", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStTabelle; }, A::Mitglied},
     {1, 24, "ProfilReserve24", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.ProfilReserve24; }, A::Mitglied},
-    {1, 25, "PrivKVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVZuschuss; }, A::Mitglied},
-    {1, 26, "PrivKVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVBeitrag; }, A::Mitglied},
+    {1, 25, "PrivKVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVZuschuss; }, A::Mitglied, Grenze{M, "Zuschuss zur Krankenversicherung"}},
+    {1, 26, "PrivKVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur Krankenversicherung"}},
     {1, 27, "ProfilReserve27", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve27; }, A::Mitglied},
     {1, 28, "KommentarText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.KommentarText; }, A::Mitglied},
     {1, 29, "DruckBericht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckBericht; }, A::Mitglied},
     {1, 30, "Alter64", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.Alter64; }, A::Mitglied},
-    {1, 31, "VersorgBezug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VersorgBezug; }, A::Mitglied},
+    {1, 31, "VersorgBezug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VersorgBezug; }, A::Mitglied, Grenze{M, "Versorgungsbezüge"}},
     {1, 32, "SVPflicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVPflicht; }, A::Mitglied},
     {1, 33, "DruckTitel1", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel1; }, A::Mitglied},
     {1, 34, "DruckTitel2", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel2; }, A::Mitglied},
     {1, 35, "DruckStil", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckStil; }, A::Mitglied},
-    {1, 36, "PrivPVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVBeitrag; }, A::Mitglied},
-    {1, 37, "PrivPVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVZuschuss; }, A::Mitglied},
+    {1, 36, "PrivPVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur Pflegeversicherung"}},
+    {1, 37, "PrivPVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVZuschuss; }, A::Mitglied, Grenze{M, "Zuschuss zur Pflegeversicherung"}},
     {1, 38, "IDText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.IDText; }, A::Halter},
-    {1, 39, "SteuerfreiAllg", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiAllg; }, A::Mitglied},
-    {1, 40, "SVBruttoAbw", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbw; }, A::Mitglied},
-    {1, 41, "DVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.DVBeitrag; }, A::Mitglied},
-    {1, 42, "GeldwVorteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeldwVorteil; }, A::Mitglied},
+    {1, 39, "SteuerfreiAllg", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiAllg; }, A::Mitglied, Grenze{M, "steuerfrei im Monat"}},
+    {1, 40, "SVBruttoAbw", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbw; }, A::Mitglied, Grenze{M, "abweichendes SV-Brutto"}},
+    {1, 41, "DVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.DVBeitrag; }, A::Mitglied, Grenze{M, "Direktversicherung"}},
+    {1, 42, "GeldwVorteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeldwVorteil; }, A::Mitglied, Grenze{M, "geldwerter Vorteil"}},
     {1, 43, "DVVerzicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVVerzicht; }, A::Mitglied},
-    {1, 44, "KiStPauschalSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStPauschalSatz; }, A::Mitglied},
-    {1, 45, "NettoBeAbzug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied},
-    {1, 46, "NettoBeAbzug", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied},
+    {1, 44, "KiStPauschalSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStPauschalSatz; }, A::Mitglied, Grenze{P, "pauschaler Kirchensteuersatz"}},
+    {1, 45, "NettoBeAbzug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied, Grenze{M, "Netto-Be-/Abzug 1"}},
+    {1, 46, "NettoBeAbzug", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied, Grenze{M, "Netto-Be-/Abzug 2"}},
     {1, 47, "KiStPauschalPflicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KiStPauschalPflicht; }, A::Mitglied},
     {1, 48, "PauschalStAN", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalStAN; }, A::Mitglied},
     {1, 49, "SteuerfreiText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.SteuerfreiText; }, A::Mitglied},
@@ -79,22 +83,22 @@ const Profilposten kPosten[] = {
     {1, 55, "DruckLetzteZeile", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckLetzteZeile; }, A::Mitglied},
     {1, 56, "SVBruttoAbwAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbwAktiv; }, A::Mitglied},
     {1, 57, "NettoAbzugText3", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText3; }, A::Mitglied},
-    {1, 58, "NettoBeAbzug", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter},
-    {1, 59, "EZBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied},
+    {1, 58, "NettoBeAbzug", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, Grenze{M, "Netto-Be-/Abzug 3"}},
+    {1, 59, "EZBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, Grenze{J, "Einmalzahlung"}},
     {1, 60, "JahrCode", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.JahrCode; }, A::Halter},
-    {1, 61, "SoliSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter},
+    {1, 61, "SoliSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter, Grenze{P, "Satz des Solidaritätszuschlags"}},
     {1, 62, "SVAutoModus", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVAutoModus; }, A::Halter},
     {1, 63, "AnfSteuAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AnfSteuAktiv; }, A::Halter},
-    {1, 64, "SatzBG", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzBG; }, A::Mitglied},
-    {1, 65, "SatzU1", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU1; }, A::Mitglied},
-    {1, 66, "SatzU2", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU2; }, A::Mitglied},
+    {1, 64, "SatzBG", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzBG; }, A::Mitglied, Grenze{P, "Beitragssatz Berufsgenossenschaft"}},
+    {1, 65, "SatzU1", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU1; }, A::Mitglied, Grenze{P, "Umlagesatz U1"}},
+    {1, 66, "SatzU2", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU2; }, A::Mitglied, Grenze{P, "Umlagesatz U2"}},
     {1, 67, "SVTageAnzahl", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVTageAnzahl; }, A::Mitglied},
-    {1, 68, "SVBruttoBisherKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherKV; }, A::Mitglied},
-    {1, 69, "SVBruttoBisherAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherAV; }, A::Mitglied},
-    {1, 70, "SVBruttoBisherRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherRV; }, A::Mitglied},
-    {1, 71, "KVSatzVorjahr", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KVSatzVorjahr; }, A::Mitglied},
-    {1, 72, "SteuerBruttoBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerBruttoBisher; }, A::Mitglied},
-    {1, 73, "EinmalBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EinmalBisher; }, A::Mitglied},
+    {1, 68, "SVBruttoBisherKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherKV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher KV/PV"}},
+    {1, 69, "SVBruttoBisherAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherAV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher AV"}},
+    {1, 70, "SVBruttoBisherRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherRV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher RV"}},
+    {1, 71, "KVSatzVorjahr", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KVSatzVorjahr; }, A::Mitglied, Grenze{P, "Krankenversicherungssatz im Dezember des Vorjahres"}},
+    {1, 72, "SteuerBruttoBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerBruttoBisher; }, A::Mitglied, Grenze{J, "Steuer-Brutto bisher"}},
+    {1, 73, "EinmalBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EinmalBisher; }, A::Mitglied, Grenze{J, "Einmalzahlungen bisher"}},
     {1, 74, "RechenMonat", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.RechenMonat; }, A::Mitglied},
     {1, 75, "MaerzKlausel", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MaerzKlausel; }, A::Mitglied},
     {1, 76, "EZModus", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.EZModus; }, A::Mitglied},
@@ -113,34 +117,34 @@ const Profilposten kPosten[] = {
     {1, 89, "GleitzoneAn", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitzoneAn; }, A::Mitglied},
     {1, 90, "PVKinderStufe", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PVKinderStufe; }, A::Halter},
     {1, 91, "DVNeuesRecht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNeuesRecht; }, A::Mitglied},
-    {1, 92, "SteuerfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiBAV; }, A::Mitglied},
-    {1, 93, "SteuerfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiDV; }, A::Mitglied},
+    {1, 92, "SteuerfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiBAV; }, A::Mitglied, Grenze{M, "steuerfrei BAV"}},
+    {1, 93, "SteuerfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiDV; }, A::Mitglied, Grenze{M, "steuerfrei Direktversicherung"}},
     {1, 94, "ZusageAb2005", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ZusageAb2005; }, A::Mitglied},
     {1, 95, "BAVNurSteuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BAVNurSteuerfrei; }, A::Mitglied},
     {1, 96, "DVNurSteuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNurSteuerfrei; }, A::Mitglied},
-    {1, 97, "SVfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiDV; }, A::Mitglied},
-    {1, 98, "SVfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiBAV; }, A::Mitglied},
+    {1, 97, "SVfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiDV; }, A::Mitglied, Grenze{M, "SV-frei Direktversicherung"}},
+    {1, 98, "SVfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiBAV; }, A::Mitglied, Grenze{M, "SV-frei BAV"}},
     {1, 99, "", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.Formatmarke; }, A::Formatmarke},
     {2, 1, "VersorgBeginnIndex", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VersorgBeginnIndex; }, A::Mitglied},
     {2, 2, "GeburtsjahrIndex", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GeburtsjahrIndex; }, A::Mitglied},
-    {2, 3, "VersorgSonderzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgSonderzahlung; }, A::Mitglied},
-    {2, 4, "VersorgBezugJan", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgBezugJan; }, A::Mitglied},
-    {2, 5, "StaffelWandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied},
-    {2, 6, "StaffelWandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied},
-    {2, 7, "StaffelWandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied},
-    {2, 8, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied},
-    {2, 9, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied},
-    {2, 10, "StaffelZuschussMerk", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied},
-    {2, 11, "StaffelZuschussMerk", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied},
+    {2, 3, "VersorgSonderzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgSonderzahlung; }, A::Mitglied, Grenze{J, "Versorgungs-Sonderzahlung"}},
+    {2, 4, "VersorgBezugJan", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgBezugJan; }, A::Mitglied, Grenze{M, "Versorgungsbezug Januar"}},
+    {2, 5, "StaffelWandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied, Grenze{M, "Staffel 1: Umwandlung"}},
+    {2, 6, "StaffelWandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied, Grenze{M, "Staffel 2: Umwandlung"}},
+    {2, 7, "StaffelWandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied, Grenze{M, "Staffel 3: Umwandlung"}},
+    {2, 8, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied, Grenze{M, "Staffel 1: AG-Zuschuss"}},
+    {2, 9, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied, Grenze{M, "Staffel 1: AG-Zuschuss"}},
+    {2, 10, "StaffelZuschussMerk", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied, Grenze{M, "Staffel 2: AG-Zuschuss"}},
+    {2, 11, "StaffelZuschussMerk", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied, Grenze{M, "Staffel 3: AG-Zuschuss"}},
     {2, 12, "StaffelVWLAufloesen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelVWLAufloesen; }, A::Mitglied},
     {2, 13, "StaffelArt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelArt; }, A::Mitglied},
     {2, 14, "InsoUmlageWeg", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.InsoUmlageWeg; }, A::Mitglied},
     {2, 15, "FaktorverfWert", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.FaktorverfWert; }, A::Mitglied},
     {2, 16, "PrivKVAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PrivKVAktiv; }, A::Mitglied},
-    {2, 17, "PrivKVPVBeitrag", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.PrivKVPVBeitrag; }, A::Mitglied},
+    {2, 17, "PrivKVPVBeitrag", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.PrivKVPVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur privaten Kranken- und Pflegeversicherung"}},
     {2, 18, "BeamtenSVfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BeamtenSVfrei; }, A::Mitglied},
     {2, 19, "GleitAltRecht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitAltRecht; }, A::Mitglied},
-    {2, 20, "BeitrSatzKVZusatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKVZusatz; }, A::Halter},
+    {2, 20, "BeitrSatzKVZusatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKVZusatz; }, A::Halter, Grenze{P, "Zusatzbeitragssatz"}},
     {2, 21, "StaffelUeberschrift", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.StaffelUeberschrift; }, A::Mitglied},
     {2, 22, "VergleichPerson", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VergleichPerson; }, A::Mitglied},
     {2, 23, "UeberschriftMerken", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.UeberschriftMerken; }, A::Mitglied},
@@ -286,10 +290,26 @@ std::optional<platform::DecimalDigits> Zahl(std::string_view s) {
 // Why an item is refused.
 struct Fehler {
   std::string text;
+  bool zuGross = false;  // an amount beyond its box's limit
 };
 
 std::string Ort(const Profilposten& p) {
   return "Zeile " + Zahltext(Variant(p.zeile)) + ", Posten " + Zahltext(Variant(p.nr));
+}
+
+// The refusal of an amount beyond the largest its box takes: the item, its name and the
+// limit as the user writes it ("Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß,
+// höchstens 99.999,99").
+Fehler UeberGrenze(const Profilposten& p) {
+  const double hoechstens = platform::Hoechstbetrag(p.grenze->art);
+  const std::string grenze = platform::FormatNumber(
+      Variant(hoechstens), std::trunc(hoechstens) == hoechstens ? "#,##0" : "#,##0.00", platform::GermanSeparators());
+  return {Ort(p) + " (" + std::string(p.grenze->bezeichnung) + "): Zahl zu groß, höchstens " + grenze, true};
+}
+
+// Whether an item with a limit goes beyond it.
+bool Zugross(const Profilposten& p, const platform::DecimalDigits& zahl) {
+  return p.grenze && platform::Exceeds(zahl, platform::Hoechstbetrag(p.grenze->art));
 }
 
 // Puts one item into its place in the record by its type; a refusal names the item.
@@ -304,10 +324,15 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     if (roh.art == Roh::Art::Leer) {
       v = Variant();
     } else if (roh.art == Roh::Art::Text) {
+      // A rate may be held as the text the start settings gave it ("1,6"): read with the
+      // German decimal comma, it is judged as a number.
+      const auto zahl = platform::ParseLocaleNumber(roh.text, platform::GermanSeparators());
+      if (zahl && Zugross(p, *zahl)) return UeberGrenze(p);
       v = Variant(std::string(roh.text));
     } else {
       const auto zahl = Zahl(roh.text);
       if (!zahl) return Fehler{Ort(p) + ": keine Zahl"};
+      if (Zugross(p, *zahl)) return UeberGrenze(p);
       // Beyond the double range (1e309) the item is damaged like any other bad item.
       const std::optional<double> gelesen = platform::ToDoubleIfInRange(*zahl);
       if (!gelesen) return Fehler{Ort(p) + ": Zahl zu groß"};
@@ -329,9 +354,12 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     if (!gelesen) return Fehler{Ort(p) + ": keine Zahl"};
     zahl = *gelesen;
   }
+  // An amount goes no further than the box it fills takes it when typed: a larger one, written
+  // by hand, by another program or by a version whose box took more, would be refused by
+  // that box and could overflow the computation.
+  if (Zugross(p, zahl)) return UeberGrenze(p);
   try {
-    // No amount of a profile goes beyond the largest one a box takes (an amount of a year): a
-    // larger one, written by hand or by another program, would overflow the computation.
+    // No other number goes beyond the largest amount any box takes (an amount of a year).
     if (p.typ != T::Int16 && std::abs(platform::ToDouble(zahl)) > platform::kHoechsterJahresbetrag) {
       return Fehler{Ort(p) + ": Zahl zu groß"};
     }
@@ -407,9 +435,10 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, s
   return std::nullopt;
 }
 
-Profillesung Abgelehnt(bool beschaedigt, std::string fehler) {
+Profillesung Abgelehnt(bool beschaedigt, std::string fehler, bool zuGross = false) {
   Profillesung l;
   l.beschaedigt = beschaedigt;
+  l.zuGross = zuGross;
   l.fehler = std::move(fehler);
   return l;
 }
@@ -486,7 +515,7 @@ Profillesung ParseProfile(std::string_view bytes) {
   for (const Profilposten& p : kPosten) {
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;
     const Roh& roh = (*zeilen)[static_cast<size_t>(p.zeile - 1)][static_cast<size_t>(p.nr - 1)];
-    if (auto f = Einlesen(p, roh, r)) return Abgelehnt(true, f->text);
+    if (auto f = Einlesen(p, roh, r)) return Abgelehnt(true, f->text, f->zuGross);
   }
   const Roh& brutto = (*zeilen)[0][0];
   if (brutto.art == Roh::Art::Text) return Abgelehnt(true, "Brutto ist keine Zahl");

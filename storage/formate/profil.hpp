@@ -10,6 +10,7 @@
 
 #include "core/tarif/rechenstand_felder.hpp"
 #include "platform/numeric/currency.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/variant.hpp"
 
 namespace tarvex::storage {
@@ -160,8 +161,17 @@ enum class Postenart {
   Formatmarke  // item 99
 };
 
+// An amount item's limit: the kind of the box it fills (whose largest amount the item may
+// hold in magnitude, in marks as in euros) and the name a refusal gives it.
+struct Postengrenze {
+  platform::Betragsart art;
+  std::string_view bezeichnung;
+};
+
 // One item of the format: its place (line 1 or 2, number within the line), the state member
-// it stands for, its type, its place in the record and what the state makes of it.
+// it stands for, its type, its place in the record, what the state makes of it and, for an
+// amount a box shows or an amount beside them, its limit. Items without one (counts,
+// selectors, reserved and discarded items) have their own checks.
 struct Profilposten {
   int16_t zeile;
   int16_t nr;
@@ -170,6 +180,7 @@ struct Profilposten {
   core::Feldtyp typ;
   void* (*adresse)(ProfileRecord&);
   Postenart art;
+  std::optional<Postengrenze> grenze{};
 };
 
 // The 130 items in file order.
@@ -181,6 +192,9 @@ struct Profillesung {
   Profillayout layout = Profillayout::Aktuell;
   int altformatHinweise = 0;  // how many times the older-layout notice is shown
   bool beschaedigt = false;   // refused as damaged rather than as an outdated layout
+  // Refused for an amount beyond the largest its box takes: `fehler` names the item, its box
+  // and the limit, and is what the user is told.
+  bool zuGross = false;
   // The layout was taken as the current one without its marker (item 99 missing, empty or
   // 0): with a company pension the reader asks to check its figures.
   bool markeFehlt = false;

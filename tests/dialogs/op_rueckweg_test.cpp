@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/tarif/rechenstand.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -169,6 +171,58 @@ TEST(OpRueckweg, AchtstelligerBetragBleibtBeimFuellen) {
     EXPECT_EQ(f.lesen(g.h.rs), f.minus ? -12345678.0 : 12345678.0);
     op.Unload();
   }
+}
+
+// One rule on both sides: just beyond the largest amount its box takes, a profile is refused
+// for the item the box shows, naming the box's limit (at the top it comes back, above).
+TEST(OpRueckweg, ProfilNimmtNichtMehrAlsDasFeld) {
+  for (const Feld& f : kFelder) {
+    const double betrag = f.jahr ? 10000000 : 100000;
+    SCOPED_TRACE(f.name);
+    Fenster g;
+    if (f.vorher) f.vorher(g.h.rs);
+    f.setzen(g.h.rs, f.minus ? -betrag : betrag);
+    const storage::Profillesung lesung =
+        storage::ParseProfile(storage::WriteProfile(storage::ProfilAusZustand(g.h.lohn)));
+    EXPECT_FALSE(lesung.profil);
+    EXPECT_TRUE(lesung.zuGross);
+    EXPECT_TRUE(lesung.fehler.ends_with(f.jahr ? "höchstens 9.999.999" : "höchstens 99.999,99")) << lesung.fehler;
+  }
+}
+
+// A fill from the state is no typing: a value beyond its box's limit (kept from an older
+// path) is shown as it is and refused by no box, neither when the settings are derived
+// hidden (at the start and at every opening) nor when the dialog is loaded; the value stays.
+// Once, at the start, that refusal named nothing and came once for each such box.
+TEST(OpRueckweg, FuellenAusDemZustandWeistNieZurueck) {
+  for (const Feld& f : kFelder) {
+    for (const double betrag : f.jahr ? std::vector<double>{10000000} : std::vector<double>{100000, 5000000}) {
+      const double wert = f.minus ? -betrag : betrag;
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(wert));
+      Fenster g;
+      if (f.vorher) f.vorher(g.h.rs);
+      f.setzen(g.h.rs, wert);
+      g.h.lohn.Einstellungen_ableiten();
+      Op op{g.h.lohn};
+      op.Load();
+      EXPECT_TRUE(g.h.dienste.messages.shown.empty()) << g.h.dienste.messages.shown.front().prompt;
+      EXPECT_EQ(f.box(op).text(), Zahltext(static_cast<float>(wert), g.h.rs.separators));
+      EXPECT_EQ(f.lesen(g.h.rs), wert);
+      op.Unload();
+    }
+  }
+  // What is typed is still judged: another amount beyond the limit is refused, and the box
+  // shows the value in force again.
+  Fenster g;
+  g.h.rs.NettoBeAbzug[2] = 5000000;
+  Op op{g.h.lohn};
+  op.Load();
+  op.SonstAbzug(2).SetText("6000000");
+  ASSERT_EQ(g.h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(g.h.dienste.messages.shown[0].prompt, pf::kKeineGueltigeZahl);
+  EXPECT_EQ(op.SonstAbzug(2).text(), "5000000");
+  EXPECT_EQ(g.h.rs.NettoBeAbzug[2], 5000000);
+  op.Unload();
 }
 
 }  // namespace

@@ -398,11 +398,21 @@ TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
       {99 + 20, "3"},
       {99 + 15, "1"},
       {99 + 15, "0"},  // taken as 1 when applied
-      // The largest amount a box takes, an amount of a year, in a single, a net deduction and
-      // a currency item.
+      // Each amount at the largest its box takes: an amount of a month (a single, a net
+      // deduction, a currency and a double item, a staffel stage), of a year (a single, the
+      // yearly allowance and a currency item), a rate (a number and the start settings' text).
+      {58, "99999.99"},
+      {46, "-99999.99"},
+      {41, "99999.99"},
+      {99 + 4, "99999.99"},
+      {99 + 17, "99999.99"},
+      {99 + 7, "99999.99"},
       {59, "9999999"},
-      {46, "-9999999"},
+      {20, "-9999999"},
       {99 + 3, "9999999"},
+      {65, "100"},
+      {64, "\"100\""},
+      {71, "100"},
       // A report kind 0 counts as 1 in the print dialog: no reason to refuse the file.
       {29, "0"},
   };
@@ -410,6 +420,59 @@ TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
     const Profillesung lesung = ParseProfile(MitPosten(f.posten, f.wert));
     EXPECT_TRUE(lesung.profil) << "Posten " << f.posten << " = " << f.wert << ": " << lesung.fehler;
   }
+}
+
+// An amount goes no further than the box it fills takes it when typed: a month's amount
+// 99.999,99, a year's 9.999.999, a rate 100 (the same numbers in marks). Just beyond, the file
+// is refused and the refusal names the item and its limit; in every layout that holds it.
+TEST(ProfilLesen, BetragUeberDerGrenzeSeinesFeldesWirdMitGrenzeAbgelehnt) {
+  struct Case {
+    int posten;  // line 2 as 99 + n
+    const char* wert;
+    const char* fehler;
+  };
+  const Case faelle[] = {
+      // The previous version's net box took 5000000.
+      {58, "5000000", "Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß, höchstens 99.999,99"},
+      {58, "99999.991", "Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß, höchstens 99.999,99"},
+      {45, "-100000", "Zeile 1, Posten 45 (Netto-Be-/Abzug 1): Zahl zu groß, höchstens 99.999,99"},
+      {1, "100000", "Zeile 1, Posten 1 (Brutto-Monatseinkommen): Zahl zu groß, höchstens 99.999,99"},
+      {42, "100000", "Zeile 1, Posten 42 (geldwerter Vorteil): Zahl zu groß, höchstens 99.999,99"},
+      {99 + 4, "100000", "Zeile 2, Posten 4 (Versorgungsbezug Januar): Zahl zu groß, höchstens 99.999,99"},
+      {99 + 17, "100000",
+       "Zeile 2, Posten 17 (Beitrag zur privaten Kranken- und Pflegeversicherung): Zahl zu groß, höchstens "
+       "99.999,99"},
+      {99 + 5, "100000", "Zeile 2, Posten 5 (Staffel 1: Umwandlung): Zahl zu groß, höchstens 99.999,99"},
+      {59, "10000000", "Zeile 1, Posten 59 (Einmalzahlung): Zahl zu groß, höchstens 9.999.999"},
+      {72, "9999999.5", "Zeile 1, Posten 72 (Steuer-Brutto bisher): Zahl zu groß, höchstens 9.999.999"},
+      {99 + 3, "1E+7", "Zeile 2, Posten 3 (Versorgungs-Sonderzahlung): Zahl zu groß, höchstens 9.999.999"},
+      {65, "100.01", "Zeile 1, Posten 65 (Umlagesatz U1): Zahl zu groß, höchstens 100"},
+      {64, "\"100,5\"", "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): Zahl zu groß, höchstens 100"},
+      {71, "101",
+       "Zeile 1, Posten 71 (Krankenversicherungssatz im Dezember des Vorjahres): Zahl zu groß, "
+       "höchstens 100"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(std::to_string(c.posten) + " = " + c.wert);
+    const Profillesung lesung = ParseProfile(MitPosten(c.posten, c.wert));
+    EXPECT_FALSE(lesung.profil);
+    EXPECT_TRUE(lesung.beschaedigt);
+    EXPECT_TRUE(lesung.zuGross);
+    EXPECT_EQ(lesung.fehler, c.fehler);
+  }
+  // The oldest layout holds item 58 too: replaced in the golden file, the same refusal.
+  std::string alt = Datei("alt_59_posten.ein");
+  const size_t vor58 = alt.rfind(",0,0");  // items 58 and 59, the line's last two
+  ASSERT_NE(vor58, std::string::npos);
+  alt.replace(vor58, 4, ",5000000,0");
+  const Profillesung lesung = ParseProfile(alt);
+  EXPECT_FALSE(lesung.profil);
+  EXPECT_TRUE(lesung.zuGross);
+  EXPECT_EQ(lesung.fehler, "Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß, höchstens 99.999,99");
+  // Items without a box keep the year limit: a discarded ceiling is not named by a box.
+  const Profillesung decke = ParseProfile(MitPosten(10, "10000000"));
+  EXPECT_FALSE(decke.profil);
+  EXPECT_FALSE(decke.zuGross);
 }
 
 TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {

@@ -319,6 +319,11 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
       {std::string(300, ','),
        "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!"},
       {"1,2,3\r\n", "Kann Datei nicht öffnen! Datenformat veraltet!\nBitte Daten im aktuellen Format neu speichern!"},
+      // Saving again would not help an amount beyond its box's limit: the file, the item and
+      // the limit are named.
+      {std::string(58, ',') + "10000000\r\n",
+       "Kann Datei nicht öffnen!\n„/daten/alt.ein“\nZeile 1, Posten 59 (Einmalzahlung): Zahl zu groß, höchstens "
+       "9.999.999"},
   };
   for (const Fall& f : faelle) {
     Hauptfenster h;
@@ -328,7 +333,7 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
     const std::string netto = h.lohn.NettoE.caption();
     const Profillesung lesung = ParseProfile(f.bytes);
     ASSERT_FALSE(lesung.profil);
-    ProfilAblehnen(h.lohn, lesung);
+    ProfilAblehnen(h.lohn, lesung, "/daten/alt.ein");
     ASSERT_FALSE(h.dienste.messages.shown.empty());
     const auto& m = h.dienste.messages.shown.back();
     EXPECT_EQ(m.prompt, f.meldung);

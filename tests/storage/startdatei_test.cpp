@@ -6,9 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/numeric/number_parse.hpp"
 #include "storage/dateien.hpp"
 #include "storage/registrieren.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
 
@@ -101,6 +105,55 @@ TEST(Startdatei, ProgrammstartGehtNachFehlenderDateiWeiter) {
   EXPECT_EQ(u.programm->lohn->rs.StartFertig, 1);
   EXPECT_EQ(u.programm->lohn->rs.Geaendert, 0);
   u.programm.reset();  // before the registry it uses
+}
+
+// A profile of the previous version whose net deduction 3 holds 5000000, its box's limit
+// being 99.999,99, once showed "Bitte geben Sie eine gültige Zahl ein!" at the start, once for
+// each such amount, from the settings dialog loaded while the profile was applied, and the
+// amounts stayed in force. Started with it, the program refuses the file once, naming it, the
+// first such item and its limit, and the new profile stays as it was.
+TEST(Startdatei, BetragUeberDerGrenzeSeinesFeldesWirdAbgelehnt) {
+  // Pieces of the new profile's line 1: item 58 after its label, item 45 after item 44.
+  const std::string abzug3 = "\"Netto-Be-/Abzug 3:\",0,";
+  const std::string abzug1 = "5.5,0,0,1,0,\"davon";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> ersetzt;
+    const char* posten;  // the item the refusal names: the first beyond its limit
+  };
+  const Case faelle[] = {
+      {"item 58", {{abzug3, "\"Netto-Be-/Abzug 3:\",5000000,"}}, "58 (Netto-Be-/Abzug 3)"},
+      {"items 45 and 58",
+       {{abzug3, "\"Netto-Be-/Abzug 3:\",5000000,"}, {abzug1, "5.5,-5000000,0,1,0,\"davon"}},
+       "45 (Netto-Be-/Abzug 1)"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    mainwindow::testing::Startumgebung u;
+    support::TempFolder daten;
+    std::string bytes = support::ReadBytes(support::GoldenFolder("ein") / "neues_profil.ein");
+    for (const auto& [vorher, nachher] : c.ersetzt) {
+      const size_t stelle = bytes.find(vorher);
+      ASSERT_NE(stelle, std::string::npos) << vorher;
+      bytes.replace(stelle, vorher.size(), nachher);
+    }
+    const std::string pfad = (daten.path() / "alt.ein").string();
+    support::WriteBytes(pfad, bytes);
+
+    mainwindow::Lohn* lohn = u.Starten("/n " + pfad);
+    ASSERT_NE(lohn, nullptr);
+    std::vector<std::string> abbruch;
+    for (const auto& m : u.doubles.messages.shown) {
+      EXPECT_NE(m.prompt, platform::kKeineGueltigeZahl);
+      if (m.title == "Abbruch") abbruch.push_back(m.prompt);
+    }
+    ASSERT_EQ(abbruch.size(), 1u);
+    EXPECT_EQ(abbruch[0], "Kann Datei nicht öffnen!\n„" + pfad + "“\nZeile 1, Posten " + c.posten +
+                              ": Zahl zu groß, höchstens 99.999,99");
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(lohn->rs.NettoBeAbzug[i], 0) << i;
+    EXPECT_EQ(lohn->rs.ProfilName, "Neue Datei");
+    EXPECT_EQ(lohn->rs.Geaendert, 0);
+  }
 }
 
 }  // namespace

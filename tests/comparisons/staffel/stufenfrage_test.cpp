@@ -79,10 +79,11 @@ TEST(StufenFrage, TastenUndEinfuegenAendernNurZuZahlen) {
   f->WandWert(2).SetText("");
   EXPECT_EQ(f->WandWert(2).text(), "0");
   EXPECT_EQ(p.rs.StaffelWandlung[2], Currency{});
-  // A number beyond the Currency range never reaches the state.
+  // A number beyond a month's largest amount (99.999,99, what a profile holds of a stage)
+  // never reaches the state: it is cut back to one within it.
   f->AGZusch(2).SetText("123456789012345678901234567890");
-  EXPECT_EQ(f->AGZusch(2).text(), "123456789012345");
-  EXPECT_EQ(p.rs.StaffelZuschuss[2], Currency::FromInt(123456789012345));
+  EXPECT_EQ(f->AGZusch(2).text(), "12345");
+  EXPECT_EQ(p.rs.StaffelZuschuss[2], Currency::FromInt(12345));
 }
 
 TEST(StufenFrage, EingefuegtesMinusImProzentfeldGiltAlsNull) {

@@ -37,11 +37,12 @@ TEST(Staffeleingabe, BereinigungKuerztBisZurZahl) {
       {"PunktUnterwegs", "1.0", "1"},  // "1.0" is no finished grouping
       {"Dezimalkomma", "12,", "12,"},
       {"Nachkomma", "12,5x", "12,5"},
-      // Above the Currency range (922.337.203.685.477,58) a number counts as none: 30 digits
-      // are cut to 15, 123.456.789.012.345 lies inside it.
-      {"DreissigStellen", "123456789012345678901234567890", "123456789012345"},
-      // 15 nines lie above the range, 14 inside.
-      {"FuenfzehnNeunen", "999999999999999", "99999999999999"},
+      // A stage is an amount of a month: above 99.999,99 (the profile's limit for it) a
+      // number counts as none, so the box is cut back to it. 30 digits are cut to 5.
+      {"DreissigStellen", "123456789012345678901234567890", "12345"},
+      {"AmHoechstbetrag", "99999,99", "99999,99"},
+      {"UeberDemHoechstbetrag", "99999,991", "99999,99"},
+      {"HundertTausend", "100000", "10000"},
       {"Umlaut", "12ä", "12"},
   };
   for (const Case& c : faelle) {
