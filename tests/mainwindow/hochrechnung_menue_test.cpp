@@ -154,8 +154,8 @@ struct Teile {
 };
 
 void PrintTo(const Teile& t, std::ostream* os) {
-  *os << "employee pension " << t.anRV << ", employer health " << t.agKV << ", pension " << t.agRV
-      << ", unemployment " << t.agAV << ", care " << t.agPV << ", 2 % flat tax " << t.pauschEinmal;
+  *os << "employee pension " << t.anRV << ", employer health " << t.agKV << ", pension " << t.agRV << ", unemployment "
+      << t.agAV << ", care " << t.agPV << ", 2 % flat tax " << t.pauschEinmal;
 }
 
 // A mini-job's net one-off payment under the mini-job options (flat rates, the employer's 2 %
@@ -176,16 +176,28 @@ TEST(HochrechnungMenueTest, NetOneOffPaymentOfAMiniJob) {
       // 100,00 raises the top-up to 3,6 % of 500 = 18,00, so the net by 100 - 3,60 = 96,40 to
       // 482,00 (99,99 gains 96,39, 100,01 gains 96,41). Employer: 500 + 15 % of 500 = 75,00 +
       // 13 % = 65,00 + 2 % = 10,00: 650,00; on the payment 15,00, 13,00 and 2,00.
-      {"2023, one-off payment", "JahrCode=123\nRechenMonat=11\nGeldEingabe=400\n", "96,40", 10000, 40000, 48200,
-       65000, {360, 1300, 1500, 0, 0, 200}},
+      {"2023, one-off payment",
+       "JahrCode=123\nRechenMonat=11\nGeldEingabe=400\n",
+       "96,40",
+       10000,
+       40000,
+       48200,
+       65000,
+       {360, 1300, 1500, 0, 0, 200}},
       // May 2005, 300: up to 115 € net the payment is part of the month's pay. Top-up 19,5 - 12
       // = 7,5 %: 22,50 on 300, net 277,50; the wanted 327,50 is reached at 354,05 (7,5 % =
       // 26,55375, 26,55; 354,04 gives 327,49, 354,06 gives 327,51). The payment's parts:
       // top-up 26,55 - 22,50 = 4,05; health 11 % of 354,05 = 38,95 less 33,00 = 5,95; pension
       // 12 % = 42,49 less 36,00 = 6,49; 2 % flat tax 7,08 less 6,00 = 1,08. Costs 354,05 +
       // 42,49 + 38,95 + 7,08 = 442,57.
-      {"2005, part of the month's pay", "JahrCode=105\nRechenMonat=5\nGeldEingabe=300\n", "50,00", 0, 35405, 32750,
-       44257, {405, 595, 649, 0, 0, 108}},
+      {"2005, part of the month's pay",
+       "JahrCode=105\nRechenMonat=5\nGeldEingabe=300\n",
+       "50,00",
+       0,
+       35405,
+       32750,
+       44257,
+       {405, 595, 649, 0, 0, 108}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
