@@ -25,8 +25,8 @@ using testing::Monat;
 // Amount fields of 14 characters, right-aligned.
 std::string Feld(const std::string& betrag) { return std::string(14 - 3 - betrag.size(), ' ') + betrag + "  €"; }
 std::string KVZeilen(const std::array<const char*, 3>& basis, const std::array<const char*, 3>& zusatz) {
-  return "KV-Basisbeitrag       " + Feld(basis[0]) + Feld(basis[1]) + Feld(basis[2]) + "\n" +
-         "KV-Zusatzbeitrag      " + Feld(zusatz[0]) + Feld(zusatz[1]) + Feld(zusatz[2]);
+  return "KV-Basisbeitrag       " + Feld(basis[0]) + Feld(basis[1]) + Feld(basis[2]) + "\n" + "KV-Zusatzbeitrag      " +
+         Feld(zusatz[0]) + Feld(zusatz[1]) + Feld(zusatz[2]);
 }
 std::string KVZeilen(const Druck& d) { return d.zeilen.Abgabenzeilen[6] + "\n" + d.zeilen.Abgabenzeilen[7]; }
 
@@ -44,20 +44,38 @@ TEST(AbgabendruckKV, TeilungDerKrankenversicherungVonHandGerechnet) {
       // month 4.500 x 7,3 % = 328,50 and 4.500 x 0,8 % = 36,00 (together 8,1 % = 364,50);
       // payment 2.000 x 7,3 % = 146,00 and 2.000 x 0,8 % = 16,00 (8,1 % = 162,00);
       // sums 328,50 + 146,00 = 474,50 and 36,00 + 16,00 = 52,00 (526,50).
-      {"2023, the reported month", 123, 12, 4500, 1.6f, 2000, {"328,50", "146,00", "474,50"},
+      {"2023, the reported month",
+       123,
+       12,
+       4500,
+       1.6f,
+       2000,
+       {"328,50", "146,00", "474,50"},
        {"36,00", "16,00", "52,00"}},
       // December 2023, 4.321,09 with 9.000: 12 x 4.321,09 + 9.000 - 59.850 = 1.003,08 lies
       // above the ceiling, so 9.000 - 1.003,08 = 7.996,92 of the payment is liable.
       // Month: 8,1 % of 4.321,09 = 350,00829 -> 350,01; 0,8 % = 34,56872 -> 34,57; base
       // 350,01 - 34,57 = 315,44. Payment: 8,1 % of 7.996,92 = 647,75052 -> 647,75; 0,8 % =
       // 63,97536 -> 63,98; base 647,75 - 63,98 = 583,77. Sums 899,21 and 98,55 (997,76).
-      {"2023, payment over the ceiling", 123, 12, 4321.09, 1.6f, 9000, {"315,44", "583,77", "899,21"},
+      {"2023, payment over the ceiling",
+       123,
+       12,
+       4321.09,
+       1.6f,
+       9000,
+       {"315,44", "583,77", "899,21"},
        {"34,57", "63,98", "98,55"}},
       // December 2017: the extra rate 1,1 % is the employee's alone, the base is the
       // employer's 7,3 %. Month 3.500 x 8,4 % = 294,00, employer 3.500 x 7,3 % = 255,50,
       // additional 38,50; payment 2.000 x 8,4 % = 168,00, employer 146,00, additional 22,00
       // (12 x 3.500 + 2.000 = 44.000 under 12 x 4.350 = 52.200); sums 401,50 and 60,50.
-      {"2017, the employee's extra rate", 117, 12, 3500, 1.1f, 2000, {"255,50", "146,00", "401,50"},
+      {"2017, the employee's extra rate",
+       117,
+       12,
+       3500,
+       1.1f,
+       2000,
+       {"255,50", "146,00", "401,50"},
        {"38,50", "22,00", "60,50"}},
   };
   for (const Case& c : faelle) {
