@@ -57,9 +57,9 @@ void Registrieren(mainwindow::Fensterregister& fenster, comparisons::Variantensp
             Statistik_rechnen(lohn.rs, lohn, lohn.Warnfarbe(), lohn.dienste.messages, lohn.dienste.inputs, spalten);
         if (lauf.ende != Statistikende::Fertig) return;
         HistUmfeld umfeld;
-            umfeld.icon = lohn.icon;
+        umfeld.icon = lohn.icon;
         umfeld.rechner = [&lohn] { lohn.mnuRechner_Click(); };
-            Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
+        Hist hist(lohn.rs, spalten, lohn.dienste, std::move(umfeld));
         hist.Load();
         if (lauf.erhoehungen) hist.SetCaption(hist.caption() + kMitTariferhoehungen);
         lohn.dienste.forms.ShowModal(hist);

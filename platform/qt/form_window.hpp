@@ -103,7 +103,7 @@ class FormWindow : public QWidget, private BindingHost {
   bool wishesTopLayer_ = false;
   QPointer<QWidget> inFrontOf_;   // the window the form blocks while shown modal
   QPointer<QWidget> closeAfter_;  // the modal window whose end a close of this one waits for
-  std::string appliedIcon_;      // the icon name last given to the window
+  std::string appliedIcon_;       // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;
   // The last mouse or key event handled, so one that travels up to the parents counts once.

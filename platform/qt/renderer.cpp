@@ -77,8 +77,8 @@ struct Renderer::Impl : WindowHost {
     if (!w) return;
     const QList<QDialog*> dialogs = w->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
     if (!dialogs.isEmpty()) {
-      QObject::connect(dialogs.first(), &QObject::destroyed, &context, [this, w] { Dismiss(w); },
-                       Qt::QueuedConnection);
+      QObject::connect(
+          dialogs.first(), &QObject::destroyed, &context, [this, w] { Dismiss(w); }, Qt::QueuedConnection);
       return;
     }
     // Closed (not only hidden) so that the program ends with its last window; inside the

@@ -38,8 +38,7 @@ bool CountsAsWindow(const QWidget& widget) {
 bool OtherWindowOpen() {
   if (State().outsideWindows > 0) return true;
   const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](const QWidget* w) { return CountsAsWindow(*w) && !Wishes(w); });
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return CountsAsWindow(*w) && !Wishes(w); });
 }
 
 // Changes the layer of the window in place: `QWidget::setWindowFlags` would make a new native

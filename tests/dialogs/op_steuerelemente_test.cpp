@@ -183,7 +183,7 @@ TEST(OpSteuerelemente, JedesBehandelteEreignisIstVerbunden) {
   Hauptfenster h;
   Op op(h.lohn);
   EXPECT_TRUE(op.onLoad);
-  EXPECT_TRUE(op.onUnload);
+  EXPECT_FALSE(op.onUnload);  // its unloading has nothing to do: the layer is not its business
   EXPECT_TRUE(op.onMouseMove);
   // Every Control_Event handler of the window, an array's for each of its elements.
   const char* const ereignisse[] = {

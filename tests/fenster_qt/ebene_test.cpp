@@ -59,9 +59,9 @@ struct MitDateidialogen : QtProgramm {
 // What the user does to the export window while its save dialog runs.
 struct ExportFall {
   const char* name;
-  bool escape;     // Escape to the export window
-  bool abbrechen;  // a click on its "Abbrechen"
-  bool schliessen; // its close box
+  bool escape;      // Escape to the export window
+  bool abbrechen;   // a click on its "Abbrechen"
+  bool schliessen;  // its close box
 };
 
 // F3, Strg+X, "Erzeugen": the save dialog opens in front of the export window. Keys and
@@ -218,7 +218,10 @@ const Oeffnen kFenster[] = {
     {"Lohnsteuertabellen", Qt::Key_T, Qt::ControlModifier, {}},
     {"Info", Qt::Key_F12, Qt::NoModifier, {}},
     {"Export", Qt::Key_X, Qt::ControlModifier, {}},
-    {"Statistik", Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier, {QStringLiteral("1000"), QStringLiteral("Nein")}},
+    {"Statistik",
+     Qt::Key_F7,
+     Qt::ControlModifier | Qt::ShiftModifier,
+     {QStringLiteral("1000"), QStringLiteral("Nein")}},
     {"Eingabebox", Qt::Key_D, Qt::ControlModifier, {}},
     {"Meldung", Qt::Key_D, Qt::ControlModifier, {QStringLiteral("1e5")}},
 };

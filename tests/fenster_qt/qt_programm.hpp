@@ -71,7 +71,7 @@ class Antworter : public QObject {
   struct Box {
     std::string text;
     const QWindow* transientFuer;
-    const QWindow* blockiert;   // the window it blocks: the modal one below it, else the main window
+    const QWindow* blockiert;  // the window it blocks: the modal one below it, else the main window
     bool hauptfensterObenAuf;  // the main window's layer while the box was open
   };
   std::vector<Box> boxen;
