@@ -83,6 +83,9 @@ set(waehrungsorte
     "settingseditor/setupform_steuerelemente.cpp|EUR"
     # recognises the suffix of a DM amount text to cut it off
     "comparisons/variants/vergl_drucken.cpp|DM"
+    # the page layer keeps every currency sign a report line may carry with its amount,
+    # whatever the year and the choice of sign
+    "printing/druckseite.cpp|DM" "printing/druckseite.cpp|EUR" "printing/druckseite.cpp|€"
     # the Kindergeld of the statistics in euros, as an amount text with its suffix for the
     # columns' reader
     "tables/statistics/statistiklauf.cpp|€")
