@@ -68,7 +68,9 @@ function(pruefen fall inhalt kalender_inhalt erwartet)
   endif()
   foreach(tabelle ${tabellen})
     set(gemeldet FALSE)
-    if("${o}${e}" MATCHES "static assert[^\n]*${tabelle}: one row a year")
+    # gcc says "static assertion failed: <text>", clang "static_assert failed due to
+    # requirement '...' "<text>"", each on one line.
+    if("${o}${e}" MATCHES "static.assert[^\n]*${tabelle}: one row a year")
       set(gemeldet TRUE)
     endif()
     if(tabelle IN_LIST erwartet AND NOT gemeldet)
