@@ -97,19 +97,24 @@ TEST(Ebene, ExportfensterHinterSeinemDateidialog) {
       dialogGezeigt = true;
       hauptfensterObenWaehrend = InTopLayer(p.hauptfenster);
       QPointer<QFileDialog> laeuft = dialog;
+      // After each input the dialog's loop goes on, deferred deletes included, as it would for
+      // the user: a window deleted now would delete the running dialog with it.
       if (f.escape) {
         QTest::keyClick(exportfenster, Qt::Key_Escape);
         dialogNachEscapeOffen = laeuft && laeuft->isVisible();
         exportNachEscapeGeladen = modell->loaded();
+        Aufraeumen();
       }
-      if (f.abbrechen) {
+      if (f.abbrechen && exportfenster) {
         QTest::mouseClick(p.renderer.WidgetOf(modell->Befehl1(2)), Qt::LeftButton);
         dialogNachKlickOffen = laeuft && laeuft->isVisible();
         exportNachKlickGeladen = modell->loaded();
+        Aufraeumen();
       }
       if (f.schliessen) {
         exportfenster->close();
         exportNachKlickGeladen = modell->loaded();
+        Aufraeumen();
       }
       if (laeuft && laeuft->isVisible()) laeuft->reject();
       return true;
