@@ -1,13 +1,12 @@
 #include "platform/qt/file_dialogs.hpp"
 
 #include <QFileDialog>
-#include <QPointer>
 #include <QStringList>
-#include <memory>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dialog_parent.hpp"
+#include "platform/qt/watched_dialog.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -36,24 +35,16 @@ namespace {
 
 // Runs the dialog and deletes it: the files chosen, none when it was cancelled or went with
 // its window meanwhile.
-QStringList Chosen(QPointer<QFileDialog>& dialog) {
-  int result = QDialog::Rejected;
-  {
-    const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
-    result = dialog->exec();
-  }
-  if (!dialog) return {};
-  const std::unique_ptr<QFileDialog> done(dialog.data());
-  return result == QDialog::Accepted ? done->selectedFiles() : QStringList();
+QStringList Chosen(QFileDialog* made) {
+  const NestedEventLoop nested;  // a timer's action while the dialog is open stands alone
+  const EndedDialog<QFileDialog> ended = RunWatched(made);
+  return ended.Accepted() ? ended.dialog->selectedFiles() : QStringList();
 }
 
 std::optional<std::string> Run(bool save, const std::string& title, const std::string& filter,
                                const std::string& folder, const std::string& extension) {
   // `folder` may name a file in it, which the dialog then preselects.
-  // Made on the heap and watched: a window that goes while the dialog runs takes the dialog
-  // with it, which then counts as cancelled.
-  QPointer<QFileDialog> dialog =
-      new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder), ConvertFilter(filter));
+  auto* dialog = new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder), ConvertFilter(filter));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!extension.empty()) dialog->setDefaultSuffix(ToQString(extension));
@@ -77,7 +68,7 @@ std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, con
 }
 
 std::optional<std::string> QtFileDialogs::ChooseFolder(const std::string& title, const std::string& folder) {
-  QPointer<QFileDialog> dialog = new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder));
+  auto* dialog = new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder));
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
   const QStringList chosen = Chosen(dialog);

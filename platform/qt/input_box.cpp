@@ -2,13 +2,13 @@
 
 #include <QInputDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QStyle>
 
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dialog_parent.hpp"
 #include "platform/qt/message_box.hpp"
+#include "platform/qt/watched_dialog.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -41,18 +41,11 @@ std::unique_ptr<QInputDialog> BuildInputDialog(const std::string& prompt, const 
 
 InputAnswer QtInputService::InputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
-  // Watched while it runs: a window that goes meanwhile takes the box with it, which then
-  // counts as cancelled.
-  QPointer<QInputDialog> dialog = BuildInputDialog(prompt, title, defaultText, BlockedWindow()).release();
-  int result = QDialog::Rejected;
-  {
-    const NestedEventLoop nested;
-    result = dialog->exec();
-  }
-  if (!dialog) return {{}, true};
-  const std::unique_ptr<QInputDialog> done(dialog.data());
-  if (result != QDialog::Accepted) return {{}, true};
-  return {ToStd(done->textValue()), false};
+  const NestedEventLoop nested;
+  const EndedDialog<QInputDialog> ended =
+      RunWatched(BuildInputDialog(prompt, title, defaultText, BlockedWindow()).release());
+  if (!ended.Accepted()) return {{}, true};
+  return {ToStd(ended.dialog->textValue()), false};
 }
 
 }  // namespace tarvex::platform::qt

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -15,6 +14,7 @@
 #include "platform/forms/event.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dialog_parent.hpp"
+#include "platform/qt/watched_dialog.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -122,23 +122,16 @@ BuiltMessageBox BuildMessageBox(const std::string& prompt, int16_t style, const 
 
 int16_t QtMessageService::MsgBox(const std::string& prompt, int16_t style, const std::string& title) {
   BuiltMessageBox built = BuildMessageBox(prompt, style, title, BlockedWindow());
-  // Watched while it runs: a window that goes meanwhile takes the box with it, which then
-  // answers as closed through the title bar.
-  QPointer<QMessageBox> box = built.box.release();
-  {
-    const NestedEventLoop nested;
-    box->exec();
-  }
-  const std::unique_ptr<QMessageBox> done(box.data());
-  if (done) {
-    auto it = built.answers.find(done->clickedButton());
+  const NestedEventLoop nested;
+  // A box that went with its window meanwhile answers as closed through the title bar.
+  const EndedDialog<QMessageBox> ended = RunWatched(built.box.release());
+  if (ended.dialog) {
+    auto it = built.answers.find(ended.dialog->clickedButton());
     if (it != built.answers.end()) return it->second;
   }
   // Closed through the title bar: the escape button's answer, else the first button's.
-  for (const auto& [button, answer] : built.answers) {
-    if (button == built.escape) return answer;
-  }
-  return built.answers.begin()->second;
+  auto escape = built.answers.find(built.escape);
+  return escape != built.answers.end() ? escape->second : built.answers.begin()->second;
 }
 
 }  // namespace tarvex::platform::qt
