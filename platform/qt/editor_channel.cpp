@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <utility>
@@ -21,21 +20,18 @@ namespace {
 
 // "<runtime folder>/tarvex-editor-<user id>-<first 16 hex digits of the path's SHA-1><ending>".
 QString ChannelPath(const std::string& file, const char* ending) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
   const QString path = QDir::cleanPath(QFileInfo(ToQString(file)).absoluteFilePath());
   const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QDir(folder).filePath(QStringLiteral("tarvex-editor-%1-%2%3")
-                                   .arg(::getuid())
-                                   .arg(QString::fromLatin1(key), QString::fromLatin1(ending)));
+  return QDir(RuntimeFolder())
+      .filePath(QStringLiteral("tarvex-editor-%1-%2%3")
+                    .arg(::getuid())
+                    .arg(QString::fromLatin1(key), QString::fromLatin1(ending)));
 }
 
 }  // namespace
 
 EditorClaim::EditorClaim(const std::string& file)
-    : file_(file), lock_(ChannelPath(file, ".lock")), server_(std::make_unique<QLocalServer>()) {
-  // No age limit: only a holder that is gone (a crash) makes the lock stale.
-  lock_.setStaleLockTime(0);
+    : file_(file), lock_(ToStd(ChannelPath(file, ".lock"))), server_(std::make_unique<QLocalServer>()) {
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
     // The connection itself is the request.
     while (QLocalSocket* request = server_->nextPendingConnection()) request->deleteLater();
@@ -46,8 +42,8 @@ EditorClaim::EditorClaim(const std::string& file)
 EditorClaim::~EditorClaim() = default;  // the server removes its channel, the lock its file
 
 bool EditorClaim::Take() {
-  if (!lock_.tryLock(0)) {
-    if (lock_.error() != QLockFile::LockFailedError) return true;
+  if (!lock_.Acquire()) {
+    if (!lock_.HeldElsewhere()) return true;
     const QDeadlineTimer deadline(3000);
     while (!AskEditorToFront(file_) && !deadline.hasExpired()) QThread::msleep(50);
     return false;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLockFile>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/qt/instance_lock.hpp"
 
 class QLocalServer;
 class QWidget;
@@ -31,7 +32,7 @@ class EditorClaim {
 
  private:
   std::string file_;
-  QLockFile lock_;
+  QtInstanceLock lock_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> show_;
 };

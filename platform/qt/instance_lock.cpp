@@ -8,17 +8,13 @@
 
 namespace tarvex::platform::qt {
 
-namespace {
-
-std::string DefaultLockPath() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return ToStd(QDir(folder).filePath(QStringLiteral("tarvex.lock")));
+QString RuntimeFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
-}  // namespace
-
-QtInstanceLock::QtInstanceLock() : QtInstanceLock(DefaultLockPath()) {}
+QtInstanceLock::QtInstanceLock()
+    : QtInstanceLock(ToStd(QDir(RuntimeFolder()).filePath(QStringLiteral("tarvex.lock")))) {}
 
 QtInstanceLock::QtInstanceLock(std::string lockPath) : path_(std::move(lockPath)) {}
 
@@ -32,5 +28,7 @@ bool QtInstanceLock::Acquire() {
   lock_->setStaleLockTime(0);
   return lock_->tryLock(0);
 }
+
+bool QtInstanceLock::HeldElsewhere() const { return lock_ && lock_->error() == QLockFile::LockFailedError; }
 
 }  // namespace tarvex::platform::qt

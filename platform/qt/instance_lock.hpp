@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,10 @@
 class QLockFile;
 
 namespace tarvex::platform::qt {
+
+// The user's runtime folder ($XDG_RUNTIME_DIR), else the temporary folder: where the
+// program's locks and local channels live.
+QString RuntimeFolder();
 
 // One running instance per user: a lock file in the user's runtime folder
 // ($XDG_RUNTIME_DIR). The lock holds the process id; a lock left by a process that no longer
@@ -21,6 +26,9 @@ class QtInstanceLock : public InstanceLock {
   ~QtInstanceLock() override;
 
   bool Acquire() override;
+  // After a failed Acquire: whether a running holder has the lock (false when the lock file
+  // could not be made at all, e.g. in a folder without write access).
+  bool HeldElsewhere() const;
   const std::string& path() const { return path_; }
 
  private:
