@@ -234,8 +234,8 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
 
   // From 2007 the previous December's rate gets the employee's 0.9 points on top.
-  const float kvZusatz = rs.JahrCode > JC(2006) ? 1.8f : 0.0f;
-  const float kvSatz = rs.JahrCode > JC(2006) ? static_cast<float>(Add(rs.KVSatzVorjahr, 1.8)) : rs.KVSatzVorjahr;
+  const double kvZusatz = rs.JahrCode > JC(2006) ? 1.8 : 0.0;
+  const float kvSatz = static_cast<float>(Add(rs.KVSatzVorjahr, kvZusatz));
   const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[vj]);
   const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[vj]);
   float pvSatz = 0;

@@ -82,8 +82,11 @@ void WishTopLayer(QWidget& window, bool wish) {
   Watch();
   auto& wishing = State().wishing;
   std::erase_if(wishing, [&window](const QPointer<QWidget>& w) { return !w || w == &window; });
-  if (wish) wishing.emplace_back(&window);
-  if (!wish) Place(window, false);
+  if (wish) {
+    wishing.emplace_back(&window);
+  } else {
+    Place(window, false);
+  }
   RecomputeTopLayer();
 }
 
