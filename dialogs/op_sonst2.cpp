@@ -174,7 +174,7 @@ void Op::SteuerFrei2_Change() {
   if (Bereinigen(SteuerFrei2, rs.separators) || DVAnpassungLaeuft) return;
   const bool kasseOderFonds = rs.BAVArt == 3 || rs.BAVArt == 4;
   if (rs.JahrCode < JC(2005) || rs.DVNeuesRecht != 1 || !kasseOderFonds) return;
-  const double grenze = std::floor(core::VierProzentGrenze(rs)) + rs.AufstockungMonat;
+  const double grenze = std::floor(core::VierProzentGrenze(rs)) + core::AufstockungDerZusage(rs);
   if (Wert(Steuerfrei3, rs) + Wert(SteuerFrei2, rs) > grenze) {
     lohn_.dienste.messages.MsgBox(kSummeZuHoch, platform::msg::kCritical, kSummeTitel);
   }

@@ -269,11 +269,13 @@ void DirektversicherungNeuesRecht(Rechenstand& rs) {
   if (rs.DVNeuesRecht == 1 && rs.DVVerzicht == 1) {
     const float d = rs.DVBeitrag;
     const float l4 = VierProzentGrenzeSingle(rs, rs.JahrCode);
+    // Up to 2017 a commitment made before 2005 has no extra amount.
+    const float e = AufstockungDerZusage(rs);
     if (rs.DVNurSteuerfrei == 1) {
-      steuerfrei = (rs.DVBegrenzen == 1 && d > rs.AufstockungMonat) ? rs.AufstockungMonat : d;
+      steuerfrei = (rs.DVBegrenzen == 1 && d > e) ? e : d;
       svfrei = 0;
     } else if (rs.DVBegrenzen == 1) {
-      steuerfrei = std::min(d, Add(l4, rs.AufstockungMonat));
+      steuerfrei = std::min(d, Add(l4, e));
       svfrei = std::min(steuerfrei, l4);
     } else {
       steuerfrei = d;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tarif/jahrestabellen.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
 namespace tarvex::core {
@@ -18,5 +19,11 @@ double VierProzentGrenze(const Rechenstand& rs, int16_t jahrCode) {
 }
 
 double VierProzentGrenze(const Rechenstand& rs) { return VierProzentGrenze(rs, rs.JahrCode); }
+
+float AufstockungDerZusage(const Rechenstand& rs) {
+  if (rs.JahrCode >= JC(2018)) return rs.AufstockungMonat;
+  if (rs.JahrCode >= JC(2005) && rs.ZusageAb2005 == 1) return rs.AufstockungMonat;
+  return 0.0f;
+}
 
 }  // namespace tarvex::core

@@ -17,4 +17,10 @@ double VierProzentGrenze(const Rechenstand& rs, int16_t jahrCode);
 // The same for the calculation year.
 double VierProzentGrenze(const Rechenstand& rs);
 
+// The extra tax-free amount a month beside the 4 % limit that the commitment earns in the
+// calculation year (`AufstockungMonat` holds the year's amount): from 2005 to 2017 the 1800
+// a year only for a commitment made after 2004 (`ZusageAb2005`); from 2018, when the limit
+// became 8 % of the ceiling, for every commitment; none before 2005.
+float AufstockungDerZusage(const Rechenstand& rs);
+
 }  // namespace tarvex::core

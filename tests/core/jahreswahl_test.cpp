@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -718,14 +719,40 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
     float steuerfrei;
     float svfrei;
     int16_t neuesRecht;
+    int16_t zusage;  // commitment made after 2004
+    int16_t ost;
   };
   const Case cases[] = {
-      {"2023 capped", 123, 400.0f, 0, 1, 0, 400.0f, 292.0f, 1},
-      {"2023 capped, miners", 123, 400.0f, 0, 1, 1, 400.0f, 292.0f, 1},
-      {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 292.0f, 0.0f, 1},
-      {"2017 capped", 117, 450.0f, 0, 1, 0, 404.0f, 254.0f, 1},
-      {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 400.0f, 1},
-      {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 0},
+      {"2023 capped", 123, 400.0f, 0, 1, 0, 400.0f, 292.0f, 1, 1, 0},
+      {"2023 capped, miners", 123, 400.0f, 0, 1, 1, 400.0f, 292.0f, 1, 1, 0},
+      {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 292.0f, 0.0f, 1, 1, 0},
+      {"2017 capped", 117, 450.0f, 0, 1, 0, 404.0f, 254.0f, 1, 1, 0},
+      {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 400.0f, 1, 1, 0},
+      {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 0, 1, 0},
+      // The extra amount of § 3 Nr. 63 Satz 3 EStG (1800 a year, 150 a month, 2005-2017) is only
+      // for commitments made after 2004 ("Zusage ab 2005"); from 2018 the limit is 8 % of the
+      // ceiling for every commitment. L4 = 4 % of the general West pension ceiling, also in the
+      // East: 2005 5200 -> 208, 2006 5250 -> 210, 2010 5500 -> 220, 2017 6350 -> 254, 2018 6500 ->
+      // 260 (extra amount 260). A commitment before 2005, capped: tax-free min(d, L4), free of
+      // contributions min(tax-free, L4); with it: min(d, L4 + 150). Only tax-free: the extra
+      // amount alone, none before 2005 up to 2017.
+      {"2005 before 2005", 105, 300.0f, 0, 1, 0, 208.0f, 208.0f, 1, 0, 0},
+      {"2005 from 2005", 105, 300.0f, 0, 1, 0, 300.0f, 208.0f, 1, 1, 0},
+      {"2006 before 2005: 700", 106, 700.0f, 0, 1, 0, 210.0f, 210.0f, 1, 0, 0},
+      {"2006 from 2005: 700, min(700, 360)", 106, 700.0f, 0, 1, 0, 360.0f, 210.0f, 1, 1, 0},
+      {"2010 before 2005", 110, 300.0f, 0, 1, 0, 220.0f, 220.0f, 1, 0, 0},
+      {"2010 before 2005, East", 110, 300.0f, 0, 1, 0, 220.0f, 220.0f, 1, 0, 1},
+      {"2010 before 2005, at L4", 110, 220.0f, 0, 1, 0, 220.0f, 220.0f, 1, 0, 0},
+      {"2010 before 2005, a cent above L4", 110, 220.01f, 0, 1, 0, 220.0f, 220.0f, 1, 0, 0},
+      {"2010 from 2005, at L4 + 150", 110, 370.0f, 0, 1, 0, 370.0f, 220.0f, 1, 1, 0},
+      {"2010 from 2005, a cent above L4 + 150", 110, 370.01f, 0, 1, 0, 370.0f, 220.0f, 1, 1, 1},
+      {"2017 before 2005", 117, 450.0f, 0, 1, 0, 254.0f, 254.0f, 1, 0, 0},
+      {"2018 before 2005: 8 % for every commitment", 118, 600.0f, 0, 1, 0, 520.0f, 260.0f, 1, 0, 0},
+      {"2018 before 2005, East", 118, 600.0f, 0, 1, 0, 520.0f, 260.0f, 1, 0, 1},
+      {"2010 only tax-free, before 2005: nothing", 110, 300.0f, 1, 1, 0, 0.0f, 0.0f, 1, 0, 0},
+      {"2010 only tax-free, from 2005: 150", 110, 300.0f, 1, 1, 0, 150.0f, 0.0f, 1, 1, 0},
+      {"2017 only tax-free, before 2005: nothing", 117, 300.0f, 1, 1, 0, 0.0f, 0.0f, 1, 0, 1},
+      {"2018 only tax-free, before 2005: 260", 118, 300.0f, 1, 1, 0, 260.0f, 0.0f, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -734,12 +761,38 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
     u.rs.DVNurSteuerfrei = c.nurSteuerfrei;
     u.rs.DVBegrenzen = c.begrenzen;
     u.rs.KnappschaftVersichert = c.knapp;
+    u.rs.ZusageAb2005 = c.zusage;
+    u.rs.LandNeu = c.ost;
+    u.rs.BBGGebietRV = c.ost;
+    u.rs.BBGGebietKV = c.ost;
     u.rs.WarnungenAus = 1;
     Jahr(c.jahr);
     EXPECT_EQ(u.rs.SteuerfreiDV, c.steuerfrei);
     EXPECT_EQ(u.rs.SVfreiDV, c.svfrei);
     EXPECT_EQ(u.rs.DVNeuesRecht, c.neuesRecht);
   }
+}
+
+// The wage tax of the first case of the law: 2010, West, 3000, a direct insurance of 300
+// by salary waiver under § 3 Nr. 63, commitment before 2005. Tax-free 220 (not 370), taxable
+// 2780; official program 2010: W = 33360, pension part cut(13344 x 0.0995) = 1327.72, health
+// and care 33360 x 0.08575 = 2860.62, Vorsorgepauschale max(ceil(1900 + 1327.72),
+// ceil(4188.34)) = 4189; z = 33360 - 920 - 36 - 4189 = 28215, z' = 1.4746: (228.74 z' +
+// 2397) z' + 1038 = 5069.9988 -> 5069; month 422.41; surcharge min(278.79, 20 % x 4097 =
+// 819.40) / 12 = 23.23; church 9 % 38.0169 -> 38.01 (with the 150: 401.08, 22.05, 36.09).
+TEST_F(JahreswahlTest, WageTaxOfADirectInsuranceBefore2005) {
+  Profil(110, 1, 14.0f);
+  u.rs.DVBeitrag = 300.0f;
+  u.rs.DVNurSteuerfrei = 0;
+  u.rs.DVBegrenzen = 1;
+  u.rs.ZusageAb2005 = 0;
+  u.rs.WarnungenAus = 1;
+  u.Brutto(3000);
+  Jahr(110);
+  EXPECT_EQ(u.rs.SteuerfreiDV, 220.0f);
+  EXPECT_EQ(support::InCent(u.lohn.LStMonat), 42241);
+  EXPECT_EQ(support::InCent(u.lohn.SoliMonat), 2323);
+  EXPECT_EQ(support::InCent(u.lohn.KiStMonat), 3801);
 }
 
 // ---- church tax and mini-jobs --------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tarif/jahr_setzen.hpp"
 #include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
@@ -270,6 +271,145 @@ TEST(VorsorgepauschaleTest, From2010Exact) {
     EXPECT_EQ(r.betrag, c.erwartet) << c.name;
     EXPECT_EQ(r.jahreslohn, c.lohnDanach.IsEmpty() ? c.lohn : c.lohnDanach) << c.name;
   }
+}
+
+// ---- From 2010: the miners' scheme ----------------------------------------------------------
+
+// A member of the miners' scheme in the year and area, the year's tables filled: the
+// contribution ceiling BemGrenzeRV is the miners' one; statutory health insurance, normal
+// care split, not childless, no extra health rate.
+Rechenstand KnappschaftFuer(int16_t jahr, int16_t ost) {
+  Rechenstand rs;
+  rs.RechenMonat = 1;
+  rs.LStKlasse = 1;
+  rs.FeiertagKomp = 1;
+  rs.KnappschaftVersichert = 1;
+  rs.BBGGebietRV = ost;
+  SVTabellenfuellen(rs);
+  Berechnungsjahrsetzen(rs, jahr);
+  return rs;
+}
+
+// The pension part takes the wage only up to the general pension ceiling of the year and
+// area (§ 39b Abs. 2 Satz 5 Nr. 3 Buchst. a EStG), not up to the miners' one, which is a
+// contribution ceiling only. Annual wage 120000, above every miners' ceiling:
+//   P = cut(cut(12 x general ceiling x share) x rate), K = cut(health cap x (health + care));
+//   result ceil(P + K) (the minimum lump 1900 + P is smaller); the wage comes back capped at
+//   12 x the general ceiling. The miners' ceiling would give the figure in brackets.
+// Monthly ceilings general / miners' (West; East): 2010 5500/6800; 4650/5700, 2011
+// 5500/6750; 4800/5900, 2012 5600/6900; 4800/5900, 2013 5800/7100; 4900/6050, 2014
+// 5950/7300; 5000/6150, 2015 6050/7450; 5200/6350, 2016 6200/7650; 5400/6650, 2017
+// 6350/7850; 5700/7000, 2018 6500/8000; 5800/7150, 2019 6700/8200; 6150/7600, 2020
+// 6900/8450; 6450/7900, 2021 7100/8700; 6700/8250, 2022 7050/8650; 6750/8350, 2023
+// 7300/8950; 7100/8700.
+// Health and care (cap x rate): 2010 45000 x 0.08575 = 3858.75; 2011 44550 x 0.08875 =
+// 3953.8125; 2012 45900 x 0.08875 = 4073.625; 2013 47250 x 0.08925 = 4217.0625; 2014 48600 x
+// 0.08925 = 4337.55; 2015 49500 x 0.08175 = 4046.625; 2016 50850 x 0.08175 = 4156.9875; 2017
+// 52200 x 0.08275 = 4319.55; 2018 53100 x 0.08275 = 4394.025; 2019 54450 x 0.08525 =
+// 4641.8625; 2020 56250 x 0.08525 = 4795.3125; 2021 and 2022 58050 x 0.08525 = 4948.7625;
+// 2023 59850 x 0.08525 = 5102.2125; each cut to cents.
+TEST(VorsorgepauschaleTest, MinersPensionPartStopsAtTheGeneralCeiling) {
+  struct Fall {
+    int16_t jahr, ost;
+    double erwartet;
+    Variant lohnDanach;
+  };
+  const Fall faelle[] = {
+      // 66000 x 0.40 = 26400 x 0.0995 = 2626.80; + 3858.75 = 6485.55 -> 6486 (7107).
+      {110, 0, 6486, Cent(6600000)},
+      // 55800 x 0.40 = 22320 x 0.0995 = 2220.84; + 3858.75 = 6079.59 -> 6080 (6582).
+      {110, 1, 6080, Cent(5580000)},
+      // 66000 x 0.44 = 29040 x 0.0995 = 2889.48; + 3953.81 = 6843.29 -> 6844 (7500).
+      {111, 0, 6844, Cent(6600000)},
+      // 57600 x 0.44 = 25344 x 0.0995 = 2521.728 -> 2521.72; + 3953.81 -> 6476 (7054).
+      {111, 1, 6476, Cent(5760000)},
+      // 67200 x 0.48 = 32256 x 0.098 = 3161.088 -> 3161.08; + 4073.62 -> 7235 (7969).
+      {112, 0, 7235, Cent(6720000)},
+      // 57600 x 0.48 = 27648 x 0.098 = 2709.504 -> 2709.50; + 4073.62 -> 6784 (7405).
+      {112, 1, 6784, Cent(5760000)},
+      // 69600 x 0.52 = 36192 x 0.0945 = 3420.144 -> 3420.14; + 4217.06 -> 7638 (8404).
+      {113, 0, 7638, Cent(6960000)},
+      // 58800 x 0.52 = 30576 x 0.0945 = 2889.432 -> 2889.43; + 4217.06 -> 7107 (7785).
+      {113, 1, 7107, Cent(5880000)},
+      // 71400 x 0.56 = 39984 x 0.0945 = 3778.488 -> 3778.48; + 4337.55 -> 8117 (8974).
+      {114, 0, 8117, Cent(7140000)},
+      // 60000 x 0.56 = 33600 x 0.0945 = 3175.20; + 4337.55 -> 7513 (8244).
+      {114, 1, 7513, Cent(6000000)},
+      // 72600 x 0.60 = 43560 x 0.0935 = 4072.86; + 4046.62 = 8119.48 -> 8120 (9062).
+      {115, 0, 8120, Cent(7260000)},
+      // 62400 x 0.60 = 37440 x 0.0935 = 3500.64; + 4046.62 -> 7548 (8322).
+      {115, 1, 7548, Cent(6240000)},
+      // 74400 x 0.64 = 47616 x 0.0935 = 4452.096 -> 4452.09; + 4156.98 -> 8610 (9651).
+      {116, 0, 8610, Cent(7440000)},
+      // 64800 x 0.64 = 41472 x 0.0935 = 3877.632 -> 3877.63; + 4156.98 -> 8035 (8933).
+      {116, 1, 8035, Cent(6480000)},
+      // 76200 x 0.68 = 51816 x 0.0935 = 4844.796 -> 4844.79; + 4319.55 -> 9165 (10309).
+      {117, 0, 9165, Cent(7620000)},
+      // 68400 x 0.68 = 46512 x 0.0935 = 4348.872 -> 4348.87; + 4319.55 -> 8669 (9661).
+      {117, 1, 8669, Cent(6840000)},
+      // 78000 x 0.72 = 56160 x 0.093 = 5222.88; + 4394.02 = 9616.90 -> 9617 (10823).
+      {118, 0, 9617, Cent(7800000)},
+      // 69600 x 0.72 = 50112 x 0.093 = 4660.416 -> 4660.41; + 4394.02 -> 9055 (10140).
+      {118, 1, 9055, Cent(6960000)},
+      // 80400 x 0.76 = 61104 x 0.093 = 5682.672 -> 5682.67; + 4641.86 -> 10325 (11597).
+      {119, 0, 10325, Cent(8040000)},
+      // 73800 x 0.76 = 56088 x 0.093 = 5216.184 -> 5216.18; + 4641.86 -> 9859 (11088).
+      {119, 1, 9859, Cent(7380000)},
+      // 82800 x 0.80 = 66240 x 0.093 = 6160.32; + 4795.31 -> 10956 (12340).
+      {120, 0, 10956, Cent(8280000)},
+      // 77400 x 0.80 = 61920 x 0.093 = 5758.56; + 4795.31 -> 10554 (11849).
+      {120, 1, 10554, Cent(7740000)},
+      // 85200 x 0.84 = 71568 x 0.093 = 6655.824 -> 6655.82; + 4948.76 -> 11605 (13105).
+      {121, 0, 11605, Cent(8520000)},
+      // 80400 x 0.84 = 67536 x 0.093 = 6280.848 -> 6280.84; + 4948.76 -> 11230 (12683).
+      {121, 1, 11230, Cent(8040000)},
+      // 84600 x 0.88 = 74448 x 0.093 = 6923.664 -> 6923.66; + 4948.76 -> 11873 (13444).
+      {122, 0, 11873, Cent(8460000)},
+      // 81000 x 0.88 = 71280 x 0.093 = 6629.04; + 4948.76 -> 11578 (13150).
+      {122, 1, 11578, Cent(8100000)},
+      // 87600 x 1.00 x 0.093 = 8146.80; + 5102.21 = 13249.01 -> 13250 (15091).
+      {123, 0, 13250, Cent(8760000)},
+      // 85200 x 0.093 = 7923.60; + 5102.21 -> 13026 (14812).
+      {123, 1, 13026, Cent(8520000)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.jahr << (f.ost != 0 ? " East" : " West"));
+    const Rechenstand rs = KnappschaftFuer(f.jahr, f.ost);
+    const VorsorgepauschaleErgebnis r = Vorsorgepauschalerechnen(rs, 1, Cent(12000000), 0, f.jahr);
+    EXPECT_EQ(r.betrag, f.erwartet);
+    EXPECT_EQ(r.jahreslohn, f.lohnDanach);
+  }
+}
+
+// The borders of 2023 West, a month's pay times 12: the general ceiling 7300 and the
+// miners' 8950, each at, one cent below or one cent above. K = 5102.21 in every row.
+TEST(VorsorgepauschaleTest, MinersBordersOfTheCeilings2023) {
+  struct Fall {
+    const char* name;
+    Variant lohn;
+    double erwartet;
+    Variant lohnDanach;  // empty: unchanged
+  };
+  const Fall faelle[] = {
+      // 7299.99: 87599.88 x 0.093 = 8146.78884 -> 8146.78; + 5102.21 = 13248.99 -> 13249.
+      {"a cent below the general ceiling", Cent(8759988), 13249, {}},
+      // 7300: 87600 x 0.093 = 8146.80; 13249.01 -> 13250, the wage not capped.
+      {"at the general ceiling", Cent(8760000), 13250, {}},
+      // 7300.01: capped at 87600 (8146.81 uncapped would give the same euro).
+      {"a cent above the general ceiling", Cent(8760012), 13250, Cent(8760000)},
+      // 8950 and 8950.01: capped at 87600 as well (the miners' ceiling would leave 107400
+      // and give 107400 x 0.093 = 9988.20, 15091).
+      {"at the miners' ceiling", Cent(10740000), 13250, Cent(8760000)},
+      {"a cent above the miners' ceiling", Cent(10740012), 13250, Cent(8760000)},
+  };
+  const Rechenstand rs = KnappschaftFuer(123, 0);
+  for (const Fall& f : faelle) {
+    const VorsorgepauschaleErgebnis r = Vorsorgepauschalerechnen(rs, 1, f.lohn, 0, 123);
+    EXPECT_EQ(r.betrag, f.erwartet) << f.name;
+    EXPECT_EQ(r.jahreslohn, f.lohnDanach.IsEmpty() ? f.lohn : f.lohnDanach) << f.name;
+  }
+  // The special table has no pension part and leaves the wage: max(1900, ceil(5102.21)).
+  EXPECT_EQ(Vorsorgepauschalerechnen(rs, 1, Cent(10740000), 1, 123).betrag, 5103);
 }
 
 // ---- The second component -----------------------------------------------------------------

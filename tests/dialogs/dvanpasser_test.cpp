@@ -8,6 +8,7 @@
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -82,6 +83,56 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
       {"LAZ-Konto 400", 2016, 1, 1, 0, 1, kLAZ, 0, 1, 0, -400, 400, 0, 0, {}, {}, {}, 1, 0, false, false},
       // No stored tax-free company-pension amount: no SV-free one either.
       {"ohne gespeicherten BAV-Betrag", 2016, 1, 1, 0, 1, kNormal, 0, 1, 0, 0, 0, 0, 0, {}, {}, {}, 1, 0, false, true},
+      // The limits of § 3 Nr. 63 EStG by the law of the year. L4 is 4 % of the general West
+      // pension ceiling (2006 5250 -> 210, 2010 5500 -> 220, 2017 6350 -> 254, 2018 6500 ->
+      // 260, 2019 6700 -> 268, 2020 6900 -> 276, 2021 7100 -> 284, 2022 7050 -> 282, 2023 7300
+      // -> 292), E the extra amount (150 up to 2017, from 2018 a twelfth of 4 % of the yearly
+      // ceiling rounded, equal to L4). 2005-2017: E only for a commitment made after 2004, for
+      // the direct insurance as for the other vehicles; an old-law direct insurance excludes
+      // it. From 2018: 8 % of the ceiling (L4 + E) for every commitment, less what an old-law
+      // direct insurance has flat-taxed under §40b (its contribution, at most 146 while
+      // capped); free of contributions at most L4, and only what is tax-free.
+      // Direct insurance, commitment before 2005: min(700, 210) and 210 (from 2005: min(700,
+      // 360) = 360).
+      {"2006 DV 700 vor 2005", 2006, 1, 1, 0, 1, kNormal, 0, 0, 700, 0, 1, 210, 210, {}, {}, {}, 1, 0, false, false},
+      {"2006 DV 700 ab 2005", 2006, 1, 1, 0, 1, kNormal, 0, 1, 700, 0, 1, 360, 210, {}, {}, {}, 1, 0, false, false},
+      // 2010, 300: min(300, 220) = 220 and 220; at L4 and a cent above: 220 and 220.
+      {"2010 DV 300 vor 2005", 2010, 1, 1, 0, 1, kNormal, 0, 0, 300, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
+      {"2010 DV an L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
+      {"2010 DV über L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220.01, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
+      // Only tax-free: the extra amount alone, which a commitment before 2005 lacks: 0 (from
+      // 2005: min(300, 150) = 150).
+      {"2010 DV nur vor 2005", 2010, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 0, 0, {}, {}, {}, 1, 0, false, false},
+      {"2010 DV nur ab 2005", 2010, 1, 1, 1, 1, kNormal, 0, 1, 300, 0, 1, 150, 0, {}, {}, {}, 1, 0, false, false},
+      // 2018 for every commitment: min(600, 520) = 520 and 260; only tax-free min(300, 260).
+      {"2018 DV 600 vor 2005", 2018, 1, 1, 0, 1, kNormal, 0, 0, 600, 0, 1, 520, 260, {}, {}, {}, 1, 0, false, false},
+      {"2018 DV nur vor 2005", 2018, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 260, 0, {}, {}, {}, 1, 0, false, false},
+      // Pensionskasse 200 beside a new-law DV of 100, commitment before 2005: 100 + 200 = 300
+      // is above 248 alone (the 398 of a commitment from 2005 holds it).
+      {"2016 Kasse+DV vor 05", 2016, 1, 1, 0, 1, kKasse, 0, 0, 100, -200, 1, 100, 100, 200, 200, 0, 1, 0, true, false},
+      {"2016 Kasse+DV ab 05", 2016, 1, 1, 0, 1, kKasse, 0, 1, 100, -200, 1, 100, 100, 200, 200, 0, 1, 0, false, false},
+      // Up to 2017 an old-law direct insurance leaves the 4 % alone: min(500, 254).
+      {"2017 Kasse+DV 146", 2017, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 254, 254, 0, 0, 0, false, false},
+      // From 2018 a Pensionskasse of 500 beside an old-law DV of 146: min(500, 2 L4 - 146).
+      {"2018 Kasse+DV 146", 2018, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 374, 260, 0, 0, 0, false, false},
+      {"2019 Kasse+DV 146", 2019, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 390, 268, 0, 0, 0, false, false},
+      {"2020 Kasse+DV 146", 2020, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 406, 276, 0, 0, 0, false, false},
+      {"2021 Kasse+DV 146", 2021, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 422, 284, 0, 0, 0, false, false},
+      {"2022 Kasse+DV 146", 2022, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 418, 282, 0, 0, 0, false, false},
+      {"2023 Kasse+DV 146", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      {"2023 Fonds+DV 146", 2023, 0, 1, 0, 1, kFonds, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      // At the limit 438 and a cent above.
+      {"2023 Kasse 438", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      {"2023 Kasse 438,01", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438.01, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      // A capped DV of 200 is flat-taxed with 146 only: 438; uncapped with all 200: 384.
+      {"2023 Kasse+DV 200", 2023, 0, 1, 0, 1, kKasse, 0, 1, 200, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      {"2023 Kasse+DV 200 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 200, -500, 1, 0, 0, 384, 292, 0, 0, 0, false, false},
+      // An uncapped DV of 600 uses the whole 8 %: nothing tax-free, so nothing SV-free.
+      {"2023 Kasse+DV 600 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 600, -500, 1, 0, 0, 0, 0, 0, 0, 0, false, false},
+      // On the extra amount only: min(500, 292 - 146) = 146, nothing SV-free.
+      {"2023 Kasse nur+DV 146", 2023, 0, 1, 0, 1, kKasse, 1, 1, 146, -500, 1, 0, 0, 146, 0, 0, 0, 1, false, false},
+      // From 2018 the commitment's date plays no part: min(500, 584) = 500 without a DV.
+      {"2023 Kasse 500 vor 2005", 2023, 1, 1, 0, 1, kKasse, 0, 0, 0, -500, 1, 0, 0, 500, 292, 0, 1, 0, false, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -107,6 +158,60 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     EXPECT_EQ(a.summeZuHoch, f.summeZuHoch);
     EXPECT_EQ(a.svfreiBAVNull, f.svfreiBAVNull);
   }
+}
+
+// The limits are those of the West ceiling in the East too (BBGGebietRV 1): a direct
+// insurance of 2010 before 2005 (220 and 220) and a Pensionskasse of 2023 beside an old-law
+// DV of 146 (min(500, 584 - 146) = 438, SV-free 292), as in the West.
+TEST(DVAnpassung, OstenMitDenGrenzenDesWestens) {
+  for (const int16_t ost : {0, 1}) {
+    SCOPED_TRACE(ost);
+    Hauptfenster j2010(core::JC(2010), 1);
+    j2010.rs.LandNeu = j2010.rs.BBGGebietRV = ost;
+    j2010.rs.ZusageAb2005 = 0;
+    j2010.rs.DVNurSteuerfrei = 0;
+    core::AufstockungSetzen(j2010.rs);
+    const DVAufteilung dv = DVAnpassung(j2010.rs, {300, 0});
+    EXPECT_DOUBLE_EQ(dv.steuerfrei3, 220);
+    EXPECT_DOUBLE_EQ(dv.svFrei3, 220);
+    Hauptfenster j2023(core::JC(2023), 1);
+    j2023.rs.LandNeu = j2023.rs.BBGGebietRV = ost;
+    j2023.rs.DVNeuesRecht = 0;
+    j2023.rs.BAVArt = 3;
+    core::AufstockungSetzen(j2023.rs);
+    const DVAufteilung kasse = DVAnpassung(j2023.rs, {146, -500});
+    EXPECT_EQ(kasse.steuerFrei2, 438);
+    EXPECT_EQ(kasse.svFrei2, 292);
+  }
+}
+
+// The wage tax of the case of 2023: 3000 a month, an old-law direct insurance of 146 by salary
+// waiver (flat taxes borne by the employer), a Pensionskasse conversion of 500, extra health
+// rate 1,3. Tax-free 438 (not 292); taxable 3000 - 146 - 438 = 2416. Official program of
+// June 2023: W = 28992, pension part 28992 x 9.3 % = 2696.256 -> 2696.25, health and care
+// 28992 x (7 % + 0.65 % + 1.525 %) = 2660.016 -> 2660.01, max(ceil(1900 + 2696.25),
+// ceil(5356.26)) = 5357; z = 28992 - 1230 - 36 - 5357 = 22369, z' = 0.637: (192.59 z' +
+// 2397) z' + 966.53 = 2571.57 -> 2571; month 214.25 (with 292 tax-free: 246.08); no
+// surcharge below 17543; church 9 % 19.2825 -> 19.28.
+TEST(DVAnpassung, LohnsteuerDerKasseNebenAlterDirektversicherung2023) {
+  Hauptfenster h(core::JC(2023), 6);
+  core::Rechenstand& rs = h.rs;
+  core::AufstockungSetzen(rs);
+  h.lohn.KVPLUSCmb.SetText("1,3");
+  rs.DVNeuesRecht = 0;
+  rs.DVBeitrag = 146;
+  rs.PauschalStAN = 0;
+  rs.BAVArt = 3;
+  rs.BAVNurSteuerfrei = 0;
+  const DVAufteilung a = DVAnpassung(rs, {146, -500});
+  ASSERT_EQ(a.steuerFrei2, 438);
+  rs.SteuerfreiBAV = static_cast<float>(*a.steuerFrei2);
+  rs.SVfreiBAV = static_cast<float>(a.svFrei2.value_or(0));
+  rs.NettoBeAbzug[1] = -500;
+  h.lohn.GeldEingabe.SetValue(3000);
+  EXPECT_EQ(support::InCent(h.lohn.LStMonat), 21425);
+  EXPECT_EQ(support::InCent(h.lohn.SoliMonat), 0);
+  EXPECT_EQ(support::InCent(h.lohn.KiStMonat), 1928);
 }
 
 }  // namespace

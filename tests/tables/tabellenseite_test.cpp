@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/rechnung/grundprofil.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 
 namespace tarvex::tables {
@@ -381,6 +382,32 @@ TEST(Tabellenseite, BesondereTabelleOhneRententeil) {
   Tabelleneingaben e = Eingaben("3000", "3");
   e.BesTabAktiv = 1;
   EXPECT_EQ(Tabellenseite_berechnen(rs, e, kDeutsch).zeilen[0][1].text, "462,25");
+}
+
+// A member of the miners' scheme: the Vorsorgepauschale's pension part stops at the general
+// pension ceiling of the area, not at the miners' one (8950 West, 8700 East in 2023).
+// January 2023, month 10000, class I: annual 120000; health and care 59850 x 0.08525 =
+// 5102.21.
+//   West: pension 87600 x 9.3 % = 8146.80; 13249.01 -> 13250; z = 120000 - 1266 - 13250 =
+//   105484, 0.42 z - 9972.98 = 34330.30 -> 34330; month 3433000 / 12 -> 2860,83 (the miners'
+//   107400 would give 9988.20, 15091, z = 103643, 33557, 2796,41).
+//   East: pension 85200 x 9.3 % = 7923.60; 13025.81 -> 13026; z = 105708, 44397.36 - 9972.98
+//   = 34424.38 -> 34424; month 2868,66.
+TEST(Tabellenseite, KnappschaftMitDerAllgemeinenRentengrenze) {
+  struct Fall {
+    int16_t ost;
+    const char* erwartet;
+  };
+  for (const Fall& f : {Fall{0, "2860,83"}, Fall{1, "2868,66"}}) {
+    SCOPED_TRACE(f.ost);
+    core::Rechenstand rs = Stand(2023);
+    rs.KnappschaftVersichert = 1;
+    rs.LandNeu = f.ost;
+    rs.BBGGebietRV = f.ost;
+    core::Berechnungsjahrsetzen(rs, JC(2023));
+    Tabellenfreibetraege_setzen(rs);
+    EXPECT_EQ(Tabellenseite_berechnen(rs, Eingaben("10000", "3"), kDeutsch).zeilen[0][1].text, f.erwartet);
+  }
 }
 
 TEST(Tabellenseite, LehntSchrittweiteUndJahresgrenzeAb) {

@@ -15,6 +15,7 @@
 
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "tests/comparisons/staffel/staffel_fixture.hpp"
 
 namespace tarvex::comparisons {
@@ -81,6 +82,29 @@ TEST(Staffellauf, TabelleDesBeispiels) {
   EXPECT_EQ(t.StaffelText[3][zeile::kAufwand].betrag, Euro(128.92));
   // Taxable gross less the tax-free pay: 2.200; 2.200 - 40; 2.200 - 80; 2.200 - 160.
   EXPECT_EQ(t.StaffelBrutto, (std::array<Currency, 4>{Euro(2200), Euro(2160), Euro(2120), Euro(2040)}));
+}
+
+TEST(Staffellauf, KnappschaftMitDerAllgemeinenRentengrenze) {
+  // January 2023, West, class I, 8.125 a month in the miners' scheme (ceiling 8.950), no
+  // extra health rate: the Vorsorgepauschale's pension part stops at the general ceiling
+  // 87.600 a year. Health and care 59.850 x 8,525 % = 5.102,21 in every column.
+  // Column 0: W = 97.500, pension 87.600 x 9,3 % = 8.146,80 (not 97.500 x 9,3 % = 9.067,50),
+  // 13.249,01 -> 13.250; z = 97.500 - 1.266 - 13.250 = 82.984, 0,42 z - 9.972,98 = 24.880,30
+  // -> 24.880; month 2.073,33; surcharge min(1.368,40, 11,9 % x 7.337 = 873,10) / 12 = 72,75;
+  // church 9 % 186,5997 -> 186,59.
+  // Stage 1, direct insurance 40 tax-free: W = 97.020, still above the ceiling; z = 82.504,
+  // 34.651,68 - 9.972,98 = 24.678,70 -> 24.678; month 2.056,50 (the miners' ceiling would
+  // give 2.025,83).
+  Staffelprofil p(2023, 1, 8125, 1);
+  p.rs.KnappschaftVersichert = 1;
+  core::Berechnungsjahrsetzen(p.rs, core::JC(2023));
+  p.Neu_berechnen();
+  p.Stufen("40", "0", "120", "40", "200", "40", 0);
+  const Staffeltabelle t = Rechnen(p);
+  EXPECT_EQ(t.StaffelText[0][zeile::kLohnsteuer].text, "2.073,33  €");
+  EXPECT_EQ(t.StaffelText[0][zeile::kSoli].text, "72,75  €");
+  EXPECT_EQ(t.StaffelText[0][zeile::kKirche].text, "186,59  €");
+  EXPECT_EQ(t.StaffelText[1][zeile::kLohnsteuer].text, "2.056,50  €");
 }
 
 TEST(Staffellauf, ArbeitgebersichtMitUmlagen) {
