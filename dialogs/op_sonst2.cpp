@@ -43,10 +43,15 @@ int Zeichen(const std::string& text) {
 }
 
 // The cap of the tax-free law: the 4 % amount (none when only the extra amount counts) plus
-// the extra amount, to whole units, halves to the even neighbour.
+// the extra amount the commitment earns (up to 2017 none for a commitment made before 2005),
+// to whole units, halves to the even neighbour.
 int16_t Neugrenze(const core::Rechenstand& rs) {
-  const double grenze = (1 - rs.DVNurSteuerfrei) * core::VierProzentGrenze(rs) + rs.AufstockungMonat;
+  const double grenze = (1 - rs.DVNurSteuerfrei) * core::VierProzentGrenze(rs) + core::AufstockungDerZusage(rs);
   return static_cast<int16_t>(std::nearbyint(grenze));
+}
+
+std::string Deckeltext(const core::Rechenstand& rs) {
+  return "max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) + " monatl., größerer Betrag als Teil von Einmalbezug";
 }
 
 }  // namespace
@@ -93,8 +98,7 @@ void Op::AltNeu_Click(int16_t Index) {
   Label23.SetVisible(neu);
   FreiCheck(0).SetVisible(neu);
   FreiCheck(1).SetVisible(neu);
-  Bezeichnung35.SetCaption("max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) +
-                           " monatl., größerer Betrag als Teil von Einmalbezug");
+  Bezeichnung35.SetCaption(Deckeltext(rs));
   rs.DVNeuesRecht = Index;
   rs.PauschalsteuerSatz = neu ? 0 : 20;
   DVanpasser();
@@ -125,8 +129,7 @@ void Op::FreiCheck_Click(int16_t /*Index*/) {
   rs.BAVNurSteuerfrei = FreiCheck(1).value();
   rs.DVNurSteuerfrei = FreiCheck(0).value();
   rs.DVGrenzeMonat = Neugrenze(rs);
-  Bezeichnung35.SetCaption("max. " + core::Betragstext_ganz(rs, rs.DVGrenzeMonat) +
-                           " monatl., größerer Betrag als Teil von Einmalbezug");
+  Bezeichnung35.SetCaption(Deckeltext(rs));
   DVanpasser();
 }
 
@@ -156,7 +159,13 @@ void Op::AGUebernahme_Click() { lohn_.rs.PauschalStAN = AGUebernahme.value() == 
 void Op::KirchFrei_Click() { lohn_.rs.KiStPauschalPflicht = KirchFrei.value() == kHaken ? 0 : 1; }
 
 void Op::Neu05_Click() {
-  lohn_.rs.ZusageAb2005 = Neu05.value();
+  core::Rechenstand& rs = lohn_.rs;
+  rs.ZusageAb2005 = Neu05.value();
+  // The cap of the tax-free law follows the extra amount the commitment earns.
+  if (rs.DVNeuesRecht == 1) {
+    rs.DVGrenzeMonat = Neugrenze(rs);
+    Bezeichnung35.SetCaption(Deckeltext(rs));
+  }
   DVanpasser();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -171,15 +172,15 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   k.ZusageAb2005 = 1;
   // The additional tax-free amount is always that of the year the runs compute.
   core::AufstockungSetzen(k);
-  const float z = k.JahrCode >= JC(2005) ? k.AufstockungMonat : 0.0f;
+  const float z = core::AufstockungDerZusage(k);
   Gruppe63(k, a, l, z);
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzPensionskasse, kopie);
   spalten.Datensammlung3(kPlatzDV63, kopie);
   if (k.JahrCode >= JC(2005)) spalten.Datensammlung3(kPlatzPensionsfonds, kopie);
-  // ... and without it.
+  // ... and for a commitment made before 2005: without it up to 2017, with it from 2018.
   k.ZusageAb2005 = 0;
-  Gruppe63(k, a, l, 0.0f);
+  Gruppe63(k, a, l, core::AufstockungDerZusage(k));
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzOhneAufstockung, kopie);
   k.ZusageAb2005 = zusage;

@@ -19,17 +19,18 @@ bool Gruppe63(int16_t wahl) { return wahl == kPlatzPensionskasse || wahl == kPla
 
 Currency Waehrung(float x) { return Currency::FromSingle(x); }
 
-// The 4 % limit L and the additional tax-free amount Z of the year the runs computed: the
-// following year in that mode, with that year's ceiling and additional amount.
+// The 4 % limit L and the additional tax-free amount Z the commitment earns in the year the
+// runs computed: the following year in that mode, with that year's ceiling and additional
+// amount. A commitment made before 2005 has no Z up to 2017.
 struct Grenzen {
   float l = 0, z = 0;
 };
 int16_t Laufjahr(const Rechenstand& rs) {
   return static_cast<int16_t>(Folgejahrmodus(rs) ? rs.JahrCode + 1 : rs.JahrCode);
 }
-Grenzen Laufgrenzen(const Rechenstand& rs) {
+Grenzen Laufgrenzen(const Rechenstand& rs, bool zusageAb2005) {
   const int16_t jahr = Laufjahr(rs);
-  const float z = jahr >= JC(2005) ? core::Aufstockung_im_Jahr(rs, jahr).monat : 0.0f;
+  const float z = core::AufstockungDerZusage(jahr, zusageAb2005, core::Aufstockung_im_Jahr(rs, jahr).monat);
   return {Vierprozentgrenze(rs, jahr), z};
 }
 
@@ -39,8 +40,8 @@ float Gezaehlt(const Rechenstand& rs, int16_t wahl, int16_t slot, float a) {
     return a <= grenze ? a : grenze;
   }
   if (!Gruppe63(wahl)) return a;
-  const Grenzen g = Laufgrenzen(rs);
-  const float deckel = pn::Add(g.l, slot == kPlatzOhneAufstockung ? 0.0f : g.z);
+  const Grenzen g = Laufgrenzen(rs, slot != kPlatzOhneAufstockung);
+  const float deckel = pn::Add(g.l, g.z);
   return deckel >= a ? a : deckel;
 }
 

@@ -9,6 +9,7 @@
 #include "comparisons/variants/nachkorrektur.hpp"
 #include "comparisons/variants/vorsorgegrenze.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 
@@ -72,12 +73,12 @@ class Vorsorgelaeufe {
       Sammeln(slot);
     }
 
-    // The Pensionskasse group: tax-free up to the 4 % limit and, for commitments from 2005,
-    // the additional amount; before 2005 the part above is flat-taxed up to the §40b limit
-    // and taxed individually beyond it.
+    // The Pensionskasse group: tax-free up to the 4 % limit and the additional amount the
+    // commitment earns (2005-2017 only a commitment from 2005, from 2018 every one); before
+    // 2005 the part above is flat-taxed up to the §40b limit and taxed individually beyond it.
     rs.DVBeitrag = 0;
     rs.DVBeitragGekappt = 0;
-    const float zusatz = ab2005 && rs.ZusageAb2005 == 1 ? rs.AufstockungMonat : 0.0f;
+    const float zusatz = core::AufstockungDerZusage(rs);
     const float frei = std::min(a_, l4 + zusatz);
     if (ab2005) {
       rs.SteuerfreiBAV = frei;

@@ -20,10 +20,14 @@ double VierProzentGrenze(const Rechenstand& rs, int16_t jahrCode) {
 
 double VierProzentGrenze(const Rechenstand& rs) { return VierProzentGrenze(rs, rs.JahrCode); }
 
-float AufstockungDerZusage(const Rechenstand& rs) {
-  if (rs.JahrCode >= JC(2018)) return rs.AufstockungMonat;
-  if (rs.JahrCode >= JC(2005) && rs.ZusageAb2005 == 1) return rs.AufstockungMonat;
+float AufstockungDerZusage(int16_t jahrCode, bool zusageAb2005, float aufstockungMonat) {
+  if (jahrCode >= JC(2018)) return aufstockungMonat;
+  if (jahrCode >= JC(2005) && zusageAb2005) return aufstockungMonat;
   return 0.0f;
+}
+
+float AufstockungDerZusage(const Rechenstand& rs) {
+  return AufstockungDerZusage(rs.JahrCode, rs.ZusageAb2005 == 1, rs.AufstockungMonat);
 }
 
 }  // namespace tarvex::core

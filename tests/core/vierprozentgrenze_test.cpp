@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
 
@@ -50,6 +53,39 @@ TEST(VierProzentGrenze, AndereJahreUndCodesAusserhalbDerTabellen) {
   EXPECT_DOUBLE_EQ(VierProzentGrenze(u.rs, JC(2016)), 248);
   EXPECT_DOUBLE_EQ(VierProzentGrenze(u.rs, JC(2024)), 292);
   EXPECT_DOUBLE_EQ(VierProzentGrenze(u.rs, JC(1991)), 272);
+}
+
+// § 3 Nr. 63 EStG: the extra amount of Satz 3 (1.800 € a year = 150 a month) exists from 2005
+// and, up to 2017, only for a commitment made after 31.12.2004; before 2005 there is none.
+// From 2018 the limit is 8 % of the ceiling for every commitment, so the amount beside the
+// 4 % is another 4 % of the yearly ceiling: 2018 78.000 x 4 % = 3.120 / 12 = 260, 2023
+// 87.600 x 4 % = 3.504 / 12 = 292 (the 1.800 € no longer exist).
+TEST(VierProzentGrenze, AufstockungNachJahrUndZusage) {
+  struct Case {
+    int jahr;
+    int16_t zusageAb2005;
+    float monat;
+  };
+  const Case faelle[] = {
+      {2004, 1, 0}, {2004, 0, 0},   {2005, 1, 150}, {2005, 0, 0},   {2017, 1, 150},
+      {2017, 0, 0}, {2018, 1, 260}, {2018, 0, 260}, {2023, 1, 292}, {2023, 0, 292},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(std::to_string(c.jahr) + " Zusage ab 2005 " + std::to_string(c.zusageAb2005));
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(c.jahr), 6, 14.0f);
+    AufstockungSetzen(u.rs);
+    u.rs.ZusageAb2005 = c.zusageAb2005;
+    EXPECT_FLOAT_EQ(AufstockungDerZusage(u.rs), c.monat);
+    // Another year than the profile's: that year's amount and the same rule.
+    const float imJahr = Aufstockung_im_Jahr(u.rs, JC(c.jahr)).monat;
+    EXPECT_FLOAT_EQ(AufstockungDerZusage(JC(c.jahr), c.zusageAb2005 == 1, imJahr), c.monat);
+  }
+  // A profile of 2017 asking for 2018 (the following-year runs): 260 without a commitment from
+  // 2005, where its own year has none.
+  testing::Rechenumgebung u;
+  u.Grundprofil(JC(2017), 6, 14.0f);
+  EXPECT_FLOAT_EQ(AufstockungDerZusage(JC(2018), false, Aufstockung_im_Jahr(u.rs, JC(2018)).monat), 260);
 }
 
 }  // namespace

@@ -83,6 +83,45 @@ TEST(OpSonst2, RechtUndDeckelDerDirektversicherung) {
   }
 }
 
+// The cap of the tax-free direct insurance is its § 3 Nr. 63 limit: 4 % of the month's ceiling
+// (none with "nur steuerfrei") plus the extra amount of the commitment, 2005-2017 150 a month
+// only for one made after 2004, from 2018 (8 % of the ceiling) another 4 % for every one. The
+// "> 2004" click sets it and its label anew; under §40b it stays the flat-tax cap of 146.
+//   2016: 6.200 -> 248 (+ 150); 2018: 6.500 -> 260 + 260; 2023: 7.300 -> 292 + 292.
+TEST(OpSonst2, DeckelFolgtDerZusage) {
+  struct Fall {
+    int jahr;
+    int16_t recht, nurSteuerfrei;
+    int16_t mit, ohne;  // the cap with "> 2004" ticked and cleared
+  };
+  const Fall faelle[] = {
+      {2016, 1, 0, 398, 248}, {2016, 1, 1, 150, 0},   {2017, 1, 0, 404, 254}, {2018, 1, 0, 520, 520},
+      {2018, 1, 1, 260, 260}, {2023, 1, 0, 584, 584}, {2016, 0, 0, 146, 146}, {2023, 0, 0, 146, 146},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + " Recht " + std::to_string(f.recht) + " nur steuerfrei " +
+                 std::to_string(f.nurSteuerfrei));
+    Sonst2 d(f.jahr);
+    d.rs.EuroAlsText = 0;
+    d.rs.DVNurSteuerfrei = f.nurSteuerfrei;
+    d.op.Geladen = 0;
+    d.op.FreiCheck(0).SetValue(f.nurSteuerfrei);
+    d.op.Geladen = 1;
+    d.op.AltNeu(f.recht).SetValue(true);
+    EXPECT_EQ(d.rs.DVGrenzeMonat, f.mit);
+    d.op.Neu05.Click();
+    ASSERT_EQ(d.rs.ZusageAb2005, 0);
+    EXPECT_EQ(d.rs.DVGrenzeMonat, f.ohne);
+    EXPECT_EQ(d.op.Bezeichnung35.caption(),
+              "max. " + std::to_string(f.ohne) + "  € monatl., größerer Betrag als Teil von Einmalbezug");
+    d.op.Neu05.Click();
+    ASSERT_EQ(d.rs.ZusageAb2005, 1);
+    EXPECT_EQ(d.rs.DVGrenzeMonat, f.mit);
+    EXPECT_EQ(d.op.Bezeichnung35.caption(),
+              "max. " + std::to_string(f.mit) + "  € monatl., größerer Betrag als Teil von Einmalbezug");
+  }
+}
+
 // The splits reach the boxes through the handlers the user drives; the figures are those of
 // the function's table (2016: 4 % = 248, E = 150).
 TEST(OpSonst2, AufteilungInDenFeldern) {

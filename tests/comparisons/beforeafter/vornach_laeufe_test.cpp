@@ -66,6 +66,7 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
     Gruppe mit, ohne;
     size_t laeufe;  // the before run included
     int16_t knappschaft = 0;
+    int16_t zusage = 1;  // the profile's "> 2004"; the runs set their own
   };
   // 2023: L = Int(0.04 x 7300) = 292; Z = AufstockungMonat = 0.48 x 7300 = 3504 a year / 12 = 292; T = 584.
   // The same for a member of the miners' scheme: the general West ceiling counts, not the
@@ -73,9 +74,16 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
   // 2004: L = Int(0.04 x 5150) = 206; Z = 0 (before 2005); the §40b limit 146.
   const Case faelle[] = {
       {"2023 unter L", 2023, 200, {200, 0, 200}, {200, 0, 200}, 6},
-      // 700 > T = 584: tax-free 584 with Z, 292 without; SV-free L = 292 in both
-      {"2023 über L + Z", 2023, 700, {584, 0, 292}, {292, 0, 292}, 6},
-      {"2023 über L + Z, Knappschaft", 2023, 700, {584, 0, 292}, {292, 0, 292}, 6, 1},
+      // 700 > T = 584: tax-free 584 for either commitment (from 2018 the limit is 8 % of the
+      // ceiling whenever the commitment was made); SV-free L = 292 in both
+      {"2023 über L + Z", 2023, 700, {584, 0, 292}, {584, 0, 292}, 6},
+      {"2023 über L + Z, Knappschaft", 2023, 700, {584, 0, 292}, {584, 0, 292}, 6, 1},
+      // 2017: L = Int(0.04 x 6350) = 254, Z = 1800 / 12 = 150 only for a commitment from
+      // 2005: 500 is tax-free up to 404 with it, 254 without.
+      {"2017 ohne Zusage ab 2005", 2017, 500, {404, 0, 254}, {254, 0, 254}, 6, 0, 0},
+      // 2018: L = Int(0.04 x 6500) = 260, Z = 0.48 x 6500 = 3120 a year / 12 = 260 for every
+      // commitment: 600 is tax-free up to 520 in both runs.
+      {"2018 ohne Zusage ab 2005", 2018, 600, {520, 0, 260}, {520, 0, 260}, 6, 0, 0},
       // 300 > 206: flat-taxed 300 - 206 = 94 (below 146), tax-free 206 + 94 = 300
       {"2004 über L", 2004, 300, {300, 94, 206}, {300, 94, 206}, 7},
       // 500 - 206 = 294 is flat-taxed only up to 146; tax-free 206 + 146 = 352, the rest
@@ -85,7 +93,9 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
   for (const Case& f : faelle) {
     Vornachlauf l(f.jahr);
     l.h.rs.KnappschaftVersichert = f.knappschaft;
+    l.h.rs.ZusageAb2005 = f.zusage;
     const std::vector<Lauf> laeufe = l.Rechnen(Vornachlauf::Betrag(f.betrag));
+    EXPECT_EQ(l.h.rs.ZusageAb2005, f.zusage) << f.name;
     ASSERT_EQ(laeufe.size(), f.laeufe) << f.name;
     const Lauf& mit = laeufe[4];
     const Lauf& ohne = laeufe[5];
@@ -97,6 +107,7 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
     EXPECT_FLOAT_EQ(mit.svfrei, f.mit.svfrei) << f.name;
     EXPECT_FLOAT_EQ(ohne.steuerfrei, f.ohne.steuerfrei) << f.name;
     EXPECT_FLOAT_EQ(ohne.pauschal, f.ohne.pauschal) << f.name;
+    EXPECT_FLOAT_EQ(ohne.svfrei, f.ohne.svfrei) << f.name;
     EXPECT_FLOAT_EQ(mit.nettoAbzug2, static_cast<float>(-f.betrag)) << f.name;
     if (f.jahr >= 2005) {
       // the pension fund is the same run as the Pensionskasse
@@ -110,6 +121,13 @@ TEST(VornachLaeufe, DieGruppeDritterParagraphNachJahrUndBetrag) {
       EXPECT_FLOAT_EQ(fonds.pauschal, 0) << f.name;
     }
     EXPECT_EQ(l.spalten.VglNettoE[kPlatzDV63], l.spalten.VglNettoE[kPlatzPensionskasse]) << f.name;
+    // The "<" column: from 2018 the same run as the Pensionskasse; up to 2017, where the
+    // commitment before 2005 lacks Z, a lower net whenever Z would count.
+    if (f.jahr >= 2018) {
+      EXPECT_EQ(l.spalten.VglNettoE[kPlatzOhneAufstockung], l.spalten.VglNettoE[kPlatzPensionskasse]) << f.name;
+    } else if (f.mit.steuerfrei != f.ohne.steuerfrei) {
+      EXPECT_NE(l.spalten.VglNettoE[kPlatzOhneAufstockung], l.spalten.VglNettoE[kPlatzPensionskasse]) << f.name;
+    }
   }
 }
 

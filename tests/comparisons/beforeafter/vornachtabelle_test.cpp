@@ -19,13 +19,24 @@ TEST(Vornachtabelle, GezaehlteUmwandlungNachSchemaJahrUndZusage) {
     double betrag;
     int16_t wahl, zusage;
     float k;
+    int16_t folgejahr = 0;  // -1: the runs compute the following year
   };
   const Case faelle[] = {
       // 2023: L = Int(0,04 x 7.300) = 292, Z = 7.300 x 0,48 / 12 = 292
       {"Pensionskasse up to L + Z", 2023, 584, 2, 1, 584},
       {"Pensionskasse above L + Z", 2023, 700, 2, 1, 584},
-      {"\"<\": without Z", 2023, 700, 2, 0, 292},
-      {"Pensionsfonds with \"<\"", 2023, 700, 3, 0, 292},
+      // From 2018 the limit is 8 % of the ceiling for every commitment: "<" counts Z too.
+      {"\"<\" from 2018: with Z", 2023, 700, 2, 0, 584},
+      {"Pensionsfonds with \"<\"", 2023, 700, 3, 0, 584},
+      // 2017: L = Int(0,04 x 6.350) = 254, Z = 1.800 / 12 = 150 only for a commitment from 2005
+      {"2017 \">\": L + Z", 2017, 500, 2, 1, 404},
+      {"2017 \"<\": without Z", 2017, 500, 2, 0, 254},
+      // 2018: L = Int(0,04 x 6.500) = 260, Z = 6.500 x 0,48 / 12 = 260, for either commitment
+      {"2018 \">\": L + Z", 2018, 600, 2, 1, 520},
+      {"2018 \"<\": L + Z", 2018, 600, 2, 0, 520},
+      // 2017 computed as 2018: the following year's L and Z, whatever the commitment
+      {"2017 into 2018 \"<\"", 2017, 600, 2, 0, 520, -1},
+      {"2016 into 2017 \"<\"", 2016, 600, 2, 0, 254, -1},
       {"support fund: all of it", 2023, 700, 1, 1, 700},
       {"working-time account: all of it", 2023, 700, 4, 1, 700},
       {"DV §40b: the limit 146", 2023, 700, 0, 1, 146},
@@ -40,6 +51,7 @@ TEST(Vornachtabelle, GezaehlteUmwandlungNachSchemaJahrUndZusage) {
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
     Vornachfenster v(c.jahr, 5, c.betrag);
+    v.h.rs.VorNachFolgejahr = c.folgejahr;
     const Vornachtabelle t =
         Vornachtabelle_bilden(v.h.rs, v.spalten, v.stand, c.wahl, c.zusage, Vornachsicht::Arbeitnehmer);
     EXPECT_FLOAT_EQ(t.k, c.k);

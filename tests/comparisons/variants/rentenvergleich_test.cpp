@@ -154,11 +154,36 @@ TEST(Vorsorgevergleich, DieLaeufeAufDerKopie) {
     EXPECT_EQ(ag.bavArt, 0);
   }
   {
-    Vergleich v(2023);
-    v.h.rs.ZusageAb2005 = 0;  // tax-free only up to L4 = 292
-    v.Antworten({"500"});
-    ASSERT_NE(Vorsorgevergleich(v.u), nullptr);
-    EXPECT_EQ(v.laeufe.at(4).steuerfreiBAV, 292.0f);
+    // The Pensionskasse run by the commitment (§ 3 Nr. 63 EStG): L4 = Int(4 % of the month's
+    // ceiling) plus, 2005-2017, 1.800 / 12 = 150 only for a commitment from 2005; from 2018
+    // the limit is 8 % for every commitment, Z = 4 % of the yearly ceiling / 12.
+    //   2005: 5.200 -> L4 208; 2017: 6.350 -> 254; 2018: 6.500 -> 260, Z 3.120 / 12 = 260;
+    //   2023: 7.300 -> 292, Z 3.504 / 12 = 292.
+    struct Fall {
+      int jahr;
+      int16_t zusage;
+      const char* betrag;
+      float steuerfrei;
+    };
+    const Fall faelle[] = {
+        {2005, 1, "500", 358},                         // 208 + 150
+        {2005, 0, "500", 208},                         // no extra amount for a commitment before 2005
+        {2017, 1, "500", 404},                         // 254 + 150
+        {2017, 0, "500", 254}, {2018, 0, "600", 520},  // 260 + 260 whenever the commitment was made
+        {2018, 1, "600", 520}, {2023, 0, "700", 584},  // 292 + 292
+        {2023, 0, "500", 500},                         // below 584: all of it
+    };
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::to_string(f.jahr) + " Zusage ab 2005 " + std::to_string(f.zusage) + " " + f.betrag);
+      Vergleich v(f.jahr);
+      v.h.rs.ZusageAb2005 = f.zusage;
+      core::AufstockungSetzen(v.h.rs);
+      v.Antworten({f.betrag});
+      ASSERT_NE(Vorsorgevergleich(v.u), nullptr);
+      EXPECT_EQ(v.laeufe.at(4).bavArt, 3);
+      EXPECT_EQ(v.laeufe.at(4).steuerfreiBAV, f.steuerfrei);
+      EXPECT_EQ(v.laeufe.at(4).pkPauschal, 0.0f);
+    }
   }
   {
     // 2004: the Pensionskasse tax-free up to 206, then 146 flat-taxed, the remaining 148
