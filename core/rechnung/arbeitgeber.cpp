@@ -37,8 +37,9 @@ int VorjahresZeile(const Rechenstand& rs) { return JahresZeile(rs) - 1; }
 // The flags of one call.
 struct Kennungen {
   int16_t vor2019 = 0;    // the employer bears none of the extra health rate before 2019
-  int16_t RentnerAG = 0;  // health-insured employee past 64: the employer pays its pension and
-                          // unemployment halves even where the employee's rate is 0
+  int16_t RentnerAG = 0;  // employee past 64: the employer pays its pension and unemployment
+                          // halves even where the employee's rate is 0, whatever the health
+                          // insurance (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III)
   int16_t RVFrei = 0, RVPflicht = 0;
   int16_t AVFrei = 0, AVPflicht = 0;
 };
@@ -47,7 +48,9 @@ Kennungen KennungenSetzen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   Kennungen f;
   f.vor2019 = rs.JahrCode <= JC(2018) ? 1 : 0;
-  f.RentnerAG = static_cast<int16_t>(Sgn(rs.BeitrSatzKV) * rs.Alter64);
+  // Not for an employment free of social insurance as a whole (short-term employment, a
+  // civil servant): the halves are owed only where the age alone makes the employee exempt.
+  f.RentnerAG = rs.SVPflicht != 0 ? rs.Alter64 : int16_t{0};
   f.RVFrei = rs.BeitrSatzRV == 0 ? 1 : 0;
   f.RVPflicht = static_cast<int16_t>(1 - f.RVFrei);
   f.AVFrei = rs.BeitrSatzAV == 0 ? 1 : 0;
@@ -64,20 +67,27 @@ struct Saetze {
   float AGSatzAV = 0, AGSatzAVVorjahr = 0;
 };
 
+// The employer's unemployment half for an employee exempt at the standard retirement age was
+// suspended from 1 January 2017 to 31 December 2021, whether or not a pension is drawn
+// (§ 346 Abs. 3 Satz 3 SGB III of those years).
+bool AVHaelfteAusgesetzt(int jahrCode) { return jahrCode >= JC(2017) && jahrCode <= JC(2021); }
+
 Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   const Jahrestabellen& t = rs.tabellen;
   const int jahr = JahresZeile(rs);
   const int vorjahr = VorjahresZeile(rs);
   const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
   const auto rvRentner = static_cast<int16_t>(f.RVFrei * f.RentnerAG);
-  const auto avRentner = static_cast<int16_t>(f.AVFrei * f.RentnerAG);
+  // A payment settled in the previous year (March clause) takes that year's suspension.
+  const auto avRentner = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode) ? 0 : f.AVFrei * f.RentnerAG);
+  const auto avRentnerVorjahr = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode - 1) ? 0 : f.AVFrei * f.RentnerAG);
   Saetze s;
   s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)),
                    Mul(rvRentner, Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr]))));
   s.AGSatzRVVorjahr =
       Mul(Add(t.JahrRVSatz[vorjahr], Mul(kn, t.JahrKnappSatz[vorjahr])), static_cast<int16_t>(f.RVPflicht + rvRentner));
   s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, t.JahrAVSatz[jahr]));
-  s.AGSatzAVVorjahr = Mul(t.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentner));
+  s.AGSatzAVVorjahr = Mul(t.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentnerVorjahr));
   return s;
 }
 
@@ -95,8 +105,11 @@ void ANAnteileUebernehmen(LohnBasis& lohn) {
   lohn.ANAnteilAV = static_cast<float>(lohn.ANBeitragAV);
 }
 
-// The employer's health rate: half the extra rate from 2019.
+// The employer's health rate: half the extra rate from 2019. Without statutory health
+// insurance (general rate 0) there is no employer health contribution, whatever the extra-rate
+// box still shows.
 float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
+  if (rs.BeitrSatzKV == 0) return 0.0f;
   return Add(rs.BeitrSatzKV, Mul(static_cast<int16_t>(1 - f.vor2019), rs.BeitrSatzKVZusatz));
 }
 
@@ -123,7 +136,7 @@ void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
     rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatz(rs, f)));
     rs.AGAnteilPV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
     if (UebergangsbereichAb2022(k)) {
-      rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
+      rs.AGAnteilKV = rs.BeitrSatzKV == 0 ? 0.0f : AlsSingle(rs.UebergangAGKV);
       rs.AGAnteilPV = AlsSingle(rs.UebergangAGPV);
     }
   }
@@ -245,7 +258,6 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
     rs.AGAnteilRV = AlsSingle(rs.UebergangAGRV);
     rs.AGAnteilAV = AlsSingle(rs.UebergangAGAV);
   }
-  if (arbeitgeber::OhneAVAnteilFuerRentner(rs)) rs.AGAnteilAV = 0;
 }
 
 void MiniJobOptionen(Rechenkontext& k) {

@@ -391,7 +391,11 @@ void KVPVBeitraege(Rechenkontext& k) {
   lohn.ANBeitragKV = ANBeitragsanteil(sv, rs.BemGrenzeKV, KVSatzAN(rs));
   rs.KVZusatzBeitragAN = Currency::FromDouble(ANBeitragsanteil(sv, rs.BemGrenzeKV, KVZusatzSatzAN(rs)));
   lohn.ANBeitragPV = ANBeitragsanteil(sv, rs.BemGrenzePV, PVSatzAN(rs));
-  if (rs.BeitrSatzKV == 0) lohn.ANBeitragKV = 0;
+  // Without statutory health insurance no part of a health contribution is the extra rate's.
+  if (rs.BeitrSatzKV == 0) {
+    lohn.ANBeitragKV = 0;
+    rs.KVZusatzBeitragAN = Currency{};
+  }
   if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
 
   if (FreiwilligVersichert(rs, sv)) {

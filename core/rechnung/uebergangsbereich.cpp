@@ -139,8 +139,11 @@ double Allein(Currency entgelt, float grenze, double satz) {
   return VollerBeitrag(entgelt, grenze, static_cast<float>(satz));
 }
 
-void AbgewaehlteZweigeNullen(const Rechenstand& rs, LohnBasis& lohn) {
-  if (rs.BeitrSatzKV == 0) lohn.ANBeitragKV = 0;
+void AbgewaehlteZweigeNullen(Rechenstand& rs, LohnBasis& lohn) {
+  if (rs.BeitrSatzKV == 0) {
+    lohn.ANBeitragKV = 0;
+    rs.KVZusatzBeitragAN = Currency{};  // no part of a health contribution is the extra rate's
+  }
   if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
 }
 

@@ -36,10 +36,6 @@ bool MiniJobOptionenGelten(const Rechenkontext& k) {
   return !Ueber(k.lohn.SVEntgelt, k.rs.GeringGrenze) && k.rs.MiniJobOptionenAn != 0;
 }
 
-bool OhneAVAnteilFuerRentner(const Rechenstand& rs) {
-  return rs.JahrCode >= JC(2017) && rs.JahrCode <= JC(2021) && rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
-}
-
 namespace {
 
 double GelesenOderNull(std::string_view text, const platform::Separators& trenner) {
@@ -154,7 +150,7 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
                                                 ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
     lohn.UebAGEinmalAV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
                                                 ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
-    if (miniJob || arbeitgeber::OhneAVAnteilFuerRentner(rs)) lohn.UebAGEinmalAV = 0;
+    if (miniJob) lohn.UebAGEinmalAV = 0;
   }
 
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
@@ -181,7 +177,7 @@ void Einmalspalte(Rechenkontext& k) {
   lohn.UebANEinmalAV = static_cast<float>(EinmalfeldWert(lohn.Einmal(6).caption(), rs.separators));
   lohn.UebANEinmalPV = static_cast<float>(EinmalfeldWert(lohn.Einmal(7).caption(), rs.separators));
   lohn.UebAGEinmalRV = lohn.AGEinmalRV;
-  lohn.UebAGEinmalAV = arbeitgeber::OhneAVAnteilFuerRentner(rs) ? 0.0f : lohn.AGEinmalAV;
+  lohn.UebAGEinmalAV = lohn.AGEinmalAV;
 
   lohn.U1Einmal = int16_t{0};
   lohn.U2Einmal = int16_t{0};

@@ -50,10 +50,6 @@ float AGPflegesatz(const Rechenstand& rs);
 // The month's pay lies in the mini-job range and the mini-job options apply.
 bool MiniJobOptionenGelten(const Rechenkontext& k);
 
-// 2017 to 2021 the employer paid no unemployment share for an employee past the standard
-// retirement age who draws an old-age pension.
-bool OhneAVAnteilFuerRentner(const Rechenstand& rs);
-
 // A one-off panel's caption without its marks (first and last character: " +" or the
 // parentheses of the net one-off mode), or a caption as shown, read as a number in the
 // user's locale. A caption that cannot be read counts as 0.

@@ -128,8 +128,10 @@ void KVBeitraegeSetzen(Rechenstand& rs, int16_t modus, Currency grenze) {
       beitrag = VerdoppeltAufgerundet(haelfteAN);
       break;
     default:  // 3: exact amounts
+      // The member's whole contribution on the whole rate, rounded once; the subsidy the
+      // employer's share of a compulsory member, rounded on its own.
       zuschuss = haelfteAG;
-      beitrag = Mul(int16_t{2}, haelfteAN);
+      beitrag = VollerBeitrag(grenze, rs.BemGrenzeKV, satz.arbeitnehmer);
       break;
   }
   if (rs.BeitrSatzKV == 0) {
@@ -141,16 +143,17 @@ void KVBeitraegeSetzen(Rechenstand& rs, int16_t modus, Currency grenze) {
 }
 
 void PVBeitraegeSetzen(Rechenstand& rs, Currency grenze) {
-  // With the Saxony split (FeiertagKomp 2) the employer pays one point less and the employee
-  // one point more than half of the rate.
+  // The subsidy is the employer's share of a compulsory member: with the Saxony split
+  // (FeiertagKomp 2) one point below the rate, halved.
   const float satzAG = Add(Sub(rs.BeitrSatzPV, rs.FeiertagKomp), int16_t{1});
-  rs.PrivPVZuschuss = static_cast<float>(ANBeitragsanteil(grenze, rs.BemGrenzeKV, satzAG));
+  rs.PrivPVZuschuss = static_cast<float>(ANBeitragsanteil(grenze, rs.BemGrenzePV, satzAG));
 
-  const auto zuschlagFaktor = static_cast<int16_t>(2 * rs.PVZuschlagPflicht * rs.PVKinderlosAb2005);
-  const float satzAN =
-      Add(Add(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1)), Mul(zuschlagFaktor, rs.PVZuAbschlag));
-  const double anteilAN = ANBeitragsanteil(grenze, rs.BemGrenzePV, satzAN);
-  rs.PrivPVBeitrag = static_cast<float>(Add(rs.PrivPVZuschuss, anteilAN));
+  // The member's whole contribution: the rate with the childless surcharge or the children's
+  // reduction (the Saxony split moves none of it), on the care ceiling, rounded once; the
+  // employee bears what the subsidy leaves.
+  const auto anpassung = static_cast<int16_t>(rs.PVZuschlagPflicht * rs.PVKinderlosAb2005);
+  const float satz = Add(rs.BeitrSatzPV, Mul(anpassung, rs.PVZuAbschlag));
+  rs.PrivPVBeitrag = static_cast<float>(VollerBeitrag(grenze, rs.BemGrenzePV, satz));
   // Without a care rate (before 1995) there is no care amount on either side, Saxony split
   // or not.
   if (rs.BeitrSatzPV == 0) {

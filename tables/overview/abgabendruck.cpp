@@ -198,12 +198,13 @@ class Zeilenbauer {
     Currency z = rs_.KVZusatzBeitragAN + rs_.KVZusatzBeitragAN;
     if (!core::arbeitgeber::Ueber(rs_.SVBruttoUngemindert, rs_.GleitzoneObergrenze)) {
       // Within the transition zone the employee's extra share is reduced; the employer's half
-      // of the extra rate is taken on the unreduced pay up to the ceiling.
+      // of the extra rate is taken on the unreduced pay up to the ceiling. Without statutory
+      // health insurance (general rate 0) the employer pays none.
       const Currency basis = std::min(rs_.SVBruttoUngemindert, Currency::FromSingle(rs_.BemGrenzeKV));
-      const pf::ExactDecimal e =
-          (pf::ExactDecimal::FromCurrency(basis) * pf::ExactDecimal::FromSingle(rs_.BeitrSatzKVZusatz) *
-           pf::ExactDecimal::Parse("0.005"))
-              .RoundHalfUp(2);
+      const float zusatz = rs_.BeitrSatzKV == 0 ? 0.0f : rs_.BeitrSatzKVZusatz;
+      const pf::ExactDecimal e = (pf::ExactDecimal::FromCurrency(basis) * pf::ExactDecimal::FromSingle(zusatz) *
+                                  pf::ExactDecimal::Parse("0.005"))
+                                     .RoundHalfUp(2);
       z = rs_.KVZusatzBeitragAN + e.ToCurrency();
     }
     return "     =  " + Geld(kv - z) + " + " + Geld(z);

@@ -163,7 +163,8 @@ TEST(ArbeitgeberTest, RentenUndArbeitslosenanteilDesMonats) {
       // Past 64 with health insurance: the employer pays its halves at the table rates 18.6
       // and 2.6 although the employee pays none: 279.00 and 39.00.
       {"past 64, own rates 0", 123, 14.6f, 0, 1, 0, true, 0, 279.00, 39.00},
-      {"past 64 without health insurance", 123, 0.0f, 0, 1, 0, true, 0, 0.00, 0.00},
+      // Whatever the health insurance (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III).
+      {"past 64 without health insurance", 123, 0.0f, 0, 1, 0, true, 0, 279.00, 39.00},
       // Old-age pensioner: 2016 rates 18.7 and 3.0: 280.50 and 45.00; 2017 to 2021 no
       // unemployment share; 2022 again 2.4: 36.00.
       {"pensioner 2016", 116, 14.6f, 0, 1, 1, true, 0, 280.50, 45.00},
@@ -190,6 +191,145 @@ TEST(ArbeitgeberTest, RentenUndArbeitslosenanteilDesMonats) {
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.rv));
     EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.av));
+  }
+}
+
+// Past the age the employer owes its pension and unemployment halves for an employee exempt
+// from them (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III), whatever the health insurance, and
+// not for an employment free of social insurance as a whole (§ 172 Abs. 1 Satz 2 SGB VI:
+// short-term employment; a civil servant). The unemployment half was suspended from 1 January
+// 2017 to 31 December 2021 (§ 346 Abs. 3 Satz 3 SGB III), whether or not a pension is drawn.
+// The employee's own pension and unemployment rates are switched off, unless `avAn` keeps
+// the unemployment rate on (a compulsorily insured employee pays it and the employer the
+// ordinary half, suspension or not).
+TEST(ArbeitgeberTest, HaelftenJenseitsDerAltersgrenze) {
+  enum Gebiet : int16_t { West = 0, Ost = 1 };
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    Gebiet gebiet;
+    double lohn;
+    float kvSatz;
+    int16_t rentenbezug, svPflicht, knappschaft;
+    bool avAn;
+    double rv, av;
+  };
+  // Table rates: pension 18.7 (2016, 2017), 18.6 (from 2018); unemployment 3.0 (2016-2018),
+  // 2.5 (2019), 2.4 (2020-2022), 2.6 (2023). Pension ceilings West / East: 2016 6200 / 5400,
+  // 2017 6350 / 5700, 2021 7100 / 6700, 2022 7050 / 6750, 2023 7300 / 7100; miners' 2023 West
+  // 8950, unemployment there on the general ceiling 7300.
+  const Case faelle[] = {
+      // No pension drawn, health insured (14.6): 3000 x 18.7 / 200 = 280.50 and 3000 x 3.0 /
+      // 200 = 45.00 in 2016; 2017 to 2021 no unemployment half; 2022 3000 x 2.4 / 200 = 36.00,
+      // 2023 3000 x 2.6 / 200 = 39.00; pension from 2018 3000 x 18.6 / 200 = 279.00.
+      {"no pension 2016", 116, West, 3000, 14.6f, 0, 1, 0, false, 280.50, 45.00},
+      {"no pension 2017", 117, West, 3000, 14.6f, 0, 1, 0, false, 280.50, 0.00},
+      {"no pension 2018", 118, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 0.00},
+      {"no pension 2019", 119, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 0.00},
+      {"no pension 2020", 120, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 0.00},
+      {"no pension 2021", 121, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 0.00},
+      {"no pension 2022", 122, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 36.00},
+      {"no pension 2023", 123, West, 3000, 14.6f, 0, 1, 0, false, 279.00, 39.00},
+      // At and one cent above the ceilings: 2016 West 6200 x 18.7 / 200 = 579.70, 6200 x 3.0 /
+      // 200 = 93.00; 2017 West 6350 x 18.7 / 200 = 593.725 -> 593.73; 2017 East 5700 x 18.7 /
+      // 200 = 532.95; 2021 East 6700 x 18.6 / 200 = 623.10; 2022 East 6750 x 18.6 / 200 =
+      // 627.75 and 6750 x 2.4 / 200 = 81.00.
+      {"2016 West at the ceiling", 116, West, 6200, 14.6f, 0, 1, 0, false, 579.70, 93.00},
+      {"2016 West a cent above", 116, West, 6200.01, 14.6f, 0, 1, 0, false, 579.70, 93.00},
+      {"2017 West at the ceiling", 117, West, 6350, 14.6f, 0, 1, 0, false, 593.73, 0.00},
+      {"2017 West a cent above", 117, West, 6350.01, 14.6f, 0, 1, 0, false, 593.73, 0.00},
+      {"2017 East at the ceiling", 117, Ost, 5700, 14.6f, 0, 1, 0, false, 532.95, 0.00},
+      {"2017 East a cent above", 117, Ost, 5700.01, 14.6f, 0, 1, 0, false, 532.95, 0.00},
+      {"2021 East at the ceiling", 121, Ost, 6700, 14.6f, 0, 1, 0, false, 623.10, 0.00},
+      {"2021 East a cent above", 121, Ost, 6700.01, 14.6f, 0, 1, 0, false, 623.10, 0.00},
+      {"2022 East at the ceiling", 122, Ost, 6750, 14.6f, 0, 1, 0, false, 627.75, 81.00},
+      {"2022 East a cent above", 122, Ost, 6750.01, 14.6f, 0, 1, 0, false, 627.75, 81.00},
+      // Still compulsorily insured in unemployment (rate 2.5 on): the ordinary half
+      // 3000 x 2.5 / 200 = 37.50 in 2019.
+      {"2019 unemployment rate still on", 119, West, 3000, 14.6f, 0, 1, 0, true, 279.00, 37.50},
+      // Old-age pension drawn and the health rate switched off (no statutory health
+      // insurance): the same halves.
+      {"pensioner without health 2016", 116, West, 3000, 0, 1, 1, 0, false, 280.50, 45.00},
+      {"pensioner without health 2017", 117, West, 3000, 0, 1, 1, 0, false, 280.50, 0.00},
+      {"pensioner without health 2021", 121, West, 3000, 0, 1, 1, 0, false, 279.00, 0.00},
+      {"pensioner without health 2022", 122, West, 3000, 0, 1, 1, 0, false, 279.00, 36.00},
+      {"pensioner without health 2023", 123, West, 3000, 0, 1, 1, 0, false, 279.00, 39.00},
+      {"pensioner without health 2016 a cent above", 116, West, 6200.01, 0, 1, 1, 0, false, 579.70, 93.00},
+      {"pensioner without health 2022 East", 122, Ost, 6750, 0, 1, 1, 0, false, 627.75, 81.00},
+      {"pensioner without health 2022 East a cent above", 122, Ost, 6750.01, 0, 1, 1, 0, false, 627.75, 81.00},
+      // Miners' scheme: the employer's share of 18.6 + 2 x 6.1 = 30.8: 8950 x 30.8 / 200 =
+      // 1378.30; unemployment on 7300: 7300 x 2.6 / 200 = 94.90.
+      {"miner pensioner without health at the ceiling", 123, West, 8950, 0, 1, 1, 1, false, 1378.30, 94.90},
+      {"miner pensioner without health a cent above", 123, West, 8950.01, 0, 1, 1, 1, false, 1378.30, 94.90},
+      // No social insurance at all (short-term employment, a civil servant): nothing.
+      {"employment free of social insurance", 122, West, 3000, 0, 1, 0, 0, false, 0.00, 0.00},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    Rechenstand& rs = env.rs;
+    env.Angestellter(c.jahr, 6, c.lohn, c.kvSatz);
+    rs.LandNeu = rs.BBGGebietKV = rs.BBGGebietRV = c.gebiet;
+    rs.LandIndex = c.gebiet == Ost ? int16_t{1} : int16_t{7};  // Brandenburg or Nordrhein-Westfalen
+    rs.KnappschaftVersichert = c.knappschaft;
+    Berechnungsjahrsetzen(rs, c.jahr);  // the ceilings of the legal area and scheme
+    rs.Alter64 = 1;
+    rs.AltersrentenBezug = c.rentenbezug;
+    rs.SVPflicht = c.svPflicht;
+    rs.BeitrSatzRV = rs.KnappZuschlagSatz = 0;
+    if (!c.avAn) rs.BeitrSatzAV = 0;
+    Arbeitgeberrechnung(env.k);
+    EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.rv));
+    EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.av));
+  }
+}
+
+// The same halves on a one-off payment, in its month and settled in the previous year under
+// the March clause (the period the money belongs to decides the suspension). June, pay 3000,
+// one-off payment 1000, far below every pro-rata ceiling; own pension and unemployment
+// rates off.
+TEST(ArbeitgeberTest, HaelftenJenseitsDerAltersgrenzeAufEinmalzahlung) {
+  struct Case {
+    const char* name;
+    int16_t jahr, monat;
+    float kvSatz;
+    int16_t rentenbezug, maerz;
+    double einmalRV, einmalAV, rv, av;
+  };
+  const Case faelle[] = {
+      // 2021, no pension: 1000 x 18.6 / 200 = 93.00 on the payment, no unemployment half; the
+      // month's shares 279.00 + 93.00 = 372.00 and 0.
+      {"2021 in its month", 121, 6, 14.6f, 0, 0, 93.00, 0.00, 372.00, 0.00},
+      // 2022, pensioner without health insurance: 93.00 and 1000 x 2.4 / 200 = 12.00; the
+      // month's 279.00 + 93.00 and 36.00 + 12.00.
+      {"2022 pensioner without health", 122, 6, 0, 1, 0, 93.00, 12.00, 372.00, 48.00},
+      // February 2022 settled in December 2021: suspended (the 2022 rule would give 12.00);
+      // the month of 2022 keeps its 36.00.
+      {"February 2022, March clause", 122, 2, 14.6f, 0, 1, 93.00, 0.00, 372.00, 36.00},
+      // February 2017 settled in December 2016: 1000 x 18.7 / 200 = 93.50 and 1000 x 3.0 /
+      // 200 = 15.00; the month of 2017 has no unemployment half: 280.50 + 93.50, 0 + 15.00.
+      {"February 2017, March clause", 117, 2, 14.6f, 1, 1, 93.50, 15.00, 374.00, 15.00},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    Rechenstand& rs = env.rs;
+    LohnBasis& lohn = env.lohn;
+    env.Angestellter(c.jahr, c.monat, 3000, c.kvSatz);
+    rs.Alter64 = 1;
+    rs.AltersrentenBezug = c.rentenbezug;
+    rs.BeitrSatzRV = rs.BeitrSatzAV = rs.KnappZuschlagSatz = 0;
+    rs.EZBetrag = 1000;
+    rs.MaerzKlausel = c.maerz;
+    rs.KVSatzVorjahr = c.kvSatz;
+    Arbeitgeberrechnung(env.k);
+    EXPECT_EQ(Betrag(lohn.AGEinmalRV), Betrag(c.einmalRV));
+    EXPECT_EQ(Betrag(lohn.AGEinmalAV), Betrag(c.einmalAV));
+    EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.rv));
+    EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.av));
+    // The overview's one-off column shows the same parts.
+    EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(c.einmalRV));
+    EXPECT_EQ(Betrag(lohn.UebAGEinmalAV), Betrag(c.einmalAV));
   }
 }
 

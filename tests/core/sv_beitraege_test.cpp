@@ -363,7 +363,8 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
        5000,
        {500.00, 39.90, 90.00, 465.00, 65.00}},
       // Above 5550: the typed premiums less subsidies, even with a health rate of 0; pension
-      // 6000 x 18.6 / 200 = 558, unemployment 78. The extra part stays the ordinary one.
+      // 6000 x 18.6 / 200 = 558, unemployment 78. Without statutory health insurance no part
+      // of the premium is a statutory extra rate.
       {"2023 above the compulsory-insurance limit, health rate 0",
        123,
        7,
@@ -376,7 +377,7 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.PrivPVZuschuss = 60;
        },
        6000,
-       {500.00, 39.90, 90.00, 558.00, 78.00}},
+       {500.00, 0, 90.00, 558.00, 78.00}},
       // A subsidy above the premium gives a negative contribution.
       {"2023 subsidy above the premium",
        123,
@@ -476,7 +477,8 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
        3000,
        {252.00, 33.00, 35.25, 280.50, 45.00}},
       // A switched-off health insurance pays nothing though the 0.9 points would give 27;
-      // the extra part itself is kept.
+      // nor is any part of that nothing the special contribution's (the overview's health
+      // rows showed 27 of it beside a base of -27).
       {"2010 health rate 0",
        110,
        6,
@@ -486,7 +488,7 @@ TEST(SVBeitraegeTest, OrdinaryEmployment) {
          rs.KVSonderbeitragAbJuli2005 = 1;
        },
        3000,
-       {0, 27.00, 29.25, 298.50, 42.00}},
+       {0, 0, 29.25, 298.50, 42.00}},
   };
   for (const Case& c : cases) {
     Umgebung u;

@@ -49,8 +49,8 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
   const Fall faelle[] = {
       // 1995 West, DM: health ceiling 70,200 a year = 5,850 a month, pension 93,600 = 7,800;
       // rates 18.6 / 6.5 / 1.0 (care from January 1995).
-      // Health half 5850 x 14.6 % / 2 = 427.05: contribution 854.10, refund 427.05.
-      // Care half 5850 x 1.0 % / 2 = 29.25: contribution 58.50, refund 29.25.
+      // Health: the whole contribution 5850 x 14.6 % = 854.10, the refund half of it 427.05.
+      // Care: 5850 x 1.0 % = 58.50, refund 29.25.
       // A company-pension kind before 1999 does not exist: "normal".
       {"1995", 1995,    1,     [](core::Rechenstand& rs) { rs.BAVArt = 2; },
        5850,   5850,    7800,  7800,
@@ -59,8 +59,9 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
        854.1f, 427.05f, 58.5f, 29.25f,
        "854,1"},
       // 2003 West: health 41,400 = 3,450, pension 61,200 = 5,100; rates 19.5 / 6.5 / 1.7.
-      // Health half 3450 x 14.6 % / 2 = 251.85: 503.70 and 251.85.
-      // Care half 3450 x 1.7 % / 2 = 29.325 -> 29.33: 58.66 and 29.33.
+      // Health: whole 3450 x 14.6 % = 503.70, refund 251.85.
+      // Care: whole 3450 x 1.7 % = 58.65 (twice the rounded half was 58.66), refund
+      // 3450 x 1.7 % / 2 = 29.325 -> 29.33.
       // 100 tax-free equal to the deduction of a support fund: the company pension's.
       {"2003",
        2003,
@@ -84,14 +85,14 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
        100,
        503.7f,
        251.85f,
-       58.66f,
+       58.65f,
        29.33f,
        "503,7"},
       // 2010 East, Brandenburg: health 45,000 = 3,750 (one ceiling for both areas), pension
-      // East 55,800 = 4,650; rates 19.9 / 2.8 / 1.95. The employee's health rate has the 0.9
-      // points: half 3750 x 15.5 % / 2 = 290.625 -> 290.63: contribution 581.26; the
-      // employer's half 3750 x 14.6 % / 2 = 273.75. Care half 3750 x 1.95 % / 2 = 36.5625
-      // -> 36.56: 73.12 and 36.56.
+      // East 55,800 = 4,650; rates 19.9 / 2.8 / 1.95. The member's whole health rate has the
+      // 0.9 points: 3750 x 15.5 % = 581.25, rounded once (twice the half 290.625 -> 290.63
+      // was 581.26); the employer's half 3750 x 14.6 % / 2 = 273.75. Care: whole 3750 x 1.95 %
+      // = 73.125 -> 73.13, refund 3750 x 1.95 % / 2 = 36.5625 -> 36.56.
       {"2010 Ost",
        2010,
        3,
@@ -115,15 +116,15 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
        0,
        0,
        0,
-       581.26f,
+       581.25f,
        273.75f,
-       73.12f,
+       73.13f,
        36.56f,
-       "581,26"},
+       "581,25"},
       // 2023 West, January: health 59,850 = 4,987.50, pension 87,600 = 7,300; rates 18.6 /
-      // 2.6 / 3.05 (3.4 from July). Health half 4987.5 x 14.6 % / 2 = 364.0875 -> 364.09:
-      // 728.18 and 364.09. Care half 4987.5 x 3.05 % / 2 = 76.059375 -> 76.06: 152.12 and
-      // 76.06.
+      // 2.6 / 3.05 (3.4 from July). Health: whole 4987.5 x 14.6 % = 728.175 -> 728.18, refund
+      // 4987.5 x 14.6 % / 2 = 364.0875 -> 364.09. Care: whole 4987.5 x 3.05 % = 152.11875 ->
+      // 152.12, refund 76.059375 -> 76.06.
       {"2023", 2023, 1, {}, 4987.5f, 4987.5f, 7300,    7300,    18.6f,  2.6f,    3.05f,
        7,      0,    0, 0,  0,       728.18f, 364.09f, 152.12f, 76.06f, "728,18"},
   };
@@ -350,8 +351,8 @@ TEST(Einstellungen, ProgrammstartMitAbleitungBehaeltDieStartwerte) {
   // the voluntary amounts of scheme "norm.". Without the loading they keep what the health
   // rate's first setting computed, before the year's ceiling and care rate were in place;
   // the loading computes them on the year's figures: health half 4987.5 x 14.6 % / 2 =
-  // 364.0875 -> 364.09 (contribution 728.18), care half 4987.5 x 3.05 % / 2 = 76.059375 ->
-  // 76.06 (contribution 152.12). They enter the computation only above the ceiling, which
+  // 364.0875 -> 364.09 (contribution 4987.5 x 14.6 % = 728.175 -> 728.18), care half
+  // 4987.5 x 3.05 % / 2 = 76.059375 -> 76.06 (contribution 152.11875 -> 152.12). They enter the computation only above the ceiling, which
   // computes them afresh, so no result changes. The same holds for the direct insurance's
   // cap: the start keeps the flat-tax law's 146, the loading derives the tax-free law's cap
   // with only the extra amount ticked: (1 - 1) x 7300 x 4 % + 7300 x 0.48 / 12 = 292, which

@@ -159,5 +159,55 @@ TEST(AbgabendruckKV, JedeZeileGehtAufInJedemJahr) {
   }
 }
 
+// Without statutory health insurance (the health rate switched off, the extra rate still in
+// its box) neither side pays health, on the month nor on the payment: the overview shows the
+// employer's health cells as 0,00 and its SV sum without health, and the printout's health
+// rows split nothing. June 2023, 3.500 with 2.000 paid once: employer pension 3.500 x 9,3 % =
+// 325,50, unemployment 3.500 x 1,3 % = 45,50, care 3.500 x 1,525 % = 53,375 -> 53,38:
+// 424,38; on the payment 2.000 x 9,3 % = 186,00, 26,00 and 30,50: 242,50; together 666,88
+// (the employer's 3.500 x 0,8 % = 28,00 and 16,00 of health before, and the split rows showed
+// the employee's 28,00 of extra rate beside a base of -28,00).
+TEST(AbgabendruckKV, OhneGesetzlicheKrankenversicherung) {
+  Monat m(123, 6, 3500, 1.6f, 2000);
+  m.h.rs.BeitrSatzKV = 0;
+  std::array<int64_t, 3> kv{}, sv{};
+  const Druck d = m.Drucken(false, [&](Form3& f) {
+    for (int i = 0; i < 3; ++i) {
+      const platform::Label& zelleKV = i == 0 ? f.MAG(0) : i == 1 ? f.JAG(0) : f.SAG(0);
+      const platform::Label& zelleSV = i == 0 ? f.MAG(4) : i == 1 ? f.JAG(4) : f.SAG(4);
+      kv[static_cast<size_t>(i)] = Betraege(std::string(22, ' ') + zelleKV.caption()).at(0);
+      sv[static_cast<size_t>(i)] = Betraege(std::string(22, ' ') + zelleSV.caption()).at(0);
+    }
+  });
+  EXPECT_EQ(kv, (std::array<int64_t, 3>{0, 0, 0}));
+  EXPECT_EQ(sv, (std::array<int64_t, 3>{42438, 24250, 66688}));
+  EXPECT_EQ(d.kv, (std::array<int64_t, 3>{0, 0, 0}));
+  EXPECT_EQ(KVZeilen(d), KVZeilen({"0,00", "0,00", "0,00"}, {"0,00", "0,00", "0,00"}));
+}
+
+// The same in the transition zone without a payment: the employer's health share is 0,00 and
+// the printed health total "0,00 = 0,00 + 0,00" (the employer's half of the extra rate on the
+// pay, 1.500 x 0,8 % = 12,00, stood there before as "-12,00 + 12,00"); no printed amount is
+// negative.
+TEST(AbgabendruckKV, OhneGesetzlicheKrankenversicherungImUebergangsbereich) {
+  Monat m(123, 6, 1500, 1.6f, 0);
+  m.h.rs.BeitrSatzKV = 0;
+  m.h.rs.GleitzoneAn = -1;
+  int64_t kv = -1;
+  const Druck d = m.Drucken(false, [&](Form3& f) { kv = Betraege(std::string(22, ' ') + f.MAG(0).caption()).at(0); });
+  EXPECT_EQ(kv, 0);
+  int geteilt = 0;
+  for (int i = 0; i < d.zeilen.tabellenzeilen; ++i) {
+    const std::string& zeile = d.zeilen.Abgabenzeilen[static_cast<size_t>(i)];
+    const std::vector<int64_t> b = Betraege(zeile);
+    for (const int64_t betrag : b) EXPECT_GE(betrag, 0) << zeile;
+    if (zeile.find(" = ") != std::string::npos) {
+      ++geteilt;
+      EXPECT_EQ(b, (std::vector<int64_t>{0, 0, 0})) << zeile;
+    }
+  }
+  EXPECT_EQ(geteilt, 1);
+}
+
 }  // namespace
 }  // namespace tarvex::tables
