@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/rechnung/eingabewirkung.hpp"
-#include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
@@ -71,28 +70,10 @@ void Op::EinMalZahl_Change() {
   // The beginning of an amount (",", "1.") leaves the last one stored until it is one.
   if (!betrag) return;
 
-  // A mini-job's payment under its options is the month's mini-job pay, which the
-  // computation carries. The transition zone of April to December 2003 reduces the month's
-  // pay alone and would charge the payment in full beside it: such a payment is refused.
-  // A gross equal to the zone's upper limit lies inside it, as the contribution computation
-  // counts it; a gross up to the mini-job limit lies below it.
-  const double brutto = core::Zahlwert(rs, rs.BruttoEingabe);
-  const bool gleitzone2003 = rs.JahrCode == JC(2003) && rs.RechenMonat >= 4 && rs.GleitzoneAn != 0 &&
-                             brutto > static_cast<double>(rs.GeringGrenze) &&
-                             brutto <= static_cast<double>(rs.GleitzoneObergrenze);
-  if (!(*betrag > 0 && gleitzone2003)) {
-    rs.EZBetrag = static_cast<float>(*betrag);
-    return;
-  }
-
-  std::string text = "Eine Berechnung mit Einmalzahlungen ist\n";
-  text += "in der Gleitzone zwischen " + core::Betragstext_ganz(rs, Variant(rs.GeringGrenze)) + " und " +
-          core::Betragstext_ganz(rs, Variant(rs.GleitzoneObergrenze)) + "\n";
-  text += "leider nicht möglich!\n\nGgf. müssen Sie in den Geringfügigkeitsoptionen\n";
-  text += "die Anwendung der Gleitzonenregelung\nausschalten!";
-  lohn_.dienste.messages.MsgBox(text, platform::msg::kExclamation, "Bitte beachten!");
-  // Runs this handler again, which stores 0.
-  EinMalZahl.SetText("0");
+  // The computation carries every payment: a mini-job's under its options as the month's
+  // mini-job pay, one in the transition zone by the zone's rule on the month's whole pay
+  // (above the zone's upper limit by the general rules).
+  rs.EZBetrag = static_cast<float>(*betrag);
 }
 
 void Op::EinMalZahl_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }

@@ -25,6 +25,7 @@
 namespace tarvex::dialogs {
 
 namespace msg = platform::msg;
+using core::AbMonat;
 using core::JC;
 using platform::Variant;
 
@@ -75,6 +76,19 @@ int16_t Ganzzahl(const platform::TextBox& feld, const platform::Separators& tren
 
 Schliessablehnung Meldung(std::string text, int reiter = -1, platform::TextBox* fokus = nullptr) {
   return {std::move(text), "", msg::kOkOnly, reiter, fokus};
+}
+
+// The question of a one-off payment in the transition zone, named as the range label names
+// it ("Gleitzone" to 2019, "Übergangsbereich" from 2020), with what each answer does.
+std::string Gleitzonenfrage(const core::Rechenstand& rs) {
+  const bool gleitzone = rs.JahrCode < JC(2020);
+  const std::string der = gleitzone ? "die Gleitzone" : "der Übergangsbereich";
+  const std::string des = gleitzone ? "der Gleitzone" : "des Übergangsbereichs";
+  std::string gross = der;
+  gross[0] = 'D';
+  return "Bei Einmalzahlungen ist " + der + " je nach Einzelfall nicht anzuwenden!\rSoll die Anwendung " + des +
+         " jetzt ausgeschaltet werden?\r\rJa: Es gelten die allgemeinen Regeln.\rNein: " + gross +
+         " gilt für das ganze Entgelt des Monats mit der Einmalzahlung.";
 }
 
 }  // namespace
@@ -162,17 +176,18 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
   if (rs.EZBetrag == 0 && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!");
   }
-  // A one-off payment in the transition zone: the user decides whether the zone stays.
-  // A gross equal to the upper limit lies inside the zone, as the computation counts it.
-  if (rs.JahrCode >= JC(2004) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
+  // A one-off payment in the transition zone: the user decides whether the zone stays, where
+  // that decides the month's figures, i.e. while the gross with the payment stays within the
+  // zone's upper limit (above it the general rules take the whole pay either way).
+  if (AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
     const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
     core::GleitzoneObergrenzeSetzen(rs);
     const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
-    if (rs.GeringGrenze < w.brutto && w.brutto <= obergrenze) {
-      const int16_t antwort = lohn_.dienste.messages.MsgBox(
-          "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
-          "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?",
-          msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");
+    const platform::Currency ganz =
+        platform::Currency::FromDouble(w.brutto) + platform::Currency::FromSingle(rs.EZBetrag);
+    if (rs.GeringGrenze < w.brutto && ganz <= platform::Currency::FromSingle(obergrenze)) {
+      const int16_t antwort =
+          lohn_.dienste.messages.MsgBox(Gleitzonenfrage(rs), msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");
       if (antwort == msg::kYes) rs.GleitzoneAn = 0;
     }
   }

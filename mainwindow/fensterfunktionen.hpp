@@ -9,6 +9,7 @@ namespace tarvex::mainwindow {
 using platform::Anderthalbfach;
 using platform::Anfuehrungszeichen_als_Apostroph;
 using platform::BeiFokusMarkieren;
+using platform::Datei_anhaengen;
 using platform::Datei_oeffnen;
 using platform::Datei_speichern;
 using platform::Dateidialog;

@@ -43,6 +43,12 @@ bool WaehrungAb(const std::string& text, size_t pos) {
   return false;
 }
 
+// Whether the word that ends at `davor` is a lone sign "+" or "-": it belongs to the figure
+// after it ("PV-AN: + 0,35%"), as a currency sign belongs to the amount before it.
+bool VorzeichenBis(const std::string& text, size_t davor) {
+  return (text[davor] == '+' || text[davor] == '-') && (davor == 0 || text[davor - 1] == ' ');
+}
+
 }  // namespace
 
 std::vector<std::string> Umbrochen(const pf::PageCanvas& seite, std::string text, double breite) {
@@ -52,9 +58,10 @@ std::vector<std::string> Umbrochen(const pf::PageCanvas& seite, std::string text
     size_t nachDoppelpunkt = 0;
     for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
       // Leading blanks are no break, nor are those before a currency sign (an amount keeps
-      // its sign) or after a colon (a label keeps its figure, unless nothing else fits).
+      // its sign), after a lone "+" or "-" (a rate keeps its sign) or after a colon (a label
+      // keeps its figure, unless nothing else fits).
       const size_t davor = text.find_last_not_of(' ', blank);
-      if (davor == std::string::npos) continue;
+      if (davor == std::string::npos || VorzeichenBis(text, davor)) continue;
       const size_t danach = text.find_first_not_of(' ', blank);
       if (danach != std::string::npos && WaehrungAb(text, danach)) continue;
       if (seite.TextWidth(text.substr(0, blank)) > breite) break;

@@ -131,17 +131,18 @@ void ExportFenster::Befehl1_Click(int16_t Index) {
     Fehler(datensatz.fehler);
     return;
   }
-  if (!Datei_waehlen()) return;
+  if (!Datei_waehlen(Index == kAnhaengen)) return;
   const bool fertig =
       Index == kErzeugen ? Erzeugen(*datensatz.text, CsvKopfzeile(Trennzeichen)) : Anhaengen(*datensatz.text);
   if (fertig) lohn_.dienste.forms.Unload(*this);
 }
 
-bool ExportFenster::Datei_waehlen() {
-  // A copy of the data folder: the dialog moves the copy, never the shared folder.
+bool ExportFenster::Datei_waehlen(bool anhaengen) {
+  // A copy of the data folder: the dialog moves the copy, never the shared folder. A file to
+  // append to is taken without the question whether to overwrite it.
   std::string ordner = lohn_.rs.OrdnerDaten;
-  const std::string name =
-      mainwindow::Datei_speichern(lohn_.dienste.files, "Datei speichern", ordner, "", Dateifilter, "csv");
+  const auto waehlen = anhaengen ? mainwindow::Datei_anhaengen : mainwindow::Datei_speichern;
+  const std::string name = waehlen(lohn_.dienste.files, "Datei speichern", ordner, "", Dateifilter, "csv");
   if (name.empty()) return false;
   Exportpfad = mainwindow::Pfad_im_Ordner(ordner, name);
   return true;

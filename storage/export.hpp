@@ -53,8 +53,9 @@ class ExportFenster : public platform::Form {
   // failure, which has been reported.
   bool Erzeugen(const std::string& datensatz, const std::string& kopfzeile);
   bool Anhaengen(const std::string& datensatz);
-  // The save dialog; false when it returned no name.
-  bool Datei_waehlen();
+  // The save dialog, for appending one that takes an existing file without asking; false
+  // when it returned no name.
+  bool Datei_waehlen(bool anhaengen);
   void Fehler(const std::string& grund);
 
   mainwindow::Lohn& lohn_;

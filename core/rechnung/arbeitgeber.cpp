@@ -114,11 +114,28 @@ float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
 }
 
 // From October 2022 the employer's shares in the transition zone come from the zone's own
-// computation.
+// computation; not when a one-off payment took the month's whole pay above the zone.
 bool UebergangsbereichAb2022(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   return AbMonat(rs, 2022, 10) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
-         !Ueber(rs.SVBruttoUngemindert, rs.GleitzoneObergrenze);
+         !Ueber(rs.SVBruttoUngemindert, rs.GleitzoneObergrenze) && !k.lohn.UebergangEinmal.darueber;
+}
+
+// A payment the zone's rule took with the month's pay from October 2022: the employer's
+// parts are what it adds to the zone's employer shares.
+bool ZonenEinmalteileAb2022(const Rechenkontext& k) {
+  return UebergangsbereichAb2022(k) && k.lohn.UebergangEinmal.imBereich;
+}
+
+// Before, the employer pays his ordinary half on the month's whole pay in the zone: a
+// payment's part is the half on the pay with it less the half on the pay without it.
+bool ZonenEinmalteileBis2022(const Rechenkontext& k) {
+  return k.lohn.UebergangEinmal.imBereich && !AbMonat(k.rs, 2022, 10);
+}
+
+float HalbeAufZahlung(Currency entgelt, float zahlung, float grenze, float satz) {
+  const Currency mit = entgelt + Currency::FromSingle(zahlung);
+  return static_cast<float>(Sub(ANBeitragsanteil(mit, grenze, satz), ANBeitragsanteil(entgelt, grenze, satz)));
 }
 
 void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
@@ -223,6 +240,17 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
                                                           rs.RechenMonat, rs.SVBruttoBisherKV),
                                       gesetzlich);
   }
+  // A payment the zone's rule took (never under the March clause); privately insured, the
+  // employer's subsidy takes nothing of it.
+  const bool zone = gesetzlich != 0 && rs.MaerzKlausel == 0;
+  if (zone && ZonenEinmalteileAb2022(k)) {
+    lohn.AGEinmalPV = AlsSingle(lohn.UebergangEinmal.agPV);
+    lohn.AGEinmalKV = AlsSingle(lohn.UebergangEinmal.agKV);
+  } else if (zone && ZonenEinmalteileBis2022(k)) {
+    const Currency sv = lohn.SVEntgelt;
+    lohn.AGEinmalPV = HalbeAufZahlung(sv, basis.zahlung, rs.BemGrenzePV, AGPflegesatz(rs));
+    lohn.AGEinmalKV = HalbeAufZahlung(sv, basis.zahlung, rs.BemGrenzeKV, AGKrankensatz(rs, f));
+  }
   if (rs.BeitrSatzPV == 0) lohn.AGEinmalPV = 0;
   rs.AGAnteilPV = Add(rs.AGAnteilPV, lohn.AGEinmalPV);
   rs.AGAnteilKV = Add(rs.AGAnteilKV, lohn.AGEinmalKV);
@@ -245,6 +273,16 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
     lohn.AGEinmalAV = AlsSingle(
         arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzAV, rs.BemGrenzeAV, rs.RechenMonat, rs.SVBruttoBisherAV));
   }
+  if (ZonenEinmalteileAb2022(k)) {
+    lohn.AGEinmalRV = AlsSingle(lohn.UebergangEinmal.agRV);
+    lohn.AGEinmalAV = AlsSingle(lohn.UebergangEinmal.agAV);
+  } else if (ZonenEinmalteileBis2022(k)) {
+    // As the month's shares, from 2005 without the pension payments in the pay.
+    const Currency basis = rs.JahrCode <= JC(2004) ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
+    const float p = Sub(rs.EZBetrag, dvAusEZ);
+    lohn.AGEinmalRV = HalbeAufZahlung(basis, p, rs.BemGrenzeRV, s.AGSatzRV);
+    lohn.AGEinmalAV = HalbeAufZahlung(basis, p, rs.BemGrenzeAV, s.AGSatzAV);
+  }
 }
 
 void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
@@ -254,9 +292,10 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   const Currency basis = rs.JahrCode <= JC(2004) ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
   rs.AGAnteilRV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
   rs.AGAnteilAV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
+  // The zone's shares of the month, with the parts of a payment beside them.
   if (UebergangsbereichAb2022(k)) {
-    rs.AGAnteilRV = AlsSingle(rs.UebergangAGRV);
-    rs.AGAnteilAV = AlsSingle(rs.UebergangAGAV);
+    rs.AGAnteilRV = static_cast<float>(Add(AlsSingle(rs.UebergangAGRV), lohn.AGEinmalRV));
+    rs.AGAnteilAV = static_cast<float>(Add(AlsSingle(rs.UebergangAGAV), lohn.AGEinmalAV));
   }
 }
 

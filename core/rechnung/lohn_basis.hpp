@@ -78,6 +78,21 @@ struct LohnBasisWerte {
   // 0.9 points under the March clause), on the same liable part of the payment.
   float EinmalKVZusatz = 0;
 
+  // A one-off payment of a month whose pay lies in the transition zone, as the last
+  // recomputation found it. Within the zone's upper limit the zone's rule takes the month's
+  // whole pay with the payment (`imBereich`): the payment's parts are the zone's
+  // contributions on the whole pay less those on the pay without it, the employee's and, from
+  // October 2022, the employer's. Above the limit the general rules take the whole pay
+  // (`darueber`), though the pay alone lies in the zone.
+  struct UebergangMitEinmalzahlung {
+    bool imBereich = false;
+    bool darueber = false;
+    double anKV = 0, anRV = 0, anAV = 0, anPV = 0;
+    Currency anKVZusatz;
+    Currency agKV, agRV, agAV, agPV;
+  };
+  UebergangMitEinmalzahlung UebergangEinmal;
+
   // Net pay, the employee's flat taxes and the eleven pie-chart values
   // (LSt, Soli, KiSt, pSt, KV, RV, AV, PV, VWL, sonst., Auszahlung).
   Variant NettoAuszahlung;

@@ -301,6 +301,18 @@ void Einmalbeitraege(Rechenkontext& k) {
   if (rs.BeitrSatzPV == 0) k.lohn.EinmalPV = 0;
 }
 
+// A payment the transition zone's rule took with the month's pay: its parts are what it adds
+// to the zone's contributions (the liable parts stay as the ceilings leave them).
+void ZonenEinmalteile(Rechenkontext& k) {
+  LohnBasis& lohn = k.lohn;
+  const LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;
+  lohn.EinmalKV = static_cast<float>(e.anKV);
+  lohn.EinmalKVZusatz = static_cast<float>(e.anKVZusatz.ToDouble());
+  lohn.EinmalRV = static_cast<float>(e.anRV);
+  lohn.EinmalAV = static_cast<float>(e.anAV);
+  lohn.EinmalPV = static_cast<float>(e.anPV);
+}
+
 // From here on the four members are the month's totals.
 void EinmalbeitraegeAddieren(Rechenkontext& k) {
   if (!(k.rs.EZBetrag > 0)) return;
@@ -410,6 +422,7 @@ void SVBeitraege(Rechenkontext& k) {
   // The range: mini-job rules in place of the ordinary contributions and the working-time
   // account; the transition zone in place of the ordinary contributions only.
   GleitzoneObergrenzeSetzen(k.rs);
+  k.lohn.UebergangEinmal = {};
   const bool miniJob = MiniJobBeitraege(k);
   if (miniJob) {
     // The mini-job employer's flat rates replace every ordinary contribution, those on a
@@ -422,6 +435,7 @@ void SVBeitraege(Rechenkontext& k) {
   Bereichsanzeige(k);
 
   Einmalbeitraege(k);
+  if (k.lohn.UebergangEinmal.imBereich) ZonenEinmalteile(k);
   // Under the mini-job options the one-off payment is mini-job pay.
   if (miniJob && k.rs.EZBetrag > 0) MiniJobEinmalbeitraege(k);
   EinmalbeitraegeAddieren(k);

@@ -264,23 +264,18 @@ bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
          rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
 }
 
-}  // namespace
-
-bool UebergangsbereichBeitraege(Rechenkontext& k) {
+// The zone's rule on the pay v: the reduced base, the employee's contributions, from October
+// 2022 his own base and the employer's shares, Saarland's chamber contribution.
+void Zonenrechnung(Rechenkontext& k, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  GleitzoneObergrenzeSetzen(rs);
-  rs.SVBruttoUngemindert = lohn.SVEntgelt;
-  if (!ImUebergangsbereich(rs, lohn.SVEntgelt)) return false;
-
   // While the contributions are computed SVEntgelt holds the reduced base.
-  rs.GleitzoneVollEntgelt = lohn.SVEntgelt;
-  lohn.SVEntgelt = GeminderteBasis(rs, lohn.SVEntgelt);
-  const Currency be = lohn.SVEntgelt;
-  const Currency v = rs.GleitzoneVollEntgelt;
+  rs.GleitzoneVollEntgelt = v;
+  const Currency be = GeminderteBasis(rs, v);
+  lohn.SVEntgelt = be;
   // From October 2022 the employee has a base of his own and the employer pays the rest.
   const bool eigeneBasis = AbMonat(rs, 2022, 10);
-  if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, rs.SVBruttoUngemindert);
+  if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, v);
   rs.GleitzoneEntgeltAN = be;
 
   if (eigeneBasis) {
@@ -289,9 +284,71 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
     BeitraegeBisSeptember2022(k, be, v);
   }
 
-  lohn.SVEntgelt = rs.SVBruttoUngemindert;
   KammerbeitragSaarland(rs, v);
   lohn.SVEntgelt = v;
+}
+
+// What the zone's rule gave on one pay.
+struct Zonenbeitraege {
+  double kv, rv, av, pv;
+  Currency kvZusatz, agKV, agRV, agAV, agPV;
+};
+
+Zonenbeitraege Festhalten(const Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  const LohnBasis& lohn = k.lohn;
+  return {lohn.ANBeitragKV, lohn.ANBeitragRV, lohn.ANBeitragAV, lohn.ANBeitragPV, rs.KVZusatzBeitragAN,
+          rs.UebergangAGKV, rs.UebergangAGRV, rs.UebergangAGAV, rs.UebergangAGPV};
+}
+
+// The one-off payment that belongs to the month's pay: the payment less a direct-insurance
+// contribution paid out of it. Under the March clause it belongs to the previous year.
+Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
+  if (!(rs.EZBetrag > 0) || rs.MaerzKlausel != 0) return {};
+  const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
+  return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
+}
+
+}  // namespace
+
+bool UebergangsbereichBeitraege(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  GleitzoneObergrenzeSetzen(rs);
+  rs.SVBruttoUngemindert = lohn.SVEntgelt;
+  lohn.UebergangEinmal = {};
+  const Currency v = lohn.SVEntgelt;
+  if (!ImUebergangsbereich(rs, v)) return false;
+
+  // A one-off payment is part of the month's pay: while the whole stays within the zone's
+  // upper limit the zone's rule takes it, above it the general rules do.
+  const Currency zahlung = EinmalzahlungDesMonats(rs);
+  if (zahlung == Currency{}) {
+    Zonenrechnung(k, v);
+    return true;
+  }
+  const Currency ganz = v + zahlung;
+  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze)) {
+    lohn.UebergangEinmal.darueber = true;
+    return false;
+  }
+  // The whole pay first, the month's pay last: what the state keeps of the zone is the
+  // month's, and the payment's parts are the differences.
+  Zonenrechnung(k, ganz);
+  const Zonenbeitraege mit = Festhalten(k);
+  Zonenrechnung(k, v);
+  const Zonenbeitraege ohne = Festhalten(k);
+  LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;
+  e.imBereich = true;
+  e.anKV = Sub(mit.kv, ohne.kv);
+  e.anRV = Sub(mit.rv, ohne.rv);
+  e.anAV = Sub(mit.av, ohne.av);
+  e.anPV = Sub(mit.pv, ohne.pv);
+  e.anKVZusatz = mit.kvZusatz - ohne.kvZusatz;
+  e.agKV = mit.agKV - ohne.agKV;
+  e.agRV = mit.agRV - ohne.agRV;
+  e.agAV = mit.agAV - ohne.agAV;
+  e.agPV = mit.agPV - ohne.agPV;
   return true;
 }
 

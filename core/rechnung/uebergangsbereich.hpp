@@ -8,7 +8,10 @@ namespace tarvex::core {
 // Zone test and, when the zone applies, the employee's contributions on the reduced base
 // (and from October 2022 the employer's shares in the zone); Saarland's chamber contribution
 // on the unreduced pay. Sets GleitzoneObergrenze first and SVBruttoUngemindert in every
-// call; SVEntgelt holds the unreduced pay again on return. Returns whether the zone applied.
+// call; SVEntgelt holds the unreduced pay again on return. A one-off payment of the month
+// (not under the March clause) is part of the month's pay: with it the zone's rule takes the
+// whole pay while that stays within the upper limit, and the payment's parts go to
+// UebergangEinmal; above the limit the zone does not apply. Returns whether the zone applied.
 // Call only when the mini-job rules do not apply.
 bool UebergangsbereichBeitraege(Rechenkontext& k);
 

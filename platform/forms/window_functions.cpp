@@ -46,9 +46,18 @@ std::string Dateidialog(FileDialogService& dialoge, const std::string& titel, st
   // fall back to another one) with the default name, or an empty name, in its name field.
   Ordner_anlegen(ordner);
   const std::string start = Pfad_im_Ordner(ordner, name);
-  const std::optional<std::string> pfad = art == Dateidialogart::Oeffnen
-                                              ? dialoge.OpenFile(titel, filter, start)
-                                              : dialoge.SaveFile(titel, filter, start, endung);
+  std::optional<std::string> pfad;
+  switch (art) {
+    case Dateidialogart::Oeffnen:
+      pfad = dialoge.OpenFile(titel, filter, start);
+      break;
+    case Dateidialogart::Speichern:
+      pfad = dialoge.SaveFile(titel, filter, start, endung);
+      break;
+    case Dateidialogart::Anhaengen:
+      pfad = dialoge.AppendFile(titel, filter, start, endung);
+      break;
+  }
   if (!pfad || pfad->empty()) return "";
   const size_t schnitt = pfad->rfind('/');
   if (schnitt == std::string::npos) return *pfad;  // a bare name: the folder stays
@@ -73,6 +82,11 @@ std::string Datei_oeffnen(FileDialogService& dialoge, const std::string& titel, 
 std::string Datei_speichern(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                             const std::string& name, const std::string& filter, const std::string& endung) {
   return Dateidialog(dialoge, titel, ordner, name, filter, endung, Dateidialogart::Speichern);
+}
+
+std::string Datei_anhaengen(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
+                            const std::string& name, const std::string& filter, const std::string& endung) {
+  return Dateidialog(dialoge, titel, ordner, name, filter, endung, Dateidialogart::Anhaengen);
 }
 
 }  // namespace tarvex::platform

@@ -34,7 +34,7 @@ void Fenster_zentrieren(Form& fenster, const ScreenService& bildschirm);
 void Anderthalbfach(Form& fenster);
 
 // Kind of a file dialog.
-enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1 };
+enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1, Anhaengen = 2 };
 
 // The open and save dialogs. `ordner` is the folder the dialog starts in (made when it is
 // missing), with `name` or an empty name field; after a choice it
@@ -43,7 +43,8 @@ enum class Dateidialogart : int16_t { Oeffnen = 0, Speichern = 1 };
 // file preselected in the folder, `filter` pairs of description and pattern separated by
 // "|" ("Einkommen-Dateien (*.ein)|*.ein|"), `endung` the extension, without point, that the
 // save dialog adds to a name typed without one. The open dialog takes only existing files,
-// the save dialog asks before replacing one.
+// the save dialog asks before replacing one, the one for appending takes an existing file
+// without asking.
 std::string Dateidialog(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                         const std::string& name, const std::string& filter, const std::string& endung,
                         Dateidialogart art);
@@ -60,6 +61,9 @@ std::string Datei_oeffnen(FileDialogService& dialoge, const std::string& titel, 
                           const std::string& name, const std::string& filter, const std::string& endung);
 
 std::string Datei_speichern(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
+                            const std::string& name, const std::string& filter, const std::string& endung);
+
+std::string Datei_anhaengen(FileDialogService& dialoge, const std::string& titel, std::string& ordner,
                             const std::string& name, const std::string& filter, const std::string& endung);
 
 }  // namespace tarvex::platform

@@ -41,12 +41,17 @@ QStringList Chosen(QFileDialog* made) {
   return ended.Accepted() ? ended.dialog->selectedFiles() : QStringList();
 }
 
-std::optional<std::string> Run(bool save, const std::string& title, const std::string& filter,
-                               const std::string& folder, const std::string& extension) {
+enum class Art { Open, Save, Append };
+
+std::optional<std::string> Run(Art art, const std::string& title, const std::string& filter, const std::string& folder,
+                               const std::string& extension) {
   // `folder` may name a file in it, which the dialog then preselects.
   auto* dialog = new QFileDialog(BlockedWindow(), ToQString(title), ToQString(folder), ConvertFilter(filter));
+  const bool save = art != Art::Open;
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Appending overwrites nothing, so an existing file is taken without asking.
+  if (art == Art::Append) dialog->setOption(QFileDialog::DontConfirmOverwrite);
   if (!extension.empty()) dialog->setDefaultSuffix(ToQString(extension));
   // The first pair of the filter is preselected.
   if (!dialog->nameFilters().isEmpty()) dialog->selectNameFilter(dialog->nameFilters().first());
@@ -59,12 +64,17 @@ std::optional<std::string> Run(bool save, const std::string& title, const std::s
 
 std::optional<std::string> QtFileDialogs::OpenFile(const std::string& title, const std::string& filter,
                                                    const std::string& folder) {
-  return Run(false, title, filter, folder, {});
+  return Run(Art::Open, title, filter, folder, {});
 }
 
 std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, const std::string& filter,
                                                    const std::string& folder, const std::string& extension) {
-  return Run(true, title, filter, folder, extension);
+  return Run(Art::Save, title, filter, folder, extension);
+}
+
+std::optional<std::string> QtFileDialogs::AppendFile(const std::string& title, const std::string& filter,
+                                                     const std::string& folder, const std::string& extension) {
+  return Run(Art::Append, title, filter, folder, extension);
 }
 
 std::optional<std::string> QtFileDialogs::ChooseFolder(const std::string& title, const std::string& folder) {

@@ -28,6 +28,13 @@ class FileDialogService {
   virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
                                               const std::string& folder, const std::string& extension) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
+  // A file to append to: the save dialog, but an existing file is taken without the
+  // question whether to overwrite it, since nothing of it is overwritten; a name that does
+  // not exist yet is taken too. Where no such question is asked, this is SaveFile.
+  virtual std::optional<std::string> AppendFile(const std::string& title, const std::string& filter,
+                                                const std::string& folder, const std::string& extension) {
+    return SaveFile(title, filter, folder, extension);
+  }
 };
 
 // The colour dialog. Colours are 0x00BBGGRR values (red in the lowest byte). It opens with

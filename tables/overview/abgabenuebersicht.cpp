@@ -105,8 +105,6 @@ Abgabenwerte Abgabenwerte_aus(const core::Rechenstand& rs, const core::LohnBasis
   w.EinmalU2 = zahl(lohn.U2Einmal);
   w.EinmalBG = zahl(lohn.BGEinmal);
   w.EinmalInsoU = zahl(lohn.U3Einmal);
-  w.SVEntgeltMonat = lohn.SVEntgelt;
-  w.GeringGrenze = rs.GeringGrenze;
   return w;
 }
 
@@ -205,12 +203,10 @@ Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::R
   const ANZeilen an = Arbeitnehmerzeilen(w);
   const AGZeilen ag = Arbeitgeberzeilen(w);
 
-  // A mini-job (pay at or below the limit) counts the employer's contributions and flat tax
-  // with their one-off shares in the month.
-  const bool ueberGrenze = core::arbeitgeber::Ueber(w.SVEntgeltMonat, w.GeringGrenze);
-  const Variant allm = ueberGrenze ? Arbeitgeberspalte(ag, &Zeile::monat)
-                                   : Plus({w.AGBeitragSV, w.AGPauschalsteuer, w.EinmalPauschalsteuerAG,
-                                           w.LAZArbeitgeberSV, w.UmlageU1, w.UmlageU2, w.UmlageBG, w.UmlageInsoU});
+  // Each column of the total adds up the rows above it, a mini-job's too: its one-off
+  // payment is mini-job pay whose shares stand in the plus column, so month and plus make
+  // the sum.
+  const Variant allm = Arbeitgeberspalte(ag, &Zeile::monat);
   const Variant allj = Arbeitgeberspalte(ag, &Zeile::plus);
   const Variant alls =
       Plus({w.AGBeitragSV, w.AGPauschalsteuer, w.LAZArbeitgeberSV, w.EinmalPauschalsteuerAG, w.UmlageU1, w.UmlageU2,

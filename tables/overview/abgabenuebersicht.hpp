@@ -33,9 +33,6 @@ struct Abgabenwerte {
   double LAZArbeitgeberSV = 0;
   Variant UmlageU1, UmlageU2, UmlageBG, UmlageInsoU;
   Variant EinmalU1, EinmalU2, EinmalBG, EinmalInsoU;
-  // The month's contribution-liable pay and the mini-job limit.
-  Currency SVEntgeltMonat;
-  float GeringGrenze = 0;
 };
 
 // The values as the employer computation (Arbeitgeberrechnung) left them in the state and

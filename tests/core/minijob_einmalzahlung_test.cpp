@@ -8,27 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
+#include "vier_zweige.hpp"
 
 namespace tarvex::core {
 namespace {
 
 using support::InCent;
-
-// Health, pension, unemployment and care, in cents.
-struct Vier {
-  int64_t kv, rv, av, pv;
-  bool operator==(const Vier&) const = default;
-};
-
-void PrintTo(const Vier& v, std::ostream* os) {
-  *os << "health " << v.kv << ", pension " << v.rv << ", unemployment " << v.av << ", care " << v.pv;
-}
+using testing::InCentVier;
+using testing::Vier;
 
 // What a case sets: the period, the tax class, the options, the pay and the one-off payment in
 // cents, the general health rate.
@@ -173,11 +165,6 @@ void FallRechnen(testing::Rechenumgebung& u, const Eingabe& e) {
   rs.EZBetrag = static_cast<float>(static_cast<double>(e.einmalCent) / 100);
   u.Brutto(static_cast<int16_t>(e.lohnCent / 100), static_cast<int16_t>(e.lohnCent % 100));
   Neuberechnung(u.k);
-}
-
-template <class T>
-Vier InCentVier(T kv, T rv, T av, T pv) {
-  return {InCent(kv), InCent(rv), InCent(av), InCent(pv)};
 }
 
 TEST(MiniJobEinmalzahlungTest, OneOffPaymentIsMiniJobPayOnBothSides) {

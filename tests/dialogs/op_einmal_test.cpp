@@ -20,52 +20,28 @@ using testing::OpAmHauptfenster;
 
 // ---- The amount -------------------------------------------------------------------------------
 
-// The refusal's lines as the message shows them, joined by line feeds; whole-number money
-// texts end in two blanks and "€".
-const std::string kGleitzone2003 =
-    "Eine Berechnung mit Einmalzahlungen ist\n"
-    "in der Gleitzone zwischen 400  € und 800  €\n"
-    "leider nicht möglich!\n"
-    "\n"
-    "Ggf. müssen Sie in den Geringfügigkeitsoptionen\n"
-    "die Anwendung der Gleitzonenregelung\n"
-    "ausschalten!";
-
-// A mini-job's payment under its options is computed as mini-job pay and taken in every
-// period; only the transition zone of April to December 2003 refuses a payment. The limits
-// by law: mini-jobs 325 € in 2002 and up to March 2003, 400 € from April 2003 to 2012; the
-// zone's upper limit 800 € from April 2003 to 2012. The zone lies above the mini-job limit
-// and takes its upper limit in.
-TEST(OpEinmal, EinmalzahlungWirdNurInDerGleitzone2003Abgelehnt) {
+// Every payment is taken, none refused: a mini-job's under its options as mini-job pay, one
+// in the transition zone by the zone's rule on the month's whole pay (from April 2003, the
+// zone's first month, on). The limits by law: mini-jobs 325 € in 2002 and up to March 2003,
+// 400 € from April 2003 to 2012; the zone's upper limit 800 € from April 2003 to 2012.
+TEST(OpEinmal, EinmalzahlungWirdInJedemBereichGenommen) {
   struct Fall {
     const char* name;
     int16_t jahrCode, monat;
     int16_t minijob, gleitzone;
     double brutto;
-    bool abgelehnt;
   };
   const std::vector<Fall> faelle{
-      {"2010 Minijob 300 unter 400", 110, 1, -1, 0, 300, false},
-      {"2010 Minijob 300 mit Gleitzone", 110, 1, -1, -1, 300, false},
-      {"2010 Brutto gleich Geringgrenze", 110, 1, -1, 0, 400, false},
-      {"2010 Brutto 0", 110, 1, -1, 0, 0, false},
-      {"2010 Minijob-Optionen aus", 110, 1, 0, -1, 300, false},
-      // From 2004 on the zone is asked about by the close, not refused here.
-      {"2010 Gleitzone 600", 110, 1, 0, -1, 600, false},
-      {"2002 Minijob", 102, 6, -1, -1, 300, false},
-      {"2023 November Minijob", 123, 11, -1, -1, 400, false},
-      {"2003 Mai Gleitzone 600", 103, 5, 0, -1, 600, true},
-      {"2003 Mai Gleitzone 600 mit Minijob-Optionen", 103, 5, -1, -1, 600, true},
-      {"2003 Dezember Gleitzone 600", 103, 12, 0, -1, 600, true},
-      {"2003 Mai Gleitzone gleich 800", 103, 5, 0, -1, 800, true},
-      {"2003 Mai Gleitzone 800,01", 103, 5, 0, -1, 800.01, false},
-      {"2003 Mai Gleitzone 400,01", 103, 5, 0, -1, 400.01, true},
-      {"2003 Mai Minijob 400 unter der Gleitzone", 103, 5, -1, -1, 400, false},
-      {"2003 Mai Minijob 300 unter der Gleitzone", 103, 5, -1, -1, 300, false},
-      {"2003 Mai Minijob-Optionen aus, 300 unter der Gleitzone", 103, 5, 0, -1, 300, false},
-      {"2003 Mai Gleitzone aus", 103, 5, 0, 0, 600, false},
-      {"2003 Maerz vor der Gleitzone", 103, 3, -1, -1, 300, false},
-      {"2004 Mai Gleitzone 600", 104, 5, 0, -1, 600, false},
+      {"2010 Minijob 300 unter 400", 110, 1, -1, 0, 300},
+      {"2010 Brutto gleich Geringgrenze", 110, 1, -1, 0, 400},
+      {"2010 Gleitzone 600", 110, 1, 0, -1, 600},
+      {"2002 Minijob", 102, 6, -1, -1, 300},
+      {"2003 Mai Gleitzone 600", 103, 5, 0, -1, 600},
+      {"2003 Mai Gleitzone 600 mit Minijob-Optionen", 103, 5, -1, -1, 600},
+      {"2003 Dezember Gleitzone gleich 800", 103, 12, 0, -1, 800},
+      {"2003 Mai Gleitzone 400,01", 103, 5, 0, -1, 400.01},
+      {"2003 Maerz vor der Gleitzone", 103, 3, -1, -1, 300},
+      {"2023 November Minijob", 123, 11, -1, -1, 400},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -74,19 +50,9 @@ TEST(OpEinmal, EinmalzahlungWirdNurInDerGleitzone2003Abgelehnt) {
     o.rs.GleitzoneAn = f.gleitzone;
     o.rs.BruttoEingabe = Variant(f.brutto);
     o.op.EinMalZahl.SetText("100");
-    const auto& gezeigt = o.dienste.messages.shown;
-    if (!f.abgelehnt) {
-      EXPECT_TRUE(gezeigt.empty());
-      EXPECT_EQ(o.op.EinMalZahl.text(), "100");
-      EXPECT_EQ(o.rs.EZBetrag, 100.0f);
-      continue;
-    }
-    ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].prompt, kGleitzone2003);
-    EXPECT_EQ(gezeigt[0].style, platform::msg::kExclamation);
-    EXPECT_EQ(gezeigt[0].title, "Bitte beachten!");
-    EXPECT_EQ(o.op.EinMalZahl.text(), "0");
-    EXPECT_EQ(o.rs.EZBetrag, 0.0f);
+    EXPECT_TRUE(o.dienste.messages.shown.empty());
+    EXPECT_EQ(o.op.EinMalZahl.text(), "100");
+    EXPECT_EQ(o.rs.EZBetrag, 100.0f);
   }
 }
 

@@ -415,34 +415,40 @@ struct Gleitzonenfall {
   int jahr;
   int16_t monat;
   double brutto;
+  float einmal;
   int16_t altRecht = 0;
   int16_t zoneAn = -1;
   bool gefragt = true;
 };
 
 // Upper limits: 800 to 2012; 850 (old law of 2012: 800) from 2013 to June 2019; 1300 from
-// July 2019; 1600 from October 2022; 2000 from 2023. Mini-job limits: 450 from 2013, 520
-// from October 2022. A gross equal to the upper limit lies inside the zone, one equal to
-// the mini-job limit does not.
+// July 2019; 1600 from October 2022; 2000 from 2023. Mini-job limits: 400 to 2012, 450 from
+// 2013, 520 from October 2022. The zone begins in April 2003. The question comes where the
+// answer decides the month's figures: the gross in the zone and the gross with the payment
+// within the upper limit (equal to it still inside); above it the general rules take the
+// whole pay whatever the answer. A gross equal to the mini-job limit lies outside the zone.
 const Gleitzonenfall kGleitzone[] = {
-    {"Juni 2019, 1000 über 850", 2019, 6, 1000, 0, -1, false},
-    {"Juli 2019, 1000 unter 1300", 2019, 7, 1000},
-    {"Juli 2019, gleich 1300", 2019, 7, 1300},
-    {"Juli 2019, 1300,01", 2019, 7, 1300.01, 0, -1, false},
-    {"Juli 2019, gleich der Minijobgrenze 450", 2019, 7, 450, 0, -1, false},
-    {"2013, 820 bei Altrecht (800)", 2013, 5, 820, 1, -1, false},
-    {"2013, 820 unter 850", 2013, 5, 820, 0},
-    {"September 2022, 1600 über 1300", 2022, 9, 1600, 0, -1, false},
-    {"Oktober 2022, gleich 1600", 2022, 10, 1600},
-    {"2023, gleich 2000", 2023, 6, 2000},
-    {"2023, 2000,01", 2023, 6, 2000.01, 0, -1, false},
-    {"2003 gibt es keine Gleitzonenfrage", 2003, 6, 600, 0, -1, false},
-    {"Gleitzone ausgeschaltet", 2023, 6, 1000, 0, 0, false},
+    {"Juni 2019, 1000 über 850", 2019, 6, 1000, 200, 0, -1, false},
+    {"Juli 2019, 1000 + 200 unter 1300", 2019, 7, 1000, 200},
+    {"Juli 2019, 1000 + 300 gleich 1300", 2019, 7, 1000, 300},
+    {"Juli 2019, 1000 + 300,01", 2019, 7, 1000, 300.01f, 0, -1, false},
+    {"Juli 2019, 1300 + 500 über 1300", 2019, 7, 1300, 500, 0, -1, false},
+    {"Juli 2019, gleich der Minijobgrenze 450", 2019, 7, 450, 200, 0, -1, false},
+    {"2013, 700 + 120 bei Altrecht (800)", 2013, 5, 700, 120, 1, -1, false},
+    {"2013, 700 + 120 unter 850", 2013, 5, 700, 120},
+    {"September 2022, 1000 + 500 über 1300", 2022, 9, 1000, 500, 0, -1, false},
+    {"Oktober 2022, 1000 + 500 unter 1600", 2022, 10, 1000, 500},
+    {"2023, 1000 + 500 unter 2000", 2023, 6, 1000, 500},
+    {"2023, 1500 + 1000 über 2000", 2023, 6, 1500, 1000, 0, -1, false},
+    {"April 2003, 600 + 200 gleich 800", 2003, 4, 600, 200},
+    {"März 2003 gibt es keine Gleitzone", 2003, 3, 600, 200, 0, -1, false},
+    {"Gleitzone ausgeschaltet", 2023, 6, 1000, 500, 0, 0, false},
 };
 
 // A one-off payment in the zone asks (title "Wichtiger Hinweis", Yes/No with information
-// icon); Yes switches the zone off, No keeps it; the close goes on either way and the zone's
-// limit in the state stays as it was.
+// icon) whether the zone is switched off, naming the range as the range label does and what
+// each answer does; Yes switches the zone off, No keeps it; the close goes on either way and
+// the zone's limit in the state stays as it was.
 TEST(OpSchliessenTest, OneOffPaymentInTheZoneAsksWhetherTheZoneStays) {
   for (const Gleitzonenfall& g : kGleitzone) {
     for (const int16_t antwort : {msg::kYes, msg::kNo}) {
@@ -452,7 +458,7 @@ TEST(OpSchliessenTest, OneOffPaymentInTheZoneAsksWhetherTheZoneStays) {
       d.JahrNeuSetzen();
       d.rs.BruttoEingabe = g.brutto;
       d.rs.GleitzoneAn = g.zoneAn;
-      d.rs.EZBetrag = 500;
+      d.rs.EZBetrag = g.einmal;
       d.rs.GleitzoneObergrenze = 12345;
       d.h.dienste.messages.answers = {antwort};
       EXPECT_FALSE(d.op.Schliessen().has_value());
@@ -463,9 +469,16 @@ TEST(OpSchliessenTest, OneOffPaymentInTheZoneAsksWhetherTheZoneStays) {
         EXPECT_EQ(d.rs.GleitzoneAn, g.zoneAn);
         continue;
       }
-      EXPECT_EQ(gezeigt[0].prompt,
-                "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
-                "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?");
+      const std::string frage =
+          g.jahr < 2020 ? "Bei Einmalzahlungen ist die Gleitzone je nach Einzelfall nicht anzuwenden!\r"
+                          "Soll die Anwendung der Gleitzone jetzt ausgeschaltet werden?\r\r"
+                          "Ja: Es gelten die allgemeinen Regeln.\r"
+                          "Nein: Die Gleitzone gilt für das ganze Entgelt des Monats mit der Einmalzahlung."
+                        : "Bei Einmalzahlungen ist der Übergangsbereich je nach Einzelfall nicht anzuwenden!\r"
+                          "Soll die Anwendung des Übergangsbereichs jetzt ausgeschaltet werden?\r\r"
+                          "Ja: Es gelten die allgemeinen Regeln.\r"
+                          "Nein: Der Übergangsbereich gilt für das ganze Entgelt des Monats mit der Einmalzahlung.";
+      EXPECT_EQ(gezeigt[0].prompt, frage);
       EXPECT_EQ(gezeigt[0].style, 68);
       EXPECT_EQ(gezeigt[0].title, "Wichtiger Hinweis");
       EXPECT_EQ(d.rs.GleitzoneAn, antwort == msg::kYes ? 0 : -1);

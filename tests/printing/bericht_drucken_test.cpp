@@ -227,7 +227,8 @@ TEST(Seite_zeichnen, BrichtZuBreiteZeilenUm) {
 
 // Where a line too wide breaks, at 10 points (2 mm a character): at the last blank that fits
 // and follows no colon; a currency sign ("€", "DM", "EUR" as a word) stays with its amount, so
-// the blank before it is no break; a blank after a colon only when no other blank fits.
+// the blank before it is no break, and a lone sign ("+", "-") with its rate, so the blank
+// after it is none; a blank after a colon only when no other blank fits.
 TEST(Umbrochen, EinBetragBehaeltSeinWaehrungszeichen) {
   struct Case {
     const char* name;
@@ -248,6 +249,12 @@ TEST(Umbrochen, EinBetragBehaeltSeinWaehrungszeichen) {
       // No blank but the colon's and the sign's: the label goes alone, the amount keeps its sign.
       {"only after the colon", "KV+PV: 4.987,50 €", 16, {"KV+PV:", "4.987,50 €"}},
       {"a line that fits stays whole", "KV+PV: 4.987,50 €", 17, {"KV+PV: 4.987,50 €"}},
+      // A lone "+" or "-" keeps its rate: the blank after it is no break, the line goes back
+      // to the blank after "3,05%" (the one after "PV-AN:" follows a colon).
+      {"plus with its rate", "PV: 3,05% PV-AN: + 0,35%", 20, {"PV: 3,05%", "PV-AN: + 0,35%"}},
+      {"minus with its rate", "Zuschlag - 0,25% gesamt", 14, {"Zuschlag", "- 0,25% gesamt"}},
+      // A hyphen that ends a word is no sign of its own: the blank after it breaks.
+      {"hyphen ending a word", "Satz KV- und PV-Satz", 8, {"Satz KV-", "und", "PV-Satz"}},
   };
   const pf::FixedTextMetrics metrics;
   pf::PageCanvas seite(metrics, {200, 287});

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -30,6 +32,7 @@
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/dbus_link_service.hpp"
 #include "platform/qt/desktop_info.hpp"
+#include "platform/qt/file_dialogs.hpp"
 #include "platform/qt/input_box.hpp"
 #include "platform/qt/instance_lock.hpp"
 #include "platform/qt/message_box.hpp"
@@ -212,6 +215,58 @@ TEST(MessageBoxTest, TheServiceAnswersWithTheChosenButton) {
     box->reject();  // closed through the title bar: the escape button's answer
   });
   EXPECT_EQ(messages.MsgBox("Speichern?", msg::kYesNoCancel, "Tarvex"), msg::kCancel);
+}
+
+// The save dialog asks before it replaces an existing file; the one for appending takes an
+// existing file without that question (nothing of it is overwritten), and a new name too.
+TEST(FileDialogTest, AppendingTakesAnExistingFileWithoutAsking) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const std::string vorhanden = ToStd(ordner.filePath(QStringLiteral("daten.csv")));
+  const std::string neu = ToStd(ordner.filePath(QStringLiteral("neu.csv")));
+  {
+    QFile datei(ToQString(vorhanden));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("\"ID\"\r\n");
+  }
+  struct Case {
+    const char* name;
+    bool anhaengen;
+    std::string datei;
+    bool gefragt;
+  };
+  const Case faelle[] = {
+      {"appending to an existing file", true, vorhanden, false},
+      {"appending to a new file", true, neu, false},
+      {"replacing an existing file", false, vorhanden, true},
+      {"a new file", false, neu, false},
+  };
+  QtFileDialogs dateien;
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    bool gefragt = false;
+    bool dialogGezeigt = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialogGezeigt = true;
+      // A question runs inside the dialog's accept: the timer answers it "Ja".
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        gefragt = true;
+        box->button(QMessageBox::Yes)->click();
+      });
+      QMetaObject::invokeMethod(dialog, "accept");  // the dialog's own button: a protected slot
+    });
+    const std::optional<std::string> gewaehlt =
+        c.anhaengen ? dateien.AppendFile("Datei speichern", "Ergebnis-Dateien (*.csv)|*.csv|", c.datei, "csv")
+                    : dateien.SaveFile("Datei speichern", "Ergebnis-Dateien (*.csv)|*.csv|", c.datei, "csv");
+    QApplication::processEvents();  // a timer still pending runs while its captures live
+    EXPECT_TRUE(dialogGezeigt);
+    EXPECT_EQ(gewaehlt, std::optional<std::string>(c.datei));
+    EXPECT_EQ(gefragt, c.gefragt);
+  }
 }
 
 TEST(InputBoxTest, GermanButtonsAndTheDefaultText) {

@@ -369,6 +369,9 @@ TEST(Export, SpeicherdialogAbgebrochenSchreibtNichtsUndBleibtOffen) {
     EXPECT_EQ(dialog.filter,
               "Ergebnis-Dateien (*.csv)|*.csv|Ergebnis-Dateien (*.txt)|*.txt|Ergebnis-Dateien (*.asc)|*.asc|");
     EXPECT_EQ(dialog.extension, "csv");
+    // Appending takes an existing file without the question whether to overwrite it; a new
+    // file asks before it replaces one.
+    EXPECT_EQ(dialog.append, art == kAnhaengen);
     EXPECT_TRUE(u.OffenGeblieben());
     EXPECT_TRUE(u.h.dienste.messages.shown.empty());
     EXPECT_TRUE(fs::is_empty(u.ziele.path()));

@@ -30,6 +30,7 @@ class ScriptedFileDialogs : public FileDialogService {
     bool save;
     std::string title, filter, folder, extension;
     bool chooseFolder = false;
+    bool append = false;  // the save dialog that takes an existing file without asking
   };
   std::vector<Asked> asked;
   std::deque<std::optional<std::string>> answers;
@@ -42,6 +43,11 @@ class ScriptedFileDialogs : public FileDialogService {
   std::optional<std::string> SaveFile(const std::string& title, const std::string& filter, const std::string& folder,
                                       const std::string& extension) override {
     asked.push_back({true, title, filter, folder, extension});
+    return Next();
+  }
+  std::optional<std::string> AppendFile(const std::string& title, const std::string& filter, const std::string& folder,
+                                        const std::string& extension) override {
+    asked.push_back({true, title, filter, folder, extension, false, true});
     return Next();
   }
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override {

@@ -22,7 +22,6 @@ namespace tarvex::tables::testing {
 //   employer  KV 450,00 / 240,00, RV 604,50 / 325,50, AV 84,50 / 45,50, PV 91,25 / 52,50,
 //             together 1230,25 / 663,50; working-time account 12,34
 //   levies    U1 33,00, U2 7,20, BG 39,00 + 45,50 on the payment, InsoU 1,80 + 2,10
-//   pay 3000 above the mini-job limit 520.
 inline Abgabenwerte Monatswerte() {
   Abgabenwerte w;
   w.LStGesamt = 1162.91;
@@ -57,8 +56,6 @@ inline Abgabenwerte Monatswerte() {
   w.EinmalU2 = int16_t{0};
   w.EinmalBG = 45.5;
   w.EinmalInsoU = 2.1;
-  w.SVEntgeltMonat = support::Euro(3000);
-  w.GeringGrenze = 520;
   return w;
 }
 

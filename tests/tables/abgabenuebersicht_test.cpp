@@ -93,31 +93,6 @@ TEST(Abgabenuebersicht, SummenOhneKammerbeitrag) {
   EXPECT_EQ(u.SVANPlus, 687.0f);
 }
 
-TEST(Abgabenuebersicht, MinijobRegelBisZurGrenze) {
-  struct Case {
-    const char* name;
-    double entgelt;
-    const char* allm;
-  };
-  const Case faelle[] = {
-      // Pay equal to the limit 520: the employer's contributions and flat taxes with their
-      // one-off shares, 1230,25 + 0 + 0 + 12,34 + 33 + 7,20 + 39 + 1,80 = 1323,59.
-      {"at the limit", 520.00, "1.323,59  €"},
-      // One cent above: the month values of rows 4 to 9, 660,09 as in the full fixture.
-      {"a cent above", 520.01, "660,09  €"},
-  };
-  for (const Case& c : faelle) {
-    SCOPED_TRACE(c.name);
-    Abgabenwerte w = Monatswerte();
-    w.SVEntgeltMonat = Euro(c.entgelt);
-    const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, Stand2023());
-    EXPECT_EQ(u.ALLM.text, c.allm);
-    // The plus and sum columns do not depend on it.
-    EXPECT_EQ(u.ALLJ.text, "711,10  €");
-    EXPECT_EQ(u.ALLS.text, "1.371,19  €");
-  }
-}
-
 TEST(Abgabenuebersicht, SummenAusWertenNichtAusTexten) {
   // A wage tax of 100,005 with 50,0025 on the payment: the month 50,0025 and the plus
   // column 50,0025 (single, 7 digits) each show 50,00, while the sum 100,005 (double, 15

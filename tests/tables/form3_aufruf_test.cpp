@@ -33,7 +33,6 @@ TEST(Abgabenuebersicht, WerteDerArbeitgeberrechnung) {
   EXPECT_EQ(w.ANBeitragKV, h.lohn.ANAnteilKV);
   EXPECT_EQ(w.EinmalAGRV, h.lohn.UebAGEinmalRV);
   EXPECT_EQ(w.UmlageInsoU, h.lohn.U3Monat);
-  EXPECT_EQ(w.SVEntgeltMonat, h.lohn.SVEntgelt);
   // The panels and the overview agree: the sum of the wage-tax row is the panel's text.
   const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, h.rs);
   EXPECT_EQ(u.SAN[0].text, h.lohn.Steuern.caption());
