@@ -189,6 +189,7 @@ TEST(OpTippen, VorjahressatzDerMaerzklauselWirdGetipptUndGeprueft) {
   h.rs.EZModus = 1;
   h.rs.MaerzKlausel = -1;
   h.rs.KVSatzVorjahr = 0;
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
   platform::qt::Renderer renderer;
   Op op(h.lohn);
   op.Load();
@@ -199,6 +200,7 @@ TEST(OpTippen, VorjahressatzDerMaerzklauselWirdGetipptUndGeprueft) {
   EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.AltKV)), QString("15,9"));
 
   mt::Tippen(renderer, op.AltKV, mt::Stelle::Markiert, "14,5");
+  EXPECT_EQ(op.AltKV.text(), "14,5");
   QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
   mt::Abwarten();
   ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
