@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
@@ -153,6 +154,8 @@ void Op::Bezeichnung25_Click() {
   rs.MaerzKlausel = angekreuzt ? int16_t{-1} : int16_t{0};
   // The previous year of 2002 was a DM year; the note stays once shown.
   if (angekreuzt && rs.JahrCode == JC(2002)) Label19.SetVisible(true);
+  // Ticked, the box starts from the previous December's rate the program knows.
+  if (angekreuzt) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
   Maerzklausel_zeigen();
 }
 
@@ -163,9 +166,9 @@ void Op::Maerzklausel_zeigen() {
   if (rs.RechenMonat < 4 && rs.EZModus == 1) {
     Bezeichnung25.SetVisible(true);
     if (Bezeichnung25.value() != 0) {
-      // From 2007 the previous December's rate is typed without the employee's 0.9 points,
-      // which the computation adds.
-      Bezeichnung11.SetCaption("KV% Dez " + Vorjahr(rs) + (rs.JahrCode >= JC(2007) ? " +0,9%" : ""));
+      // What the previous December's rate holds: the 0.9 points the computation adds, or
+      // the insurer's extra rate.
+      Bezeichnung11.SetCaption(core::KVSatzDezemberBeschriftung(rs));
       Label6.SetCaption("SV-Tage " + Vorjahr(rs));
       Label5.SetCaption("SV-pflichtig " + Vorjahr(rs));
       Bezeichnung11.SetVisible(true);
@@ -189,14 +192,14 @@ void Op::Einmalwerte_automatisch() {
   const auto vormonate = static_cast<int16_t>(rs.RechenMonat - 1);
   SteuBisher.SetText(Geldformat(rs, platform::Mul(vormonate, rs.StPflMonatslohn)));
   if (rs.RechenMonat < 4 && Bezeichnung25.value() != 0) {
-    // Settled in the previous year: twelve months of this pay, without a ceiling, and the
-    // current health rate as December's.
+    // Settled in the previous year: twelve months of this pay, without a ceiling, and
+    // December's health rate as the program knows it.
     const std::string jahr = Geldformat(rs, platform::Mul(kMonateImJahr, rs.LaufEntgelt));
     SVBisher.SetText(jahr);
     SVbisherAV.SetText(jahr);
     SVbisherRV.SetText(jahr);
     SVtage.SetText(std::to_string(kTageJeMonat * kMonateImJahr));
-    AltKV.SetText(Zahltext(rs.BeitrSatzKV, rs.separators));
+    AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
     return;
   }
   // Capped by the ceilings the computation applies (legal area of each branch, miners'

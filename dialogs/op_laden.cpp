@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
@@ -372,7 +373,7 @@ void Op::Einmalzahlung_laden() {
     SVBisher.SetText(Feldtext(rs.SVBruttoBisherKV, rs));
     SVbisherAV.SetText(Feldtext(rs.SVBruttoBisherAV, rs));
     SVbisherRV.SetText(Feldtext(rs.SVBruttoBisherRV, rs));
-    AltKV.SetText(Feldtext(rs.KVSatzVorjahr, rs));
+    AltKV.SetText(Feldtext(core::KVSatzDezember(rs), rs));
     SteuBisher.SetText(Feldtext(rs.SteuerBruttoBisher, rs));
     EZbisher.SetText(Feldtext(rs.EinmalBisher, rs));
     svpflichtigKV.SetCaption(platform::FormatNumber(rs.EZSVPflKV, "fixed", rs.separators));

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
@@ -172,6 +173,14 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
     return Meldung("Sonderzahlungen bis " + core::Betragstext(rs, Variant(kleineSonderzahlung)) +
                    " sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!");
   }
+  // Under the March clause the previous December's rate from payments of 2016 is the
+  // insurer's whole rate, which cannot lie below the general rate; 0 takes the default.
+  if (AltKV.visible) {
+    const float satz = Betrag(AltKV, trenner);
+    if (satz != 0) {
+      if (auto text = core::KVSatzDezemberAblehnung(rs, satz)) return Meldung(*text, kEinmal, &AltKV);
+    }
+  }
   // A direct insurance of the tax-free law paid from a one-off payment needs one.
   if (rs.EZBetrag == 0 && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
     return Meldung("Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!");
@@ -273,7 +282,7 @@ void Op::Jahreswerte_zurueckschreiben() {
   rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
   rs.EinmalBisher = Betrag(EZbisher, trenner);
   rs.KVSatzVorjahr = Betrag(AltKV, trenner);
-  if (rs.KVSatzVorjahr == 0) rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  if (rs.KVSatzVorjahr == 0) rs.KVSatzVorjahr = core::KVSatzDezemberVorgabe(rs);
   rs.KiStMindest = Variant(MiniKir.text());
   rs.KiStMindestBetrag = Betrag(MiniBeKir, trenner);
   rs.KammerSatz = Betrag(KammBei, trenner);

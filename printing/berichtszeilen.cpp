@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -247,9 +248,10 @@ void Einmalzahlungszeilen(const Rechenstand& rs, Berichtszeilen& z) {
     z[kEinmalBisherSV] = "SV-pfl. bisher: KV: " + Betragstext(rs, rs.SVBruttoBisherKV) +
                          " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) +
                          " AV: " + Betragstext(rs, rs.SVBruttoBisherAV);
-    z[kMaerzklausel] = rs.MaerzKlausel != 0 ? "Märzklausel mit vorjährigem KV-Beitragssatz von " +
-                                                  Zahltext(rs, rs.KVSatzVorjahr) + "%" + kCRLF
-                                            : kCRLF;
+    // The previous December's rate the computation took (the default for a box left at 0).
+    z[kMaerzklausel] = core::MaerzklauselGilt(rs) ? "Märzklausel mit vorjährigem KV-Beitragssatz von " +
+                                                        Zahltext(rs, core::KVSatzDezember(rs)) + "%" + kCRLF
+                                                  : kCRLF;
   } else {
     z[kEinmalBisherSteuer] = z[kEinmalBisherSV] = "";
     z[kMaerzklausel] = kCRLF;

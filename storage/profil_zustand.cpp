@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -314,6 +315,8 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const ProfileRecord& r = *lesung.profil;
   lohn.ProfilLaedt = 1;
   MitgliederUebernehmen(rs, lesung);
+  // A file of a month after March may still hold the flag: its payment is the month's.
+  core::MaerzklauselAusserhalbDesQuartalsBeenden(rs);
   // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -74,6 +76,9 @@ bool AVHaelfteAusgesetzt(int jahrCode) { return jahrCode >= JC(2017) && jahrCode
 
 Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   const Jahrestabellen& t = rs.tabellen;
+  // The previous year's rates are those of its December, where a payment under the March
+  // clause belongs (pension and miners' rates changed in April 1999).
+  const Jahrestabellen& dez = TabellenImMonat(12);
   const int jahr = JahresZeile(rs);
   const int vorjahr = VorjahresZeile(rs);
   const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
@@ -84,10 +89,10 @@ Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   Saetze s;
   s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)),
                    Mul(rvRentner, Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr]))));
-  s.AGSatzRVVorjahr =
-      Mul(Add(t.JahrRVSatz[vorjahr], Mul(kn, t.JahrKnappSatz[vorjahr])), static_cast<int16_t>(f.RVPflicht + rvRentner));
+  s.AGSatzRVVorjahr = Mul(Add(dez.JahrRVSatz[vorjahr], Mul(kn, dez.JahrKnappSatz[vorjahr])),
+                          static_cast<int16_t>(f.RVPflicht + rvRentner));
   s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, t.JahrAVSatz[jahr]));
-  s.AGSatzAVVorjahr = Mul(t.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentnerVorjahr));
+  s.AGSatzAVVorjahr = Mul(dez.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentnerVorjahr));
   return s;
 }
 
@@ -178,14 +183,17 @@ struct Vorjahresabrechnung {
   float Hin(float euro) const { return InDM() ? RundenPerStandard(Mul(euro, kDMjeEuro), rs.separators) : euro; }
   float Zurueck(float dm) const { return InDM() ? RundenPerStandard(Div(dm, kDMjeEuro), rs.separators) : dm; }
 
+  // December's tables, where the payment belongs.
+  static const Jahrestabellen& Dezember() { return TabellenImMonat(12); }
+
   // The ceilings of the legal area, as the employee's side takes them.
   int Zelle(int16_t gebiet, int16_t schema = 0) const {
     return Jahrestabellen::Index(VorjahresZeile(rs), gebiet, schema);
   }
-  float GrenzeKV() const { return rs.tabellen.JahrBBGKV[Zelle(rs.BBGGebietKV)]; }
-  float GrenzePV() const { return rs.tabellen.JahrBBGPV[Zelle(rs.BBGGebietKV)]; }
-  float GrenzeRV() const { return rs.tabellen.JahrBBGRV[Zelle(rs.BBGGebietRV, rs.KnappschaftVersichert)]; }
-  float GrenzeAV() const { return rs.tabellen.JahrBBGAV[Zelle(rs.BBGGebietRV)]; }
+  float GrenzeKV() const { return Dezember().JahrBBGKV[Zelle(rs.BBGGebietKV)]; }
+  float GrenzePV() const { return Dezember().JahrBBGPV[Zelle(rs.BBGGebietKV)]; }
+  float GrenzeRV() const { return Dezember().JahrBBGRV[Zelle(rs.BBGGebietRV, rs.KnappschaftVersichert)]; }
+  float GrenzeAV() const { return Dezember().JahrBBGAV[Zelle(rs.BBGGebietRV)]; }
 };
 
 // Einmal(...) times a 0/1 factor, kept as a single.
@@ -216,19 +224,15 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto gesetzlich = static_cast<int16_t>(1 - rs.PrivKVImmer);
-  if (rs.MaerzKlausel != 0) {
+  if (MaerzklauselGilt(rs)) {
     const Vorjahresabrechnung vj{rs};
     const float p = VorjahresZahlung(vj, rs, basis.DVausEZ);
-    const int vorjahr = VorjahresZeile(rs);
-    float sp = rs.tabellen.JahrPVSatz[vorjahr];
-    if (rs.JahrCode >= JC(2006)) {
-      sp = Add(sp, Mul(static_cast<int16_t>(2 * rs.PVKinderlosZuschlag), rs.PVZuAbschlag));
-    }
-    sp = Mul(Sgn(rs.BeitrSatzPV), sp);
+    // The previous December's employer rates: no surcharge for the childless, Saxony's half
+    // point less, and of health the share the employer bore then.
+    const Dezemberrecht dez = VorjahresDezember(rs);
     lohn.AGEinmalPV = vj.Zurueck(EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, p, Currency{}, sp, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
-    // The previous year's general rate: the 0.9 points were the employee's alone.
-    const float sk = Mul(Sgn(rs.BeitrSatzKV), rs.KVSatzVorjahr);
+        arbeitgeber::Einmal(rs, p, Currency{}, dez.pvAG, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+    const float sk = Mul(Sgn(rs.BeitrSatzKV), dez.kvAG);
     lohn.AGEinmalKV = vj.Zurueck(EinmalMalFaktor(
         arbeitgeber::Einmal(rs, p, Currency{}, sk, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
   } else {
@@ -259,7 +263,7 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
 void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (rs.MaerzKlausel != 0) {
+  if (MaerzklauselGilt(rs)) {
     const Vorjahresabrechnung vj{rs};
     const float p = VorjahresZahlung(vj, rs, dvAusEZ);
     lohn.AGEinmalRV = vj.Zurueck(

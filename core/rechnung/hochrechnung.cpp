@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rechnung/betragssuche.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -213,13 +214,15 @@ void MonatsdifferenzZeigen(LohnBasis& lohn, int index, const std::string& text) 
 
 // ---------------------------------------------------------------- net one-off payment
 
-// The exact mode of the one-off payment with the year so far taken from equal monthly pay;
-// a payment in January to March falls into the previous year (March clause).
+// The exact mode of the one-off payment with the year so far taken from equal monthly pay.
+// A payment of January to March falls into the previous year (March clause) only where the
+// law puts it there: when the room this year's ceiling leaves cannot take it. It is judged
+// again for every gross payment the search tries.
 void JahreswerteAusMonatslohn(Rechenstand& rs) {
   const int16_t monat = rs.RechenMonat;
   const auto zweiStellen = [](const Variant& v) { return static_cast<float>(ZweiStellen(v)); };
   rs.SteuerBruttoBisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.StPflMonatslohn));
-  if (monat <= 3) {
+  if (monat <= 3 && MaerzklauselNachGesetz(rs, rs.EZBetrag, rs.LaufEntgelt)) {
     rs.MaerzKlausel = -1;
     const float bisher = zweiStellen(platform::Mul(int16_t{12}, rs.LaufEntgelt));
     rs.SVBruttoBisherKV = bisher;
@@ -227,13 +230,14 @@ void JahreswerteAusMonatslohn(Rechenstand& rs) {
     rs.SVBruttoBisherRV = bisher;
     rs.SVTageAnzahl = 360;
   } else {
+    rs.MaerzKlausel = 0;
     const float bisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.LaufEntgelt));
     rs.SVBruttoBisherKV = bisher;
     rs.SVBruttoBisherAV = bisher;
     rs.SVBruttoBisherRV = bisher;
     rs.SVTageAnzahl = static_cast<int16_t>(monat * 30);
   }
-  rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
   rs.EZModus = 1;
 }
 
@@ -268,12 +272,13 @@ int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).R
 // The gross one-off payment whose net effect is the wanted amount: corrected by the
 // remaining difference plus half a cent in its direction, so that the rounding to cents
 // always moves it; when its rounds miss, the bracket.
-Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
+Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag, bool jahreswerteAusMonatslohn,
                          const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
   Betragssuche suche(AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent, [&](int64_t cent) {
     rs.EZBetrag = static_cast<float>(static_cast<double>(cent) / 100);
+    if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
     neuberechnung(k);
     return Apply(Op::Sub, k.lohn.NettoAuszahlung, netto0);
   });
@@ -452,7 +457,8 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   }
 
   rs.EinmalNettoModus = 0;
-  if (rs.EZModus == 0) JahreswerteAusMonatslohn(rs);
+  const bool jahreswerteAusMonatslohn = rs.EZModus == 0;
+  if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
   if (betrag < 0) {
     ende({Suchende::Keine}, netto0, betrag);
     return;
@@ -467,7 +473,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   {
     // The search and the recomputation that ends it run under the hourglass.
     const Sanduhrzeit sanduhr(k.fenster);
-    wie = EinmalSuchen(k, netto0, betrag, neuberechnung);
+    wie = EinmalSuchen(k, netto0, betrag, jahreswerteAusMonatslohn, neuberechnung);
     neuberechnung(k);
   }
   ende(wie, netto0, betrag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -153,9 +154,7 @@ void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
 
 float KrankenSatzNachGesetz(const Rechenstand& rs) {
   const bool ermaessigt = rs.Alter64 == 1 && rs.AltersrentenBezug == 1;
-  const bool senkung = (rs.JahrCode == JC(2009) && rs.RechenMonat >= 7) || rs.JahrCode == JC(2010);
-  if (senkung) return ermaessigt ? 13.4f : 14.0f;
-  return ermaessigt ? 14.0f : 14.6f;
+  return KrankenSatzDesGesetzes(rs.JahrCode, rs.RechenMonat, ermaessigt);
 }
 
 void Dezember2015Hinweis(Rechenkontext& k) {
@@ -202,6 +201,8 @@ void KrankenSatzAb2009(Rechenkontext& k) {
 void Monatsgeber_Scroll(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   rs.RechenMonat = k.lohn.Monatsgeber.value();
+  // A payment of April or later belongs to its month, whatever moved the month there.
+  MaerzklauselAusserhalbDesQuartalsBeenden(rs);
   k.lohn.Monat.SetCaption(MonatJahrText(rs));
   rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
 

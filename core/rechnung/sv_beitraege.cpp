@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
@@ -213,8 +214,8 @@ struct Einmalrahmen {
   }
 };
 
-// March clause: the payment is settled in the last pay period of the previous year, with
-// that year's tables and no pay of the current month; in 2002 in DM.
+// March clause: the payment is settled in the last pay period of the previous year, by the
+// law of its December and with no pay of the current month; in 2002 in DM.
 void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
@@ -226,33 +227,24 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   }
   const Einmalrahmen rahmen{Sub(zahlung, dvAbzug), Currency{}, 12, rs.EZModus, rs.SVTageAnzahl};
 
-  const Jahrestabellen& t = rs.tabellen;
-  const int vj = Jahrestabellen::JahrIndex(rs.JahrCode) - 1;
+  const Dezemberrecht dez = VorjahresDezember(rs);
+  const Jahrestabellen& t = dez.tabellen;
+  const int vj = dez.zeile;
   const Zweig kv{t.JahrBBGKV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
   const Zweig rv{t.JahrBBGRV[Jahrestabellen::Index(vj, rs.BBGGebietRV, rs.KnappschaftVersichert)], rs.SVBruttoBisherRV};
   const Zweig av{t.JahrBBGAV[Jahrestabellen::Index(vj, rs.BBGGebietRV)], rs.SVBruttoBisherAV};
   const Zweig pv{t.JahrBBGPV[Jahrestabellen::Index(vj, rs.BBGGebietKV)], rs.SVBruttoBisherKV};
 
-  // From 2007 the previous December's rate gets the employee's 0.9 points on top.
-  const double kvZusatz = rs.JahrCode > JC(2006) ? 1.8 : 0.0;
-  const float kvSatz = static_cast<float>(Add(rs.KVSatzVorjahr, kvZusatz));
-  const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[vj]);
-  const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[vj]);
-  float pvSatz = 0;
-  if (rs.JahrCode > JC(2005)) {
-    const float zuschlag = Mul(Flag(2 * rs.PVZuschlagPflicht), rs.PVZuAbschlag);
-    pvSatz = Add(Mul(Sgn(rs.BeitrSatzPV), Add(t.JahrPVSatz[vj], zuschlag)), Flag(rs.FeiertagKomp - 1));
-  } else {
-    pvSatz = Add(Mul(Sgn(rs.BeitrSatzPV), t.JahrPVSatz[vj]), Flag(rs.FeiertagKomp - 1));
-  }
+  const float rvSatz = Mul(Sgn(rs.BeitrSatzRV), t.JahrRVSatz[static_cast<size_t>(vj)]);
+  const float avSatz = Mul(Sgn(rs.BeitrSatzAV), t.JahrAVSatz[static_cast<size_t>(vj)]);
   const int16_t gesetzlich = Flag(1 - rs.PrivKVImmer);
 
-  lohn.EinmalKV = rahmen.Beitrag(kvSatz, kv, gesetzlich);
-  lohn.EinmalKVZusatz = rahmen.Beitrag(kvZusatz, kv, gesetzlich);
+  lohn.EinmalKV = rahmen.Beitrag(dez.kvAN, kv, gesetzlich);
+  lohn.EinmalKVZusatz = rahmen.Beitrag(dez.kvZusatzAN, kv, gesetzlich);
   lohn.EinmalRV = rahmen.Beitrag(rvSatz, rv);
   lohn.EinmalAV = rahmen.Beitrag(avSatz, av);
-  lohn.EinmalPV = rahmen.Beitrag(pvSatz, pv, gesetzlich);
-  rs.EZSVPflKV = rahmen.Anteil(rs.KVSatzVorjahr, kv, gesetzlich);
+  lohn.EinmalPV = rahmen.Beitrag(dez.pvAN, pv, gesetzlich);
+  rs.EZSVPflKV = rahmen.Anteil(dez.kvAG, kv, gesetzlich);
   rs.EZSVPflRV = rahmen.Anteil(rvSatz, rv);
   rs.EZSVPflAV = rahmen.Anteil(avSatz, av);
 
@@ -291,7 +283,7 @@ void Einmalbeitraege(Rechenkontext& k) {
   if (!(rs.EZBetrag > 0)) return;
   // A direct-insurance premium paid out of the one-off payment is not liable.
   const float dvAbzug = Mul(Flag(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
-  if (rs.MaerzKlausel != 0) {
+  if (MaerzklauselGilt(rs)) {
     MaerzKlauselBeitraege(k, dvAbzug);
   } else {
     LaufendeEinmalbeitraege(k, dvAbzug);
@@ -415,6 +407,8 @@ void KVPVBeitraege(Rechenkontext& k) {
     KVPVMaxbeitraege(rs, rs.SVAutoModus);
     lohn.ANBeitragKV = Sub(rs.PrivKVBeitrag, rs.PrivKVZuschuss);
     lohn.ANBeitragPV = Sub(rs.PrivPVBeitrag, rs.PrivPVZuschuss);
+    // A private premium has no extra-rate part.
+    if (rs.PrivKVAktiv == 1) rs.KVZusatzBeitragAN = Currency{};
   }
 }
 

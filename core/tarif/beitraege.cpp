@@ -170,6 +170,20 @@ float DurchschnittlicherZusatzbeitrag(int16_t jahrCode) {
   return kAb2015[static_cast<size_t>(std::min(jahrCode - JC(2015), static_cast<int>(kAb2015.size()) - 1))];
 }
 
+float KrankenSatzDesGesetzes(int16_t jahrCode, int16_t monat, bool ermaessigt) {
+  if (jahrCode < JC(2009)) return 0.0f;
+  const bool senkung = (jahrCode == JC(2009) && monat >= 7) || jahrCode == JC(2010);
+  if (senkung) return ermaessigt ? 13.4f : 14.0f;
+  return ermaessigt ? 14.0f : 14.6f;
+}
+
+float KinderlosenzuschlagImDezember(int16_t jahrCode) {
+  if (jahrCode < JC(2005)) return 0.0f;
+  if (jahrCode < JC(2022)) return 0.25f;
+  if (jahrCode == JC(2022)) return 0.35f;
+  return PVKinderZuAbschlag(0);  // from July 2023 by the children, childless
+}
+
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz) {
   // base x rate / 200 = base x rate x 5 / 1000, exact.
   return AufCentGerundet(entgelt, grenze, satz, 5, 3);

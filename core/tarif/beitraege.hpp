@@ -18,6 +18,15 @@ using platform::KaufmRunden;
 // 2015 (0.9) to 2023 (1.6); 0 before 2015, when there was none.
 float DurchschnittlicherZusatzbeitrag(int16_t jahrCode);
 
+// The general health rate the law set from 2009 for the month `monat` of the year: 14.6 %
+// (14.0 % reduced, for members without sick pay), 0.6 points lower from July 2009 to
+// December 2010; 0 before 2009, when each insurer had its own.
+float KrankenSatzDesGesetzes(int16_t jahrCode, int16_t monat, bool ermaessigt);
+
+// The care rate's surcharge for the childless in December of the year, in points: 0.25 from
+// 2005, 0.35 from 2022, 0.6 from July 2023; 0 before 2005, when there was none.
+float KinderlosenzuschlagImDezember(int16_t jahrCode);
+
 // Half of a contribution on `entgelt`, capped at `grenze`, rounded once to cents; the rate
 // enters as the decimal its single value shows. Never negative (callers apply the sign).
 double ANBeitragsanteil(Currency entgelt, float grenze, float satz);

@@ -401,10 +401,8 @@ void TabellenFuellen(Jahrestabellen& t, int16_t monat) {
 
 }  // namespace
 
-// Every recomputation refills the tables, and they depend on the month alone: each month's
-// tables are filled once and copied, and not copied again while the state's tables still
-// hold that month's plain fill. The parts no fill writes are zero in both.
-void SVTabellenfuellen(Rechenstand& rs) {
+// The tables depend on the month alone: each month's are filled once.
+static const std::array<Jahrestabellen, 13>& TabellenJeMonat() {
   static const auto kJeMonat = [] {
     std::array<Jahrestabellen, 13> tabellen{};
     for (size_t monat = 0; monat < tabellen.size(); ++monat) {
@@ -413,6 +411,18 @@ void SVTabellenfuellen(Rechenstand& rs) {
     }
     return tabellen;
   }();
+  return kJeMonat;
+}
+
+const Jahrestabellen& TabellenImMonat(int16_t monat) {
+  return TabellenJeMonat()[static_cast<size_t>(std::clamp<int16_t>(monat, 1, 12))];
+}
+
+// Every recomputation refills the tables: the month's are copied, and not copied again while
+// the state's tables still hold that month's plain fill. The parts no fill writes are zero in
+// both.
+void SVTabellenfuellen(Rechenstand& rs) {
+  const auto& kJeMonat = TabellenJeMonat();
   if (rs.RechenMonat >= 0 && rs.RechenMonat < static_cast<int16_t>(kJeMonat.size())) {
     if (rs.tabellen.gefuelltFuerMonat == rs.RechenMonat) return;
     rs.tabellen = kJeMonat[static_cast<size_t>(rs.RechenMonat)];

@@ -10,6 +10,11 @@ namespace tarvex::core {
 // Fills every entry of the per-year tables for the current RechenMonat.
 void SVTabellenfuellen(Rechenstand& rs);
 
+// The per-year tables as they stand in month `monat` (1..12) of every year: a rate that
+// changed within a year reads its value of that month, e.g. December's for a one-off payment
+// settled in the previous year.
+const Jahrestabellen& TabellenImMonat(int16_t monat);
+
 // What the year setter asks of the main window: the care label's fore colour (black,
 // 0x00000000, for 1992-1994), nothing otherwise.
 struct JahrSetzenErgebnis {

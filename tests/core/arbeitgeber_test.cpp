@@ -854,16 +854,17 @@ TEST(ArbeitgeberTest, Maerzklausel) {
     double kv, pv, rv, av;
   };
   const Case faelle[] = {
-      // February 2023, settled in 2022: rates of 2022 (care 3.05, pension 18.6, unemployment
-      // 2.4), health at the previous year's general rate 14.6 without the employee's 0.9
-      // points: 3000 x 14.6 / 200 = 219.00, 45.75, 279.00, 36.00.
-      {"whole payment", 123, 14.6f, 0, 0, 0, 0, 3000, 219.00, 45.75, 279.00, 36.00},
+      // February 2023, settled in December 2022: rates of 2022 (care 3.05, pension 18.6,
+      // unemployment 2.4), health at the insurer's whole rate 15.9 (14.6 and the extra rate
+      // 1.3, borne half by the employer since 2019): 3000 x 15.9 / 200 = 238.50, 45.75,
+      // 279.00, 36.00.
+      {"whole payment", 123, 15.9f, 0, 0, 0, 0, 3000, 238.50, 45.75, 279.00, 36.00},
       // Exact mode, 360 days, East legal area: health ceiling 12 x 4837.5 = 58050, so of
-      // 57000 + 3000 only 1050 bears health and care: 1050 x 14.6 / 200 = 76.65 and
+      // 57000 + 3000 only 1050 bears health and care: 1050 x 15.9 / 200 = 83.475 -> 83.48 and
       // 1050 x 3.05 / 200 = 16.0125 -> 16.01. The East pension ceiling 12 x 6750 = 81000
       // leaves 1000 of 80000 + 3000: 1000 x 18.6 / 200 = 93.00 and 1000 x 2.4 / 200 = 12.00
       // (the West ceiling 84600 would take the whole payment: 279.00).
-      {"legal area of the ceilings", 123, 14.6f, 1, 57000, 80000, 1, 3000, 76.65, 16.01, 93.00, 12.00},
+      {"legal area of the ceilings", 123, 15.9f, 1, 57000, 80000, 1, 3000, 83.48, 16.01, 93.00, 12.00},
       // February 2002, settled in 2001 with the DM tables: 1000 EUR are 1955.83 DM. The health
       // ceiling 12 x 6525 = 78300 DM leaves 1300 of 77000 + 1955.83: 1300 x 13.5 / 200 =
       // 87.75 DM = 44.87 EUR (87.75 / 1.95583 = 44.8659); care 1.7 %: 11.05 DM = 5.65 EUR.

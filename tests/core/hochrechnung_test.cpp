@@ -500,46 +500,60 @@ TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
   EXPECT_EQ(s.u.fenster.calls, (std::vector<std::string>{"Sanduhr an", "Sanduhr aus"}));
   // June: the year so far from five equal months: 5 x 2000 = 10000, 5 x 2100.50 = 10502.50,
-  // 6 x 30 = 180 days; the previous year's health rate is the current one; exact mode.
+  // 6 x 30 = 180 days; the previous December's health rate its default, 14.6 + 2022's average
+  // extra rate 1.3 = 15.9; exact mode.
   EXPECT_EQ(s.u.rs.SteuerBruttoBisher, 10000.0f);
   EXPECT_EQ(s.u.rs.SVBruttoBisherKV, 10502.5f);
   EXPECT_EQ(s.u.rs.SVBruttoBisherRV, 10502.5f);
   EXPECT_EQ(s.u.rs.SVBruttoBisherAV, 10502.5f);
   EXPECT_EQ(s.u.rs.SVTageAnzahl, 180);
-  EXPECT_EQ(s.u.rs.KVSatzVorjahr, 14.6f);
+  EXPECT_EQ(s.u.rs.KVSatzVorjahr, 15.9f);
   EXPECT_EQ(s.u.rs.MaerzKlausel, 0);
   EXPECT_EQ(s.u.rs.EZModus, 1);
 }
 
-// The year so far when the exact mode is switched on by the net one-off payment.
+// The year so far when the exact mode is switched on by the net one-off payment. 2023: health
+// ceiling 4987.50, pay 1999.99 a month, so each month up to this one leaves 2987.51 of room.
+// In January to March the payment falls into the previous year only where that room cannot
+// take it (March clause); otherwise it is the month's.
 TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
   struct Case {
     const char* name;
     int16_t monat;
     int16_t ezModus;
+    float ezBetrag;
     float steuerBisher;
     float svBisher;
     int16_t tage;
     int16_t maerzKlausel;
   };
   const Case cases[] = {
-      // January: no taxable pay so far; the previous year's twelve months settle the payment:
+      // January, no payment: nothing to settle elsewhere; no taxable pay so far, 30 days.
+      {"January, no payment", 1, 0, 0, 0.0f, 0.0f, 30, 0},
+      // January, 3000 above the room 2987.51: the previous year's twelve months settle it:
       // 12 x 1999.99 = 23999.88, 360 days, March clause set.
-      {"January", 1, 0, 0.0f, 23999.88f, 360, -1},
-      // March: 2 x 1800.33 = 3600.66 taxable so far, still the previous year's 12 months.
-      {"March", 3, 0, 3600.66f, 23999.88f, 360, -1},
+      {"January, above the room", 1, 0, 3000, 0.0f, 23999.88f, 360, -1},
+      // March: 2 x 1800.33 = 3600.66 taxable so far; 3000 fits the room 3 x 2987.51 = 8962.53:
+      // the month's, with 2 x 1999.99 = 3999.98 so far and 90 days.
+      {"March, within the room", 3, 0, 3000, 3600.66f, 3999.98f, 90, 0},
+      // 9000 does not fit: the previous year's 12 months.
+      {"March, above the room", 3, 0, 9000, 3600.66f, 23999.88f, 360, -1},
       // April: 3 x 1800.33 = 5400.99 and 3 x 1999.99 = 5999.97, 4 x 30 = 120 days.
-      {"April", 4, 0, 5400.99f, 5999.97f, 120, 0},
+      {"April", 4, 0, 9000, 5400.99f, 5999.97f, 120, 0},
       // December: 11 x 1800.33 = 19803.63, 11 x 1999.99 = 21999.89, 360 days.
-      {"December", 12, 0, 19803.63f, 21999.89f, 360, 0},
+      {"December", 12, 0, 0, 19803.63f, 21999.89f, 360, 0},
       // Exact mode already on: the typed values stay.
-      {"exact mode kept", 4, 1, 111.0f, 222.0f, 33, 0},
+      {"exact mode kept", 4, 1, 0, 111.0f, 222.0f, 33, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Suchumgebung s;
     s.u.rs.RechenMonat = c.monat;
     s.u.rs.EZModus = c.ezModus;
+    s.u.rs.EZBetrag = c.ezBetrag;
+    s.u.rs.BeitrSatzKV = 14.6f;
+    s.u.rs.BemGrenzeKV = 4987.5f;
+    s.u.rs.BemGrenzeRV = 7300;
     s.u.rs.SteuerBruttoBisher = 111.0f;
     s.u.rs.SVBruttoBisherKV = s.u.rs.SVBruttoBisherRV = s.u.rs.SVBruttoBisherAV = 222.0f;
     s.u.rs.SVTageAnzahl = 33;
@@ -554,7 +568,7 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     EXPECT_EQ(s.u.rs.SVTageAnzahl, c.tage);
     EXPECT_EQ(s.u.rs.MaerzKlausel, c.maerzKlausel);
     EXPECT_EQ(s.u.rs.EZModus, 1);
-    EXPECT_EQ(s.u.rs.EZBetrag, 0.0f);
+    EXPECT_EQ(s.u.rs.EZBetrag, c.ezBetrag);
     EXPECT_EQ(s.rechnung.bruttoCent.size(), 1u);  // the end recomputes
     EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
   }
@@ -850,6 +864,40 @@ TEST(HochrechnungEchtTest, PersonnelCostSearchReachesTheWantedCost) {
   EXPECT_LT(std::fabs(p.u.rs.PersKosten.ToDouble() - ziel), 0.003);
   EXPECT_NEAR(p.Brutto(), 2500.0, 1.0);
   EXPECT_TRUE(p.u.meldungen.shown.empty());
+}
+
+// The net one-off mode in February 2023, 3000 a month, health ceiling 4987.50: January and
+// February leave 2 x (4987.50 - 3000) = 3975 of room. A net 500 needs a gross payment P below
+// it, which belongs to February: January's 3000 so far, 60 days, 2023's rates (unemployment
+// 2.6 %, health 14.6 %). A net 5000 needs more than the room: the March clause with 2022's
+// twelve months of 3000 over 360 days, under every 2022 ceiling, and December 2022's rates
+// (unemployment 2.4 %, health the default 15.9 %). Each part is P x rate / 200.
+TEST(HochrechnungEchtTest, NetOneOffInFebruarySettlesWhereTheLawPutsIt) {
+  struct Fall {
+    const char* netto;
+    int16_t maerzKlausel;
+    float bisher;
+    int16_t tage;
+    double kvSatz, avSatz;
+  };
+  const Fall faelle[] = {{"500", 0, 3000, 60, 14.6, 2.6}, {"5000", -1, 36000, 360, 15.9, 2.4}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.netto);
+    testing::Rechenumgebung u;
+    u.Grundprofil(123, 2, 14.6f);
+    u.Brutto(3000);
+    Neuberechnung(u.k);
+    const double netto0 = u.lohn.NettoAuszahlung.ToDouble();
+    u.eingaben.answers.push_back({f.netto, false});
+    mnu_einnett_Click(u.k);
+    const double p = u.rs.EZBetrag;
+    EXPECT_NEAR(u.lohn.NettoAuszahlung.ToDouble() - netto0, std::stod(f.netto), 0.003);
+    EXPECT_EQ(u.rs.MaerzKlausel, f.maerzKlausel);
+    EXPECT_EQ(u.rs.SVBruttoBisherKV, f.bisher);
+    EXPECT_EQ(u.rs.SVTageAnzahl, f.tage);
+    EXPECT_EQ(support::InCent(u.lohn.EinmalAV), std::llround(std::floor(p * f.avSatz / 2 + 0.5)));
+    EXPECT_EQ(support::InCent(u.lohn.EinmalKV), std::llround(std::floor(p * f.kvSatz / 2 + 0.5)));
+  }
 }
 
 // From 2006 every net one-off payment is searched as a gross one-off payment; 500 net more

@@ -738,11 +738,12 @@ TEST(SVBeitraegeTest, NoOneOffPaymentLeavesTheMonthAlone) {
 // March clause: the payment belongs to the last pay period of the previous year: no pay of
 // the current month, 12 months, the previous year's tables and rates.
 TEST(SVBeitraegeTest, MarchClauseUsesThePreviousYear) {
-  // February 2023 with 2022 tables: health and care ceiling 4837.5, pension and
+  // February 2023 with the law of December 2022: health and care ceiling 4837.5, pension and
   // unemployment 7050; pension 18.6, unemployment 2.4, care 3.05. Payment 3000, 360 days.
-  //   Health: 14.6 + 1.8 = 16.4; u = 0 + 56000 + 3000 - 4320 x 4837.5 / 360 (= 58050) = 950,
-  //     liable 2050: 2050 x 16.4 / 200 = 168.10.
-  //   Care: 3.05 + 2 x 0.35 = 3.75 on the same 2050: 38.4375 -> 38.44.
+  //   Health: the insurer's whole rate 15.9 (14.6 and the extra rate 1.3, split equally from
+  //     2019); u = 0 + 56000 + 3000 - 4320 x 4837.5 / 360 (= 58050) = 950, liable 2050:
+  //     2050 x 15.9 / 200 = 162.975 -> 162.98.
+  //   Care: 3.05 + 2 x 0.35 (December 2022's surcharge) = 3.75 on the same 2050: 38.4375 -> 38.44.
   //   Pension: u = 83000 + 3000 - 84600 = 1400, liable 1600: 1600 x 18.6 / 200 = 148.80;
   //   unemployment 1600 x 2.4 / 200 = 19.20. (With 2023's 7300 the whole 3000 would count.)
   Umgebung u;
@@ -752,14 +753,14 @@ TEST(SVBeitraegeTest, MarchClauseUsesThePreviousYear) {
   u.rs.PVZuAbschlag = 0.35f;
   u.rs.EZBetrag = 3000;
   u.rs.MaerzKlausel = 1;
-  u.rs.KVSatzVorjahr = 14.6f;
+  u.rs.KVSatzVorjahr = 15.9f;
   u.rs.EZModus = 1;
   u.rs.SVTageAnzahl = 360;
   u.rs.SVBruttoBisherKV = 56000;
   u.rs.SVBruttoBisherRV = 83000;
   u.rs.SVBruttoBisherAV = 83000;
   Rechnen(u, 4000);
-  ErwarteEinmal(u, {168.10, 148.80, 19.20, 38.44, 2050, 1600, 1600}, "February 2023");
+  ErwarteEinmal(u, {162.98, 148.80, 19.20, 38.44, 2050, 1600, 1600}, "February 2023");
 }
 
 // February 2002 under the March clause: settled in DM with the 2001 tables, shown in euro.

@@ -193,14 +193,24 @@ TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
     const char* kvText;
     const char* tageText;
     const char* svText;
-    bool dmHinweis;  // "Angaben 2001 in DM!"
+    bool dmHinweis;       // "Angaben 2001 in DM!"
+    const char* vorgabe;  // the box's text once ticked: the previous December's default
   };
-  // From 2007 the previous December's rate is typed without the employee's 0.9 points.
+  // From payments of 2006 (December 2005 had the 0,9 points) the rate is typed without the
+  // employee's 0,9 points; from 2016 it is the insurer's whole rate with its extra rate, its
+  // default the general rate 14,6 plus the year's average extra rate (0,9 for 2015, 1,3 for
+  // 2022). December 2009 and 2010 had the general rate 14,0 by law; before 2009 the profile's
+  // own rate stands (14,6).
   const Fall faelle[] = {
-      {108, "KV% Dez 2007 +0,9%", "SV-Tage 2007", "SV-pflichtig 2007", false},
-      {107, "KV% Dez 2006 +0,9%", "SV-Tage 2006", "SV-pflichtig 2006", false},
-      {106, "KV% Dez 2005", "SV-Tage 2005", "SV-pflichtig 2005", false},
-      {102, "KV% Dez 2001", "SV-Tage 2001", "SV-pflichtig 2001", true},
+      {123, "KV% Dez 2022 inkl. Zusatzbeitrag", "SV-Tage 2022", "SV-pflichtig 2022", false, "15,9"},
+      {116, "KV% Dez 2015 inkl. Zusatzbeitrag", "SV-Tage 2015", "SV-pflichtig 2015", false, "15,5"},
+      {115, "KV% Dez 2014 +0,9%", "SV-Tage 2014", "SV-pflichtig 2014", false, "14,6"},
+      {111, "KV% Dez 2010 +0,9%", "SV-Tage 2010", "SV-pflichtig 2010", false, "14"},
+      {108, "KV% Dez 2007 +0,9%", "SV-Tage 2007", "SV-pflichtig 2007", false, "14,6"},
+      {107, "KV% Dez 2006 +0,9%", "SV-Tage 2006", "SV-pflichtig 2006", false, "14,6"},
+      {106, "KV% Dez 2005 +0,9%", "SV-Tage 2005", "SV-pflichtig 2005", false, "14,6"},
+      {105, "KV% Dez 2004", "SV-Tage 2004", "SV-pflichtig 2004", false, "14,6"},
+      {102, "KV% Dez 2001", "SV-Tage 2001", "SV-pflichtig 2001", true, "14,6"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(1900 + f.jahrCode);
@@ -210,8 +220,10 @@ TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
     op.Bezeichnung25.SetValue(0);  // ticked at design; the loading unticks it for a state without it
     op.variante(1).SetValue(true);
     EXPECT_TRUE(op.Bezeichnung25.visible);
+    op.AltKV.SetText("0");
     op.Bezeichnung25.SetValue(1);
     EXPECT_EQ(o.rs.MaerzKlausel, -1);
+    EXPECT_EQ(op.AltKV.text(), f.vorgabe);
     EXPECT_EQ(op.Bezeichnung11.caption(), f.kvText);
     EXPECT_EQ(op.Label6.caption(), f.tageText);
     EXPECT_EQ(op.Label5.caption(), f.svText);
@@ -284,9 +296,10 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
        "3000,02", "3000,02", "3000,02", "120", "13,5"},
       {"Januar", 1, false, eur(500000), eur(480000), 3750, 5500, 5500, "0,00", "0,00", "0,00", "0,00", "30", "13,5"},
       // Märzklausel in February: tax 1 x 4800; the previous year's twelve months without a
-      // ceiling, 12 x 5000 = 60000 in all three; 360 days; the current health rate 14,9.
+      // ceiling, 12 x 5000 = 60000 in all three; 360 days; December 2009's general rate 14,0
+      // by law (not the current 14,9).
       {"Maerzklausel Februar", 2, true, eur(500000), eur(480000), 3750, 5500, 5500, "4800,00", "60000,00", "60000,00",
-       "60000,00", "360", "14,9"},
+       "60000,00", "360", "14"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

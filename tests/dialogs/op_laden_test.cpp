@@ -213,6 +213,15 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"Jahr", 2023, 5, {}, "Bezeichnung7", Was::Beschriftung, "2023"},
       {"Monat", 2023, 5, {}, "Monat", Was::Text, "5"},
       {"auto ohne Vorjahressatz", 2023, 5, {}, "AltKV", Was::Sichtbar, "verborgen"},
+      // The previous December's rate as the computation reads it: a stored 0, or from payments
+      // of 2016 a rate below the general 14,6 (a file of the time before the extra rate), is
+      // the default 14,6 + 1,3 (2022's average extra rate); a whole rate stands.
+      {"Vorjahressatz 0", 2023, 2, [](R& rs) { rs.EZModus = 1; rs.MaerzKlausel = -1; rs.KVSatzVorjahr = 0; },
+       "AltKV", Was::Text, "15,9"},
+      {"Vorjahressatz alt", 2023, 2, [](R& rs) { rs.EZModus = 1; rs.MaerzKlausel = -1; rs.KVSatzVorjahr = 13.7f; },
+       "AltKV", Was::Text, "15,9"},
+      {"Vorjahressatz ganz", 2023, 2, [](R& rs) { rs.EZModus = 1; rs.MaerzKlausel = -1; rs.KVSatzVorjahr = 16.2f; },
+       "AltKV", Was::Text, "16,2"},
       {"auto ohne Märzklausel", 2023, 5, {}, "Bezeichnung25", Was::Sichtbar, "verborgen"},
       {"genau", 2023, 5, [](R& rs) { rs.EZModus = 1; }, "variante(1)", Was::Wert, "1"},
       {"genau SV-Tage", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.SVTageAnzahl = 120; }, "SVtage", Was::Text, "120"},

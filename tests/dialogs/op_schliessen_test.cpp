@@ -604,7 +604,8 @@ TEST(OpSchliessenTest, WritesBackEveryBox) {
 }
 
 // Whole numbers go to the even neighbour at a half; an empty minimum church tax is 0; a
-// previous-year health rate of 0 is the current one.
+// previous-year health rate of 0 is the previous December's default (2023: 14,6 + 2022's
+// average extra rate 1,3).
 TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
   struct Fall {
     const char* tage;
@@ -619,8 +620,33 @@ TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
     ASSERT_FALSE(d.op.Schliessen().has_value()) << f.tage;
     EXPECT_EQ(d.rs.SVTageAnzahl, f.erwartet) << f.tage;
     EXPECT_EQ(d.rs.KiStMindestBetrag, 0.0f);
-    EXPECT_EQ(d.rs.KVSatzVorjahr, 14.6f);  // AltKV "0": the profile's general rate
+    EXPECT_EQ(d.rs.KVSatzVorjahr, 15.9f);  // AltKV "0": the default
   }
+}
+
+// From payments of 2016 the previous December's rate is the insurer's whole rate: one below
+// the general rate 14,6 is refused on the one-off tab with a message that names it, and the
+// state keeps its rate; 14,6 itself is taken.
+TEST(OpSchliessenTest, VorjahressatzUnterDemAllgemeinenSatzWirdAbgelehnt) {
+  Dialog d(2023, 2);
+  d.op.EinMalZahl.SetText("1000");
+  d.op.variante(1).SetValue(true);
+  d.op.Bezeichnung25.SetValue(0);
+  d.op.Bezeichnung25.SetValue(1);
+  ASSERT_TRUE(d.op.AltKV.visible);
+  d.rs.KVSatzVorjahr = 16.2f;
+  d.op.AltKV.SetText("14,5");
+  const std::optional<Schliessablehnung> a = d.op.Schliessen();
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->text,
+            "Der KV-Beitragssatz im Dezember 2022 schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter "
+            "dem allgemeinen Beitragssatz von 14,6% liegen! Bitte korrigieren!");
+  EXPECT_EQ(a->tab, 1);
+  EXPECT_EQ(Fokusname(a), "AltKV");
+  EXPECT_EQ(d.rs.KVSatzVorjahr, 16.2f);
+  d.op.AltKV.SetText("14,6");
+  EXPECT_FALSE(d.op.Schliessen().has_value());
+  EXPECT_EQ(d.rs.KVSatzVorjahr, 14.6f);
 }
 
 // ---- Church tax --------------------------------------------------------------------------
@@ -1016,8 +1042,9 @@ struct Rundgang {
 
 // What the close derives from its controls rather than keeping: the profile counts as
 // changed; the minimum church tax is stored as the text of its box (a variant that was the
-// number 0 becomes the text "0"); a previous-year health rate of 0 becomes the general rate
-// (14,6 %; 14,0 % in 2010); the flat wage-tax rate is the year's table rate (20 % from 1996)
+// number 0 becomes the text "0"); a previous-year health rate of 0 becomes the previous
+// December's default (the profile's 14,6 % up to 2008; the general rate 14,0 % of December
+// 2009; 14,6 + 1,3 % = 15,9 % for December 2022); the flat wage-tax rate is the year's table rate (20 % from 1996)
 // when no direct insurance is entered, where the year setter left the 0 of the tax-free law
 // from 2005 on (1995 keeps 15 %, 2003 its 20 %).
 const Rundgang kRundgaenge[] = {
@@ -1037,7 +1064,7 @@ const Rundgang kRundgaenge[] = {
     {2023,
      "PauschalsteuerSatz(0)=0 -> PauschalsteuerSatz(0)=20\n"
      "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
-     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
+     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=15.9\n"
      "Geaendert(0)=0 -> Geaendert(0)=1\n"},
 };
 

@@ -125,8 +125,10 @@ TEST(OpBilder, JedeAnordnungDerHandlerBleibtLesbar) {
       {"einmal_genau_maerzklausel", 1,
        [&](Op& op) {
          // the precise method in January: the year-to-date rows and the previous year's
-         // health rate under the Märzklausel take the warning's place
+         // health rate under the Märzklausel take the warning's place; the rate's caption
+         // names the extra rate it includes
          op.variante(1).SetValue(true);
+         op.Bezeichnung25.SetValue(1);
          op.Label19.SetVisible(true);
          op.svpflichtigKV.SetCaption("12345,67");
        }},

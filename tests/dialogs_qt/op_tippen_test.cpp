@@ -177,5 +177,46 @@ TEST(OpTippen, EinmalzahlungEinesMinijobsWirdGetipptUndBerechnet) {
   }
 }
 
+// The March clause's box on the one-off tab, typed key by key: from payments of 2016 it holds
+// the insurer's whole rate of the previous December (its caption says so, its default for
+// December 2022 is 14,6 + the average extra rate 1,3). A rate below the general rate 14,6 is
+// refused by "Schließen" with a message naming that rate, and the state keeps its rate; the
+// whole rate 16,2 is taken.
+TEST(OpTippen, VorjahressatzDerMaerzklauselWirdGetipptUndGeprueft) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2023), 2);
+  h.rs.EZBetrag = 1000;
+  h.rs.EZModus = 1;
+  h.rs.MaerzKlausel = -1;
+  h.rs.KVSatzVorjahr = 0;
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Load();
+  op.SSTab1.SetTab(1);
+  renderer.Show(op);
+  ASSERT_TRUE(op.AltKV.visible);
+  EXPECT_EQ(op.Bezeichnung11.caption(), "KV% Dez 2022 inkl. Zusatzbeitrag");
+  EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.AltKV)), QString("15,9"));
+
+  mt::Tippen(renderer, op.AltKV, mt::Stelle::Markiert, "14,5");
+  EXPECT_EQ(op.AltKV.text(), "14,5");
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(h.dienste.messages.shown[0].prompt,
+            "Der KV-Beitragssatz im Dezember 2022 schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter "
+            "dem allgemeinen Beitragssatz von 14,6% liegen! Bitte korrigieren!");
+  EXPECT_EQ(h.rs.KVSatzVorjahr, 0.0f);
+  ASSERT_TRUE(op.loaded());
+
+  mt::Tippen(renderer, op.AltKV, mt::Stelle::Markiert, "16,2");
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_EQ(h.dienste.messages.shown.size(), 1u);
+  EXPECT_EQ(h.rs.KVSatzVorjahr, 16.2f);
+  if (op.loaded()) renderer.Unload(op);
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -121,6 +122,41 @@ TEST(ProfilAnwenden, BruttoBisZurGrenzeInDieRegler) {
       EXPECT_EQ(g.h.lohn.BruttoEinkommen.caption(), f.panel);
     }
     EXPECT_EQ(g.h.rs.BruttoMonat, Currency::FromRaw(f.brutto4)) << f.brutto;
+  }
+}
+
+// Item 71, the previous December's health rate, as the computation reads it. A profile of
+// 3.000 a month with 1.000 paid in February 2023 under the March clause (2022's twelve months
+// of 3.000 over 360 days: the whole payment liable): health 1.000 x rate / 200. A stored 0,
+// and a rate below the general 14,6 (the meaning files had before the extra rate), read as the
+// default 14,6 + 1,3 = 15,9 (79,50); a whole rate as it stands (16,5: 82,50). A file of July
+// with the flag: its payment is July's (unemployment 2,6 %: 13,00; December 2022's 2,4 % would
+// give 12,00).
+TEST(ProfilAnwenden, VorjahressatzUndMaerzklauselDerDatei) {
+  struct Fall {
+    int16_t monat;
+    float kvVorjahr;
+    int16_t maerzKlausel;
+    double kv, av;
+  };
+  const Fall faelle[] = {
+      {2, 0, -1, 79.50, 12.00}, {2, 13.7f, -1, 79.50, 12.00}, {2, 16.5f, -1, 82.50, 12.00}, {7, 0, 0, 73.00, 13.00}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(f.kvVorjahr));
+    Geladen g(Profil(123, f.monat, [&](ProfileRecord& r) {
+      r.BruttoMonat = Currency::FromDouble(3000);
+      r.EZBetrag = 1000;
+      r.EZModus = 1;
+      r.MaerzKlausel = -1;
+      r.SVTageAnzahl = 360;
+      r.SVBruttoBisherKV = r.SVBruttoBisherAV = r.SVBruttoBisherRV = 36000;
+      r.KVSatzVorjahr = f.kvVorjahr;
+      r.BeitrSatzKVZusatz = 0;  // the month's health rate 14,6 alone
+    }));
+    EXPECT_EQ(g.h.rs.MaerzKlausel, f.maerzKlausel);
+    EXPECT_EQ(g.h.rs.KVSatzVorjahr, f.kvVorjahr);  // the file's value stays in the state
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), std::llround(f.kv * 100));
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalAV * 100), std::llround(f.av * 100));
   }
 }
 

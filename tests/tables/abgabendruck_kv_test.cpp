@@ -88,19 +88,20 @@ TEST(AbgabendruckKV, TeilungDerKrankenversicherungVonHandGerechnet) {
 // March clause: a payment in February 2023 settled in December 2022, the year so far 12 x
 // 4.500 = 54.000 over 360 days against the 2022 ceiling 12 x 4.837,50 = 58.050, so of 9.000
 // only 9.000 - (54.000 + 9.000 - 58.050) = 4.050 is liable. The payment is charged the
-// previous December's rate 14,6 % and 0,9 points on top: 4.050 x 8,2 % = 332,10, of which
-// 4.050 x 7,3 % = 295,65 is the base and 4.050 x 0,9 % = 36,45 the additional part. The
-// month: 4.500 x 7,3 % = 328,50 and 4.500 x 0,8 % = 36,00; sums 624,15 and 72,45.
+// insurer's whole rate of December 2022, 15,9 % (14,6 and the extra rate 1,3, half of it the
+// employee's since 2019): 4.050 x 7,95 % = 321,975 -> 321,98, of which 4.050 x 0,65 % =
+// 26,325 -> 26,33 is the additional part and 321,98 - 26,33 = 295,65 the base. The month:
+// 4.500 x 7,3 % = 328,50 and 4.500 x 0,8 % = 36,00; sums 624,15 and 62,33.
 TEST(AbgabendruckKV, MaerzklauselTeiltDenBerechnetenBeitrag) {
   Monat m(123, 2, 4500, 1.6f, 9000);
   m.h.rs.MaerzKlausel = -1;
   m.h.rs.EZModus = 1;
   m.h.rs.SVTageAnzahl = 360;
   m.h.rs.SVBruttoBisherKV = m.h.rs.SVBruttoBisherRV = m.h.rs.SVBruttoBisherAV = 54000;
-  m.h.rs.KVSatzVorjahr = 14.6f;
+  m.h.rs.KVSatzVorjahr = 15.9f;
   const Druck d = m.Drucken();
-  EXPECT_EQ(d.kv[1], 33210);
-  EXPECT_EQ(KVZeilen(d), KVZeilen({"328,50", "295,65", "624,15"}, {"36,00", "36,45", "72,45"}));
+  EXPECT_EQ(d.kv[1], 32198);
+  EXPECT_EQ(KVZeilen(d), KVZeilen({"328,50", "295,65", "624,15"}, {"36,00", "26,33", "62,33"}));
 }
 
 // Ticked, the employer bears the payment's contributions: the employee's plus column holds
@@ -207,6 +208,67 @@ TEST(AbgabendruckKV, OhneGesetzlicheKrankenversicherungImUebergangsbereich) {
     }
   }
   EXPECT_EQ(geteilt, 1);
+}
+
+// March clause, February of 2017 to 2023: 10.000 on 2.500 a month, the previous year's
+// 30.000 over 360 days leave the whole payment liable, the previous December's rate at its
+// default (14,6 + that year's average extra rate). The part beyond the general rate is what
+// December charged: the extra rate the employee's alone up to December 2018 (1,1 % in 2016
+// and 2017: 110,00; 1,0 % in 2018: 100,00), half of it from 2019 (0,45 %: 45,00; 0,55 %:
+// 55,00; 0,65 % in 2021 and 2022: 65,00); the base is 10.000 x 7,3 % = 730,00 in every year.
+// Each health row adds up: month + plus = sum.
+TEST(AbgabendruckKV, MaerzklauselZeigtDenGezahltenZusatzbeitrag) {
+  const struct {
+    int16_t jahr;
+    int64_t zusatz;
+  } faelle[] = {{117, 11000}, {118, 11000}, {119, 10000}, {120, 4500}, {121, 5500}, {122, 6500}, {123, 6500}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(1900 + f.jahr);
+    Monat m(f.jahr, 2, 2500, core::DurchschnittlicherZusatzbeitrag(f.jahr), 10000);
+    m.h.rs.MaerzKlausel = -1;
+    m.h.rs.EZModus = 1;
+    m.h.rs.SVTageAnzahl = 360;
+    m.h.rs.SVBruttoBisherKV = m.h.rs.SVBruttoBisherRV = m.h.rs.SVBruttoBisherAV = 30000;
+    m.h.rs.KVSatzVorjahr = 0;
+    const Druck d = m.Drucken();
+    const std::vector<int64_t> basis = Betraege(d.zeilen.Abgabenzeilen[6]);
+    const std::vector<int64_t> zusatz = Betraege(d.zeilen.Abgabenzeilen[7]);
+    ASSERT_EQ(basis.size(), 3u);
+    ASSERT_EQ(zusatz.size(), 3u);
+    EXPECT_EQ(zusatz[1], f.zusatz);
+    EXPECT_EQ(basis[1], 73000);
+    EXPECT_EQ(basis[1] + zusatz[1], d.kv[1]);
+    EXPECT_EQ(basis[0] + basis[1], basis[2]);
+    EXPECT_EQ(zusatz[0] + zusatz[1], zusatz[2]);
+  }
+}
+
+// A privately insured employee's premium has no extra-rate part: the additional row holds
+// 0,00 in every column and the base the whole premium less the subsidy (400,00 - 200,00),
+// with a payment or without, at 2.500 and at 6.500 (2019: extra rate 0,9 %; 2023: 1,6 %).
+TEST(AbgabendruckKV, PrivatVersichertOhneZusatzbeitrag) {
+  for (const int16_t jahr : {119, 123}) {
+    for (const double brutto : {2500.0, 6500.0}) {
+      for (const float einmal : {0.0f, 2000.0f}) {
+        SCOPED_TRACE(std::to_string(1900 + jahr) + " " + std::to_string(brutto) + " " + std::to_string(einmal));
+        Monat m(jahr, 12, brutto, core::DurchschnittlicherZusatzbeitrag(jahr), einmal);
+        m.h.rs.PrivKVAktiv = 1;
+        m.h.rs.PrivKVImmer = 1;
+        m.h.rs.SVAutoModus = 0;
+        m.h.rs.PrivKVBeitrag = 400;
+        m.h.rs.PrivKVZuschuss = 200;
+        m.h.rs.PrivPVBeitrag = 50;
+        m.h.rs.PrivPVZuschuss = 25;
+        const Druck d = m.Drucken();
+        const std::vector<int64_t> basis = Betraege(d.zeilen.Abgabenzeilen[6]);
+        const std::vector<int64_t> zusatz = Betraege(d.zeilen.Abgabenzeilen[7]);
+        ASSERT_EQ(zusatz.size(), einmal > 0 ? 3u : 1u);
+        for (const int64_t z : zusatz) EXPECT_EQ(z, 0);
+        EXPECT_EQ(basis[0], 20000);
+        EXPECT_EQ(basis.back(), d.kv[basis.size() - 1]);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "core/rechnung/maerzklausel.hpp"
+
+#include <algorithm>
+
+#include "core/tarif/beitraege.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+constexpr int16_t kMaerz = 3;
+constexpr int16_t kDezember = 12;
+
+int16_t Sgn(float x) { return static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0); }
+
+// The previous year: the calculation year less one, as a year code.
+int16_t Vorjahr(const Rechenstand& rs) { return static_cast<int16_t>(rs.JahrCode - 1); }
+
+// A rate formed of rates: the decimal they show (rates have at most four decimals), so that a
+// difference such as 15.9 - 14.6 is 1.3 and not the binary remainder.
+float Satz(double wert) { return static_cast<float>(platform::KaufmRunden(wert, 4)); }
+
+bool Ermaessigt(const Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
+
+// The rate of a new profile from the start settings, if it is a number above 0.
+std::optional<float> RateEinesNeuenProfils(const Rechenstand& rs) {
+  try {
+    const double satz = rs.VorgabeKVSatz.ToNumber(rs.separators).ToDouble();
+    if (satz > 0 && satz <= 100) return static_cast<float>(satz);
+  } catch (const platform::TypeMismatch&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs.RechenMonat <= kMaerz; }
+
+void MaerzklauselAusserhalbDesQuartalsBeenden(Rechenstand& rs) {
+  if (rs.RechenMonat > kMaerz) rs.MaerzKlausel = 0;
+}
+
+bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt) {
+  const bool gesetzlich = rs.BeitrSatzKV > 0 && rs.PrivKVAktiv == 0 && rs.PrivKVImmer == 0;
+  const double grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
+  const double frei = std::max(grenze - monatsentgelt.ToDouble(), 0.0);
+  return static_cast<double>(zahlung) > rs.RechenMonat * frei;
+}
+
+bool KVSatzDezemberMitZusatzbeitrag(const Rechenstand& rs) { return Vorjahr(rs) >= JC(2015); }
+
+float AllgemeinerKVSatzDezember(const Rechenstand& rs) {
+  return KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, Ermaessigt(rs));
+}
+
+float KVSatzDezemberVorgabe(const Rechenstand& rs) {
+  const float allgemein = AllgemeinerKVSatzDezember(rs);
+  if (allgemein > 0) return Satz(double{allgemein} + DurchschnittlicherZusatzbeitrag(Vorjahr(rs)));
+  // Up to 2008 each insurer had its own rate; the program knows the profile's for the years
+  // before 2009, and from 2009 the law's only.
+  if (rs.JahrCode < JC(2009)) return rs.BeitrSatzKV;
+  return RateEinesNeuenProfils(rs).value_or(rs.BeitrSatzKV);
+}
+
+float KVSatzDezember(const Rechenstand& rs) {
+  if (rs.KVSatzVorjahr <= 0) return KVSatzDezemberVorgabe(rs);
+  if (KVSatzDezemberMitZusatzbeitrag(rs) && rs.KVSatzVorjahr < AllgemeinerKVSatzDezember(rs)) {
+    return KVSatzDezemberVorgabe(rs);
+  }
+  return rs.KVSatzVorjahr;
+}
+
+std::string KVSatzDezemberBeschriftung(const Rechenstand& rs) {
+  const std::string text = "KV% Dez " + std::to_string(Kalenderjahr(Vorjahr(rs)));
+  if (KVSatzDezemberMitZusatzbeitrag(rs)) return text + " inkl. Zusatzbeitrag";
+  // The employee's 0.9 points, which the computation adds, existed from July 2005 to 2014.
+  if (Vorjahr(rs) >= JC(2005)) return text + " +0,9%";
+  return text;
+}
+
+std::optional<std::string> KVSatzDezemberAblehnung(const Rechenstand& rs, float satz) {
+  if (!KVSatzDezemberMitZusatzbeitrag(rs)) return std::nullopt;
+  const float allgemein = AllgemeinerKVSatzDezember(rs);
+  if (!(satz < allgemein)) return std::nullopt;
+  const std::string jahr = std::to_string(Kalenderjahr(Vorjahr(rs)));
+  return "Der KV-Beitragssatz im Dezember " + jahr +
+         " schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter dem allgemeinen Beitragssatz von " +
+         platform::PlainNumberText(platform::Variant(allgemein), rs.separators) + "% liegen! Bitte korrigieren!";
+}
+
+Dezemberrecht VorjahresDezember(const Rechenstand& rs) {
+  Dezemberrecht d{TabellenImMonat(kDezember)};
+  d.zeile = Jahrestabellen::JahrIndex(rs.JahrCode) - 1;
+  const int16_t vorjahr = Vorjahr(rs);
+
+  // Health: up to December 2004 both halves of the insurer's rate; from July 2005 to 2014 the
+  // employee's 0.9 points on top; from 2015 the insurer's extra rate, the employee's alone
+  // until 2018 and split equally from 2019.
+  const float satz = KVSatzDezember(rs);
+  if (vorjahr >= JC(2019)) {
+    const float allgemein = AllgemeinerKVSatzDezember(rs);
+    d.kvAN = d.kvAG = satz;
+    d.kvZusatzAN = Satz(std::max(double{satz} - allgemein, 0.0));
+  } else if (vorjahr >= JC(2015)) {
+    const float allgemein = AllgemeinerKVSatzDezember(rs);
+    d.kvZusatzAN = Satz(2 * std::max(double{satz} - allgemein, 0.0));
+    d.kvAN = Satz(double{allgemein} + d.kvZusatzAN);
+    d.kvAG = allgemein;
+  } else if (vorjahr >= JC(2005)) {
+    d.kvZusatzAN = 1.8f;
+    d.kvAN = Satz(double{satz} + 1.8);
+    d.kvAG = satz;
+  } else {
+    d.kvAN = d.kvAG = satz;
+  }
+
+  // Care: December's rate; the surcharge for the childless the employee's alone, and in
+  // Saxony the employee half a point more, the employer half a point less.
+  const float pflege = platform::Mul(Sgn(rs.BeitrSatzPV), d.tabellen.JahrPVSatz[static_cast<size_t>(d.zeile)]);
+  if (pflege == 0) return d;  // no care insurance before 1995, Saxony or not
+  const auto zuschlag = static_cast<int16_t>(2 * rs.PVZuschlagPflicht);
+  const auto sachsen = static_cast<int16_t>(rs.FeiertagKomp - 1);
+  d.pvAN = Satz(double{pflege} + zuschlag * double{KinderlosenzuschlagImDezember(vorjahr)} + sachsen);
+  d.pvAG = Satz(double{pflege} - sachsen);
+  return d;
+}
+
+}  // namespace tarvex::core
