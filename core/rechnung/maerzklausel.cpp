@@ -118,6 +118,8 @@ Dezemberrecht VorjahresDezember(const Rechenstand& rs) {
   } else {
     d.kvAN = d.kvAG = satz;
   }
+  // Without statutory health insurance (the health rate switched off) neither side pays health.
+  if (!(rs.BeitrSatzKV > 0)) d.kvAN = d.kvAG = d.kvZusatzAN = 0;
 
   // Care: December's rate; the surcharge for the childless the employee's alone, and in
   // Saxony the employee half a point more, the employer half a point less.

@@ -20,7 +20,7 @@ namespace {
 
 using support::InCent;
 
-enum class Wer { Eltern, Kinderlos, Sachsen, SachsenKinderlos, Knappschaft, Ost, Uebergangsbereich };
+enum class Wer { Eltern, Kinderlos, Sachsen, SachsenKinderlos, Knappschaft, Ost, Uebergangsbereich, OhneKV };
 
 struct Teile {
   double kv, pv, rv, av;
@@ -48,6 +48,7 @@ struct Maerzzahlung : testing::Rechenumgebung {
     if (c.wer == Wer::Sachsen || c.wer == Wer::SachsenKinderlos) rs.FeiertagKomp = 2;
     if (c.wer == Wer::Knappschaft) rs.KnappschaftVersichert = 1;
     if (c.wer == Wer::Ost) rs.BBGGebietKV = rs.BBGGebietRV = rs.LandNeu = 1;
+    if (c.wer == Wer::OhneKV) rs.BeitrSatzKV = 0;
     rs.EZBetrag = 10000;
     rs.MaerzKlausel = -1;
     rs.EZModus = 1;
@@ -163,6 +164,10 @@ TEST(MaerzklauselTest, ZahlungNachDemRechtDesVorjahresdezembers) {
       // 8.050 x 15,9 / 200 = 639,975 -> 639,98; care 8.050 x 3,05 / 200 = 122,7625 -> 122,76;
       // the pension ceiling 12 x 7.050 = 84.600 leaves room for the whole payment.
       {"2023 teilweise", 2023, Wer::Eltern, 0, 50000, {639.98, 122.76, 930, 120}, {639.98, 122.76, 930, 120}},
+      // The health rate switched off (no statutory health insurance): no health on either
+      // side, whatever December's rate; care, pension and unemployment as above.
+      {"2023 ohne KV", 2023, Wer::OhneKV, 0, 30000, {0, 152.5, 930, 120}, {0, 152.5, 930, 120}},
+      {"2017 ohne KV", 2017, Wer::OhneKV, 0, 30000, {0, 117.5, 935, 150}, {0, 117.5, 935, 150}},
       // A month in the transition zone (1.500): the payment belongs to December 2022 all the
       // same.
       {"2023 Uebergangsbereich",
