@@ -246,7 +246,7 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
   }
   // A payment the zone's rule took (never under the March clause); privately insured, the
   // employer's subsidy takes nothing of it.
-  const bool zone = gesetzlich != 0 && rs.MaerzKlausel == 0;
+  const bool zone = gesetzlich != 0 && !MaerzklauselGilt(rs);
   if (zone && ZonenEinmalteileAb2022(k)) {
     lohn.AGEinmalPV = AlsSingle(lohn.UebergangEinmal.agPV);
     lohn.AGEinmalKV = AlsSingle(lohn.UebergangEinmal.agKV);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -304,7 +305,7 @@ Zonenbeitraege Festhalten(const Rechenkontext& k) {
 // The one-off payment that belongs to the month's pay: the payment less a direct-insurance
 // contribution paid out of it. Under the March clause it belongs to the previous year.
 Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
-  if (!(rs.EZBetrag > 0) || rs.MaerzKlausel != 0) return {};
+  if (!(rs.EZBetrag > 0) || MaerzklauselGilt(rs)) return {};
   const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
