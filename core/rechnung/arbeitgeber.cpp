@@ -158,7 +158,7 @@ void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
     rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatz(rs, f)));
     rs.AGAnteilPV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
     if (UebergangsbereichAb2022(k)) {
-      rs.AGAnteilKV = rs.BeitrSatzKV == 0 ? 0.0f : AlsSingle(rs.UebergangAGKV);
+      rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
       rs.AGAnteilPV = AlsSingle(rs.UebergangAGPV);
     }
   }

@@ -205,7 +205,8 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
     rs.UebergangAGAV = Currency::FromDouble(gesamtAV);
   }
 
-  rs.UebergangAGKV = Currency::FromDouble(Sub(gesamtKV, lohn.ANBeitragKV));
+  // Without statutory health insurance the employer has no health share either.
+  rs.UebergangAGKV = rs.BeitrSatzKV == 0 ? Currency{} : Currency::FromDouble(Sub(gesamtKV, lohn.ANBeitragKV));
   rs.UebergangAGPV = Currency::FromDouble(Sub(gesamtPV, lohn.ANBeitragPV));
 }
 

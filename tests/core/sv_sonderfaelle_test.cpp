@@ -129,6 +129,21 @@ TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilAufDieEinmalzahlung) 
   EXPECT_EQ(InCent(m.rs.PersKosten), InCent(4485.00));
 }
 
+// The same in the transition zone, where the zone's rule takes the month's whole pay with the
+// payment (December 2023, 1000 + 500 within the upper limit 2000): the zone's employer health
+// share and its part of the payment are 0 as well, and the employee pays no health either.
+TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilAufDieEinmalzahlungImUebergangsbereich) {
+  Monat m(123, 12, West, 1000, "1,6");
+  m.OhneKrankenversicherung();
+  m.rs.EZBetrag = 500;
+  m.Rechnen();
+  EXPECT_EQ(InCent(m.lohn.AGEinmalKV), InCent(0.0));
+  EXPECT_EQ(InCent(m.rs.AGAnteilKV), InCent(0.0));
+  EXPECT_EQ(InCent(m.lohn.EinmalKV), InCent(0.0));
+  EXPECT_EQ(InCent(m.lohn.ANBeitragKV), InCent(0.0));
+  EXPECT_GT(m.lohn.AGEinmalRV, 0.0f);
+}
+
 // The personnel costs of the employer's halves past the standard age. June, 3000, own pension
 // and unemployment rates switched off.
 TEST(HaelftenJenseitsDerAltersgrenze, Personalkosten) {
