@@ -1,8 +1,8 @@
 // The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox, the
 // programs as built, keys sent to the active window, the order read from the root window's
 // _NET_CLIENT_LIST_STACKING. With "immer im Vordergrund" on, the file dialog of the export
-// and the settings editor come up above every window of the program, and the program lives;
-// every window the main window opens modally is transient for it on X.
+// and the settings editor, whoever started it, come up above every window of the program, and
+// the program lives; every window the main window opens modally is transient for it on X.
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -127,6 +127,18 @@ class Stapel : public ::testing::Test {
     return !stapel.empty() && stapel.back() == oben;
   }
 
+  // Back to the main window, as with a click on it, until it is active and above every window.
+  // A program's own activation at its start may still be on its way to the window manager:
+  // the request is repeated until it holds.
+  bool HauptfensterVorn() {
+    return Warten(
+        [&] {
+          x->Aktivieren(Hauptfenster());
+          return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
+        },
+        seconds(10));
+  }
+
   // F3 puts the main window into the top layer.
   void ImmerImVordergrund() {
     x->Taste(XK_F3);
@@ -199,15 +211,7 @@ TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(20))) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
   const Window editor = editoren().front();
 
-  // Back to the main window, as with a click on it. The editor's own activation at its start
-  // may still be on its way to the window manager: the request is repeated until it holds.
-  ASSERT_TRUE(Warten(
-      [&] {
-        x->Aktivieren(Hauptfenster());
-        return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
-      },
-      seconds(10)))
-      << Fenster();
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
   x->Taste(XK_F1, ControlMask);
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
   // A second editor would show within this time.
@@ -215,6 +219,43 @@ TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
   EXPECT_TRUE(vorneUndAktiv()) << Fenster();
   EXPECT_EQ(editoren(), std::vector<Window>{editor}) << Fenster();
   EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()).size(), 1u);
+  EXPECT_TRUE(tarvex->Laeuft());
+}
+
+// F3; the settings editor started from the desktop on the same file comes up under the main
+// window in the top layer. Back in the main window, Ctrl+F1 brings that editor above every
+// window of the program and active, and no second one starts; the main window stays out of
+// the top layer while that editor runs and is back in it once the editor has ended.
+TEST_F(Stapel, DraussenGestartetesEinstellungsprogrammKommtMitStrgF1VorUndZaehltBisZuSeinemEnde) {
+  ImmerImVordergrund();
+  Kind draussen({TARVEXSET_PROGRAMM}, umgebung);
+  Window editor = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        for (const Window w : x->Stapel()) {
+          if (x->Pid(w) == draussen.Pid()) editor = w;
+        }
+        return editor != None;
+      },
+      seconds(20)))
+      << "Das Einstellungsprogramm erscheint nicht:" << Fenster();
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  ASSERT_TRUE(x->HatZustand(Hauptfenster(), "ABOVE")) << Fenster();
+
+  x->Taste(XK_F1, ControlMask);
+  const auto editorVorn = [&] {
+    return UeberAllen(editor) && x->Aktiv() == editor && !x->HatZustand(Hauptfenster(), "ABOVE");
+  };
+  ASSERT_TRUE(Warten(editorVorn, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
+  // It stays so: a second editor would have started, handed over and ended within this time.
+  std::this_thread::sleep_for(milliseconds(2500));
+  EXPECT_TRUE(editorVorn()) << Fenster();
+  EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()), std::vector<long>{draussen.Pid()});
+
+  x->Schliessen(editor);
+  ASSERT_TRUE(Warten([&] { return !draussen.Laeuft(); }, seconds(10))) << Fenster();
+  EXPECT_TRUE(Warten([&] { return x->HatZustand(Hauptfenster(), "ABOVE"); }, seconds(10)))
+      << "Das Hauptfenster kehrt nicht in die oberste Ebene zurück:" << Fenster();
   EXPECT_TRUE(tarvex->Laeuft());
 }
 
