@@ -89,10 +89,10 @@ void Internetseite_oeffnen(Lohn& lohn, const std::string& schluessel, const std:
 }  // namespace
 
 void Lohn::mnuini_Click() {
-  // The editor started from here on this file, while it runs, comes to the front in place of
-  // a second editor on the same file. One that does not answer yet (still starting) is
-  // left to the new one, which hands over to it.
-  if (dienste.shell.EditorRunning(rs.IniPfad) && dienste.shell.BringEditorToFront(rs.IniPfad)) return;
+  // The editor running on this file, whoever started it, comes to the front in place of a
+  // second editor on the same file. One that does not answer yet (still starting) is left
+  // to the new one, which hands over to it.
+  if (dienste.shell.BringEditorToFront(rs.IniPfad)) return;
   // The settings editor is the program tarvexset beside this one.
   const std::string programm = Programmordner.empty() ? std::string() : Programmordner + "/tarvexset";
   if (programm.empty() || !dienste.shell.ProgramInstalled(programm)) {

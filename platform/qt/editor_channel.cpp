@@ -33,8 +33,12 @@ QString ChannelPath(const std::string& file, const char* ending) {
 EditorClaim::EditorClaim(const std::string& file)
     : file_(file), lock_(ToStd(ChannelPath(file, ".lock"))), server_(std::make_unique<QLocalServer>()) {
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    // The connection itself is the request.
-    while (QLocalSocket* request = server_->nextPendingConnection()) request->deleteLater();
+    // The connection itself is the request. It stays open until its other end closes it or
+    // this editor ends, so the main program that asked learns when this editor ends.
+    while (QLocalSocket* request = server_->nextPendingConnection()) {
+      QObject::connect(request, &QLocalSocket::disconnected, request, &QObject::deleteLater);
+      if (request->state() == QLocalSocket::UnconnectedState) request->deleteLater();
+    }
     if (show_) show_();
   });
 }
@@ -57,11 +61,17 @@ bool EditorClaim::Take() {
 
 void EditorClaim::OnFrontRequested(std::function<void()> show) { show_ = std::move(show); }
 
+std::unique_ptr<QLocalSocket> ConnectToEditor(const std::string& file) {
+  auto request = std::make_unique<QLocalSocket>();
+  request->connectToServer(ChannelPath(file, ".socket"));
+  if (!request->waitForConnected(1000)) return nullptr;
+  return request;
+}
+
 bool AskEditorToFront(const std::string& file) {
-  QLocalSocket request;
-  request.connectToServer(ChannelPath(file, ".socket"));
-  if (!request.waitForConnected(1000)) return false;
-  request.disconnectFromServer();
+  const std::unique_ptr<QLocalSocket> request = ConnectToEditor(file);
+  if (!request) return false;
+  request->disconnectFromServer();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt/instance_lock.hpp"
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 namespace tarvex::platform::qt {
@@ -36,6 +37,11 @@ class EditorClaim {
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> show_;
 };
+
+// A connection to the channel of the editor that has `file`, itself the request to show its
+// window in front. The editor keeps it open until this side closes it or the editor ends.
+// nullptr when none answered within a second.
+std::unique_ptr<QLocalSocket> ConnectToEditor(const std::string& file);
 
 // Asks the editor that has `file` to show its window in front; false when none answered.
 bool AskEditorToFront(const std::string& file);

@@ -284,7 +284,7 @@ QSize FormWindow::InnerPixels() const {
 }
 
 void FormWindow::ApplyWindowFlags() {
-  Qt::WindowFlags flags = Qt::Window;
+  Qt::WindowFlags flags = dialog_ ? Qt::Dialog : Qt::Window;
   switch (form_.borderStyle) {
     case BorderStyle::None:
       flags |= Qt::FramelessWindowHint;
@@ -305,7 +305,15 @@ void FormWindow::ApplyWindowFlags() {
     if (form_.minButton && form_.borderStyle != BorderStyle::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
     if (form_.maxButton && !FixedBorder()) flags |= Qt::WindowMaximizeButtonHint;
   }
-  setWindowFlags(flags);  // before the window has a native window: nothing is made anew
+  // The layer's owner keeps its choice on the window itself.
+  flags |= windowFlags() & Qt::WindowStaysOnTopHint;
+  if (flags != windowFlags()) setWindowFlags(flags);
+}
+
+void FormWindow::ShowAsDialog() {
+  if (dialog_) return;
+  dialog_ = true;
+  ApplyWindowFlags();
 }
 
 void FormWindow::ShowInFrontOf(QWidget* blocked) {

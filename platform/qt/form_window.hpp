@@ -56,6 +56,13 @@ class FormWindow : public QWidget, private BindingHost {
   // Set by the renderer while the form is shown modal: hiding the form ends this loop.
   QEventLoop* modalLoop = nullptr;
 
+  // From its first modal show on the window is of the dialog type, whatever its border: the
+  // X11 platform writes the transient hint (WM_TRANSIENT_FOR) only for dialog-like types, and
+  // without it the window manager treats the window as one of its own. A sizable border
+  // stays sizable. Called before ShowInFrontOf; the native window is made anew only when it
+  // exists with another type (hidden then, before its modal show).
+  void ShowAsDialog();
+
   // While the form is shown modal: it is transient for the window it blocks and so stays in
   // front of it. nullptr ends it.
   void ShowInFrontOf(QWidget* blocked);
@@ -101,6 +108,7 @@ class FormWindow : public QWidget, private BindingHost {
   Binding* pressed_ = nullptr;
   QPoint appliedPos_{-1000000, -1000000};
   bool wishesTopLayer_ = false;
+  bool dialog_ = false;           // shown modal once: a dialog-type window from then on
   QPointer<QWidget> inFrontOf_;   // the window the form blocks while shown modal
   QPointer<QWidget> closeAfter_;  // the modal window whose end a close of this one waits for
   std::string appliedIcon_;       // the icon name last given to the window

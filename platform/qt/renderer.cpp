@@ -134,6 +134,7 @@ void Renderer::ShowModal(Form& form) {
   if (!form.loaded()) return;
   QPointer<FormWindow> w = impl_->Ensure(form);
   if (w->isVisible()) w->hide();
+  w->ShowAsDialog();
   w->ShowInFrontOf(BlockedWindow());
   w->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;

@@ -44,18 +44,39 @@ bool QtShell::ProgramInstalled(const std::string& program) const {
 
 bool QtShell::StartEditor(const std::string& program, const std::string& file) {
   std::erase_if(editors_, [](const Editor& e) { return !e.program->Running(); });
-  auto started = KeptProgram::Start(ToQString(program), {}, [] { OutsideWindowClosed(); });
+  auto started = KeptProgram::Start(ToQString(program), {}, [this, file] { StartedEditorEnded(file); });
   if (!started) return false;
   OutsideWindowOpened();
   editors_.push_back({file, std::move(started)});
   return true;
 }
 
-bool QtShell::EditorRunning(const std::string& file) const {
-  return std::any_of(editors_.begin(), editors_.end(),
-                     [&file](const Editor& e) { return e.file == file && e.program->Running(); });
+// An editor started here ended. When it only handed over to an editor of the same file that
+// did not answer yet at the request (it was still starting), that one is in front now and
+// is watched in its place, so the main window does not return to the top layer above it.
+void QtShell::StartedEditorEnded(const std::string& file) {
+  if (!Watching(file)) Watch(file);
+  OutsideWindowClosed();
 }
 
-bool QtShell::BringEditorToFront(const std::string& file) { return AskEditorToFront(file); }
+bool QtShell::BringEditorToFront(const std::string& file) {
+  if (Watching(file)) return AskEditorToFront(file);
+  return Watch(file);
+}
+
+bool QtShell::Watching(const std::string& file) const {
+  return std::any_of(watched_.begin(), watched_.end(),
+                     [&file](const Watched& w) { return w.file == file && w.watch->Running(); });
+}
+
+// Asks the editor of `file` to the front and counts it as a window of the program until it ends.
+bool QtShell::Watch(const std::string& file) {
+  std::erase_if(watched_, [](const Watched& w) { return !w.watch->Running(); });
+  auto watch = EditorWatch::Start(file, [] { OutsideWindowClosed(); });
+  if (!watch) return false;
+  OutsideWindowOpened();
+  watched_.push_back({file, std::move(watch)});
+  return true;
+}
 
 }  // namespace tarvex::platform::qt

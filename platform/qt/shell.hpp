@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/editor_watch.hpp"
 #include "platform/qt/kept_program.hpp"
 #include "platform/services/desktop_services.hpp"
 
 namespace tarvex::platform::qt {
 
 // Documents and web pages go to the desktop's handler (xdg-open); programs are started
-// with their arguments directly, never through a shell. An editor is kept until it ends and
-// counts meanwhile as a window of the program in another process (the top layer's owner);
-// it is asked to come to the front through its file's channel (EditorClaim).
+// with their arguments directly, never through a shell. An editor counts as a window of the
+// program in another process (the top layer's owner) while it runs: one started here from
+// its start, and the one that has the file, whoever started it, from the request that
+// brought it to the front through its file's channel (EditorClaim) until it ends.
 class QtShell : public ShellService {
  public:
   QtShell();
@@ -21,15 +23,23 @@ class QtShell : public ShellService {
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
   bool ProgramInstalled(const std::string& program) const override;
   bool StartEditor(const std::string& program, const std::string& file) override;
-  bool EditorRunning(const std::string& file) const override;
   bool BringEditorToFront(const std::string& file) override;
 
  private:
+  bool Watching(const std::string& file) const;
+  bool Watch(const std::string& file);
+  void StartedEditorEnded(const std::string& file);
+
   struct Editor {
     std::string file;
     std::unique_ptr<KeptProgram> program;
   };
   std::vector<Editor> editors_;
+  struct Watched {
+    std::string file;
+    std::unique_ptr<EditorWatch> watch;
+  };
+  std::vector<Watched> watched_;
 };
 
 }  // namespace tarvex::platform::qt

@@ -67,13 +67,13 @@ class ShellService {
   virtual bool ProgramInstalled(const std::string& program) const = 0;
 
   // An editor of the package: a program with a window of its own that edits `file` (the
-  // settings editor on tarvex.ini; it finds the file itself). StartEditor starts it without
-  // waiting and keeps it; it outlives this program. While it runs its window counts as one
-  // of this program's (the main window leaves the top layer). EditorRunning tells whether
-  // the editor started for `file` still runs; BringEditorToFront asks the editor of `file`
-  // to show its window in front and active, false when no editor answered.
+  // settings editor on tarvex.ini; it finds the file itself; one editor per file).
+  // StartEditor starts it without waiting and keeps it; it outlives this program.
+  // BringEditorToFront asks the editor of `file`, whoever started it, to show its window in
+  // front and active; false when no editor answered. While an editor started here runs, and
+  // while one brought to the front here runs, its window counts as one of this program's
+  // (the main window leaves the top layer).
   virtual bool StartEditor(const std::string& program, const std::string& file) = 0;
-  virtual bool EditorRunning(const std::string& file) const = 0;
   virtual bool BringEditorToFront(const std::string& file) = 0;
 };
 

@@ -93,7 +93,6 @@ class SilentShell : public ShellService {
   bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
   bool ProgramInstalled(const std::string&) const override { return false; }
   bool StartEditor(const std::string&, const std::string&) override { return false; }
-  bool EditorRunning(const std::string&) const override { return false; }
   bool BringEditorToFront(const std::string&) override { return false; }
 };
 

@@ -224,21 +224,23 @@ TEST(Menuebefehle, EinstellungsprogrammNebenDemProgramm) {
   }
 }
 
-// Ctrl+F1 again while the editor started from here runs brings that one to the front; a
-// second editor on the same file is started only when the first has ended, or when it does
-// not answer yet (the new one then hands over to it and ends).
+// Ctrl+F1 while an editor of the file runs, whoever started it, brings that one to the
+// front; a second editor on the same file is started only when the first has ended, or when
+// it does not answer yet (the new one then hands over to it and ends).
 TEST(Menuebefehle, EinstellungsprogrammZweimalGibtEinenEditorVorn) {
   struct Fall {
     const char* name;
+    bool vonAussenGestartet;
     bool ersterLaeuftNoch;
     bool ersterAntwortet;
     size_t starts;
     size_t nachVorne;
   };
   const Fall faelle[] = {
-      {"laeuft noch", true, true, 1, 1},
-      {"beendet", false, true, 2, 0},
-      {"antwortet noch nicht", true, false, 2, 1},
+      {"laeuft noch", false, true, true, 1, 1},
+      {"beendet", false, false, true, 2, 0},
+      {"antwortet noch nicht", false, true, false, 2, 0},
+      {"von aussen gestartet", true, true, true, 0, 2},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -246,6 +248,7 @@ TEST(Menuebefehle, EinstellungsprogrammZweimalGibtEinenEditorVorn) {
     h.lohn.Programmordner = "/opt/tarvex";
     h.dienste.shell.installed.insert("/opt/tarvex/tarvexset");
     h.dienste.shell.editorAnswers = f.ersterAntwortet;
+    if (f.vonAussenGestartet) h.dienste.shell.editorsRunning.insert(h.rs.IniPfad);
     h.lohn.mnuini.Click();
     if (!f.ersterLaeuftNoch) h.dienste.shell.editorsRunning.clear();
     h.lohn.mnuini.Click();

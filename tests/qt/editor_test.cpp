@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/qt/editor_channel.hpp"
 #include "platform/qt/kept_program.hpp"
 #include "platform/qt/shell.hpp"
+#include "platform/qt/top_layer.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -107,43 +109,94 @@ TEST(KeptProgramTest, WatchedUntilItEndsAndNeverEndedWithItsObject) {
   ::kill(static_cast<pid_t>(pid), SIGTERM);
 }
 
-TEST(ShellTest, AnEditorIsKeptUntilItEndsAndAskedToComeToTheFront) {
-  ZweiDateien d;
-  QtShell shell;
-  EXPECT_FALSE(shell.EditorRunning(d.ini));
-  EXPECT_FALSE(shell.BringEditorToFront(d.ini));  // none answers
-  EXPECT_FALSE(shell.StartEditor("tarvex-gibt-es-nicht", d.ini));
-  EXPECT_FALSE(shell.EditorRunning(d.ini));
+// A window that wishes the always-on-top layer, shown: it lies there exactly while no other
+// window of the program is open, an editor counted as one included.
+struct FensterOben {
+  QWidget fenster;
+  FensterOben() {
+    fenster.show();
+    WishTopLayer(fenster, true);
+  }
+  ~FensterOben() { WishTopLayer(fenster, false); }
+  bool Oben() const { return InTopLayer(&fenster); }
+};
 
-  // A script stands in for the editor: it runs until it is ended.
-  const QString skript = d.ordner.filePath(QStringLiteral("editor"));
-  const QString pidDatei = d.ordner.filePath(QStringLiteral("editor.pid"));
-  {
+// A script stands in for an editor started here: it runs until it is ended.
+struct SkriptEditor {
+  QString skript, pidDatei;
+  explicit SkriptEditor(const QTemporaryDir& ordner)
+      : skript(ordner.filePath(QStringLiteral("editor"))), pidDatei(ordner.filePath(QStringLiteral("editor.pid"))) {
     QFile datei(skript);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    if (!datei.open(QIODevice::WriteOnly)) return;
     datei.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 30\n").arg(pidDatei).toUtf8());
     datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  ASSERT_TRUE(shell.StartEditor(skript.toStdString(), d.ini));
-  EXPECT_TRUE(shell.EditorRunning(d.ini));
-  EXPECT_FALSE(shell.EditorRunning(d.andere));
-  // The editor that has the file answers, whoever started it.
-  EditorClaim editor(d.ini);
-  int vorne = 0;
-  editor.OnFrontRequested([&vorne] { ++vorne; });
-  ASSERT_TRUE(editor.Take());
-  EXPECT_TRUE(shell.BringEditorToFront(d.ini));
-  EXPECT_TRUE(Until([&] { return vorne == 1; }));
-  ASSERT_TRUE(Until([&] { return QFileInfo(pidDatei).size() > 0; }));
-  QFile pid(pidDatei);
-  ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-  ::kill(static_cast<pid_t>(pid.readAll().trimmed().toLongLong()), SIGTERM);
-  EXPECT_TRUE(Until([&] { return !shell.EditorRunning(d.ini); }));
+  bool Beenden() const {
+    if (!Until([&] { return QFileInfo(pidDatei).size() > 0; })) return false;
+    QFile pid(pidDatei);
+    if (!pid.open(QIODevice::ReadOnly)) return false;
+    return ::kill(static_cast<pid_t>(pid.readAll().trimmed().toLongLong()), SIGTERM) == 0;
+  }
+};
 
-  // An editor that ended is no longer running; the next start is a new one.
+// An editor started here counts as a window of the program from its start until it ends.
+TEST(ShellTest, AnEditorStartedHereCountsAsAWindowUntilItEnds) {
+  ZweiDateien d;
+  FensterOben haupt;
+  QtShell shell;
+  ASSERT_TRUE(haupt.Oben());
+  EXPECT_FALSE(shell.BringEditorToFront(d.ini));  // none answers
+  EXPECT_FALSE(shell.StartEditor("tarvex-gibt-es-nicht", d.ini));
+  EXPECT_TRUE(haupt.Oben());
+
+  const SkriptEditor editor(d.ordner);
+  ASSERT_TRUE(shell.StartEditor(editor.skript.toStdString(), d.ini));
+  EXPECT_FALSE(haupt.Oben());
+  ASSERT_TRUE(editor.Beenden());
+  EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
+
+  // An editor that ended is no longer counted; the next start is a new one.
   ASSERT_TRUE(shell.StartEditor("true", d.andere));
-  EXPECT_TRUE(Until([&] { return !shell.EditorRunning(d.andere); }));
+  EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
   EXPECT_TRUE(shell.StartEditor("true", d.andere));
+  EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
+}
+
+// The editor that has the file answers the request to come to the front, whoever started it
+// (here this process holds its claim, as an editor started from the desktop would), and
+// counts as a window of the program from that request until it ends. An editor started
+// here that only hands the file over to it and ends leaves the count to that one.
+TEST(ShellTest, TheEditorOfTheFileIsBroughtToTheFrontAndCountedUntilItEndsWhoeverStartedIt) {
+  ZweiDateien d;
+  FensterOben haupt;
+  QtShell shell;
+  int vorne = 0;
+  {
+    EditorClaim draussen(d.ini);
+    draussen.OnFrontRequested([&vorne] { ++vorne; });
+    ASSERT_TRUE(draussen.Take());
+    EXPECT_TRUE(haupt.Oben());  // running, but never asked: another program's window
+    EXPECT_TRUE(shell.BringEditorToFront(d.ini));
+    EXPECT_TRUE(Until([&] { return vorne == 1; }));
+    EXPECT_FALSE(haupt.Oben());
+    EXPECT_TRUE(shell.BringEditorToFront(d.ini));
+    EXPECT_TRUE(Until([&] { return vorne == 2; }));
+    EXPECT_FALSE(haupt.Oben());
+  }
+  EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
+  EXPECT_FALSE(shell.BringEditorToFront(d.ini));
+
+  // An editor started here while that one did not answer yet (still starting) hands the
+  // file over and ends: that one is asked to the front once more and counted from then on.
+  {
+    EditorClaim draussen(d.andere);
+    draussen.OnFrontRequested([&vorne] { ++vorne; });
+    ASSERT_TRUE(draussen.Take());
+    ASSERT_TRUE(shell.StartEditor("true", d.andere));
+    EXPECT_TRUE(Until([&] { return vorne == 3; }));
+    EXPECT_FALSE(haupt.Oben());
+  }
+  EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
 }
 
 }  // namespace

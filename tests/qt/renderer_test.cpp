@@ -842,6 +842,47 @@ TEST(RendererTest, AModalFormAndItsBoxesLieInFrontOfTheWindowTheyBlock) {
   EXPECT_EQ(hauptfenster->winId(), kennung);
 }
 
+// A form shown modal is a dialog-type window whatever its border, the type for which the X11
+// platform writes the transient hint, and transient for the window it blocks; a sizable
+// border stays sizable and a fixed one fixed. The window shown without blocking stays a plain
+// window (a dialog type without a parent would be made transient for the whole program).
+TEST(RendererTest, AModalFormIsADialogTypeWindowWhateverItsBorder) {
+  struct Case {
+    BorderStyle border;
+    Qt::WindowType type;
+    bool sizable;
+  };
+  const Case cases[] = {
+      {BorderStyle::FixedSingle, Qt::Dialog, false},    {BorderStyle::Sizable, Qt::Dialog, true},
+      {BorderStyle::FixedDialog, Qt::Dialog, false},    {BorderStyle::None, Qt::Dialog, false},
+      {BorderStyle::SizableToolWindow, Qt::Tool, true},
+  };
+  Probe haupt;
+  Renderer renderer;
+  ShowActive(renderer, haupt);
+  QWidget* hauptfenster = renderer.WidgetOf(haupt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.border));
+    Rueckfrage dialog;
+    dialog.borderStyle = c.border;
+    Qt::WindowType type = Qt::Widget;
+    bool sizable = false;
+    const QWindow* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+      const QWidget* fenster = renderer.WidgetOf(dialog);
+      type = fenster->windowType();
+      sizable = fenster->minimumSize() != fenster->maximumSize();
+      parent = fenster->windowHandle() ? fenster->windowHandle()->transientParent() : nullptr;
+      dialog.Hide();
+    });
+    renderer.ShowModal(dialog);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(sizable, c.sizable);
+    EXPECT_EQ(parent, hauptfenster->windowHandle());
+  }
+  EXPECT_EQ(hauptfenster->windowType(), Qt::Window);
+}
+
 // The key of a menu entry runs the entry with the focus in a box, one-line or multi-line, and
 // the box keeps its selected text: Ctrl+N, and Shift+Del, which the editor would take as cut.
 // A key of no entry keeps its editing meaning: Ctrl+A selects the whole text.

@@ -1,7 +1,8 @@
 // The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox, the
 // programs as built, keys sent to the active window, the order read from the root window's
 // _NET_CLIENT_LIST_STACKING. With "immer im Vordergrund" on, the file dialog of the export
-// and the settings editor come up above every window of the program, and the program lives.
+// and the settings editor, whoever started it, come up above every window of the program, and
+// the program lives; every window the main window opens modally is transient for it on X.
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -126,6 +127,18 @@ class Stapel : public ::testing::Test {
     return !stapel.empty() && stapel.back() == oben;
   }
 
+  // Back to the main window, as with a click on it, until it is active and above every window.
+  // A program's own activation at its start may still be on its way to the window manager:
+  // the request is repeated until it holds.
+  bool HauptfensterVorn() {
+    return Warten(
+        [&] {
+          x->Aktivieren(Hauptfenster());
+          return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
+        },
+        seconds(10));
+  }
+
   // F3 puts the main window into the top layer.
   void ImmerImVordergrund() {
     x->Taste(XK_F3);
@@ -198,15 +211,7 @@ TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(20))) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
   const Window editor = editoren().front();
 
-  // Back to the main window, as with a click on it. The editor's own activation at its start
-  // may still be on its way to the window manager: the request is repeated until it holds.
-  ASSERT_TRUE(Warten(
-      [&] {
-        x->Aktivieren(Hauptfenster());
-        return Warten([&] { return x->Aktiv() == Hauptfenster() && UeberAllen(Hauptfenster()); }, seconds(1));
-      },
-      seconds(10)))
-      << Fenster();
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
   x->Taste(XK_F1, ControlMask);
   ASSERT_TRUE(Warten(vorneUndAktiv, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
   // A second editor would show within this time.
@@ -216,6 +221,166 @@ TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
   EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()).size(), 1u);
   EXPECT_TRUE(tarvex->Laeuft());
 }
+
+// F3; the settings editor started from the desktop on the same file comes up under the main
+// window in the top layer. Back in the main window, Ctrl+F1 brings that editor above every
+// window of the program and active, and no second one starts; the main window stays out of
+// the top layer while that editor runs and is back in it once the editor has ended.
+TEST_F(Stapel, DraussenGestartetesEinstellungsprogrammKommtMitStrgF1VorUndZaehltBisZuSeinemEnde) {
+  ImmerImVordergrund();
+  Kind draussen({TARVEXSET_PROGRAMM}, umgebung);
+  Window editor = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        for (const Window w : x->Stapel()) {
+          if (x->Pid(w) == draussen.Pid()) editor = w;
+        }
+        return editor != None;
+      },
+      seconds(20)))
+      << "Das Einstellungsprogramm erscheint nicht:" << Fenster();
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  ASSERT_TRUE(x->HatZustand(Hauptfenster(), "ABOVE")) << Fenster();
+
+  x->Taste(XK_F1, ControlMask);
+  const auto editorVorn = [&] {
+    return UeberAllen(editor) && x->Aktiv() == editor && !x->HatZustand(Hauptfenster(), "ABOVE");
+  };
+  ASSERT_TRUE(Warten(editorVorn, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
+  // It stays so: a second editor would have started, handed over and ended within this time.
+  std::this_thread::sleep_for(milliseconds(2500));
+  EXPECT_TRUE(editorVorn()) << Fenster();
+  EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()), std::vector<long>{draussen.Pid()});
+
+  x->Schliessen(editor);
+  ASSERT_TRUE(Warten([&] { return !draussen.Laeuft(); }, seconds(10))) << Fenster();
+  EXPECT_TRUE(Warten([&] { return x->HatZustand(Hauptfenster(), "ABOVE"); }, seconds(10)))
+      << "Das Hauptfenster kehrt nicht in die oberste Ebene zurück:" << Fenster();
+  EXPECT_TRUE(tarvex->Laeuft());
+}
+
+// A window the main window opens modally by its menu keys, reached in steps: each step a key
+// pressed in the active window and the beginning of the title of the window it brings up,
+// which blocks the main window. The border of the last one as the window manager lets the
+// user use it, in the normal and in the enlarged layout (kOffen: the input box's border is
+// the toolkit's own).
+enum class Rand { kFest, kVeraenderbar, kOffen };
+struct Schritt {
+  unsigned long keysym;
+  unsigned int modifikatoren;
+  const char* titel;
+};
+struct ModalesFenster {
+  const char* name;
+  std::vector<Schritt> schritte;
+  Rand normal;
+  Rand vergroessert;
+};
+
+const std::vector<ModalesFenster>& ModaleFenster() {
+  using R = Rand;
+  static const std::vector<ModalesFenster> fenster = {
+      {"Sozialversicherungen", {{XK_v, ControlMask, "Sozialversicherungen"}}, R::kFest, R::kVeraenderbar},
+      {"Info", {{XK_F12, 0, "Info"}}, R::kFest, R::kVeraenderbar},
+      {"Einmalzahlungen", {{XK_m, ControlMask, "Einmalzahlungen"}}, R::kFest, R::kVeraenderbar},
+      {"Kirchensteuer", {{XK_k, ControlMask, "Kirchensteuer"}}, R::kFest, R::kVeraenderbar},
+      {"Einstellungen", {{XK_a, ControlMask, "Einstellungen"}}, R::kFest, R::kVeraenderbar},
+      {"VWL", {{XK_b, ControlMask, "Vermögenswirksame Leistungen"}}, R::kFest, R::kVeraenderbar},
+      {"BAV", {{XK_i, ControlMask, "BAV, Weitere Be- und Abzüge"}}, R::kFest, R::kVeraenderbar},
+      {"Ehepaare", {{XK_w, ControlMask, "Steuerklassenwahl bei Eheleuten"}}, R::kFest, R::kVeraenderbar},
+      {"Stundenlohnrechner", {{XK_c, ControlMask, "Stundenlohnrechner"}}, R::kFest, R::kVeraenderbar},
+      {"Lohnsteuertabelle", {{XK_t, ControlMask, "Monats-Lohnsteuertabelle"}}, R::kFest, R::kVeraenderbar},
+      {"Drucken", {{XK_p, ControlMask, "Drucken"}}, R::kFest, R::kVeraenderbar},
+      {"Statistik",
+       {{XK_F7, ControlMask | ShiftMask, "Bruttoentgelt in"},
+        {XK_Return, 0, "Darstellung"},
+        {XK_Return, 0, "Statistische Betrachtungen"}},
+       R::kVeraenderbar,
+       R::kVeraenderbar},
+      {"Druckvorschau",
+       {{XK_p, ControlMask, "Drucken"}, {XK_v, Mod1Mask, "Druckvorschau"}},
+       R::kFest,
+       R::kVeraenderbar},
+      {"Eingabe in Euro", {{XK_d, ControlMask, "Eingabe in Euro"}}, R::kOffen, R::kOffen},
+      {"Datenexport", {{XK_x, ControlMask, "Datenexport"}}, R::kFest, R::kFest},
+  };
+  return fenster;
+}
+
+// In the normal and the enlarged layout (Umschalt+Entf), each in and out of the top layer:
+// every window the main window opens modally by its menu keys is transient for the main window
+// on X (WM_TRANSIENT_FOR), whatever its border, and a sizable one stays sizable.
+class ModalesFensterTest : public Stapel, public ::testing::WithParamInterface<std::pair<bool, bool>> {
+ protected:
+  // The window of the program whose title begins with `titel`, once it is the active one.
+  Window AktivMitTitel(const std::string& titel) {
+    Window fenster = None;
+    Warten(
+        [&] {
+          const Window aktiv = x->Aktiv();
+          if (aktiv == None || x->Pid(aktiv) != tarvex->Pid() || x->Titel(aktiv).rfind(titel, 0) != 0) return false;
+          fenster = aktiv;
+          return true;
+        },
+        seconds(15));
+    return fenster;
+  }
+
+  // Closes every window of the program but the main window, as with its close box, until the
+  // main window is active and alone.
+  bool NurNochDasHauptfenster() {
+    return Warten(
+        [&] {
+          Window anderes = None;
+          for (const Window w : x->Stapel()) {
+            if (x->Pid(w) == tarvex->Pid() && w != Hauptfenster()) anderes = w;
+          }
+          if (anderes == None) {
+            if (x->Aktiv() == Hauptfenster()) return true;
+            x->Aktivieren(Hauptfenster());
+          } else {
+            x->Schliessen(anderes);
+          }
+          std::this_thread::sleep_for(milliseconds(300));
+          return false;
+        },
+        seconds(30));
+  }
+};
+
+TEST_P(ModalesFensterTest, IstTransientFuerDasHauptfenster) {
+  const auto [vergroessert, oben] = GetParam();
+  if (oben) ImmerImVordergrund();
+  if (vergroessert) {
+    x->Taste(XK_Delete, ShiftMask);
+    ASSERT_TRUE(Warten([&] { return x->Aktiv() != None && x->Aktiv() == Hauptfenster(); }, seconds(10))) << Fenster();
+  }
+  for (const ModalesFenster& f : ModaleFenster()) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(NurNochDasHauptfenster()) << Fenster();
+    Window offen = None;
+    for (const Schritt& schritt : f.schritte) {
+      x->Taste(schritt.keysym, schritt.modifikatoren);
+      offen = AktivMitTitel(schritt.titel);
+      ASSERT_NE(offen, None) << "\"" << schritt.titel << "\" erscheint nicht:" << Fenster();
+      EXPECT_EQ(x->TransientFuer(offen), Hauptfenster()) << x->Titel(offen) << Fenster();
+    }
+    const Rand rand = vergroessert ? f.vergroessert : f.normal;
+    if (rand != Rand::kOffen) {
+      EXPECT_EQ(x->GroesseVeraenderbar(offen), rand == Rand::kVeraenderbar) << x->Titel(offen);
+    }
+  }
+  EXPECT_TRUE(NurNochDasHauptfenster()) << Fenster();
+  EXPECT_TRUE(tarvex->Laeuft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stapel, ModalesFensterTest,
+                         ::testing::Values(std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                           std::pair{true, true}),
+                         [](const ::testing::TestParamInfo<std::pair<bool, bool>>& info) {
+                           return std::string(info.param.first ? "Vergroessert" : "Normal") +
+                                  (info.param.second ? "ImVordergrund" : "");
+                         });
 
 }  // namespace
 }  // namespace tarvex::stapel

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -160,6 +161,16 @@ bool XSitzung::HatZustand(Window fenster, const std::string& eintrag) {
   return false;
 }
 
+Window XSitzung::TransientFuer(Window fenster) {
+  Window fuer = None;
+  return XGetTransientForHint(anzeige_, fenster, &fuer) ? fuer : None;
+}
+
+bool XSitzung::GroesseVeraenderbar(Window fenster) {
+  const std::vector<unsigned long> erlaubt = Liste(fenster, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+  return std::find(erlaubt.begin(), erlaubt.end(), AtomVon("_NET_WM_ACTION_RESIZE")) != erlaubt.end();
+}
+
 unsigned long XSitzung::Zeit() {
   XChangeProperty(anzeige_, zeitgeber_, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
   XEvent ereignis;
@@ -195,6 +206,19 @@ void XSitzung::Aktivieren(Window fenster) {
   nachricht.xclient.format = 32;
   nachricht.xclient.data.l[0] = 2;  // from a pager: the user's own wish
   nachricht.xclient.data.l[1] = static_cast<long>(Zeit());
+  XSendEvent(anzeige_, DefaultRootWindow(anzeige_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &nachricht);
+  XFlush(anzeige_);
+}
+
+void XSitzung::Schliessen(Window fenster) {
+  XEvent nachricht{};
+  nachricht.xclient.type = ClientMessage;
+  nachricht.xclient.window = fenster;
+  nachricht.xclient.message_type = AtomVon("_NET_CLOSE_WINDOW");
+  nachricht.xclient.format = 32;
+  nachricht.xclient.data.l[0] = static_cast<long>(Zeit());
+  nachricht.xclient.data.l[1] = 2;  // from a pager: the user's own wish
   XSendEvent(anzeige_, DefaultRootWindow(anzeige_), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &nachricht);
   XFlush(anzeige_);

@@ -38,11 +38,18 @@ class XSitzung {
   // The window's _NET_WM_STATE entries without the prefix: "ABOVE", "MODAL", ...
   std::vector<std::string> Zustand(Window fenster);
   bool HatZustand(Window fenster, const std::string& eintrag);
+  // The window the given one is transient for (WM_TRANSIENT_FOR), or None.
+  Window TransientFuer(Window fenster);
+  // Whether the window manager lets the user change the window's size
+  // (_NET_WM_ACTION_RESIZE among its _NET_WM_ALLOWED_ACTIONS).
+  bool GroesseVeraenderbar(Window fenster);
 
   // A key pressed and released in the active window; `modifikatoren` as ControlMask etc.
   void Taste(unsigned long keysym, unsigned int modifikatoren = 0);
   // Asks the window manager to activate a window, as a taskbar does on a click.
   void Aktivieren(Window fenster);
+  // Asks the window manager to close a window, as its close box does.
+  void Schliessen(Window fenster);
 
  private:
   unsigned long AtomVon(const char* name);

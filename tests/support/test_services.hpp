@@ -89,9 +89,11 @@ class RecordingClipboard : public ClipboardService {
 };
 
 // Outside programs: records documents opened and programs started; `installed` lists the
-// programs that exist, `succeeds` decides whether opening and starting work. An editor
-// started while `succeeds` runs (its file is in `editorsRunning`) until the test ends it;
-// `editorAnswers` decides whether a running editor answers the request to come to the front.
+// programs that exist, `succeeds` decides whether opening and starting work. An editor runs
+// on each file of `editorsRunning`: started while `succeeds`, or put there by the test as
+// one started outside, until the test ends it; `editorAnswers` decides whether a running
+// editor answers the request to come to the front, and `broughtToFront` lists the files
+// whose editor answered.
 class RecordingShell : public ShellService {
  public:
   struct Started {
@@ -115,10 +117,10 @@ class RecordingShell : public ShellService {
     if (succeeds) editorsRunning.insert(file);
     return succeeds;
   }
-  bool EditorRunning(const std::string& file) const override { return editorsRunning.contains(file); }
   bool BringEditorToFront(const std::string& file) override {
+    if (!editorAnswers || !editorsRunning.contains(file)) return false;
     broughtToFront.push_back(file);
-    return editorAnswers && editorsRunning.contains(file);
+    return true;
   }
 
   bool OpenDocument(const std::string& pathOrUrl) override {
