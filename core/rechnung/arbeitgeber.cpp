@@ -28,8 +28,6 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-int16_t Sgn(float x) { return static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0); }
-
 // The rows of the per-year tables: the calculation year and the year before it.
 int JahresZeile(const Rechenstand& rs) {
   return std::clamp(rs.JahrCode - (kErsterJahrCode - 1), 1, Jahrestabellen::kJahre - 1);
@@ -232,9 +230,8 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
     const Dezemberrecht dez = VorjahresDezember(rs);
     lohn.AGEinmalPV = vj.Zurueck(EinmalMalFaktor(
         arbeitgeber::Einmal(rs, p, Currency{}, dez.pvAG, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
-    const float sk = Mul(Sgn(rs.BeitrSatzKV), dez.kvAG);
     lohn.AGEinmalKV = vj.Zurueck(EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, p, Currency{}, sk, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+        arbeitgeber::Einmal(rs, p, Currency{}, dez.kvAG, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
   } else {
     const Currency sv = lohn.SVEntgelt;
     lohn.AGEinmalPV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV,
