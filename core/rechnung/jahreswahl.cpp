@@ -195,7 +195,7 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
     rs.PVZuAbschlag = 0;
     PflegeKinderlisteAusblenden(k);
   } else if (rs.JahrCode <= JC(2022)) {
-    rs.PVZuAbschlag = rs.JahrCode <= JC(2021) ? 0.25f : 0.35f;
+    rs.PVZuAbschlag = KinderlosenzuschlagImDezember(rs.JahrCode);  // the same all year up to 2022
     PflegeKinderlisteAusblenden(k);
     lohn.PVP.caption = platform::PlainNumberText(Variant(rs.PVZuAbschlag), rs.separators) + "%";
   } else if (rs.RechenMonat <= 6) {

@@ -59,19 +59,14 @@ void PflegeZuschlag2023(Rechenkontext& k) {
 // The childless surcharge of the earlier years overrides the 2023 rule.
 void PflegeZuschlagFruehereJahre(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  float zuschlag = 0;
   if (rs.JahrCode <= JC(2004)) {
     rs.PVZuAbschlag = 0;
     PflegeKinderlisteAusblenden(k);
     return;
   }
-  if (rs.JahrCode <= JC(2021)) {
-    zuschlag = 0.25f;
-  } else if (rs.JahrCode == JC(2022)) {
-    zuschlag = 0.35f;
-  } else {
-    return;
-  }
+  if (rs.JahrCode > JC(2022)) return;
+  // Up to 2022 the surcharge was the same all year.
+  const float zuschlag = KinderlosenzuschlagImDezember(rs.JahrCode);
   rs.PVZuAbschlag = zuschlag;
   PflegeKinderlisteAusblenden(k);
   k.lohn.PVP.caption = platform::PlainNumberText(Variant(zuschlag), rs.separators) + "%";
