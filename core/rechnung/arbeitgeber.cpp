@@ -5,6 +5,7 @@
 
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
@@ -44,8 +45,7 @@ struct Kennungen {
   int16_t AVFrei = 0, AVPflicht = 0;
 };
 
-Kennungen KennungenSetzen(Rechenkontext& k) {
-  const Rechenstand& rs = k.rs;
+Kennungen KennungenBestimmen(const Rechenstand& rs) {
   Kennungen f;
   f.vor2019 = rs.JahrCode <= JC(2018) ? 1 : 0;
   // Not for an employment free of social insurance as a whole (short-term employment, a
@@ -55,9 +55,13 @@ Kennungen KennungenSetzen(Rechenkontext& k) {
   f.RVPflicht = static_cast<int16_t>(1 - f.RVFrei);
   f.AVFrei = rs.BeitrSatzAV == 0 ? 1 : 0;
   f.AVPflicht = static_cast<int16_t>(1 - f.AVFrei);
+  return f;
+}
+
+Kennungen KennungenSetzen(Rechenkontext& k) {
   // Later readings of the one-off payment panel need a number there.
   if (k.lohn.Einmal(0).caption().empty()) k.lohn.Einmal(0).SetCaption("0");
-  return f;
+  return KennungenBestimmen(k.rs);
 }
 
 // Employer's total rates (both halves) of pension and unemployment, this year and the year
@@ -72,24 +76,34 @@ struct Saetze {
 // (§ 346 Abs. 3 Satz 3 SGB III of those years).
 bool AVHaelfteAusgesetzt(int jahrCode) { return jahrCode >= JC(2017) && jahrCode <= JC(2021); }
 
-Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
+}  // namespace
+
+Arbeitgebersaetze ArbeitgebersaetzeAltersfrei(const Rechenstand& rs) {
   const Jahrestabellen& t = rs.tabellen;
+  const int jahr = JahresZeile(rs);
+  const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
+  return {Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr])),
+          AVHaelfteAusgesetzt(rs.JahrCode) ? 0.0f : t.JahrAVSatz[jahr]};
+}
+
+namespace {
+
+Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   // The previous year's rates are those of its December, where a payment under the March
   // clause belongs (pension and miners' rates changed in April 1999).
   const Jahrestabellen& dez = TabellenImMonat(12);
-  const int jahr = JahresZeile(rs);
   const int vorjahr = VorjahresZeile(rs);
   const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
   const auto rvRentner = static_cast<int16_t>(f.RVFrei * f.RentnerAG);
+  const auto avRentner = static_cast<int16_t>(f.AVFrei * f.RentnerAG);
   // A payment settled in the previous year (March clause) takes that year's suspension.
-  const auto avRentner = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode) ? 0 : f.AVFrei * f.RentnerAG);
-  const auto avRentnerVorjahr = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode - 1) ? 0 : f.AVFrei * f.RentnerAG);
+  const auto avRentnerVorjahr = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode - 1) ? 0 : avRentner);
+  const Arbeitgebersaetze frei = ArbeitgebersaetzeAltersfrei(rs);
   Saetze s;
-  s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)),
-                   Mul(rvRentner, Add(t.JahrRVSatz[jahr], Mul(kn, t.JahrKnappSatz[jahr]))));
+  s.AGSatzRV = Add(Add(rs.BeitrSatzRV, Mul(kn, rs.KnappZuschlagSatz)), Mul(rvRentner, frei.AGSatzRV));
   s.AGSatzRVVorjahr = Mul(Add(dez.JahrRVSatz[vorjahr], Mul(kn, dez.JahrKnappSatz[vorjahr])),
                           static_cast<int16_t>(f.RVPflicht + rvRentner));
-  s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, t.JahrAVSatz[jahr]));
+  s.AGSatzAV = Add(rs.BeitrSatzAV, Mul(avRentner, frei.AGSatzAV));
   s.AGSatzAVVorjahr = Mul(dez.JahrAVSatz[vorjahr], static_cast<int16_t>(f.AVPflicht + avRentnerVorjahr));
   return s;
 }
@@ -116,12 +130,23 @@ float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
   return Add(rs.BeitrSatzKV, Mul(static_cast<int16_t>(1 - f.vor2019), rs.BeitrSatzKVZusatz));
 }
 
-// From October 2022 the employer's shares in the transition zone come from the zone's own
-// computation; not when a one-off payment took the month's whole pay above the zone.
-bool UebergangsbereichAb2022(const Rechenkontext& k) {
+// The month's pay lies in the transition zone as the recomputation left it; not when a
+// one-off payment took the month's whole pay above the zone.
+bool ImUebergangsbereich(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
-  return AbMonat(rs, 2022, 10) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
+  return AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && Ueber(rs.SVBruttoUngemindert, rs.GeringGrenze) &&
          !Ueber(rs.SVBruttoUngemindert, rs.GleitzoneObergrenze) && !k.lohn.UebergangEinmal.darueber;
+}
+
+// From October 2022 the employer's shares in the transition zone come from the zone's own
+// computation.
+bool UebergangsbereichAb2022(const Rechenkontext& k) { return AbMonat(k.rs, 2022, 10) && ImUebergangsbereich(k); }
+
+// The employer's pension share in the zone comes from the zone's computation from October
+// 2022, and in every period for a miner, whose employer bears the rest of the miners'
+// contribution on the reduced base (§ 168 Abs. 3 SGB VI).
+bool ZonenanteilRV(const Rechenkontext& k) {
+  return UebergangsbereichAb2022(k) || (ImUebergangsbereich(k) && KnappschaftlicherZonenanteil(k.rs));
 }
 
 // A payment the zone's rule took with the month's pay from October 2022: the employer's
@@ -283,6 +308,7 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
     const float p = Sub(rs.EZBetrag, dvAusEZ);
     lohn.AGEinmalRV = HalbeAufZahlung(basis, p, rs.BemGrenzeRV, s.AGSatzRV);
     lohn.AGEinmalAV = HalbeAufZahlung(basis, p, rs.BemGrenzeAV, s.AGSatzAV);
+    if (ZonenanteilRV(k)) lohn.AGEinmalRV = AlsSingle(lohn.UebergangEinmal.agRV);
   }
 }
 
@@ -294,8 +320,8 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   rs.AGAnteilRV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
   rs.AGAnteilAV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
   // The zone's shares of the month, with the parts of a payment beside them.
+  if (ZonenanteilRV(k)) rs.AGAnteilRV = static_cast<float>(Add(AlsSingle(rs.UebergangAGRV), lohn.AGEinmalRV));
   if (UebergangsbereichAb2022(k)) {
-    rs.AGAnteilRV = static_cast<float>(Add(AlsSingle(rs.UebergangAGRV), lohn.AGEinmalRV));
     rs.AGAnteilAV = static_cast<float>(Add(AlsSingle(rs.UebergangAGAV), lohn.AGEinmalAV));
   }
 }
@@ -376,6 +402,11 @@ void Summen(Rechenkontext& k) {
 }
 
 }  // namespace
+
+Arbeitgebersaetze ArbeitgebersaetzeDesMonats(const Rechenstand& rs) {
+  const Saetze s = SaetzeBerechnen(rs, KennungenBestimmen(rs));
+  return {s.AGSatzRV, s.AGSatzAV};
+}
 
 void Arbeitgeberrechnung(Rechenkontext& k) {
   InsoUmlageSatzSetzen(k.rs);

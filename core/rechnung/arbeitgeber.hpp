@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/rechnung/umlagen.hpp"
 
 namespace tarvex::core {
 
@@ -8,5 +9,17 @@ namespace tarvex::core {
 // contributions, the overview's one-off column and the levies U1, U2, insolvency and
 // accident insurance. Called by the recomputation, the overview and the report.
 void Arbeitgeberrechnung(Rechenkontext& k);
+
+// The employer's total pension and unemployment rates of the month, as the month's shares
+// take them: half the pension rate plus the whole miners' extra rate, and for an employee
+// exempt by age the employer's halves at the year's rates. One rate for the month and a
+// working-time account.
+Arbeitgebersaetze ArbeitgebersaetzeDesMonats(const Rechenstand& rs);
+
+// The employer's rates (both halves) for an employee exempt from pension and unemployment
+// insurance by age (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III): the year's rates, for a
+// miner the employer's part of the miners' contribution; unemployment 0 in 2017-2021, when
+// that half was suspended.
+Arbeitgebersaetze ArbeitgebersaetzeAltersfrei(const Rechenstand& rs);
 
 }  // namespace tarvex::core

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
@@ -152,7 +153,7 @@ void AbgewaehlteZweigeNullen(Rechenstand& rs, LohnBasis& lohn) {
 
 // The employee's share on his own base, the total on the reduced base BE, and the employer's
 // share as the difference.
-void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
+void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const Currency basisAN = rs.UebergangBasisAN;
@@ -184,25 +185,24 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be) {
   AbgewaehlteZweigeNullen(rs, lohn);
 
   lohn.ANBeitragAV = ANB(basisAN, rs.BemGrenzeAV, rs.BeitrSatzAV);
-  double gesamtAV = Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV));
+  const double gesamtAV = Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV));
 
   // The quarter rate rounded to cents, then doubled.
   lohn.ANBeitragRV = Doppelt(ANB(basisAN, rs.BemGrenzeRV, Div(rs.BeitrSatzRV, int16_t{2})));
-  double gesamtRV = Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV));
+  const double gesamtRV = Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV));
 
   rs.UebergangAGRV = Currency::FromDouble(Sub(gesamtRV, lohn.ANBeitragRV));
   rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
 
-  // A drawer of an old-age pension pays no pension or unemployment contribution; the
-  // employer pays its share at the year's statutory rates.
+  // A drawer of an old-age pension is exempt and pays no pension or unemployment
+  // contribution. The reduced base is one of insured employees only: the employer pays its
+  // halves (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
   if (rs.AltersrentenBezug == 1) {
-    const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
-    gesamtRV = ANB(be, rs.BemGrenzeRV, rs.tabellen.JahrRVSatz[jahr]);
+    const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
     lohn.ANBeitragRV = 0;
-    rs.UebergangAGRV = Currency::FromDouble(gesamtRV);
-    gesamtAV = ANB(be, rs.BemGrenzeRV, rs.tabellen.JahrAVSatz[jahr]);
+    rs.UebergangAGRV = Currency::FromDouble(ANB(v, rs.BemGrenzeRV, saetze.AGSatzRV));
     lohn.ANBeitragAV = 0;
-    rs.UebergangAGAV = Currency::FromDouble(gesamtAV);
+    rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, saetze.AGSatzAV));
   }
 
   // Without statutory health insurance the employer has no health share either.
@@ -281,9 +281,16 @@ void Zonenrechnung(Rechenkontext& k, Currency v) {
   rs.GleitzoneEntgeltAN = be;
 
   if (eigeneBasis) {
-    BeitraegeAbOktober2022(k, be);
+    BeitraegeAbOktober2022(k, be, v);
   } else {
     BeitraegeBisSeptember2022(k, be, v);
+  }
+  // A miner bears what he would bear in the general scheme; the employer bears the rest of
+  // the miners' contribution on the reduced base (§ 168 Abs. 3 SGB VI), in every period. That
+  // contribution is not shared in halves, so it is rounded once.
+  if (KnappschaftlicherZonenanteil(rs)) {
+    const float knappschaftssatz = Add(rs.BeitrSatzRV, rs.KnappZuschlagSatz);
+    rs.UebergangAGRV = Currency::FromDouble(Sub(Allein(be, rs.BemGrenzeRV, knappschaftssatz), lohn.ANBeitragRV));
   }
 
   KammerbeitragSaarland(rs, v);
@@ -312,6 +319,12 @@ Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
 }
 
 }  // namespace
+
+bool KnappschaftlicherZonenanteil(const Rechenstand& rs) {
+  const bool verzicht = rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7);
+  return rs.KnappschaftVersichert == 1 && rs.KnappZuschlagSatz != 0 && rs.BeitrSatzRV != 0 &&
+         rs.AltersrentenBezug != 1 && !verzicht;
+}
 
 bool UebergangsbereichBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;

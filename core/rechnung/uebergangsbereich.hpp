@@ -6,7 +6,8 @@
 namespace tarvex::core {
 
 // Zone test and, when the zone applies, the employee's contributions on the reduced base
-// (and from October 2022 the employer's shares in the zone); Saarland's chamber contribution
+// (and from October 2022 the employer's shares in the zone, for a miner the employer's pension
+// share in every period); Saarland's chamber contribution
 // on the unreduced pay. Sets GleitzoneObergrenze first and SVBruttoUngemindert in every
 // call; SVEntgelt holds the unreduced pay again on return. A one-off payment of the month
 // (not under the March clause) is part of the month's pay: with it the zone's rule takes the
@@ -14,5 +15,11 @@ namespace tarvex::core {
 // UebergangEinmal; above the limit the zone does not apply. Returns whether the zone applied.
 // Call only when the mini-job rules do not apply.
 bool UebergangsbereichBeitraege(Rechenkontext& k);
+
+// A member of the miners' scheme who pays on the reduced base (not a pension drawer, not the
+// top-up waiver before July 2019): in the zone the employer's pension share is the miners'
+// contribution on the reduced base less the employee's share, in every period; the zone's
+// computation leaves it in UebergangAGRV.
+bool KnappschaftlicherZonenanteil(const Rechenstand& rs);
 
 }  // namespace tarvex::core

@@ -450,8 +450,9 @@ TEST(UebergangsbereichTest, ContributionsFromOctober2022) {
 }
 
 // A drawer of an old-age pension pays neither pension nor unemployment contributions; the
-// employer pays its half on BE at the year's rates: ANB(891.85, 18.6) = 82.94 (82.94205),
-// ANB(891.85, 2.6) = 11.59 (11.59405). His own rates may still be set: they do not count.
+// employer pays its half at the year's rates on the pay, not on BE (the reduced base is one of
+// insured employees only): ANB(1000, 18.6) = 93.00, ANB(1000, 2.6) = 13.00 (on BE 891.85 it
+// was 82.94 and 11.59). His own rates may still be set: they do not count.
 TEST(UebergangsbereichTest, PensionDrawerFromOctober2022) {
   Rechenumgebung u;
   ZonenProfil(u, 123, 3, 1000, 0, k2023);
@@ -459,8 +460,8 @@ TEST(UebergangsbereichTest, PensionDrawerFromOctober2022) {
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.lohn.ANBeitragRV, 0);
   EXPECT_EQ(u.lohn.ANBeitragAV, 0);
-  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), 82.94);
-  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), 11.59);
+  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), 93.00);
+  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), 13.00);
   EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54);
 }
 
