@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
@@ -324,7 +325,8 @@ double Arbeitszeitkontoanteile::Summe() const {
 }
 
 // From 2019 the health part includes half the extra rate, as the employer's share of any
-// pay does.
+// pay does. Pension and unemployment take the month's employer rates (a miner's employer
+// pays the miners' extra rate on the amount too); the levies stop at their own ceiling.
 Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs, Currency svEntgelt) {
   const Currency nachher = svEntgelt;
   // The conversion is stored as a negative net deduction.
@@ -339,11 +341,13 @@ Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs,
   a.kv = d(rs.BemGrenzeKV, kvSatz);
   // Without a care rate there is no care amount, Saxony split or not.
   a.pv = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
-  a.rv = d(rs.BemGrenzeRV, rs.BeitrSatzRV);
-  a.av = d(rs.BemGrenzeAV, rs.BeitrSatzAV);
+  const Arbeitgebersaetze saetze = ArbeitgebersaetzeDesMonats(rs);
+  a.rv = d(rs.BemGrenzeRV, saetze.AGSatzRV);
+  a.av = d(rs.BemGrenzeAV, saetze.AGSatzAV);
   // Doubling the levy rates makes the half contribution the whole levy.
-  a.u1 = d(rs.BemGrenzeRV, Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs)));
-  a.u2 = d(rs.BemGrenzeRV, Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs)));
+  const float umlagengrenze = RentenGrenzeAllgemein(rs);
+  a.u1 = d(umlagengrenze, Mul(int16_t{2}, UmlageSatz(rs.SatzU1, rs)));
+  a.u2 = d(umlagengrenze, Mul(int16_t{2}, UmlageSatz(rs.SatzU2, rs)));
   return a;
 }
 

@@ -185,7 +185,7 @@ void Einmalspalte(Rechenkontext& k) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
     const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
     lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
-                                        rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV);
+                                        RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {
     lohn.U3Einmal = int16_t{0};
   }
@@ -253,10 +253,12 @@ void Monatsumlagen(Rechenkontext& k) {
   }
   if (rs.KurzfristAktiv == 1) basis = lohn.SVEntgelt;
 
-  // The doubled rate makes the half contribution the whole levy.
-  lohn.U1Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u1Satz));
-  lohn.U2Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, u2Satz));
-  lohn.U3Monat = ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, InsoSatz(k)));
+  // The doubled rate makes the half contribution the whole levy, on the pay up to the general
+  // pension ceiling, a miner's too.
+  const float grenze = RentenGrenzeAllgemein(rs);
+  lohn.U1Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, u1Satz));
+  lohn.U2Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, u2Satz));
+  lohn.U3Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, InsoSatz(k)));
 }
 
 void Unfallversicherung(Rechenkontext& k) {

@@ -21,8 +21,9 @@ struct Arbeitgebersaetze {
 // and the chamber contribution on the one-off payment.
 void EinmalspalteFuellen(Rechenkontext& k, const Arbeitgebersaetze& saetze);
 
-// The month's levies U1, U2 and U3 on the pay up to the pension ceiling (the reduced base in
-// the transition zone), and the zone's upper limit of the calculation period.
+// The month's levies U1, U2 and U3 on the pay up to the general pension ceiling, a miner's
+// too (the reduced base in the transition zone), and the zone's upper limit of the
+// calculation period.
 void Monatsumlagen(Rechenkontext& k);
 
 // The accident-insurance contribution on the pay up to the annual pay ceiling / 12.

@@ -194,6 +194,12 @@ double VollerBeitrag(Currency entgelt, float grenze, float satz) {
   return AufCentGerundet(entgelt, grenze, satz, 1, 2);
 }
 
+float RentenGrenzeAllgemein(const Rechenstand& rs) {
+  if (rs.KnappschaftVersichert == 0) return rs.BemGrenzeRV;
+  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+  return rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(jahr, rs.BBGGebietRV, 0))];
+}
+
 void KVPVMaxbeitraege(Rechenstand& rs, int16_t modus) {
   if (modus == 0) return;
   const Currency grenze = Currency::FromSingle(rs.BemGrenzeKV);

@@ -36,6 +36,11 @@ double ANBeitragsanteil(Currency entgelt, float grenze, float satz);
 // before 2019 and the childless surcharge). Never negative, as above.
 double VollerBeitrag(Currency entgelt, float grenze, float satz);
 
+// The general pension ceiling of the year and legal area, also for a member of the miners'
+// scheme, whose higher ceiling is one of pension contributions only: the ceiling of the wage
+// tax's pension part and of the levies U1, U2 and insolvency.
+float RentenGrenzeAllgemein(const Rechenstand& rs);
+
 // Health and care premiums of a voluntarily or privately insured employee at the ceiling,
 // by the automatic mode 0..3; writes PrivKVBeitrag, PrivKVZuschuss, PrivPVBeitrag,
 // PrivPVZuschuss.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -359,15 +360,6 @@ ExactDecimal KVPVTeil(const Rechenstand& rs, const ExactDecimal& w, int16_t jahr
   return (praemie - wk * agAnteil).Floor(2);
 }
 
-// The wage the pension part takes stops at the general pension ceiling of the year and area
-// (§ 39b Abs. 2 Satz 5 Nr. 3 Buchst. a EStG), also for members of the miners' scheme: their
-// higher ceiling is one of contributions only.
-float RentenGrenzeAllgemein(const Rechenstand& rs) {
-  if (rs.KnappschaftVersichert == 0) return rs.BemGrenzeRV;
-  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
-  return rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(jahr, rs.BBGGebietRV, 0))];
-}
-
 VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant& jahreslohn, int16_t tabelle,
                                  int16_t jahr, Pflegesaetze pflege) {
   ExactDecimal w = Exakt(jahreslohn);
@@ -376,6 +368,8 @@ VorsorgepauschaleErgebnis Ab2010(const Rechenstand& rs, int16_t n, const Variant
 
   ExactDecimal rententeil = ExactDecimal::FromInt(0);
   if (tabelle != kBesondereTabelle) {
+    // The wage the pension part takes stops at the general pension ceiling of the year and
+    // area (§ 39b Abs. 2 Satz 5 Nr. 3 Buchst. a EStG), also for members of the miners' scheme.
     const ExactDecimal grenze = ExactDecimal::FromSingle(RentenGrenzeAllgemein(rs)) * ExactDecimal::FromInt(12);
     if (w > grenze) {
       w = grenze;

@@ -569,6 +569,55 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
   }
 }
 
+// A member of the miners' scheme: the levies U1, U2 and insolvency stop at the general pension
+// ceiling (7300 in 2023 West), not the miners' 8950, in the month and on a one-off payment,
+// while his employer's pension share runs up to the miners' ceiling at 24,7 − 9,3 = 15,4 %.
+// U1 1,6 %, U2 0,44 %, insolvency 0,06 %.
+TEST(ArbeitgeberTest, UmlagenDesKnappschaftlichVersichertenBisZurAllgemeinenGrenze) {
+  struct Case {
+    const char* name;
+    double sv;
+    double u1, u2, u3, rv;
+  };
+  const Case faelle[] = {
+      // 7000, below both: 112,00, 30,80, 4,20; pension 1078,00.
+      {"below the general ceiling", 7000, 112.00, 30.80, 4.20, 1078.00},
+      // 8125: 7300 × 1,6 % = 116,80, × 0,44 % = 32,12, × 0,06 % = 4,38 (on 8125: 130,00,
+      // 35,75, 4,88); pension 8125 × 15,4 % = 1251,25.
+      {"between the ceilings", 8125, 116.80, 32.12, 4.38, 1251.25},
+      // 9000: the levies as above; pension on 8950: 1378,30.
+      {"above the miners' ceiling", 9000, 116.80, 32.12, 4.38, 1378.30},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    env.Angestellter(123, 6, c.sv);
+    env.rs.KnappschaftVersichert = 1;
+    Berechnungsjahrsetzen(env.rs, 123);
+    env.Umlagesaetze();
+    Arbeitgeberrechnung(env.k);
+    EXPECT_EQ(Betrag(env.lohn.U1Monat), Betrag(c.u1));
+    EXPECT_EQ(Betrag(env.lohn.U2Monat), Betrag(c.u2));
+    EXPECT_EQ(Betrag(env.lohn.U3Monat), Betrag(c.u3));
+    EXPECT_EQ(Betrag(env.rs.AGAnteilRV), Betrag(c.rv));
+  }
+
+  // December, 7000 and a payment of 5000, the pro-rata ceiling of twelve months: the
+  // insolvency levy's 12 × 7000 + 5000 − 12 × 7300 = 1400 above it, 3600 liable: 2,16 (the
+  // miners' 107400 left room for all 5000: 3,00). The pension part on the whole 5000 under the
+  // miners' ceiling: 770,00.
+  Umgebung env;
+  env.Angestellter(123, 12, 7000);
+  env.rs.KnappschaftVersichert = 1;
+  Berechnungsjahrsetzen(env.rs, 123);
+  env.Umlagesaetze();
+  env.rs.EZBetrag = 5000;
+  env.rs.EZModus = 0;
+  Arbeitgeberrechnung(env.k);
+  EXPECT_EQ(Betrag(env.lohn.U3Einmal), Betrag(2.16));
+  EXPECT_EQ(Betrag(env.lohn.AGEinmalRV), Betrag(770.00));
+}
+
 TEST(ArbeitgeberTest, Unfallversicherung) {
   struct Case {
     const char* name;

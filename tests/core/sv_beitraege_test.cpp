@@ -593,6 +593,49 @@ TEST(SVBeitraegeTest, WorkingTimeAccountHalfTheExtraRateFrom2019) {
   }
 }
 
+// The working-time account takes the month's employer rates: a miner's employer pays the
+// miners' share, 24,7 − 9,3 = 15,4 %, on the amount up to the miners' ceiling (8950), while
+// the levies stop at the general pension ceiling (7300). June 2023, West, 100 paid in, health
+// 14,6 + 1,3 (the employer's 7,95 %), care 3,05 (1,525 %), unemployment 2,6 (1,3 %), U1 2 %.
+// The old figure (half the general rate, levies up to the miners' ceiling) in brackets.
+TEST(SVBeitraegeTest, WorkingTimeAccountOfAMiner) {
+  struct Case {
+    const char* name;
+    int16_t knappschaft;
+    double vorher;
+    double laz;
+  };
+  const Case cases[] = {
+      // 4000 -> 3900, below every ceiling: health 318,00 − 310,05 = 7,95; care 61,00 − 59,48
+      // (59,475) = 1,52; pension 9,30; unemployment 1,30; U1 2,00: 22,07.
+      {"general member below the ceilings", 0, 4000, 22.07},
+      // A miner: pension 15,40: 28,17 (22,07).
+      {"miner below the ceilings", 1, 4000, 28.17},
+      // 7350 -> 7250, above the health ceiling 4987,50: pension 678,90 − 674,25 = 4,65;
+      // unemployment 94,90 − 94,25 = 0,65; U1 146,00 − 145,00 = 1,00: 6,30.
+      {"general member above the pension ceiling", 0, 7350, 6.30},
+      // A miner, below his ceiling: pension 15,40, unemployment 0,65, U1 1,00: 17,05 (11,95).
+      {"miner between the ceilings", 1, 7350, 17.05},
+      // 8125 -> 8025: pension 15,40 alone (11,30 with 9,30 and U1 2,00).
+      {"miner between the ceilings, both above the general one", 1, 8125, 15.40},
+      // 9000 -> 8900: pension 8950 × 15,4 % = 1378,30 − 1370,60 = 7,70 (5,65: 4,65 and U1 1,00).
+      {"miner above his ceiling", 1, 9000, 7.70},
+      {"general member above every ceiling", 0, 9000, 0},
+  };
+  for (const Case& c : cases) {
+    Umgebung u;
+    Profil(u, 123, 6, 14.6f);
+    u.rs.KnappschaftVersichert = c.knappschaft;
+    Berechnungsjahrsetzen(u.rs, 123);
+    u.rs.BeitrSatzKVZusatz = 1.3f;
+    u.rs.SatzU1 = Variant(2.0f);
+    u.rs.BAVArt = 2;
+    u.rs.NettoBeAbzug[1] = -100;
+    Rechnen(u, c.vorher - 100);
+    EXPECT_EQ(InCent(u.rs.LAZArbeitgeberSV), InCent(c.laz)) << c.name;
+  }
+}
+
 // The transition zone replaces only the ordinary contributions: the working-time account
 // is still settled, on the unreduced pay. July 2023, pay 1000 after converting 200 (1200
 // before), no levies: health 14.6: 87.60 - 73.00 = 14.60; care 3.4: 20.40 - 17.00 = 3.40;

@@ -12,6 +12,7 @@
 #include "comparisons/beforeafter/vornach_aufruf.hpp"
 #include "comparisons/beforeafter/vornachtabelle.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/canvas/page_canvas.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -199,6 +200,58 @@ TEST(VornachArbeitgebersicht, ArbeitszeitkontoZeigtDenLaufDerSpalte) {
   }
   EXPECT_EQ(f.Effektiv(1).caption(), "36,12  €");
   EXPECT_EQ(f.Zeilentitel(8).caption(), "VWL");
+}
+
+// A working-time account of a member of the miners' scheme: the amount paid in bears the
+// employer's share of the month, 24,7 − 9,3 = 15,4 % up to the miners' ceiling, so paying in
+// changes nothing for the employer. June 2023, West, class I, extra rate 1,3, 100 paid in,
+// no subsidy. Employer: health 7,95 %, care 1,525 %, unemployment 1,3 %; above the
+// compulsory-insurance limit 5550 the subsidies on the health ceiling 4987,50: 396,51
+// (396,50625) and 76,06 (76,059375). Pension and unemployment ceilings: the miners' 8950,
+// the general 7300.
+//   Miner, 8125: before pension 8125 × 15,4 % = 1251,25, unemployment 7300 × 1,3 % = 94,90;
+//   costs 8125 + 396,51 + 1251,25 + 94,90 + 76,06 = 9943,72. After, 8025: pension 1235,85 +
+//   15,40 on the 100 = 1251,25 (half the general rate gave 1245,15, costs 9937,62, change
+//   −6,10); the rest unchanged; change 0,00.
+//   General member, 8125: pension 7300 × 9,3 % = 678,90 before and after: 9371,37.
+//   Miner, 4000, below every ceiling: health 318,00, pension 616,00, unemployment 52,00, care
+//   61,00: 5047,00; after on 3900: 310,05 + 7,95, 600,60 + 15,40, 50,70 + 1,30, 59,48 + 1,52.
+TEST(VornachArbeitgebersicht, ArbeitszeitkontoEinesKnappschaftlichVersicherten) {
+  struct Case {
+    const char* name;
+    int16_t knappschaft;
+    int16_t brutto;
+    const char* kv;
+    const char* rv;
+    const char* av;
+    const char* pv;
+    const char* kosten;
+  };
+  const Case faelle[] = {
+      {"miner between the ceilings", 1, 8125, "396,51  €", "1.251,25  €", "94,90  €", "76,06  €", "9.943,72  €"},
+      {"general member above the ceiling", 0, 8125, "396,51  €", "678,90  €", "94,90  €", "76,06  €", "9.371,37  €"},
+      {"miner below every ceiling", 1, 4000, "318,00  €", "616,00  €", "52,00  €", "61,00  €", "5.047,00  €"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Hauptfenster h(JC(2023), 6);
+    h.rs.KnappschaftVersichert = c.knappschaft;
+    core::Berechnungsjahrsetzen(h.rs, JC(2023));
+    h.lohn.KVPLUSCmb.SetText("1,3");
+    h.lohn.GeldEingabe.SetValue(c.brutto);
+    Vergleich v(h, Eingaben(100));
+    Vornach2& f = *v.fenster;
+    f.Combo1.SetListIndex(kPlatzLAZ);
+    f.AGANschalt.Click();
+    for (int spalte = 0; spalte <= 1; ++spalte) {
+      EXPECT_EQ(f.KrankBei(spalte).caption(), c.kv) << spalte;
+      EXPECT_EQ(f.RentBei(spalte).caption(), c.rv) << spalte;
+      EXPECT_EQ(f.ArbeitslosBei(spalte).caption(), c.av) << spalte;
+      EXPECT_EQ(f.PflegeBei(spalte).caption(), c.pv) << spalte;
+      EXPECT_EQ(f.NettoE(spalte).caption(), c.kosten) << spalte;
+    }
+    EXPECT_EQ(f.Effektiv(1).caption(), "0,00  €");
+  }
 }
 
 // Seeded runs over years, months, classes, states, gross, VWL, subsidy, amount, extra rate,
