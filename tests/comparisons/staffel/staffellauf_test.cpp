@@ -153,6 +153,31 @@ TEST(Staffellauf, ZeitwertkontoBehaeltDieArbeitgeberbeitraege) {
   EXPECT_EQ(t.StaffelText[1][zeile::kKV].text, "157,68  €");
 }
 
+// A member of the miners' scheme with a working-time account: every stage keeps the month's
+// employer shares, 24,7 − 9,3 = 15,4 % of pension up to the miners' ceiling, and the U1 levy
+// stops at the general pension ceiling. June 2023, West, class I, 8.125, extra rate 1,3, U1
+// 2 %, stages of 100 without a subsidy. Column 0: health 396,51 and care 76,06 (the subsidies
+// on the health ceiling 4.987,50 at 7,95 % and 1,525 %), pension 8.125 × 15,4 % = 1.251,25,
+// unemployment 7.300 × 1,3 % = 94,90, U1 7.300 × 2 % = 146,00 (162,50 on the miners' 8.125):
+// personnel costs 8.125 + 1.818,72 + 146,00 = 10.089,72; no stage changes them.
+TEST(Staffellauf, ZeitwertkontoEinesKnappschaftlichVersicherten) {
+  Staffelprofil p(2023, 6, 8125, 1);
+  p.rs.KnappschaftVersichert = 1;
+  core::Berechnungsjahrsetzen(p.rs, core::JC(2023));
+  p.h.lohn.KVPLUSCmb.SetText("1,3");
+  p.rs.SatzU1 = "2";
+  p.Neu_berechnen();
+  p.Stufen("100", "0", "100", "0", "100", "0", kZeitwertkonto);
+  const Staffeltabelle t = Rechnen(p);
+  EXPECT_EQ(t.StaffelAGText[0][zeile::kRV].text, "1.251,25  €");
+  EXPECT_EQ(t.StaffelAGText[0][zeile::kNetto].text, "10.089,72  €");
+  for (size_t c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(t.StaffelAGText[c][zeile::kRV].text, "1.251,25  €");
+    EXPECT_EQ(t.StaffelAGText[c][zeile::kAufwand].text, "0,00  €");
+  }
+}
+
 TEST(Staffellauf, ZeitwertkontoZaehltDiePauschalsteuer) {
   // A working-time account's P(s) - P(0) is the subsidy plus the change of the flat tax.
   Staffeltabelle t;

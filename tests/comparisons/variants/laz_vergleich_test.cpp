@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -64,6 +65,43 @@ TEST(LAZVergleich, VierLaeufeUndIhreZeilen) {
   EXPECT_GT(f->Spalteninhalt(2)[kNettoP].betrag, 200.0);
   EXPECT_EQ(l.h.rs.AusgangsNettoText, l.h.lohn.NettoE.caption());
   EXPECT_EQ(f->Nettolohn.caption(), l.h.lohn.NettoE.caption());
+}
+
+// The account's outlay is the amount and the employer's contributions on it at the month's
+// rates: for a member of the miners' scheme the pension share 24,7 − 9,3 = 15,4 % up to the
+// miners' ceiling 8950. June 2023, West, extra rate 1,3, 100 paid in, no levies.
+//   Miner, 8125 (above the general ceiling 7300 and the health ceiling): 100 + 15,40 = 115,40
+//   (109,30 at half the general rate). General member, 8125: nothing on the amount: 100,00.
+//   4000, below every ceiling: health 7,95, care 61,00 − 59,48 (59,475) = 1,52, unemployment
+//   1,30, pension 15,40 (miner) or 9,30: 126,17 and 120,07.
+TEST(LAZVergleich, KnappschaftZahltDenArbeitgeberanteilDesMonats) {
+  struct Case {
+    const char* name;
+    int16_t knappschaft;
+    int16_t brutto;
+    const char* aufwand;
+  };
+  const Case faelle[] = {
+      {"miner between the ceilings", 1, 8125, "115,40  €"},
+      {"general member above the ceiling", 0, 8125, "100,00  €"},
+      {"miner below every ceiling", 1, 4000, "126,17  €"},
+      {"general member below every ceiling", 0, 4000, "120,07  €"},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    mainwindow::testing::Hauptfenster h(core::JC(2023), 6);
+    h.rs.KnappschaftVersichert = c.knappschaft;
+    core::Berechnungsjahrsetzen(h.rs, core::JC(2023));
+    h.lohn.KVPLUSCmb.SetText("1,3");
+    h.lohn.GeldEingabe.SetValue(c.brutto);
+    Variantenspalten spalten;
+    Vergleichsumgebung u{h.rs, h.lohn, h.lohn.Warnfarbe(), h.dienste.services, spalten};
+    h.dienste.inputs.answers.push_back({"100", false});
+    auto f = LAZVergleich(u);
+    ASSERT_NE(f, nullptr);
+    f->Load();
+    EXPECT_EQ(f->NettoP(2).caption(), c.aufwand);
+  }
 }
 
 TEST(LAZVergleich, BetragUeberDemBruttoAbgelehnt) {
