@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
@@ -376,8 +377,9 @@ void FormWindow::SyncForm() {
 }
 
 void FormWindow::ApplyFocusRequest() {
-  Control* control = form_.TakeFocusRequest();
-  if (!control) return;
+  if (Control* request = form_.TakeFocusRequest()) focusOnShow_ = request;
+  if (!focusOnShow_ || !isVisible()) return;
+  Control* control = std::exchange(focusOnShow_, nullptr);
   auto it = byControl_.find(control);
   if (it == byControl_.end()) return;
   Binding* binding = it->second;

@@ -114,6 +114,9 @@ class FormWindow : public QWidget, private BindingHost {
   std::string appliedIcon_;       // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;
+  // A control the program moved the focus to before the window showed (its load): Qt keeps
+  // no focus for a window not yet shown, so it is given when the window shows.
+  Control* focusOnShow_ = nullptr;
   // The last mouse or key event handled, so one that travels up to the parents counts once.
   int seenType_ = 0;
   quint64 seenStamp_ = 0;

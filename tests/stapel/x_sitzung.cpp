@@ -40,11 +40,23 @@ bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds fr
   return true;
 }
 
-XSitzung::XSitzung(const std::filesystem::path& heim) {
+namespace {
+
+// How each window manager is started: no session manager, no compositor, settings of its
+// own in memory (no session bus in the test).
+std::vector<std::string> Aufruf(const std::string& programm, const std::string& fensterverwaltung) {
+  if (fensterverwaltung == "metacity") return {programm, "--sm-disable", "--compositor=none"};
+  return {programm, "--sm-disable"};
+}
+
+}  // namespace
+
+XSitzung::XSitzung(const std::filesystem::path& heim, const std::string& fensterverwaltung) {
   const std::string xvfb = Programmpfad("Xvfb");
-  const std::string openbox = Programmpfad("openbox");
-  if (xvfb.empty() || openbox.empty()) {
-    throw std::runtime_error("Xvfb und openbox fehlen (Debian: xvfb, openbox; bash setup.sh test richtet sie ein)");
+  const std::string verwaltung = Programmpfad(fensterverwaltung);
+  if (xvfb.empty() || verwaltung.empty()) {
+    throw std::runtime_error("Xvfb oder " + fensterverwaltung + " fehlt (Debian: xvfb, " + fensterverwaltung +
+                             "; bash setup.sh test richtet sie ein)");
   }
   // Xvfb picks a free display number itself and writes it to the pipe once it accepts clients.
   int rohr[2];
@@ -71,12 +83,13 @@ XSitzung::XSitzung(const std::filesystem::path& heim) {
   if (!anzeige_) throw std::runtime_error("keine Verbindung zu " + name_);
 
   fensterverwaltung_ = std::make_unique<Kind>(
-      std::vector<std::string>{openbox, "--sm-disable"},
-      Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "DBUS_SESSION_BUS_ADDRESS=disabled:"}));
+      Aufruf(verwaltung, fensterverwaltung),
+      Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "XDG_CONFIG_HOME=" + (heim / ".config").string(),
+                "DBUS_SESSION_BUS_ADDRESS=disabled:", "GSETTINGS_BACKEND=memory"}));
   const Window wurzel = DefaultRootWindow(anzeige_);
   if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
               std::chrono::seconds(20))) {
-    throw std::runtime_error("openbox verwaltet " + name_ + " nicht");
+    throw std::runtime_error(fensterverwaltung + " verwaltet " + name_ + " nicht");
   }
   // An unmapped window of the test's own, whose property changes give the server's time.
   zeitgeber_ = XCreateSimpleWindow(anzeige_, wurzel, 0, 0, 1, 1, 0, 0, 0);

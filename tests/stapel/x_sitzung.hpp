@@ -13,15 +13,17 @@
 
 namespace tarvex::stapel {
 
-// A private X display for the test: Xvfb on a free display number with openbox as its window
-// manager, both ended with the object (and with the test process, however it ends). What a
-// window manager decides is read from the root window's EWMH properties; keys go to the
-// active window as the X server would send them.
+// A private X display for the test: Xvfb on a display number it picks itself among the free
+// ones (-displayfd), with a window manager, "openbox" or "metacity" (whose focus-stealing
+// prevention is GNOME's), both ended with the object (and with the test process, however it
+// ends). What a window manager decides is read from the root window's EWMH properties; keys
+// go to the active window as the X server would send them, with the server's time.
 class XSitzung {
  public:
-  // `heim` is the HOME of openbox. Throws std::runtime_error when the display or the window
-  // manager does not come up within twenty seconds.
-  explicit XSitzung(const std::filesystem::path& heim);
+  // `heim` is the HOME of the window manager. Throws std::runtime_error, naming the Debian
+  // packages, when a program is missing, and when the display or the window manager does not
+  // come up within twenty seconds.
+  XSitzung(const std::filesystem::path& heim, const std::string& fensterverwaltung);
   ~XSitzung();
   XSitzung(const XSitzung&) = delete;
   XSitzung& operator=(const XSitzung&) = delete;
