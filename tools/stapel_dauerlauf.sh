@@ -8,12 +8,14 @@
 #   bash tools/stapel_dauerlauf.sh 10 build 'EditorStapel'   # 10 runs of the editor's cases
 #
 # Arguments: runs per window manager (30), build folder (build), a part of the case names to
-# keep (all cases). The output of a failed run is kept as <build>/stapel_dauerlauf/<wm>-<run>.log.
+# keep (all cases), the window managers ("openbox metacity"). The output of a failed run is
+# kept as <build>/stapel_dauerlauf/<wm>-<run>.log.
 set -u
 
 laeufe=${1:-30}
 build=${2:-build}
 auswahl=${3:-}
+verwaltungen=${4:-openbox metacity}
 programm="$build/tests/stapel/stapel_tests"
 if [ ! -x "$programm" ]; then
   echo "$programm fehlt: erst bauen (cmake --build $build)" >&2
@@ -35,7 +37,7 @@ for ((i = 0; i < $(nproc); i++)); do
 done
 
 ergebnis=()
-for wm in openbox metacity; do
+for wm in $verwaltungen; do
   filter="*${auswahl}*/${wm}*"
   gruen=0
   for ((lauf = 1; lauf <= laeufe; lauf++)); do
