@@ -91,6 +91,7 @@ class FormWindow : public QWidget, private BindingHost {
 
   bool HandleKeyPress(Binding* binding, QKeyEvent& event);
   bool MenuKey(const QKeyEvent& event) const;
+  QAction* MenuAction(const QKeyEvent& event) const;
   bool PressButton(bool defaultButton);
   bool FirstSighting(QObject* watched, const QEvent& event);
   static bool LeavesControl(const QFocusEvent& event);

@@ -239,6 +239,11 @@ struct EditorFall {
   bool oben;
 };
 
+void PrintTo(const EditorFall& fall, std::ostream* aus) {
+  *aus << fall.fensterverwaltung << (fall.draussen ? ", draußen gestartet" : ", von Tarvex gestartet")
+       << (fall.oben ? ", immer im Vordergrund" : "");
+}
+
 class EditorStapel : public StapelBasis, public ::testing::WithParamInterface<EditorFall> {
  protected:
   std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
@@ -386,6 +391,11 @@ struct ModalFall {
   bool vergroessert;
   bool oben;
 };
+
+void PrintTo(const ModalFall& fall, std::ostream* aus) {
+  *aus << fall.fensterverwaltung << (fall.vergroessert ? ", vergrößert" : ", normal")
+       << (fall.oben ? ", immer im Vordergrund" : "");
+}
 
 class ModalesFensterTest : public StapelBasis, public ::testing::WithParamInterface<ModalFall> {
  protected:

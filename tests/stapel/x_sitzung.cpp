@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -82,18 +83,39 @@ XSitzung::XSitzung(const std::filesystem::path& heim, const std::string& fenster
   anzeige_ = XOpenDisplay(name_.c_str());
   if (!anzeige_) throw std::runtime_error("keine Verbindung zu " + name_);
 
-  fensterverwaltung_ = std::make_unique<Kind>(
-      Aufruf(verwaltung, fensterverwaltung),
+  verwaltung_ = fensterverwaltung;
+  verwaltungAufruf_ = Aufruf(verwaltung, fensterverwaltung);
+  verwaltungUmgebung_ =
       Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "XDG_CONFIG_HOME=" + (heim / ".config").string(),
-                "DBUS_SESSION_BUS_ADDRESS=disabled:", "GSETTINGS_BACKEND=memory"}));
+                "DBUS_SESSION_BUS_ADDRESS=disabled:", "GSETTINGS_BACKEND=memory"});
+  FensterverwaltungStarten();
   const Window wurzel = DefaultRootWindow(anzeige_);
-  if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
-              std::chrono::seconds(20))) {
-    throw std::runtime_error(fensterverwaltung + " verwaltet " + name_ + " nicht");
-  }
   // An unmapped window of the test's own, whose property changes give the server's time.
   zeitgeber_ = XCreateSimpleWindow(anzeige_, wurzel, 0, 0, 1, 1, 0, 0, 0);
   XSelectInput(anzeige_, zeitgeber_, PropertyChangeMask);
+}
+
+// The window manager comes up once it names its check window on the root (within a minute:
+// a busy machine starts it slowly).
+void XSitzung::FensterverwaltungStarten() {
+  const Window wurzel = DefaultRootWindow(anzeige_);
+  XDeleteProperty(anzeige_, wurzel, AtomVon("_NET_SUPPORTING_WM_CHECK"));
+  XSync(anzeige_, False);
+  fensterverwaltung_ = std::make_unique<Kind>(verwaltungAufruf_, verwaltungUmgebung_);
+  if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
+              std::chrono::seconds(60))) {
+    throw std::runtime_error(verwaltung_ + " verwaltet " + name_ + " nicht");
+  }
+}
+
+// metacity ends on an X error it does not expect (a window destroyed while it takes it up, as
+// under load): it is started again and says so, so that a case fails only for what Tarvex does.
+void XSitzung::Wache() {
+  if (!fensterverwaltung_ || fensterverwaltung_->Laeuft() || neustart_) return;
+  std::cerr << verwaltung_ << " endete (" << Beschreibung(*fensterverwaltung_->Ende()) << ") und startet neu\n";
+  neustart_ = true;
+  FensterverwaltungStarten();
+  neustart_ = false;
 }
 
 XSitzung::~XSitzung() {
@@ -124,11 +146,13 @@ std::vector<unsigned long> XSitzung::Liste(Window fenster, const char* eigenscha
 }
 
 std::vector<Window> XSitzung::Stapel() {
+  Wache();
   const std::vector<unsigned long> liste = Liste(DefaultRootWindow(anzeige_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
   return {liste.begin(), liste.end()};
 }
 
 Window XSitzung::Aktiv() {
+  Wache();
   const std::vector<unsigned long> aktiv = Liste(DefaultRootWindow(anzeige_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
   return aktiv.empty() ? None : aktiv.front();
 }

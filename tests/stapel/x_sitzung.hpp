@@ -21,8 +21,9 @@ namespace tarvex::stapel {
 class XSitzung {
  public:
   // `heim` is the HOME of the window manager. Throws std::runtime_error, naming the Debian
-  // packages, when a program is missing, and when the display or the window manager does not
-  // come up within twenty seconds.
+  // packages, when a program is missing, and when the display does not come up within twenty
+  // seconds or the window manager within a minute. A window manager that ends is started
+  // again (metacity ends on X errors it does not expect), which the test's output says.
   XSitzung(const std::filesystem::path& heim, const std::string& fensterverwaltung);
   ~XSitzung();
   XSitzung(const XSitzung&) = delete;
@@ -54,6 +55,8 @@ class XSitzung {
   void Schliessen(Window fenster);
 
  private:
+  void FensterverwaltungStarten();
+  void Wache();
   unsigned long AtomVon(const char* name);
   std::vector<unsigned long> Liste(Window fenster, const char* eigenschaft, unsigned long typ);
   unsigned long Zeit();
@@ -61,6 +64,9 @@ class XSitzung {
   std::string name_;
   std::unique_ptr<Kind> server_;
   std::unique_ptr<Kind> fensterverwaltung_;
+  std::string verwaltung_;
+  std::vector<std::string> verwaltungAufruf_, verwaltungUmgebung_;
+  bool neustart_ = false;
   Display* anzeige_ = nullptr;
   Window zeitgeber_ = 0;
 };
