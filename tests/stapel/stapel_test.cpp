@@ -41,9 +41,14 @@ std::vector<long> Prozesse(const std::string& programm, const std::string& anzei
   while (const dirent* eintrag = ::readdir(proc)) {
     const std::string name = eintrag->d_name;
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // A process that ends while it is read is no longer one of them.
     const auto lesen = [&name](const char* datei) {
-      std::ifstream ein("/proc/" + name + "/" + datei, std::ios::binary);
-      return std::string(std::istreambuf_iterator<char>(ein), {});
+      try {
+        std::ifstream ein("/proc/" + name + "/" + datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), {});
+      } catch (const std::exception&) {
+        return std::string();
+      }
     };
     const std::string aufruf = lesen("cmdline");
     if (aufruf.substr(0, aufruf.find('\0')) != programm) continue;
