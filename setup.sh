@@ -30,9 +30,9 @@ if [ "$mode" = package ]; then packages+=(dpkg-dev file); fi
 if [ "$mode" = check ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
-# The stacking test (tests/stapel) alone runs the programs on a display of its own with a
-# window manager.
-if [ "$mode" = test ] || [ "$mode" = check ]; then packages+=(xvfb openbox); fi
+# The stacking test (tests/stapel) alone runs the programs on a display of its own under
+# each of two window managers.
+if [ "$mode" = test ] || [ "$mode" = check ]; then packages+=(xvfb openbox metacity); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,18 +1,26 @@
 // The program tarvexset: the desktop's services around the Qt renderer, which shows the
 // settings editor's one window on the data folder's tarvex.ini, in front and active. The
 // program ends when the window closes. One editor per file: started while another edits the
-// same file, it brings that one to the front and ends at once.
+// same file, it brings that one to the front and ends at once. The time of the user's input
+// that started it, from its startup id, goes with every request to come to the front that
+// the start makes.
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdlib>
 
 #include "platform/ini/private_profile.hpp"
 #include "platform/qt/editor_channel.hpp"
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/renderer.hpp"
+#include "platform/qt/user_time.hpp"
 #include "settingseditor/setupform.hpp"
 
 int main(int argc, char* argv[]) {
+  // Read before the application object, whose platform takes the id out of the environment.
+  const char* startId = std::getenv("DESKTOP_STARTUP_ID");
+  const unsigned long startzeit = tarvex::platform::qt::TimeOfStartupId(startId ? startId : "");
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvexset");
   QApplication::setDesktopFileName("tarvexset");
@@ -20,16 +28,16 @@ int main(int argc, char* argv[]) {
 
   const std::string datei = tarvex::platform::IniFile().string();
   tarvex::platform::qt::EditorClaim anspruch(datei);
-  if (!anspruch.Take()) return 0;
+  if (!anspruch.Take(startzeit)) return 0;
 
   tarvex::platform::qt::QtServices desktop;
   tarvex::settingseditor::setupForm fenster(desktop.services(), datei);
   desktop.services().forms.Show(fenster);
   QWidget* sichtbar = desktop.renderer().WidgetOf(fenster);
-  const auto nachVorne = [sichtbar] {
-    if (sichtbar) tarvex::platform::qt::BringWindowToFront(*sichtbar);
+  const auto nachVorne = [sichtbar](unsigned long zeit) {
+    if (sichtbar) tarvex::platform::qt::BringWindowToFront(*sichtbar, zeit);
   };
   anspruch.OnFrontRequested(nachVorne);
-  nachVorne();
+  nachVorne(startzeit);
   return QApplication::exec();
 }

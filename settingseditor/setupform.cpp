@@ -41,6 +41,8 @@ namespace {
 
 constexpr int kErsterOsten = 0, kLetzterOsten = 5, kErsterWesten = 6, kLetzterWesten = 16;
 constexpr int kSteuerklasse = 1;
+// Text2(10), [folgender Zeitraum] KVB: the general health rate, the first box of the first tab.
+constexpr int kGkvBeitragssatz = 10;
 constexpr double kHoechsterZusatzbeitrag = 3.0;
 constexpr const char* kZusatzbeitragZuHoch = "Zusatzbeitrag über 3% wird nicht akzeptiert!";
 constexpr const char* kHinweisZeitraum = "Wird für Jahre bis einschließlich 2008 verwendet!";
@@ -201,6 +203,10 @@ void setupForm::Form_Load() {
   vorher_.clear();
   Zusammenstellen(vorher_);
   Zahlen_merken();
+  // The window opens with the first box of its first tab focused, its text selected, so what
+  // the user types at once replaces the general health rate; brought to the front later, the
+  // window keeps the box last used.
+  Text2(kGkvBeitragssatz).SetFocus();
 }
 
 void setupForm::Formular_fuellen() {

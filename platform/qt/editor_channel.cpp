@@ -1,18 +1,26 @@
 #include "platform/qt/editor_channel.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <cerrno>
 #include <utility>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/x11_activation.hpp"
 
 namespace tarvex::platform::qt {
 
@@ -33,23 +41,40 @@ QString ChannelPath(const std::string& file, const char* ending) {
 EditorClaim::EditorClaim(const std::string& file)
     : file_(file), lock_(ToStd(ChannelPath(file, ".lock"))), server_(std::make_unique<QLocalServer>()) {
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    // The connection itself is the request. It stays open until its other end closes it or
-    // this editor ends, so the main program that asked learns when this editor ends.
+    // The connection is the request; its first line the time of the user's input behind it.
+    // It stays open until its other end closes it or this editor ends, so the main program
+    // that asked learns when this editor ends.
     while (QLocalSocket* request = server_->nextPendingConnection()) {
-      QObject::connect(request, &QLocalSocket::disconnected, request, &QObject::deleteLater);
+      const auto answered = std::make_shared<bool>(false);
+      const auto answer = [this, request, answered] {
+        if (*answered) return;
+        unsigned long zeit = 0;
+        if (request->canReadLine()) {
+          zeit = request->readLine(32).trimmed().toULong();
+        } else if (request->state() == QLocalSocket::ConnectedState) {
+          return;  // the line is still on its way
+        }
+        *answered = true;
+        if (show_) show_(zeit);
+      };
+      QObject::connect(request, &QLocalSocket::readyRead, request, answer);
+      QObject::connect(request, &QLocalSocket::disconnected, request, [request, answer] {
+        answer();  // a request that ended before its line still asks for the front
+        request->deleteLater();
+      });
+      answer();
       if (request->state() == QLocalSocket::UnconnectedState) request->deleteLater();
     }
-    if (show_) show_();
   });
 }
 
 EditorClaim::~EditorClaim() = default;  // the server removes its channel, the lock its file
 
-bool EditorClaim::Take() {
+bool EditorClaim::Take(unsigned long userTime) {
   if (!lock_.Acquire()) {
     if (!lock_.HeldElsewhere()) return true;
     const QDeadlineTimer deadline(3000);
-    while (!AskEditorToFront(file_) && !deadline.hasExpired()) QThread::msleep(50);
+    while (!AskEditorToFront(file_, userTime) && !deadline.hasExpired()) QThread::msleep(50);
     return false;
   }
   const QString channel = ChannelPath(file_, ".socket");
@@ -59,7 +84,7 @@ bool EditorClaim::Take() {
   return true;
 }
 
-void EditorClaim::OnFrontRequested(std::function<void()> show) { show_ = std::move(show); }
+void EditorClaim::OnFrontRequested(std::function<void(unsigned long)> show) { show_ = std::move(show); }
 
 std::unique_ptr<QLocalSocket> ConnectToEditor(const std::string& file) {
   auto request = std::make_unique<QLocalSocket>();
@@ -68,18 +93,60 @@ std::unique_ptr<QLocalSocket> ConnectToEditor(const std::string& file) {
   return request;
 }
 
-bool AskEditorToFront(const std::string& file) {
+bool SendFrontRequest(QLocalSocket& connection, unsigned long userTime) {
+  connection.write(QByteArray::number(static_cast<qulonglong>(userTime)) + '\n');
+  return connection.waitForBytesWritten(1000) || connection.bytesToWrite() == 0;
+}
+
+bool AskEditorToFront(const std::string& file, unsigned long userTime) {
   const std::unique_ptr<QLocalSocket> request = ConnectToEditor(file);
-  if (!request) return false;
+  if (!request || !SendFrontRequest(*request, userTime)) return false;
   request->disconnectFromServer();
   return true;
 }
 
-void BringWindowToFront(QWidget& window) {
+bool EditorHoldsFile(const std::string& file) {
+  QLockFile lock(ChannelPath(file, ".lock"));
+  qint64 pid = 0;
+  QString host, program;
+  if (!lock.getLockInfo(&pid, &host, &program) || pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void BringWindowToFront(QWidget& window, unsigned long userTime) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   window.show();
-  window.raise();
-  window.activateWindow();
+  // With the user's time the activation raises the window; a raise of its own before would
+  // be asked without that time.
+  if (!ActivateWithUserTime(window, userTime)) {
+    window.raise();
+    window.activateWindow();
+    return;
+  }
+  // Asked again with the same time until the window is active: at the start the window
+  // manager may not manage the window yet. One that refuses (the user has given input
+  // elsewhere since) refuses again; once the window was active, asking ends.
+  static QPointer<QTimer> wiederholung;
+  delete wiederholung;
+  wiederholung = new QTimer(&window);
+  QTimer* timer = wiederholung;
+  timer->setInterval(200);
+  const QDeadlineTimer frist(3000);
+  const auto aktiv = [&window] {
+    const QWindow* fokus = QGuiApplication::focusWindow();
+    return window.isActiveWindow() || (fokus && fokus == window.windowHandle());
+  };
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, timer, [timer, aktiv] {
+    if (aktiv()) timer->deleteLater();
+  });
+  QObject::connect(timer, &QTimer::timeout, &window, [timer, &window, userTime, frist, aktiv] {
+    if (aktiv() || frist.hasExpired()) {
+      timer->deleteLater();
+      return;
+    }
+    ActivateWithUserTime(window, userTime);
+  });
+  timer->start();
 }
 
 }  // namespace tarvex::platform::qt

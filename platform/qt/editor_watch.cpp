@@ -24,6 +24,10 @@ EditorWatch::EditorWatch(std::unique_ptr<QLocalSocket> connection, std::function
   }
 }
 
+void EditorWatch::RequestFront(unsigned long userTime) {
+  if (running_) SendFrontRequest(*connection_, userTime);
+}
+
 EditorWatch::~EditorWatch() {
   // Closing the connection here is no end of the editor: nothing is reported.
   ended_ = nullptr;

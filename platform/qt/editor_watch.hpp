@@ -13,10 +13,12 @@ namespace tarvex::platform::qt {
 // when that editor ends.
 class EditorWatch {
  public:
-  // Asks the editor of `file` to show its window in front and watches it; nullptr when none
-  // answered. `ended` runs once, from the event loop, when the editor has ended; never after
-  // this object has gone.
+  // Connects to the editor of `file` and watches it; nullptr when none answered. `ended` runs
+  // once, from the event loop, when the editor has ended; never after this object has gone.
   static std::unique_ptr<EditorWatch> Start(const std::string& file, std::function<void()> ended);
+  // Asks the watched editor to show its window in front, with the time of the user's input
+  // behind the request.
+  void RequestFront(unsigned long userTime);
   ~EditorWatch();
   EditorWatch(const EditorWatch&) = delete;
   EditorWatch& operator=(const EditorWatch&) = delete;

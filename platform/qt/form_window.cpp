@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/frame.hpp"
@@ -376,8 +377,9 @@ void FormWindow::SyncForm() {
 }
 
 void FormWindow::ApplyFocusRequest() {
-  Control* control = form_.TakeFocusRequest();
-  if (!control) return;
+  if (Control* request = form_.TakeFocusRequest()) focusOnShow_ = request;
+  if (!focusOnShow_ || !isVisible()) return;
+  Control* control = std::exchange(focusOnShow_, nullptr);
   auto it = byControl_.find(control);
   if (it == byControl_.end()) return;
   Binding* binding = it->second;
@@ -515,6 +517,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FormWindow::HandleKeyPress(Binding* binding, QKeyEvent& event) {
+  // The key of a menu entry reaches the window as a key press only when Qt's shortcuts passed
+  // it over: the X server gave the window the key before Qt knew it as the active window
+  // (at once after a click on it or its activation by another program). It runs the entry
+  // all the same, as the user pressed it in this window.
+  if (QAction* action = MenuAction(event)) {
+    action->trigger();
+    return true;
+  }
   if (form_.keyPreview) {
     int16_t code = VirtualKey(event);
     if (code != 0) {
@@ -546,12 +556,17 @@ bool FormWindow::HandleKeyPress(Binding* binding, QKeyEvent& event) {
 }
 
 // Whether `event` is the key of a menu entry of the window that would run now.
-bool FormWindow::MenuKey(const QKeyEvent& event) const {
+bool FormWindow::MenuKey(const QKeyEvent& event) const { return MenuAction(event) != nullptr; }
+
+// The menu entry whose key `event` is and that would run now, or nullptr.
+QAction* FormWindow::MenuAction(const QKeyEvent& event) const {
   const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-  return std::any_of(actions_.begin(), actions_.end(), [&key](const std::pair<MenuItem*, QAction*>& entry) {
-    const QAction& action = *entry.second;
-    return action.isEnabled() && action.isVisible() && !action.shortcut().isEmpty() && action.shortcut() == key;
-  });
+  const auto entry =
+      std::find_if(actions_.begin(), actions_.end(), [&key](const std::pair<MenuItem*, QAction*>& entry) {
+        const QAction& action = *entry.second;
+        return action.isEnabled() && action.isVisible() && !action.shortcut().isEmpty() && action.shortcut() == key;
+      });
+  return entry == actions_.end() ? nullptr : entry->second;
 }
 
 // Enter presses the default button and Escape the cancel button, as in dialogs.

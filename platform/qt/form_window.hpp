@@ -91,6 +91,7 @@ class FormWindow : public QWidget, private BindingHost {
 
   bool HandleKeyPress(Binding* binding, QKeyEvent& event);
   bool MenuKey(const QKeyEvent& event) const;
+  QAction* MenuAction(const QKeyEvent& event) const;
   bool PressButton(bool defaultButton);
   bool FirstSighting(QObject* watched, const QEvent& event);
   static bool LeavesControl(const QFocusEvent& event);
@@ -114,6 +115,9 @@ class FormWindow : public QWidget, private BindingHost {
   std::string appliedIcon_;       // the icon name last given to the window
   bool applyingSize_ = false;
   bool detached_ = false;
+  // A control the program moved the focus to before the window showed (its load): Qt keeps
+  // no focus for a window not yet shown, so it is given when the window shows.
+  Control* focusOnShow_ = nullptr;
   // The last mouse or key event handled, so one that travels up to the parents counts once.
   int seenType_ = 0;
   quint64 seenStamp_ = 0;

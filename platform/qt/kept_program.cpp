@@ -37,10 +37,18 @@ bool HasEnded(qint64 pid) {
 }  // namespace
 
 std::unique_ptr<KeptProgram> KeptProgram::Start(const QString& program, const QStringList& arguments,
-                                                std::function<void()> ended) {
+                                                std::function<void()> ended, const QStringList& environment) {
   QProcess starter;
   starter.setProgram(program);
   starter.setArguments(arguments);
+  if (!environment.isEmpty()) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const QString& eintrag : environment) {
+      const qsizetype gleich = eintrag.indexOf(u'=');
+      if (gleich > 0) umgebung.insert(eintrag.left(gleich), eintrag.mid(gleich + 1));
+    }
+    starter.setProcessEnvironment(umgebung);
+  }
   qint64 pid = 0;
   if (!starter.startDetached(&pid)) return nullptr;
   return std::unique_ptr<KeptProgram>(new KeptProgram(pid, std::move(ended)));

@@ -15,9 +15,10 @@ namespace tarvex::platform::qt {
 class KeptProgram {
  public:
   // Starts `program`; nullptr when it could not be started. `ended` runs once, from the event
-  // loop, when the program has ended; never after this object has gone.
+  // loop, when the program has ended; never after this object has gone. `environment` holds
+  // variables ("NAME=value") set for the program in addition to this one's.
   static std::unique_ptr<KeptProgram> Start(const QString& program, const QStringList& arguments,
-                                            std::function<void()> ended);
+                                            std::function<void()> ended, const QStringList& environment = {});
   ~KeptProgram();
   KeptProgram(const KeptProgram&) = delete;
   KeptProgram& operator=(const KeptProgram&) = delete;

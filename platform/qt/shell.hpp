@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@ namespace tarvex::platform::qt {
 // with their arguments directly, never through a shell. An editor counts as a window of the
 // program in another process (the top layer's owner) while it runs: one started here from
 // its start, and the one that has the file, whoever started it, from the request that
-// brought it to the front through its file's channel (EditorClaim) until it ends.
+// brought it to the front through its file's channel (EditorClaim) until it ends. Each
+// request carries the X server time of the user's input that asked for it (the startup id
+// of an editor started here, the first line of a request over the channel), so that a
+// window manager that prevents focus stealing lets the editor come to the front.
 class QtShell : public ShellService {
  public:
   QtShell();
@@ -27,8 +31,8 @@ class QtShell : public ShellService {
 
  private:
   bool Watching(const std::string& file) const;
-  bool Watch(const std::string& file);
-  void StartedEditorEnded(const std::string& file);
+  bool Watch(const std::string& file, unsigned long userTime);
+  void StartedEditorEnded(const std::string& file, unsigned long userTime);
 
   struct Editor {
     std::string file;
@@ -40,6 +44,8 @@ class QtShell : public ShellService {
     std::unique_ptr<EditorWatch> watch;
   };
   std::vector<Watched> watched_;
+  // Owns the timers of hand-overs still followed, which end with this object.
+  std::unique_ptr<QObject> handOvers_;
 };
 
 }  // namespace tarvex::platform::qt

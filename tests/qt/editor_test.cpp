@@ -8,17 +8,20 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt/editor_channel.hpp"
 #include "platform/qt/kept_program.hpp"
 #include "platform/qt/shell.hpp"
 #include "platform/qt/top_layer.hpp"
+#include "platform/qt/user_time.hpp"
 
 namespace tarvex::platform::qt {
 namespace {
@@ -39,28 +42,54 @@ struct ZweiDateien {
   std::string andere = ordner.filePath(QStringLiteral("andere/tarvex.ini")).toStdString();
 };
 
+// Each request carries the X server time of the user's input behind it, which the editor
+// hands to the window manager: a second start passes on the time of its own start.
 TEST(EditorClaimTest, TheSecondEditorOfAFileBringsTheFirstToTheFrontAndEnds) {
   ZweiDateien d;
-  EXPECT_FALSE(AskEditorToFront(d.ini));  // no editor yet
+  EXPECT_FALSE(AskEditorToFront(d.ini, 1));  // no editor yet
   EditorClaim erster(d.ini);
-  int vorne = 0;
-  erster.OnFrontRequested([&vorne] { ++vorne; });
+  std::vector<unsigned long> vorne;
+  erster.OnFrontRequested([&vorne](unsigned long zeit) { vorne.push_back(zeit); });
   ASSERT_TRUE(erster.Take());
 
   {
     EditorClaim zweiter(d.ini);
-    EXPECT_FALSE(zweiter.Take());
+    EXPECT_FALSE(zweiter.Take(4711));
   }
-  EXPECT_TRUE(Until([&] { return vorne == 1; }));
-  // The main program's request reaches it the same way.
-  EXPECT_TRUE(AskEditorToFront(d.ini));
-  EXPECT_TRUE(Until([&] { return vorne == 2; }));
+  EXPECT_TRUE(Until([&] { return vorne.size() == 1; }));
+  // The main program's request reaches it the same way; one without a known time as 0.
+  EXPECT_TRUE(AskEditorToFront(d.ini, 4294967295UL));
+  EXPECT_TRUE(Until([&] { return vorne.size() == 2; }));
+  EXPECT_TRUE(AskEditorToFront(d.ini, 0));
+  EXPECT_TRUE(Until([&] { return vorne.size() == 3; }));
+  EXPECT_EQ(vorne, (std::vector<unsigned long>{4711, 4294967295UL, 0}));
 
   // Another file has an editor of its own.
   EditorClaim andere(d.andere);
   EXPECT_TRUE(andere.Take());
   QCoreApplication::processEvents();
-  EXPECT_EQ(vorne, 2);
+  EXPECT_EQ(vorne.size(), 3u);
+}
+
+// The time in a startup id, as desktops write it and as the main program writes it for the
+// editor it starts.
+TEST(StartupIdTest, CarriesTheTimeOfTheUsersInput) {
+  struct Case {
+    std::string id;
+    unsigned long zeit;
+  };
+  const Case faelle[] = {
+      {StartupIdWithTime(123456), 123456},
+      {StartupIdWithTime(4294967295UL), 4294967295UL},
+      {"gnome-panel-4711-host-tarvexset-1_TIME98765", 98765},
+      {"", 0},
+      {"ohne-zeit", 0},
+      {"x_TIME", 0},
+      {"x_TIME12a", 0},
+      {"x_TIME4294967296", 0},  // beyond an X server time
+  };
+  for (const Case& f : faelle) EXPECT_EQ(TimeOfStartupId(f.id), f.zeit) << f.id;
+  EXPECT_NE(StartupIdWithTime(1), StartupIdWithTime(1));  // unique in this process
 }
 
 TEST(EditorClaimTest, AClaimEndsWithItsEditorEvenACrashedOne) {
@@ -69,7 +98,7 @@ TEST(EditorClaimTest, AClaimEndsWithItsEditorEvenACrashedOne) {
     EditorClaim beendet(d.ini);
     ASSERT_TRUE(beendet.Take());
   }
-  EXPECT_FALSE(AskEditorToFront(d.ini));
+  EXPECT_FALSE(AskEditorToFront(d.ini, 1));
   EditorClaim danach(d.ini);
   EXPECT_TRUE(danach.Take());
 
@@ -80,9 +109,9 @@ TEST(EditorClaimTest, AClaimEndsWithItsEditorEvenACrashedOne) {
   ASSERT_EQ(abgestuerzt.exitCode(), 0);
   EditorClaim neu(d.andere);
   int vorne = 0;
-  neu.OnFrontRequested([&vorne] { ++vorne; });
+  neu.OnFrontRequested([&vorne](unsigned long) { ++vorne; });
   ASSERT_TRUE(neu.Take());
-  EXPECT_TRUE(AskEditorToFront(d.andere));
+  EXPECT_TRUE(AskEditorToFront(d.andere, 1));
   EXPECT_TRUE(Until([&] { return vorne == 1; }));
 }
 
@@ -121,14 +150,19 @@ struct FensterOben {
   bool Oben() const { return InTopLayer(&fenster); }
 };
 
-// A script stands in for an editor started here: it runs until it is ended.
+// A script stands in for an editor started here: it notes the startup id it was given and
+// runs until it is ended.
 struct SkriptEditor {
-  QString skript, pidDatei;
+  QString skript, pidDatei, startId;
   explicit SkriptEditor(const QTemporaryDir& ordner)
-      : skript(ordner.filePath(QStringLiteral("editor"))), pidDatei(ordner.filePath(QStringLiteral("editor.pid"))) {
+      : skript(ordner.filePath(QStringLiteral("editor"))),
+        pidDatei(ordner.filePath(QStringLiteral("editor.pid"))),
+        startId(ordner.filePath(QStringLiteral("editor.id"))) {
     QFile datei(skript);
     if (!datei.open(QIODevice::WriteOnly)) return;
-    datei.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 30\n").arg(pidDatei).toUtf8());
+    datei.write(QStringLiteral("#!/bin/sh\necho \"$DESKTOP_STARTUP_ID\" > '%1'\necho $$ > '%2'\nexec sleep 30\n")
+                    .arg(startId, pidDatei)
+                    .toUtf8());
     datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   bool Beenden() const {
@@ -137,7 +171,18 @@ struct SkriptEditor {
     if (!pid.open(QIODevice::ReadOnly)) return false;
     return ::kill(static_cast<pid_t>(pid.readAll().trimmed().toLongLong()), SIGTERM) == 0;
   }
+  std::string StartId() const {
+    QFile id(startId);
+    return id.open(QIODevice::ReadOnly) ? id.readAll().trimmed().toStdString() : std::string();
+  }
 };
+
+// The user presses Strg+F1 in `fenster` at the X server time `zeit`.
+void StrgF1(QWidget& fenster, unsigned long zeit) {
+  QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::ControlModifier);
+  taste.setTimestamp(zeit);
+  QCoreApplication::sendEvent(&fenster, &taste);
+}
 
 // An editor started here counts as a window of the program from its start until it ends.
 TEST(ShellTest, AnEditorStartedHereCountsAsAWindowUntilItEnds) {
@@ -149,10 +194,13 @@ TEST(ShellTest, AnEditorStartedHereCountsAsAWindowUntilItEnds) {
   EXPECT_FALSE(shell.StartEditor("tarvex-gibt-es-nicht", d.ini));
   EXPECT_TRUE(haupt.Oben());
 
+  // It is started with the time of the user's input that asked for it in its startup id.
   const SkriptEditor editor(d.ordner);
+  StrgF1(haupt.fenster, 31337);
   ASSERT_TRUE(shell.StartEditor(editor.skript.toStdString(), d.ini));
   EXPECT_FALSE(haupt.Oben());
   ASSERT_TRUE(editor.Beenden());
+  EXPECT_EQ(TimeOfStartupId(editor.StartId()), 31337u) << editor.StartId();
   EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
 
   // An editor that ended is no longer counted; the next start is a new one.
@@ -170,33 +218,40 @@ TEST(ShellTest, TheEditorOfTheFileIsBroughtToTheFrontAndCountedUntilItEndsWhoeve
   ZweiDateien d;
   FensterOben haupt;
   QtShell shell;
-  int vorne = 0;
+  std::vector<unsigned long> vorne;
+  const auto merken = [&vorne](unsigned long zeit) { vorne.push_back(zeit); };
   {
     EditorClaim draussen(d.ini);
-    draussen.OnFrontRequested([&vorne] { ++vorne; });
+    draussen.OnFrontRequested(merken);
     ASSERT_TRUE(draussen.Take());
     EXPECT_TRUE(haupt.Oben());  // running, but never asked: another program's window
+    StrgF1(haupt.fenster, 40000);
     EXPECT_TRUE(shell.BringEditorToFront(d.ini));
-    EXPECT_TRUE(Until([&] { return vorne == 1; }));
+    EXPECT_TRUE(Until([&] { return vorne.size() == 1; }));
     EXPECT_FALSE(haupt.Oben());
+    StrgF1(haupt.fenster, 40500);
     EXPECT_TRUE(shell.BringEditorToFront(d.ini));
-    EXPECT_TRUE(Until([&] { return vorne == 2; }));
+    EXPECT_TRUE(Until([&] { return vorne.size() == 2; }));
     EXPECT_FALSE(haupt.Oben());
   }
   EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
   EXPECT_FALSE(shell.BringEditorToFront(d.ini));
 
   // An editor started here while that one did not answer yet (still starting) hands the
-  // file over and ends: that one is asked to the front once more and counted from then on.
+  // file over and ends: that one is asked to the front once more, with the time of the
+  // same input, and counted from then on.
   {
     EditorClaim draussen(d.andere);
-    draussen.OnFrontRequested([&vorne] { ++vorne; });
+    draussen.OnFrontRequested(merken);
     ASSERT_TRUE(draussen.Take());
+    StrgF1(haupt.fenster, 41000);
     ASSERT_TRUE(shell.StartEditor("true", d.andere));
-    EXPECT_TRUE(Until([&] { return vorne == 3; }));
+    EXPECT_TRUE(Until([&] { return vorne.size() == 3; }));
     EXPECT_FALSE(haupt.Oben());
   }
   EXPECT_TRUE(Until([&] { return haupt.Oben(); }));
+  // The times of the inputs behind the requests, each as the editor heard it.
+  EXPECT_EQ(vorne, (std::vector<unsigned long>{40000, 40500, 41000}));
 }
 
 }  // namespace

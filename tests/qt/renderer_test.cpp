@@ -916,6 +916,26 @@ TEST(RendererTest, MenuKeysRunTheirEntryWhereverTheFocusIs) {
   EXPECT_EQ(zeile->selectedText(), QStringLiteral("14,6"));
 }
 
+// A menu key that reaches the window as a plain key press, past Qt's shortcuts (the X server
+// gave the window the key before Qt knew it as the active window), runs its entry once.
+TEST(RendererTest, AMenuKeyPastTheShortcutsRunsItsEntryOnce) {
+  Probe probe;
+  Renderer renderer;
+  ShowActive(renderer, probe);
+  int neu = 0;
+  probe.neu.onClick = [&] { ++neu; };
+  QWidget* feld = renderer.WidgetOf(probe.Eingabe);
+  feld->setFocus();
+  Settle();
+  QKeyEvent taste(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+  QCoreApplication::sendEvent(feld, &taste);
+  Settle();
+  EXPECT_EQ(neu, 1);
+  QTest::keyClick(feld, Qt::Key_N, Qt::ControlModifier);  // through the shortcuts: once too
+  Settle();
+  EXPECT_EQ(neu, 2);
+}
+
 TEST(RendererTest, TheCloseBoxAsksTheFormAndUnloadingClosesTheWindow) {
   Probe probe;
   Renderer renderer;

@@ -111,6 +111,21 @@ TEST(SetupformTippen, UeberMarkiertenSatzUndStartpasswort) {
   EXPECT_EQ(platform::GetPrivateProfileString("folgender Zeitraum", "KVB", "", 16, g.datei), "15,5");
 }
 
+// The window opens with the general health rate, the first box of its first tab, focused and
+// its text selected: "4711" typed at once, into whatever has the keyboard focus, replaces it.
+TEST(SetupformTippen, OeffnetMitDemErstenFeldZumTippen) {
+  Gezeigt g;
+  QWidget* fenster = g.renderer.WidgetOf(g.fenster);
+  ASSERT_NE(fenster, nullptr);
+  fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  EXPECT_EQ(fokus, g.renderer.WidgetOf(g.fenster.Text2(10)));
+  QTest::keyClicks(fokus, QStringLiteral("4711"));
+  EXPECT_EQ(g.fenster.Text2(10).text(), "4711");
+}
+
 // "15,5,6" typed into the health rate and the box left with Tab: the message and the focus
 // back in the box, its text kept; saving refuses it as well and writes nothing.
 TEST(SetupformTippen, KeineZahlHaeltDenFokusUndWirdNichtGespeichert) {

@@ -1,8 +1,10 @@
-// The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox, the
-// programs as built, keys sent to the active window, the order read from the root window's
-// _NET_CLIENT_LIST_STACKING. With "immer im Vordergrund" on, the file dialog of the export
-// and the settings editor, whoever started it, come up above every window of the program, and
-// the program lives; every window the main window opens modally is transient for it on X.
+// The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox and with
+// metacity (whose focus-stealing prevention is GNOME's), the programs as built, keys sent to
+// the active window, the order read from the root window's _NET_CLIENT_LIST_STACKING. With
+// "immer im Vordergrund" on, the file dialog of the export comes up above every window of the
+// program, and the program lives; Strg+F1 brings the settings editor, whoever started it, above
+// every window of the program and active, with a box ready for typing; every window the main
+// window opens modally is transient for it on X.
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -39,9 +41,14 @@ std::vector<long> Prozesse(const std::string& programm, const std::string& anzei
   while (const dirent* eintrag = ::readdir(proc)) {
     const std::string name = eintrag->d_name;
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // A process that ends while it is read is no longer one of them.
     const auto lesen = [&name](const char* datei) {
-      std::ifstream ein("/proc/" + name + "/" + datei, std::ios::binary);
-      return std::string(std::istreambuf_iterator<char>(ein), {});
+      try {
+        std::ifstream ein("/proc/" + name + "/" + datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), {});
+      } catch (const std::exception&) {
+        return std::string();
+      }
     };
     const std::string aufruf = lesen("cmdline");
     if (aufruf.substr(0, aufruf.find('\0')) != programm) continue;
@@ -53,13 +60,32 @@ std::vector<long> Prozesse(const std::string& programm, const std::string& anzei
   return gefunden;
 }
 
-class Stapel : public ::testing::Test {
+// The window managers every case runs under.
+const std::vector<std::string> kFensterverwaltungen = {"openbox", "metacity"};
+
+// The cases {window manager, first switch, second switch} of a parameterised suite: every
+// window manager with each setting of both switches.
+template <typename Fall>
+std::vector<Fall> JedeFensterverwaltungMitZweiSchaltern() {
+  std::vector<Fall> faelle;
+  for (const std::string& verwaltung : kFensterverwaltungen) {
+    for (const bool erster : {false, true}) {
+      for (const bool zweiter : {false, true}) faelle.push_back({verwaltung, erster, zweiter});
+    }
+  }
+  return faelle;
+}
+
+// A case's display with its window manager, Tarvex started on it and its main window active.
+class StapelBasis : public ::testing::Test {
  protected:
+  virtual std::string Fensterverwaltung() const = 0;
+
   void SetUp() override {
     ::mkdir((ordner / "laufzeit").c_str(), 0700);
     std::filesystem::create_directories(ordner / "heim");
     try {
-      x = std::make_unique<XSitzung>(ordner / "heim");
+      x = std::make_unique<XSitzung>(ordner / "heim", Fensterverwaltung());
     } catch (const std::exception& fehler) {
       FAIL() << fehler.what();
     }
@@ -152,10 +178,15 @@ class Stapel : public ::testing::Test {
   std::unique_ptr<Kind> tarvex;
 };
 
+class Stapel : public StapelBasis, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam(); }
+};
+
 // F3, Ctrl+X, "Erzeugen": the file dialog comes up above the main window and the export
 // window and stays there; Escape closes the dialog first, the export window stays open and
 // the program lives.
-TEST_F(Stapel, DateidialogDesExportsLiegtObenUndEscapeSchliesstIhnZuerst) {
+TEST_P(Stapel, DateidialogDesExportsLiegtObenUndEscapeSchliesstIhnZuerst) {
   ImmerImVordergrund();
   x->Taste(XK_x, ControlMask);
   Window export_ = None;
@@ -191,56 +222,88 @@ TEST_F(Stapel, DateidialogDesExportsLiegtObenUndEscapeSchliesstIhnZuerst) {
   EXPECT_NE(Hauptfenster(), None) << Fenster();
 }
 
-// F3, Ctrl+F1: the settings editor comes up above every window of the program and active;
-// back in the main window, Ctrl+F1 again brings that editor to the front, and no second one
-// starts.
-TEST_F(Stapel, EinstellungsprogrammKommtVorUndBleibtEinzeln) {
-  ImmerImVordergrund();
-  const auto editoren = [&] {
+INSTANTIATE_TEST_SUITE_P(Stapel, Stapel, ::testing::ValuesIn(kFensterverwaltungen),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The value of `schluessel` in the tarvex.ini below `heim`, or "-" when it has none.
+std::string IniWert(const std::filesystem::path& heim, const std::string& schluessel) {
+  std::ifstream ini(heim / ".config" / "Tarvex" / "tarvex.ini", std::ios::binary);
+  std::string zeile;
+  while (std::getline(ini, zeile)) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.rfind(schluessel + "=", 0) == 0) return zeile.substr(schluessel.size() + 1);
+  }
+  return "-";
+}
+
+// The settings editor, started by Tarvex with Strg+F1 or from the desktop on the same file,
+// with "immer im Vordergrund" on or off.
+struct EditorFall {
+  std::string fensterverwaltung;
+  bool draussen;
+  bool oben;
+};
+
+void PrintTo(const EditorFall& fall, std::ostream* aus) {
+  *aus << fall.fensterverwaltung << (fall.draussen ? ", draußen gestartet" : ", von Tarvex gestartet")
+       << (fall.oben ? ", immer im Vordergrund" : "");
+}
+
+class EditorStapel : public StapelBasis, public ::testing::WithParamInterface<EditorFall> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
+
+  // The managed windows of processes other than Tarvex: the editors.
+  std::vector<Window> Editoren() {
     std::vector<Window> gefunden;
     for (const Window w : x->Stapel()) {
       if (x->Pid(w) != tarvex->Pid()) gefunden.push_back(w);
     }
     return gefunden;
-  };
-  const auto vorneUndAktiv = [&] {
-    const std::vector<Window> e = editoren();
-    return e.size() == 1 && UeberAllen(e.front()) && x->Aktiv() == e.front();
-  };
-  x->Taste(XK_F1, ControlMask);
-  ASSERT_TRUE(Warten(vorneUndAktiv, seconds(20))) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-  const Window editor = editoren().front();
+  }
+};
 
-  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
-  x->Taste(XK_F1, ControlMask);
-  ASSERT_TRUE(Warten(vorneUndAktiv, seconds(10))) << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
-  // A second editor would show within this time.
-  std::this_thread::sleep_for(milliseconds(2000));
-  EXPECT_TRUE(vorneUndAktiv()) << Fenster();
-  EXPECT_EQ(editoren(), std::vector<Window>{editor}) << Fenster();
-  EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()).size(), 1u);
-  EXPECT_TRUE(tarvex->Laeuft());
-}
-
-// F3; the settings editor started from the desktop on the same file comes up under the main
-// window in the top layer. Back in the main window, Ctrl+F1 brings that editor above every
+// Back in the main window after the editor came up, Strg+F1 brings that editor above every
 // window of the program and active, and no second one starts; the main window stays out of
-// the top layer while that editor runs and is back in it once the editor has ended.
-TEST_F(Stapel, DraussenGestartetesEinstellungsprogrammKommtMitStrgF1VorUndZaehltBisZuSeinemEnde) {
-  ImmerImVordergrund();
-  Kind draussen({TARVEXSET_PROGRAMM}, umgebung);
+// the top layer while the editor runs and is back in it once the editor has ended. The editor
+// opens with its first box ("GKV-Beitragssatz") focused and its text selected, and comes back
+// with the box last used: the digits typed at once land there, as the save shows.
+TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
+  const EditorFall fall = GetParam();
+  if (fall.oben) ImmerImVordergrund();
+  std::unique_ptr<Kind> draussen;
   Window editor = None;
-  ASSERT_TRUE(Warten(
-      [&] {
-        for (const Window w : x->Stapel()) {
-          if (x->Pid(w) == draussen.Pid()) editor = w;
-        }
-        return editor != None;
-      },
-      seconds(20)))
-      << "Das Einstellungsprogramm erscheint nicht:" << Fenster();
+  std::string erwartet;
+  if (fall.draussen) {
+    draussen = std::make_unique<Kind>(std::vector<std::string>{TARVEXSET_PROGRAMM}, umgebung);
+    ASSERT_TRUE(Warten(
+        [&] {
+          for (const Window w : x->Stapel()) {
+            if (x->Pid(w) == draussen->Pid()) editor = w;
+          }
+          return editor != None;
+        },
+        seconds(20)))
+        << "Das Einstellungsprogramm erscheint nicht:" << Fenster();
+    erwartet = "4";
+  } else {
+    x->Taste(XK_F1, ControlMask);
+    ASSERT_TRUE(Warten(
+        [&] {
+          const std::vector<Window> e = Editoren();
+          if (e.size() != 1 || !UeberAllen(e.front()) || x->Aktiv() != e.front()) return false;
+          editor = e.front();
+          return true;
+        },
+        seconds(20)))
+        << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+    x->Taste(XK_4);  // replaces the selected stored rate
+    erwartet = "47";
+  }
+  // An editor Tarvex started counts as its window from its start; one started outside only
+  // from the Strg+F1 that brought it forward.
   ASSERT_TRUE(HauptfensterVorn()) << Fenster();
-  ASSERT_TRUE(x->HatZustand(Hauptfenster(), "ABOVE")) << Fenster();
+  ASSERT_EQ(x->HatZustand(Hauptfenster(), "ABOVE"), fall.oben && fall.draussen) << Fenster();
 
   x->Taste(XK_F1, ControlMask);
   const auto editorVorn = [&] {
@@ -250,14 +313,32 @@ TEST_F(Stapel, DraussenGestartetesEinstellungsprogrammKommtMitStrgF1VorUndZaehlt
   // It stays so: a second editor would have started, handed over and ended within this time.
   std::this_thread::sleep_for(milliseconds(2500));
   EXPECT_TRUE(editorVorn()) << Fenster();
-  EXPECT_EQ(Prozesse(TARVEXSET_PROGRAMM, x->Name()), std::vector<long>{draussen.Pid()});
+  EXPECT_EQ(Editoren(), std::vector<Window>{editor}) << Fenster();
+  const std::vector<long> prozesse = Prozesse(TARVEXSET_PROGRAMM, x->Name());
+  EXPECT_EQ(prozesse.size(), 1u);
+  if (draussen) {
+    EXPECT_EQ(prozesse, std::vector<long>{draussen->Pid()});
+  }
 
-  x->Schliessen(editor);
-  ASSERT_TRUE(Warten([&] { return !draussen.Laeuft(); }, seconds(10))) << Fenster();
-  EXPECT_TRUE(Warten([&] { return x->HatZustand(Hauptfenster(), "ABOVE"); }, seconds(10)))
-      << "Das Hauptfenster kehrt nicht in die oberste Ebene zurück:" << Fenster();
+  // A digit, then "S&peichern und Schließen".
+  x->Taste(fall.draussen ? XK_4 : XK_7);
+  x->Taste(XK_p, Mod1Mask);
+  ASSERT_TRUE(Warten([&] { return Prozesse(TARVEXSET_PROGRAMM, x->Name()).empty(); }, seconds(10)))
+      << "Das Einstellungsprogramm endet nicht:" << Fenster();
+  EXPECT_EQ(IniWert(ordner / "heim", "KVB"), erwartet) << "Die Ziffern landen nicht im GKV-Beitragssatz";
+  if (fall.oben) {
+    EXPECT_TRUE(Warten([&] { return x->HatZustand(Hauptfenster(), "ABOVE"); }, seconds(10)))
+        << "Das Hauptfenster kehrt nicht in die oberste Ebene zurück:" << Fenster();
+  }
   EXPECT_TRUE(tarvex->Laeuft());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stapel, EditorStapel, ::testing::ValuesIn(JedeFensterverwaltungMitZweiSchaltern<EditorFall>()),
+                         [](const ::testing::TestParamInfo<EditorFall>& info) {
+                           return info.param.fensterverwaltung +
+                                  (info.param.draussen ? "_DraussenGestartet" : "_VonTarvexGestartet") +
+                                  (info.param.oben ? "_ImVordergrund" : "");
+                         });
 
 // A window the main window opens modally by its menu keys, reached in steps: each step a key
 // pressed in the active window and the beginning of the title of the window it brings up,
@@ -310,8 +391,21 @@ const std::vector<ModalesFenster>& ModaleFenster() {
 // In the normal and the enlarged layout (Umschalt+Entf), each in and out of the top layer:
 // every window the main window opens modally by its menu keys is transient for the main window
 // on X (WM_TRANSIENT_FOR), whatever its border, and a sizable one stays sizable.
-class ModalesFensterTest : public Stapel, public ::testing::WithParamInterface<std::pair<bool, bool>> {
+struct ModalFall {
+  std::string fensterverwaltung;
+  bool vergroessert;
+  bool oben;
+};
+
+void PrintTo(const ModalFall& fall, std::ostream* aus) {
+  *aus << fall.fensterverwaltung << (fall.vergroessert ? ", vergrößert" : ", normal")
+       << (fall.oben ? ", immer im Vordergrund" : "");
+}
+
+class ModalesFensterTest : public StapelBasis, public ::testing::WithParamInterface<ModalFall> {
  protected:
+  std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
+
   // The window of the program whose title begins with `titel`, once it is the active one.
   Window AktivMitTitel(const std::string& titel) {
     Window fenster = None;
@@ -349,7 +443,7 @@ class ModalesFensterTest : public Stapel, public ::testing::WithParamInterface<s
 };
 
 TEST_P(ModalesFensterTest, IstTransientFuerDasHauptfenster) {
-  const auto [vergroessert, oben] = GetParam();
+  const auto& [verwaltung, vergroessert, oben] = GetParam();
   if (oben) ImmerImVordergrund();
   if (vergroessert) {
     x->Taste(XK_Delete, ShiftMask);
@@ -375,11 +469,11 @@ TEST_P(ModalesFensterTest, IstTransientFuerDasHauptfenster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stapel, ModalesFensterTest,
-                         ::testing::Values(std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
-                                           std::pair{true, true}),
-                         [](const ::testing::TestParamInfo<std::pair<bool, bool>>& info) {
-                           return std::string(info.param.first ? "Vergroessert" : "Normal") +
-                                  (info.param.second ? "ImVordergrund" : "");
+                         ::testing::ValuesIn(JedeFensterverwaltungMitZweiSchaltern<ModalFall>()),
+                         [](const ::testing::TestParamInfo<ModalFall>& info) {
+                           return info.param.fensterverwaltung +
+                                  (info.param.vergroessert ? "_Vergroessert" : "_Normal") +
+                                  (info.param.oben ? "ImVordergrund" : "");
                          });
 
 }  // namespace

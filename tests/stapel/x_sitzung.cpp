@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -40,11 +41,23 @@ bool Warten(const std::function<bool()>& bedingung, std::chrono::milliseconds fr
   return true;
 }
 
-XSitzung::XSitzung(const std::filesystem::path& heim) {
+namespace {
+
+// How each window manager is started: no session manager, no compositor, settings of its
+// own in memory (no session bus in the test).
+std::vector<std::string> Aufruf(const std::string& programm, const std::string& fensterverwaltung) {
+  if (fensterverwaltung == "metacity") return {programm, "--sm-disable", "--compositor=none"};
+  return {programm, "--sm-disable"};
+}
+
+}  // namespace
+
+XSitzung::XSitzung(const std::filesystem::path& heim, const std::string& fensterverwaltung) {
   const std::string xvfb = Programmpfad("Xvfb");
-  const std::string openbox = Programmpfad("openbox");
-  if (xvfb.empty() || openbox.empty()) {
-    throw std::runtime_error("Xvfb und openbox fehlen (Debian: xvfb, openbox; bash setup.sh test richtet sie ein)");
+  const std::string verwaltung = Programmpfad(fensterverwaltung);
+  if (xvfb.empty() || verwaltung.empty()) {
+    throw std::runtime_error("Xvfb oder " + fensterverwaltung + " fehlt (Debian: xvfb, " + fensterverwaltung +
+                             "; bash setup.sh test richtet sie ein)");
   }
   // Xvfb picks a free display number itself and writes it to the pipe once it accepts clients.
   int rohr[2];
@@ -70,17 +83,39 @@ XSitzung::XSitzung(const std::filesystem::path& heim) {
   anzeige_ = XOpenDisplay(name_.c_str());
   if (!anzeige_) throw std::runtime_error("keine Verbindung zu " + name_);
 
-  fensterverwaltung_ = std::make_unique<Kind>(
-      std::vector<std::string>{openbox, "--sm-disable"},
-      Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "DBUS_SESSION_BUS_ADDRESS=disabled:"}));
+  verwaltung_ = fensterverwaltung;
+  verwaltungAufruf_ = Aufruf(verwaltung, fensterverwaltung);
+  verwaltungUmgebung_ =
+      Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "XDG_CONFIG_HOME=" + (heim / ".config").string(),
+                "DBUS_SESSION_BUS_ADDRESS=disabled:", "GSETTINGS_BACKEND=memory"});
+  FensterverwaltungStarten();
   const Window wurzel = DefaultRootWindow(anzeige_);
-  if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
-              std::chrono::seconds(20))) {
-    throw std::runtime_error("openbox verwaltet " + name_ + " nicht");
-  }
   // An unmapped window of the test's own, whose property changes give the server's time.
   zeitgeber_ = XCreateSimpleWindow(anzeige_, wurzel, 0, 0, 1, 1, 0, 0, 0);
   XSelectInput(anzeige_, zeitgeber_, PropertyChangeMask);
+}
+
+// The window manager comes up once it names its check window on the root (within a minute:
+// a busy machine starts it slowly).
+void XSitzung::FensterverwaltungStarten() {
+  const Window wurzel = DefaultRootWindow(anzeige_);
+  XDeleteProperty(anzeige_, wurzel, AtomVon("_NET_SUPPORTING_WM_CHECK"));
+  XSync(anzeige_, False);
+  fensterverwaltung_ = std::make_unique<Kind>(verwaltungAufruf_, verwaltungUmgebung_);
+  if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
+              std::chrono::seconds(60))) {
+    throw std::runtime_error(verwaltung_ + " verwaltet " + name_ + " nicht");
+  }
+}
+
+// metacity ends on an X error it does not expect (a window destroyed while it takes it up, as
+// under load): it is started again and says so, so that a case fails only for what Tarvex does.
+void XSitzung::Wache() {
+  if (!fensterverwaltung_ || fensterverwaltung_->Laeuft() || neustart_) return;
+  std::cerr << verwaltung_ << " endete (" << Beschreibung(*fensterverwaltung_->Ende()) << ") und startet neu\n";
+  neustart_ = true;
+  FensterverwaltungStarten();
+  neustart_ = false;
 }
 
 XSitzung::~XSitzung() {
@@ -111,11 +146,13 @@ std::vector<unsigned long> XSitzung::Liste(Window fenster, const char* eigenscha
 }
 
 std::vector<Window> XSitzung::Stapel() {
+  Wache();
   const std::vector<unsigned long> liste = Liste(DefaultRootWindow(anzeige_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
   return {liste.begin(), liste.end()};
 }
 
 Window XSitzung::Aktiv() {
+  Wache();
   const std::vector<unsigned long> aktiv = Liste(DefaultRootWindow(anzeige_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
   return aktiv.empty() ? None : aktiv.front();
 }

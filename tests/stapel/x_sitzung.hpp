@@ -13,15 +13,18 @@
 
 namespace tarvex::stapel {
 
-// A private X display for the test: Xvfb on a free display number with openbox as its window
-// manager, both ended with the object (and with the test process, however it ends). What a
-// window manager decides is read from the root window's EWMH properties; keys go to the
-// active window as the X server would send them.
+// A private X display for the test: Xvfb on a display number it picks itself among the free
+// ones (-displayfd), with a window manager, "openbox" or "metacity" (whose focus-stealing
+// prevention is GNOME's), both ended with the object (and with the test process, however it
+// ends). What a window manager decides is read from the root window's EWMH properties; keys
+// go to the active window as the X server would send them, with the server's time.
 class XSitzung {
  public:
-  // `heim` is the HOME of openbox. Throws std::runtime_error when the display or the window
-  // manager does not come up within twenty seconds.
-  explicit XSitzung(const std::filesystem::path& heim);
+  // `heim` is the HOME of the window manager. Throws std::runtime_error, naming the Debian
+  // packages, when a program is missing, and when the display does not come up within twenty
+  // seconds or the window manager within a minute. A window manager that ends is started
+  // again (metacity ends on X errors it does not expect), which the test's output says.
+  XSitzung(const std::filesystem::path& heim, const std::string& fensterverwaltung);
   ~XSitzung();
   XSitzung(const XSitzung&) = delete;
   XSitzung& operator=(const XSitzung&) = delete;
@@ -52,6 +55,8 @@ class XSitzung {
   void Schliessen(Window fenster);
 
  private:
+  void FensterverwaltungStarten();
+  void Wache();
   unsigned long AtomVon(const char* name);
   std::vector<unsigned long> Liste(Window fenster, const char* eigenschaft, unsigned long typ);
   unsigned long Zeit();
@@ -59,6 +64,9 @@ class XSitzung {
   std::string name_;
   std::unique_ptr<Kind> server_;
   std::unique_ptr<Kind> fensterverwaltung_;
+  std::string verwaltung_;
+  std::vector<std::string> verwaltungAufruf_, verwaltungUmgebung_;
+  bool neustart_ = false;
   Display* anzeige_ = nullptr;
   Window zeitgeber_ = 0;
 };
