@@ -203,9 +203,7 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   const std::error_code fehler = platform::ReadFileBytes(pfad, bytes, kProfilHoechstgroesse);
   if (fehler == std::errc::value_too_large) {
     // Larger than any profile can be: damaged, and not read into memory.
-    Profillesung zuGross;
-    zuGross.beschaedigt = true;
-    ProfilAblehnen(lohn, zuGross, pfad);
+    ProfilAblehnen(lohn, UebergrosseProfildatei(), pfad);
     lohn.ProfilLaedt = 0;
     return false;
   }

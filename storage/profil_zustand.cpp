@@ -328,16 +328,26 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
 }
 
 void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& pfad) {
-  if (lesung.zuGross) {
-    // Saving again in the current format would not help: the file, the item and its limit.
-    lohn.dienste.messages.MsgBox("Kann Datei nicht öffnen!\n„" + pfad + "“\n" + lesung.fehler, msg::kExclamation,
-                                 "Abbruch");
-  } else {
-    const std::string grund = lesung.beschaedigt ? "Daten korrupt!" : "Datenformat veraltet!";
-    lohn.dienste.messages.MsgBox(
-        "Kann Datei nicht öffnen! " + grund + "\nBitte Daten im aktuellen Format neu speichern!", msg::kExclamation,
-        "Abbruch");
+  // The first line says what the file was taken for; the file and what is wrong with it
+  // follow. Saving again in the current format helps a damaged profile or an older one, not
+  // a file of another kind or an amount beyond its box's limit.
+  std::string kopf = "Kann Datei nicht öffnen!";
+  bool neuSpeichern = true;
+  switch (lesung.ablehnung) {
+    case Ablehnung::Beschaedigt:
+      kopf += " Daten korrupt!";
+      break;
+    case Ablehnung::Veraltet:
+      kopf += " Datenformat veraltet!";
+      break;
+    case Ablehnung::Fremd:
+    case Ablehnung::ZuGross:
+      neuSpeichern = false;
+      break;
   }
+  std::string text = kopf + "\n„" + pfad + "“\n" + lesung.fehler;
+  if (neuSpeichern) text += "\nBitte Daten im aktuellen Format neu speichern!";
+  lohn.dienste.messages.MsgBox(text, msg::kExclamation, "Abbruch");
   lohn.ProfilLaedt = 0;
 }
 

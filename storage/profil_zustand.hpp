@@ -17,9 +17,10 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn);
 // value clears it; from July 2023 a value of 1 or more also gives the children box value - 1.
 void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung);
 
-// The message for a refused profile file (damaged, or in no layout the program reads; an
-// amount beyond its box's limit named with the file `pfad`, the item and the limit); the
-// state and the window stay as they were, only `ProfilLaedt` is cleared.
+// The message for a refused profile file: what the file was taken for (a damaged profile, an
+// older layout, no profile, an amount beyond its box's limit), the file `pfad` and why, where
+// known with the line and the item; the state and the window stay as they were, only
+// `ProfilLaedt` is cleared.
 void ProfilAblehnen(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& pfad);
 
 }  // namespace tarvex::storage

@@ -1,5 +1,6 @@
 #include "storage/formate/profil.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,153 +20,152 @@ namespace {
 
 using T = core::Feldtyp;
 using A = Postenart;
-using Grenze = Postengrenze;
 constexpr platform::Betragsart M = platform::Betragsart::Monat;
 constexpr platform::Betragsart J = platform::Betragsart::Jahr;
 constexpr platform::Betragsart P = platform::Betragsart::Prozent;
 
 // clang-format off
 const Profilposten kPosten[] = {
-    {1, 1, "BruttoMonat", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.BruttoMonat; }, A::Halter, Grenze{M, "Brutto-Monatseinkommen"}},
-    {1, 2, "KfbZahl", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KfbZahl; }, A::Mitglied},
-    {1, 3, "LStKlasse", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStKlasse; }, A::Mitglied},
-    {1, 4, "KiStSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStSatz; }, A::Mitglied, Grenze{P, "Kirchensteuersatz"}},
-    {1, 5, "KiStKappSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStKappSatz; }, A::Mitglied, Grenze{P, "Kappungssatz der Kirchensteuer"}},
-    {1, 6, "ProfilReserve6", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.ProfilReserve6; }, A::Mitglied},
-    {1, 7, "FeiertagKomp", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.FeiertagKomp; }, A::Mitglied},
-    {1, 8, "ProfilReserve8", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve8; }, A::Mitglied},
-    {1, 9, "LandNeu", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LandNeu; }, A::Mitglied},
-    {1, 10, "BemGrenzeRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeRV; }, A::Verworfen},
-    {1, 11, "VWLAGzuBrutto", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VWLAGzuBrutto; }, A::Mitglied},
-    {1, 12, "ProfilReserve12", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve12; }, A::Mitglied},
-    {1, 13, "BemGrenzeKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeKV; }, A::Verworfen},
-    {1, 14, "BeitrSatzRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzRV; }, A::Mitglied, Grenze{P, "Beitragssatz Rentenversicherung"}},
-    {1, 15, "BeitrSatzAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzAV; }, A::Mitglied, Grenze{P, "Beitragssatz Arbeitslosenversicherung"}},
-    {1, 16, "BeitrSatzPV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzPV; }, A::Mitglied, Grenze{P, "Beitragssatz Pflegeversicherung"}},
-    {1, 17, "BeitrSatzKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKV; }, A::Mitglied, Grenze{P, "Beitragssatz Krankenversicherung"}},
-    {1, 18, "ProfilReserve18", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve18; }, A::Mitglied},
-    {1, 19, "GeringGrenze", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeringGrenze; }, A::Halter, Grenze{M, "Mini-Job-Grenze"}},
-    {1, 20, "JahresFreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied, Grenze{J, "Jahresfreibetrag"}},
-    {1, 21, "VWLBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied, Grenze{M, "Vermögenswirksame Leistungen"}},
-    {1, 22, "VWLAGAnteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied, Grenze{M, "Arbeitgeberanteil der VL"}},
-    {1, 23, "LStTabelle", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStTabelle; }, A::Mitglied},
-    {1, 24, "ProfilReserve24", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.ProfilReserve24; }, A::Mitglied},
-    {1, 25, "PrivKVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVZuschuss; }, A::Mitglied, Grenze{M, "Zuschuss zur Krankenversicherung"}},
-    {1, 26, "PrivKVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur Krankenversicherung"}},
-    {1, 27, "ProfilReserve27", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve27; }, A::Mitglied},
-    {1, 28, "KommentarText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.KommentarText; }, A::Mitglied},
-    {1, 29, "DruckBericht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckBericht; }, A::Mitglied},
-    {1, 30, "Alter64", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.Alter64; }, A::Mitglied},
-    {1, 31, "VersorgBezug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VersorgBezug; }, A::Mitglied, Grenze{M, "Versorgungsbezüge"}},
-    {1, 32, "SVPflicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVPflicht; }, A::Mitglied},
-    {1, 33, "DruckTitel1", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel1; }, A::Mitglied},
-    {1, 34, "DruckTitel2", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel2; }, A::Mitglied},
-    {1, 35, "DruckStil", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckStil; }, A::Mitglied},
-    {1, 36, "PrivPVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur Pflegeversicherung"}},
-    {1, 37, "PrivPVZuschuss", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVZuschuss; }, A::Mitglied, Grenze{M, "Zuschuss zur Pflegeversicherung"}},
-    {1, 38, "IDText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.IDText; }, A::Halter},
-    {1, 39, "SteuerfreiAllg", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiAllg; }, A::Mitglied, Grenze{M, "steuerfrei im Monat"}},
-    {1, 40, "SVBruttoAbw", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbw; }, A::Mitglied, Grenze{M, "abweichendes SV-Brutto"}},
-    {1, 41, "DVBeitrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.DVBeitrag; }, A::Mitglied, Grenze{M, "Direktversicherung"}},
-    {1, 42, "GeldwVorteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeldwVorteil; }, A::Mitglied, Grenze{M, "geldwerter Vorteil"}},
-    {1, 43, "DVVerzicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVVerzicht; }, A::Mitglied},
-    {1, 44, "KiStPauschalSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStPauschalSatz; }, A::Mitglied, Grenze{P, "pauschaler Kirchensteuersatz"}},
-    {1, 45, "NettoBeAbzug", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied, Grenze{M, "Netto-Be-/Abzug 1"}},
-    {1, 46, "NettoBeAbzug", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied, Grenze{M, "Netto-Be-/Abzug 2"}},
-    {1, 47, "KiStPauschalPflicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KiStPauschalPflicht; }, A::Mitglied},
-    {1, 48, "PauschalStAN", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalStAN; }, A::Mitglied},
-    {1, 49, "SteuerfreiText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.SteuerfreiText; }, A::Mitglied},
-    {1, 50, "NettoAbzugText1", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText1; }, A::Mitglied},
-    {1, 51, "NettoAbzugText2", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText2; }, A::Mitglied},
-    {1, 52, "LandIndex", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LandIndex; }, A::Mitglied},
-    {1, 53, "PrivKVImmer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PrivKVImmer; }, A::Mitglied},
-    {1, 54, "MonatText", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.MonatText; }, A::Halter},
-    {1, 55, "DruckLetzteZeile", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckLetzteZeile; }, A::Mitglied},
-    {1, 56, "SVBruttoAbwAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbwAktiv; }, A::Mitglied},
-    {1, 57, "NettoAbzugText3", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText3; }, A::Mitglied},
-    {1, 58, "NettoBeAbzug", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, Grenze{M, "Netto-Be-/Abzug 3"}},
-    {1, 59, "EZBetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, Grenze{J, "Einmalzahlung"}},
-    {1, 60, "JahrCode", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.JahrCode; }, A::Halter},
-    {1, 61, "SoliSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter, Grenze{P, "Satz des Solidaritätszuschlags"}},
-    {1, 62, "SVAutoModus", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVAutoModus; }, A::Halter},
-    {1, 63, "AnfSteuAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AnfSteuAktiv; }, A::Halter},
-    {1, 64, "SatzBG", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzBG; }, A::Mitglied, Grenze{P, "Beitragssatz Berufsgenossenschaft"}},
-    {1, 65, "SatzU1", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU1; }, A::Mitglied, Grenze{P, "Umlagesatz U1"}},
-    {1, 66, "SatzU2", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU2; }, A::Mitglied, Grenze{P, "Umlagesatz U2"}},
-    {1, 67, "SVTageAnzahl", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVTageAnzahl; }, A::Mitglied},
-    {1, 68, "SVBruttoBisherKV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherKV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher KV/PV"}},
-    {1, 69, "SVBruttoBisherAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherAV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher AV"}},
-    {1, 70, "SVBruttoBisherRV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherRV; }, A::Mitglied, Grenze{J, "SV-Brutto bisher RV"}},
-    {1, 71, "KVSatzVorjahr", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KVSatzVorjahr; }, A::Mitglied, Grenze{P, "Krankenversicherungssatz im Dezember des Vorjahres"}},
-    {1, 72, "SteuerBruttoBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerBruttoBisher; }, A::Mitglied, Grenze{J, "Steuer-Brutto bisher"}},
-    {1, 73, "EinmalBisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EinmalBisher; }, A::Mitglied, Grenze{J, "Einmalzahlungen bisher"}},
-    {1, 74, "RechenMonat", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.RechenMonat; }, A::Mitglied},
-    {1, 75, "MaerzKlausel", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MaerzKlausel; }, A::Mitglied},
-    {1, 76, "EZModus", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.EZModus; }, A::Mitglied},
-    {1, 77, "PauschalsteuerSatz", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalsteuerSatz; }, A::Halter},
-    {1, 78, "AnfSteuSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.AnfSteuSatz; }, A::Halter},
-    {1, 79, "OhneSoliWert", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.OhneSoliWert; }, A::Halter},
-    {1, 80, "KnappschaftVersichert", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KnappschaftVersichert; }, A::Mitglied},
-    {1, 81, "MiniJobSteuerArt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobSteuerArt; }, A::Mitglied},
-    {1, 82, "MiniJobSVArt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobSVArt; }, A::Mitglied},
-    {1, 83, "MiniJobRVAufstockung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobRVAufstockung; }, A::Mitglied},
-    {1, 84, "MiniJobOptionenAn", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobOptionenAn; }, A::Mitglied},
-    {1, 85, "BBGGebietKV", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BBGGebietKV; }, A::Mitglied},
-    {1, 86, "BBGGebietRV", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BBGGebietRV; }, A::Mitglied},
-    {1, 87, "BAVArt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BAVArt; }, A::Mitglied},
-    {1, 88, "DVBegrenzen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVBegrenzen; }, A::Mitglied},
-    {1, 89, "GleitzoneAn", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitzoneAn; }, A::Mitglied},
-    {1, 90, "PVKinderStufe", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PVKinderStufe; }, A::Halter},
-    {1, 91, "DVNeuesRecht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNeuesRecht; }, A::Mitglied},
-    {1, 92, "SteuerfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiBAV; }, A::Mitglied, Grenze{M, "steuerfrei BAV"}},
-    {1, 93, "SteuerfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiDV; }, A::Mitglied, Grenze{M, "steuerfrei Direktversicherung"}},
-    {1, 94, "ZusageAb2005", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ZusageAb2005; }, A::Mitglied},
-    {1, 95, "BAVNurSteuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BAVNurSteuerfrei; }, A::Mitglied},
-    {1, 96, "DVNurSteuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNurSteuerfrei; }, A::Mitglied},
-    {1, 97, "SVfreiDV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiDV; }, A::Mitglied, Grenze{M, "SV-frei Direktversicherung"}},
-    {1, 98, "SVfreiBAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiBAV; }, A::Mitglied, Grenze{M, "SV-frei BAV"}},
-    {1, 99, "", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.Formatmarke; }, A::Formatmarke},
-    {2, 1, "VersorgBeginnIndex", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VersorgBeginnIndex; }, A::Mitglied},
-    {2, 2, "GeburtsjahrIndex", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GeburtsjahrIndex; }, A::Mitglied},
-    {2, 3, "VersorgSonderzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgSonderzahlung; }, A::Mitglied, Grenze{J, "Versorgungs-Sonderzahlung"}},
-    {2, 4, "VersorgBezugJan", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgBezugJan; }, A::Mitglied, Grenze{M, "Versorgungsbezug Januar"}},
-    {2, 5, "StaffelWandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied, Grenze{M, "Staffel 1: Umwandlung"}},
-    {2, 6, "StaffelWandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied, Grenze{M, "Staffel 2: Umwandlung"}},
-    {2, 7, "StaffelWandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied, Grenze{M, "Staffel 3: Umwandlung"}},
-    {2, 8, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied, Grenze{M, "Staffel 1: AG-Zuschuss"}},
-    {2, 9, "StaffelZuschussMerk", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied, Grenze{M, "Staffel 1: AG-Zuschuss"}},
-    {2, 10, "StaffelZuschussMerk", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied, Grenze{M, "Staffel 2: AG-Zuschuss"}},
-    {2, 11, "StaffelZuschussMerk", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied, Grenze{M, "Staffel 3: AG-Zuschuss"}},
-    {2, 12, "StaffelVWLAufloesen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelVWLAufloesen; }, A::Mitglied},
-    {2, 13, "StaffelArt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelArt; }, A::Mitglied},
-    {2, 14, "InsoUmlageWeg", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.InsoUmlageWeg; }, A::Mitglied},
-    {2, 15, "FaktorverfWert", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.FaktorverfWert; }, A::Mitglied},
-    {2, 16, "PrivKVAktiv", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PrivKVAktiv; }, A::Mitglied},
-    {2, 17, "PrivKVPVBeitrag", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.PrivKVPVBeitrag; }, A::Mitglied, Grenze{M, "Beitrag zur privaten Kranken- und Pflegeversicherung"}},
-    {2, 18, "BeamtenSVfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BeamtenSVfrei; }, A::Mitglied},
-    {2, 19, "GleitAltRecht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitAltRecht; }, A::Mitglied},
-    {2, 20, "BeitrSatzKVZusatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKVZusatz; }, A::Halter, Grenze{P, "Zusatzbeitragssatz"}},
-    {2, 21, "StaffelUeberschrift", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.StaffelUeberschrift; }, A::Mitglied},
-    {2, 22, "VergleichPerson", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VergleichPerson; }, A::Mitglied},
-    {2, 23, "UeberschriftMerken", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.UeberschriftMerken; }, A::Mitglied},
-    {2, 24, "VornachUeberschrift", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VornachUeberschrift; }, A::Mitglied},
-    {2, 25, "KammerSatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KammerSatz; }, A::Verworfen},
-    {2, 26, "AltersrentenBezug", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AltersrentenBezug; }, A::Mitglied},
-    {2, 27, "ProfilReserveFeld", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Mitglied},
-    {2, 28, "ProfilReserveFeld", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Mitglied},
-    {2, 29, "ProfilReserveFeld", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
-    {2, 30, "ProfilReserveFeld", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
-    {2, 31, "ProfilReserveFeld", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
+    {1, 1, "BruttoMonat", "Brutto-Monatseinkommen", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.BruttoMonat; }, A::Halter, M},
+    {1, 2, "KfbZahl", "Kinderfreibeträge", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KfbZahl; }, A::Mitglied},
+    {1, 3, "LStKlasse", "Steuerklasse", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStKlasse; }, A::Mitglied},
+    {1, 4, "KiStSatz", "Kirchensteuersatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStSatz; }, A::Mitglied, P},
+    {1, 5, "KiStKappSatz", "Kappungssatz der Kirchensteuer", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStKappSatz; }, A::Mitglied, P},
+    {1, 6, "ProfilReserve6", "Reserve", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.ProfilReserve6; }, A::Mitglied},
+    {1, 7, "FeiertagKomp", "Feiertagsausgleich", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.FeiertagKomp; }, A::Mitglied},
+    {1, 8, "ProfilReserve8", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve8; }, A::Mitglied},
+    {1, 9, "LandNeu", "neue Bundesländer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LandNeu; }, A::Mitglied},
+    {1, 10, "BemGrenzeRV", "Beitragsbemessungsgrenze RV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeRV; }, A::Verworfen},
+    {1, 11, "VWLAGzuBrutto", "AG-Anteil der VL zum Brutto", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VWLAGzuBrutto; }, A::Mitglied},
+    {1, 12, "ProfilReserve12", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve12; }, A::Mitglied},
+    {1, 13, "BemGrenzeKV", "Beitragsbemessungsgrenze KV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeKV; }, A::Verworfen},
+    {1, 14, "BeitrSatzRV", "Beitragssatz Rentenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzRV; }, A::Mitglied, P},
+    {1, 15, "BeitrSatzAV", "Beitragssatz Arbeitslosenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzAV; }, A::Mitglied, P},
+    {1, 16, "BeitrSatzPV", "Beitragssatz Pflegeversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzPV; }, A::Mitglied, P},
+    {1, 17, "BeitrSatzKV", "Beitragssatz Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKV; }, A::Mitglied, P},
+    {1, 18, "ProfilReserve18", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve18; }, A::Mitglied},
+    {1, 19, "GeringGrenze", "Mini-Job-Grenze", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeringGrenze; }, A::Halter, M},
+    {1, 20, "JahresFreibetrag", "Jahresfreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied, J},
+    {1, 21, "VWLBetrag", "Vermögenswirksame Leistungen", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied, M},
+    {1, 22, "VWLAGAnteil", "Arbeitgeberanteil der VL", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied, M},
+    {1, 23, "LStTabelle", "Lohnsteuertabelle", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStTabelle; }, A::Mitglied},
+    {1, 24, "ProfilReserve24", "Reserve", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.ProfilReserve24; }, A::Mitglied},
+    {1, 25, "PrivKVZuschuss", "Zuschuss zur Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVZuschuss; }, A::Mitglied, M},
+    {1, 26, "PrivKVBeitrag", "Beitrag zur Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVBeitrag; }, A::Mitglied, M},
+    {1, 27, "ProfilReserve27", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve27; }, A::Mitglied},
+    {1, 28, "KommentarText", "Kommentar", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.KommentarText; }, A::Mitglied},
+    {1, 29, "DruckBericht", "Art des Berichts", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckBericht; }, A::Mitglied},
+    {1, 30, "Alter64", "64. Lebensjahr vollendet", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.Alter64; }, A::Mitglied},
+    {1, 31, "VersorgBezug", "Versorgungsbezüge", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VersorgBezug; }, A::Mitglied, M},
+    {1, 32, "SVPflicht", "Sozialversicherungspflicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVPflicht; }, A::Mitglied},
+    {1, 33, "DruckTitel1", "Berichtstitel 1", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel1; }, A::Mitglied},
+    {1, 34, "DruckTitel2", "Berichtstitel 2", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckTitel2; }, A::Mitglied},
+    {1, 35, "DruckStil", "Druckstil", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DruckStil; }, A::Mitglied},
+    {1, 36, "PrivPVBeitrag", "Beitrag zur Pflegeversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVBeitrag; }, A::Mitglied, M},
+    {1, 37, "PrivPVZuschuss", "Zuschuss zur Pflegeversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivPVZuschuss; }, A::Mitglied, M},
+    {1, 38, "IDText", "Profilnummer", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.IDText; }, A::Halter},
+    {1, 39, "SteuerfreiAllg", "steuerfrei im Monat", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiAllg; }, A::Mitglied, M},
+    {1, 40, "SVBruttoAbw", "abweichendes SV-Brutto", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbw; }, A::Mitglied, M},
+    {1, 41, "DVBeitrag", "Direktversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.DVBeitrag; }, A::Mitglied, M},
+    {1, 42, "GeldwVorteil", "geldwerter Vorteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeldwVorteil; }, A::Mitglied, M},
+    {1, 43, "DVVerzicht", "Direktversicherung durch Gehaltsverzicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVVerzicht; }, A::Mitglied},
+    {1, 44, "KiStPauschalSatz", "pauschaler Kirchensteuersatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStPauschalSatz; }, A::Mitglied, P},
+    {1, 45, "NettoBeAbzug", "Netto-Be-/Abzug 1", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied, M},
+    {1, 46, "NettoBeAbzug", "Netto-Be-/Abzug 2", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied, M},
+    {1, 47, "KiStPauschalPflicht", "pauschale Kirchensteuer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KiStPauschalPflicht; }, A::Mitglied},
+    {1, 48, "PauschalStAN", "Pauschalsteuer trägt der Arbeitnehmer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalStAN; }, A::Mitglied},
+    {1, 49, "SteuerfreiText", "Text zu steuerfrei", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.SteuerfreiText; }, A::Mitglied},
+    {1, 50, "NettoAbzugText1", "Text zu Netto-Be-/Abzug 1", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText1; }, A::Mitglied},
+    {1, 51, "NettoAbzugText2", "Text zu Netto-Be-/Abzug 2", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText2; }, A::Mitglied},
+    {1, 52, "LandIndex", "Bundesland", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LandIndex; }, A::Mitglied},
+    {1, 53, "PrivKVImmer", "freiwillige oder private KV immer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PrivKVImmer; }, A::Mitglied},
+    {1, 54, "MonatText", "Monatstext", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.MonatText; }, A::Halter},
+    {1, 55, "DruckLetzteZeile", "letzte Berichtszeile", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckLetzteZeile; }, A::Mitglied},
+    {1, 56, "SVBruttoAbwAktiv", "abweichendes SV-Brutto gilt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbwAktiv; }, A::Mitglied},
+    {1, 57, "NettoAbzugText3", "Text zu Netto-Be-/Abzug 3", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText3; }, A::Mitglied},
+    {1, 58, "NettoBeAbzug", "Netto-Be-/Abzug 3", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, M},
+    {1, 59, "EZBetrag", "Einmalzahlung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, J},
+    {1, 60, "JahrCode", "Berechnungsjahr", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.JahrCode; }, A::Halter},
+    {1, 61, "SoliSatz", "Satz des Solidaritätszuschlags", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter, P},
+    {1, 62, "SVAutoModus", "Art der freiwilligen oder privaten Beiträge", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVAutoModus; }, A::Halter},
+    {1, 63, "AnfSteuAktiv", "konstanter Eingangssteuersatz", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AnfSteuAktiv; }, A::Halter},
+    {1, 64, "SatzBG", "Beitragssatz Berufsgenossenschaft", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzBG; }, A::Mitglied, P},
+    {1, 65, "SatzU1", "Umlagesatz U1", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU1; }, A::Mitglied, P},
+    {1, 66, "SatzU2", "Umlagesatz U2", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.SatzU2; }, A::Mitglied, P},
+    {1, 67, "SVTageAnzahl", "SV-Tage", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVTageAnzahl; }, A::Mitglied},
+    {1, 68, "SVBruttoBisherKV", "SV-Brutto bisher KV/PV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherKV; }, A::Mitglied, J},
+    {1, 69, "SVBruttoBisherAV", "SV-Brutto bisher AV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherAV; }, A::Mitglied, J},
+    {1, 70, "SVBruttoBisherRV", "SV-Brutto bisher RV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVBruttoBisherRV; }, A::Mitglied, J},
+    {1, 71, "KVSatzVorjahr", "Krankenversicherungssatz im Dezember des Vorjahres", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KVSatzVorjahr; }, A::Mitglied, P},
+    {1, 72, "SteuerBruttoBisher", "Steuer-Brutto bisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerBruttoBisher; }, A::Mitglied, J},
+    {1, 73, "EinmalBisher", "Einmalzahlungen bisher", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EinmalBisher; }, A::Mitglied, J},
+    {1, 74, "RechenMonat", "Berechnungsmonat", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.RechenMonat; }, A::Mitglied},
+    {1, 75, "MaerzKlausel", "Märzklausel", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MaerzKlausel; }, A::Mitglied},
+    {1, 76, "EZModus", "Art der Einmalzahlung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.EZModus; }, A::Mitglied},
+    {1, 77, "PauschalsteuerSatz", "Pauschalsteuersatz", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalsteuerSatz; }, A::Halter},
+    {1, 78, "AnfSteuSatz", "Eingangssteuersatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.AnfSteuSatz; }, A::Halter},
+    {1, 79, "OhneSoliWert", "ohne Solidaritätszuschlag", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.OhneSoliWert; }, A::Halter},
+    {1, 80, "KnappschaftVersichert", "Knappschaft", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KnappschaftVersichert; }, A::Mitglied},
+    {1, 81, "MiniJobSteuerArt", "Mini-Job: Steuer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobSteuerArt; }, A::Mitglied},
+    {1, 82, "MiniJobSVArt", "Mini-Job: Sozialversicherung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobSVArt; }, A::Mitglied},
+    {1, 83, "MiniJobRVAufstockung", "Mini-Job: RV-Aufstockung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobRVAufstockung; }, A::Mitglied},
+    {1, 84, "MiniJobOptionenAn", "Mini-Job: Optionen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.MiniJobOptionenAn; }, A::Mitglied},
+    {1, 85, "BBGGebietKV", "Rechtskreis der Grenzen KV/PV", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BBGGebietKV; }, A::Mitglied},
+    {1, 86, "BBGGebietRV", "Rechtskreis der Grenzen RV/AV", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BBGGebietRV; }, A::Mitglied},
+    {1, 87, "BAVArt", "Durchführungsweg BAV", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BAVArt; }, A::Mitglied},
+    {1, 88, "DVBegrenzen", "Direktversicherung begrenzen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVBegrenzen; }, A::Mitglied},
+    {1, 89, "GleitzoneAn", "Übergangsbereich", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitzoneAn; }, A::Mitglied},
+    {1, 90, "PVKinderStufe", "Kinder in der Pflegeversicherung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PVKinderStufe; }, A::Halter},
+    {1, 91, "DVNeuesRecht", "Direktversicherung neues Recht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNeuesRecht; }, A::Mitglied},
+    {1, 92, "SteuerfreiBAV", "steuerfrei BAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiBAV; }, A::Mitglied, M},
+    {1, 93, "SteuerfreiDV", "steuerfrei Direktversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SteuerfreiDV; }, A::Mitglied, M},
+    {1, 94, "ZusageAb2005", "Zusage ab 2005", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ZusageAb2005; }, A::Mitglied},
+    {1, 95, "BAVNurSteuerfrei", "BAV nur steuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BAVNurSteuerfrei; }, A::Mitglied},
+    {1, 96, "DVNurSteuerfrei", "Direktversicherung nur steuerfrei", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVNurSteuerfrei; }, A::Mitglied},
+    {1, 97, "SVfreiDV", "SV-frei Direktversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiDV; }, A::Mitglied, M},
+    {1, 98, "SVfreiBAV", "SV-frei BAV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SVfreiBAV; }, A::Mitglied, M},
+    {1, 99, "", "Formatkennung", 0, T::Variant, [](ProfileRecord& p) -> void* { return &p.Formatmarke; }, A::Formatmarke},
+    {2, 1, "VersorgBeginnIndex", "Beginn der Versorgungsbezüge", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VersorgBeginnIndex; }, A::Mitglied},
+    {2, 2, "GeburtsjahrIndex", "Geburtsjahr", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GeburtsjahrIndex; }, A::Mitglied},
+    {2, 3, "VersorgSonderzahlung", "Versorgungs-Sonderzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgSonderzahlung; }, A::Mitglied, J},
+    {2, 4, "VersorgBezugJan", "Versorgungsbezug Januar", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgBezugJan; }, A::Mitglied, M},
+    {2, 5, "StaffelWandlung", "Staffel 1: Umwandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied, M},
+    {2, 6, "StaffelWandlung", "Staffel 2: Umwandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied, M},
+    {2, 7, "StaffelWandlung", "Staffel 3: Umwandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied, M},
+    {2, 8, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied, M},
+    {2, 9, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied, M},
+    {2, 10, "StaffelZuschussMerk", "Staffel 2: AG-Zuschuss", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied, M},
+    {2, 11, "StaffelZuschussMerk", "Staffel 3: AG-Zuschuss", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied, M},
+    {2, 12, "StaffelVWLAufloesen", "Staffel: VL auflösen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelVWLAufloesen; }, A::Mitglied},
+    {2, 13, "StaffelArt", "Staffel: Durchführungsweg", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelArt; }, A::Mitglied},
+    {2, 14, "InsoUmlageWeg", "ohne Insolvenzgeldumlage", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.InsoUmlageWeg; }, A::Mitglied},
+    {2, 15, "FaktorverfWert", "Faktor der Steuerklasse IV", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.FaktorverfWert; }, A::Mitglied},
+    {2, 16, "PrivKVAktiv", "privat krankenversichert", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PrivKVAktiv; }, A::Mitglied},
+    {2, 17, "PrivKVPVBeitrag", "Beitrag zur privaten Kranken- und Pflegeversicherung", 0, T::Double, [](ProfileRecord& p) -> void* { return &p.PrivKVPVBeitrag; }, A::Mitglied, M},
+    {2, 18, "BeamtenSVfrei", "Beamte ohne Sozialversicherung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.BeamtenSVfrei; }, A::Mitglied},
+    {2, 19, "GleitAltRecht", "Übergangsbereich nach altem Recht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GleitAltRecht; }, A::Mitglied},
+    {2, 20, "BeitrSatzKVZusatz", "Zusatzbeitragssatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKVZusatz; }, A::Halter, P},
+    {2, 21, "StaffelUeberschrift", "Überschrift der Staffel", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.StaffelUeberschrift; }, A::Mitglied},
+    {2, 22, "VergleichPerson", "Name im Vergleich", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VergleichPerson; }, A::Mitglied},
+    {2, 23, "UeberschriftMerken", "Überschriften merken", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.UeberschriftMerken; }, A::Mitglied},
+    {2, 24, "VornachUeberschrift", "Überschrift des Vorher-Nachher-Vergleichs", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VornachUeberschrift; }, A::Mitglied},
+    {2, 25, "KammerSatz", "Satz der Arbeitnehmerkammer", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KammerSatz; }, A::Verworfen},
+    {2, 26, "AltersrentenBezug", "Altersrente", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AltersrentenBezug; }, A::Mitglied},
+    {2, 27, "ProfilReserveFeld", "Reserve", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Mitglied},
+    {2, 28, "ProfilReserveFeld", "Reserve", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Mitglied},
+    {2, 29, "ProfilReserveFeld", "Reserve", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
+    {2, 30, "ProfilReserveFeld", "Reserve", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
+    {2, 31, "ProfilReserveFeld", "Reserve", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
 };
 // clang-format on
 
 constexpr int kZeile1 = 99;
 constexpr int kZeile2 = 31;
-constexpr int kAeltesteAnzahl = 59;  // the oldest layout; fewer items are no profile at all
+constexpr int kAeltesteAnzahl = 59;  // the oldest layout
 constexpr double kBruttoHoechst = 99999.99;
 constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
-constexpr const char* kPostenzahlFalsch = "Postenzahl passt zu keinem Format";
+constexpr const char* kFremd = "kein Einkommens-Profil (unbekanntes Format)";
 
 // A number in the file's invariant form: "." as the point, no grouping, the type's
 // significant digits, and no zero before the point of a number between -1 and 1.
@@ -186,36 +186,81 @@ struct Roh {
 
 using Zeilen = std::vector<std::vector<Roh>>;
 
+// Why an item or the file is refused, as the user is told.
+struct Fehler {
+  std::string text;
+  bool zuGross = false;  // an amount beyond its box's limit
+};
+
+// A number as a refusal writes it: German separators, grouped, with the decimals it has
+// ("99.999,99", "99,5", "-32.768").
+std::string Grenztext(double wert) {
+  const char* muster = std::trunc(wert) == wert ? "#,##0" : std::trunc(wert * 10) == wert * 10 ? "#,##0.0" : "#,##0.00";
+  return platform::FormatNumber(Variant(wert), muster, platform::GermanSeparators());
+}
+
+std::string Ganzzahltext(size_t n) { return Zahltext(Variant(static_cast<int32_t>(n))); }
+
+// The item at line `zeile`, number `nr` of the current layout (the older ones hold a prefix
+// of its line 1).
+const Profilposten& Posten(size_t zeile, size_t nr) { return kPosten[zeile == 1 ? nr - 1 : kZeile1 + nr - 1]; }
+
+// Where an item stands and what it is: "Zeile 1, Posten 3 (Steuerklasse)"; beyond the items
+// of the format only the place.
+std::string Stelle(size_t zeile, size_t nr) {
+  std::string ort = "Zeile " + Ganzzahltext(zeile) + ", Posten " + Ganzzahltext(nr);
+  const bool bekannt = nr >= 1 && (zeile == 1 ? nr <= kZeile1 : zeile == 2 && nr <= kZeile2);
+  if (bekannt) ort += " (" + std::string(Posten(zeile, nr).bezeichnung) + ")";
+  return ort;
+}
+
+std::string Ort(const Profilposten& p) { return Stelle(static_cast<size_t>(p.zeile), static_cast<size_t>(p.nr)); }
+
+Fehler Postenfehler(const Profilposten& p, const std::string& grund) { return {Ort(p) + ": " + grund}; }
+
+// A value beyond those the item may hold.
+Fehler Bereichsfehler(const Profilposten& p, double von, double bis) {
+  return Postenfehler(p, "Wert außerhalb des zulässigen Bereichs (" + Grenztext(von) + " bis " + Grenztext(bis) + ")");
+}
+
 // What splitting the text into items found.
 struct Zerlegung {
   Zeilen zeilen;
-  const char* fehler = nullptr;  // why the text is no profile at all, when it is none
+  std::optional<Fehler> fehler;  // why the text cannot be split into items, and where
+  bool endetImPosten = false;    // the text ends inside a line, not after a line end
 };
 
 bool IstLeerzeichen(char c) { return c == ' ' || c == '\t'; }
 
 // The items of each line as the sequential reader takes them: an unquoted item ends at the
 // next comma or line end, a quoted one at its closing quote (line breaks inside belong to
-// it). Refused when a quote is never closed or text follows a closing quote, and as soon as
-// a line holds more items than any layout's line 1, so a file of commas ends there.
+// it). Refused, naming the item, when a quote is never closed, text follows a closing quote
+// or an item holds a zero byte (no text of the program does; a file whose end a crash
+// filled with zeros does), and as soon as a line holds more items than any layout's line 1,
+// so a file of commas ends there.
 Zerlegung Zerlegen(std::string_view text) {
-  Zeilen zeilen;
-  constexpr const char* kNichtGeschlossen = "Anführungszeichen nicht geschlossen oder Text danach";
+  Zerlegung z;
   std::vector<Roh> zeile;
   size_t i = 0;
   const size_t n = text.size();
   auto zeilenende = [&](size_t j) { return j >= n || text[j] == '\n' || text[j] == '\r'; };
+  // The item being read is the next of its line.
+  auto fehler = [&](const std::string& grund) {
+    Zerlegung abgebrochen;
+    abgebrochen.fehler = Fehler{Stelle(z.zeilen.size() + 1, zeile.size() + 1) + ": " + grund};
+    return abgebrochen;
+  };
   while (i < n) {
     while (i < n && IstLeerzeichen(text[i])) ++i;
     Roh item;
     if (i < n && text[i] == '"') {
       const size_t ende = text.find('"', i + 1);
-      if (ende == std::string_view::npos) return {{}, kNichtGeschlossen};
+      if (ende == std::string_view::npos) return fehler("Anführungszeichen nicht geschlossen");
       item.art = Roh::Art::Text;
       item.text = text.substr(i + 1, ende - i - 1);
       i = ende + 1;
       while (i < n && IstLeerzeichen(text[i])) ++i;
-      if (!zeilenende(i) && text[i] != ',') return {{}, kNichtGeschlossen};
+      if (!zeilenende(i) && text[i] != ',') return fehler("Text nach dem schließenden Anführungszeichen");
     } else {
       size_t ende = i;
       while (!zeilenende(ende) && text[ende] != ',') ++ende;
@@ -227,29 +272,40 @@ Zerlegung Zerlegen(std::string_view text) {
       }
       i = ende;
     }
+    if (item.text.find('\0') != std::string_view::npos) return fehler("unzulässiges Zeichen (Nullbyte)");
     zeile.push_back(item);
-    if (zeile.size() > kZeile1) return {{}, kPostenzahlFalsch};
+    if (zeile.size() > kZeile1) {
+      Zerlegung abgebrochen;
+      abgebrochen.fehler =
+          Fehler{"Zeile " + Ganzzahltext(z.zeilen.size() + 1) + " hat mehr als " + Ganzzahltext(kZeile1) + " Posten"};
+      return abgebrochen;
+    }
     if (i < n && text[i] == ',') {
       ++i;
       if (zeilenende(i)) zeile.emplace_back();  // a comma just before the line end: one more empty item
       if (i < n && text[i] != '\r' && text[i] != '\n') continue;
     }
-    // The line ends here: CR LF, LF or a lone CR.
-    zeilen.push_back(std::move(zeile));
+    // The line ends here: CR LF, LF or a lone CR, or the text ends inside it.
+    z.endetImPosten = i >= n;
+    z.zeilen.push_back(std::move(zeile));
     zeile.clear();
     if (i < n && text[i] == '\r') ++i;
     if (i < n && text[i] == '\n') ++i;
   }
-  if (!zeile.empty()) zeilen.push_back(std::move(zeile));
   // Blank lines after the last one are no items.
-  while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].art == Roh::Art::Leer) zeilen.pop_back();
-  return {std::move(zeilen), nullptr};
+  Zeilen& zeilen = z.zeilen;
+  while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].art == Roh::Art::Leer) {
+    zeilen.pop_back();
+    z.endetImPosten = false;
+  }
+  return z;
 }
 
 // A number as the sequential reader takes it: an optional sign, digits with at most one
 // ".", a leading "." allowed (".5"), an optional exponent ("1E+07"); #TRUE# and #FALSE# are
-// -1 and 0.
-std::optional<platform::DecimalDigits> Zahl(std::string_view s) {
+// -1 and 0. A number whose exponent takes it beyond every range the reader knows ("1e999")
+// is none either; `zuGross` tells it apart when it is not zero.
+std::optional<platform::DecimalDigits> Zahl(std::string_view s, bool* zuGross = nullptr) {
   if (s == "#TRUE#") return platform::DecimalDigits{true, "1", 1};
   if (s == "#FALSE#") return platform::DecimalDigits{};
   platform::DecimalDigits d;
@@ -271,45 +327,64 @@ std::optional<platform::DecimalDigits> Zahl(std::string_view s) {
   }
   if (!ziffern) return std::nullopt;
   int exponent = 0;
+  bool exponentNegativ = false;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     ++i;
-    bool negativ = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativ = s[i++] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) exponentNegativ = s[i++] == '-';
     if (i >= s.size()) return std::nullopt;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-      exponent = exponent * 10 + (s[i] - '0');
-      if (exponent > 400) return std::nullopt;
+      if (exponent <= 400) exponent = exponent * 10 + (s[i] - '0');
     }
-    if (negativ) exponent = -exponent;
   }
   if (i != s.size()) return std::nullopt;
+  if (exponent > 400) {
+    const bool nichtNull = d.digits.find_first_not_of('0') != std::string::npos;
+    if (zuGross != nullptr) *zuGross = !exponentNegativ && nichtNull;
+    return std::nullopt;
+  }
+  if (exponentNegativ) exponent = -exponent;
   d.pointPos = stellenVorPunkt + exponent;
   return platform::Normalized(d);
-}
-
-// Why an item is refused.
-struct Fehler {
-  std::string text;
-  bool zuGross = false;  // an amount beyond its box's limit
-};
-
-std::string Ort(const Profilposten& p) {
-  return "Zeile " + Zahltext(Variant(p.zeile)) + ", Posten " + Zahltext(Variant(p.nr));
 }
 
 // The refusal of an amount beyond the largest its box takes: the item, its name and the
 // limit as the user writes it ("Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß,
 // höchstens 99.999,99").
 Fehler UeberGrenze(const Profilposten& p) {
-  const double hoechstens = platform::Hoechstbetrag(p.grenze->art);
-  const std::string grenze = platform::FormatNumber(
-      Variant(hoechstens), std::trunc(hoechstens) == hoechstens ? "#,##0" : "#,##0.00", platform::GermanSeparators());
-  return {Ort(p) + " (" + std::string(p.grenze->bezeichnung) + "): Zahl zu groß, höchstens " + grenze, true};
+  return {Ort(p) + ": Zahl zu groß, höchstens " + Grenztext(platform::Hoechstbetrag(*p.grenze)), true};
 }
 
 // Whether an item with a limit goes beyond it.
 bool Zugross(const Profilposten& p, const platform::DecimalDigits& zahl) {
-  return p.grenze && platform::Exceeds(zahl, platform::Hoechstbetrag(p.grenze->art));
+  return p.grenze && platform::Exceeds(zahl, platform::Hoechstbetrag(*p.grenze));
+}
+
+// The values an integer item may hold: the file's own ranges where they differ from the
+// state's (a stored -1 counts as the East; the state lists hold six states in the East and
+// eleven in the West; a report kind 0 counts as 1 in the print dialog; the hidden check box
+// is 0 or 1), else those the state declares for its member, else a 16-bit integer's.
+core::Wertebereich Dateibereich(const Profilposten& p, const ProfileRecord& r) {
+  if (p.mitglied == "LandNeu") return {-1, 1};
+  if (p.mitglied == "LandIndex") return {0, r.LandNeu != 0 ? 5 : 10};
+  if (p.mitglied == "DruckBericht") return {0, 3};
+  if (p.mitglied == "OhneSoliWert") return {0, 1};
+  const core::Feld* feld = p.mitglied.empty() ? nullptr : core::FeldSuchen(p.mitglied);
+  if (feld != nullptr && feld->bereich) return *feld->bereich;
+  return {INT16_MIN, INT16_MAX};
+}
+
+// Why an unquoted item is no number the reader takes. One beyond every range ("1e999") is
+// refused as too large, in the words of the item's limit or range where it has one.
+Fehler KeineZahl(const Profilposten& p, std::string_view text, const ProfileRecord& r) {
+  bool zuGross = false;
+  Zahl(text, &zuGross);
+  if (!zuGross) return Postenfehler(p, "keine Zahl");
+  if (p.grenze) return UeberGrenze(p);
+  if (p.typ == T::Int16) {
+    const core::Wertebereich bereich = Dateibereich(p, r);
+    return Bereichsfehler(p, bereich.von, bereich.bis);
+  }
+  return Postenfehler(p, "Zahl zu groß");
 }
 
 // Puts one item into its place in the record by its type; a refusal names the item.
@@ -331,11 +406,11 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
       v = Variant(std::string(roh.text));
     } else {
       const auto zahl = Zahl(roh.text);
-      if (!zahl) return Fehler{Ort(p) + ": keine Zahl"};
+      if (!zahl) return KeineZahl(p, roh.text, r);
       if (Zugross(p, *zahl)) return UeberGrenze(p);
       // Beyond the double range (1e309) the item is damaged like any other bad item.
       const std::optional<double> gelesen = platform::ToDoubleIfInRange(*zahl);
-      if (!gelesen) return Fehler{Ort(p) + ": Zahl zu groß"};
+      if (!gelesen) return Postenfehler(p, "Zahl zu groß");
       const double wert = *gelesen;
       if (std::trunc(wert) == wert && std::abs(wert) <= 32767) {
         v = Variant(static_cast<int16_t>(wert));
@@ -348,10 +423,10 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     return std::nullopt;
   }
   platform::DecimalDigits zahl;
-  if (roh.art == Roh::Art::Text) return Fehler{Ort(p) + ": Text statt Zahl"};
+  if (roh.art == Roh::Art::Text) return Postenfehler(p, "Text statt Zahl");
   if (roh.art == Roh::Art::Wert) {
     const auto gelesen = Zahl(roh.text);
-    if (!gelesen) return Fehler{Ort(p) + ": keine Zahl"};
+    if (!gelesen) return KeineZahl(p, roh.text, r);
     zahl = *gelesen;
   }
   // An amount goes no further than the box it fills takes it when typed: a larger one, written
@@ -361,7 +436,7 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
   try {
     // No other number goes beyond the largest amount any box takes (an amount of a year).
     if (p.typ != T::Int16 && std::abs(platform::ToDouble(zahl)) > platform::kHoechsterJahresbetrag) {
-      return Fehler{Ort(p) + ": Zahl zu groß"};
+      return Postenfehler(p, "Zahl zu groß");
     }
     switch (p.typ) {
       case T::Int16:
@@ -369,7 +444,7 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
         break;
       case T::Single: {
         const float wert = platform::ToSingle(zahl);
-        if (!std::isfinite(wert)) return Fehler{Ort(p) + ": Zahl zu groß"};
+        if (!std::isfinite(wert)) return Postenfehler(p, "Zahl zu groß");
         *static_cast<float*>(ziel) = wert;
         break;
       }
@@ -377,70 +452,109 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
         *static_cast<double*>(ziel) = platform::ToDouble(zahl);
         break;
       case T::Currency:
-        if (std::abs(platform::ToDouble(zahl)) >= 9.2e14) return Fehler{Ort(p) + ": Zahl zu groß"};
+        if (std::abs(platform::ToDouble(zahl)) >= 9.2e14) return Postenfehler(p, "Zahl zu groß");
         *static_cast<Currency*>(ziel) = platform::ToCurrency(zahl);
         break;
       default:
         break;
     }
   } catch (const platform::NumericOverflow&) {
-    return Fehler{Ort(p) + ": Zahl zu groß"};
+    if (p.typ == T::Int16) {
+      const core::Wertebereich bereich = Dateibereich(p, r);
+      return Bereichsfehler(p, bereich.von, bereich.bis);
+    }
+    return Postenfehler(p, "Zahl zu groß");
   }
   return std::nullopt;
 }
 
-std::optional<Fehler> Bereich(const char* name, double wert, double von, double bis) {
+std::optional<Fehler> Bereich(const Profilposten& p, double wert, double von, double bis) {
   if (wert >= von && wert <= bis) return std::nullopt;
-  return Fehler{std::string(name) + " außerhalb des gültigen Bereichs"};
+  return Bereichsfehler(p, von, bis);
 }
 
 // The items that select a control or a list entry, the gross and the child allowances,
 // checked against what the program can show. Only the items the layout holds are checked;
 // the others keep the start values.
 std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, std::string_view bruttoText) {
-  if (bruttoText.size() > kBruttoTextHoechst) return Fehler{"Brutto länger als 12 Zeichen"};
-  if (auto f = Bereich("Brutto", r.BruttoMonat.ToDouble(), 0, kBruttoHoechst)) return f;
-  if (auto f = Bereich("KfbZahl", r.KfbZahl, 0, kKinderHoechst)) return f;
-  if (std::trunc(r.KfbZahl * 2) != r.KfbZahl * 2) return Fehler{"KfbZahl nicht in halben Schritten"};
-  // The file's own ranges where they differ from the state's: a stored -1 counts as the
-  // East; the state lists hold six states in the East and eleven in the West; a report kind
-  // 0 counts as 1 in the print dialog.
-  if (auto f = Bereich("LandNeu", r.LandNeu, -1, 1)) return f;
-  if (auto f = Bereich("LandIndex", r.LandIndex, 0, r.LandNeu != 0 ? 5 : 10)) return f;
-  if (auto f = Bereich("DruckBericht", r.DruckBericht, 0, 3)) return f;
+  if (bruttoText.size() > kBruttoTextHoechst) {
+    return Postenfehler(Posten(1, 1), "länger als " + Ganzzahltext(kBruttoTextHoechst) + " Zeichen");
+  }
+  if (auto f = Bereich(Posten(1, 1), r.BruttoMonat.ToDouble(), 0, kBruttoHoechst)) return f;
+  if (auto f = Bereich(Posten(1, 2), r.KfbZahl, 0, kKinderHoechst)) return f;
+  if (std::trunc(r.KfbZahl * 2) != r.KfbZahl * 2) return Postenfehler(Posten(1, 2), "nicht in Schritten von 0,5");
   // Rates and factors the main window's own boxes and bars would refuse or could not hold:
   // the health-rate bar holds 0 to 30 % in tenths, the extra rate is at most 3 %, the factor
-  // of class IV at most 1, the constant entry rate a fraction, the hidden check box 0 or 1.
-  if (auto f = Bereich("BeitrSatzKV", r.BeitrSatzKV, 0, 30)) return f;
+  // of class IV at most 1, the constant entry rate a fraction.
+  if (auto f = Bereich(Posten(1, 17), r.BeitrSatzKV, 0, 30)) return f;
   if (zeile1 >= 78) {
-    if (auto f = Bereich("AnfSteuSatz", r.AnfSteuSatz, 0, 1)) return f;
-  }
-  if (zeile1 >= 79) {
-    if (auto f = Bereich("OhneSoliWert", r.OhneSoliWert, 0, 1)) return f;
+    if (auto f = Bereich(Posten(1, 78), r.AnfSteuSatz, 0, 1)) return f;
   }
   if (zeile2) {
-    if (auto f = Bereich("BeitrSatzKVZusatz", r.BeitrSatzKVZusatz, 0, core::kZusatzbeitragMax)) return f;
-    if (auto f = Bereich("FaktorverfWert", r.FaktorverfWert, 0, 1)) return f;
+    if (auto f = Bereich(Posten(2, 20), r.BeitrSatzKVZusatz, 0, core::kZusatzbeitragMax)) return f;
+    if (auto f = Bereich(Posten(2, 15), r.FaktorverfWert, 0, 1)) return f;
   }
+  // Every integer item within the values it may hold.
   for (const Profilposten& p : kPosten) {
-    if (p.art == A::Verworfen || p.mitglied.empty() || p.typ != T::Int16) continue;
+    if (p.art == A::Verworfen || p.typ != T::Int16) continue;
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;
-    if (p.mitglied == "LandNeu" || p.mitglied == "LandIndex" || p.mitglied == "DruckBericht") continue;
-    // Every other selector within the values the state declares for it.
-    const core::Feld* feld = core::FeldSuchen(p.mitglied);
-    if (feld == nullptr || !feld->bereich) continue;
+    const core::Wertebereich bereich = Dateibereich(p, r);
     const int16_t wert = *static_cast<const int16_t*>(p.adresse(const_cast<ProfileRecord&>(r)));
-    if (!feld->bereich->Enthaelt(wert)) return Fehler{std::string(p.mitglied) + " außerhalb des gültigen Bereichs"};
+    if (!bereich.Enthaelt(wert)) return Bereichsfehler(p, bereich.von, bereich.bis);
   }
   return std::nullopt;
 }
 
-Profillesung Abgelehnt(bool beschaedigt, std::string fehler, bool zuGross = false) {
+Profillesung Abgelehnt(Ablehnung ablehnung, std::string fehler) {
   Profillesung l;
-  l.beschaedigt = beschaedigt;
-  l.zuGross = zuGross;
+  l.ablehnung = ablehnung;
   l.fehler = std::move(fehler);
   return l;
+}
+
+// Whether the text begins as a profile does: with an unquoted number or an empty item.
+bool BeginntWieEinProfil(std::string_view text) {
+  size_t ende = 0;
+  while (ende < text.size() && text[ende] != ',' && text[ende] != '\r' && text[ende] != '\n') ++ende;
+  std::string_view erster = text.substr(0, ende);
+  while (!erster.empty() && IstLeerzeichen(erster.front())) erster.remove_prefix(1);
+  while (!erster.empty() && IstLeerzeichen(erster.back())) erster.remove_suffix(1);
+  bool zuGross = false;
+  return erster.empty() || Zahl(erster, &zuGross) || zuGross;
+}
+
+// Whether the bytes are UTF-16 text: its byte-order mark, or a zero in every other byte of
+// the first ones, as ASCII text has in UTF-16.
+bool IstUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  const size_t n = std::min<size_t>(bytes.size(), 64) & ~size_t{1};
+  if (n < 4) return false;
+  bool klein = true, gross = true;
+  for (size_t i = 0; i < n; i += 2) {
+    klein = klein && bytes[i] != '\0' && bytes[i + 1] == '\0';
+    gross = gross && bytes[i] == '\0' && bytes[i + 1] != '\0';
+  }
+  return klein || gross;
+}
+
+// Why the items of a file fit no layout: its end comes too early, or a line holds the wrong
+// number of them.
+std::string Postenzahlfehler(const Zerlegung& z) {
+  const Zeilen& zeilen = z.zeilen;
+  const size_t soll = kZeile1 + kZeile2;
+  size_t gesamt = 0;
+  for (const auto& zeile : zeilen) gesamt += zeile.size();
+  const std::string vorzeitig =
+      "Datei endet vorzeitig: " + Ganzzahltext(gesamt) + " von " + Ganzzahltext(soll) + " Posten";
+  if (zeilen.size() > 2) return "Datei hat " + Ganzzahltext(zeilen.size()) + " Zeilen statt 2";
+  const size_t erste = zeilen[0].size();
+  if (erste < kZeile1) {
+    if (zeilen.size() == 1 && z.endetImPosten) return vorzeitig;
+    return "Zeile 1 hat " + Ganzzahltext(erste) + " Posten statt " + Ganzzahltext(kZeile1) +
+           (zeilen.size() == 1 ? " (ältere Formate: 89, 80 oder 59)" : "");
+  }
+  if (zeilen.size() == 1 || (zeilen[1].size() < kZeile2 && z.endetImPosten)) return vorzeitig;
+  return "Zeile 2 hat " + Ganzzahltext(zeilen[1].size()) + " Posten statt " + Ganzzahltext(kZeile2);
 }
 
 // ---- Writing -------------------------------------------------------------------------
@@ -486,50 +600,58 @@ int Profillesung::Zeile1Anzahl() const {
 }
 
 Profillesung ParseProfile(std::string_view bytes) {
+  if (bytes.empty()) return Abgelehnt(Ablehnung::Fremd, "Datei ist leer");
+  // A profile saved again by an editor in UTF-16: its items are there, but not in any form
+  // the program reads.
+  if (IstUtf16(bytes)) {
+    return Abgelehnt(Ablehnung::Beschaedigt, "Datei ist nicht in Windows-1252 oder UTF-8 kodiert (UTF-16)");
+  }
   const std::string text = platform::DecodeFileText(bytes);
   const Zerlegung zerlegt = Zerlegen(text);
-  if (zerlegt.fehler) return Abgelehnt(true, zerlegt.fehler);
-  const Zeilen* zeilen = &zerlegt.zeilen;
-  size_t gesamt = 0;
-  for (const auto& z : *zeilen) gesamt += z.size();
-  // Fewer items than the oldest layout: no layout the program reads.
-  if (gesamt < kAeltesteAnzahl) return Abgelehnt(false, "weniger als 59 Posten");
+  if (!zerlegt.fehler && zerlegt.zeilen.empty()) return Abgelehnt(Ablehnung::Fremd, "Datei ist leer (nur Zeilenenden)");
+  // A file that fits no layout and does not even begin as a profile is of another kind.
+  const Ablehnung unlesbar = BeginntWieEinProfil(text) ? Ablehnung::Beschaedigt : Ablehnung::Fremd;
+  if (zerlegt.fehler) return Abgelehnt(unlesbar, unlesbar == Ablehnung::Fremd ? kFremd : zerlegt.fehler->text);
+  const Zeilen& zeilen = zerlegt.zeilen;
 
   Profillesung lesung;
-  const size_t erste = (*zeilen)[0].size();
-  if (zeilen->size() == 2 && erste == kZeile1 && (*zeilen)[1].size() == kZeile2) {
+  const size_t erste = zeilen[0].size();
+  if (zeilen.size() == 2 && erste == kZeile1 && zeilen[1].size() == kZeile2) {
     lesung.layout = Profillayout::Aktuell;
-  } else if (zeilen->size() == 1 && erste == 89) {
+  } else if (zeilen.size() == 1 && erste == 89) {
     lesung.layout = Profillayout::Items89;
-  } else if (zeilen->size() == 1 && erste == 80) {
+  } else if (zeilen.size() == 1 && erste == 80) {
     lesung.layout = Profillayout::Items80;
-  } else if (zeilen->size() == 1 && erste == kAeltesteAnzahl) {
+  } else if (zeilen.size() == 1 && erste == kAeltesteAnzahl) {
     lesung.layout = Profillayout::Items59;
   } else {
-    return Abgelehnt(true, kPostenzahlFalsch);
+    return Abgelehnt(unlesbar, unlesbar == Ablehnung::Fremd ? kFremd : Postenzahlfehler(zerlegt));
   }
 
+  // A file of an older layout refused for one of its items is an outdated format the reader
+  // cannot take; an amount beyond its box's limit is named as such in every layout.
+  auto abgelehnt = [&](const Fehler& f) {
+    if (f.zuGross) return Abgelehnt(Ablehnung::ZuGross, f.text);
+    return Abgelehnt(lesung.layout == Profillayout::Aktuell ? Ablehnung::Beschaedigt : Ablehnung::Veraltet, f.text);
+  };
   ProfileRecord r;
   const int zeile1 = lesung.Zeile1Anzahl();
   const bool zeile2 = lesung.MitZeile2();
   for (const Profilposten& p : kPosten) {
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;
-    const Roh& roh = (*zeilen)[static_cast<size_t>(p.zeile - 1)][static_cast<size_t>(p.nr - 1)];
-    if (auto f = Einlesen(p, roh, r)) return Abgelehnt(true, f->text, f->zuGross);
+    const Roh& roh = zeilen[static_cast<size_t>(p.zeile - 1)][static_cast<size_t>(p.nr - 1)];
+    if (auto f = Einlesen(p, roh, r)) return abgelehnt(*f);
   }
-  const Roh& brutto = (*zeilen)[0][0];
-  if (brutto.art == Roh::Art::Text) return Abgelehnt(true, "Brutto ist keine Zahl");
-  if (auto f = Pruefen(r, zeile1, zeile2, brutto.text)) return Abgelehnt(true, f->text);
+  if (auto f = Pruefen(r, zeile1, zeile2, zeilen[0][0].text)) return abgelehnt(*f);
 
   if (lesung.layout == Profillayout::Items59) {
     // No year in the file: both attempts with a year show the older-layout notice.
     lesung.altformatHinweise = 2;
   } else {
     // The year item decides: a file with a year is taken as the current layout.
-    if (auto f = Bereich("JahrCode", r.JahrCode, core::kErsterJahrCode, core::kLetzterJahrCode)) {
-      return Abgelehnt(true, f->text);
-    }
-    if (auto f = Bereich("RechenMonat", r.RechenMonat, 1, 12)) return Abgelehnt(true, f->text);
+    if (auto f = Bereich(Posten(1, 60), r.JahrCode, core::kErsterJahrCode, core::kLetzterJahrCode))
+      return abgelehnt(*f);
+    if (auto f = Bereich(Posten(1, 74), r.RechenMonat, 1, 12)) return abgelehnt(*f);
     const Variant& marke = r.Formatmarke;
     if (!zeile2 || marke.IsEmpty()) {
       lesung.markeFehlt = true;
@@ -542,6 +664,10 @@ Profillesung ParseProfile(std::string_view bytes) {
   }
   lesung.profil = std::move(r);
   return lesung;
+}
+
+Profillesung UebergrosseProfildatei() {
+  return Abgelehnt(Ablehnung::Beschaedigt, "Datei größer als 1 MiB (kein Einkommens-Profil ist so groß)");
 }
 
 std::string WriteProfile(const ProfileRecord& profil) {

@@ -161,44 +161,48 @@ enum class Postenart {
   Formatmarke  // item 99
 };
 
-// An amount item's limit: the kind of the box it fills (whose largest amount the item may
-// hold in magnitude, in marks as in euros) and the name a refusal gives it.
-struct Postengrenze {
-  platform::Betragsart art;
-  std::string_view bezeichnung;
-};
-
 // One item of the format: its place (line 1 or 2, number within the line), the state member
-// it stands for, its type, its place in the record, what the state makes of it and, for an
-// amount a box shows or an amount beside them, its limit. Items without one (counts,
-// selectors, reserved and discarded items) have their own checks.
+// it stands for, the name a refusal gives it, its type, its place in the record, what the
+// state makes of it and, for an amount a box shows or an amount beside them, its limit: the
+// kind of the box it fills, whose largest amount the item may hold in magnitude (in marks as
+// in euros). Items without one (counts, selectors, reserved and discarded items) have their
+// own checks.
 struct Profilposten {
   int16_t zeile;
   int16_t nr;
   std::string_view mitglied;
+  std::string_view bezeichnung;
   size_t element;
   core::Feldtyp typ;
   void* (*adresse)(ProfileRecord&);
   Postenart art;
-  std::optional<Postengrenze> grenze{};
+  std::optional<platform::Betragsart> grenze{};
 };
 
 // The 130 items in file order.
 std::span<const Profilposten> ProfilPosten();
+
+// Why a file is refused; it decides the first line of the message.
+enum class Ablehnung {
+  Beschaedigt,  // a profile whose bytes, item count or items are damaged
+  Veraltet,     // a file of an older layout (one line of 89, 80 or 59 items) refused for an item
+  Fremd,        // no profile at all: empty, or a file of another kind
+  ZuGross,      // an amount beyond the largest its box takes
+};
 
 // What reading a profile's bytes gave: the checked items, or why the file is refused.
 struct Profillesung {
   std::optional<ProfileRecord> profil;  // nothing: the file is refused
   Profillayout layout = Profillayout::Aktuell;
   int altformatHinweise = 0;  // how many times the older-layout notice is shown
-  bool beschaedigt = false;   // refused as damaged rather than as an outdated layout
-  // Refused for an amount beyond the largest its box takes: `fehler` names the item, its box
-  // and the limit, and is what the user is told.
-  bool zuGross = false;
+  Ablehnung ablehnung = Ablehnung::Beschaedigt;
   // The layout was taken as the current one without its marker (item 99 missing, empty or
   // 0): with a company pension the reader asks to check its figures.
   bool markeFehlt = false;
-  std::string fehler;  // why a file was refused: the item and what is wrong with it
+  // Why a file was refused, as the user is told: where it is known, the line, the item and
+  // its name before the reason ("Zeile 1, Posten 3 (Steuerklasse): Wert außerhalb des
+  // zulässigen Bereichs (1 bis 6)"), else the reason alone ("Datei ist leer").
+  std::string fehler;
 
   // How many items of line 1 the file holds (99, 89, 80 or 59) and whether line 2 is there.
   int Zeile1Anzahl() const;
@@ -207,6 +211,9 @@ struct Profillesung {
 
 // No profile of any layout comes near 1 MiB: a larger file is refused as damaged unread.
 constexpr std::uintmax_t kProfilHoechstgroesse = std::uintmax_t{1} << 20;
+
+// The refusal of a file larger than kProfilHoechstgroesse, which is not read.
+Profillesung UebergrosseProfildatei();
 
 // Reads a profile file's bytes whole (Windows-1252 or UTF-8, CR LF or LF) in whichever
 // layout they have and checks every item; nothing of the program changes.

@@ -185,7 +185,7 @@ TEST(OpRueckweg, ProfilNimmtNichtMehrAlsDasFeld) {
     const storage::Profillesung lesung =
         storage::ParseProfile(storage::WriteProfile(storage::ProfilAusZustand(g.h.lohn)));
     EXPECT_FALSE(lesung.profil);
-    EXPECT_TRUE(lesung.zuGross);
+    EXPECT_EQ(lesung.ablehnung, storage::Ablehnung::ZuGross);
     EXPECT_TRUE(lesung.fehler.ends_with(f.jahr ? "höchstens 9.999.999" : "höchstens 99.999,99")) << lesung.fehler;
   }
 }

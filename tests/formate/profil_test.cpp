@@ -456,8 +456,7 @@ TEST(ProfilLesen, BetragUeberDerGrenzeSeinesFeldesWirdMitGrenzeAbgelehnt) {
     SCOPED_TRACE(std::to_string(c.posten) + " = " + c.wert);
     const Profillesung lesung = ParseProfile(MitPosten(c.posten, c.wert));
     EXPECT_FALSE(lesung.profil);
-    EXPECT_TRUE(lesung.beschaedigt);
-    EXPECT_TRUE(lesung.zuGross);
+    EXPECT_EQ(lesung.ablehnung, Ablehnung::ZuGross);
     EXPECT_EQ(lesung.fehler, c.fehler);
   }
   // The oldest layout holds item 58 too: replaced in the golden file, the same refusal.
@@ -467,97 +466,213 @@ TEST(ProfilLesen, BetragUeberDerGrenzeSeinesFeldesWirdMitGrenzeAbgelehnt) {
   alt.replace(vor58, 4, ",5000000,0");
   const Profillesung lesung = ParseProfile(alt);
   EXPECT_FALSE(lesung.profil);
-  EXPECT_TRUE(lesung.zuGross);
+  EXPECT_EQ(lesung.ablehnung, Ablehnung::ZuGross);
   EXPECT_EQ(lesung.fehler, "Zeile 1, Posten 58 (Netto-Be-/Abzug 3): Zahl zu groß, höchstens 99.999,99");
   // Items without a box keep the year limit: a discarded ceiling is not named by a box.
   const Profillesung decke = ParseProfile(MitPosten(10, "10000000"));
   EXPECT_FALSE(decke.profil);
-  EXPECT_FALSE(decke.zuGross);
+  EXPECT_EQ(decke.ablehnung, Ablehnung::Beschaedigt);
+  EXPECT_EQ(decke.fehler, "Zeile 1, Posten 10 (Beitragsbemessungsgrenze RV): Zahl zu groß");
 }
 
-TEST(ProfilLesen, LehntBeschaedigteUndVeralteteDateienAb) {
+// Bytes in UTF-16 as an editor saves text: each character of the ASCII text in two bytes,
+// low byte first (with the byte-order mark FF FE) or high byte first (without a mark).
+std::string Utf16(const std::string& ascii, bool kleinZuerst) {
+  std::string aus = kleinZuerst ? std::string("\xFF\xFE") : std::string();
+  for (const char c : ascii) {
+    aus += kleinZuerst ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return aus;
+}
+
+// Bytes that are no text of any kind, the same in every run.
+std::string Zufallsbytes(size_t anzahl) {
+  std::string aus;
+  uint32_t x = 2463534242u;
+  for (size_t i = 0; i < anzahl; ++i) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    aus += static_cast<char>(x & 0xFF);
+  }
+  return aus;
+}
+
+// Every refusal says what the file was taken for and why: where it is known, the line, the
+// item and its name before the reason, in the form of an amount beyond its limit.
+TEST(ProfilLesen, LehntBeschaedigteVeralteteUndFremdeDateienMitGrundAb) {
+  using enum Ablehnung;
   struct Ablehnfall {
     const char* name;
     std::string bytes;
-    bool beschaedigt;
+    Ablehnung ablehnung;
+    std::string fehler;
   };
   const std::string neu = WriteProfile(NeuesProfil());
+  const std::string zeile1 = neu.substr(0, neu.find("\r\n") + 2);
   std::string komma58;
   for (int i = 1; i < 58; ++i) komma58 += "0,";
   komma58 += "0\r\n";
+  // A file of the 89-item layout with one item replaced: an older layout the reader takes,
+  // refused for that item as an outdated format.
+  auto alt89 = [](const std::string& vorher, const std::string& nachher) {
+    std::string bytes = Datei("alt_89_posten.ein");
+    const size_t stelle = bytes.find(vorher);
+    EXPECT_NE(stelle, std::string::npos) << vorher;
+    if (stelle != std::string::npos) bytes.replace(stelle, vorher.size(), nachher);
+    return bytes;
+  };
+  const std::string bereich = "Wert außerhalb des zulässigen Bereichs ";
   const Ablehnfall faelle[] = {
-      // Fewer than 59 items: no layout the program reads.
-      {"leere Datei", "", false},
-      {"58 Posten", komma58, false},
-      {"Binaermuell ohne Komma", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
-      {"nur Zeile 2", neu.substr(neu.find("\r\n") + 2), false},
-      // Damaged: the layout fits no count, an item has the wrong type or range.
-      {"Muell mit vielen Kommas", std::string(200, ','), true},
-      {"Zeile 1 ohne Zeile 2", neu.substr(0, neu.find("\r\n") + 2), true},
-      {"Posten zu viel", MitPosten(130, "0,0"), true},
-      {"offenes Anfuehrungszeichen", MitPosten(28, "\"offen"), true},
-      {"Text nach dem Anfuehrungszeichen", MitPosten(28, "\"a\"b"), true},
-      {"Brutto laenger als 12 Zeichen", MitPosten(1, "1000.12345678"), true},
-      {"Brutto als Text", MitPosten(1, "\"3000\""), true},
-      {"Brutto negativ", MitPosten(1, "-1"), true},
-      {"Brutto ueber 99.999,99", MitPosten(1, "100000"), true},
-      {"Kinder ueber 99,5", MitPosten(2, "100"), true},
-      {"Kinder nicht in Halben", MitPosten(2, "1.25"), true},
-      {"Kinder negativ", MitPosten(2, "-.5"), true},
-      {"Klasse 0", MitPosten(3, "0"), true},
-      {"Klasse 7", MitPosten(3, "7"), true},
-      {"Klasse keine Zahl", MitPosten(3, "drei"), true},
-      {"Klasse als Text", MitPosten(3, "\"3\""), true},
-      {"Ganzzahl ueberlaeuft", MitPosten(7, "40000"), true},
-      {"Ausgleich Feiertag 3", MitPosten(7, "3"), true},
-      {"Neuland 2", MitPosten(9, "2"), true},
-      {"Land West 11", MitPosten(52, "11"), true},
-      {"Bericht -1", MitPosten(29, "-1"), true},
-      {"Bericht 4", MitPosten(29, "4"), true},
+      // No profile at all: nothing in it, or a file of another kind.
+      {"leere Datei", "", Fremd, "Datei ist leer"},
+      {"nur Zeilenenden", "\r\n\r\n\n \r\n", Fremd, "Datei ist leer (nur Zeilenenden)"},
+      {"PNG-Kopf", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Fremd,
+       "kein Einkommens-Profil (unbekanntes Format)"},
+      {"PDF", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", Fremd,
+       "kein Einkommens-Profil (unbekanntes Format)"},
+      {"Zufallsbytes", Zufallsbytes(4096), Fremd, "kein Einkommens-Profil (unbekanntes Format)"},
+      // A profile in another encoding, cut off or with the wrong number of items.
+      {"UTF-16 mit Kennung", Utf16(neu, true), Beschaedigt,
+       "Datei ist nicht in Windows-1252 oder UTF-8 kodiert (UTF-16)"},
+      {"UTF-16 ohne Kennung", Utf16(neu, false), Beschaedigt,
+       "Datei ist nicht in Windows-1252 oder UTF-8 kodiert (UTF-16)"},
+      {"mitten in Zeile 1 abgeschnitten", neu.substr(0, neu.find(",\"Report")), Beschaedigt,
+       "Datei endet vorzeitig: 32 von 130 Posten"},
+      {"mitten in Zeile 2 abgeschnitten", neu.substr(0, neu.rfind(",0,0,")), Beschaedigt,
+       "Datei endet vorzeitig: 123 von 130 Posten"},
+      {"Zeile 1 ohne Zeile 2", zeile1, Beschaedigt, "Datei endet vorzeitig: 99 von 130 Posten"},
+      {"58 Posten", komma58, Beschaedigt, "Zeile 1 hat 58 Posten statt 99 (ältere Formate: 89, 80 oder 59)"},
+      {"nur Zeile 2", neu.substr(neu.find("\r\n") + 2), Beschaedigt,
+       "Zeile 1 hat 31 Posten statt 99 (ältere Formate: 89, 80 oder 59)"},
+      {"Posten zu wenig in Zeile 1", neu.substr(std::string("0,0,1,9,").size()), Beschaedigt,
+       "Zeile 1 hat 95 Posten statt 99"},
+      {"Posten zu viel", MitPosten(130, "0,0"), Beschaedigt, "Zeile 2 hat 32 Posten statt 31"},
+      {"drei Zeilen", neu + "0\r\n", Beschaedigt, "Datei hat 3 Zeilen statt 2"},
+      {"Muell mit vielen Kommas", std::string(200, ','), Beschaedigt, "Zeile 1 hat mehr als 99 Posten"},
+      {"Nullbytes am Ende", zeile1 + std::string(64, '\0'), Beschaedigt,
+       "Zeile 2, Posten 1 (Beginn der Versorgungsbezüge): unzulässiges Zeichen (Nullbyte)"},
+      {"Nullbyte im Kommentar", MitPosten(28, std::string("\"a\0b\"", 5)), Beschaedigt,
+       "Zeile 1, Posten 28 (Kommentar): unzulässiges Zeichen (Nullbyte)"},
+      {"offenes Anfuehrungszeichen", MitPosten(28, "\"offen"), Beschaedigt,
+       "Zeile 1, Posten 28 (Kommentar): Text nach dem schließenden Anführungszeichen"},
+      {"Anfuehrungszeichen bis zum Ende offen", neu.substr(0, neu.rfind('"')), Beschaedigt,
+       "Zeile 2, Posten 24 (Überschrift des Vorher-Nachher-Vergleichs): Anführungszeichen nicht geschlossen"},
+      {"Text nach dem Anfuehrungszeichen", MitPosten(28, "\"a\"b"), Beschaedigt,
+       "Zeile 1, Posten 28 (Kommentar): Text nach dem schließenden Anführungszeichen"},
+      // An item of the wrong type or beyond what it may hold.
+      {"Brutto laenger als 12 Zeichen", MitPosten(1, "1000.12345678"), Beschaedigt,
+       "Zeile 1, Posten 1 (Brutto-Monatseinkommen): länger als 12 Zeichen"},
+      {"Brutto als Text", MitPosten(1, "\"3000\""), Beschaedigt,
+       "Zeile 1, Posten 1 (Brutto-Monatseinkommen): Text statt Zahl"},
+      {"Brutto negativ", MitPosten(1, "-1"), Beschaedigt,
+       "Zeile 1, Posten 1 (Brutto-Monatseinkommen): " + bereich + "(0 bis 99.999,99)"},
+      {"Brutto NaN", MitPosten(1, "NaN"), Beschaedigt, "Zeile 1, Posten 1 (Brutto-Monatseinkommen): keine Zahl"},
+      {"Brutto 1e999", MitPosten(1, "1e999"), ZuGross,
+       "Zeile 1, Posten 1 (Brutto-Monatseinkommen): Zahl zu groß, höchstens 99.999,99"},
+      {"Kinder ueber 99,5", MitPosten(2, "100"), Beschaedigt,
+       "Zeile 1, Posten 2 (Kinderfreibeträge): " + bereich + "(0 bis 99,5)"},
+      {"Kinder nicht in Halben", MitPosten(2, "1.25"), Beschaedigt,
+       "Zeile 1, Posten 2 (Kinderfreibeträge): nicht in Schritten von 0,5"},
+      {"Kinder negativ", MitPosten(2, "-.5"), Beschaedigt,
+       "Zeile 1, Posten 2 (Kinderfreibeträge): " + bereich + "(0 bis 99,5)"},
+      {"Klasse 0", MitPosten(3, "0"), Beschaedigt, "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      {"Klasse 7", MitPosten(3, "7"), Beschaedigt, "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      // Beyond a 16-bit integer: the item's range, not an overflow.
+      {"Klasse 99999", MitPosten(3, "99999"), Beschaedigt,
+       "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      {"Klasse 1e999", MitPosten(3, "1e999"), Beschaedigt,
+       "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      {"Reserve 1e999", MitPosten(6, "1e999"), Beschaedigt, "Zeile 1, Posten 6 (Reserve): Zahl zu groß"},
+      {"Klasse keine Zahl", MitPosten(3, "drei"), Beschaedigt, "Zeile 1, Posten 3 (Steuerklasse): keine Zahl"},
+      {"Klasse als Text", MitPosten(3, "\"3\""), Beschaedigt, "Zeile 1, Posten 3 (Steuerklasse): Text statt Zahl"},
+      {"Ganzzahl ueberlaeuft", MitPosten(7, "40000"), Beschaedigt,
+       "Zeile 1, Posten 7 (Feiertagsausgleich): " + bereich + "(1 bis 2)"},
+      {"Reserve ueberlaeuft", MitPosten(8, "-32769"), Beschaedigt,
+       "Zeile 1, Posten 8 (Reserve): " + bereich + "(-32.768 bis 32.767)"},
+      {"Ausgleich Feiertag 3", MitPosten(7, "3"), Beschaedigt,
+       "Zeile 1, Posten 7 (Feiertagsausgleich): " + bereich + "(1 bis 2)"},
+      {"Neuland 2", MitPosten(9, "2"), Beschaedigt, "Zeile 1, Posten 9 (neue Bundesländer): " + bereich + "(-1 bis 1)"},
+      {"Land West 11", MitPosten(52, "11"), Beschaedigt, "Zeile 1, Posten 52 (Bundesland): " + bereich + "(0 bis 10)"},
+      {"Bericht -1", MitPosten(29, "-1"), Beschaedigt,
+       "Zeile 1, Posten 29 (Art des Berichts): " + bereich + "(0 bis 3)"},
+      {"Bericht 4", MitPosten(29, "4"), Beschaedigt, "Zeile 1, Posten 29 (Art des Berichts): " + bereich + "(0 bis 3)"},
       // Rates and factors the main window's boxes and bars refuse or cannot hold.
-      {"Krankenversicherung ueber 30 %", MitPosten(17, "30.5"), true},
-      {"Krankenversicherung negativ", MitPosten(17, "-1"), true},
-      {"Anfangssteuersatz ueber 1", MitPosten(78, "1.5"), true},
-      {"ohne Soli 7", MitPosten(79, "7"), true},
-      {"Zusatzbeitrag ueber 3 %", MitPosten(99 + 20, "3.1"), true},
-      {"Zusatzbeitrag negativ", MitPosten(99 + 20, "-.5"), true},
-      {"Faktor ueber 1", MitPosten(99 + 15, "1.2"), true},
-      {"Jahr 0", MitPosten(60, "0"), true},
-      {"Jahr 91", MitPosten(60, "91"), true},
-      {"Jahr 124", MitPosten(60, "124"), true},
-      {"SV-Automatik 4", MitPosten(62, "4"), true},
-      {"Monat 0", MitPosten(74, "0"), true},
-      {"Monat 13", MitPosten(74, "13"), true},
-      {"Minijob-Steuerart 3", MitPosten(81, "3"), true},
-      {"Minijob-SV-Art 6", MitPosten(82, "6"), true},
-      {"BBG-Gebiet 2", MitPosten(85, "2"), true},
-      {"BAV-Art 5", MitPosten(87, "5"), true},
-      {"Pflegestufe 7", MitPosten(90, "7"), true},
-      {"Pflegestufe -1", MitPosten(90, "-1"), true},
-      {"Versorgungsbeginn 20", MitPosten(99 + 1, "20"), true},
-      {"Staffelart 6", MitPosten(99 + 13, "6"), true},
+      {"Krankenversicherung ueber 30 %", MitPosten(17, "30.5"), Beschaedigt,
+       "Zeile 1, Posten 17 (Beitragssatz Krankenversicherung): " + bereich + "(0 bis 30)"},
+      {"Krankenversicherung negativ", MitPosten(17, "-1"), Beschaedigt,
+       "Zeile 1, Posten 17 (Beitragssatz Krankenversicherung): " + bereich + "(0 bis 30)"},
+      {"Anfangssteuersatz ueber 1", MitPosten(78, "1.5"), Beschaedigt,
+       "Zeile 1, Posten 78 (Eingangssteuersatz): " + bereich + "(0 bis 1)"},
+      {"ohne Soli 7", MitPosten(79, "7"), Beschaedigt,
+       "Zeile 1, Posten 79 (ohne Solidaritätszuschlag): " + bereich + "(0 bis 1)"},
+      {"Zusatzbeitrag ueber 3 %", MitPosten(99 + 20, "3.1"), Beschaedigt,
+       "Zeile 2, Posten 20 (Zusatzbeitragssatz): " + bereich + "(0 bis 3)"},
+      {"Zusatzbeitrag negativ", MitPosten(99 + 20, "-.5"), Beschaedigt,
+       "Zeile 2, Posten 20 (Zusatzbeitragssatz): " + bereich + "(0 bis 3)"},
+      {"Faktor ueber 1", MitPosten(99 + 15, "1.2"), Beschaedigt,
+       "Zeile 2, Posten 15 (Faktor der Steuerklasse IV): " + bereich + "(0 bis 1)"},
+      {"Jahr 0", MitPosten(60, "0"), Beschaedigt, "Zeile 1, Posten 60 (Berechnungsjahr): " + bereich + "(92 bis 123)"},
+      {"Jahr 91", MitPosten(60, "91"), Beschaedigt,
+       "Zeile 1, Posten 60 (Berechnungsjahr): " + bereich + "(92 bis 123)"},
+      {"Jahr 124", MitPosten(60, "124"), Beschaedigt,
+       "Zeile 1, Posten 60 (Berechnungsjahr): " + bereich + "(92 bis 123)"},
+      {"SV-Automatik 4", MitPosten(62, "4"), Beschaedigt,
+       "Zeile 1, Posten 62 (Art der freiwilligen oder privaten Beiträge): " + bereich + "(0 bis 3)"},
+      {"Monat 0", MitPosten(74, "0"), Beschaedigt, "Zeile 1, Posten 74 (Berechnungsmonat): " + bereich + "(1 bis 12)"},
+      {"Monat 13", MitPosten(74, "13"), Beschaedigt,
+       "Zeile 1, Posten 74 (Berechnungsmonat): " + bereich + "(1 bis 12)"},
+      {"Minijob-Steuerart 3", MitPosten(81, "3"), Beschaedigt,
+       "Zeile 1, Posten 81 (Mini-Job: Steuer): " + bereich + "(0 bis 2)"},
+      {"Minijob-SV-Art 6", MitPosten(82, "6"), Beschaedigt,
+       "Zeile 1, Posten 82 (Mini-Job: Sozialversicherung): " + bereich + "(0 bis 5)"},
+      {"BBG-Gebiet 2", MitPosten(85, "2"), Beschaedigt,
+       "Zeile 1, Posten 85 (Rechtskreis der Grenzen KV/PV): " + bereich + "(0 bis 1)"},
+      {"BAV-Art 5", MitPosten(87, "5"), Beschaedigt,
+       "Zeile 1, Posten 87 (Durchführungsweg BAV): " + bereich + "(0 bis 4)"},
+      {"Pflegestufe 7", MitPosten(90, "7"), Beschaedigt,
+       "Zeile 1, Posten 90 (Kinder in der Pflegeversicherung): " + bereich + "(0 bis 6)"},
+      {"Pflegestufe -1", MitPosten(90, "-1"), Beschaedigt,
+       "Zeile 1, Posten 90 (Kinder in der Pflegeversicherung): " + bereich + "(0 bis 6)"},
+      {"Versorgungsbeginn 20", MitPosten(99 + 1, "20"), Beschaedigt,
+       "Zeile 2, Posten 1 (Beginn der Versorgungsbezüge): " + bereich + "(0 bis 19)"},
+      {"Staffelart 6", MitPosten(99 + 13, "6"), Beschaedigt,
+       "Zeile 2, Posten 13 (Staffel: Durchführungsweg): " + bereich + "(0 bis 5)"},
       // Variant items beyond the double range (1.8e308) once reached the window as an
       // internal error instead of the format message.
-      {"Varianteposten 64 jenseits double", MitPosten(64, "1e309"), true},
-      {"Varianteposten 66 jenseits double", MitPosten(66, "-1e309"), true},
-      {"Formatmarke jenseits double", MitPosten(99, "1e309"), true},
+      {"Varianteposten 64 jenseits double", MitPosten(64, "1e309"), ZuGross,
+       "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): Zahl zu groß, höchstens 100"},
+      {"Varianteposten 66 jenseits double", MitPosten(66, "-1e309"), ZuGross,
+       "Zeile 1, Posten 66 (Umlagesatz U2): Zahl zu groß, höchstens 100"},
+      {"Formatmarke jenseits double", MitPosten(99, "1e309"), Beschaedigt,
+       "Zeile 1, Posten 99 (Formatkennung): Zahl zu groß"},
       // Amounts beyond the largest a box takes once overflowed every recomputation.
-      {"Netto-Abzug 1E+15", MitPosten(46, "1E+15"), true},
-      {"Einmalzahlung ueber 9.999.999", MitPosten(59, "10000000"), true},
-      {"Versorgungs-Sonderzahlung 1E+14", MitPosten(99 + 3, "1E+14"), true},
-      {"Reserve 27 jenseits double", MitPosten(99 + 27, "1e309"), true},
-      {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), true},
+      {"Netto-Abzug 1E+15", MitPosten(46, "1E+15"), ZuGross,
+       "Zeile 1, Posten 46 (Netto-Be-/Abzug 2): Zahl zu groß, höchstens 99.999,99"},
+      {"Versorgungs-Sonderzahlung 1E+14", MitPosten(99 + 3, "1E+14"), ZuGross,
+       "Zeile 2, Posten 3 (Versorgungs-Sonderzahlung): Zahl zu groß, höchstens 9.999.999"},
+      {"Reserve 27 jenseits double", MitPosten(99 + 27, "1e309"), Beschaedigt,
+       "Zeile 2, Posten 27 (Reserve): Zahl zu groß"},
+      {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), Beschaedigt,
+       "Zeile 2, Posten 31 (Reserve): Zahl zu groß"},
+      // A file of an older layout, refused for one of its items.
+      {"89 Posten mit Klasse 9", alt89("0,0,1,9,", "0,0,9,9,"), Veraltet,
+       "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      {"89 Posten ohne Jahr", alt89(",0,105,5.5,", ",0,0,5.5,"), Veraltet,
+       "Zeile 1, Posten 60 (Berechnungsjahr): " + bereich + "(92 bis 123)"},
   };
   for (const Ablehnfall& f : faelle) {
+    SCOPED_TRACE(f.name);
     const Profillesung lesung = ParseProfile(f.bytes);
-    EXPECT_FALSE(lesung.profil) << f.name;
-    EXPECT_EQ(lesung.beschaedigt, f.beschaedigt) << f.name << ": " << lesung.fehler;
+    EXPECT_FALSE(lesung.profil);
+    EXPECT_EQ(lesung.ablehnung, f.ablehnung);
+    EXPECT_EQ(lesung.fehler, f.fehler);
   }
   // The East list has six states: index 6 is refused there, though the West list has it.
   std::string ost = MitPosten(9, "1");
   const size_t land = ost.find(",0,0,\"7-2023\"");  // items 52 and 53 before the month text
-  ost.replace(land, 3, ",6");
-  EXPECT_FALSE(ParseProfile(ost).profil);
+  ost.replace(land, 2, ",6");                       // item 52 = 6, item 53 stays
+  EXPECT_EQ(ParseProfile(ost).fehler, "Zeile 1, Posten 52 (Bundesland): " + bereich + "(0 bis 5)");
   EXPECT_TRUE(ParseProfile(MitPosten(52, "6")).profil);
 }
 

@@ -11,7 +11,9 @@
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
 #include "storage/profil_zustand.hpp"
+#include "storage/startdatei.hpp"
 #include "tests/support/failing_saves.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::storage {
@@ -401,9 +403,100 @@ TEST(Oeffnen, DateiUeberEinemMebibyteIstBeschaedigtUndWirdNichtGelesen) {
       EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("gross.ein"));
     } else {
       ASSERT_EQ(abbruch.size(), 1u);
-      EXPECT_EQ(abbruch[0], "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!");
+      EXPECT_EQ(abbruch[0], "Kann Datei nicht öffnen! Daten korrupt!\n„" + d.Pfad("gross.ein") +
+                                "“\nDatei größer als 1 MiB (kein Einkommens-Profil ist so groß)\nBitte Daten im "
+                                "aktuellen Format neu speichern!");
       EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
       EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+      EXPECT_EQ(d.lohn.ProfilLaedt, 0);
+    }
+  }
+}
+
+// Damaged profiles and files of other kinds, written here from the format's golden files,
+// opened by Strg+O and by the command line, which share one read and apply: each is refused
+// once, the message naming what the file was taken for, the file and why (where known with
+// its line and item); the file keeps its bytes and the profile in force stays as it was.
+TEST(Oeffnen, AbgelehnteDateiNenntDateiUndGrundUndAendertNichts) {
+  const std::string neu = support::ReadBytes(support::GoldenFolder("ein") / "neues_profil.ein");
+  const std::string alt89 = support::ReadBytes(support::GoldenFolder("ein") / "alt_89_posten.ein");
+  // The golden file with its first `vorher` replaced.
+  auto ersetzt = [](std::string bytes, const std::string& vorher, const std::string& nachher) {
+    const size_t stelle = bytes.find(vorher);
+    EXPECT_NE(stelle, std::string::npos) << vorher;
+    if (stelle != std::string::npos) bytes.replace(stelle, vorher.size(), nachher);
+    return bytes;
+  };
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : neu) utf16 += std::string{c, '\0'};
+  std::string zip = std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml";
+  for (int i = 0; i < 512; ++i) zip += static_cast<char>((i * 167 + 89) % 256);
+
+  // The first line: a damaged profile, an older layout, or the refusal alone (no profile, an
+  // amount beyond its box's limit), which saving again would not help.
+  enum Kopf { Korrupt, Veraltet, Schlicht };
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    Kopf kopf;
+    std::string grund;
+  };
+  const std::string bereich = "Wert außerhalb des zulässigen Bereichs ";
+  const Fall faelle[] = {
+      {"leer", "", Schlicht, "Datei ist leer"},
+      {"nur Zeilenenden", "\r\n\r\n\r\n", Schlicht, "Datei ist leer (nur Zeilenenden)"},
+      // Items 1 to 32 of line 1, cut before the report title.
+      {"abgeschnitten", neu.substr(0, neu.find(",\"Report")), Korrupt, "Datei endet vorzeitig: 32 von 130 Posten"},
+      {"falsche Postenzahl", neu.substr(0, neu.size() - 2) + ",0\r\n", Korrupt, "Zeile 2 hat 32 Posten statt 31"},
+      // Line 1 whole, then the zeros a crash leaves.
+      {"Nullbytes", neu.substr(0, neu.find("\r\n") + 2) + std::string(512, '\0'), Korrupt,
+       "Zeile 2, Posten 1 (Beginn der Versorgungsbezüge): unzulässiges Zeichen (Nullbyte)"},
+      {"Binaerdatei", zip, Schlicht, "kein Einkommens-Profil (unbekanntes Format)"},
+      {"UTF-16", utf16, Korrupt, "Datei ist nicht in Windows-1252 oder UTF-8 kodiert (UTF-16)"},
+      {"NaN", ersetzt(neu, "0,0,1,9,", "NaN,0,1,9,"), Korrupt,
+       "Zeile 1, Posten 1 (Brutto-Monatseinkommen): keine Zahl"},
+      {"riesige Zahl", ersetzt(neu, ",14.6,", ",1e999,"), Schlicht,
+       "Zeile 1, Posten 17 (Beitragssatz Krankenversicherung): Zahl zu groß, höchstens 100"},
+      {"Klasse 99999", ersetzt(neu, "0,0,1,9,", "0,0,99999,9,"), Korrupt,
+       "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      {"PDF", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n", Schlicht,
+       "kein Einkommens-Profil (unbekanntes Format)"},
+      {"89 Posten mit Klasse 9", ersetzt(alt89, "0,0,1,9,", "0,0,9,9,"), Veraltet,
+       "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool befehlszeile : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (befehlszeile ? ", Befehlszeile" : ", Strg+O"));
+      Dateifenster d;
+      d.h.lohn.GeldEingabe.SetValue(2000);
+      d.lohn.LetzteDateien[1] = "/zuletzt/a.ein";
+      d.rs.Geaendert = 0;
+      const std::string netto = d.lohn.NettoE.caption();
+      const std::string pfad = d.Pfad("kaputt.ein");
+      support::WriteBytes(pfad, f.bytes);
+      if (befehlszeile) {
+        d.lohn.Kommandozeile = "/n " + pfad;
+        Startdatei_laden(d.lohn);
+      } else {
+        d.h.dienste.files.answers.push_back(pfad);
+        d.lohn.mnuDat_Click(1);
+      }
+
+      const std::string kopf = f.kopf == Korrupt    ? "Kann Datei nicht öffnen! Daten korrupt!"
+                               : f.kopf == Veraltet ? "Kann Datei nicht öffnen! Datenformat veraltet!"
+                                                    : "Kann Datei nicht öffnen!";
+      const std::string schluss = f.kopf == Schlicht ? "" : "\nBitte Daten im aktuellen Format neu speichern!";
+      const std::vector<std::string> abbruch = d.Meldungen("Abbruch");
+      ASSERT_EQ(abbruch.size(), 1u);
+      EXPECT_EQ(abbruch[0], kopf + "\n„" + pfad + "“\n" + f.grund + schluss);
+      EXPECT_EQ(d.h.dienste.messages.shown.size(), 1u);
+      EXPECT_EQ(support::ReadBytes(pfad), f.bytes);
+      EXPECT_EQ(d.rs.ProfilPfad, d.Pfad("alt.ein"));
+      EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [alt.ein]");
+      EXPECT_EQ(d.lohn.GeldEingabe.value(), 2000);
+      EXPECT_EQ(d.lohn.NettoE.caption(), netto);
+      EXPECT_EQ(d.lohn.LetzteDateien[1], "/zuletzt/a.ein");
+      EXPECT_EQ(d.rs.Geaendert, 0);
       EXPECT_EQ(d.lohn.ProfilLaedt, 0);
     }
   }

@@ -353,8 +353,13 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
   };
   const Fall faelle[] = {
       {std::string(300, ','),
-       "Kann Datei nicht öffnen! Daten korrupt!\nBitte Daten im aktuellen Format neu speichern!"},
-      {"1,2,3\r\n", "Kann Datei nicht öffnen! Datenformat veraltet!\nBitte Daten im aktuellen Format neu speichern!"},
+       "Kann Datei nicht öffnen! Daten korrupt!\n„/daten/alt.ein“\nZeile 1 hat mehr als 99 Posten\nBitte Daten im "
+       "aktuellen Format neu speichern!"},
+      {"1,2,3\r\n",
+       "Kann Datei nicht öffnen! Daten korrupt!\n„/daten/alt.ein“\nZeile 1 hat 3 Posten statt 99 (ältere Formate: 89, "
+       "80 oder 59)\nBitte Daten im aktuellen Format neu speichern!"},
+      // No profile at all: saving again would not help.
+      {"Hallo\r\n", "Kann Datei nicht öffnen!\n„/daten/alt.ein“\nkein Einkommens-Profil (unbekanntes Format)"},
       // Saving again would not help an amount beyond its box's limit: the file, the item and
       // the limit are named.
       {std::string(58, ',') + "10000000\r\n",
