@@ -402,14 +402,19 @@ void Freibetragsanzeigen(Rechenkontext& k) {
 void ZuVersteuerndeEinkommen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   Rechenlauf& lauf = k.lauf;
-  lauf.Kl6Abzug = rs.JahrCode < JC(2002) && rs.LStKlasse == 6 ? 2 : 0;
-  const float g = rs.JahrCode < JC(2007) ? Sub(lauf.StufeUnten, lauf.Kl6Abzug)
-                                         : Sub(Sub(lauf.StufeUnten, rs.JahresFreibetrag), lauf.Kl6Abzug);
+  // The DM years' taxable income is the annual wage itself less the class's deductions,
+  // rounded down to the tariff's 54-DM step (§ 32a Abs. 2 EStG): the wage's table step does
+  // not line up with the deductions (2001's steps begin at the multiples of 54, and class VI
+  // deducts nothing). From 2002 the taxable income starts from the wage's step.
+  const bool dmJahr = rs.JahrCode <= JC(2001);
+  const float lohn = dmJahr ? k.lohn.JahresArbeitslohn : lauf.StufeUnten;
+  const float g = rs.JahrCode < JC(2007) ? lohn : Sub(lohn, rs.JahresFreibetrag);
   const float sonderausgaben = Mul(rs.SAFaktor, rs.SAPauschbetrag);
   const auto einkommen = [&](int16_t kinderfaktor) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), kinderfaktor);
     const float vorVorsorge = Sub(Sub(Sub(Sub(g, rs.WKPauschbetrag), kinder), sonderausgaben), rs.EntlastBetrag);
-    return static_cast<float>(Apply(Op::Sub, vorVorsorge, lauf.VorsorgeBetrag).ToDouble());
+    const float z = static_cast<float>(Apply(Op::Sub, vorVorsorge, lauf.VorsorgeBetrag).ToDouble());
+    return dmJahr ? static_cast<float>(Mul(Int(Div(z, int16_t{54})), int16_t{54})) : z;
   };
   // The measure income of surcharge and church tax always has the child allowances; the
   // wage tax has them only when they are not paid out as child benefit.

@@ -451,8 +451,10 @@ void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   lohn.LStMassstab = NichtNegativ(Apply(Op::Div, Ganzteil(monat), int16_t{100}));
 }
 
-// The minimum church tax by state: Hamburg for classes I to IV with wage tax, Hessen where
-// church tax is due at all, Schleswig-Holstein for classes I to IV, elsewhere with wage tax.
+// The minimum church tax by state: Hamburg and Schleswig-Holstein (one church, one rule)
+// for classes I to IV with wage tax, Hessen where church tax is due at all, elsewhere with
+// wage tax. Where no wage tax is withheld (below the threshold, or short-term employment
+// the employer flat-taxes) no minimum is levied.
 bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   const Rechenstand& rs = k.rs;
   if (kist > rs.KiStMindestBetrag) return false;
@@ -461,11 +463,10 @@ bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   if (rs.LandNeu == 0) {
     switch (rs.LandIndex) {
       case 4:
+      case 10:
         return mitLohnsteuer && klasse1bis4;
       case 5:
         return kist > 0;
-      case 10:
-        return klasse1bis4;
       default:
         break;
     }

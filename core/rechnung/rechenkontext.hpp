@@ -21,7 +21,6 @@ struct Rechenlauf {
   Variant VorsorgeBetrag;       // Vorsorgepauschale for StufeOben and for StufeOben + 1200
   Variant VorsorgeBetragPlus;
   float ZvEMassstab = 0;  // measure income of surcharge and church tax
-  int16_t Kl6Abzug = 0;
   float DVUeberschuss = 0;
   // From 2006 with pension payments or the age relief: the exact deductions of the month
   // (2006) and of the year, and the surcharge of the year.

@@ -86,6 +86,11 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   // more, still belong to the step below.
   const Variant ueberStufenanfang = Apply(Op::Sub, jahresbrutto, werte.versatz);
   const double l = Int(Apply(Op::Div, ueberStufenanfang, s).ToDouble()) * s + werte.versatz;
+  // The DM years' taxable income is the wage itself less the class's deductions, rounded
+  // down to the tariff's 54-DM step (§ 32a Abs. 2 EStG): the wage's step does not line up
+  // with the deductions (2001's steps begin at the multiples of 54, and class VI deducts
+  // nothing). From 2002 the taxable income starts from the wage's step.
+  const double lohn = jahr <= JC(2001) ? jahresbrutto.ToDouble() : l;
   const Variant vspLohn = jahr >= JC(2006) ? jahresbrutto : Variant(l + s - 1);
   const int16_t vspJahr = rs.JahrCode == JC(2015) ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {
@@ -105,26 +110,26 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   switch (klasse) {
     case 1:
     case 4:
-      ergebnis.steuer = Grundtarif(rs, AufStufe(l - wk - sa - vorsorge(1), s), jahr);
+      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - wk - sa - vorsorge(1), s), jahr);
       break;
     case 2:
-      ergebnis.steuer = Grundtarif(rs, AufStufe(l - ergebnis.EntlastBetrag - sa - wk - vorsorge(1), s), jahr);
+      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - ergebnis.EntlastBetrag - sa - wk - vorsorge(1), s), jahr);
       break;
     case 3: {
       // Splitting: the couple's special-expenses lump sum is doubled up to 2009.
       const double sa3 = ab2010 ? sa : 2 * sa;
-      const double z = AufStufe(l - wk - sa3 - vorsorge(2), s);
+      const double z = AufStufe(lohn - wk - sa3 - vorsorge(2), s);
       ergebnis.steuer = 2 * Grundtarif(rs, AufStufe(z / 2, s), jahr);
       break;
     }
     case 5: {
       // Before 2010 class V keeps only the employee lump sum.
-      const double z = ab2010 ? l - wk - sa - vorsorge(1) : l - wk;
+      const double z = ab2010 ? lohn - wk - sa - vorsorge(1) : lohn - wk;
       ergebnis.steuer = Klasse56(rs, AufStufe(z, s), jahr);
       break;
     }
     case 6: {
-      const double z = ab2010 ? l - vorsorge(1) : l;
+      const double z = ab2010 ? lohn - vorsorge(1) : lohn;
       ergebnis.steuer = Klasse56(rs, AufStufe(z, s), jahr);
       break;
     }

@@ -55,25 +55,32 @@ int64_t JahresbetragCent(const ExactDecimal& v, const Periode& p) {
 
 // A row's annual amount on its table step (R) and the step's upper end (U), which the
 // Vorsorgepauschale takes: up to 2000 the DM steps begin 2 above the multiples of 54; from
-// 2004 every euro is a step and U is the exact annual amount, in cents from 2006.
+// 2004 every euro is a step and U is the exact annual amount, in cents from 2006. The
+// taxable income starts from L: in the DM years the row's annual amount itself, whose
+// deductions are rounded to the tariff's 54-DM step afterwards (the wage's step does not
+// line up with them: 2001's steps begin at the multiples of 54, and class VI deducts
+// nothing); from 2002 the step R.
 struct Stufe {
   double R = 0;
   Variant U;
+  double L = 0;
 };
 
 Stufe Tabellenstufe_der_Zeile(int64_t aCent, int16_t jahr) {
   const int64_t st = Tabellenstufe(jahr);
+  const double betrag = static_cast<double>(aCent) / 100.0;
   if (jahr <= JC(2000)) {
     const int64_t r = FloorDiv(aCent - 200, 5400) * 54 + 2;
-    return {static_cast<double>(r), Variant(static_cast<double>(r + 53))};
+    return {static_cast<double>(r), Variant(static_cast<double>(r + 53)), betrag};
   }
   if (jahr <= JC(2003)) {
     const int64_t r = FloorDiv(aCent, st * 100) * st;
-    return {static_cast<double>(r), Variant(static_cast<double>(r + st - 1))};
+    const double l = jahr == JC(2001) ? betrag : static_cast<double>(r);
+    return {static_cast<double>(r), Variant(static_cast<double>(r + st - 1)), l};
   }
   const double r = static_cast<double>(FloorDiv(aCent, 100));
-  if (jahr >= JC(2006)) return {r, Variant(Currency::FromRaw(aCent * 100))};
-  return {r, Variant(static_cast<double>(aCent) / 100.0)};
+  if (jahr >= JC(2006)) return {r, Variant(Currency::FromRaw(aCent * 100)), r};
+  return {r, Variant(betrag), r};
 }
 
 // The state the Vorsorgepauschale reads, with the class and the childless flag a column
@@ -170,33 +177,32 @@ void AlleKlassen(const Rechenstand& rs, const Tabelleneingaben& e, const Stufe& 
   const bool bis2009 = jahr <= JC(2009);
   const float sa = rs.SAPauschbetrag, wk = Werbungskosten(rs, e), entlast = rs.EntlastBetrag;
   const int16_t pv = e.PVKinderlosBeiOeffnung;
-  const double R = stufe.R;
+  const double L = stufe.L;
   // The column allowances: I/IV, II, III (the couple's special-expenses lump sum doubled up
-  // to 2009), V (the employee lump sum only up to 2009), VI (2 DM up to 2000, which offsets
-  // the 2 above the multiples of 54 of that era's steps).
+  // to 2009), V (the employee lump sum only up to 2009), VI (none).
   const float f1 = sa + wk, f2 = entlast + wk + sa, f3 = bis2009 ? 2 * sa + wk : sa + wk;
-  const float f4 = bis2009 ? wk : sa + wk, f5 = jahr <= JC(2000) ? 2.0f : 0.0f;
+  const float f4 = bis2009 ? wk : sa + wk;
   const bool jahr1993 = jahr == JC(1993);
 
   Zellsteuer s[5];
   {
-    const double z = AufStufe(R - f1 - vsp(0, pv, 1, stufe.U), st);
+    const double z = AufStufe(L - f1 - vsp(0, pv, 1, stufe.U), st);
     s[0].T = jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 1) : Grundtarif(rs, z);
   }
   {
     // Single parents pay no childless surcharge to the care insurance.
-    const double z = AufStufe(R - f2 - vsp(0, 0, 1, stufe.U), st);
+    const double z = AufStufe(L - f2 - vsp(0, 0, 1, stufe.U), st);
     s[1].T = jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 2) : Grundtarif(rs, z);
   }
   {
-    const double z = AufStufe((R - f3 - vsp(3, pv, 2, stufe.U)) / 2, st);
+    const double z = AufStufe((L - f3 - vsp(3, pv, 2, stufe.U)) / 2, st);
     s[2].T = 2 * (jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 3) : Grundtarif(rs, z));
     s[2].n = 2;
   }
   // Classes V and VI have a Vorsorgepauschale from 2010, each with its own class.
   for (int16_t klasse : {int16_t{5}, int16_t{6}}) {
-    const float f = klasse == 5 ? f4 : f5;
-    const double z = bis2009 ? R - f : R - f - vsp(klasse, pv, 1, stufe.U);
+    const float f = klasse == 5 ? f4 : 0.0f;
+    const double z = bis2009 ? L - f : L - f - vsp(klasse, pv, 1, stufe.U);
     double t = core::Lohnsteuer56(rs, Variant(AufStufe(z, st)), jahr).steuer.ToDouble();
     // The official class VI tables of 2002 and 2003 show no tax of 3 euros a year.
     if (klasse == 6 && (jahr == JC(2002) || jahr == JC(2003)) && t == 3) t = 0;
@@ -228,9 +234,9 @@ void Einzelklasse(const Rechenstand& rs, const Tabelleneingaben& e, const Stufe&
     Zellsteuer z;
     z.n = n;
     if (klasse == 3) {
-      z.T = 2 * Grundtarif(rs, AufStufe((stufe.R - A - s - D) / 2, st));
+      z.T = 2 * Grundtarif(rs, AufStufe((stufe.L - A - s - D) / 2, st));
     } else {
-      z.T = Grundtarif(rs, AufStufe(stufe.R - A - s - D, st));
+      z.T = Grundtarif(rs, AufStufe(stufe.L - A - s - D, st));
     }
     // Up to 1995 the church tax is reduced by 12.5 per child allowance, whatever the period.
     const double kinderabzug = rs.KiStKinderabzug * k * (c / 2.0) * 12.5;

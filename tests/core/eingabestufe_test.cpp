@@ -56,10 +56,13 @@ TEST(EingabestufeTest, AnnualWageStepsAndTaxableIncomes) {
       {"2000 steps follow the wage", 100, 1, 3000, 36000.078125f, 35966, 36019, 4104, 29754, 29754, "19711 DM"},
       // 2001: lower end Int(36000.078125 / 54) x 54 = 35964; upper end from the base:
       // Int(36000.0804 / 54) x 54 + 53 = 36017. Of 36017: A = 7203.4, V = 237.28, D = 6966.12,
-      // S = 237.28 + 2610 + 1305 = 4152.28 -> 4104. ZvE = 35964 - 2108 - 4104 = 29752.
-      {"2001 upper end follows the base", 101, 1, 3000, 36000.078125f, 35964, 36017, 4104, 29752, 29752, "20305 DM"},
-      // Class VI before 2002: no lump sums, no Vorsorgepauschale, 2 DM less: 35964 - 2.
-      {"2001 class VI", 101, 6, 3000, 36000.078125f, 35964, 36017, 0, 35962, 35962, "0 DM"},
+      // S = 237.28 + 2610 + 1305 = 4152.28 -> 4104. The DM years' taxable income starts from
+      // the wage itself, on the tariff's 54-DM step: 36000.078125 - 2108 - 4104 = 29788.08 ->
+      // 551 x 54 = 29754 (the wage's step 35964 gave 29752, one step low).
+      {"2001 upper end follows the base", 101, 1, 3000, 36000.078125f, 35964, 36017, 4104, 29754, 29754, "20305 DM"},
+      // Class VI: no lump sums, no Vorsorgepauschale, no allowance: 36000.078125 -> 666 x 54 =
+      // 35964 (a 2-DM allowance gave 35962).
+      {"2001 class VI", 101, 6, 3000, 36000.078125f, 35964, 36017, 0, 35964, 35964, "0 DM"},
       // 2002, steps of 36: Int(36000.078125 / 36) x 36 = 36000, upper end 36000 + 35 = 36035.
       // Of 36035: A = 7207, V = 0, D = 7207, M = 1334, H = 667, S = 2001 -> 55 x 36 = 1980.
       // ZvE = 36000 - 1044 - 36 - 1980 = 32940; panel 1980 + 1080 + 7235 = 10295.

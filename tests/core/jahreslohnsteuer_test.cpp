@@ -55,16 +55,17 @@ struct Case {
 // Amounts from 2010 use the Vorsorgepauschale with parts cut to cents and sums rounded up:
 // P = cut(cut(W x share) x rate), K = cut(min(W, health cap) x rates), L = min(0.12 W, cap).
 const Case kCases[] = {
-    // DM years up to 2000: L = Int((W - 2) / 54) x 54 + 2; class VI taxes L on its own
-    // step. A multiple of 54, and one more, belong to the step below.
+    // DM years up to 2000: the wage step L = Int((W - 2) / 54) x 54 + 2 (a multiple of 54,
+    // and one more, belong to the step below); class VI deducts nothing and taxes the wage
+    // itself on the tariff's step, Int(W / 54) x 54.
     {"1999 class VI", 99, 6, 6, 40000.0, 12528, 39962},
-    // 39960 = 740 x 54: L = 739 x 54 + 2 = 39908, taxable Int(39908 / 54) x 54 = 39906.
-    // 1999 zone 2 (B 17010, K 101310, L 2670, C 1011), stepped: 1.25 x = 49882.5, y =
-    // 3.28725, Int(101310 y) = 333031, Int(3003.031 x 3287.25) = 9871713 -> 10882.713;
-    // 0.75 x = 29929.5, y = 1.29195, Int(101310 y) = 130887, Int(2800.887 x 1291.95) =
-    // 3618605 -> 4629.605; 2 x (10882 - 4629) = 12506.
-    {"1999 class VI on a multiple of 54", 99, 6, 6, 39960.0, 12506, 39908},
-    {"1999 class VI one above a multiple of 54", 99, 6, 6, 39961.0, 12506, 39908},
+    // 39960 = 740 x 54, its own step (the wage step's lower end 39908 gave 39906 and 12506).
+    // 1999 zone 2 (B 17010, K 101310, L 2670, C 1011), stepped: 1.25 x = 49950, y = 3.294,
+    // Int(101310 y) = 333715, Int(3003.715 x 3294) = 9894237 -> 10905.237; 0.75 x = 29970,
+    // y = 1.296, Int(101310 y) = 131297, Int(2801.297 x 1296) = 3630480 -> 4641.48;
+    // 2 x (10905 - 4641) = 12528 above Int(0.239 x 39960) = 9550.
+    {"1999 class VI on a multiple of 54", 99, 6, 6, 39960.0, 12528, 39908},
+    {"1999 class VI one above a multiple of 54", 99, 6, 6, 39961.0, 12528, 39908},
     {"1999 class VI two above a multiple of 54", 99, 6, 6, 39962.0, 12528, 39962},
     {"2001 class VI", 101, 6, 6, 40000.0, 11698, 39960},
     // 2003: L = 833 x 36 = 29988; class V: Int((29988 - 1044) / 36) x 36 = 28944.
@@ -197,6 +198,54 @@ TEST(JahreslohnsteuerTest, StepsOfTheDMYearsBeginTwoAboveTheMultiplesOf54) {
   }
 }
 
+// The DM years tax the wage itself less the class's deductions on the tariff's 54-DM step
+// (§ 32a Abs. 2 EStG), whatever step the wage lies in; the Vorsorgepauschale stays that of
+// the wage step's upper end U (2001: Int(W / 54) x 54 + 53). Every U here lies above 37500
+// (class III: 75000): 3915 -> 3888, class III 7830 (see the month's test for the rule).
+// Tariff 2001 with the step's middle 27, 18090-107567: (142.49 z + 2300) z + 857,
+// z = (x - 18036) / 10000, three-decimal cuts; classes V/VI above W2 = 53784:
+// Int((x - 53784) x 0.485 + 17848), 17848 = 2 x (T(67230) - T(40338)).
+TEST(JahreslohnsteuerTest, DMYearsTaxTheWageLessTheDeductionsOnThe54Step) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, klasse;
+    double lohn;
+    double steuer;
+  };
+  const Fall faelle[] = {
+      // 60000 - 2108 - 3888 = 54004 -> 54000, x = 54027: 10980 (the wage's step 59994 gave
+      // 53946: 10962).
+      {"2001 class I", 101, 1, 60000, 10980},
+      {"2001 class IV", 101, 4, 60000, 10980},
+      // 59940 = 1110 x 54: 53944 -> 53892, x = 53919: 10944; 59941 the same; 59942: 53946,
+      // x = 53973: 10962; 59993 (same wage step as 59940): 53997 -> 53946: 10962.
+      {"2001 class I, wage on a step", 101, 1, 59940, 10944},
+      {"2001 class I, one above", 101, 1, 59941, 10944},
+      {"2001 class I, two above", 101, 1, 59942, 10962},
+      {"2001 class I, top of the wage step", 101, 1, 59993, 10962},
+      // 60000 - 5616 - 2108 - 3888 = 48388 -> 48384, x = 48411: 9157.
+      {"2001 class II", 101, 2, 60000, 9157},
+      // 84060 - 2216 - 7830 = 74014 -> 73980, half 36990, x = 37017: 2 x 5735.
+      {"2001 class III", 101, 3, 84060, 11470},
+      // 60000 - 2000 = 58000 -> 57996, x = 58023: Int(4239 x 0.485 + 17848) = 19903.
+      {"2001 class V", 101, 5, 60000, 19903},
+      // 60000 -> 59994, x = 60021: Int(6237 x 0.485 + 17848) = 20872.
+      {"2001 class VI", 101, 6, 60000, 20872},
+      // 59940 -> 59940, x = 59967: Int(6183 x 0.485 + 17848) = 20846.
+      {"2001 class VI, wage on a step", 101, 6, 59940, 20846},
+      // 1996 class VI: 21600 = 400 x 54 is its own step: 2 x (T(27000) - T(16200)) =
+      // 2 x (4067 - 1091) = 5952 (tariff 1996 (86.63 y + 2590) y, y = (x - 12042) / 10000);
+      // 21601 the same; 21599: 21546, 2 x (4048 - 1081) = 5934.
+      {"1996 class VI, multiple of 54", 96, 6, 21600, 5952},
+      {"1996 class VI, one above", 96, 6, 21601, 5952},
+      {"1996 class VI, one below", 96, 6, 21599, 5934},
+  };
+  for (const Fall& f : faelle) {
+    const Rechenstand rs = StandFuer(f.jahr, 12, f.klasse);
+    EXPECT_EQ(Jahreslohnsteuer(rs, f.lohn, f.klasse, 0, f.jahr).steuer, f.steuer) << f.name;
+  }
+}
+
 TEST(JahreslohnsteuerTest, ClassIVFactorFrom2010) {
   Rechenstand rs = StandFuer(110, 6, 4);
   rs.FaktorverfWert = 0.9;
@@ -251,9 +300,13 @@ TEST(JahreslohnsteuerTest, PrivatelyInsuredEmployerShareAtTheAverageExtraRate) {
   }
 }
 
+// The wage step the call leaves gives the same tax again where the taxable income starts
+// from that step (from 2002) or where the deductions line up with it (classes I to V up to
+// 2000, whose deductions are 2 above a multiple of 54 like the steps' beginnings). Class VI
+// of those years and 2001 tax the wage itself, which the step's lower end may undercut.
 TEST(JahreslohnsteuerTest, RoundedWageGivesTheSameResultAgain) {
-  for (int16_t jahr : {int16_t{95}, int16_t{101}, int16_t{103}, int16_t{108}}) {
-    for (int16_t klasse = 1; klasse <= 6; ++klasse) {
+  for (int16_t jahr : {int16_t{95}, int16_t{103}, int16_t{108}}) {
+    for (int16_t klasse = 1; klasse <= (jahr <= 100 ? 5 : 6); ++klasse) {
       const Rechenstand rs = StandFuer(jahr, 6, klasse);
       for (double lohn = 20000; lohn < 20200; lohn += 13) {
         const JahreslohnsteuerErgebnis erst = Jahreslohnsteuer(rs, lohn, klasse, 0, jahr);
@@ -363,8 +416,9 @@ TEST(JahreslohnsteuerTest, SweepOfYearsClassesAndWages) {
           const double u = z.jahr >= 110 ? 0 : r.jahresbrutto.ToDouble() + s - 1;
           const Variant vspLohn = z.jahr >= 110 ? lohn : Variant(u);
           const double vsp = Vorsorgepauschalerechnen(rs, 2, vspLohn, 0, z.jahr).betrag;
-          const double zve =
-              AufStufe(r.jahresbrutto.ToDouble() - Arbeitnehmerpauschbetrag(z.jahr, z.monat) - sa3 - vsp, s);
+          // The DM years start from the wage itself, later years from the wage's step.
+          const double basis = z.jahr <= 101 ? lohn.ToDouble() : r.jahresbrutto.ToDouble();
+          const double zve = AufStufe(basis - Arbeitnehmerpauschbetrag(z.jahr, z.monat) - sa3 - vsp, s);
           const double tarif = Einkommensteuertarif(rs, AufStufe(zve / 2, s), z.jahr, 0, 1.0).steuer;
           ASSERT_EQ(r.steuer, 2 * tarif) << z.jahr << "/" << z.monat << " wage " << euro;
         }

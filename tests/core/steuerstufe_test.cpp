@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
+#include "core/tarif/klassenfaktoren.hpp"
 #include "rechen_fixture.hpp"
 
 // The second stage of the recomputation: annual and measure taxes, the marginal rate, the
@@ -557,13 +560,15 @@ TEST(SteuerstufeTest, MinimumChurchTaxByState) {
       {"Hamburg, class V stays", 4, 5, 193, 9, 1000, 0.20},
       {"Hessen, no church tax stays 0", 5, 1, 8000, 9, 1000, 0},
       {"Hessen, any class with church tax", 5, 5, 193, 9, 1000, 0.30},
-      {"Schleswig-Holstein, class I without wage tax", 10, 1, 8000, 9, 1000, 0.30},
+      // Schleswig-Holstein, as Hamburg: only where wage tax is withheld.
+      {"Schleswig-Holstein, class I with wage tax", 10, 1, 8196, 9, 1000, 0.30},
+      {"Schleswig-Holstein, class I without wage tax", 10, 1, 8000, 9, 1000, 0},
       {"Schleswig-Holstein, class V stays", 10, 5, 193, 9, 1000, 0.20},
       {"Nordrhein-Westfalen, with wage tax", 7, 5, 193, 9, 1000, 0.30},
       {"Nordrhein-Westfalen, without wage tax", 7, 1, 8000, 9, 1000, 0},
       {"not liable to church tax", 7, 1, 8196, 0, 1000, 0},
       // The minimum would exceed the month's taxable pay plus one-off payment.
-      {"above the month's pay", 10, 1, 8000, 9, 0.25, 0},
+      {"above the month's pay", 10, 1, 8196, 9, 0.25, 0},
   };
   for (const Case& c : cases) {
     Rechenumgebung env;
@@ -575,6 +580,80 @@ TEST(SteuerstufeTest, MinimumChurchTaxByState) {
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
   }
+}
+
+// Every state with a minimum church tax, in a DM year (1999) and a euro year (2010), with
+// the minimum of its era as the state setter gives it. With wage tax: 1999 class I at 13122
+// (tariff zone 1, y = (13122 - 13014) / 10000 = 0.0108, Int(350350 y) = 3783, (3.783 + 2390)
+// x 0.0108 = 25.852 -> 25), month Int(2500 / 12) / 100 = 2.08, church tax Int(2.08 x 9) /
+// 100 = 0.18; 2010 class I at 8196: 27, 2.25, 0.20. Without: 13014 and 8000 are tax-free,
+// church tax 0. The minimum replaces a church tax at or below it (Hessen's 0.15 of the euro
+// years stays below 0.20), never where no wage tax is withheld: neither below the threshold
+// nor in short-term employment, whose 25 % flat tax the employer bears (class I at 30000
+// would pay wage tax, the flat rate leaves none).
+TEST(SteuerstufeTest, MinimumChurchTaxOnlyWhereWageTaxIsWithheld) {
+  struct Land {
+    const char* name;
+    int16_t neu, index;
+    double dm, euro;  // the state's minimum in 1999 and in 2010
+  };
+  const Land laender[] = {
+      {"Baden-Württemberg", 0, 0, 0.60, 0},
+      {"Hamburg", 0, 4, 0.60, 0.30},
+      {"Hessen", 0, 5, 0.30, 0.15},
+      {"Niedersachsen", 0, 6, 0.60, 0.30},
+      {"Schleswig-Holstein", 0, 10, 0.60, 0.30},
+      {"Mecklenburg-Vorpommern", 1, 2, 0, 0.30},
+      {"Sachsen", 1, 3, 0.60, 0.30},
+      {"Sachsen-Anhalt", 1, 4, 0, 0.30},
+      {"Thüringen", 1, 5, 0.60, 0.30},
+  };
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    float zvE;
+    int16_t pauschalsatz;
+    bool mitLohnsteuer;
+    double ohneMindest;  // the church tax before the minimum
+  };
+  const Fall faelle[] = {
+      {"DM year, wage tax just above 0", 99, 13122, 0, true, 0.18},
+      {"DM year, no wage tax", 99, 13014, 0, false, 0},
+      {"euro year, wage tax just above 0", 110, 8196, 0, true, 0.20},
+      {"euro year, no wage tax", 110, 8000, 0, false, 0},
+      {"short-term employment", 110, 30000, 25, false, 0},
+  };
+  for (const Land& l : laender) {
+    for (const Fall& f : faelle) {
+      Rechenumgebung env;
+      Vorbereiten(env, {f.jahr, 6, 1, 0, f.zvE, f.zvE, 1000});
+      env.rs.LandNeu = l.neu;
+      env.rs.LandIndex = l.index;
+      env.rs.PauschalsteuerSatz = f.pauschalsatz;
+      Kirchenminipassung(env.rs);
+      const double mindest = f.jahr < 102 ? l.dm : l.euro;
+      ASSERT_NEAR(env.rs.KiStMindestBetrag, mindest, kCent) << l.name << ", " << f.name;
+      Steuerstufe(env.k);
+      const double erwartet = f.mitLohnsteuer ? std::max(f.ohneMindest, mindest) : f.ohneMindest;
+      EXPECT_NEAR(Zahl(env.lohn.KiStMonat), erwartet, kCent) << l.name << ", " << f.name;
+    }
+  }
+}
+
+// June 2023, Schleswig-Holstein, class I, 1000 a month, church member: the annual wage 12000
+// less 1230 + 36 leaves at most 10734, below the basic allowance 10908: no wage tax, so no
+// church tax either (the minimum took 0.30).
+TEST(SteuerstufeTest, SchleswigHolsteinWithoutWageTaxPaysNoChurchTax) {
+  Rechenumgebung env;
+  env.Grundprofil(123, 6, 14.6f, 9.0f);
+  env.rs.LandNeu = 0;
+  env.rs.LandIndex = 10;
+  Kirchenminipassung(env.rs);
+  ASSERT_NEAR(env.rs.KiStMindestBetrag, 0.30, kCent);
+  env.Brutto(1000);
+  Neuberechnung(env.k);
+  EXPECT_EQ(Zahl(env.lohn.LStMonat), 0);
+  EXPECT_EQ(Zahl(env.lohn.KiStMonat), 0);
 }
 
 // ---- The one-off payment ----

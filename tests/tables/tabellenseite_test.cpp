@@ -235,6 +235,37 @@ TEST(Tabellenseite, KlasseSechsDesJahres2001OhneZweiMarkFreibetrag) {
   EXPECT_EQ(seite.zeilen[0][5].text, "11698");
 }
 
+TEST(Tabellenseite, KlasseSechsBis2000AufDerStufeDesJahreslohns) {
+  // 1996 month table from 1799.91 in steps of 0.09: the annual amounts 12 x (wage + 0.0067),
+  // cut to cents: 21599.00, 21600.08, 21601.16. Class VI deducts nothing: Int(a / 54) x 54 =
+  // 21546, 21600, 21600 (21600 = 400 x 54 is a step of its own). Tax 1996 (entry rate
+  // 25.9 %): 2 x (T(1.25 X) - T(0.75 X)), tariff (86.63 y + 2590) y, y = (x - 12042) / 10000:
+  //   21546: 2 x (4048 - 1081) = 5934, month Int(593400 / 12) / 100 = 494,50;
+  //   21600: 2 x (4067 - 1091) = 5952, month 496,00 (the 2-DM allowance gave 494,50).
+  const Tabellenseite seite = Tabellenseite_berechnen(Stand(1996, 6), Eingaben("1799.91", "0.09"), kDeutsch);
+  EXPECT_EQ(seite.zeilen[0][5].text, "494,50");
+  EXPECT_EQ(seite.zeilen[1][5].text, "496,00");
+  EXPECT_EQ(seite.zeilen[2][5].text, "496,00");
+}
+
+TEST(Tabellenseite, Monatstabelle2001AufDerStufeDesTarifs) {
+  // December 2001, month row 5000 reads 4999,99: annual 12 x (4999.99 + 0.0067) = 59999.96;
+  // wage step 59994, upper end U = 60047. Vorsorgepauschale of U: n = 1 3915 -> 3888; n = 2:
+  // A = 12009.40, V = 12000 - 9607.52 = 2392.48, M = 5220, H = (9616.92 - 5220) / 2 = 2198.46,
+  // 9810.94 -> 181 x 54 = 9774. The taxable income starts from 59999.96, rounded to 54 after
+  // the deductions, the tariff at its middle + 27: (142.49 z + 2300) z + 857,
+  // z = (x - 18036) / 10000; V/VI above W2: Int((x - 53784) x 0.485 + 17848).
+  //   I: 59999.96 - 2108 - 3888 = 54003.96 -> 54000, x = 54027: 10980, 915,00 (from the
+  //     step 59994: 53946, 913,50);
+  //   II: - 5616 more: 48387.96 -> 48384, x = 48411: 9157, 763,08;
+  //   III: (59999.96 - 2216 - 9774) / 2 = 24004.98 -> 23976, x = 24003: 2 x 2280 = 4560,
+  //     380,00;
+  //   V: 57999.96 -> 57996, x = 58023: 19903, 1658,58;
+  //   VI: 59999.96 -> 59994, x = 60021: 20872, 1739,33.
+  const Tabellenseite seite = Tabellenseite_berechnen(Stand(2001, 12), Eingaben("5000", "4.5"), kDeutsch);
+  EXPECT_EQ(Texte(seite, 1), (std::vector<std::string>{"4999,99", "915,00", "763,08", "380,00", "1658,58", "1739,33"}));
+}
+
 TEST(Tabellenseite, AllgemeineTabelle1993MitEntlastung) {
   // 1993 year table, wage 30000: R = Int(29998 / 54) x 54 + 2 = 29972, U = R + 53 = 30025.
   // Allowances: SA 108, WK 2000, E 5616. Vorsorgepauschale of U (s 0.18, r 0.16, pre-deduction
