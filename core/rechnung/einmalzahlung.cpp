@@ -57,6 +57,8 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 }  // namespace
 
+bool DVAusEinmalzahlung(const Rechenstand& rs) { return rs.DVVerzicht == 0 && rs.EZBetrag > 0; }
+
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                       int32_t svtage, float bisher) {
   const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
