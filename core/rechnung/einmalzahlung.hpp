@@ -21,6 +21,12 @@ Variant EinmalSVanteil(float zahlung, Currency entgelt, float satz, float grenze
 // payment for tax and contributions, not to the month's pay.
 bool DVAusEinmalzahlung(const Rechenstand& rs);
 
+// Whether the direct-insurance contribution leaves the taxable part of the one-off payment
+// (its annual wages). Under the flat-tax law (§ 40b) one paid out of the payment always does:
+// its flat-taxed part is no individually taxed pay, as it is no liable pay. Otherwise one above
+// the cap does.
+bool DVMindertEinmalzahlung(const Rechenstand& rs);
+
 // Shows the one-off payment and its parts in Einmal(0) to Einmal(7).
 void Einmalanzeige(Rechenkontext& k);
 

@@ -247,14 +247,6 @@ void MinijobOhneLohnsteuer(Rechenkontext& k) {
 
 // ---- The one-off payment ----
 
-// Whether a direct-insurance contribution leaves the one-off payment's annual wages. Under the
-// flat-tax law (§ 40b) one paid out of the payment always does: its flat-taxed part is no
-// individually taxed pay, as it is no liable pay. Otherwise one above the cap does.
-int16_t DVKorrekturBestimmen(const Rechenstand& rs) {
-  if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs)) return 1;
-  return rs.DVBeitragGekappt > rs.DVGrenzeMonat ? 1 : 0;
-}
-
 // The contribution taken from the payment (at most the cap while capped: what lies above stays
 // in the payment) with the flat taxes on it that the employee bears under the old rules: they
 // leave the year's taxable wage. A Pensionskasse's flat-taxed part is converted from the
@@ -364,7 +356,7 @@ void Einmalsteuern(Rechenkontext& k) {
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
   rs.EinmalMassstabSteuer = 0;
-  k.lauf.DVKorrektur = DVKorrekturBestimmen(rs);
+  k.lauf.DVKorrektur = DVMindertEinmalzahlung(rs) ? 1 : 0;
   k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
 
   const Einmaljahreslohn j = Jahreswerte(k);
