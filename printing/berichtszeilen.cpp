@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -397,8 +398,11 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   auto bt = [&](const Variant& v) { return Betragstext(rs, v); };
 
   // Excess of a flat-taxed direct insurance over its cap, when capped and not by waiver.
-  // The direct insurance above the monthly limit, when it is capped and not a waiver of pay.
-  float dvUeberGrenze = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
+  // The direct insurance above the monthly limit, when it is capped and not a waiver of pay;
+  // paid out of a one-off payment it stays in the payment.
+  float dvUeberGrenze = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !core::DVAusEinmalzahlung(rs)
+                            ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat)
+                            : 0.0f;
   if (!(dvUeberGrenze > 0)) dvUeberGrenze = 0;
 
   z[kEinkommenKopf] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
@@ -430,9 +434,10 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   }
   z[kSteuerbrutto] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(steuerbrutto)));
   if (rs.EZBetrag > 0) {
-    const bool ohneDV = rs.DVBeitragGekappt > rs.DVGrenzeMonat && rs.DVVerzicht == 0 && rs.DVBegrenzen == 0;
+    // The contribution taken from the payment leaves its taxable part, as in the computation.
+    const bool ohneDV = rs.DVVerzicht == 0 && core::DVMindertEinmalzahlung(rs);
     z[kSteuerbruttoEinmal] =
-        zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitrag) : rs.EZBetrag));
+        zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitragGekappt) : rs.EZBetrag));
   } else {
     z[kSteuerbruttoEinmal].clear();
   }

@@ -251,7 +251,7 @@ std::array<std::string, kHinweiszeilen> Hinweiszeilen(const StufenVergl& f) {
           "Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der Beitragsbemessungsgrenze der "
           "gesetzlichen",
           "Rentenversicherung (" + y + ": " + g + "). Aufstockung um " +
-              core::Betragstext_ganz(rs, rs.AufstockungJahr) +
+              core::Betragstext_ganz(rs, core::AufstockungJahrDerZusage(rs)) +
               " (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.",
           "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung."};
       break;

@@ -4,6 +4,7 @@
 
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenregeln.hpp"
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -156,8 +157,9 @@ Staffeltabelle Staffel_rechnen(const core::Rechenstand& stand, const core::LohnB
     rs.VWLBetrag = 0;
     kopie.BruttoSetzen(pf::DigitsOf(t.StaffelBasisBrutto));
   }
-  // The extra tax-free amount of the year exists from 2005.
-  const Currency aufstockung = rs.JahrCode >= core::JC(2005) ? Currency::FromSingle(rs.AufstockungMonat) : Currency{};
+  // The extra tax-free amount the profile's commitment earns in the year: from 2005 to 2017 only
+  // a commitment made after 2004, from 2018 every one, none before 2005.
+  const Currency aufstockung = Currency::FromSingle(core::AufstockungDerZusage(rs));
   const Currency geldwert = Currency::FromSingle(rs.GeldwVorteil);
   const Currency ohneUmwandlung = t.StaffelBasisBrutto + Currency::FromSingle(rs.VWLAGAnteil) + geldwert - s0;
   for (size_t k = 0; k < 3; ++k) {

@@ -57,6 +57,13 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 }  // namespace
 
+bool DVAusEinmalzahlung(const Rechenstand& rs) { return rs.DVVerzicht == 0 && rs.EZBetrag > 0; }
+
+bool DVMindertEinmalzahlung(const Rechenstand& rs) {
+  if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs)) return true;
+  return rs.DVBeitragGekappt > rs.DVGrenzeMonat;
+}
+
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                       int32_t svtage, float bisher) {
   const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);

@@ -1,5 +1,6 @@
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -239,13 +240,14 @@ namespace {
 
 // Under the flat-tax law a contribution paid by salary waiver leaves the taxable pay, the
 // part above the cap paid in addition joins it, and under the old rules the flat taxes the
-// employee bears are deducted too.
+// employee bears are deducted too. A part above the cap paid out of a one-off payment stays
+// in that payment and is taxed with it.
 void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   k.lauf.DVUeberschuss = 0.0f;
   if (rs.DVNeuesRecht != 0) return;
 
-  if (rs.DVVerzicht == 0 && rs.DVBeitragGekappt <= rs.DVGrenzeMonat) {
+  if (rs.DVVerzicht == 0 && rs.DVBeitragGekappt <= rs.DVGrenzeMonat && !DVAusEinmalzahlung(rs)) {
     const float ueber = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
     k.lauf.DVUeberschuss = ueber > 0 ? ueber : 0.0f;
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
@@ -246,11 +247,13 @@ void MinijobOhneLohnsteuer(Rechenkontext& k) {
 
 // ---- The one-off payment ----
 
-// The flat taxes on a direct-insurance contribution above the cap that the employee bears
-// under the old rules, with the contribution itself: they leave the year's taxable wage.
+// The contribution taken from the payment (at most the cap while capped: what lies above stays
+// in the payment) with the flat taxes on it that the employee bears under the old rules: they
+// leave the year's taxable wage. A Pensionskasse's flat-taxed part is converted from the
+// month's pay, not from the payment.
 float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
-  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.PauschalBasis, p.kirche), p.soli), p.lohnsteuer));
+  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.DVBeitragGekappt, p.kirche), p.soli), p.lohnsteuer));
 }
 
 // The cent amount a one-off payment shows: the single's 7 significant digits rounded to
@@ -353,7 +356,7 @@ void Einmalsteuern(Rechenkontext& k) {
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
   rs.EinmalMassstabSteuer = 0;
-  k.lauf.DVKorrektur = rs.DVBeitragGekappt > rs.DVGrenzeMonat ? 1 : 0;
+  k.lauf.DVKorrektur = DVMindertEinmalzahlung(rs) ? 1 : 0;
   k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
 
   const Einmaljahreslohn j = Jahreswerte(k);

@@ -366,8 +366,9 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
     sv = abweichend ? abw : Add(rs.LaufEntgelt, bavSVAnteil);
   }
 
-  // A direct-insurance premium paid in addition is liable above the flat-tax cap.
-  if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1) {
+  // A direct-insurance premium paid in addition is liable above the flat-tax cap; paid out of
+  // a one-off payment, that part stays liable with the payment.
+  if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs)) {
     float ueberschuss = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
     if (!(ueberschuss > 0)) ueberschuss = 0;
     sv = abweichend ? abw : Add(sv, ueberschuss);

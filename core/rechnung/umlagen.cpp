@@ -273,8 +273,11 @@ void Unfallversicherung(Rechenkontext& k) {
     summe = summe + Currency::FromSingle(rs.SteuerfreiAllg);
     summe = summe + Currency::FromSingle(Mul(bav, rs.SteuerfreiBAV));
     summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
-    // A direct insurance paid in addition to the pay counts towards the accident-insurance pay.
-    if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1) summe = summe + Currency::FromSingle(rs.DVBeitrag);
+    // A direct insurance paid in addition to the pay counts towards the accident-insurance pay;
+    // one paid out of a one-off payment counts with the payment.
+    if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs)) {
+      summe = summe + Currency::FromSingle(rs.DVBeitrag);
+    }
     basis = AlsSingle(summe);
   }
   const Variant beitrag = platform::Apply(Op::Mul, basis, AlsZahl(rs.SatzBG, rs.separators));

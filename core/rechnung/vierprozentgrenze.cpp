@@ -30,4 +30,9 @@ float AufstockungDerZusage(const Rechenstand& rs) {
   return AufstockungDerZusage(rs.JahrCode, rs.ZusageAb2005 == 1, rs.AufstockungMonat);
 }
 
+// The rule grants the year's amount or none, whatever the period the amount is counted for.
+float AufstockungJahrDerZusage(const Rechenstand& rs) {
+  return AufstockungDerZusage(rs.JahrCode, rs.ZusageAb2005 == 1, rs.AufstockungJahr);
+}
+
 }  // namespace tarvex::core

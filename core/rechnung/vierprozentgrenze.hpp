@@ -22,6 +22,8 @@ double VierProzentGrenze(const Rechenstand& rs);
 // a year only for a commitment made after 2004 (`ZusageAb2005`); from 2018, when the limit
 // became 8 % of the ceiling, for every commitment; none before 2005.
 float AufstockungDerZusage(const Rechenstand& rs);
+// The same a year (`AufstockungJahr`), for the texts that name the year's amount.
+float AufstockungJahrDerZusage(const Rechenstand& rs);
 // The same for the year `jahrCode`, whose extra amount a month is `aufstockungMonat`, and a
 // commitment made after 2004 or not: for a run that computes another year than the profile's.
 float AufstockungDerZusage(int16_t jahrCode, bool zusageAb2005, float aufstockungMonat);

@@ -474,8 +474,10 @@ TEST(ZeilenEuro, SteuerbruttoDesMonats) {
   EXPECT_THROW(Berichtszeilen_bauen(s), Berichtsfehler);
 }
 
-// A one-off payment with a direct insurance above the cap, neither capped nor by waiver: the
-// taxable one-off payment is 1000 - 300 = 700; the one-off contribution bases on line 28.
+// A one-off payment with a direct insurance of the flat-tax law paid out of it (no waiver),
+// above the cap and not capped: the taxable one-off payment is 1000 - 300 = 700; the one-off
+// contribution bases on line 28. Capped, only the 146 the flat tax takes leave it: 854 (the
+// 154 above the cap stay in the payment); paid by waiver, the payment is taxed whole.
 TEST(ZeilenEuro, EinmalzahlungMitDirektversicherungUeberDerGrenze) {
   Berichtsstand s = Basisstand();
   s.rs.EZBetrag = 1000;
@@ -492,6 +494,9 @@ TEST(ZeilenEuro, EinmalzahlungMitDirektversicherungUeberDerGrenze) {
   EXPECT_EQ(z[23], Z("Steuerbrutto (Einmalzahlung):", "700,00  €"));
   EXPECT_EQ(z[28], Z("SV-Brutto (Einmalzlg.) KV/RV:", "1.000,00  €") + " / 800,00  €");
   s.rs.DVBegrenzen = 1;
+  s.rs.DVBeitragGekappt = 146;
+  EXPECT_EQ(ZeilenEuroVon(s)[23], Z("Steuerbrutto (Einmalzahlung):", "854,00  €"));
+  s.rs.DVVerzicht = 1;
   EXPECT_EQ(ZeilenEuroVon(s)[23], Z("Steuerbrutto (Einmalzahlung):", "1.000,00  €"));
 }
 

@@ -287,6 +287,29 @@ TEST(Staffelbericht, HinweiseNachDurchfuehrungsweg) {
   }
 }
 
+TEST(Staffelbericht, AufstockungDerZusageImHinweis) {
+  // The note names the extra amount the profile's commitment has, by the rule the stages take:
+  // none before 2005, 1.800 from 2005 to 2017 only for a commitment made after 2004, from 2018
+  // 4 % of the ceiling for every one (2018: 6.500 x 12 x 0,04 = 3.120). G: 2004 5.150 x 12 x
+  // 0,04 = 2.472; 2010 5.500 x 12 x 0,04 = 2.640; 2018 3.120.
+  struct Case {
+    int jahr;
+    int16_t ab2005;
+    const char* zeile;
+  };
+  const Case faelle[] = {
+      {2004, 1, "Rentenversicherung (2004: 2472  €). Aufstockung um 0  € (nur steuerfrei) möglich."},
+      {2010, 0, "Rentenversicherung (2010: 2640  €). Aufstockung um 0  € (nur steuerfrei) möglich."},
+      {2010, 1, "Rentenversicherung (2010: 2640  €). Aufstockung um 1800  € (nur steuerfrei) möglich."},
+      {2018, 0, "Rentenversicherung (2018: 3120  €). Aufstockung um 3120  € (nur steuerfrei) möglich."},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(::testing::Message() << c.jahr << " " << c.ab2005);
+    Berichtsfenster t([&c](Staffelprofil& p) { p.rs.ZusageAb2005 = c.ab2005; }, c.jahr, 1, 1);
+    EXPECT_EQ(t.Zeile("Rentenversicherung ("), std::string(c.zeile) + " Die Umwandlung erfolgt monatlich.");
+  }
+}
+
 TEST(Staffelbericht, ErsparnisbeschriftungUndAufgeloesteVWL) {
   // Without any subsidy: "Ersparnis an Steuern und SV-Abgaben"; with VWL dissolved the
   // stages' VWL rows print 0 and the subsidy row is "BAV AG-Anteil".

@@ -408,6 +408,75 @@ TEST(Staffellauf, AufstockungErstAb2005) {
   }
 }
 
+TEST(Staffellauf, AufstockungNachDerZusageDesProfils) {
+  // The extra tax-free amount follows the profile's commitment ("> 2004"): from 2005 to 2017
+  // only a commitment made after 2004 has it, from 2018 every one, before 2005 none. Stages
+  // 300, 500, 700 into a Pensionskasse, no subsidy; T = min(W, m + extra amount).
+  //   2004: m = 5.150 x 0,04 = 206, no extra amount: 206 in every stage.
+  //   2010: m = 5.500 x 0,04 = 220; after 2004 + 150: 300, 370, 370; before: 220.
+  //   2017: m = 6.350 x 0,04 = 254; after 2004 + 150: 300, 404, 404; before: 254.
+  //   2018: m = 6.500 x 0,04 = 260, extra amount 6.500 x 0,48 / 12 = 260 for every
+  //   commitment: 300, 500, 520.
+  struct Case {
+    int jahr;
+    int16_t ab2005;
+    std::array<float, 3> steuerfrei;
+  };
+  const Case faelle[] = {
+      {2004, 0, {206, 206, 206}}, {2004, 1, {206, 206, 206}}, {2010, 0, {220, 220, 220}}, {2010, 1, {300, 370, 370}},
+      {2017, 0, {254, 254, 254}}, {2017, 1, {300, 404, 404}}, {2018, 0, {300, 500, 520}}, {2018, 1, {300, 500, 520}},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(::testing::Message() << c.jahr << (c.ab2005 ? " nach 2004" : " vor 2005"));
+    Staffelprofil p(c.jahr);
+    p.rs.ZusageAb2005 = c.ab2005;
+    p.Stufen("300", "0", "500", "0", "700", "0", 1);
+    const std::vector<Stand> s = Mitschreiben(p);
+    ASSERT_EQ(s.size(), 4u);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(s[k + 1].steuerfrei, c.steuerfrei[k]) << "Stufe " << k + 1;
+    // The profile keeps its commitment.
+    EXPECT_EQ(p.rs.ZusageAb2005, c.ab2005);
+  }
+}
+
+TEST(Staffellauf, ZusageVor2005OhneAufstockungIn2010) {
+  // January 2010, class I, 3.000 a month, health 14,0 % with the employee's 0,9 points (7,9 %),
+  // pension 9,95 %, unemployment 1,4 %, care 0,975 % (a parent), church tax 9 %; a stage of
+  // 300 into a Pensionskasse without subsidy. m = 220 is free of contributions either way:
+  // SV gross 2.780: health 219,62, pension 276,61, unemployment 38,92, care 27,105 -> 27,11 =
+  // 562,26.
+  // Wage tax (the official program of 2010): pension part cut(cut(0,4 J) x 9,95 %), health and
+  // care part J x 8,575 %, their sum rounded up; taxable J - 920 - 36 - VSP; tariff (228,74 z +
+  // 2.397) z + 1.038, z = (x - 13.469) / 10.000. Surcharge min(cut(5,5 % T), 20 % (T - 972)) /
+  // 12; church Int(9 x month) / 100.
+  //   Commitment before 2005: 220 tax-free, J = 12 x 2.780 = 33.360: 1.327,72 + 2.860,62 ->
+  //   4.189; 28.215: z = 1,4746 -> 5.069; month 422,41; surcharge 278,79 / 12 = 23,23; church
+  //   38,01; payout 3.000 - 422,41 - 23,23 - 38,01 - 562,26 - 300 = 1.654,09.
+  //   Commitment after 2004: 300 tax-free (220 + 150 above 300), J = 32.400: 1.289,52 +
+  //   2.778,30 -> 4.068; 27.376: z = 1,3907 -> 4.813; month 401,08; surcharge 264,71 / 12 =
+  //   22,05; church 36,09; payout 1.678,52.
+  struct Case {
+    int16_t ab2005;
+    const char *lohnsteuer, *soli, *kirche, *auszahlung;
+  };
+  for (const Case& c : {Case{0, "422,41  €", "23,23  €", "38,01  €", "1.654,09  €"},
+                        Case{1, "401,08  €", "22,05  €", "36,09  €", "1.678,52  €"}}) {
+    SCOPED_TRACE(c.ab2005);
+    Staffelprofil p(2010, 1, 3000, 1);
+    p.rs.BeitrSatzKV = 14.0f;
+    p.rs.KVSonderbeitragBis2014 = 1;  // as the year choice sets it up to 2014
+    p.rs.ZusageAb2005 = c.ab2005;
+    p.Neu_berechnen();
+    p.Stufen("300", "0", "300", "0", "300", "0", 1);
+    const Staffeltabelle t = Rechnen(p);
+    EXPECT_EQ(t.StaffelText[1][zeile::kLohnsteuer].text, c.lohnsteuer);
+    EXPECT_EQ(t.StaffelText[1][zeile::kSoli].text, c.soli);
+    EXPECT_EQ(t.StaffelText[1][zeile::kKirche].text, c.kirche);
+    EXPECT_EQ(t.StaffelText[1][zeile::kKV].text, "219,62  €");
+    EXPECT_EQ(t.StaffelText[1][zeile::kNetto].text, c.auszahlung);
+  }
+}
+
 TEST(Staffellauf, ZweiteNeuberechnungAendertNichts) {
   Staffelprofil p;
   p.Stufen("40", "0", "120", "40", "200", "40", 0);
