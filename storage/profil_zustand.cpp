@@ -262,8 +262,8 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 // The year with its parameters, then what the file held against them: the rates, the private
 // insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
 // rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
-                           const Notiert& n, const core::Einmalwertestand& einmalwerte) {
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus, const Notiert& n,
+                           const core::Einmalwertestand& einmalwerte) {
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);

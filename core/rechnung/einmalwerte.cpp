@@ -110,10 +110,8 @@ bool EinmalwerteErneuern(Rechenkontext& k, const Einmalwertestand& vorher) {
       {rs.SteuerBruttoBisher, Feldwert(a.steuerBisher), vorher.steuer, false, 0, "Steuerpflichtig bisher"},
       {rs.SVBruttoBisherKV, Feldwert(a.svBisherKV), vorher.kv, true, grenze(rs.BemGrenzeKV),
        "SV-pflichtig bisher KV+PV"},
-      {rs.SVBruttoBisherAV, Feldwert(a.svBisherAV), vorher.av, true, grenze(rs.BemGrenzeAV),
-       "SV-pflichtig bisher AV"},
-      {rs.SVBruttoBisherRV, Feldwert(a.svBisherRV), vorher.rv, true, grenze(rs.BemGrenzeRV),
-       "SV-pflichtig bisher RV"},
+      {rs.SVBruttoBisherAV, Feldwert(a.svBisherAV), vorher.av, true, grenze(rs.BemGrenzeAV), "SV-pflichtig bisher AV"},
+      {rs.SVBruttoBisherRV, Feldwert(a.svBisherRV), vorher.rv, true, grenze(rs.BemGrenzeRV), "SV-pflichtig bisher RV"},
       {tage, static_cast<float>(a.svTage), vorher.tage, true, klausel ? 0.0f : tageHoechstens, "SV-Tage"},
   };
   bool geaendert = false;

@@ -34,8 +34,8 @@ float SVBruttoBisherHoechstens(const Rechenstand& rs, float grenze);
 // What a change of month or year must know of the values before it.
 struct Einmalwertestand {
   int16_t jahrCode = 0;
-  int16_t monat = 0;             // 0: not known (the values of a profile's file)
-  bool vorjahreswerte = false;   // the contribution values are the previous year's (March clause)
+  int16_t monat = 0;            // 0: not known (the values of a profile's file)
+  bool vorjahreswerte = false;  // the contribution values are the previous year's (March clause)
   bool steuer = false, kv = false, av = false, rv = false, tage = false;  // automatic values
 };
 

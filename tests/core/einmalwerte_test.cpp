@@ -30,14 +30,14 @@ struct Werte {
 
 struct Case {
   const char* name;
-  int jahr, monat;          // the period the values were entered for
+  int jahr, monat;            // the period the values were entered for
   int neuesJahr, neuerMonat;  // the period reached by the year buttons or the month scroll bar
   double lohn, zahlung;
   bool maerzklausel;
-  float zusatz;   // the health fund's extra rate (2023)
+  float zusatz;  // the health fund's extra rate (2023)
   bool kinderlos;
   Werte vorher, nachher;
-  double kv, pv;  // the payment's health and care contributions in the new period
+  double kv, pv;       // the payment's health and care contributions in the new period
   const char* status;  // the status line's note names these boxes; empty: no note
 };
 
@@ -120,6 +120,7 @@ void Durchlaufen(const Case (&cases)[N]) {
 // (health 59.850) less the pay so far and the month's pay; the employee's health share (14,6 +
 // extra rate) / 2, care 2023 from July 3,4 / 2 + 0,6 for the childless.
 TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
+  // clang-format off
   const Case cases[] = {
       // February, March clause with the 2022 values typed (360 days, 40.000 liable), the
       // payment 10.000, pay 4.000, extra rate 1,1, childless; moved to July the clause ends
@@ -151,6 +152,7 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
        {18000, 15000, 18000, 18000, 200}, {3000, 3000, 3000, 3000, 60}, 73.00, kOhne,
        "SV-pflichtig bisher KV+PV, SV-Tage"},
   };
+  // clang-format on
   Durchlaufen(cases);
 }
 
@@ -159,6 +161,7 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
 // 7,3 + 0,9 = 8,2 %. 2023: health 4.987,50 (59.850), extra rate 0, the employee 7,3 %.
 // July's automatic values: 6 months and 210 days.
 TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
+  // clang-format off
   const Case cases[] = {
       // 2023's automatic 6 x 4.000 = 24.000 become 2013's 6 x 3.937,50 = 23.625 for health
       // (24.000 stay for pension and unemployment below 5.800). Room 210 / 360 x 47.250 =
@@ -193,6 +196,7 @@ TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
        {3000, 40000, 40000, 40000, 360}, {3000, 36000, 36000, 36000, 360}, 811.80, kOhne,
        "SV-pflichtig bisher KV+PV, SV-pflichtig bisher AV, SV-pflichtig bisher RV"},
   };
+  // clang-format on
   Durchlaufen(cases);
 }
 
@@ -222,8 +226,10 @@ TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
   };
   for (const Steuerfall& f : faelle) {
     SCOPED_TRACE(f.name);
+    // clang-format off
     const Case c{f.name, 2023, 2, 2023, 3, 4200, 2500, false, 1.6f, false, {f.bisher, 4200, 4200, 4200, 60},
                  {}, 0, 0, ""};
+    // clang-format on
     Profil p(c);
     p.rs.KfbZahl = 1;
     p.Wechseln(c);
@@ -238,8 +244,10 @@ TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
 
 // The automatic method reads none of the values: they stay as they are.
 TEST(Einmalwerte, AutomatischeMethodeBleibtUnberuehrt) {
+  // clang-format off
   const Case c{"auto", 2023, 2, 2023, 7, 4000, 1000, false, 0, false, {4000, 4000, 4000, 4000, 60},
                {4000, 4000, 4000, 4000, 60}, kOhne, kOhne, ""};
+  // clang-format on
   Profil p(c);
   p.rs.EZModus = 0;
   p.Wechseln(c);

@@ -201,8 +201,8 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
     EXPECT_EQ(rs.SVBruttoBisherRV, rvAv);
     EXPECT_EQ(rs.SteuerBruttoBisher, 4000);
     EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), 50461);
-    EXPECT_EQ(g.h.lohn.lblStatus.caption(),
-              "Einmalzahlung: " + std::string(f.status) + " passten nicht zu 7-2023 und wurden für diesen Monat neu gefüllt!");
+    EXPECT_EQ(g.h.lohn.lblStatus.caption(), "Einmalzahlung: " + std::string(f.status) +
+                                                " passten nicht zu 7-2023 und wurden für diesen Monat neu gefüllt!");
   }
 }
 
