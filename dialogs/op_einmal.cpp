@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -31,8 +32,6 @@ using platform::Variant;
 
 constexpr int16_t kErsterMonat = 1;
 constexpr int16_t kLetzterMonat = 12;
-constexpr int16_t kMonateImJahr = 12;
-constexpr int16_t kTageJeMonat = 30;  // contribution days count 30 for every full month
 
 constexpr const char* kMonatFrage =
     "Bitte geben Sie die Zahl für den Monat ein, für den die Berechnung durchgeführt werden soll!";
@@ -40,14 +39,6 @@ constexpr const char* kMonatFrage =
 // An amount as the precise-method boxes show it: two decimals, no grouping ("18750,00").
 std::string Geldformat(const core::Rechenstand& rs, Currency betrag) {
   return platform::FormatNumber(Variant(betrag), "Fixed", rs.separators);
-}
-
-// The cumulative contribution gross the automatic method assumes for the months before the
-// payment: the month's contribution pay up to the branch's ceiling, once for every earlier
-// month of the year.
-Currency BisherBisGrenze(const core::Rechenstand& rs, float grenze) {
-  const Currency basis = std::min(rs.LaufEntgelt, Currency::FromSingle(grenze));
-  return platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), basis);
 }
 
 // The four-digit year before the calculation year, as the previous-year labels name it.
@@ -189,25 +180,16 @@ void Op::Maerzklausel_zeigen() {
 
 void Op::Einmalwerte_automatisch() {
   const core::Rechenstand& rs = lohn_.rs;
-  const auto vormonate = static_cast<int16_t>(rs.RechenMonat - 1);
-  SteuBisher.SetText(Geldformat(rs, platform::Mul(vormonate, rs.StPflMonatslohn)));
-  if (rs.RechenMonat < 4 && Bezeichnung25.value() != 0) {
-    // Settled in the previous year: twelve months of this pay, without a ceiling, and
-    // December's health rate as the program knows it.
-    const std::string jahr = Geldformat(rs, platform::Mul(kMonateImJahr, rs.LaufEntgelt));
-    SVBisher.SetText(jahr);
-    SVbisherAV.SetText(jahr);
-    SVbisherRV.SetText(jahr);
-    SVtage.SetText(std::to_string(kTageJeMonat * kMonateImJahr));
-    AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
-    return;
-  }
-  // Capped by the ceilings the computation applies (legal area of each branch, miners'
-  // scheme), so that the close accepts them.
-  SVBisher.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeKV)));
-  SVbisherAV.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeAV)));
-  SVbisherRV.SetText(Geldformat(rs, BisherBisGrenze(rs, rs.BemGrenzeRV)));
-  SVtage.SetText(std::to_string(kTageJeMonat * rs.RechenMonat));
+  // Settled in the previous year: twelve months of this pay, without a ceiling, and
+  // December's health rate as the program knows it.
+  const bool maerzklausel = rs.RechenMonat < 4 && Bezeichnung25.value() != 0;
+  const core::Einmalwerte w = core::AutomatischeEinmalwerte(rs, maerzklausel);
+  SteuBisher.SetText(Geldformat(rs, w.steuerBisher));
+  SVBisher.SetText(Geldformat(rs, w.svBisherKV));
+  SVbisherAV.SetText(Geldformat(rs, w.svBisherAV));
+  SVbisherRV.SetText(Geldformat(rs, w.svBisherRV));
+  SVtage.SetText(std::to_string(w.svTage));
+  if (maerzklausel) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
 }
 
 // ---- The year-to-date boxes: empty to zero, digits only, select all on entry ----------------

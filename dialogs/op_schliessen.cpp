@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
@@ -235,7 +236,7 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
   const bool imLaufendenJahr = rs.MaerzKlausel == 0 || (rs.MaerzKlausel == -1 && rs.RechenMonat > 3);
   const int16_t svTage = Ganzzahl(SVtage, trenner);
   if (imLaufendenJahr) {
-    const int32_t hoechstens = 30 * int32_t{rs.RechenMonat};
+    const int32_t hoechstens = core::SVTageHoechstens(rs);
     if (rs.EZBetrag > 0 && svTage > hoechstens && rs.EZModus == 1) {
       return Meldung("Anzahl der SV-Tage zu hoch, maximal " + std::to_string(hoechstens) +
                          " (30 pro Monat) möglich! Bitte korrigieren!",
@@ -256,9 +257,9 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
       const char* zweig;
       platform::TextBox& feld;
     } kumuliert[] = {
-        {bisherKV, platform::Mul(vormonate, rs.BemGrenzeKV), "KV/PV", SVBisher},
-        {bisherRV, platform::Mul(vormonate, rs.BemGrenzeRV), "RV", SVbisherRV},
-        {bisherAV, platform::Mul(vormonate, rs.BemGrenzeAV), "AV", SVbisherAV},
+        {bisherKV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV), "KV/PV", SVBisher},
+        {bisherRV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV), "RV", SVbisherRV},
+        {bisherAV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), "AV", SVbisherAV},
     };
     for (const auto& k : kumuliert) {
       if (k.wert <= k.grenze) continue;

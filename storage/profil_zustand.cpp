@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -261,8 +262,8 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 // The year with its parameters, then what the file held against them: the rates, the private
 // insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
 // rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
-                           const Notiert& n) {
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus, const Notiert& n,
+                           const core::Einmalwertestand& einmalwerte) {
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);
@@ -304,7 +305,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
   if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
   if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
-  core::Neuberechnung(lohn.kontext());
+  core::NeuberechnungMitEinmalwerten(lohn.kontext(), einmalwerte);
 }
 
 }  // namespace
@@ -315,13 +316,15 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const ProfileRecord& r = *lesung.profil;
   lohn.ProfilLaedt = 1;
   MitgliederUebernehmen(rs, lesung);
+  // The file's one-off values are its own, the previous year's while its flag is set.
+  const core::Einmalwertestand einmalwerte = core::EinmalwerteEinesProfils(rs);
   // A file of a month after March may still hold the flag: its payment is the month's.
   core::MaerzklauselAusserhalbDesQuartalsBeenden(rs);
   // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
+  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert, einmalwerte);
   lohn.Kommentar.SetText(rs.KommentarText);
   lohn.ProfilLaedt = 0;
   rs.Geaendert = 0;

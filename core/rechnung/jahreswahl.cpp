@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -376,19 +377,6 @@ void Kirchensteuersaetze(Rechenstand& rs) {
   }
 }
 
-// Options of the mini-job window that the year does not know.
-void MinijobOptionen(Rechenstand& rs) {
-  const bool abApril2003 = AbMonat(rs, 2003, 4);
-  if (abApril2003) {
-    if (rs.MiniJobSVArt == 4) rs.MiniJobSVArt = 0;
-  } else if (rs.MiniJobSVArt == 4 || rs.MiniJobSVArt == 5) {
-    rs.MiniJobSVArt = 0;
-  }
-  if (rs.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 0;
-  // Before April 1999 minor employment was taxed at the flat rate and free of contributions.
-  MiniJobOptionenVorApril1999(rs);
-}
-
 void PflegeSatzSetzen(Rechenstand& rs) {
   if (!(rs.BeitrSatzPV > 0)) return;
   if (rs.JahrCode == JC(2008)) {
@@ -493,6 +481,8 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const bool gewaehlt = value == -1;
+  // The one-off payment's year-to-date values belong to the year left.
+  const Einmalwertestand einmalwerte = EinmalwerteMerken(rs);
 
   // The amounts change currency once per change of year, and only when the user asked for it.
   if (gewaehlt && lohn.WechselAnpassen != 0) {
@@ -540,7 +530,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)));
   Kirchensteuersaetze(rs);
   if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
-  MinijobOptionen(rs);
+  MiniJobOptionenDesZeitraums(rs);
   PflegeSatzSetzen(rs);
   KrankenSatzNachJahr(k);
   MinijobGrenzeNachJahr(rs);
@@ -550,7 +540,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   k.fenster.Klassenrahmen_anordnen();
   k.fenster.Anfangssteuer_umschalten();
   Kirchenminipassung(k);
-  Neuberechnung(k);
+  NeuberechnungMitEinmalwerten(k, einmalwerte);
   rs.Geaendert = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -195,6 +196,8 @@ void KrankenSatzAb2009(Rechenkontext& k) {
 
 void Monatsgeber_Scroll(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
+  // The one-off payment's year-to-date values belong to the month left.
+  const Einmalwertestand einmalwerte = EinmalwerteMerken(rs);
   rs.RechenMonat = k.lohn.Monatsgeber.value();
   // A payment of April or later belongs to its month, whatever moved the month there.
   MaerzklauselAusserhalbDesQuartalsBeenden(rs);
@@ -208,8 +211,11 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   SVTabellenfuellen(rs);
   rs.GeringGrenze =
       Tabellenwert(rs.tabellen.JahrGeringGrenze, Kalenderjahr(rs.JahrCode), rs.LandNeu, rs.KnappschaftVersichert);
+  // Options set for a month before April 1999 become, from April, what the year choice sets
+  // for the month; back before April the options that need flat contributions do not exist.
+  const bool altesRechtEndet = rs.PauschAltRecht == 1;
   PauschAltRechtSetzen(rs);
-  // Back before April 1999 the mini-job options that need flat contributions do not exist.
+  if (altesRechtEndet && rs.PauschAltRecht == 0) MiniJobOptionenDesZeitraums(rs);
   MiniJobOptionenVorApril1999(rs);
   Dezember2015Hinweis(k);
   Einzeljahresregeln(rs);
@@ -221,7 +227,7 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
     KrankenSatzanzeigeVor2009(k);
   }
 
-  Neuberechnung(k);
+  NeuberechnungMitEinmalwerten(k, einmalwerte);
   rs.Geaendert = 1;
 }
 

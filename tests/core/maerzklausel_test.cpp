@@ -210,7 +210,9 @@ TEST(MaerzklauselTest, NachMaerzGehoertDieZahlungInIhrenMonat) {
 // 3.000 over 360 days) moved to April and to July by the main window's month: the flag goes
 // and the payment is charged in its month. February: December 2022's unemployment 2,4 %
 // (12,00) and health 15,9 % (79,50); April and July: 2023's 2,6 % (13,00) and 14,6 % with no
-// extra rate (73,00), the whole payment under 12 x 7.300 and 12 x 4.987,50.
+// extra rate (73,00). 2022's values give way to the month's (April 3 x 3.000 over 120 days,
+// July 6 x 3.000 over 210): room 19.950 - 9.000 - 3.000 = 7.950 and 34.912,50 - 18.000 -
+// 3.000 = 13.912,50 for health, more for unemployment: the whole payment.
 TEST(MaerzklauselTest, MonatswechselBeendetDieMaerzklausel) {
   for (const int16_t monat : {int16_t{4}, int16_t{7}}) {
     SCOPED_TRACE(monat);

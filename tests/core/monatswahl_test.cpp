@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
 
 namespace msg = platform::msg;
+using support::InCent;
 using T = Jahrestabellen;
 
 // A plain profile of the given year and month, the month scroll bar standing at that month
@@ -245,6 +248,51 @@ TEST_F(MonatswahlTest, FlatContributionOptionsOnlyFromApril1999) {
     Monat(c.monat);
     EXPECT_EQ(u.rs.MiniJobSVArt, c.svArtDanach);
     EXPECT_EQ(u.rs.MiniJobSteuerArt, c.steuerArtDanach);
+  }
+}
+
+// 1999, mini-job options on (a new profile's: flat contributions, tax option 0), the year
+// chosen in the month the row starts in, then the month moved. Before April 1999 the options
+// are "free of contributions" and the 20 % flat tax (§ 40a Abs. 2 EStG 1998): employer 20 % +
+// 5,5 % surcharge + 7 % church tax (Nordrhein-Westfalen) of the tax. From April 1999 the
+// employer's flat health contribution of 10 % (§ 249b SGB V) and pension contribution of 12 %
+// (§ 172 Abs. 3 SGB VI), the pay tax-free (§ 3 Nr. 39 EStG), as the year choice sets the
+// options for a month from April: the month reached decides, whichever way.
+TEST_F(MonatswahlTest, MiniJobOptions1999FollowTheMonthReached) {
+  struct Case {
+    const char* name;
+    int16_t von;
+    std::vector<int16_t> nach;
+    int16_t lohn;
+    int16_t svArt, steuerArt;
+    double agKV, agRV, kosten;
+  };
+  const Case cases[] = {
+      // 400 x 10 % = 40,00, 400 x 12 % = 48,00; 400 + 40 + 48 = 488,00.
+      {"February to August, 400 DM", 2, {8}, 400, 0, 0, 40.00, 48.00, 488.00},
+      {"August by the year choice, 400 DM", 8, {}, 400, 0, 0, 40.00, 48.00, 488.00},
+      // 630 x 10 % = 63,00, 630 x 12 % = 75,60; 630 + 63 + 75,60 = 768,60.
+      {"March to April, 630 DM", 3, {4}, 630, 0, 0, 63.00, 75.60, 768.60},
+      // Back before April: 400 x 20 % = 80,00, 80 x 5,5 % = 4,40, 80 x 7 % = 5,60; 490,00.
+      {"August back to February, 400 DM", 8, {2}, 400, 4, 2, 0, 0, 490.00},
+      {"April back to March, 400 DM", 4, {3}, 400, 4, 2, 0, 0, 490.00},
+      {"February, August, February, August, 400 DM", 2, {8, 2, 8}, 400, 0, 0, 40.00, 48.00, 488.00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profil(99, c.von);
+    u.rs.MiniJobOptionenAn = -1;
+    u.rs.MiniJobSVArt = 0;
+    u.rs.MiniJobSteuerArt = 0;
+    u.lohn.Option3D1(99 - 92).Click();
+    u.Brutto(c.lohn);
+    Neuberechnung(u.k);
+    for (const int16_t monat : c.nach) Monat(monat);
+    EXPECT_EQ(u.rs.MiniJobSVArt, c.svArt);
+    EXPECT_EQ(u.rs.MiniJobSteuerArt, c.steuerArt);
+    EXPECT_EQ(InCent(u.rs.AGAnteilKV), InCent(c.agKV));
+    EXPECT_EQ(InCent(u.rs.AGAnteilRV), InCent(c.agRV));
+    EXPECT_EQ(InCent(u.rs.PersKosten.ToDouble()), InCent(c.kosten));
   }
 }
 

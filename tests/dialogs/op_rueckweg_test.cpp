@@ -56,6 +56,14 @@ void Einmalmodus(Rechenstand& rs) {
   rs.EZModus = 1;
   rs.EZBetrag = 1000;
 }
+// The contribution pay so far reaches the top of its range only as the previous year's under the
+// March clause: for a month of the year the tab, and a profile read, hold it to the months'
+// ceilings.
+void Maerzklausel(Rechenstand& rs) {
+  Einmalmodus(rs);
+  rs.RechenMonat = 2;
+  rs.MaerzKlausel = -1;
+}
 void Privat(Rechenstand& rs) { rs.PrivKVAktiv = 1; }
 
 std::function<pf::TextBox&(Op&)> Box(pf::TextBox Op::*b) {
@@ -85,9 +93,9 @@ const Feld kFelder[] = {
     {"SteuerFrei2", Box(&Op::SteuerFrei2), TARVEX_EINZEL(SteuerfreiBAV)},
     {"SVFrei2", Box(&Op::SVFrei2), TARVEX_EINZEL(SVfreiBAV)},
     {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag), {}, false, true},
-    {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Einmalmodus, false, true},
-    {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Einmalmodus, false, true},
-    {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Einmalmodus, false, true},
+    {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Maerzklausel, false, true},
+    {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Maerzklausel, false, true},
+    {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Maerzklausel, false, true},
     {"SteuBisher", Box(&Op::SteuBisher), TARVEX_EINZEL(SteuerBruttoBisher), Einmalmodus, false, true},
     {"EZbisher", Box(&Op::EZbisher), TARVEX_EINZEL(EinmalBisher), Einmalmodus, false, true},
     {"SVbrutto", Box(&Op::SVbrutto), TARVEX_EINZEL(SVBruttoAbw), [](Rechenstand& rs) { rs.SVBruttoAbwAktiv = 1; }},

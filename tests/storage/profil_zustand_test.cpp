@@ -160,6 +160,52 @@ TEST(ProfilAnwenden, VorjahressatzUndMaerzklauselDerDatei) {
   }
 }
 
+// A file whose month was moved to July without its one-off values: its contribution values are
+// filled again for July (6 x 4.000 = 24.000, 210 days), with a note naming them, where they
+// are the previous year's of a March clause the month ends (2022's 40.000 and 360 days) or
+// where the tab refuses them for July (300 days above 7 x 30 = 210; 30.000 above 6 x 4.987,50
+// = 29.925). Pay 4.000, payment 10.000, extra rate 0: room 210 / 360 x 59.850 = 34.912,50 -
+// 24.000 - 4.000 = 6.912,50, health 6.912,50 x 7,3 % = 504,61. The taxable pay so far is the
+// file's own (a file says nothing of how its values came about).
+TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
+  struct Fall {
+    const char* name;
+    int16_t maerzKlausel;
+    float bisher;
+    int16_t tage;
+    const char* status;
+  };
+  const Fall faelle[] = {
+      {"the previous year's values", -1, 40000, 360,
+       "SV-pflichtig bisher KV+PV, SV-pflichtig bisher AV, SV-pflichtig bisher RV, SV-Tage"},
+      {"values the tab refuses", 0, 30000, 300, "SV-pflichtig bisher KV+PV, SV-Tage"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Geladen g(Profil(123, 7, [&](ProfileRecord& r) {
+      r.BruttoMonat = Currency::FromDouble(4000);
+      r.EZBetrag = 10000;
+      r.EZModus = 1;
+      r.MaerzKlausel = f.maerzKlausel;
+      r.SteuerBruttoBisher = 4000;
+      r.SVTageAnzahl = f.tage;
+      r.SVBruttoBisherKV = r.SVBruttoBisherRV = r.SVBruttoBisherAV = f.bisher;
+      r.BeitrSatzKVZusatz = 0;
+    }));
+    const core::Rechenstand& rs = g.h.rs;
+    EXPECT_EQ(rs.SVTageAnzahl, 210);
+    EXPECT_EQ(rs.SVBruttoBisherKV, 24000);
+    // 30.000 lies within 6 x 7.300 = 43.800 for pension and unemployment.
+    const float rvAv = f.maerzKlausel != 0 ? 24000.0f : 30000.0f;
+    EXPECT_EQ(rs.SVBruttoBisherAV, rvAv);
+    EXPECT_EQ(rs.SVBruttoBisherRV, rvAv);
+    EXPECT_EQ(rs.SteuerBruttoBisher, 4000);
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), 50461);
+    EXPECT_EQ(g.h.lohn.lblStatus.caption(), "Einmalzahlung: " + std::string(f.status) +
+                                                " passten nicht zu 7-2023 und wurden für diesen Monat neu gefüllt!");
+  }
+}
+
 TEST(ProfilAnwenden, KinderfreibetraegeInOptionOderZahlenfeld) {
   struct Fall {
     float kfb;
