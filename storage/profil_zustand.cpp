@@ -307,6 +307,20 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   core::Neuberechnung(lohn.kontext());
 }
 
+// A payment of January to March takes the law's March clause (§ 23a Abs. 4 SGB IV) on the
+// pay just computed; where that moves it into the other year, the year-to-date values are the
+// automatic method's for that year. The status line says which way it is charged.
+void MaerzklauselNachGesetzAnwenden(mainwindow::Lohn& lohn) {
+  core::Rechenstand& rs = lohn.rs;
+  const std::string status = core::MaerzklauselStatustext(rs);
+  if (status.empty()) return;
+  if (core::MaerzklauselNachGesetz(rs) != (rs.MaerzKlausel != 0)) {
+    core::EinmalwerteNachGesetz(rs);
+    core::Neuberechnung(lohn.kontext());
+  }
+  lohn.lblStatus.SetCaption(core::MaerzklauselStatustext(rs));
+}
+
 }  // namespace
 
 void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
@@ -322,6 +336,7 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
   JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
+  MaerzklauselNachGesetzAnwenden(lohn);
   lohn.Kommentar.SetText(rs.KommentarText);
   lohn.ProfilLaedt = 0;
   rs.Geaendert = 0;
