@@ -138,11 +138,12 @@ void Lohn::Gleittext_MouseMove() {
   if (VorApril2003(rs)) {
     hinweis = "geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen";
   } else if (Gleittext.caption() == core::kBereichMitEinmalzahlung) {
-    hinweis = rs.JahrCode < core::JC(2020)
-                  ? "Monatslohn mit Einmalzahlung über der Gleitzone: allgemeine Beitragsregeln; per Rechtsklick "
-                    "Gleitzone ein- und ausschalten"
-                  : "Monatslohn mit Einmalzahlung über dem Übergangsbereich: allgemeine Beitragsregeln; per Rechtsklick "
-                    "Übergangsbereich ein- und ausschalten";
+    hinweis =
+        rs.JahrCode < core::JC(2020)
+            ? "Monatslohn mit Einmalzahlung über der Gleitzone: allgemeine Beitragsregeln; per Rechtsklick "
+              "Gleitzone ein- und ausschalten"
+            : "Monatslohn mit Einmalzahlung über dem Übergangsbereich: allgemeine Beitragsregeln; per Rechtsklick "
+              "Übergangsbereich ein- und ausschalten";
   } else if (BruttoZahl(rs) <= static_cast<double>(rs.GeringGrenze)) {
     hinweis = "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   } else if (rs.JahrCode < core::JC(2020)) {

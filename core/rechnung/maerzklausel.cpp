@@ -137,7 +137,8 @@ std::optional<std::string> KVSatzDezemberAblehnung(const Rechenstand& rs, float 
   const std::string jahr = std::to_string(Kalenderjahr(Vorjahr(rs)));
   if (SatzVomGesetzFestgelegt(rs)) {
     if (GesetzlicherSatz(rs, satz)) return std::nullopt;
-    return "Der KV-Beitragssatz im Dezember " + jahr + " war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von " +
+    return "Der KV-Beitragssatz im Dezember " + jahr +
+           " war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von " +
            Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, false)) + " oder der ermäßigte von " +
            Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, true)) + " sein! Bitte korrigieren!";
   }

@@ -391,8 +391,8 @@ TEST(MaerzklauselTest, NachGesetzFuerDieEigeneZahlungImErstenQuartal) {
     bool vorjahr;
   };
   const Fall faelle[] = {
-      {1, 787.50f, false}, {1, 787.51f, true},  {2, 1575, false}, {2, 2500, true},  {3, 2362.50f, false},
-      {3, 2500, true},     {4, 2500, false},    {2, 0, false},
+      {1, 787.50f, false},  {1, 787.51f, true}, {2, 1575, false}, {2, 2500, true},
+      {3, 2362.50f, false}, {3, 2500, true},    {4, 2500, false}, {2, 0, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(f.zahlung));

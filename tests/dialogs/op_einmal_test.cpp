@@ -311,8 +311,9 @@ TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
     EXPECT_EQ(op.Bezeichnung25.value() != 0, f.vorjahr);
     EXPECT_EQ(rs.MaerzKlausel, f.vorjahr ? -1 : 0);
     EXPECT_EQ(op.AltKV.visible, f.vorjahr);
-    EXPECT_EQ(o.Status(), f.vorjahr ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
-                                    : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+    EXPECT_EQ(o.Status(), f.vorjahr
+                              ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
+                              : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
     if (f.tage) {
       EXPECT_EQ(op.SVtage.text(), f.tage);
       EXPECT_EQ(op.SVBisher.text(), f.bisher);
