@@ -528,6 +528,14 @@ class Op : public pf::Form {
   void Jahresbeschriftungen_setzen(Ladewerte& w);
   void VWL_Stufen_beschriften(Ladewerte& w);
   void Einmalzahlung_laden();
+  // The March clause by the law's test in January to March; whether it moved the payment into
+  // the other year. The precise boxes filled with the automatic method's values.
+  bool Maerzklausel_nach_Gesetz();
+  void Einmalwerte_eintragen();
+  void Maerzklausel_mit_Werten_nach_Gesetz();
+  // A change of the payment or its values after the loading: the law decides again, and the
+  // values follow where the payment moved into the other year.
+  void Einmalzahlung_geaendert();
   void Umlagen_und_Abzuege_laden();
   void Land_und_Grenzen_laden(Ladewerte& w);
   void Land_und_Kammer_zeigen(Ladewerte& w);
@@ -546,6 +554,12 @@ class Op : public pf::Form {
   void Abschliessen(const Schliesswerte& w);
 
   mainwindow::Lohn& lohn_;
+  // The March clause: set by the law's test at the moment (its click is then not the user's);
+  // set by the user since the payment or its values last changed (the close keeps it); the
+  // payment or its values changed since the loading.
+  bool maerzklauselNachGesetz_ = false;
+  bool maerzklauselVomNutzer_ = false;
+  bool einmalGeaendert_ = false;
   // Option groups of the frames (options of one container exclude each other).
   pf::OptionGroup freiKrankGruppe_, varianteGruppe_, kirchensatzGruppe_, kappungGruppe_, pauKirGruppe_,
       vermLeistGruppe_, arbGebTeilGruppe_, enthaltenGruppe_, altNeuGruppe_, direktArtGruppe_;

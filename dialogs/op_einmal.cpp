@@ -66,6 +66,7 @@ void Op::EinMalZahl_Change() {
   // mini-job pay, one in the transition zone by the zone's rule on the month's whole pay
   // (above the zone's upper limit by the general rules).
   rs.EZBetrag = static_cast<float>(*betrag);
+  Einmalzahlung_geaendert();
 }
 
 void Op::EinMalZahl_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -104,6 +105,7 @@ void Op::Monat_Change() {
   // The employee's 0.9-point health contribution exists from July 2005.
   KVP.SetVisible(AbMonat(rs, 2005, 7));
   Maerzklausel_zeigen();
+  Einmalzahlung_geaendert();
 }
 
 void Op::Monat_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -127,6 +129,7 @@ void Op::variante_Click(int16_t Index) {
     c->SetVisible(genau);
   }
   Maerzklausel_zeigen();
+  Einmalzahlung_geaendert();
 }
 
 void Op::variante_DblClick(int16_t /*Index*/) {
@@ -142,6 +145,9 @@ void Op::variante_MouseMove(int16_t Index) {
 void Op::Bezeichnung25_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const bool angekreuzt = Bezeichnung25.value() != 0;
+  // The user's choice (an employment begun this year has no previous year) stands until the
+  // payment or its values change again.
+  if (!maerzklauselNachGesetz_ && Geladen != 0) maerzklauselVomNutzer_ = true;
   rs.MaerzKlausel = angekreuzt ? int16_t{-1} : int16_t{0};
   // The previous year of 2002 was a DM year; the note stays once shown.
   if (angekreuzt && rs.JahrCode == JC(2002)) Label19.SetVisible(true);
@@ -152,9 +158,9 @@ void Op::Bezeichnung25_Click() {
 
 void Op::Maerzklausel_zeigen() {
   core::Rechenstand& rs = lohn_.rs;
-  // A payment of January to March may be settled in the previous year, with the precise
-  // figures only.
-  if (rs.RechenMonat < 4 && rs.EZModus == 1) {
+  // A payment of January to March may be settled in the previous year, by either method: the
+  // automatic one takes that year as twelve months of this month's pay.
+  if (rs.RechenMonat < 4) {
     Bezeichnung25.SetVisible(true);
     if (Bezeichnung25.value() != 0) {
       // What the previous December's rate holds: the 0.9 points the computation adds, or
@@ -176,9 +182,45 @@ void Op::Maerzklausel_zeigen() {
   Label6.SetCaption("SV-Tage gesamt:");
 }
 
+// ---- The March clause by the law --------------------------------------------------------------
+
+bool Op::Maerzklausel_nach_Gesetz() {
+  core::Rechenstand& rs = lohn_.rs;
+  if (rs.RechenMonat >= 4) return false;
+  // § 23a Abs. 4 SGB IV leaves no choice: a payment this year's room cannot take belongs to
+  // the previous December. The box shows it; its click does what a user's would.
+  const bool vorher = rs.MaerzKlausel != 0;
+  const bool gesetz = core::MaerzklauselNachGesetz(rs);
+  maerzklauselNachGesetz_ = true;
+  Bezeichnung25.SetValue(gesetz ? 1 : 0);
+  // A box already showing the decision raises no click: applied as its click would.
+  if ((rs.MaerzKlausel != 0) != gesetz) Bezeichnung25_Click();
+  maerzklauselNachGesetz_ = false;
+  maerzklauselVomNutzer_ = false;
+  lohn_.lblStatus.SetCaption(core::MaerzklauselStatustext(rs));
+  return gesetz != vorher;
+}
+
+void Op::Maerzklausel_mit_Werten_nach_Gesetz() {
+  // The precise boxes held the other year's values.
+  if (Maerzklausel_nach_Gesetz() && lohn_.rs.EZModus == 1) Einmalwerte_eintragen();
+}
+
+void Op::Einmalzahlung_geaendert() {
+  if (Geladen == 0) return;
+  einmalGeaendert_ = true;
+  Maerzklausel_mit_Werten_nach_Gesetz();
+}
+
 // ---- The values of the automatic method -----------------------------------------------------
 
 void Op::Einmalwerte_automatisch() {
+  if (Geladen != 0) einmalGeaendert_ = true;
+  Maerzklausel_nach_Gesetz();
+  Einmalwerte_eintragen();
+}
+
+void Op::Einmalwerte_eintragen() {
   const core::Rechenstand& rs = lohn_.rs;
   // Settled in the previous year: twelve months of this pay, without a ceiling, and
   // December's health rate as the program knows it.

@@ -367,13 +367,14 @@ void Op::Einmalzahlung_laden() {
 
   if (rs.EZBetrag == 0) rs.EZSVPflKV = rs.EZSVPflRV = rs.EZSVPflAV = 0;
 
+  // The previous December's rate counts under the March clause in either method.
+  AltKV.SetText(Feldtext(core::KVSatzDezember(rs), rs));
   if (rs.EZModus == 1) {
     variante(1).SetValue(true);
     SVtage.SetText(Feldtext(rs.SVTageAnzahl, rs));
     SVBisher.SetText(Feldtext(rs.SVBruttoBisherKV, rs));
     SVbisherAV.SetText(Feldtext(rs.SVBruttoBisherAV, rs));
     SVbisherRV.SetText(Feldtext(rs.SVBruttoBisherRV, rs));
-    AltKV.SetText(Feldtext(core::KVSatzDezember(rs), rs));
     SteuBisher.SetText(Feldtext(rs.SteuerBruttoBisher, rs));
     EZbisher.SetText(Feldtext(rs.EinmalBisher, rs));
     svpflichtigKV.SetCaption(platform::FormatNumber(rs.EZSVPflKV, "fixed", rs.separators));
@@ -388,9 +389,8 @@ void Op::Einmalzahlung_laden() {
     svpflichtigKV.SetCaption("0");
     svpflichtigRV.SetCaption("0");
     svpflichtigAV.SetCaption("0");
-    Bezeichnung11.SetVisible(false);
-    AltKV.SetVisible(false);
-    Bezeichnung25.SetVisible(false);
+    // The automatic method, too, settles a payment of January to March under the clause.
+    Maerzklausel_zeigen();
     Label5.SetCaption("SV-pflichtig bisher");
   }
 }

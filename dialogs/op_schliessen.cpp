@@ -104,6 +104,9 @@ struct Op::Schliesswerte {
 
 std::optional<Schliessablehnung> Op::Schliessen() {
   Schliesswerte w;
+  // The payment leaves with the law's March clause, unless the user set the box since the
+  // payment or its values last changed.
+  if (einmalGeaendert_ && !maerzklauselVomNutzer_) Maerzklausel_mit_Werten_nach_Gesetz();
   if (auto ablehnung = Eingaben_pruefen()) return ablehnung;
   if (auto ablehnung = Vorbedingungen_pruefen(w)) return ablehnung;
   Erste_Werte_zurueckschreiben();

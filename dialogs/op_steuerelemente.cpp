@@ -264,7 +264,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
              pf::Hidden({&Label17,       einmal, {kEzFeld + 2 * kEzSpalte, EzZeile(9), kEzFeldBreite, 255}, "RV"}),
              {&B36,           einmal, {L, EzZeile(5), 6165, 600},
               "ACHTUNG: Die Berechnung von Sonderzahlungen erfolgt unter der Annahme gleicher monatlicher Einkünfte "
-              "im Jahr! Frühere Sonderzahlungen und Märzklausel werden nicht berücksichtigt!"},
+              "im Jahr, im Vorjahr bei Märzklausel ebenso! Frühere Sonderzahlungen werden nicht berücksichtigt!"},
              pf::Hidden({&Label5,        einmal, {L, EzZeile(10), kEzText, 255}, "SV-pflichtig bisher (INCL. alter EZ)"}),
              pf::Hidden({&SVBisher,      einmal, {kEzFeld, EzZeile(10) - 15, kEzFeldBreite, 285}, "0",
               {On(&pf::TextBox::onChange, &Op::SVBisher_Change), On(&pf::TextBox::onKeyPress, &Op::SVBisher_KeyPress),

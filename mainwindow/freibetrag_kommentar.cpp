@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -119,7 +120,8 @@ void Lohn::Gleittext_MouseDown(int16_t Button) {
   }
   if (Button != pf::kRightButton) return;
   const std::string& caption = Gleittext.caption();
-  if (BeginntMit(caption, "Gleit") || BeginntMit(caption, "Überg")) {
+  // Over the zone's upper limit with the one-off payment the switch stays the zone's.
+  if (BeginntMit(caption, "Gleit") || BeginntMit(caption, "Überg") || caption == core::kBereichMitEinmalzahlung) {
     rs.GleitzoneAn = rs.GleitzoneAn != 0 ? int16_t{0} : int16_t{-1};
   } else if (BeginntMit(caption, "Mini")) {
     rs.MiniJobOptionenAn = rs.MiniJobOptionenAn != 0 ? int16_t{0} : int16_t{-1};
@@ -135,6 +137,13 @@ void Lohn::Gleittext_MouseMove() {
   const char* hinweis;
   if (VorApril2003(rs)) {
     hinweis = "geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen";
+  } else if (Gleittext.caption() == core::kBereichMitEinmalzahlung) {
+    hinweis =
+        rs.JahrCode < core::JC(2020)
+            ? "Monatslohn mit Einmalzahlung über der Gleitzone: allgemeine Beitragsregeln; per Rechtsklick "
+              "Gleitzone ein- und ausschalten"
+            : "Monatslohn mit Einmalzahlung über dem Übergangsbereich: allgemeine Beitragsregeln; per Rechtsklick "
+              "Übergangsbereich ein- und ausschalten";
   } else if (BruttoZahl(rs) <= static_cast<double>(rs.GeringGrenze)) {
     hinweis = "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   } else if (rs.JahrCode < core::JC(2020)) {

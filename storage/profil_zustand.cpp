@@ -308,6 +308,25 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   core::NeuberechnungMitEinmalwerten(lohn.kontext(), einmalwerte);
 }
 
+// A payment of January to March takes the law's March clause (§ 23a Abs. 4 SGB IV) on the
+// pay just computed; where that moves it into the other year, the year-to-date values are the
+// automatic method's for that year. The status line says which way it is charged, after the
+// note on values refilled for the file's month where that note still holds.
+void MaerzklauselNachGesetzAnwenden(mainwindow::Lohn& lohn, const std::string& neuGefuellt) {
+  core::Rechenstand& rs = lohn.rs;
+  const std::string status = core::MaerzklauselStatustext(rs);
+  if (status.empty()) return;
+  std::string hinweis = neuGefuellt;
+  if (core::MaerzklauselNachGesetz(rs) != (rs.MaerzKlausel != 0)) {
+    // Every year-to-date value is filled again for the year the payment now belongs to.
+    hinweis.clear();
+    core::EinmalwerteNachGesetz(rs);
+    core::Neuberechnung(lohn.kontext());
+  }
+  const std::string maerz = core::MaerzklauselStatustext(rs);
+  lohn.lblStatus.SetCaption(hinweis.empty() ? maerz : hinweis + " " + maerz);
+}
+
 }  // namespace
 
 void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
@@ -324,7 +343,10 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
+  const std::string statusVorher = lohn.lblStatus.caption();
   JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert, einmalwerte);
+  const std::string neuGefuellt = lohn.lblStatus.caption() != statusVorher ? lohn.lblStatus.caption() : "";
+  MaerzklauselNachGesetzAnwenden(lohn, neuGefuellt);
   lohn.Kommentar.SetText(rs.KommentarText);
   lohn.ProfilLaedt = 0;
   rs.Geaendert = 0;

@@ -250,13 +250,14 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
   if (MaerzklauselGilt(rs)) {
     const Vorjahresabrechnung vj{rs};
     const float p = VorjahresZahlung(vj, rs, basis.DVausEZ);
+    const Currency vorjahrMonat = VorjahresMonatsentgelt(rs, lohn.SVEntgelt);
     // The previous December's employer rates: no surcharge for the childless, Saxony's half
     // point less, and of health the share the employer bore then.
     const Dezemberrecht dez = VorjahresDezember(rs);
     lohn.AGEinmalPV = vj.Zurueck(EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, p, Currency{}, dez.pvAG, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+        arbeitgeber::Einmal(rs, p, vorjahrMonat, dez.pvAG, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
     lohn.AGEinmalKV = vj.Zurueck(EinmalMalFaktor(
-        arbeitgeber::Einmal(rs, p, Currency{}, dez.kvAG, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+        arbeitgeber::Einmal(rs, p, vorjahrMonat, dez.kvAG, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
   } else {
     const Currency sv = lohn.SVEntgelt;
     lohn.AGEinmalPV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV,
@@ -288,10 +289,11 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
   if (MaerzklauselGilt(rs)) {
     const Vorjahresabrechnung vj{rs};
     const float p = VorjahresZahlung(vj, rs, dvAusEZ);
+    const Currency vorjahrMonat = VorjahresMonatsentgelt(rs, lohn.SVEntgelt);
     lohn.AGEinmalRV = vj.Zurueck(
-        AlsSingle(arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
+        AlsSingle(arbeitgeber::Einmal(rs, p, vorjahrMonat, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
     lohn.AGEinmalAV = vj.Zurueck(
-        AlsSingle(arbeitgeber::Einmal(rs, p, Currency{}, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
+        AlsSingle(arbeitgeber::Einmal(rs, p, vorjahrMonat, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
   } else {
     const float p = Sub(rs.EZBetrag, dvAusEZ);
     lohn.AGEinmalRV = AlsSingle(

@@ -219,25 +219,7 @@ void MonatsdifferenzZeigen(LohnBasis& lohn, int index, const std::string& text) 
 // law puts it there: when the room this year's ceiling leaves cannot take it. It is judged
 // again for every gross payment the search tries.
 void JahreswerteAusMonatslohn(Rechenstand& rs) {
-  const int16_t monat = rs.RechenMonat;
-  const auto zweiStellen = [](const Variant& v) { return static_cast<float>(ZweiStellen(v)); };
-  rs.SteuerBruttoBisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.StPflMonatslohn));
-  if (monat <= 3 && MaerzklauselNachGesetz(rs, rs.EZBetrag, rs.LaufEntgelt)) {
-    rs.MaerzKlausel = -1;
-    const float bisher = zweiStellen(platform::Mul(int16_t{12}, rs.LaufEntgelt));
-    rs.SVBruttoBisherKV = bisher;
-    rs.SVBruttoBisherAV = bisher;
-    rs.SVBruttoBisherRV = bisher;
-    rs.SVTageAnzahl = 360;
-  } else {
-    rs.MaerzKlausel = 0;
-    const float bisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.LaufEntgelt));
-    rs.SVBruttoBisherKV = bisher;
-    rs.SVBruttoBisherAV = bisher;
-    rs.SVBruttoBisherRV = bisher;
-    rs.SVTageAnzahl = static_cast<int16_t>(monat * 30);
-  }
-  rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
+  EinmalwerteNachGesetz(rs);
   rs.EZModus = 1;
 }
 

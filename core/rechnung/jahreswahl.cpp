@@ -8,6 +8,7 @@
 
 #include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -533,6 +534,9 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   MiniJobOptionenDesZeitraums(rs);
   PflegeSatzSetzen(rs);
   KrankenSatzNachJahr(k);
+  // The previous December's health rate of the one-off tab belongs to the year: a new year
+  // starts from its own default (the law's rate where the law fixed it).
+  if (rs.JahrCode != alterJahrCode) rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
   MinijobGrenzeNachJahr(rs);
   ZusatzbeitragSteuerelemente(k);
   AufstockungSetzen(rs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -37,6 +38,19 @@ std::optional<float> RateEinesNeuenProfils(const Rechenstand& rs) {
   return std::nullopt;
 }
 
+// From December 2009 to December 2014 the law fixed the rate (§ 241 SGB V): the general one,
+// or the reduced one (§ 243 SGB V) for a member without sick pay. No insurer had another.
+bool SatzVomGesetzFestgelegt(const Rechenstand& rs) { return Vorjahr(rs) >= JC(2009) && Vorjahr(rs) <= JC(2014); }
+
+bool GesetzlicherSatz(const Rechenstand& rs, float satz) {
+  return satz == KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, false) ||
+         satz == KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, true);
+}
+
+std::string Prozenttext(const Rechenstand& rs, float satz) {
+  return platform::PlainNumberText(platform::Variant(satz), rs.separators) + "%";
+}
+
 }  // namespace
 
 bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs.RechenMonat <= kMaerz; }
@@ -50,6 +64,41 @@ bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monat
   const double grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
   const double frei = std::max(grenze - monatsentgelt.ToDouble(), 0.0);
   return static_cast<double>(zahlung) > rs.RechenMonat * frei;
+}
+
+bool MaerzklauselNachGesetz(const Rechenstand& rs) {
+  return rs.RechenMonat <= kMaerz && rs.EZBetrag > 0 && MaerzklauselNachGesetz(rs, rs.EZBetrag, rs.LaufEntgelt);
+}
+
+void EinmalwerteNachGesetz(Rechenstand& rs) {
+  const auto zweiStellen = [](const Variant& v) { return static_cast<float>(ZweiStellen(v)); };
+  const int16_t monat = rs.RechenMonat;
+  rs.SteuerBruttoBisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.StPflMonatslohn));
+  const bool vorjahr = MaerzklauselNachGesetz(rs);
+  rs.MaerzKlausel = vorjahr ? int16_t{-1} : int16_t{0};
+  const auto monate = vorjahr ? int16_t{12} : static_cast<int16_t>(monat - 1);
+  const float bisher = zweiStellen(platform::Mul(monate, rs.LaufEntgelt));
+  rs.SVBruttoBisherKV = bisher;
+  rs.SVBruttoBisherAV = bisher;
+  rs.SVBruttoBisherRV = bisher;
+  rs.SVTageAnzahl = static_cast<int16_t>(vorjahr ? 360 : monat * 30);
+  rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
+}
+
+std::string MaerzklauselStatustext(const Rechenstand& rs) {
+  if (rs.RechenMonat > kMaerz || !(rs.EZBetrag > 0)) return {};
+  if (MaerzklauselGilt(rs)) {
+    return "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember " +
+           std::to_string(Kalenderjahr(Vorjahr(rs))) + ")";
+  }
+  return "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)";
+}
+
+Currency VorjahresMonatsentgelt(const Rechenstand& rs, Currency monatsentgelt) {
+  if (rs.EZModus != 0) return {};
+  if (rs.JahrCode != JC(2002)) return monatsentgelt;
+  // 2001 was a DM year: the pay in DM, to the cent.
+  return Currency::FromDouble(platform::KaufmRunden(platform::Mul(monatsentgelt, kDMjeEuro), 2));
 }
 
 bool KVSatzDezemberMitZusatzbeitrag(const Rechenstand& rs) { return Vorjahr(rs) >= JC(2015); }
@@ -69,6 +118,7 @@ float KVSatzDezemberVorgabe(const Rechenstand& rs) {
 
 float KVSatzDezember(const Rechenstand& rs) {
   if (rs.KVSatzVorjahr <= 0) return KVSatzDezemberVorgabe(rs);
+  if (SatzVomGesetzFestgelegt(rs) && !GesetzlicherSatz(rs, rs.KVSatzVorjahr)) return KVSatzDezemberVorgabe(rs);
   if (KVSatzDezemberMitZusatzbeitrag(rs) && rs.KVSatzVorjahr < AllgemeinerKVSatzDezember(rs)) {
     return KVSatzDezemberVorgabe(rs);
   }
@@ -84,13 +134,20 @@ std::string KVSatzDezemberBeschriftung(const Rechenstand& rs) {
 }
 
 std::optional<std::string> KVSatzDezemberAblehnung(const Rechenstand& rs, float satz) {
+  const std::string jahr = std::to_string(Kalenderjahr(Vorjahr(rs)));
+  if (SatzVomGesetzFestgelegt(rs)) {
+    if (GesetzlicherSatz(rs, satz)) return std::nullopt;
+    return "Der KV-Beitragssatz im Dezember " + jahr +
+           " war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von " +
+           Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, false)) + " oder der ermäßigte von " +
+           Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, true)) + " sein! Bitte korrigieren!";
+  }
   if (!KVSatzDezemberMitZusatzbeitrag(rs)) return std::nullopt;
   const float allgemein = AllgemeinerKVSatzDezember(rs);
   if (!(satz < allgemein)) return std::nullopt;
-  const std::string jahr = std::to_string(Kalenderjahr(Vorjahr(rs)));
   return "Der KV-Beitragssatz im Dezember " + jahr +
          " schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter dem allgemeinen Beitragssatz von " +
-         platform::PlainNumberText(platform::Variant(allgemein), rs.separators) + "% liegen! Bitte korrigieren!";
+         Prozenttext(rs, allgemein) + " liegen! Bitte korrigieren!";
 }
 
 Dezemberrecht VorjahresDezember(const Rechenstand& rs) {

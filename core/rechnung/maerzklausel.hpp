@@ -24,6 +24,27 @@ void MaerzklauselAusserhalbDesQuartalsBeenden(Rechenstand& rs);
 // of a statutory health fund, the pension ceiling otherwise.
 bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt);
 
+// The same test on the calculation's own payment (EZBetrag) in January to March, the months so
+// far paid the contribution pay of the last computation (LaufEntgelt): every path that fills
+// or changes the payment or its values asks it. False from April and without a payment.
+bool MaerzklauselNachGesetz(const Rechenstand& rs);
+
+// The precise method's year-to-date values as the automatic method assumes them (equal
+// monthly pay), for the year the law's test puts the payment in: in January to March settled
+// in the previous year, its twelve months and 360 days; otherwise the months before this one
+// and the days up to its end. Sets the flag, the tax and contribution pay so far, the days
+// and the previous December's default rate.
+void EinmalwerteNachGesetz(Rechenstand& rs);
+
+// The status line's word on which way a payment of January to March is charged; empty from
+// April and without a payment.
+std::string MaerzklauselStatustext(const Rechenstand& rs);
+
+// The month's pay each of the previous year's twelve months is taken at when the clause
+// settles the payment there: the automatic method assumes this month's pay for every month
+// (in 2002 in DM); the precise method's year so far holds that year's pay, so none.
+Currency VorjahresMonatsentgelt(const Rechenstand& rs, Currency monatsentgelt);
+
 // The previous December's health rate of the one-off tab ("KV% Dez …"): up to payments of
 // 2015 the insurer's general rate without the employee's 0.9 points; from payments of 2016
 // the insurer's whole rate, its extra rate included, as its notice states it.
@@ -39,15 +60,18 @@ float AllgemeinerKVSatzDezember(const Rechenstand& rs);
 float KVSatzDezemberVorgabe(const Rechenstand& rs);
 
 // The previous December's rate the computation takes: KVSatzVorjahr as typed, or the default
-// where it holds 0 or, from payments of 2016, less than the general rate (the meaning stored
-// profiles gave it before the extra rate: the general rate alone).
+// where it holds 0, for payments of 2010 to 2015 a rate the law did not set (December 2009 to
+// 2014 had only the general and the reduced rate), or, from payments of 2016, less than the
+// general rate (the meaning stored profiles gave it before the extra rate: the general rate
+// alone).
 float KVSatzDezember(const Rechenstand& rs);
 
 // The box's caption for the calculation year.
 std::string KVSatzDezemberBeschriftung(const Rechenstand& rs);
 
-// Why a typed previous December's rate is refused: from payments of 2016 a whole rate below
-// the general rate. Empty when it is taken.
+// Why a typed previous December's rate is refused: for payments of 2010 to 2015 any rate but
+// the general and the reduced one of that December's law; from payments of 2016 a whole rate
+// below the general rate. Empty when it is taken.
 std::optional<std::string> KVSatzDezemberAblehnung(const Rechenstand& rs, float satz);
 
 // The law of the previous December for the payment: total rates of both halves (the

@@ -340,7 +340,9 @@ void Bereichsanzeige(Rechenkontext& k) {
 
   if (p > gering && p < oben && abApril2003) {
     const bool gleitzone = rs.JahrCode < JC(2020);
-    if (rs.GleitzoneAn != 0) {
+    if (rs.GleitzoneAn != 0 && lohn.UebergangEinmal.darueber) {
+      LabelMitText(lohn, kBereichMitEinmalzahlung);
+    } else if (rs.GleitzoneAn != 0) {
       LabelMitText(lohn, gleitzone ? "Gleitzone" : "Übergangsbereich");
     } else {
       LabelMitText(lohn, gleitzone ? "Gleitzone nicht angewendet!" : "Übergangsber. nicht angewendet!");

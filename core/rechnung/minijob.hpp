@@ -17,6 +17,11 @@ void MiniJobPersonalkosten(Rechenkontext& k);
 // refills the per-year tables on the way.
 void Bereichsanzeige(Rechenkontext& k);
 
+// The label's caption when the month's pay lies in the zone, the zone is on, and the one-off
+// payment takes the whole pay above the zone's upper limit: the month's figures then follow
+// the general rules, and the zone's name would say otherwise.
+inline constexpr const char* kBereichMitEinmalzahlung = "Mit Einmalzahlung: allg. Regeln";
+
 // ---- Rules of the mini-job options shared by the employee's and the employer's side ----
 
 // The employer's flat contributions of mini-jobs (and with them the employee's top-up, the

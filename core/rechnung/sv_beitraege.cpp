@@ -216,7 +216,8 @@ struct Einmalrahmen {
 };
 
 // March clause: the payment is settled in the last pay period of the previous year, by the
-// law of its December and with no pay of the current month; in 2002 in DM.
+// law of its December and with no pay of the current month (the automatic method takes that
+// year as twelve months of this month's pay); in 2002 in DM.
 void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
@@ -226,7 +227,8 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
     zahlung = InDM(zahlung, rs);
     dvAbzug = InDM(dvAbzug, rs);
   }
-  const Einmalrahmen rahmen{Sub(zahlung, dvAbzug), Currency{}, 12, rs.EZModus, rs.SVTageAnzahl};
+  const Einmalrahmen rahmen{Sub(zahlung, dvAbzug), VorjahresMonatsentgelt(rs, lohn.SVEntgelt), 12, rs.EZModus,
+                            rs.SVTageAnzahl};
 
   const Dezemberrecht dez = VorjahresDezember(rs);
   const Jahrestabellen& t = dez.tabellen;

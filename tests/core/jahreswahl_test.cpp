@@ -473,6 +473,50 @@ TEST_F(JahreswahlTest, HealthRateAndItsLabel) {
   }
 }
 
+// The one-off tab's previous December's rate ("KV% Dez …") belongs to the year: a change of
+// year fills the new year's default. A payment of 5.900 in February under the March clause,
+// pay 3.000 a month, 36.000 over 360 days the year before (room under every December ceiling:
+// health 12 x 3.675 = 44.100 in 2009, 12 x 3.825 = 45.900 in 2012, 12 x 4.837,50 = 58.050 in
+// 2022), the rate 15,9 typed in 2023. December 2009 and 2012 had the law's rate only, the
+// employee paying half of it plus the 0,9 points:
+//   2012: 14,6: employee 5.900 x 8,2 % = 483,80, employer 5.900 x 7,3 % = 430,70;
+//   2012, a member without sick pay: 14,0: 5.900 x 7,9 % = 466,10 and x 7,0 % = 413,00;
+//   2009: 14,0 (from July 2009): 466,10 and 413,00 as well;
+// and back to 2023: December 2022's default 14,6 + 1,3 = 15,9, split equally: 5.900 x 7,95 %
+// = 469,05 on each side (not the 15,9 + 0,9 points' 522,15 of the old year's box).
+TEST_F(JahreswahlTest, YearChangeFillsThePreviousDecembersRateOfTheNewYear) {
+  struct Case {
+    const char* name;
+    int16_t von, nach;
+    int16_t rentner;  // Alter64 and AltersrentenBezug
+    float typed, satz;
+    int64_t an, ag;  // the payment's health, in cents
+  };
+  const Case cases[] = {
+      {"2023 to 2013", 123, 113, 0, 15.9f, 14.6f, 48380, 43070},
+      {"2023 to 2013 without sick pay", 123, 113, 1, 15.9f, 14.0f, 46610, 41300},
+      {"2023 to 2010", 123, 110, 0, 15.9f, 14.0f, 46610, 41300},
+      {"2013 to 2023", 113, 123, 0, 14.6f, 15.9f, 46905, 46905},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profil(c.von, 2);
+    Rechenstand& rs = u.rs;
+    rs.Alter64 = rs.AltersrentenBezug = c.rentner;
+    u.Brutto(3000);
+    rs.EZBetrag = 5900;
+    rs.EZModus = 1;
+    rs.MaerzKlausel = -1;
+    rs.SVTageAnzahl = 360;
+    rs.SVBruttoBisherKV = rs.SVBruttoBisherRV = rs.SVBruttoBisherAV = 36000;
+    rs.KVSatzVorjahr = c.typed;
+    Jahr(c.nach);
+    EXPECT_EQ(rs.KVSatzVorjahr, c.satz);
+    EXPECT_EQ(support::InCent(u.lohn.EinmalKV), c.an);
+    EXPECT_EQ(support::InCent(u.lohn.AGEinmalKV), c.ag);
+  }
+}
+
 TEST_F(JahreswahlTest, WithoutSocialInsuranceTheRatesAreZero) {
   Profil(110, 1);
   u.rs.SVPflicht = 0;

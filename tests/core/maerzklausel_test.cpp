@@ -268,23 +268,24 @@ TEST(MaerzklauselTest, KVSatzDesVorjahresdezembers) {
     const char* beschriftung;
     float vorgabe;    // the default
     float allgemein;  // the general rate by law (0 before 2009)
+    bool festgelegt;  // December 2009 to 2014: the law's rates only
   };
   const Fall faelle[] = {
       // Up to December 2008 each insurer had its own rate: the profile's (here 13,9).
-      {2005, "KV% Dez 2004", 13.9f, 0},
-      {2006, "KV% Dez 2005 +0,9%", 13.9f, 0},
-      {2009, "KV% Dez 2008 +0,9%", 13.9f, 0},
-      {2010, "KV% Dez 2009 +0,9%", 14.0f, 14.0f},
-      {2011, "KV% Dez 2010 +0,9%", 14.0f, 14.0f},
-      {2012, "KV% Dez 2011 +0,9%", 14.6f, 14.6f},
-      {2015, "KV% Dez 2014 +0,9%", 14.6f, 14.6f},
+      {2005, "KV% Dez 2004", 13.9f, 0, false},
+      {2006, "KV% Dez 2005 +0,9%", 13.9f, 0, false},
+      {2009, "KV% Dez 2008 +0,9%", 13.9f, 0, false},
+      {2010, "KV% Dez 2009 +0,9%", 14.0f, 14.0f, true},
+      {2011, "KV% Dez 2010 +0,9%", 14.0f, 14.0f, true},
+      {2012, "KV% Dez 2011 +0,9%", 14.6f, 14.6f, true},
+      {2015, "KV% Dez 2014 +0,9%", 14.6f, 14.6f, true},
       // From December 2015 the general rate plus that year's average extra rate.
-      {2016, "KV% Dez 2015 inkl. Zusatzbeitrag", 15.5f, 14.6f},
-      {2017, "KV% Dez 2016 inkl. Zusatzbeitrag", 15.7f, 14.6f},
-      {2019, "KV% Dez 2018 inkl. Zusatzbeitrag", 15.6f, 14.6f},
-      {2020, "KV% Dez 2019 inkl. Zusatzbeitrag", 15.5f, 14.6f},
-      {2022, "KV% Dez 2021 inkl. Zusatzbeitrag", 15.9f, 14.6f},
-      {2023, "KV% Dez 2022 inkl. Zusatzbeitrag", 15.9f, 14.6f},
+      {2016, "KV% Dez 2015 inkl. Zusatzbeitrag", 15.5f, 14.6f, false},
+      {2017, "KV% Dez 2016 inkl. Zusatzbeitrag", 15.7f, 14.6f, false},
+      {2019, "KV% Dez 2018 inkl. Zusatzbeitrag", 15.6f, 14.6f, false},
+      {2020, "KV% Dez 2019 inkl. Zusatzbeitrag", 15.5f, 14.6f, false},
+      {2022, "KV% Dez 2021 inkl. Zusatzbeitrag", 15.9f, 14.6f, false},
+      {2023, "KV% Dez 2022 inkl. Zusatzbeitrag", 15.9f, 14.6f, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.jahr);
@@ -295,17 +296,19 @@ TEST(MaerzklauselTest, KVSatzDesVorjahresdezembers) {
     EXPECT_EQ(KVSatzDezemberBeschriftung(u.rs), f.beschriftung);
     EXPECT_EQ(KVSatzDezemberVorgabe(u.rs), f.vorgabe);
     EXPECT_EQ(AllgemeinerKVSatzDezember(u.rs), f.allgemein);
-    // A stored 0 reads as the default; a stored rate as it stands.
+    // A stored 0 reads as the default; a stored rate as it stands, but where the law fixed
+    // the rate (December 2009 to 2014) one it did not set reads as the law's.
     u.rs.KVSatzVorjahr = 0;
     EXPECT_EQ(KVSatzDezember(u.rs), f.vorgabe);
     u.rs.KVSatzVorjahr = 16.2f;
-    EXPECT_EQ(KVSatzDezember(u.rs), 16.2f);
+    EXPECT_EQ(KVSatzDezember(u.rs), f.festgelegt ? f.vorgabe : 16.2f);
   }
 }
 
 // From payments of 2016 the box holds the whole rate: one below the general rate is refused,
 // naming it; a stored one below it (the old meaning, the general rate less the 0,9 points)
-// reads as the default. Up to 2015 any rate is taken.
+// reads as the default. Up to payments of 2009 (December 2008, each insurer its own rate) any
+// rate is taken.
 TEST(MaerzklauselTest, GanzerSatzUnterDemAllgemeinenWirdAbgelehnt) {
   testing::Rechenumgebung u;
   u.Grundprofil(JC(2023), 2, 14.6f);
@@ -321,10 +324,46 @@ TEST(MaerzklauselTest, GanzerSatzUnterDemAllgemeinenWirdAbgelehnt) {
   EXPECT_NE(KVSatzDezemberAblehnung(u.rs, 13.9f), std::nullopt);
 
   testing::Rechenumgebung v;
-  v.Grundprofil(JC(2015), 2, 14.6f);
+  v.Grundprofil(JC(2009), 2, 13.9f);
   EXPECT_EQ(KVSatzDezemberAblehnung(v.rs, 12.0f), std::nullopt);
   v.rs.KVSatzVorjahr = 12.0f;
   EXPECT_EQ(KVSatzDezember(v.rs), 12.0f);
+}
+
+// For payments of 2010 to 2015 the law fixed December's rate (§ 241 SGB V): the general rate,
+// or for a member without sick pay the reduced one (§ 243 SGB V). December 2009 and 2010: 14,0
+// and 13,4 (0,6 points lower from July 2009 to 2010); December 2011 to 2014: 14,6 and 14,0.
+// Either is taken, whatever the profile; any other is refused naming both.
+TEST(MaerzklauselTest, GesetzlicherSatzDerJahre2010Bis2015) {
+  struct Fall {
+    int jahr;  // of the payment
+    float allgemein, ermaessigt, falsch;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {2010, 14.0f, 13.4f, 14.6f,
+       "Der KV-Beitragssatz im Dezember 2009 war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von "
+       "14% oder der ermäßigte von 13,4% sein! Bitte korrigieren!"},
+      {2013, 14.6f, 14.0f, 15.9f,
+       "Der KV-Beitragssatz im Dezember 2012 war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von "
+       "14,6% oder der ermäßigte von 14% sein! Bitte korrigieren!"},
+      {2015, 14.6f, 14.0f, 15.5f,
+       "Der KV-Beitragssatz im Dezember 2014 war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von "
+       "14,6% oder der ermäßigte von 14% sein! Bitte korrigieren!"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.jahr);
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(f.jahr), 2, 14.6f);
+    EXPECT_EQ(KVSatzDezemberAblehnung(u.rs, f.allgemein), std::nullopt);
+    EXPECT_EQ(KVSatzDezemberAblehnung(u.rs, f.ermaessigt), std::nullopt);
+    EXPECT_EQ(KVSatzDezemberAblehnung(u.rs, f.falsch), f.meldung);
+    // The reduced rate stored stands; the wrong one reads as the default.
+    u.rs.KVSatzVorjahr = f.ermaessigt;
+    EXPECT_EQ(KVSatzDezember(u.rs), f.ermaessigt);
+    u.rs.KVSatzVorjahr = f.falsch;
+    EXPECT_EQ(KVSatzDezember(u.rs), f.allgemein);
+  }
 }
 
 // The law settles a payment of January to March in the previous year only when this year's
@@ -342,6 +381,70 @@ TEST(MaerzklauselTest, NachGesetzNurWennDieGrenzeDieZahlungNichtFasst) {
   // Pay above the ceiling leaves no room.
   u.rs.PrivKVAktiv = 0;
   EXPECT_TRUE(MaerzklauselNachGesetz(u.rs, 0.01f, Currency::FromDouble(5000)));
+}
+
+// The same test on the calculation's own payment, in January to March only. 2023, 4.200 a
+// month: the health ceiling 4.987,50 leaves 787,50 a month, so 787,50 up to January, 1.575 up
+// to February, 2.362,50 up to March; a payment above that room belongs to December 2022.
+TEST(MaerzklauselTest, NachGesetzFuerDieEigeneZahlungImErstenQuartal) {
+  struct Fall {
+    int16_t monat;
+    float zahlung;
+    bool vorjahr;
+  };
+  const Fall faelle[] = {
+      {1, 787.50f, false},  {1, 787.51f, true}, {2, 1575, false}, {2, 2500, true},
+      {3, 2362.50f, false}, {3, 2500, true},    {4, 2500, false}, {2, 0, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(f.zahlung));
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(2023), f.monat, 14.6f);
+    u.rs.LaufEntgelt = Currency::FromDouble(4200);
+    u.rs.EZBetrag = f.zahlung;
+    EXPECT_EQ(MaerzklauselNachGesetz(u.rs), f.vorjahr);
+    // The status line says how the payment is charged once the flag follows the law.
+    u.rs.MaerzKlausel = f.vorjahr ? -1 : 0;
+    EXPECT_EQ(MaerzklauselStatustext(u.rs),
+              f.monat > 3 || f.zahlung == 0 ? ""
+              : f.vorjahr ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
+                          : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+  }
+}
+
+// The automatic method under the March clause takes the previous year as twelve months of this
+// month's pay. February 2023, a payment of 2.500 settled in December 2022 (health 15,9 split
+// equally, care 3,05, pension 18,6, unemployment 2,4; ceilings a month: health and care
+// 4.837,50, pension and unemployment 7.050):
+//   4.200 a month: room under every ceiling (12 x 637,50 = 7.650 for health), the whole
+//     payment: health 2.500 x 7,95 % = 198,75, care 2.500 x 1,525 % = 38,125 -> 38,13,
+//     pension 2.500 x 9,3 % = 232,50, unemployment 2.500 x 1,2 % = 30,00;
+//   5.000 a month: above the 2022 health ceiling, no room for health and care; pension and
+//     unemployment 12 x 2.050 = 24.600 of room, the whole payment as above.
+TEST(MaerzklauselTest, AutomatikNimmtDasVorjahrAlsZwoelfMonateDesMonatslohns) {
+  struct Fall {
+    double monat;
+    Teile an;
+  };
+  const Fall faelle[] = {{4200, {198.75, 38.13, 232.50, 30.00}}, {5000, {0, 0, 232.50, 30.00}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.monat);
+    testing::Rechenumgebung u;
+    Rechenstand& rs = u.rs;
+    u.Grundprofil(JC(2023), 2, 14.6f);
+    rs.EZBetrag = 2500;
+    rs.EZModus = 0;
+    rs.MaerzKlausel = -1;
+    rs.KVSatzVorjahr = 0;
+    rs.LaufEntgelt = Currency::FromDouble(f.monat);
+    rs.BruttoMonat = rs.LaufEntgelt;
+    SVEntgeltBestimmen(u.k);
+    SVBeitraege(u.k);
+    ErwarteTeile({u.lohn.EinmalKV, u.lohn.EinmalPV, u.lohn.EinmalRV, u.lohn.EinmalAV}, f.an, "employee");
+    for (int i = 0; i <= 7; ++i) u.lohn.Einmal(i).SetCaption("0,00");
+    Arbeitgeberrechnung(u.k);
+    ErwarteTeile({u.lohn.AGEinmalKV, u.lohn.AGEinmalPV, u.lohn.AGEinmalRV, u.lohn.AGEinmalAV}, f.an, "employer");
+  }
 }
 
 }  // namespace

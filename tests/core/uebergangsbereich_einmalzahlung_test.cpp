@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
@@ -314,6 +315,36 @@ TEST(UebergangsbereichEinmalzahlungTest, ZoneRuleOnTheWholePayWithinTheUpperLimi
     }
     // The month's pay stays the pay without the payment.
     EXPECT_EQ(lohn.SVEntgelt, Currency::FromDouble(static_cast<double>(f.lohnCent) / 100));
+  }
+}
+
+// The range label says what the month's figures follow: within the upper limit the zone's rule
+// (its name); above it the general rules take the whole pay, though the month's pay alone lies
+// in the zone, and the label says so; switched off, the zone is named as not applied.
+TEST(UebergangsbereichEinmalzahlungTest, RangeLabelSaysWhatTheMonthsFiguresFollow) {
+  struct Case {
+    const char* fall;  // a case of the table above
+    const char* label;
+  };
+  const Case cases[] = {
+      {"2010, 520 + 280 at the upper limit, childless", "Gleitzone"},
+      {"2010, 520 + 280,01 above the upper limit, childless", kBereichMitEinmalzahlung},
+      {"2023, 1500 + 500 at the upper limit", "Übergangsbereich"},
+      {"2023, 1500 + 500,01 above the upper limit", kBereichMitEinmalzahlung},
+      {"2023, 1500 + 1000 above the upper limit", kBereichMitEinmalzahlung},
+      {"2023, 1000 + 500, zone switched off", "Übergangsber. nicht angewendet!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fall);
+    const Fall* fall = nullptr;
+    for (const Fall& f : kFaelle) {
+      if (std::string(f.name) == c.fall) fall = &f;
+    }
+    ASSERT_NE(fall, nullptr);
+    testing::Rechenumgebung u;
+    FallRechnen(u, *fall);
+    EXPECT_TRUE(u.lohn.Gleittext.visible);
+    EXPECT_EQ(u.lohn.Gleittext.caption(), c.label);
   }
 }
 

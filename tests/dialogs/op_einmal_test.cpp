@@ -241,31 +241,85 @@ TEST(OpEinmal, MaerzklauselBeschriftetDieVorjahresfelder) {
   }
 }
 
-TEST(OpEinmal, MaerzklauselEndetMitAprilUndMitDerAutomatik) {
+TEST(OpEinmal, MaerzklauselEndetMitApril) {
+  OpAmHauptfenster o(2008, 3);
+  auto& op = o.op;
+  op.Monat.SetText("3");
+  op.Bezeichnung25.SetValue(0);
+  op.variante(1).SetValue(true);
+  op.Bezeichnung25.SetValue(1);
+  ASSERT_EQ(o.rs.MaerzKlausel, -1);
+  op.Monat.SetText("4");
+  EXPECT_FALSE(op.Bezeichnung25.visible);
+  EXPECT_EQ(o.rs.MaerzKlausel, 0);
+  EXPECT_FALSE(op.Bezeichnung11.visible);
+  EXPECT_FALSE(op.AltKV.visible);
+  EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
+  EXPECT_EQ(op.Label6.caption(), "SV-Tage gesamt:");
+}
+
+// In January to March the law decides the box (§ 23a Abs. 4 SGB IV) in every path that fills
+// or changes the payment or its values, in either method, and shows it; the status line says
+// which way the payment is charged. Where the decision moves the payment into the other year,
+// the precise boxes get the automatic method's values of that year. 2023, 4.200 a month of
+// contribution and taxable pay: the health ceiling 4.987,50 leaves 787,50 a month, 787,50 up
+// to January, 1.575 up to February, 2.362,50 up to March. Settled in 2022: 12 x 4.200 =
+// 50.400 over 360 days; in the current year (m - 1) x 4.200 over 30 x m days.
+TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
+  enum class Weg { Doppelklick, Betrag, Automatik, Monat };
   struct Fall {
     const char* name;
-    std::function<void(Op&)> danach;
+    Weg weg;
+    int16_t monat;
+    float zahlung;
+    const char* zahltext;  // as typed
+    bool vorjahr;
+    const char* tage;  // the precise boxes after the path; nullptr: not filled by it
+    const char* bisher;
   };
-  const std::vector<Fall> faelle{
-      {"Monat 4", [](Op& op) { op.Monat.SetText("4"); }},
-      {"Methode auto", [](Op& op) { op.variante(0).SetValue(true); }},
+  const Fall faelle[] = {
+      {"Doppelklick Januar im Raum", Weg::Doppelklick, 1, 787.5f, "787,5", false, "30", "0,00"},
+      {"Doppelklick Februar darueber", Weg::Doppelklick, 2, 2500, "2500", true, "360", "50400,00"},
+      {"Doppelklick Maerz im Raum", Weg::Doppelklick, 3, 2362.5f, "2362,5", false, "90", "8400,00"},
+      {"Betrag Februar darueber", Weg::Betrag, 2, 2500, "2500", true, "360", "50400,00"},
+      {"Betrag Maerz im Raum", Weg::Betrag, 3, 2000, "2000", false, nullptr, nullptr},
+      {"Automatik Januar darueber", Weg::Automatik, 1, 1000, "1000", true, nullptr, nullptr},
+      {"Automatik Maerz im Raum", Weg::Automatik, 3, 2362.5f, "2362,5", false, nullptr, nullptr},
+      {"Monat Maerz darueber", Weg::Monat, 3, 2500, "2500", true, "360", "50400,00"},
+      {"Monat Februar im Raum", Weg::Monat, 2, 1575, "1575", false, nullptr, nullptr},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    OpAmHauptfenster o(2008, 3);
+    OpAmHauptfenster o(2023, f.weg == Weg::Monat ? 4 : f.monat);
+    auto& rs = o.rs;
     auto& op = o.op;
-    op.Monat.SetText("3");
-    op.Bezeichnung25.SetValue(0);
+    rs.LaufEntgelt = Currency::FromInt(4200);
+    rs.StPflMonatslohn = rs.LaufEntgelt;
+    op.Geladen = 1;  // as after the loading: the handlers act
+    op.Monat.SetText(std::to_string(f.weg == Weg::Monat ? 4 : f.monat));
     op.variante(1).SetValue(true);
-    op.Bezeichnung25.SetValue(1);
-    ASSERT_EQ(o.rs.MaerzKlausel, -1);
-    f.danach(op);
-    EXPECT_FALSE(op.Bezeichnung25.visible);
-    EXPECT_EQ(o.rs.MaerzKlausel, 0);
-    EXPECT_FALSE(op.Bezeichnung11.visible);
-    EXPECT_FALSE(op.AltKV.visible);
-    EXPECT_EQ(op.Label5.caption(), "SV-pflichtig bisher (INCL. alter EZ)");
-    EXPECT_EQ(op.Label6.caption(), "SV-Tage gesamt:");
+    if (f.weg == Weg::Betrag) {
+      op.EinMalZahl.SetText(f.zahltext);
+    } else {
+      rs.EZBetrag = f.zahlung;
+    }
+    if (f.weg == Weg::Doppelklick) op.variante(1).DblClick();
+    if (f.weg == Weg::Automatik) op.variante(0).SetValue(true);
+    if (f.weg == Weg::Monat) op.Monat.SetText(std::to_string(f.monat));
+
+    EXPECT_TRUE(op.Bezeichnung25.visible);
+    EXPECT_EQ(op.Bezeichnung25.value() != 0, f.vorjahr);
+    EXPECT_EQ(rs.MaerzKlausel, f.vorjahr ? -1 : 0);
+    EXPECT_EQ(op.AltKV.visible, f.vorjahr);
+    EXPECT_EQ(o.Status(), f.vorjahr
+                              ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
+                              : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+    if (f.tage) {
+      EXPECT_EQ(op.SVtage.text(), f.tage);
+      EXPECT_EQ(op.SVBisher.text(), f.bisher);
+      EXPECT_EQ(op.SVbisherAV.text(), f.bisher);
+      EXPECT_EQ(op.SVbisherRV.text(), f.bisher);
+    }
   }
 }
 
@@ -279,6 +333,7 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
     Currency laufEntgelt, stPflMonatslohn;
     float grenzeKV, grenzeRV, grenzeAV;
     const char *steuBisher, *svKV, *svAV, *svRV, *tage, *altKV;
+    float zahlung = 0;  // the payment the law's test weighs in January to March
   };
   const auto eur = [](int64_t hundertstel) { return Currency::FromRaw(hundertstel * 100); };
   const std::vector<Fall> faelle{
@@ -295,11 +350,12 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
       {"halber Cent", 4, false, Currency::FromRaw(10000050), Currency::FromRaw(10000050), 3750, 5500, 5500, "3000,02",
        "3000,02", "3000,02", "3000,02", "120", "13,5"},
       {"Januar", 1, false, eur(500000), eur(480000), 3750, 5500, 5500, "0,00", "0,00", "0,00", "0,00", "30", "13,5"},
-      // Märzklausel in February: tax 1 x 4800; the previous year's twelve months without a
-      // ceiling, 12 x 5000 = 60000 in all three; 360 days; December 2009's general rate 14,0
-      // by law (not the current 14,9).
+      // Märzklausel in February: the pay above the health ceiling leaves no room, so the law
+      // settles a payment of 1000 in December 2009. Tax 1 x 4800; the previous year's twelve
+      // months without a ceiling, 12 x 5000 = 60000 in all three; 360 days; December 2009's
+      // general rate 14,0 by law (not the current 14,9).
       {"Maerzklausel Februar", 2, true, eur(500000), eur(480000), 3750, 5500, 5500, "4800,00", "60000,00", "60000,00",
-       "60000,00", "360", "14"},
+       "60000,00", "360", "14", 1000},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -318,6 +374,7 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
     rs.LaufEntgelt = f.laufEntgelt;
     rs.StPflMonatslohn = f.stPflMonatslohn;
     rs.BeitrSatzKV = 14.9f;
+    rs.EZBetrag = f.zahlung;
     op.Monat.SetText(std::to_string(f.monat));
     op.AltKV.SetText("13,5");
     op.Bezeichnung25.SetValue(f.maerz ? 1 : 0);

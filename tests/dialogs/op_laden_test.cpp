@@ -223,6 +223,12 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"Vorjahressatz ganz", 2023, 2, [](R& rs) { rs.EZModus = 1; rs.MaerzKlausel = -1; rs.KVSatzVorjahr = 16.2f; },
        "AltKV", Was::Text, "16,2"},
       {"auto ohne Märzklausel", 2023, 5, {}, "Bezeichnung25", Was::Sichtbar, "verborgen"},
+      // The automatic method settles a payment of January to March under the clause too.
+      {"auto mit Märzklausel", 2023, 2, [](R& rs) { rs.EZModus = 0; rs.MaerzKlausel = -1; }, "Bezeichnung25",
+       Was::Wert, "1"},
+      {"auto mit Vorjahressatz", 2023, 2, [](R& rs) { rs.EZModus = 0; rs.MaerzKlausel = -1; rs.KVSatzVorjahr = 0; },
+       "AltKV", Was::Text, "15,9"},
+      {"auto im Februar", 2023, 2, [](R& rs) { rs.EZModus = 0; }, "Bezeichnung25", Was::Sichtbar, "sichtbar"},
       {"genau", 2023, 5, [](R& rs) { rs.EZModus = 1; }, "variante(1)", Was::Wert, "1"},
       {"genau SV-Tage", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.SVTageAnzahl = 120; }, "SVtage", Was::Text, "120"},
       {"genau SV-pflichtig", 2023, 5,

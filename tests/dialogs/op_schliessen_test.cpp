@@ -624,29 +624,74 @@ TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
   }
 }
 
-// From payments of 2016 the previous December's rate is the insurer's whole rate: one below
-// the general rate 14,6 is refused on the one-off tab with a message that names it, and the
-// state keeps its rate; 14,6 itself is taken.
-TEST(OpSchliessenTest, VorjahressatzUnterDemAllgemeinenSatzWirdAbgelehnt) {
-  Dialog d(2023, 2);
-  d.op.EinMalZahl.SetText("1000");
-  d.op.variante(1).SetValue(true);
-  d.op.Bezeichnung25.SetValue(0);
-  d.op.Bezeichnung25.SetValue(1);
-  ASSERT_TRUE(d.op.AltKV.visible);
-  d.rs.KVSatzVorjahr = 16.2f;
-  d.op.AltKV.SetText("14,5");
-  const std::optional<Schliessablehnung> a = d.op.Schliessen();
-  ASSERT_TRUE(a.has_value());
-  EXPECT_EQ(a->text,
-            "Der KV-Beitragssatz im Dezember 2022 schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter "
-            "dem allgemeinen Beitragssatz von 14,6% liegen! Bitte korrigieren!");
-  EXPECT_EQ(a->tab, 1);
-  EXPECT_EQ(Fokusname(a), "AltKV");
-  EXPECT_EQ(d.rs.KVSatzVorjahr, 16.2f);
-  d.op.AltKV.SetText("14,6");
-  EXPECT_FALSE(d.op.Schliessen().has_value());
-  EXPECT_EQ(d.rs.KVSatzVorjahr, 14.6f);
+// The previous December's rate is refused on the one-off tab with a message that names what
+// the law allows, and the state keeps its rate; a lawful one is taken. From payments of 2016 it
+// is the insurer's whole rate, not below the general rate 14,6; for payments of 2010 to 2015
+// the law fixed it: December 2012 the general 14,6 or the reduced 14,0 (a member without sick
+// pay), so a 2023 profile's 15,9 moved to 2013 is refused.
+TEST(OpSchliessenTest, VorjahressatzAusserhalbDesGesetzlichenWirdAbgelehnt) {
+  struct Fall {
+    int jahr;
+    const char *falsch, *meldung, *richtig;
+    float genommen;
+  };
+  const Fall faelle[] = {
+      {2023, "14,5",
+       "Der KV-Beitragssatz im Dezember 2022 schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter "
+       "dem allgemeinen Beitragssatz von 14,6% liegen! Bitte korrigieren!",
+       "14,6", 14.6f},
+      {2013, "15,9",
+       "Der KV-Beitragssatz im Dezember 2012 war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von "
+       "14,6% oder der ermäßigte von 14% sein! Bitte korrigieren!",
+       "14", 14.0f},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.jahr);
+    Dialog d(f.jahr, 2);
+    d.op.EinMalZahl.SetText("1000");
+    d.op.variante(1).SetValue(true);
+    d.op.Bezeichnung25.SetValue(0);
+    d.op.Bezeichnung25.SetValue(1);
+    ASSERT_TRUE(d.op.AltKV.visible);
+    d.rs.KVSatzVorjahr = 16.2f;
+    d.op.AltKV.SetText(f.falsch);
+    const std::optional<Schliessablehnung> a = d.op.Schliessen();
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->text, f.meldung);
+    EXPECT_EQ(a->tab, 1);
+    EXPECT_EQ(Fokusname(a), "AltKV");
+    EXPECT_EQ(d.rs.KVSatzVorjahr, 16.2f);
+    d.op.AltKV.SetText(f.richtig);
+    EXPECT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.KVSatzVorjahr, f.genommen);
+  }
+}
+
+// A user may untick the law's March clause (an employment begun this year has no previous
+// year) and type the current year's values: the close keeps both. A change of the payment
+// lets the law decide again. February 2023, 4.200 a month: the health ceiling leaves 2 x
+// 787,50 = 1.575, so 2.500 and 2.600 belong to December 2022 by the law's test.
+TEST(OpSchliessenTest, AbgewaehlteMaerzklauselBleibtBisDieZahlungSichAendert) {
+  for (const bool neueZahlung : {false, true}) {
+    SCOPED_TRACE(neueZahlung);
+    Dialog d(2023, 2);
+    d.rs.LaufEntgelt = platform::Currency::FromInt(4200);
+    d.op.Geladen = 1;  // as after the loading: the handlers act
+    d.op.variante(1).SetValue(true);
+    d.op.EinMalZahl.SetText("2500");
+    ASSERT_EQ(d.rs.MaerzKlausel, -1);
+    ASSERT_EQ(d.op.SVtage.text(), "360");
+    d.op.Bezeichnung25.SetValue(0);  // the user's click
+    d.op.SVtage.SetText("30");       // employed from 1 February
+    d.op.SVBisher.SetText("0");
+    d.op.SVbisherAV.SetText("0");
+    d.op.SVbisherRV.SetText("0");
+    if (neueZahlung) d.op.EinMalZahl.SetText("2600");
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_EQ(d.rs.MaerzKlausel, neueZahlung ? -1 : 0);
+    EXPECT_EQ(d.rs.SVTageAnzahl, neueZahlung ? 360 : 30);
+    EXPECT_EQ(d.rs.SVBruttoBisherKV, neueZahlung ? 50400.0f : 0.0f);
+  }
 }
 
 // ---- Church tax --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -175,6 +176,58 @@ TEST(OpTippen, EinmalzahlungEinesMinijobsWirdGetipptUndBerechnet) {
     EXPECT_EQ(support::InCent(h.rs.PersKosten), f.personalkosten);
     if (op.loaded()) renderer.Unload(op);
   }
+}
+
+// The clerk's bonus by real keys: February 2023, 4.200 a month (2022 the same), one child,
+// the extra rate 1,6; 2.500 typed on the one-off tab, "genau" clicked and double-clicked,
+// "Schließen". The pay of January and February with the bonus, 10.900, exceeds the two
+// months' share of the health ceiling, 2 x 4.987,50 = 9.975: the law settles the bonus in
+// December 2022 (§ 23a Abs. 4 SGB IV), whose ceiling leaves 12 x (4.837,50 - 4.200) = 7.650.
+// The box is ticked, the values are 2022's (12 x 4.200 = 50.400 over 360 days), and each side
+// pays December 2022's rates on the whole bonus:
+//   health 14,6 + 1,3 (2022's average extra rate, the default) split equally: 2.500 x 7,95 %
+//     = 198,75;
+//   care 3,05, a parent: 2.500 x 1,525 % = 38,125 -> 38,13;
+//   unemployment 2,4: 2.500 x 1,2 % = 30,00.
+TEST(OpTippen, BonusImFebruarNachDerMaerzklauselDesGesetzes) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2023), 2);
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+  h.rs.KfbZahl = 1;
+  h.lohn.KVPLUSCmb.SetText("1,6");
+  h.lohn.GeldEingabe.SetValue(4200);  // recomputes
+  ASSERT_EQ(h.rs.LaufEntgelt, platform::Currency::FromInt(4200));
+
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Load();
+  op.SSTab1.SetTab(1);
+  renderer.Show(op);
+  mt::Tippen(renderer, op.EinMalZahl, mt::Stelle::Markiert, "2500");
+  QTest::mouseClick(renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+  QTest::mouseDClick(renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+  mt::Abwarten();
+  auto* haken = qobject_cast<QCheckBox*>(renderer.WidgetOf(op.Bezeichnung25));
+  ASSERT_NE(haken, nullptr);
+  EXPECT_TRUE(haken->isVisible());
+  EXPECT_TRUE(haken->isChecked());
+  EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVtage)), QString("360"));
+  EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVBisher)), QString("50400,00"));
+  EXPECT_EQ(h.lohn.lblStatus.caption(),
+            "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)");
+
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  core::Neuberechnung(h.lohn.kontext());
+  EXPECT_EQ(h.rs.MaerzKlausel, -1);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalKV), 19875);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalPV), 3813);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalAV), 3000);
+  EXPECT_EQ(support::InCent(h.lohn.AGEinmalKV), 19875);
+  EXPECT_EQ(support::InCent(h.lohn.AGEinmalPV), 3813);
+  EXPECT_EQ(support::InCent(h.lohn.AGEinmalAV), 3000);
+  if (op.loaded()) renderer.Unload(op);
 }
 
 // The March clause's box on the one-off tab, typed key by key: from payments of 2016 it holds

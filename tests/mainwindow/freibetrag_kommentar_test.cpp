@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/rechnung/minijob.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -305,14 +306,24 @@ TEST(Gleittext, HinweisNachZeitraumUndGrenze) {
       "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   const char* const kUeberg =
       "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
+  // The pay in the zone but above its upper limit with the one-off payment.
+  const char* const kGleitEinmal =
+      "Monatslohn mit Einmalzahlung über der Gleitzone: allgemeine Beitragsregeln; per Rechtsklick Gleitzone ein- und "
+      "ausschalten";
+  const char* const kUebergEinmal =
+      "Monatslohn mit Einmalzahlung über dem Übergangsbereich: allgemeine Beitragsregeln; per Rechtsklick "
+      "Übergangsbereich ein- und ausschalten";
   struct Fall {
     const char* name;
     int16_t jahr, monat;
     float grenze;
     double brutto;
     const char* hinweis;
+    const char* aufschrift = "Gleitzone!";  // the label's caption, the design's unless given
   };
   const Fall faelle[] = {
+      {"December 2019, above with the payment", 119, 12, 450, 600, kGleitEinmal, core::kBereichMitEinmalzahlung},
+      {"December 2023, above with the payment", 123, 12, 520, 1500, kUebergEinmal, core::kBereichMitEinmalzahlung},
       {"2002", 102, 6, 325, 300, kAlt},
       {"March 2003, above the limit", 103, 3, 325, 1000, kAlt},
       {"April 2003, exactly the limit", 103, 4, 400, 400, kMini},
@@ -327,6 +338,7 @@ TEST(Gleittext, HinweisNachZeitraumUndGrenze) {
     Hauptfenster h(f.jahr, f.monat);
     h.rs.GeringGrenze = f.grenze;
     h.rs.BruttoEingabe = f.brutto;
+    h.lohn.Gleittext.SetCaption(f.aufschrift);
     h.lohn.Gleittext.MouseMove();
     EXPECT_EQ(h.lohn.lblStatus.caption(), f.hinweis);
   }
@@ -347,6 +359,8 @@ TEST(Gleittext, RechtsklickSchaltetNachDerAufschrift) {
       {"Gleitzone!", -1, 0, 0, 0, true},  // the design caption
       {"Übergangsbereich", -1, 0, 0, 0, true},
       {"Übergangsber. nicht angewendet!", 0, 0, -1, 0, true},
+      // Above the upper limit with the one-off payment: the switch stays the zone's.
+      {core::kBereichMitEinmalzahlung, -1, -1, 0, -1, true},
       {"Mini-Job", -1, -1, -1, 0, true},
       {"Mini-Job nicht angewandt!", 0, 0, 0, -1, true},
       {"MiniJob nicht angewendet", -1, 0, -1, -1, true},

@@ -132,6 +132,12 @@ TEST(ProfilAnwenden, BruttoBisZurGrenzeInDieRegler) {
 // default 14,6 + 1,3 = 15,9 (79,50); a whole rate as it stands (16,5: 82,50). A file of July
 // with the flag: its payment is July's (unemployment 2,6 %: 13,00; December 2022's 2,4 % would
 // give 12,00).
+// A payment of 5.000 at 3.000 a month: in February 2023 the health ceiling leaves 2 x
+// (4.987,50 - 3.000) = 3.975, so the law settles it in December 2022 (36.000 of 2022 leave
+// 58.050 - 36.000 = 22.050 of room): health 15,9 split equally by default (a stored 13,7, the
+// old meaning below the general rate, reads as it), 5.000 x 7,95 % = 397,50, or the typed 16,5:
+// x 8,25 % = 412,50; unemployment 2,4: x 1,2 % = 60,00. In July the flag ends and the payment
+// is July's: health 14,6 alone, 5.000 x 7,3 % = 365,00; unemployment 2,6: x 1,3 % = 65,00.
 TEST(ProfilAnwenden, VorjahressatzUndMaerzklauselDerDatei) {
   struct Fall {
     int16_t monat;
@@ -139,13 +145,15 @@ TEST(ProfilAnwenden, VorjahressatzUndMaerzklauselDerDatei) {
     int16_t maerzKlausel;
     double kv, av;
   };
-  const Fall faelle[] = {
-      {2, 0, -1, 79.50, 12.00}, {2, 13.7f, -1, 79.50, 12.00}, {2, 16.5f, -1, 82.50, 12.00}, {7, 0, 0, 73.00, 13.00}};
+  const Fall faelle[] = {{2, 0, -1, 397.50, 60.00},
+                         {2, 13.7f, -1, 397.50, 60.00},
+                         {2, 16.5f, -1, 412.50, 60.00},
+                         {7, 0, 0, 365.00, 65.00}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(f.kvVorjahr));
     Geladen g(Profil(123, f.monat, [&](ProfileRecord& r) {
       r.BruttoMonat = Currency::FromDouble(3000);
-      r.EZBetrag = 1000;
+      r.EZBetrag = 5000;
       r.EZModus = 1;
       r.MaerzKlausel = -1;
       r.SVTageAnzahl = 360;
@@ -203,6 +211,63 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
     EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), 50461);
     EXPECT_EQ(g.h.lohn.lblStatus.caption(), "Einmalzahlung: " + std::string(f.status) +
                                                 " passten nicht zu 7-2023 und wurden für diesen Monat neu gefüllt!");
+  }
+}
+
+// A profile of January to March takes the law's March clause, whatever the file's flag: where
+// the law moves the payment into the other year, the year-to-date values become the automatic
+// method's of that year (the file's were the other year's), and the status line says which
+// way it is charged. 2023, 4.200 a month (the health ceiling 4.987,50 leaves 787,50 a month),
+// the file's values those of the current year (SV-Tage 30 x month, (month - 1) x 4.200):
+//   February, 2.500 > 2 x 787,50 = 1.575: December 2022, twelve months 12 x 4.200 = 50.400
+//     over 360 days: health 15,9 split, 2.500 x 7,95 % = 198,75; care 3,05, 2.500 x 1,525 %
+//     = 38,125 -> 38,13; unemployment 2,4: 30,00;
+//   March, 2.000 <= 3 x 787,50 = 2.362,50: March's, the file's values stay: health 14,6 + 1,6
+//     split, 2.000 x 8,1 % = 162,00; care 3,05 in March 2023 (a parent), 2.000 x 1,525 % =
+//     30,50; unemployment 2,6: 26,00;
+//   February, 2.500, the file ticked and its 2022 values (360 days, 50.400): as the first.
+TEST(ProfilAnwenden, MaerzklauselNachGesetz) {
+  struct Fall {
+    const char* name;
+    int16_t monat;
+    float zahlung;
+    int16_t dateiFlag;
+    int16_t flag;
+    int16_t tage;
+    float bisher;
+    double kv, pv, av;
+    const char* status;
+  };
+  const char* const kVorjahr = "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)";
+  const Fall faelle[] = {
+      {"Februar, ueber dem Raum", 2, 2500, 0, -1, 360, 50400, 198.75, 38.13, 30.00, kVorjahr},
+      {"Maerz, im Raum", 3, 2000, -1, 0, 90, 8400, 162.00, 30.50, 26.00,
+       "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)"},
+      {"Februar, angekreuzt", 2, 2500, -1, -1, 360, 50400, 198.75, 38.13, 30.00, kVorjahr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Geladen g(Profil(123, f.monat, [&](ProfileRecord& r) {
+      r.BruttoMonat = Currency::FromDouble(4200);
+      r.EZBetrag = f.zahlung;
+      r.EZModus = 1;
+      r.MaerzKlausel = f.dateiFlag;
+      const bool vorjahr = f.dateiFlag != 0;
+      r.SVTageAnzahl = vorjahr ? 360 : static_cast<int16_t>(30 * f.monat);
+      const float bisher = vorjahr ? 50400.0f : 4200.0f * static_cast<float>(f.monat - 1);
+      r.SVBruttoBisherKV = r.SVBruttoBisherAV = r.SVBruttoBisherRV = bisher;
+      r.KVSatzVorjahr = 0;
+      r.BeitrSatzKVZusatz = 1.6f;
+      r.PVKinderStufe = 1;  // a parent: no surcharge for the childless
+    }));
+    const core::Rechenstand& rs = g.h.rs;
+    EXPECT_EQ(rs.MaerzKlausel, f.flag);
+    EXPECT_EQ(rs.SVTageAnzahl, f.tage);
+    EXPECT_EQ(rs.SVBruttoBisherKV, f.bisher);
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), std::llround(f.kv * 100));
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalPV * 100), std::llround(f.pv * 100));
+    EXPECT_EQ(std::llround(g.h.lohn.EinmalAV * 100), std::llround(f.av * 100));
+    EXPECT_EQ(g.h.lohn.lblStatus.caption(), f.status);
   }
 }
 
