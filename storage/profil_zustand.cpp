@@ -345,7 +345,11 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
   const std::string statusVorher = lohn.lblStatus.caption();
   JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert, einmalwerte);
-  const std::string neuGefuellt = lohn.lblStatus.caption() != statusVorher ? lohn.lblStatus.caption() : "";
+  // Only the note on refilled one-off values goes on beside the March clause's status; other
+  // notes of the year switch give way to it, as before.
+  const std::string& status = lohn.lblStatus.caption();
+  const bool neuGefuelltHinweis = status != statusVorher && status.rfind(core::kEinmalwerteNeuGefuellt, 0) == 0;
+  const std::string neuGefuellt = neuGefuelltHinweis ? status : std::string();
   MaerzklauselNachGesetzAnwenden(lohn, neuGefuellt);
   lohn.Kommentar.SetText(rs.KommentarText);
   lohn.ProfilLaedt = 0;

@@ -47,6 +47,9 @@ Einmalwertestand EinmalwerteMerken(const Rechenstand& rs);
 // while its March-clause flag is set. Taken before a month after March drops the flag.
 Einmalwertestand EinmalwerteEinesProfils(const Rechenstand& rs);
 
+// How the status line's note on typed values filled again begins.
+inline constexpr const char* kEinmalwerteNeuGefuellt = "Einmalzahlung: ";
+
 // After the change, from the new computation: the values of another period filled again for
 // this one (precise method only). Returns whether a value changed; a typed value replaced is
 // named in the status line.

@@ -58,9 +58,11 @@ void Einmalmodus(Rechenstand& rs) {
 }
 // The contribution pay so far reaches the top of its range only as the previous year's under the
 // March clause: for a month of the year the tab, and a profile read, hold it to the months'
-// ceilings.
+// ceilings. The payment is one the law settles in the previous year in February whatever the
+// pay (above twice any year's health ceiling), so reading the profile keeps the clause.
 void Maerzklausel(Rechenstand& rs) {
   Einmalmodus(rs);
+  rs.EZBetrag = 20000;
   rs.RechenMonat = 2;
   rs.MaerzKlausel = -1;
 }
