@@ -130,8 +130,8 @@ bool EinmalwerteErneuern(Rechenkontext& k, const Einmalwertestand& vorher) {
   if (!ersetzt.empty()) {
     std::string liste;
     for (const std::string& name : ersetzt) liste += (liste.empty() ? "" : ", ") + name;
-    k.lohn.lblStatus.SetCaption(kEinmalwerteNeuGefuellt + liste + " passten nicht zu " + std::to_string(rs.RechenMonat) +
-                                "-" + std::to_string(Kalenderjahr(rs.JahrCode)) +
+    k.lohn.lblStatus.SetCaption(kEinmalwerteNeuGefuellt + liste + " passten nicht zu " +
+                                std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)) +
                                 " und wurden für diesen Monat neu gefüllt!");
   }
   return geaendert;
