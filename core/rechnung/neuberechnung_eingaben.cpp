@@ -5,6 +5,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
@@ -405,11 +406,10 @@ void ZuVersteuerndeEinkommen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   Rechenlauf& lauf = k.lauf;
   // The DM years' taxable income is the annual wage itself less the class's deductions,
-  // rounded down to the tariff's 54-DM step (§ 32a Abs. 2 EStG): the wage's table step does
-  // not line up with the deductions (2001's steps begin at the multiples of 54, and class VI
-  // deducts nothing). From 2002 the taxable income starts from the wage's step.
+  // rounded down to the tariff's 54-DM step (§ 32a Abs. 2 EStG); from 2002 it starts from
+  // the wage's step.
   const bool dmJahr = rs.JahrCode <= JC(2001);
-  const float lohn = dmJahr ? k.lohn.JahresArbeitslohn : lauf.StufeUnten;
+  const float lohn = static_cast<float>(ZvEAusgangsbetrag(rs.JahrCode, k.lohn.JahresArbeitslohn, lauf.StufeUnten));
   const float g = rs.JahrCode < JC(2007) ? lohn : Sub(lohn, rs.JahresFreibetrag);
   const float sonderausgaben = Mul(rs.SAFaktor, rs.SAPauschbetrag);
   const auto einkommen = [&](int16_t kinderfaktor) {

@@ -74,6 +74,8 @@ float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr) {
   return Arbeitnehmerpauschbetrag(rs, JahreswerteZu(j));
 }
 
+double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe) { return jahr <= JC(2001) ? lohn : stufe; }
+
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
                                           int16_t tabelle, int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
@@ -86,11 +88,7 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   // more, still belong to the step below.
   const Variant ueberStufenanfang = Apply(Op::Sub, jahresbrutto, werte.versatz);
   const double l = Int(Apply(Op::Div, ueberStufenanfang, s).ToDouble()) * s + werte.versatz;
-  // The DM years' taxable income is the wage itself less the class's deductions, rounded
-  // down to the tariff's 54-DM step (§ 32a Abs. 2 EStG): the wage's step does not line up
-  // with the deductions (2001's steps begin at the multiples of 54, and class VI deducts
-  // nothing). From 2002 the taxable income starts from the wage's step.
-  const double lohn = jahr <= JC(2001) ? jahresbrutto.ToDouble() : l;
+  const double lohn = ZvEAusgangsbetrag(jahr, jahresbrutto.ToDouble(), l);
   const Variant vspLohn = jahr >= JC(2006) ? jahresbrutto : Variant(l + s - 1);
   const int16_t vspJahr = rs.JahrCode == JC(2015) ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {

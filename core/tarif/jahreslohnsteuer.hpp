@@ -20,6 +20,13 @@ struct JahreslohnsteuerErgebnis {
 // follows the calculation month where it changed within a year).
 float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr);
 
+// The amount the taxable income starts from, before the class's deductions. The DM years
+// (up to 2001) take the annual wage `lohn` itself and round the taxable income down to the
+// tariff's 54-DM step afterwards (§ 32a Abs. 2 EStG): the wage's table step does not line up
+// with the deductions (2001's steps begin at the multiples of 54, and class VI deducts
+// nothing). From 2002 the taxable income starts from the wage's table step `stufe`.
+double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe);
+
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
                                           int16_t tabelle, int16_t jahr);
 

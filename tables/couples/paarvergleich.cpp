@@ -1,6 +1,7 @@
 #include "tables/couples/paarvergleich.hpp"
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
@@ -75,7 +76,9 @@ Vorsorge Vorsorge_berechnen(core::Rechenstand& rs, const Ehegatte& g) {
 void Einkommen_einsetzen(const core::Rechenstand& rs, const Ehegatte& g, const Vorsorge& p, const Slotsatz& s,
                          Paarergebnis& e) {
   const int16_t jahr = rs.JahrCode;
-  const double E = g.einkommen.untergrenze;
+  // Up to 2001 the wage itself, as in the month's computation: 2001's steps begin at the
+  // multiples of 54, and the deductions lie 2 above one.
+  const double E = core::ZvEAusgangsbetrag(jahr, g.einkommen.lohn, g.einkommen.untergrenze);
   const double W = rs.WKPauschbetrag;
   const double S = rs.SAPauschbetrag;
   // The child allowance per spouse and year; 2015 adds the 72 of that year's rise.
@@ -167,6 +170,8 @@ Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf:
   }
   j.untergrenze = unter;
   j.obergrenze = ober;
+  // x holds the 2 DM less of the steps up to 2000.
+  j.lohn = static_cast<double>(x) + (jahr <= JC(2000) ? 2 : 0);
   return j;
 }
 

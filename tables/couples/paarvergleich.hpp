@@ -16,12 +16,15 @@ namespace tarvex::tables {
 // the class and private-insurance values are set around the library calls.
 
 // A spouse's annual income: the lower end of the wage-tax table step, from which the taxable
-// income is taken, and the upper end on which the Vorsorgepauschale is computed: the wage
-// before the yearly allowance, which lowers only the taxable income. Before 2010 both are
-// singles; from 2010 the upper end is the exact amount in cents (currency) and the lower end
+// income is taken from 2002 (up to 2001 from the wage itself), and the upper end on which the
+// Vorsorgepauschale is computed: the wage before the yearly allowance, which lowers only the
+// taxable income. Before 2010 both are singles; from 2010 the upper end is the exact amount in cents (currency) and the lower end
 // the floor of the wage after the allowance.
 struct Jahreseinkommen {
   double untergrenze = 0;
+  // Up to 2001 the annual wage after the allowance itself, from which the taxable income
+  // is taken before its rounding to the tariff's 54-DM step.
+  double lohn = 0;
   platform::Variant obergrenze = 0.0f;
 };
 

@@ -61,14 +61,21 @@ TEST(VornachFolgejahr, JahresabhaengigeWerteDesFolgejahres) {
       // carried over, the old rules gave 2.891,46 DM.
       {"1999 nach 2000: alte Pauschalregeln enden", 1999, 6000, 400,
        [](core::Rechenstand& rs) { rs.BeitrSatzKV = 14.0f; }, Netto, 2862.93},
-      // Bremen raised the church-tax rate from 8 % to 9 % in 2001: on the same wage tax of
-      // 1.160,00 DM the church tax is 9 % = 104,40 DM (8 % gave 92,80).
+      // Bremen raised the church-tax rate from 8 % to 9 % in 2001. The 400 DM converted, 116
+      // above the cap of 284 stay taxable: 5.716 DM a month, a year 12 x 5.716,0067 =
+      // 68.592,08 (step 68.580, upper end 68.633). Vorsorgepauschale (§ 10c Abs. 2 EStG 2001):
+      // pre-deduction 6.000 - 16 % x 68.633 < 0, 2.610 + half of the rest capped at 1.305 =
+      // 3.915 -> 3.888. Taxable 68.592,08 - 2.000 - 108 - 3.888 = 62.596,08 -> 1.159 x 54 =
+      // 62.586 (the step's lower end gave 62.532, one step low). § 32a EStG 2001 at 62.613:
+      // z = 4,4577, (142,49 z + 2.300) z + 857 with three-decimal cuts: 13.941; month
+      // Int(1.394.100 / 12) / 100 = 1.161,75; church tax 9 % = 104,5575 -> 104,55 DM (8 % gave
+      // 92,94).
       {"2000 nach 2001: Kirchensteuer Bremen 9 %", 2000, 6000, 400,
        [](core::Rechenstand& rs) {
          rs.LandIndex = 3;
          rs.KiStSatz = 8;
        },
-       Kirche, 104.40},
+       Kirche, 104.55},
       // From 2005 the childless pay 0,25 points more care: 3.000 x (1,7 / 2 + 0,25) % = 33,00
       // (without the surcharge 3.000 x 0,85 % = 25,50).
       {"2004 nach 2005: Kinderlosenzuschlag", 2004, 3000, 100,
