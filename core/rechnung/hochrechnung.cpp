@@ -406,6 +406,8 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   const auto ende = [&](Suchausgang wie, const Variant& netto0, double betrag) {
     if (wie.wie == Suchende::Keine) neuberechnung(k);
     rs.EinmalNettoModus = 0;
+    // As after every other way of filling the payment: which way January to March charge it.
+    if (const std::string status = MaerzklauselStatustext(rs); !status.empty()) lohn.lblStatus.SetCaption(status);
     if (wie.wie == Suchende::Grenze) {
       SuchgrenzeMelden(k, wie.schritte, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
                        "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");

@@ -571,6 +571,15 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     EXPECT_EQ(s.u.rs.EZBetrag, c.ezBetrag);
     EXPECT_EQ(s.rechnung.bruttoCent.size(), 1u);  // the end recomputes
     EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
+    // The status line says which way a payment of January to March is charged.
+    const std::string status = s.u.lohn.lblStatus.caption();
+    if (c.monat > 3 || c.ezBetrag == 0) {
+      EXPECT_EQ(status.find("Einmalzahlung"), std::string::npos) << status;
+    } else if (c.maerzKlausel != 0) {
+      EXPECT_EQ(status.rfind("Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet", 0), 0u) << status;
+    } else {
+      EXPECT_EQ(status, "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+    }
   }
 }
 
