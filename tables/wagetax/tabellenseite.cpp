@@ -1,6 +1,7 @@
 #include "tables/wagetax/tabellenseite.hpp"
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
@@ -69,18 +70,19 @@ struct Stufe {
 Stufe Tabellenstufe_der_Zeile(int64_t aCent, int16_t jahr) {
   const int64_t st = Tabellenstufe(jahr);
   const double betrag = static_cast<double>(aCent) / 100.0;
+  // L by the same rule as the month's and the annual wage tax.
+  const auto stufe = [&](double r, Variant u) { return Stufe{r, u, core::ZvEAusgangsbetrag(jahr, betrag, r)}; };
   if (jahr <= JC(2000)) {
     const int64_t r = FloorDiv(aCent - 200, 5400) * 54 + 2;
-    return {static_cast<double>(r), Variant(static_cast<double>(r + 53)), betrag};
+    return stufe(static_cast<double>(r), Variant(static_cast<double>(r + 53)));
   }
   if (jahr <= JC(2003)) {
     const int64_t r = FloorDiv(aCent, st * 100) * st;
-    const double l = jahr == JC(2001) ? betrag : static_cast<double>(r);
-    return {static_cast<double>(r), Variant(static_cast<double>(r + st - 1)), l};
+    return stufe(static_cast<double>(r), Variant(static_cast<double>(r + st - 1)));
   }
   const double r = static_cast<double>(FloorDiv(aCent, 100));
-  if (jahr >= JC(2006)) return {r, Variant(Currency::FromRaw(aCent * 100)), r};
-  return {r, Variant(betrag), r};
+  if (jahr >= JC(2006)) return stufe(r, Variant(Currency::FromRaw(aCent * 100)));
+  return stufe(r, Variant(betrag));
 }
 
 // The state the Vorsorgepauschale reads, with the class and the childless flag a column
