@@ -1,10 +1,10 @@
 // The stacking of Tarvex's windows as a window manager decides it: Xvfb with openbox and with
 // metacity (whose focus-stealing prevention is GNOME's), the programs as built, keys sent to
-// the active window, the order read from the root window's _NET_CLIENT_LIST_STACKING. With
-// "immer im Vordergrund" on, the file dialog of the export comes up above every window of the
-// program, and the program lives; Strg+F1 brings the settings editor, whoever started it, above
-// every window of the program and active, with a box ready for typing; every window the main
-// window opens modally is transient for it on X.
+// the window that has the keyboard focus, the order read from the root window's
+// _NET_CLIENT_LIST_STACKING. With "immer im Vordergrund" on, the file dialog of the export
+// comes up above every window of the program, and the program lives; Strg+F1 brings the
+// settings editor, whoever started it, above every window of the program and active, with a
+// box ready for typing; every window the main window opens modally is transient for it on X.
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -96,10 +96,19 @@ class StapelBasis : public ::testing::Test {
                          "DESKTOP_SESSION", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"});
     tarvex = std::make_unique<Kind>(std::vector<std::string>{TARVEX_PROGRAMM}, umgebung);
     // The notices of the start (the calculation years end in 2023) are closed with Enter, as
-    // the user closes them.
+    // the user closes them. A window manager that was started again leaves no window active:
+    // the user clicks the program's top window. The bound is a minute, as for the window
+    // manager: a busy machine starts programs slowly.
     ASSERT_TRUE(Warten(
         [&] {
           const Window aktiv = x->Aktiv();
+          if (x->Neustarts() > 0 && (aktiv == None || x->Pid(aktiv) != tarvex->Pid())) {
+            Window oben = None;
+            for (const Window w : x->Stapel()) {
+              if (x->Pid(w) == tarvex->Pid()) oben = w;
+            }
+            if (oben != None) x->Aktivieren(oben);
+          }
           if (aktiv == None || x->Pid(aktiv) != tarvex->Pid()) return false;
           if (x->Titel(aktiv) == "Bitte beachten!") {
             x->Taste(XK_Return);
@@ -107,8 +116,10 @@ class StapelBasis : public ::testing::Test {
           }
           return x->Titel(aktiv).find("[Neue Datei]") != std::string::npos;
         },
-        seconds(30)))
-        << "Das Hauptfenster erscheint nicht aktiv; Fenster: " << Fenster();
+        seconds(60)))
+        << "Das Hauptfenster erscheint nicht aktiv; Fenster: " << Fenster() << "\nTarvex "
+        << (tarvex->Laeuft() ? std::string("läuft") : Beschreibung(*tarvex->Ende()))
+        << "; Fenster des X-Servers:" << x->Wurzelfenster();
   }
 
   void TearDown() override {
@@ -275,16 +286,18 @@ TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
   Window editor = None;
   std::string erwartet;
   if (fall.draussen) {
+    // Started from the desktop, it comes up active (below the main window when that is in
+    // the top layer); the user goes back to the main window only after that.
     draussen = std::make_unique<Kind>(std::vector<std::string>{TARVEXSET_PROGRAMM}, umgebung);
     ASSERT_TRUE(Warten(
         [&] {
           for (const Window w : x->Stapel()) {
             if (x->Pid(w) == draussen->Pid()) editor = w;
           }
-          return editor != None;
+          return editor != None && x->Aktiv() == editor;
         },
         seconds(20)))
-        << "Das Einstellungsprogramm erscheint nicht:" << Fenster();
+        << "Das Einstellungsprogramm erscheint nicht aktiv:" << Fenster();
     erwartet = "4";
   } else {
     x->Taste(XK_F1, ControlMask);

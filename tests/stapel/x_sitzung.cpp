@@ -114,6 +114,7 @@ void XSitzung::Wache() {
   if (!fensterverwaltung_ || fensterverwaltung_->Laeuft() || neustart_) return;
   std::cerr << verwaltung_ << " endete (" << Beschreibung(*fensterverwaltung_->Ende()) << ") und startet neu\n";
   neustart_ = true;
+  ++neustarts_;
   FensterverwaltungStarten();
   neustart_ = false;
 }
@@ -216,7 +217,16 @@ unsigned long XSitzung::Zeit() {
 }
 
 void XSitzung::Taste(unsigned long keysym, unsigned int modifikatoren) {
-  const Window ziel = Aktiv();
+  // The window the server gives a keyboard's key: the focus window, once there is one (while
+  // the focus moves, it is None or PointerRoot for a moment).
+  Window ziel = None;
+  Warten(
+      [&] {
+        int zurueck = 0;
+        XGetInputFocus(anzeige_, &ziel, &zurueck);
+        return ziel != None && ziel != PointerRoot;
+      },
+      std::chrono::seconds(10));
   XKeyEvent taste{};
   taste.display = anzeige_;
   taste.window = ziel;
@@ -233,6 +243,36 @@ void XSitzung::Taste(unsigned long keysym, unsigned int modifikatoren) {
                reinterpret_cast<XEvent*>(&taste));
   }
   XFlush(anzeige_);
+}
+
+std::string XSitzung::Wurzelfenster() {
+  Window wurzel = None, eltern = None;
+  Window* kinder = nullptr;
+  unsigned int anzahl = 0;
+  std::ostringstream text;
+  if (!XQueryTree(anzeige_, DefaultRootWindow(anzeige_), &wurzel, &eltern, &kinder, &anzahl)) return "-";
+  for (unsigned int i = 0; i < anzahl; ++i) {
+    XWindowAttributes merkmale{};
+    if (!XGetWindowAttributes(anzeige_, kinder[i], &merkmale)) continue;
+    // A window manager's frame carries no title: the client's title is read one level down.
+    std::string titel = Titel(kinder[i]);
+    long pid = Pid(kinder[i]);
+    Window w2 = None, e2 = None;
+    Window* enkel = nullptr;
+    unsigned int n2 = 0;
+    if (titel.empty() && XQueryTree(anzeige_, kinder[i], &w2, &e2, &enkel, &n2)) {
+      for (unsigned int k = 0; k < n2 && titel.empty(); ++k) {
+        titel = Titel(enkel[k]);
+        pid = Pid(enkel[k]);
+      }
+      if (enkel) XFree(enkel);
+    }
+    if (titel.empty() && merkmale.map_state != IsViewable) continue;
+    text << "\n  0x" << std::hex << kinder[i] << std::dec << " \"" << titel << "\" [" << pid << "] "
+         << (merkmale.map_state == IsViewable ? "sichtbar" : "nicht abgebildet");
+  }
+  if (kinder) XFree(kinder);
+  return text.str();
 }
 
 void XSitzung::Aktivieren(Window fenster) {

@@ -17,7 +17,8 @@ namespace tarvex::stapel {
 // ones (-displayfd), with a window manager, "openbox" or "metacity" (whose focus-stealing
 // prevention is GNOME's), both ended with the object (and with the test process, however it
 // ends). What a window manager decides is read from the root window's EWMH properties; keys
-// go to the active window as the X server would send them, with the server's time.
+// go to the window that has the keyboard focus, as the X server sends a keyboard's keys, with
+// the server's time.
 class XSitzung {
  public:
   // `heim` is the HOME of the window manager. Throws std::runtime_error, naming the Debian
@@ -47,12 +48,20 @@ class XSitzung {
   // (_NET_WM_ACTION_RESIZE among its _NET_WM_ALLOWED_ACTIONS).
   bool GroesseVeraenderbar(Window fenster);
 
-  // A key pressed and released in the active window; `modifikatoren` as ControlMask etc.
+  // A key pressed and released in the window that has the keyboard focus; `modifikatoren` as
+  // ControlMask etc. While the focus moves between windows (none has it for a moment), the
+  // key waits for the window that gets it, as a keyboard's key does.
   void Taste(unsigned long keysym, unsigned int modifikatoren = 0);
   // Asks the window manager to activate a window, as a taskbar does on a click.
   void Aktivieren(Window fenster);
   // Asks the window manager to close a window, as its close box does.
   void Schliessen(Window fenster);
+  // How often the window manager ended and was started again; a window manager that comes
+  // back leaves no window active, until the user clicks one.
+  int Neustarts() const { return neustarts_; }
+  // Every window the X server has below the root, mapped or not, with its title and process:
+  // what a failed case reports when the window manager shows nothing.
+  std::string Wurzelfenster();
 
  private:
   void FensterverwaltungStarten();
@@ -67,6 +76,7 @@ class XSitzung {
   std::string verwaltung_;
   std::vector<std::string> verwaltungAufruf_, verwaltungUmgebung_;
   bool neustart_ = false;
+  int neustarts_ = 0;
   Display* anzeige_ = nullptr;
   Window zeitgeber_ = 0;
 };
