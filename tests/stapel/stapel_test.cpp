@@ -102,14 +102,16 @@ class StapelBasis : public ::testing::Test {
     ASSERT_TRUE(Warten(
         [&] {
           const Window aktiv = x->Aktiv();
-          if (x->Neustarts() > 0 && (aktiv == None || x->Pid(aktiv) != tarvex->Pid())) {
-            Window oben = None;
-            for (const Window w : x->Stapel()) {
-              if (x->Pid(w) == tarvex->Pid()) oben = w;
+          if (aktiv == None || x->Pid(aktiv) != tarvex->Pid()) {
+            if (x->Neustarts() > 0) {
+              Window oben = None;
+              for (const Window w : x->Stapel()) {
+                if (x->Pid(w) == tarvex->Pid()) oben = w;
+              }
+              if (oben != None) x->Aktivieren(oben);
             }
-            if (oben != None) x->Aktivieren(oben);
+            return false;
           }
-          if (aktiv == None || x->Pid(aktiv) != tarvex->Pid()) return false;
           if (x->Titel(aktiv) == "Bitte beachten!") {
             x->Taste(XK_Return);
             return false;

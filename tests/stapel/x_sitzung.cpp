@@ -245,33 +245,37 @@ void XSitzung::Taste(unsigned long keysym, unsigned int modifikatoren) {
   XFlush(anzeige_);
 }
 
-std::string XSitzung::Wurzelfenster() {
+std::vector<Window> XSitzung::Kinder(Window fenster) {
   Window wurzel = None, eltern = None;
   Window* kinder = nullptr;
   unsigned int anzahl = 0;
+  std::vector<Window> liste;
+  if (XQueryTree(anzeige_, fenster, &wurzel, &eltern, &kinder, &anzahl) && kinder) {
+    liste.assign(kinder, kinder + anzahl);
+    XFree(kinder);
+  }
+  return liste;
+}
+
+std::string XSitzung::Wurzelfenster() {
   std::ostringstream text;
-  if (!XQueryTree(anzeige_, DefaultRootWindow(anzeige_), &wurzel, &eltern, &kinder, &anzahl)) return "-";
-  for (unsigned int i = 0; i < anzahl; ++i) {
+  for (const Window w : Kinder(DefaultRootWindow(anzeige_))) {
     XWindowAttributes merkmale{};
-    if (!XGetWindowAttributes(anzeige_, kinder[i], &merkmale)) continue;
+    if (!XGetWindowAttributes(anzeige_, w, &merkmale)) continue;
     // A window manager's frame carries no title: the client's title is read one level down.
-    std::string titel = Titel(kinder[i]);
-    long pid = Pid(kinder[i]);
-    Window w2 = None, e2 = None;
-    Window* enkel = nullptr;
-    unsigned int n2 = 0;
-    if (titel.empty() && XQueryTree(anzeige_, kinder[i], &w2, &e2, &enkel, &n2)) {
-      for (unsigned int k = 0; k < n2 && titel.empty(); ++k) {
-        titel = Titel(enkel[k]);
-        pid = Pid(enkel[k]);
+    std::string titel = Titel(w);
+    long pid = Pid(w);
+    if (titel.empty()) {
+      for (const Window client : Kinder(w)) {
+        titel = Titel(client);
+        pid = Pid(client);
+        if (!titel.empty()) break;
       }
-      if (enkel) XFree(enkel);
     }
     if (titel.empty() && merkmale.map_state != IsViewable) continue;
-    text << "\n  0x" << std::hex << kinder[i] << std::dec << " \"" << titel << "\" [" << pid << "] "
+    text << "\n  0x" << std::hex << w << std::dec << " \"" << titel << "\" [" << pid << "] "
          << (merkmale.map_state == IsViewable ? "sichtbar" : "nicht abgebildet");
   }
-  if (kinder) XFree(kinder);
   return text.str();
 }
 

@@ -66,6 +66,8 @@ class XSitzung {
  private:
   void FensterverwaltungStarten();
   void Wache();
+  // The windows directly below `fenster`, bottom to top.
+  std::vector<Window> Kinder(Window fenster);
   unsigned long AtomVon(const char* name);
   std::vector<unsigned long> Liste(Window fenster, const char* eigenschaft, unsigned long typ);
   unsigned long Zeit();
