@@ -373,11 +373,10 @@ core::Wertebereich Dateibereich(const Profilposten& p, const ProfileRecord& r) {
   return {INT16_MIN, INT16_MAX};
 }
 
-// Why an unquoted item is no number the reader takes. One beyond every range ("1e999") is
-// refused as too large, in the words of the item's limit or range where it has one.
-Fehler KeineZahl(const Profilposten& p, std::string_view text, const ProfileRecord& r) {
-  bool zuGross = false;
-  Zahl(text, &zuGross);
+// Why an unquoted item is no number the reader takes. One beyond every range ("1e999",
+// `zuGross` from the reading) is refused as too large, in the words of the item's limit or
+// range where it has one.
+Fehler KeineZahl(const Profilposten& p, bool zuGross, const ProfileRecord& r) {
   if (!zuGross) return Postenfehler(p, "keine Zahl");
   if (p.grenze) return UeberGrenze(p);
   if (p.typ == T::Int16) {
@@ -405,8 +404,9 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
       if (zahl && Zugross(p, *zahl)) return UeberGrenze(p);
       v = Variant(std::string(roh.text));
     } else {
-      const auto zahl = Zahl(roh.text);
-      if (!zahl) return KeineZahl(p, roh.text, r);
+      bool zuGross = false;
+      const auto zahl = Zahl(roh.text, &zuGross);
+      if (!zahl) return KeineZahl(p, zuGross, r);
       if (Zugross(p, *zahl)) return UeberGrenze(p);
       // Beyond the double range (1e309) the item is damaged like any other bad item.
       const std::optional<double> gelesen = platform::ToDoubleIfInRange(*zahl);
@@ -425,8 +425,9 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
   platform::DecimalDigits zahl;
   if (roh.art == Roh::Art::Text) return Postenfehler(p, "Text statt Zahl");
   if (roh.art == Roh::Art::Wert) {
-    const auto gelesen = Zahl(roh.text);
-    if (!gelesen) return KeineZahl(p, roh.text, r);
+    bool zuGross = false;
+    const auto gelesen = Zahl(roh.text, &zuGross);
+    if (!gelesen) return KeineZahl(p, zuGross, r);
     zahl = *gelesen;
   }
   // An amount goes no further than the box it fills takes it when typed: a larger one, written
@@ -648,10 +649,8 @@ Profillesung ParseProfile(std::string_view bytes) {
     // No year in the file: both attempts with a year show the older-layout notice.
     lesung.altformatHinweise = 2;
   } else {
-    // The year item decides: a file with a year is taken as the current layout.
-    if (auto f = Bereich(Posten(1, 60), r.JahrCode, core::kErsterJahrCode, core::kLetzterJahrCode))
-      return abgelehnt(*f);
-    if (auto f = Bereich(Posten(1, 74), r.RechenMonat, 1, 12)) return abgelehnt(*f);
+    // The year item decides: a file with a year (its year and month already checked with
+    // every integer item) is taken as the current layout.
     const Variant& marke = r.Formatmarke;
     if (!zeile2 || marke.IsEmpty()) {
       lesung.markeFehlt = true;
