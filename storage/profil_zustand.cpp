@@ -314,16 +314,16 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
 // note on values refilled for the file's month where that note still holds.
 void MaerzklauselNachGesetzAnwenden(mainwindow::Lohn& lohn, const std::string& neuGefuellt) {
   core::Rechenstand& rs = lohn.rs;
-  const std::string status = core::MaerzklauselStatustext(rs);
-  if (status.empty()) return;
+  std::string maerz = core::MaerzklauselStatustext(rs);
+  if (maerz.empty()) return;
   std::string hinweis = neuGefuellt;
   if (core::MaerzklauselNachGesetz(rs) != (rs.MaerzKlausel != 0)) {
     // Every year-to-date value is filled again for the year the payment now belongs to.
     hinweis.clear();
     core::EinmalwerteNachGesetz(rs);
     core::Neuberechnung(lohn.kontext());
+    maerz = core::MaerzklauselStatustext(rs);
   }
-  const std::string maerz = core::MaerzklauselStatustext(rs);
   lohn.lblStatus.SetCaption(hinweis.empty() ? maerz : hinweis + " " + maerz);
 }
 
