@@ -611,8 +611,11 @@ Profillesung ParseProfile(std::string_view bytes) {
   const Zerlegung zerlegt = Zerlegen(text);
   if (!zerlegt.fehler && zerlegt.zeilen.empty()) return Abgelehnt(Ablehnung::Fremd, "Datei ist leer (nur Zeilenenden)");
   // A file that fits no layout and does not even begin as a profile is of another kind.
-  const Ablehnung unlesbar = BeginntWieEinProfil(text) ? Ablehnung::Beschaedigt : Ablehnung::Fremd;
-  if (zerlegt.fehler) return Abgelehnt(unlesbar, unlesbar == Ablehnung::Fremd ? kFremd : zerlegt.fehler->text);
+  const auto unlesbar = [&text](std::string grund) {
+    if (!BeginntWieEinProfil(text)) return Abgelehnt(Ablehnung::Fremd, kFremd);
+    return Abgelehnt(Ablehnung::Beschaedigt, std::move(grund));
+  };
+  if (zerlegt.fehler) return unlesbar(zerlegt.fehler->text);
   const Zeilen& zeilen = zerlegt.zeilen;
 
   Profillesung lesung;
@@ -626,7 +629,7 @@ Profillesung ParseProfile(std::string_view bytes) {
   } else if (zeilen.size() == 1 && erste == kAeltesteAnzahl) {
     lesung.layout = Profillayout::Items59;
   } else {
-    return Abgelehnt(unlesbar, unlesbar == Ablehnung::Fremd ? kFremd : Postenzahlfehler(zerlegt));
+    return unlesbar(Postenzahlfehler(zerlegt));
   }
 
   // A file of an older layout refused for one of its items is an outdated format the reader
