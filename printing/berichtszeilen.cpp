@@ -400,10 +400,7 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   // Excess of a flat-taxed direct insurance over its cap, when capped and not by waiver.
   // The direct insurance above the monthly limit, when it is capped and not a waiver of pay;
   // paid out of a one-off payment it stays in the payment.
-  float dvUeberGrenze = rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !core::DVAusEinmalzahlung(rs)
-                            ? pn::Sub(rs.DVBeitrag, rs.DVGrenzeMonat)
-                            : 0.0f;
-  if (!(dvUeberGrenze > 0)) dvUeberGrenze = 0;
+  const float dvUeberGrenze = core::DVUeberGrenzeImMonat(rs);
 
   z[kEinkommenKopf] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
   z[kRegelzeile] = Regel(euro);

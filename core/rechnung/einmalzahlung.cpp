@@ -59,6 +59,15 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 bool DVAusEinmalzahlung(const Rechenstand& rs) { return rs.DVVerzicht == 0 && rs.EZBetrag > 0; }
 
+bool DVNebenDemMonatslohnGedeckelt(const Rechenstand& rs) {
+  return rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs);
+}
+
+float DVUeberGrenzeImMonat(const Rechenstand& rs) {
+  const float ueberschuss = DVNebenDemMonatslohnGedeckelt(rs) ? Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
+  return ueberschuss > 0 ? ueberschuss : 0.0f;
+}
+
 bool DVMindertEinmalzahlung(const Rechenstand& rs) {
   if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs)) return true;
   return rs.DVBeitragGekappt > rs.DVGrenzeMonat;

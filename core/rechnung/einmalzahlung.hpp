@@ -21,6 +21,15 @@ Variant EinmalSVanteil(float zahlung, Currency entgelt, float satz, float grenze
 // payment for tax and contributions, not to the month's pay.
 bool DVAusEinmalzahlung(const Rechenstand& rs);
 
+// Whether the direct-insurance contribution is capped for the flat tax and paid in addition to
+// the month's pay (no salary waiver, not out of a one-off payment): then it counts with the
+// month's pay for the accident insurance, and its part above the cap is liable with it.
+bool DVNebenDemMonatslohnGedeckelt(const Rechenstand& rs);
+
+// That part above the monthly cap, 0 when there is none or the contribution is not one paid
+// in addition to the month's pay under the cap.
+float DVUeberGrenzeImMonat(const Rechenstand& rs);
+
 // Whether the direct-insurance contribution leaves the taxable part of the one-off payment
 // (its annual wages). Under the flat-tax law (§ 40b) one paid out of the payment always does:
 // its flat-taxed part is no individually taxed pay, as it is no liable pay. Otherwise one above

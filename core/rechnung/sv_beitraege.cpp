@@ -370,11 +370,7 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
 
   // A direct-insurance premium paid in addition is liable above the flat-tax cap; paid out of
   // a one-off payment, that part stays liable with the payment.
-  if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs)) {
-    float ueberschuss = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
-    if (!(ueberschuss > 0)) ueberschuss = 0;
-    sv = abweichend ? abw : Add(sv, ueberschuss);
-  }
+  if (DVNebenDemMonatslohnGedeckelt(rs)) sv = abweichend ? abw : Add(sv, DVUeberGrenzeImMonat(rs));
 
   // From 2005 a direct insurance counted only as tax-free stays liable to contributions.
   if (rs.JahrCode > JC(2004) && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 &&

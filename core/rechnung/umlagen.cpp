@@ -275,7 +275,7 @@ void Unfallversicherung(Rechenkontext& k) {
     summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
     // A direct insurance paid in addition to the pay counts towards the accident-insurance pay;
     // one paid out of a one-off payment counts with the payment.
-    if (rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs)) {
+    if (DVNebenDemMonatslohnGedeckelt(rs)) {
       summe = summe + Currency::FromSingle(rs.DVBeitrag);
     }
     basis = AlsSingle(summe);
