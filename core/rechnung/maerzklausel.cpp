@@ -47,6 +47,13 @@ bool GesetzlicherSatz(const Rechenstand& rs, float satz) {
          satz == KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, true);
 }
 
+// Whether December's rate `satz` is one that December cannot have had: for 2009-2014 one the
+// law did not fix, from 2015 one below the general rate its extra rate is added to.
+bool DezembersatzUnmoeglich(const Rechenstand& rs, float satz) {
+  if (SatzVomGesetzFestgelegt(rs)) return !GesetzlicherSatz(rs, satz);
+  return KVSatzDezemberMitZusatzbeitrag(rs) && satz < AllgemeinerKVSatzDezember(rs);
+}
+
 std::string Prozenttext(const Rechenstand& rs, float satz) {
   return platform::PlainNumberText(platform::Variant(satz), rs.separators) + "%";
 }
@@ -117,11 +124,7 @@ float KVSatzDezemberVorgabe(const Rechenstand& rs) {
 }
 
 float KVSatzDezember(const Rechenstand& rs) {
-  if (rs.KVSatzVorjahr <= 0) return KVSatzDezemberVorgabe(rs);
-  if (SatzVomGesetzFestgelegt(rs) && !GesetzlicherSatz(rs, rs.KVSatzVorjahr)) return KVSatzDezemberVorgabe(rs);
-  if (KVSatzDezemberMitZusatzbeitrag(rs) && rs.KVSatzVorjahr < AllgemeinerKVSatzDezember(rs)) {
-    return KVSatzDezemberVorgabe(rs);
-  }
+  if (rs.KVSatzVorjahr <= 0 || DezembersatzUnmoeglich(rs, rs.KVSatzVorjahr)) return KVSatzDezemberVorgabe(rs);
   return rs.KVSatzVorjahr;
 }
 
@@ -134,17 +137,15 @@ std::string KVSatzDezemberBeschriftung(const Rechenstand& rs) {
 }
 
 std::optional<std::string> KVSatzDezemberAblehnung(const Rechenstand& rs, float satz) {
+  if (!DezembersatzUnmoeglich(rs, satz)) return std::nullopt;
   const std::string jahr = std::to_string(Kalenderjahr(Vorjahr(rs)));
   if (SatzVomGesetzFestgelegt(rs)) {
-    if (GesetzlicherSatz(rs, satz)) return std::nullopt;
     return "Der KV-Beitragssatz im Dezember " + jahr +
            " war gesetzlich festgelegt und kann nur der allgemeine Beitragssatz von " +
            Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, false)) + " oder der ermäßigte von " +
            Prozenttext(rs, KrankenSatzDesGesetzes(Vorjahr(rs), kDezember, true)) + " sein! Bitte korrigieren!";
   }
-  if (!KVSatzDezemberMitZusatzbeitrag(rs)) return std::nullopt;
   const float allgemein = AllgemeinerKVSatzDezember(rs);
-  if (!(satz < allgemein)) return std::nullopt;
   return "Der KV-Beitragssatz im Dezember " + jahr +
          " schließt den Zusatzbeitrag der Krankenkasse ein und kann nicht unter dem allgemeinen Beitragssatz von " +
          Prozenttext(rs, allgemein) + " liegen! Bitte korrigieren!";
