@@ -416,7 +416,7 @@ void ZuVersteuerndeEinkommen(Rechenkontext& k) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), kinderfaktor);
     const float vorVorsorge = Sub(Sub(Sub(Sub(g, rs.WKPauschbetrag), kinder), sonderausgaben), rs.EntlastBetrag);
     const float z = static_cast<float>(Apply(Op::Sub, vorVorsorge, lauf.VorsorgeBetrag).ToDouble());
-    return dmJahr ? static_cast<float>(Mul(Int(Div(z, int16_t{54})), int16_t{54})) : z;
+    return dmJahr ? AufTabellenstufe(rs, z) : z;
   };
   // The measure income of surcharge and church tax always has the child allowances; the
   // wage tax has them only when they are not paid out as child benefit.
@@ -427,6 +427,12 @@ void ZuVersteuerndeEinkommen(Rechenkontext& k) {
 }
 
 }  // namespace
+
+float AufTabellenstufe(const Rechenstand& rs, float x) {
+  if (rs.JahrCode <= JC(2001)) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
+  if (rs.JahrCode <= JC(2003)) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
+  return Int(x);
+}
 
 void Eingabestufe(Rechenkontext& k) {
   PflegeflagUndJahr(k);

@@ -20,4 +20,9 @@ struct PauschalsteuernAN {
 };
 PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs);
 
+// An annual income rounded to the step of the year's wage-tax table: 54 DM up to 2001,
+// 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
+// floored).
+float AufTabellenstufe(const Rechenstand& rs, float x);
+
 }  // namespace tarvex::core

@@ -47,15 +47,6 @@ int16_t Tarifjahr(const Rechenstand& rs) {
   return vorDezember2015 ? int16_t{114} : rs.JahrCode;
 }
 
-// An annual income rounded to the step of the year's wage-tax table: 54 DM up to 2001,
-// 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
-// floored).
-float AufTabellenstufe(const Rechenstand& rs, float x) {
-  if (rs.JahrCode <= JC(2001)) return Mul(Int(Div(x, int16_t{54})), int16_t{54});
-  if (rs.JahrCode <= JC(2003)) return Mul(Int(Div(x, int16_t{36})), int16_t{36});
-  return Int(x);
-}
-
 // The December-2015 catch-up of two annual values (2014 and 2015 tariff): the 2015 value
 // less eleven times the overpayment of January to November.
 Variant Nachholen(const Variant& alt, const Variant& neu) {
