@@ -53,7 +53,7 @@ Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, bool maerzklausel) {
   w.svBisherKV = BisherBisGrenze(rs, rs.BemGrenzeKV);
   w.svBisherAV = BisherBisGrenze(rs, rs.BemGrenzeAV);
   w.svBisherRV = BisherBisGrenze(rs, rs.BemGrenzeRV);
-  w.svTage = static_cast<int16_t>(kTageJeMonat * rs.RechenMonat);
+  w.svTage = static_cast<int16_t>(SVTageHoechstens(rs));
   return w;
 }
 
@@ -101,22 +101,22 @@ bool EinmalwerteErneuern(Rechenkontext& k, const Einmalwertestand& vorher) {
   // The previous year's values hold only while the payment is still settled in that year.
   const bool vorjahrErsetzen = vorher.vorjahreswerte && !(klausel && vorher.jahrCode == rs.JahrCode);
   const Einmalwerte a = AutomatischeEinmalwerte(rs, klausel);
-  // While the payment is settled in the previous year the tab checks nothing.
-  const auto grenze = [&](float g) { return klausel ? 0.0f : SVBruttoBisherHoechstens(rs, g); };
 
   float tage = rs.SVTageAnzahl;
-  const float tageHoechstens = static_cast<float>(SVTageHoechstens(rs));
   Wert werte[] = {
       {rs.SteuerBruttoBisher, Feldwert(a.steuerBisher), vorher.steuer, false, 0, "Steuerpflichtig bisher"},
-      {rs.SVBruttoBisherKV, Feldwert(a.svBisherKV), vorher.kv, true, grenze(rs.BemGrenzeKV),
+      {rs.SVBruttoBisherKV, Feldwert(a.svBisherKV), vorher.kv, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV),
        "SV-pflichtig bisher KV+PV"},
-      {rs.SVBruttoBisherAV, Feldwert(a.svBisherAV), vorher.av, true, grenze(rs.BemGrenzeAV), "SV-pflichtig bisher AV"},
-      {rs.SVBruttoBisherRV, Feldwert(a.svBisherRV), vorher.rv, true, grenze(rs.BemGrenzeRV), "SV-pflichtig bisher RV"},
-      {tage, static_cast<float>(a.svTage), vorher.tage, true, klausel ? 0.0f : tageHoechstens, "SV-Tage"},
+      {rs.SVBruttoBisherAV, Feldwert(a.svBisherAV), vorher.av, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV),
+       "SV-pflichtig bisher AV"},
+      {rs.SVBruttoBisherRV, Feldwert(a.svBisherRV), vorher.rv, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV),
+       "SV-pflichtig bisher RV"},
+      {tage, static_cast<float>(a.svTage), vorher.tage, true, static_cast<float>(SVTageHoechstens(rs)), "SV-Tage"},
   };
   bool geaendert = false;
   std::vector<std::string> ersetzt;
   for (Wert& w : werte) {
+    // While the payment is settled in the previous year the tab checks nothing.
     const bool zuHoch = !klausel && w.vorjahr && w.feld > w.hoechstens;
     const bool fremdesJahr = w.vorjahr && vorjahrErsetzen;
     if (!w.automatisch && !zuHoch && !fremdesJahr) continue;
