@@ -2,7 +2,6 @@
 // the method (automatic or precise year-to-date figures) and the Märzklausel. The amount,
 // the month, the method and the Märzklausel flag reach the calculation state at once; the
 // year-to-date boxes are read by the close.
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
