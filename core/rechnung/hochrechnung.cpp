@@ -91,6 +91,13 @@ std::optional<Antwort> BetragErfragen(Rechenkontext& k, const std::string& promp
   }
 }
 
+// A net search on the month's gross refuses while a one-off payment is set: the payment's
+// tax follows the annual wage, so the net would jump with the gross, and a net one-off
+// search measures the payment from the net without it.
+void ErstNormaleHochrechnung(Rechenkontext& k) {
+  k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical, "Abbruch");
+}
+
 void BruttoZuHochMelden(Rechenkontext& k) {
   k.meldungen.MsgBox("Brutto-Einkommen liegt über " + Betragstext_ganz(k.rs, int16_t{30000}) + "!", msg::kExclamation,
                      "Berechnung nicht möglich");
@@ -251,10 +258,19 @@ constexpr auto kEinmalObergrenzeCent = static_cast<int64_t>(platform::kHoechster
 // An amount with at most two decimals in cents.
 int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).Raw() / 100; }
 
+// The net of the month without a one-off payment. A payment's net is the net with it less
+// the net without it: the net shown may already hold a payment (typed, filled in the
+// automatic mode or found by an earlier search) that the one searched for replaces.
+Variant NettoOhneEinmalzahlung(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
+  k.rs.EZBetrag = 0;
+  neuberechnung(k);
+  return k.lohn.NettoAuszahlung;
+}
+
 // The gross one-off payment whose net effect is the wanted amount: corrected by the
 // remaining difference plus half a cent in its direction, so that the rounding to cents
 // always moves it; when its rounds miss, the bracket.
-Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag, bool jahreswerteAusMonatslohn,
+Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double betrag, bool jahreswerteAusMonatslohn,
                          const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
@@ -262,7 +278,7 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& netto0, double betrag,
     rs.EZBetrag = static_cast<float>(static_cast<double>(cent) / 100);
     if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
     neuberechnung(k);
-    return Apply(Op::Sub, k.lohn.NettoAuszahlung, netto0);
+    return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
   });
   double zahlung = platform::Int(betrag * 100) / 100;
   for (int16_t n = 0; n <= kEinmalGrenze; ++n) {
@@ -337,7 +353,7 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
   } else {
     const std::string einheit = Waehrungswort(rs);
     if (rs.EZBetrag > 0) {
-      k.meldungen.MsgBox("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!", msg::kCritical, "Abbruch");
+      ErstNormaleHochrechnung(k);
       return;
     }
     prompt = std::string("Geben Sie bitte das Nettoeinkommen in ") + einheit + " ein, " + kCR +
@@ -376,6 +392,12 @@ void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
 void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  // The euro net is a net search like the net in marks, and refuses as that does.
+  if (rs.EZBetrag > 0) {
+    lohn.EuroNettoModus = 0;
+    ErstNormaleHochrechnung(k);
+    return;
+  }
   const std::string prompt = std::string("Geben Sie bitte das Nettoeinkommen in Euro ein, ") + kCR +
                              "zu dem Sie das Brutto-Einkommen berechnen möchten." + kCR + kCR +
                              "Es gelten die momentanen Einstellungen!";
@@ -401,22 +423,23 @@ void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnu
 void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  // The month's net without a one-off payment, which a search measures the payment's net from.
+  Variant ohneZahlung;
   // Every way out ends in the normal mode, so no later net search mistakes itself for part
   // of this one; a search has recomputed under the hourglass already.
-  const auto ende = [&](Suchausgang wie, const Variant& netto0, double betrag) {
+  const auto ende = [&](Suchausgang wie, double betrag) {
     if (wie.wie == Suchende::Keine) neuberechnung(k);
     rs.EinmalNettoModus = 0;
     // As after every other way of filling the payment: which way January to March charge it.
     if (const std::string status = MaerzklauselStatustext(rs); !status.empty()) lohn.lblStatus.SetCaption(status);
     if (wie.wie == Suchende::Grenze) {
-      SuchgrenzeMelden(k, wie.schritte, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, netto0),
+      SuchgrenzeMelden(k, wie.schritte, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, ohneZahlung),
                        "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
     }
   };
 
   const NormalmodusZurueck zurueck(rs.EinmalNettoModus);
   rs.EinmalNettoModus = -1;
-  const Variant netto0 = lohn.NettoAuszahlung;
   // Up to this net amount the payment is treated as part of the month's pay.
   const int16_t grenze = rs.JahrCode < JC(2002) ? 225 : rs.JahrCode <= JC(2005) ? 115 : 0;
 
@@ -428,7 +451,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   const auto antwort =
       BetragErfragen(k, prompt, "Nettoeinmalzahlung", Fixed(rs, int16_t{0}), platform::kHoechsterJahresbetrag);
   if (!antwort) {
-    ende({Suchende::Keine}, netto0, 0);
+    ende({Suchende::Keine}, 0);
     return;
   }
   lohn.EinmalNettoEingabe = antwort->text;
@@ -444,23 +467,24 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   const bool jahreswerteAusMonatslohn = rs.EZModus == 0;
   if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
   if (betrag < 0) {
-    ende({Suchende::Keine}, netto0, betrag);
+    ende({Suchende::Keine}, betrag);
     return;
   }
   if (betrag == 0) {
     rs.EZBetrag = 0;
     rs.EZModus = 0;
-    ende({Suchende::Keine}, netto0, betrag);
+    ende({Suchende::Keine}, betrag);
     return;
   }
   Suchausgang wie{Suchende::Erreicht};
   {
-    // The search and the recomputation that ends it run under the hourglass.
+    // The search and the recomputations that begin and end it run under the hourglass.
     const Sanduhrzeit sanduhr(k.fenster);
-    wie = EinmalSuchen(k, netto0, betrag, jahreswerteAusMonatslohn, neuberechnung);
+    ohneZahlung = NettoOhneEinmalzahlung(k, neuberechnung);
+    wie = EinmalSuchen(k, ohneZahlung, betrag, jahreswerteAusMonatslohn, neuberechnung);
     neuberechnung(k);
   }
-  ende(wie, netto0, betrag);
+  ende(wie, betrag);
 }
 
 void mnupers_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {

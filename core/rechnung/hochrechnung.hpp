@@ -22,12 +22,14 @@ using Neuberechnungsfunktion = std::function<void(Rechenkontext&)>;
 // bracket. Also runs for the euro net entry and the small net one-off payment.
 void mnuVorweg_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
-// Net to gross with the wanted net typed in euro while the year is a DM year.
+// Net to gross with the wanted net typed in euro while the year is a DM year; refused, as the
+// net search in marks is, while a one-off payment is set.
 void mnuneteur_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
 // Net one-off payment: up to the limit of the monthly treatment (225 DM, 115 EUR up to 2005)
-// as a raise of the month's pay, else the gross one-off payment whose net effect is the
-// wanted amount; at most 51 rounds before the bracket.
+// as a raise of the month's pay, else the gross one-off payment whose net effect (the net
+// with it less the net without it) is the wanted amount, whatever payment was set before;
+// at most 51 rounds before the bracket.
 void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung = Neuberechnung);
 
 // Personnel cost to gross: the gross whose employer cost is the wanted amount; at most 101

@@ -477,39 +477,46 @@ TEST(HochrechnungTest, LimitOfTheMonthlyTreatment) {
   }
 }
 
-// 2023, net 1700, a one-off payment bears 50 (gain = payment - 50). Wanted 200:
+// 2023, a one-off payment bears 50 (gain = payment - 50). The search first computes the net
+// without a payment, 1700, and measures every payment's gain from it. Wanted 200:
 //   200.00 gains 150.00, d = -50 -> -50.005, payment 250.005 -> 250.01;
 //   250.01 gains 200.01, d = 0.01 -> 0.015, payment 249.995 -> 250.00;
 //   250.00 gains 200.00, d = 0: done; the end recomputes once more.
+// A payment of 999 already in the month (net 2649 shown) changes nothing of that: measured
+// from the net shown, the search would have aimed at 2849 and set 1199.00.
 TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
-  Suchumgebung s;
-  s.rechnung.netto = [](Currency b, Currency ez) {
-    return ez.Raw() > 0 ? b - Euro(300) + ez - Euro(50) : b - Euro(300);
-  };
-  s.Vorher();
-  s.u.rs.StPflMonatslohn = Euro(2000);
-  s.u.rs.LaufEntgelt = Euro(2100.5);
-  s.u.rs.BeitrSatzKV = 14.6f;
-  s.Antworten({"200"});
-  mnu_einnett_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.rechnung.einmal, (std::vector<double>{200.00, 250.01, 250.00, 250.00}));
-  EXPECT_EQ(s.u.rs.EZBetrag, 250.0f);
-  EXPECT_EQ(s.BruttoCent(), 200000);  // the month's gross stays
-  EXPECT_TRUE(s.u.meldungen.shown.empty());
-  EXPECT_EQ(s.u.rs.Geaendert, 1);
-  EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
-  EXPECT_EQ(s.u.fenster.calls, (std::vector<std::string>{"Sanduhr an", "Sanduhr aus"}));
-  // June: the year so far from five equal months: 5 x 2000 = 10000, 5 x 2100.50 = 10502.50,
-  // 6 x 30 = 180 days; the previous December's health rate its default, 14.6 + 2022's average
-  // extra rate 1.3 = 15.9; exact mode.
-  EXPECT_EQ(s.u.rs.SteuerBruttoBisher, 10000.0f);
-  EXPECT_EQ(s.u.rs.SVBruttoBisherKV, 10502.5f);
-  EXPECT_EQ(s.u.rs.SVBruttoBisherRV, 10502.5f);
-  EXPECT_EQ(s.u.rs.SVBruttoBisherAV, 10502.5f);
-  EXPECT_EQ(s.u.rs.SVTageAnzahl, 180);
-  EXPECT_EQ(s.u.rs.KVSatzVorjahr, 15.9f);
-  EXPECT_EQ(s.u.rs.MaerzKlausel, 0);
-  EXPECT_EQ(s.u.rs.EZModus, 1);
+  for (const float vorher : {0.0f, 999.0f}) {
+    SCOPED_TRACE(vorher);
+    Suchumgebung s;
+    s.rechnung.netto = [](Currency b, Currency ez) {
+      return ez.Raw() > 0 ? b - Euro(300) + ez - Euro(50) : b - Euro(300);
+    };
+    s.u.rs.EZBetrag = vorher;
+    s.Vorher();
+    s.u.rs.StPflMonatslohn = Euro(2000);
+    s.u.rs.LaufEntgelt = Euro(2100.5);
+    s.u.rs.BeitrSatzKV = 14.6f;
+    s.Antworten({"200"});
+    mnu_einnett_Click(s.u.k, s.neu);
+    EXPECT_EQ(s.rechnung.einmal, (std::vector<double>{0.00, 200.00, 250.01, 250.00, 250.00}));
+    EXPECT_EQ(s.u.rs.EZBetrag, 250.0f);
+    EXPECT_EQ(s.BruttoCent(), 200000);  // the month's gross stays
+    EXPECT_TRUE(s.u.meldungen.shown.empty());
+    EXPECT_EQ(s.u.rs.Geaendert, 1);
+    EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
+    EXPECT_EQ(s.u.fenster.calls, (std::vector<std::string>{"Sanduhr an", "Sanduhr aus"}));
+    // June: the year so far from five equal months: 5 x 2000 = 10000, 5 x 2100.50 = 10502.50,
+    // 6 x 30 = 180 days; the previous December's health rate its default, 14.6 + 2022's average
+    // extra rate 1.3 = 15.9; exact mode.
+    EXPECT_EQ(s.u.rs.SteuerBruttoBisher, 10000.0f);
+    EXPECT_EQ(s.u.rs.SVBruttoBisherKV, 10502.5f);
+    EXPECT_EQ(s.u.rs.SVBruttoBisherRV, 10502.5f);
+    EXPECT_EQ(s.u.rs.SVBruttoBisherAV, 10502.5f);
+    EXPECT_EQ(s.u.rs.SVTageAnzahl, 180);
+    EXPECT_EQ(s.u.rs.KVSatzVorjahr, 15.9f);
+    EXPECT_EQ(s.u.rs.MaerzKlausel, 0);
+    EXPECT_EQ(s.u.rs.EZModus, 1);
+  }
 }
 
 // The year so far when the exact mode is switched on by the net one-off payment. 2023: health
@@ -595,22 +602,24 @@ TEST(HochrechnungTest, NetOneOffOfZeroClearsThePayment) {
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
 }
 
-// A one-off payment that never gains anything (every effect 0.00): the 51 rounds move the
-// payment up by 200.005 each, rounded to cents (200.00, 400.01, 600.02, ...); the bracket
-// finds no payment above the target and looks further up from 200.00 in doubled steps:
-// 400.00, 800.00, ..., 200 x 2^15 = 6,553,600.00 and the top 9,999,999.99 (16 more). No
-// payment comes within a cent; the closest effect, 0.00, first reached with 200.00, is put
-// back (51 + 16 + 1 = 68 recomputations), and the end recomputes once more.
+// A one-off payment that never gains anything (every effect 0.00): after the net without a
+// payment, the 51 rounds move the payment up by 200.005 each, rounded to cents (200.00,
+// 400.01, 600.02, ...); the bracket finds no payment above the target and looks further up
+// from 200.00 in doubled steps: 400.00, 800.00, ..., 200 x 2^15 = 6,553,600.00 and the top
+// 9,999,999.99 (16 more). No payment comes within a cent; the closest effect, 0.00, first
+// reached with 200.00, is put back (51 + 16 + 1 = 68 recomputations of the search), and the
+// end recomputes once more.
 TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   Suchumgebung s;
   s.rechnung.netto = [](Currency b, Currency) { return b - Euro(300); };
   s.Vorher();
   s.Antworten({"200"});
   mnu_einnett_Click(s.u.k, s.neu);
-  ASSERT_EQ(s.rechnung.einmal.size(), 69u);
-  EXPECT_EQ(s.rechnung.einmal[1], 400.01);
-  EXPECT_EQ(s.rechnung.einmal[51], 400.00);
-  EXPECT_EQ(s.rechnung.einmal[65], 6553600.00);
+  ASSERT_EQ(s.rechnung.einmal.size(), 70u);
+  EXPECT_EQ(s.rechnung.einmal[0], 0.00);
+  EXPECT_EQ(s.rechnung.einmal[2], 400.01);
+  EXPECT_EQ(s.rechnung.einmal[52], 400.00);
+  EXPECT_EQ(s.rechnung.einmal[66], 6553600.00);
   EXPECT_EQ(s.rechnung.einmal.back(), 200.00);
   EXPECT_EQ(s.u.rs.EZBetrag, 200.0f);
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);

@@ -1,0 +1,169 @@
+// The net one-off search on the full recomputation: the net of a one-off payment is the net
+// with it less the net without it, whatever payment the month held before the search (none,
+// one typed, one of the automatic mode, or the one an earlier search found). And the euro-net
+// search of the DM years, which refuses a month with a payment as the net search in marks does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
+
+namespace tarvex::core {
+namespace {
+
+using support::InCent;
+
+// A month with the year so far typed in the exact mode ("genau"): the taxable pay and the
+// contribution pay of every branch so far at `bisher`, `tage` contribution days.
+struct Monat {
+  const char* name;
+  int16_t jahr;
+  int16_t monat;
+  float kvSatz;
+  const char* zusatz;  // the extra rate's box
+  int16_t brutto;
+  int16_t pfennige;
+  float bisher;
+  int16_t tage;
+  const char* netto;  // the wanted net of the payment, as typed
+  int64_t nettoCent;  // the same in cents
+};
+
+const Monat kMonate[] = {
+    // June 2023, class I, extra rate 1,6 %, 3.000 a month, five months so far.
+    {"Juni 2023", 2023, 6, 14.6f, "1,6", 3000, 0, 15000.0f, 150, "1000", 100000},
+    // May 2010, class I, 14,9 % with the 0,9 points, 2.500 a month, four months so far.
+    {"Mai 2010", 2010, 5, 14.9f, "0", 2500, 0, 10000.0f, 120, "750,50", 75050},
+    // November 1993, class I, 3.181,09 DM a month, 74.850 DM and 300 days so far.
+    {"November 1993", 1993, 11, 13.4f, "0", 3181, 9, 74850.0f, 300, "1500", 150000},
+};
+
+void MonatEinstellen(testing::Rechenumgebung& u, const Monat& m) {
+  u.Grundprofil(JC(m.jahr), m.monat, m.kvSatz);
+  u.lohn.KVPLUSCmb.SetText(m.zusatz);
+  u.rs.KVSonderbeitragBis2014 = m.jahr < 2015 ? 1 : 0;
+  u.rs.EZModus = 1;
+  u.rs.SteuerBruttoBisher = m.bisher;
+  u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = m.bisher;
+  u.rs.SVTageAnzahl = m.tage;
+  u.Brutto(m.brutto, m.pfennige);
+  Neuberechnung(u.k);
+}
+
+// The payment a net one-off search for `netto` leaves, with nothing asked beyond the amount.
+float Suchen(testing::Rechenumgebung& u, const char* netto) {
+  u.eingaben.answers.push_back(platform::InputAnswer{netto, false});
+  mnu_einnett_Click(u.k);
+  EXPECT_TRUE(u.meldungen.shown.empty()) << u.meldungen.shown.front().prompt;
+  EXPECT_EQ(u.rs.EinmalNettoModus, 0);
+  return u.rs.EZBetrag;
+}
+
+// The payment entered forward: the net with it less the net without it, in cents; the
+// payment is put back afterwards.
+int64_t NettoDerZahlung(testing::Rechenumgebung& u) {
+  const float zahlung = u.rs.EZBetrag;
+  Neuberechnung(u.k);
+  const int64_t mit = InCent(u.lohn.NettoAuszahlung);
+  u.rs.EZBetrag = 0;
+  Neuberechnung(u.k);
+  const int64_t ohne = InCent(u.lohn.NettoAuszahlung);
+  u.rs.EZBetrag = zahlung;
+  Neuberechnung(u.k);
+  return mit - ohne;
+}
+
+// Searched without a payment, searched again, searched over a typed bonus: each time the
+// same payment, and entered forward it nets the wanted amount. A search measured from the net
+// shown would, the second time, replace the payment it measured from and pay its net twice.
+TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
+  for (const Monat& m : kMonate) {
+    SCOPED_TRACE(m.name);
+    testing::Rechenumgebung u;
+    MonatEinstellen(u, m);
+    const float erste = Suchen(u, m.netto);
+    ASSERT_GT(erste, 0.0f);
+    EXPECT_EQ(NettoDerZahlung(u), m.nettoCent);
+
+    // Once more, with the payment just found in the month.
+    EXPECT_EQ(Suchen(u, m.netto), erste);
+    EXPECT_EQ(NettoDerZahlung(u), m.nettoCent);
+
+    // Over a bonus typed in the exact mode, which the payment found replaces.
+    testing::Rechenumgebung getippt;
+    MonatEinstellen(getippt, m);
+    getippt.rs.EZBetrag = 5000.0f;
+    Neuberechnung(getippt.k);
+    EXPECT_EQ(Suchen(getippt, m.netto), erste);
+    EXPECT_EQ(NettoDerZahlung(getippt), m.nettoCent);
+  }
+}
+
+// In the automatic mode the search takes the year so far from equal monthly pay; a payment
+// the automatic mode charged before changes nothing of what it finds.
+TEST(NettoeinmalzahlungTest, APaymentOfTheAutomaticModeIsReplacedNotAddedTo) {
+  for (const Monat& m : kMonate) {
+    SCOPED_TRACE(m.name);
+    testing::Rechenumgebung ohne;
+    MonatEinstellen(ohne, m);
+    ohne.rs.EZModus = 0;
+    Neuberechnung(ohne.k);
+    const float gesucht = Suchen(ohne, m.netto);
+    EXPECT_EQ(NettoDerZahlung(ohne), m.nettoCent);
+
+    testing::Rechenumgebung mit;
+    MonatEinstellen(mit, m);
+    mit.rs.EZModus = 0;
+    mit.rs.EZBetrag = 5000.0f;
+    Neuberechnung(mit.k);
+    EXPECT_EQ(Suchen(mit, m.netto), gesucht);
+    EXPECT_EQ(NettoDerZahlung(mit), m.nettoCent);
+    EXPECT_EQ(mit.rs.EZModus, 1);
+  }
+}
+
+// November 1993, 3.181,09 DM a month, a bonus of 5.000 DM in the exact mode: the euro net is a
+// net search on the month's gross, which a payment's tax (taken on the annual wage, in the
+// table's steps) would make jump. It refuses as the net search in marks does, before asking,
+// and changes nothing.
+TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetSearchDoes) {
+  testing::Rechenumgebung u;
+  MonatEinstellen(u, kMonate[2]);
+  u.rs.EZBetrag = 5000.0f;
+  Neuberechnung(u.k);
+  const Variant netto = u.lohn.NettoAuszahlung;
+  u.eingaben.answers.push_back(platform::InputAnswer{"4300,13", false});
+  mnuneteur_Click(u.k);
+  EXPECT_TRUE(u.eingaben.asked.empty());
+  ASSERT_EQ(u.meldungen.shown.size(), 1u);
+  EXPECT_EQ(u.meldungen.shown[0].prompt, "Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!");
+  EXPECT_EQ(u.meldungen.shown[0].title, "Abbruch");
+  EXPECT_EQ(u.meldungen.shown[0].style, platform::msg::kCritical);
+  EXPECT_EQ(u.lohn.GeldEingabe.value(), 3181);
+  EXPECT_EQ(u.lohn.PfgEingabe.value(), 9);
+  EXPECT_EQ(u.rs.EZBetrag, 5000.0f);
+  EXPECT_EQ(u.lohn.NettoAuszahlung, netto);
+  EXPECT_EQ(u.lohn.EuroNettoModus, 0);
+
+  // The same in marks.
+  u.eingaben.answers.clear();
+  mnuVorweg_Click(u.k);
+  EXPECT_TRUE(u.eingaben.asked.empty());
+  ASSERT_EQ(u.meldungen.shown.size(), 2u);
+  EXPECT_EQ(u.meldungen.shown[1].prompt, u.meldungen.shown[0].prompt);
+
+  // Without the payment the euro net is asked for and searched.
+  u.rs.EZBetrag = 0;
+  Neuberechnung(u.k);
+  u.eingaben.answers.push_back(platform::InputAnswer{"4300,13", false});
+  mnuneteur_Click(u.k);
+  ASSERT_EQ(u.eingaben.asked.size(), 1u);
+  EXPECT_EQ(u.eingaben.asked[0].title, "Brutto aus Euro-Netto");
+}
+
+}  // namespace
+}  // namespace tarvex::core
