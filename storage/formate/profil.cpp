@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "core/tarif/beitraege.hpp"
@@ -45,7 +47,7 @@ const Profilposten kPosten[] = {
     {1, 17, "BeitrSatzKV", "Beitragssatz Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BeitrSatzKV; }, A::Mitglied, P},
     {1, 18, "ProfilReserve18", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve18; }, A::Mitglied},
     {1, 19, "GeringGrenze", "Mini-Job-Grenze", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeringGrenze; }, A::Halter, M},
-    {1, 20, "JahresFreibetrag", "Jahresfreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied, J},
+    {1, 20, "JahresFreibetrag", "Jahresfreibetrag", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.JahresFreibetrag; }, A::Mitglied, J, true},
     {1, 21, "VWLBetrag", "Vermögenswirksame Leistungen", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied, M},
     {1, 22, "VWLAGAnteil", "Arbeitgeberanteil der VL", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied, M},
     {1, 23, "LStTabelle", "Lohnsteuertabelle", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStTabelle; }, A::Mitglied},
@@ -70,8 +72,8 @@ const Profilposten kPosten[] = {
     {1, 42, "GeldwVorteil", "geldwerter Vorteil", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.GeldwVorteil; }, A::Mitglied, M},
     {1, 43, "DVVerzicht", "Direktversicherung durch Gehaltsverzicht", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.DVVerzicht; }, A::Mitglied},
     {1, 44, "KiStPauschalSatz", "pauschaler Kirchensteuersatz", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStPauschalSatz; }, A::Mitglied, P},
-    {1, 45, "NettoBeAbzug", "Netto-Be-/Abzug 1", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied, M},
-    {1, 46, "NettoBeAbzug", "Netto-Be-/Abzug 2", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied, M},
+    {1, 45, "NettoBeAbzug", "Netto-Be-/Abzug 1", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[0]; }, A::Mitglied, M, true},
+    {1, 46, "NettoBeAbzug", "Netto-Be-/Abzug 2", 1, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[1]; }, A::Mitglied, M, true},
     {1, 47, "KiStPauschalPflicht", "pauschale Kirchensteuer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.KiStPauschalPflicht; }, A::Mitglied},
     {1, 48, "PauschalStAN", "Pauschalsteuer trägt der Arbeitnehmer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.PauschalStAN; }, A::Mitglied},
     {1, 49, "SteuerfreiText", "Text zu steuerfrei", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.SteuerfreiText; }, A::Mitglied},
@@ -83,7 +85,7 @@ const Profilposten kPosten[] = {
     {1, 55, "DruckLetzteZeile", "letzte Berichtszeile", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.DruckLetzteZeile; }, A::Mitglied},
     {1, 56, "SVBruttoAbwAktiv", "abweichendes SV-Brutto gilt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbwAktiv; }, A::Mitglied},
     {1, 57, "NettoAbzugText3", "Text zu Netto-Be-/Abzug 3", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText3; }, A::Mitglied},
-    {1, 58, "NettoBeAbzug", "Netto-Be-/Abzug 3", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, M},
+    {1, 58, "NettoBeAbzug", "Netto-Be-/Abzug 3", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, M, true},
     {1, 59, "EZBetrag", "Einmalzahlung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, J},
     {1, 60, "JahrCode", "Berechnungsjahr", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.JahrCode; }, A::Halter},
     {1, 61, "SoliSatz", "Satz des Solidaritätszuschlags", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter, P},
@@ -129,13 +131,13 @@ const Profilposten kPosten[] = {
     {2, 2, "GeburtsjahrIndex", "Geburtsjahr", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.GeburtsjahrIndex; }, A::Mitglied},
     {2, 3, "VersorgSonderzahlung", "Versorgungs-Sonderzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgSonderzahlung; }, A::Mitglied, J},
     {2, 4, "VersorgBezugJan", "Versorgungsbezug Januar", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.VersorgBezugJan; }, A::Mitglied, M},
-    {2, 5, "StaffelWandlung", "Staffel 1: Umwandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied, M},
-    {2, 6, "StaffelWandlung", "Staffel 2: Umwandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied, M},
-    {2, 7, "StaffelWandlung", "Staffel 3: Umwandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied, M},
-    {2, 8, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied, M},
-    {2, 9, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied, M},
-    {2, 10, "StaffelZuschussMerk", "Staffel 2: AG-Zuschuss", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied, M},
-    {2, 11, "StaffelZuschussMerk", "Staffel 3: AG-Zuschuss", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied, M},
+    {2, 5, "StaffelWandlung", "Staffel 1: Umwandlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[0]; }, A::Mitglied, M, true},
+    {2, 6, "StaffelWandlung", "Staffel 2: Umwandlung", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[1]; }, A::Mitglied, M, true},
+    {2, 7, "StaffelWandlung", "Staffel 3: Umwandlung", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelWandlung[2]; }, A::Mitglied, M, true},
+    {2, 8, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[0]; }, A::Mitglied, M, true},
+    {2, 9, "StaffelZuschussMerk", "Staffel 1: AG-Zuschuss", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerkNochmals; }, A::Mitglied, M, true},
+    {2, 10, "StaffelZuschussMerk", "Staffel 2: AG-Zuschuss", 1, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[1]; }, A::Mitglied, M, true},
+    {2, 11, "StaffelZuschussMerk", "Staffel 3: AG-Zuschuss", 2, T::Currency, [](ProfileRecord& p) -> void* { return &p.StaffelZuschussMerk[2]; }, A::Mitglied, M, true},
     {2, 12, "StaffelVWLAufloesen", "Staffel: VL auflösen", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelVWLAufloesen; }, A::Mitglied},
     {2, 13, "StaffelArt", "Staffel: Durchführungsweg", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.StaffelArt; }, A::Mitglied},
     {2, 14, "InsoUmlageWeg", "ohne Insolvenzgeldumlage", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.InsoUmlageWeg; }, A::Mitglied},
@@ -359,6 +361,30 @@ bool Zugross(const Profilposten& p, const platform::DecimalDigits& zahl) {
   return p.grenze && platform::Exceeds(zahl, platform::Hoechstbetrag(*p.grenze));
 }
 
+// The integer items that hold a check box's or a two-way choice's value: 0 or 1, as the
+// settings dialog and the staffel store them. Another value would tick the box and still
+// count as another in the computation (-1 in "ohne Insolvenzgeldumlage" doubles the levy).
+constexpr std::string_view kHaekchen[] = {"Alter64",
+                                          "SVPflicht",
+                                          "DVVerzicht",
+                                          "KiStPauschalPflicht",
+                                          "PauschalStAN",
+                                          "PrivKVImmer",
+                                          "SVBruttoAbwAktiv",
+                                          "DVBegrenzen",
+                                          "DVNeuesRecht",
+                                          "ZusageAb2005",
+                                          "BAVNurSteuerfrei",
+                                          "DVNurSteuerfrei",
+                                          "StaffelVWLAufloesen",
+                                          "InsoUmlageWeg",
+                                          "PrivKVAktiv",
+                                          "UeberschriftMerken",
+                                          "AltersrentenBezug"};
+// The switches the program keeps as true (-1) or false (0); a 1 counts as true as well.
+constexpr std::string_view kSchalter[] = {"MaerzKlausel", "AnfSteuAktiv", "MiniJobOptionenAn", "GleitzoneAn",
+                                          "MiniJobRVAufstockung"};
+
 // The values an integer item may hold: the file's own ranges where they differ from the
 // state's (a stored -1 counts as the East; the state lists hold six states in the East and
 // eleven in the West; a report kind 0 counts as 1 in the print dialog; the hidden check box
@@ -368,9 +394,24 @@ core::Wertebereich Dateibereich(const Profilposten& p, const ProfileRecord& r) {
   if (p.mitglied == "LandIndex") return {0, r.LandNeu != 0 ? 5 : 10};
   if (p.mitglied == "DruckBericht") return {0, 3};
   if (p.mitglied == "OhneSoliWert") return {0, 1};
+  if (std::ranges::find(kHaekchen, p.mitglied) != std::end(kHaekchen)) return {0, 1};
+  if (std::ranges::find(kSchalter, p.mitglied) != std::end(kSchalter)) return {-1, 1};
+  // The one-off tab takes at most 30 days a month, 360 in a year (the previous year's under
+  // the March clause).
+  if (p.mitglied == "SVTageAnzahl") return {0, 360};
+  // Civil servants free of social insurance are 2, everyone else 0.
+  if (p.mitglied == "BeamtenSVfrei") return {0, 2};
+  if (p.mitglied == "PauschalsteuerSatz") return {0, static_cast<int32_t>(platform::kHoechsterProzentsatz)};
   const core::Feld* feld = p.mitglied.empty() ? nullptr : core::FeldSuchen(p.mitglied);
   if (feld != nullptr && feld->bereich) return *feld->bereich;
   return {INT16_MIN, INT16_MAX};
+}
+
+// A rate held as text, as the start settings or the settings dialog gave it: in the user's
+// form, so a German number ("1,6") or else one with a point ("1.6", ".5").
+std::optional<platform::DecimalDigits> Satztext(std::string_view text) {
+  if (auto zahl = platform::ParseLocaleNumber(text, platform::GermanSeparators())) return zahl;
+  return platform::ParseLocaleNumber(text, platform::Separators{".", ""});
 }
 
 // Why an unquoted item is no number the reader takes. One beyond every range ("1e999",
@@ -400,7 +441,12 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     } else if (roh.art == Roh::Art::Text) {
       // A rate may be held as the text the start settings gave it ("1,6"): read with the
       // German decimal comma, it is judged as a number.
-      const auto zahl = platform::ParseLocaleNumber(roh.text, platform::GermanSeparators());
+      const auto zahl = Satztext(roh.text);
+      // A rate's box takes a number only ("abc" would count as 0 in every computation); an
+      // empty text is no rate, as an empty item is none.
+      if (!zahl && p.grenze && roh.text.find_first_not_of(" \t") != std::string_view::npos) {
+        return Postenfehler(p, "keine Zahl");
+      }
       if (zahl && Zugross(p, *zahl)) return UeberGrenze(p);
       v = Variant(std::string(roh.text));
     } else {
@@ -469,6 +515,40 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
   return std::nullopt;
 }
 
+// The rates the church-tax tab offers: liable at 8 or 9 %, or not at all; no cap, or a cap
+// of 3, 3,5 or 4 % of the taxable income.
+constexpr float kKirchensteuersaetze[] = {0.0f, 8.0f, 9.0f};
+constexpr float kKappungssaetze[] = {0.0f, 3.0f, 3.5f, 4.0f};
+
+// A rate that is none of a tab's choices (a church tax of 50 % once charged 171,25 on 3.000).
+template <size_t N>
+std::optional<Fehler> Auswahl(const Profilposten& p, float wert, const float (&saetze)[N], const char* wahl) {
+  if (std::ranges::find(saetze, wert) != std::end(saetze)) return std::nullopt;
+  return Postenfehler(p, std::string("kein wählbarer Satz (") + wahl + ")");
+}
+
+// An amount or rate item's value, for its sign: a rate held as text as the German number it
+// is (Einlesen has let only numbers through); an empty one counts as 0.
+double Betragswert(T typ, const void* wert) {
+  switch (typ) {
+    case T::Single:
+      return *static_cast<const float*>(wert);
+    case T::Double:
+      return *static_cast<const double*>(wert);
+    case T::Currency:
+      return static_cast<const Currency*>(wert)->ToDouble();
+    case T::Variant: {
+      const Variant& v = *static_cast<const Variant*>(wert);
+      if (v.IsEmpty()) return 0;
+      if (!v.IsText()) return v.ToDouble();
+      const auto zahl = Satztext(v.AsText());
+      return zahl ? platform::ToDoubleIfInRange(*zahl).value_or(0) : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
 std::optional<Fehler> Bereich(const Profilposten& p, double wert, double von, double bis) {
   if (wert >= von && wert <= bis) return std::nullopt;
   return Bereichsfehler(p, von, bis);
@@ -495,13 +575,21 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, s
     if (auto f = Bereich(Posten(2, 20), r.BeitrSatzKVZusatz, 0, core::kZusatzbeitragMax)) return f;
     if (auto f = Bereich(Posten(2, 15), r.FaktorverfWert, 0, 1)) return f;
   }
-  // Every integer item within the values it may hold.
+  // The church tax's rate and cap as the church-tax tab offers them.
+  if (auto f = Auswahl(Posten(1, 4), r.KiStSatz, kKirchensteuersaetze, "0 %, 8 % oder 9 %")) return f;
+  if (auto f = Auswahl(Posten(1, 5), r.KiStKappSatz, kKappungssaetze, "0 %, 3 %, 3,5 % oder 4 %")) return f;
+  // Every integer item within the values it may hold, every amount and rate at least 0
+  // where its box takes no sign.
   for (const Profilposten& p : kPosten) {
-    if (p.art == A::Verworfen || p.typ != T::Int16) continue;
+    if (p.art == A::Verworfen) continue;
     if (p.zeile == 1 ? p.nr > zeile1 : !zeile2) continue;
-    const core::Wertebereich bereich = Dateibereich(p, r);
-    const int16_t wert = *static_cast<const int16_t*>(p.adresse(const_cast<ProfileRecord&>(r)));
-    if (!bereich.Enthaelt(wert)) return Bereichsfehler(p, bereich.von, bereich.bis);
+    const void* wert = p.adresse(const_cast<ProfileRecord&>(r));
+    if (p.typ == T::Int16) {
+      const core::Wertebereich bereich = Dateibereich(p, r);
+      if (!bereich.Enthaelt(*static_cast<const int16_t*>(wert))) return Bereichsfehler(p, bereich.von, bereich.bis);
+    } else if (p.grenze && !p.mitVorzeichen && Betragswert(p.typ, wert) < 0) {
+      return Bereichsfehler(p, 0, platform::Hoechstbetrag(*p.grenze));
+    }
   }
   return std::nullopt;
 }

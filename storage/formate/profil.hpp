@@ -165,8 +165,8 @@ enum class Postenart {
 // it stands for, the name a refusal gives it, its type, its place in the record, what the
 // state makes of it and, for an amount a box shows or an amount beside them, its limit: the
 // kind of the box it fills, whose largest amount the item may hold in magnitude (in marks as
-// in euros). Items without one (counts, selectors, reserved and discarded items) have their
-// own checks.
+// in euros), and whether it may be negative. Items without one (counts, selectors, reserved
+// and discarded items) have their own checks.
 struct Profilposten {
   int16_t zeile;
   int16_t nr;
@@ -177,6 +177,10 @@ struct Profilposten {
   void* (*adresse)(ProfileRecord&);
   Postenart art;
   std::optional<platform::Betragsart> grenze{};
+  // An amount is at least 0, as its box takes it, except where the box takes a sign: the
+  // yearly allowance (a negative one is an amount added back), the net additions and
+  // deductions, and the staffel's stages, which the staffel itself may fill below 0.
+  bool mitVorzeichen = false;
 };
 
 // The 130 items in file order.

@@ -16,6 +16,7 @@
 #include "platform/ini/text_encoding.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/profilposten.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -261,15 +262,16 @@ TEST(ProfilLesen, LiestUtf8UndWindows1252Gleich) {
 }
 
 TEST(ProfilLesen, SonderformenDerZahlenUndZeilenenden) {
-  // LF only, no line end after line 2, ".5", "1E+06", #TRUE# and #FALSE#; the rates of items
-  // 64 to 66 as quoted texts "1,3", "1,6" and "0,44" stay texts.
+  // LF only, no line end after line 2, ".5", "1E+06", #TRUE# (a switch's true) and #FALSE#
+  // (an unticked box); the rates of items 64 to 66 as quoted texts "1,3", "1,6" and "0,44"
+  // stay texts.
   const Profillesung lesung = ParseProfile(Datei("sonderformen_lf.ein"));
   ASSERT_TRUE(lesung.profil) << lesung.fehler;
   const ProfileRecord& r = *lesung.profil;
   EXPECT_EQ(lesung.layout, Profillayout::Aktuell);
   EXPECT_EQ(r.KfbZahl, 0.5f);
   EXPECT_EQ(r.JahresFreibetrag, 1e6f);
-  EXPECT_EQ(r.Alter64, -1);
+  EXPECT_EQ(r.MiniJobOptionenAn, -1);
   EXPECT_EQ(r.SVPflicht, 0);
   EXPECT_EQ(r.SatzBG, Variant("1,3"));
   EXPECT_EQ(r.SatzU1, Variant("1,6"));
@@ -346,26 +348,9 @@ TEST(ProfilLesen, MarkeFehltBeiLeeremOderNullMarker) {
   }
 }
 
-// A new profile's line 1 with item n replaced by `wert` (items of line 2 as 99 + n).
+// A new profile with item n replaced by `wert` (items of line 2 as 99 + n).
 std::string MitPosten(int n, const std::string& wert) {
-  std::vector<std::string> posten;
-  const std::string bytes = WriteProfile(NeuesProfil());
-  // Split outside quotes; the new profile's texts hold no line break.
-  std::string item;
-  bool zitat = false;
-  for (char c : bytes) {
-    if (c == '"') zitat = !zitat;
-    if (!zitat && (c == ',' || c == '\n')) {
-      posten.push_back(item);
-      item.clear();
-    } else if (c != '\r' || zitat) {
-      item += c;
-    }
-  }
-  posten[static_cast<size_t>(n - 1)] = wert;
-  std::string aus;
-  for (size_t i = 0; i < posten.size(); ++i) aus += posten[i] + (i == 98 || i == 129 ? "\r\n" : ",");
-  return aus;
+  return support::MitPostenErsetzt(WriteProfile(NeuesProfil()), static_cast<size_t>(n), wert);
 }
 
 TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {
@@ -473,6 +458,148 @@ TEST(ProfilLesen, BetragUeberDerGrenzeSeinesFeldesWirdMitGrenzeAbgelehnt) {
   EXPECT_FALSE(decke.profil);
   EXPECT_EQ(decke.ablehnung, Ablehnung::Beschaedigt);
   EXPECT_EQ(decke.fehler, "Zeile 1, Posten 10 (Beitragsbemessungsgrenze RV): Zahl zu groß");
+}
+
+// The four layouts, each from its golden file: the current one (99 + 31 items), and the
+// one-line files of 89, 80 and 59 items, refused for an item as an outdated format.
+struct Layout {
+  const char* name;
+  std::string bytes;
+  size_t posten;  // items of the layout, line 2's counted after line 1's 99
+  Ablehnung ablehnung;
+};
+
+std::vector<Layout> Layouts() {
+  return {{"aktuell", Datei("neues_profil.ein"), 130, Ablehnung::Beschaedigt},
+          {"89 Posten", Datei("alt_89_posten.ein"), 89, Ablehnung::Veraltet},
+          {"80 Posten", Datei("alt_80_posten.ein"), 80, Ablehnung::Veraltet},
+          {"59 Posten", Datei("alt_59_posten.ein"), 59, Ablehnung::Veraltet}};
+}
+
+// Every item holds only what the box it fills takes: an amount no sign where the box takes
+// none, a rate within 0 to 100 % and a number, a check box 0 or 1, a switch -1 to 1, the
+// church tax's rate and cap one of the tab's choices, the contribution days at most a year's
+// 360. Each bad value is refused in every layout that holds the item, naming line, item, its
+// name and the reason. (Each of these once loaded: church tax 50 % charged 171,25 on 3.000,
+// a payment of -5.000 gave a net of -2.954,50, "ohne Insolvenzgeldumlage" -1 doubled the
+// levy, 30 days below 0 freed a payment of contributions.)
+TEST(ProfilLesen, JederPostenHaeltSichAnDasFeldDasErFuellt) {
+  const std::string b = "Wert außerhalb des zulässigen Bereichs ";
+  const std::string monat = b + "(0 bis 99.999,99)", jahr = b + "(0 bis 9.999.999)", satz = b + "(0 bis 100)";
+  const std::string haken = b + "(0 bis 1)", schalter = b + "(-1 bis 1)";
+  const std::string kirche = "kein wählbarer Satz (0 %, 8 % oder 9 %)";
+  struct Case {
+    size_t posten;  // line 2 as 99 + n
+    const char* wert;
+    std::string fehler;
+  };
+  const Case faelle[] = {
+      {4, "50", "Zeile 1, Posten 4 (Kirchensteuersatz): " + kirche},
+      {4, "8.5", "Zeile 1, Posten 4 (Kirchensteuersatz): " + kirche},
+      {4, "-9", "Zeile 1, Posten 4 (Kirchensteuersatz): " + kirche},
+      {5, "3.25", "Zeile 1, Posten 5 (Kappungssatz der Kirchensteuer): kein wählbarer Satz (0 %, 3 %, 3,5 % oder 4 %)"},
+      {14, "-18.6", "Zeile 1, Posten 14 (Beitragssatz Rentenversicherung): " + satz},
+      {16, "-3.4", "Zeile 1, Posten 16 (Beitragssatz Pflegeversicherung): " + satz},
+      {19, "-520", "Zeile 1, Posten 19 (Mini-Job-Grenze): " + monat},
+      {21, "-40", "Zeile 1, Posten 21 (Vermögenswirksame Leistungen): " + monat},
+      {22, "-26.59", "Zeile 1, Posten 22 (Arbeitgeberanteil der VL): " + monat},
+      {25, "-100", "Zeile 1, Posten 25 (Zuschuss zur Krankenversicherung): " + monat},
+      {26, "-.01", "Zeile 1, Posten 26 (Beitrag zur Krankenversicherung): " + monat},
+      {30, "2", "Zeile 1, Posten 30 (64. Lebensjahr vollendet): " + haken},
+      {31, "-1000", "Zeile 1, Posten 31 (Versorgungsbezüge): " + monat},
+      {32, "-1", "Zeile 1, Posten 32 (Sozialversicherungspflicht): " + haken},
+      {36, "-1", "Zeile 1, Posten 36 (Beitrag zur Pflegeversicherung): " + monat},
+      {37, "-1", "Zeile 1, Posten 37 (Zuschuss zur Pflegeversicherung): " + monat},
+      {39, "-50", "Zeile 1, Posten 39 (steuerfrei im Monat): " + monat},
+      {40, "-3000", "Zeile 1, Posten 40 (abweichendes SV-Brutto): " + monat},
+      {41, "-146", "Zeile 1, Posten 41 (Direktversicherung): " + monat},
+      {42, "-300", "Zeile 1, Posten 42 (geldwerter Vorteil): " + monat},
+      {43, "-1", "Zeile 1, Posten 43 (Direktversicherung durch Gehaltsverzicht): " + haken},
+      {44, "-7", "Zeile 1, Posten 44 (pauschaler Kirchensteuersatz): " + satz},
+      {47, "2", "Zeile 1, Posten 47 (pauschale Kirchensteuer): " + haken},
+      {48, "-1", "Zeile 1, Posten 48 (Pauschalsteuer trägt der Arbeitnehmer): " + haken},
+      {53, "-1", "Zeile 1, Posten 53 (freiwillige oder private KV immer): " + haken},
+      {56, "2", "Zeile 1, Posten 56 (abweichendes SV-Brutto gilt): " + haken},
+      {59, "-5000", "Zeile 1, Posten 59 (Einmalzahlung): " + jahr},
+      {61, "-5.5", "Zeile 1, Posten 61 (Satz des Solidaritätszuschlags): " + satz},
+      {63, "2", "Zeile 1, Posten 63 (konstanter Eingangssteuersatz): " + schalter},
+      {64, "\"-1,5\"", "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): " + satz},
+      {64, "\"abc\"", "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): keine Zahl"},
+      {65, "-1.5", "Zeile 1, Posten 65 (Umlagesatz U1): " + satz},
+      {66, "\"0,44 %\"", "Zeile 1, Posten 66 (Umlagesatz U2): keine Zahl"},
+      {67, "-30", "Zeile 1, Posten 67 (SV-Tage): " + b + "(0 bis 360)"},
+      {67, "361", "Zeile 1, Posten 67 (SV-Tage): " + b + "(0 bis 360)"},
+      {68, "-1", "Zeile 1, Posten 68 (SV-Brutto bisher KV/PV): " + jahr},
+      {69, "-1", "Zeile 1, Posten 69 (SV-Brutto bisher AV): " + jahr},
+      {70, "-1", "Zeile 1, Posten 70 (SV-Brutto bisher RV): " + jahr},
+      {71, "-14.6", "Zeile 1, Posten 71 (Krankenversicherungssatz im Dezember des Vorjahres): " + satz},
+      {72, "-50000", "Zeile 1, Posten 72 (Steuer-Brutto bisher): " + jahr},
+      {73, "-1", "Zeile 1, Posten 73 (Einmalzahlungen bisher): " + jahr},
+      {75, "-2", "Zeile 1, Posten 75 (Märzklausel): " + schalter},
+      {77, "-20", "Zeile 1, Posten 77 (Pauschalsteuersatz): " + satz},
+      {83, "2", "Zeile 1, Posten 83 (Mini-Job: RV-Aufstockung): " + schalter},
+      {84, "-2", "Zeile 1, Posten 84 (Mini-Job: Optionen): " + schalter},
+      {88, "-1", "Zeile 1, Posten 88 (Direktversicherung begrenzen): " + haken},
+      {89, "2", "Zeile 1, Posten 89 (Übergangsbereich): " + schalter},
+      {91, "-1", "Zeile 1, Posten 91 (Direktversicherung neues Recht): " + haken},
+      {92, "-1", "Zeile 1, Posten 92 (steuerfrei BAV): " + monat},
+      {93, "-1", "Zeile 1, Posten 93 (steuerfrei Direktversicherung): " + monat},
+      {94, "2", "Zeile 1, Posten 94 (Zusage ab 2005): " + haken},
+      {95, "-1", "Zeile 1, Posten 95 (BAV nur steuerfrei): " + haken},
+      {96, "2", "Zeile 1, Posten 96 (Direktversicherung nur steuerfrei): " + haken},
+      {97, "-1", "Zeile 1, Posten 97 (SV-frei Direktversicherung): " + monat},
+      {98, "-1", "Zeile 1, Posten 98 (SV-frei BAV): " + monat},
+      {99 + 3, "-1", "Zeile 2, Posten 3 (Versorgungs-Sonderzahlung): " + jahr},
+      {99 + 4, "-1", "Zeile 2, Posten 4 (Versorgungsbezug Januar): " + monat},
+      {99 + 12, "2", "Zeile 2, Posten 12 (Staffel: VL auflösen): " + haken},
+      {99 + 14, "-1", "Zeile 2, Posten 14 (ohne Insolvenzgeldumlage): " + haken},
+      {99 + 16, "2", "Zeile 2, Posten 16 (privat krankenversichert): " + haken},
+      {99 + 17, "-1", "Zeile 2, Posten 17 (Beitrag zur privaten Kranken- und Pflegeversicherung): " + monat},
+      {99 + 18, "3", "Zeile 2, Posten 18 (Beamte ohne Sozialversicherung): " + b + "(0 bis 2)"},
+      {99 + 23, "-1", "Zeile 2, Posten 23 (Überschriften merken): " + haken},
+      {99 + 26, "2", "Zeile 2, Posten 26 (Altersrente): " + haken},
+  };
+  for (const Layout& l : Layouts()) {
+    ASSERT_TRUE(ParseProfile(l.bytes).profil) << l.name;
+    for (const Case& c : faelle) {
+      if (c.posten > l.posten) continue;
+      SCOPED_TRACE(std::string(l.name) + ": Posten " + std::to_string(c.posten) + " = " + c.wert);
+      const Profillesung lesung = ParseProfile(support::MitPostenErsetzt(l.bytes, c.posten, c.wert));
+      EXPECT_FALSE(lesung.profil);
+      EXPECT_EQ(lesung.ablehnung, l.ablehnung);
+      EXPECT_EQ(lesung.fehler, c.fehler);
+    }
+  }
+}
+
+// What the boxes take still loads, in every layout: the signed items (the yearly allowance,
+// whose negative is an amount added back; the net additions and deductions; the staffel's
+// stages), a negative zero, each choice of the church-tax tab, the contribution days of a
+// whole year, a ticked box, the switches' true in both forms, and a rate as the start settings'
+// text in either form or left empty.
+TEST(ProfilLesen, WasDieFelderNehmenWirdGelesen) {
+  struct Case {
+    size_t posten;
+    const char* wert;
+  };
+  const Case faelle[] = {
+      {20, "-1200"},  {45, "-100"},  {46, "-200.5"},  {58, "-99999.99"}, {99 + 5, "-50"}, {99 + 8, "-10"},
+      {59, "-0"},     {21, "-.0"},   {4, "8"},        {4, "0"},          {5, "3.5"},      {5, "4"},
+      {67, "360"},    {67, "0"},     {63, "-1"},      {84, "1"},         {75, "-1"},      {99 + 14, "1"},
+      {99 + 18, "2"}, {64, "\"0\""}, {64, "\"1.6\""}, {65, "\".5\""},    {66, "\"\""},    {66, ""},
+      {30, "1"},      {43, "0"},     {44, "4"},       {92, "0"},
+  };
+  for (const Layout& l : Layouts()) {
+    for (const Case& c : faelle) {
+      if (c.posten > l.posten) continue;
+      SCOPED_TRACE(std::string(l.name) + ": Posten " + std::to_string(c.posten) + " = " + c.wert);
+      const Profillesung lesung = ParseProfile(support::MitPostenErsetzt(l.bytes, c.posten, c.wert));
+      EXPECT_TRUE(lesung.profil) << lesung.fehler;
+    }
+    const Profillesung gelesen = ParseProfile(support::MitPostenErsetzt(l.bytes, 20, "-1200"));
+    ASSERT_TRUE(gelesen.profil) << l.name;
+    EXPECT_EQ(gelesen.profil->JahresFreibetrag, -1200.0f) << l.name;
+  }
 }
 
 // Bytes in UTF-16 as an editor saves text: each character of the ASCII text in two bytes,

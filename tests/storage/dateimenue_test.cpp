@@ -15,6 +15,7 @@
 #include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/profilposten.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -420,6 +421,8 @@ TEST(Oeffnen, DateiUeberEinemMebibyteIstBeschaedigtUndWirdNichtGelesen) {
 TEST(Oeffnen, AbgelehnteDateiNenntDateiUndGrundUndAendertNichts) {
   const std::string neu = support::ReadBytes(support::GoldenFolder("ein") / "neues_profil.ein");
   const std::string alt89 = support::ReadBytes(support::GoldenFolder("ein") / "alt_89_posten.ein");
+  const std::string alt80 = support::ReadBytes(support::GoldenFolder("ein") / "alt_80_posten.ein");
+  const std::string alt59 = support::ReadBytes(support::GoldenFolder("ein") / "alt_59_posten.ein");
   // The golden file with its first `vorher` replaced.
   auto ersetzt = [](std::string bytes, const std::string& vorher, const std::string& nachher) {
     const size_t stelle = bytes.find(vorher);
@@ -463,6 +466,19 @@ TEST(Oeffnen, AbgelehnteDateiNenntDateiUndGrundUndAendertNichts) {
        "kein Einkommens-Profil (unbekanntes Format)"},
       {"89 Posten mit Klasse 9", ersetzt(alt89, "0,0,1,9,", "0,0,9,9,"), Veraltet,
        "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},
+      // Values no box of the window takes, in each layout.
+      {"Kirchensteuer 50 %", support::MitPostenErsetzt(neu, 4, "50"), Korrupt,
+       "Zeile 1, Posten 4 (Kirchensteuersatz): kein wählbarer Satz (0 %, 8 % oder 9 %)"},
+      {"Einmalzahlung negativ", support::MitPostenErsetzt(neu, 59, "-5000"), Korrupt,
+       "Zeile 1, Posten 59 (Einmalzahlung): " + bereich + "(0 bis 9.999.999)"},
+      {"ohne Insolvenzgeldumlage -1", support::MitPostenErsetzt(neu, 99 + 14, "-1"), Korrupt,
+       "Zeile 2, Posten 14 (ohne Insolvenzgeldumlage): " + bereich + "(0 bis 1)"},
+      {"89 Posten mit SV-Tagen -30", support::MitPostenErsetzt(alt89, 67, "-30"), Veraltet,
+       "Zeile 1, Posten 67 (SV-Tage): " + bereich + "(0 bis 360)"},
+      {"80 Posten mit Unfallsatz abc", support::MitPostenErsetzt(alt80, 64, "\"abc\""), Veraltet,
+       "Zeile 1, Posten 64 (Beitragssatz Berufsgenossenschaft): keine Zahl"},
+      {"59 Posten mit Steuerfreiem negativ", support::MitPostenErsetzt(alt59, 39, "-50"), Veraltet,
+       "Zeile 1, Posten 39 (steuerfrei im Monat): " + bereich + "(0 bis 99.999,99)"},
   };
   for (const Fall& f : faelle) {
     for (const bool befehlszeile : {false, true}) {

@@ -17,6 +17,7 @@
 #include "storage/formate/profil.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/profilposten.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -393,6 +394,19 @@ TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
   // Other additions: -.25 + -200 - 1 x 150 - 0 = -350.25 DM.
   EXPECT_EQ(g.h.lohn.SonstigZuegli.caption(), "-350,25 DM");
   EXPECT_TRUE(g.Meldungen().empty());  // the marker is there
+}
+
+// The signed items keep their sign through the reading and the applying: a yearly allowance
+// of -1.200 (an amount added back) and net deductions of -100 and -200,50.
+TEST(ProfilAnwenden, VorzeichenDerJahresfreibetraegeUndNettoabzuegeBleiben) {
+  std::string bytes = support::MitPostenErsetzt(Datei("neues_profil.ein"), 20, "-1200");
+  bytes = support::MitPostenErsetzt(bytes, 45, "-100");
+  bytes = support::MitPostenErsetzt(bytes, 46, "-200.5");
+  Geladen g(bytes);
+  EXPECT_EQ(g.h.rs.JahresFreibetrag, -1200.0f);
+  EXPECT_EQ(g.h.rs.NettoBeAbzug[0], -100.0f);
+  EXPECT_EQ(g.h.rs.NettoBeAbzug[1], -200.5f);
+  EXPECT_TRUE(g.Meldungen().empty());
 }
 
 TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {

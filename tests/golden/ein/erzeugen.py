@@ -87,8 +87,8 @@ schreiben('alt_89_posten_bav.ein', ','.join(ZEILE1[:59] + ['105'] + ZEILE1[60:86
 schreiben('alt_80_posten.ein', ','.join(ZEILE1[:59] + ['110'] + ZEILE1[60:73] + ['3'] + ZEILE1[74:80]) + '\r\n')
 schreiben('alt_59_posten.ein', ','.join(ZEILE1[:31] + ['0'] + ZEILE1[32:59]) + '\r\n')
 
-# Special readings: a boolean as #TRUE#/#FALSE#, ".5", "1E+07", line ends LF only and no
-# line end after line 2.
+# Special readings: a switch true as #TRUE# (item 84, -1), a check box as #FALSE# (item 32),
+# ".5", "1E+06", line ends LF only and no line end after line 2.
 schreiben('sonderformen_lf.ein', (
-    ','.join(ZEILE1[:1] + ['.5'] + ZEILE1[2:19] + ['1E+07'] + ZEILE1[20:29] + ['#TRUE#', '0', '#FALSE#'] +
-             ZEILE1[32:]) + '\n' + ','.join(ZEILE2)))
+    ','.join(ZEILE1[:1] + ['.5'] + ZEILE1[2:19] + ['1E+06'] + ZEILE1[20:29] + ['0', '0', '#FALSE#'] +
+             ZEILE1[32:83] + ['#TRUE#'] + ZEILE1[84:]) + '\n' + ','.join(ZEILE2)))
