@@ -80,6 +80,22 @@ int64_t NettoDerZahlung(testing::Rechenumgebung& u) {
 // Searched without a payment, searched again, searched over a typed bonus: each time the
 // same payment, and entered forward it nets the wanted amount. A search measured from the net
 // shown would, the second time, replace the payment it measured from and pay its net twice.
+//
+// June 2023 by hand: 1.846,52 nets 1.000,00, as the only payment.
+//   Contributions on it (under every pro-rata ceiling: 15.000 + 3.000 of 6 x 4.987,50):
+//   health 8,1 % (7,3 + 0,8) 149,57; pension 9,3 % 171,73; unemployment 1,3 % 24,00; care
+//   1,525 % (a parent, before July) 28,16; together 373,46.
+//   Wage tax: the year 12 x (15.000 + 3.000) / 6 = 36.000 without it, 37.846,52 with it.
+//   Vorsorgepauschale (pension 9,3 %, health 7,8 %, care 1,525 %, rounded up): 3.348 + 2.808
+//   + 549 = 6.705 and 3.519,7 + 2.952,0 + 577,2 = 7.048,9 (to the cent either way) -> 7.049.
+//   Taxable income (allowances 1.230 + 36 = 1.266): 36.000 - 1.266 - 6.705 = 28.029 and
+//   37.846,52 - 1.266 - 7.049 = 29.531 (whole euros).
+//   § 32a EStG 2023: (192,59 z + 2.397) z + 966,53 with z = (x - 15.999) / 10.000:
+//   z = 1,203 -> 4.128,84 -> 4.128; z = 1,3532 -> 4.562,81 -> 4.562. The payment's tax
+//   4.562 - 4.128 = 434,00; church tax 9 % 39,06; no surcharge (the year's tax is far below
+//   17.543).
+//   1.846,52 - 373,46 - 434,00 - 39,06 = 1.000,00. 1.846,51 and 1.846,53 bear the same
+//   deductions (each part and the whole-euro income alike) and net 999,99 and 1.000,01.
 TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
   for (const Monat& m : kMonate) {
     SCOPED_TRACE(m.name);
@@ -88,6 +104,7 @@ TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
     const float erste = Suchen(u, m.netto);
     ASSERT_GT(erste, 0.0f);
     EXPECT_EQ(NettoDerZahlung(u), m.nettoCent);
+    if (m.jahr == 2023) EXPECT_EQ(erste, 1846.52f);
 
     // Once more, with the payment just found in the month.
     EXPECT_EQ(Suchen(u, m.netto), erste);
