@@ -104,7 +104,9 @@ TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
     const float erste = Suchen(u, m.netto);
     ASSERT_GT(erste, 0.0f);
     EXPECT_EQ(NettoDerZahlung(u), m.nettoCent);
-    if (m.jahr == 2023) EXPECT_EQ(erste, 1846.52f);
+    if (m.jahr == 2023) {
+      EXPECT_EQ(erste, 1846.52f);
+    }
 
     // Once more, with the payment just found in the month.
     EXPECT_EQ(Suchen(u, m.netto), erste);
