@@ -447,13 +447,14 @@ void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
 
 // The minimum church tax by state: Hamburg and Schleswig-Holstein (one church, one rule)
 // for classes I to IV with wage tax, Hessen where church tax is due at all, elsewhere with
-// wage tax. Where no wage tax is withheld (below the threshold, or short-term employment
-// the employer flat-taxes) no minimum is levied.
+// wage tax. Wage tax withheld in the month counts whether it falls on the pay or on a
+// one-off payment alone. Where no wage tax is withheld (below the threshold, or short-term
+// employment the employer flat-taxes) no minimum is levied.
 bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   const Rechenstand& rs = k.rs;
   if (kist > rs.KiStMindestBetrag) return false;
   const bool klasse1bis4 = rs.LStKlasse >= 1 && rs.LStKlasse <= 4;
-  const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0;  // still the annual tax
+  const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0 || k.lohn.EinmalSteuer > 0;  // still the annual tax
   if (rs.LandNeu == 0) {
     switch (rs.LandIndex) {
       case 4:
