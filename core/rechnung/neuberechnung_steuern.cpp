@@ -93,8 +93,9 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
 
 // The annual wage tax of the class for an annual wage; the lump sums of the year it used
 // stay in the state.
-double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr) {
-  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr);
+double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
+  const JahreslohnsteuerErgebnis e =
+      Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr, kinderfreibetraege);
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -352,8 +353,11 @@ void Einmalsteuern(Rechenkontext& k) {
 
   const Einmaljahreslohn j = Jahreswerte(k);
   const int16_t y = Tarifjahr(rs);  // December 2015 without the catch-up
-  const double mit = Jahressteuer(rs, j.J1, y);
-  const double ohne = Jahressteuer(rs, j.J0, y);
+  // Up to 1995 the wage tax grants the child allowances on the card, the month's as the
+  // payment's: both annual taxes take them (§ 39b Abs. 3 EStG of those years).
+  const float kfb = rs.JahrCode <= JC(1995) && rs.KfbInLSt == 1 ? rs.KfbSummeJahr : 0.0f;
+  const double mit = Jahressteuer(rs, j.J1, y, kfb);
+  const double ohne = Jahressteuer(rs, j.J0, y, kfb);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
   rs.EinmalMassstabSteuer =
