@@ -195,12 +195,16 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
   rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
 
   // A drawer of an old-age pension is exempt and pays no pension or unemployment
-  // contribution. The reduced base is one of insured employees only: the employer pays its
-  // halves (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
-  if (rs.AltersrentenBezug == 1) {
-    const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
+  // contribution; so is an employee past the standard age whose rate is off, pension or not.
+  // The reduced base is one of insured employees only: the employer pays its halves (§ 172
+  // Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
+  const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
+  const bool ueberAltersgrenze = rs.SVPflicht != 0 && rs.Alter64 == 1;
+  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzRV == 0)) {
     lohn.ANBeitragRV = 0;
     rs.UebergangAGRV = Currency::FromDouble(ANB(v, rs.BemGrenzeRV, saetze.AGSatzRV));
+  }
+  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzAV == 0)) {
     lohn.ANBeitragAV = 0;
     rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, saetze.AGSatzAV));
   }

@@ -41,7 +41,7 @@ using support::InCent;
 using testing::Rechenumgebung;
 
 enum class Gebiet { West, Ost };
-enum class Person { Knappschaft, Altersrentner, KnappschaftAltersrentner };
+enum class Person { Knappschaft, Altersrentner, KnappschaftAltersrentner, UeberAltersgrenze, UeberAltersgrenzeOhneRV };
 
 // A profile of the period in the zone: class I, parent (no care adjustment), health 14,6 %
 // (2003: 14,3 %) with the extra rate typed into its box (0 before 2015), the zone rules on,
@@ -61,8 +61,15 @@ struct Zonenmonat : Rechenumgebung {
     const auto ost = static_cast<int16_t>(gebiet == Gebiet::Ost ? 1 : 0);
     rs.LandNeu = rs.BBGGebietKV = rs.BBGGebietRV = ost;
     rs.LandIndex = ost == 1 ? int16_t{1} : int16_t{7};
-    rs.KnappschaftVersichert = person == Person::Altersrentner ? 0 : 1;
-    if (person != Person::Knappschaft) {
+    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ? 1 : 0;
+    if (person == Person::UeberAltersgrenze || person == Person::UeberAltersgrenzeOhneRV) {
+      // Past the standard age without a pension: the unemployment rate off, the pension rate
+      // on unless the employee left the pension insurance too.
+      rs.Alter64 = 1;
+      rs.AltersrentenBezug = 0;
+      rs.AVSatzAn = 0;
+      if (person == Person::UeberAltersgrenzeOhneRV) rs.RVSatzAn = 0;
+    } else if (person == Person::Altersrentner || person == Person::KnappschaftAltersrentner) {
       // The pensioner box: past the age, a pension drawn, the pension, miners' and
       // unemployment rates off.
       rs.Alter64 = 1;
@@ -265,6 +272,51 @@ TEST(UebergangsbereichAltersrentner, ArbeitgeberhaelftenAufDasEntgelt) {
     EXPECT_EQ(InCent(m.lohn.ANBeitragAV), 0);
     EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
     EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+  }
+}
+
+// Past the standard age without a pension drawn, the unemployment rate off (§ 28 Abs. 1 Nr. 1
+// SGB III): the employee pays no unemployment contribution, the employer his half on the pay
+// at the year's rate (§ 346 Abs. 3 SGB III; suspended 2017-2021), as for the pensioner: the
+// zone's reduced base is one of insured employees only. So far October 2022 to 2023 left the
+// employer's half at 0. The pension rate stays on (the employee's own share in the zone);
+// switched off as well, the employer's pension half is on the pay too.
+//   June 2010: 2,8 % -> 1,4 % of 600 = 8,40.   July 2019 and June 2021: suspended, 0.
+//   October and December 2022: 2,4 % -> 1,2 %: 700 -> 8,40; 1400 -> 16,80.
+//   August 2023: 2,6 % -> 1,3 %: 890 -> 11,57 (11,57); 1260 -> 16,38; 1800 -> 23,40.
+//   Without pension insurance, August 2023, 890: 9,3 % -> 82,77.
+TEST(UebergangsbereichUeberAltersgrenze, ArbeitgeberhaelfteArbeitslosenversicherung) {
+  struct Altersfall {
+    const char* name;
+    int jahr;
+    int16_t monat;
+    Person person;
+    double brutto;
+    double agAV;
+    double agRV = -1;  // where checked
+  };
+  const Altersfall faelle[] = {
+      {"June 2010", 2010, 6, Person::UeberAltersgrenze, 600, 8.40},
+      {"July 2019", 2019, 7, Person::UeberAltersgrenze, 1000, 0},
+      {"June 2021", 2021, 6, Person::UeberAltersgrenze, 662, 0},
+      {"October 2022", 2022, 10, Person::UeberAltersgrenze, 700, 8.40},
+      {"December 2022", 2022, 12, Person::UeberAltersgrenze, 700, 8.40},
+      {"December 2022 higher", 2022, 12, Person::UeberAltersgrenze, 1400, 16.80},
+      {"August 2023", 2023, 8, Person::UeberAltersgrenze, 890, 11.57},
+      {"August 2023 1260", 2023, 8, Person::UeberAltersgrenze, 1260, 16.38},
+      {"August 2023 1800", 2023, 8, Person::UeberAltersgrenze, 1800, 23.40},
+      {"August 2023 without pension insurance", 2023, 8, Person::UeberAltersgrenzeOhneRV, 890, 11.57, 82.77},
+  };
+  for (const Altersfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zonenmonat m(f.jahr, f.monat, Gebiet::West, f.person);
+    m.Rechnen(f.brutto);
+    EXPECT_EQ(InCent(m.lohn.ANBeitragAV), 0);
+    EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+    if (f.agRV >= 0) {
+      EXPECT_EQ(InCent(m.lohn.ANBeitragRV), 0);
+      EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
+    }
   }
 }
 
