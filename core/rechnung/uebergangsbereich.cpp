@@ -265,11 +265,6 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
   rs.KammerBeitragMonat = static_cast<float>(Kammerbeitragsanteil(v, grenze, rs.KammerSatz));
 }
 
-bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
-  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
-         rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
-}
-
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
 // 2022 his own base and the employer's shares, Saarland's chamber contribution.
 void Zonenrechnung(Rechenkontext& k, Currency v) {
@@ -323,6 +318,42 @@ Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
 }
 
 }  // namespace
+
+bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
+  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
+         rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
+}
+
+ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  // What the zone's rule writes, put back afterwards.
+  const Zonenbeitraege vorher = Festhalten(k);
+  const Currency sv = lohn.SVEntgelt;
+  const Currency voll = rs.GleitzoneVollEntgelt;
+  const Currency basisAN = rs.UebergangBasisAN;
+  const Currency entgeltAN = rs.GleitzoneEntgeltAN;
+  const float kammer = rs.KammerBeitragMonat;
+
+  Zonenrechnung(k, entgelt);
+  const Zonenbeitraege z = Festhalten(k);
+
+  lohn.ANBeitragKV = vorher.kv;
+  lohn.ANBeitragRV = vorher.rv;
+  lohn.ANBeitragAV = vorher.av;
+  lohn.ANBeitragPV = vorher.pv;
+  rs.KVZusatzBeitragAN = vorher.kvZusatz;
+  rs.UebergangAGKV = vorher.agKV;
+  rs.UebergangAGRV = vorher.agRV;
+  rs.UebergangAGAV = vorher.agAV;
+  rs.UebergangAGPV = vorher.agPV;
+  lohn.SVEntgelt = sv;
+  rs.GleitzoneVollEntgelt = voll;
+  rs.UebergangBasisAN = basisAN;
+  rs.GleitzoneEntgeltAN = entgeltAN;
+  rs.KammerBeitragMonat = kammer;
+  return {z.agKV, z.agRV, z.agAV, z.agPV};
+}
 
 bool KnappschaftlicherZonenanteil(const Rechenstand& rs) {
   const bool verzicht = rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7);
