@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
@@ -225,7 +226,7 @@ struct Einmalbasis {
 
 Einmalbasis EinmalbasisBestimmen(const Rechenstand& rs) {
   Einmalbasis b;
-  b.DVausEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+  b.DVausEZ = DVFreiAusEinmalzahlung(rs).svfrei;
   b.zahlung = Sub(rs.EZBetrag, b.DVausEZ);
   return b;
 }

@@ -1,5 +1,6 @@
 #include "core/rechnung/neuberechnung_steuern.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rechnung/einmalzahlung.hpp"
@@ -239,13 +240,17 @@ void MinijobOhneLohnsteuer(Rechenkontext& k) {
 
 // ---- The one-off payment ----
 
-// The contribution taken from the payment (at most the cap while capped: what lies above stays
-// in the payment) with the flat taxes on it that the employee bears under the old rules: they
-// leave the year's taxable wage. A Pensionskasse's flat-taxed part is converted from the
-// month's pay, not from the payment.
+// The premium that leaves the payment's taxable part (the flat-taxed one at most the cap
+// while capped: what lies above stays in the payment; the tax-free one within its limits)
+// with the flat taxes on it that the employee bears under the old rules: they leave the
+// year's taxable wage. A Pensionskasse's flat-taxed part is converted from the month's pay,
+// not from the payment.
 float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
-  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.DVBeitragGekappt, p.kirche), p.soli), p.lohnsteuer));
+  const float steuerfrei = DVFreiAusEinmalzahlung(rs).steuerfrei;
+  const float korrektur = Mul(dvKorrektur, Sub(Sub(Sub(-steuerfrei, p.kirche), p.soli), p.lohnsteuer));
+  // Never more than the payment: its tax is never negative.
+  return std::max(korrektur, -rs.EZBetrag);
 }
 
 // The cent amount a one-off payment shows: the single's 7 significant digits rounded to
@@ -348,7 +353,7 @@ void Einmalsteuern(Rechenkontext& k) {
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
   rs.EinmalMassstabSteuer = 0;
-  k.lauf.DVKorrektur = DVMindertEinmalzahlung(rs) ? 1 : 0;
+  k.lauf.DVKorrektur = DVAusEinmalzahlung(rs) ? 1 : 0;
   k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
 
   const Einmaljahreslohn j = Jahreswerte(k);

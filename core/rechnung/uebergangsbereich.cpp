@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
@@ -313,7 +314,7 @@ Zonenbeitraege Festhalten(const Rechenkontext& k) {
 // contribution paid out of it. Under the March clause it belongs to the previous year.
 Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
   if (!(rs.EZBetrag > 0) || MaerzklauselGilt(rs)) return {};
-  const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
+  const float zahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
 

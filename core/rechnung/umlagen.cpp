@@ -220,7 +220,7 @@ void Einmalspalte(Rechenkontext& k) {
   lohn.U2Einmal = int16_t{0};
   if (rs.EZBetrag > 0) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
-    const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+    const float dvAusEZ = DVFreiAusEinmalzahlung(rs).svfrei;
     lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
                                         RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {
