@@ -432,9 +432,8 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   z[kSteuerbrutto] = zeile("Steuerbrutto (Monat):", bt(static_cast<float>(steuerbrutto)));
   if (rs.EZBetrag > 0) {
     // The contribution taken from the payment leaves its taxable part, as in the computation.
-    const bool ohneDV = rs.DVVerzicht == 0 && core::DVMindertEinmalzahlung(rs);
-    z[kSteuerbruttoEinmal] =
-        zeile("Steuerbrutto (Einmalzahlung):", bt(ohneDV ? pn::Sub(rs.EZBetrag, rs.DVBeitragGekappt) : rs.EZBetrag));
+    const float steuerfrei = core::DVFreiAusEinmalzahlung(rs).steuerfrei;
+    z[kSteuerbruttoEinmal] = zeile("Steuerbrutto (Einmalzahlung):", bt(pn::Sub(rs.EZBetrag, steuerfrei)));
   } else {
     z[kSteuerbruttoEinmal].clear();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
@@ -122,14 +123,6 @@ void ANAnteileUebernehmen(LohnBasis& lohn) {
   lohn.ANAnteilAV = static_cast<float>(lohn.ANBeitragAV);
 }
 
-// The employer's health rate: half the extra rate from 2019. Without statutory health
-// insurance (general rate 0) there is no employer health contribution, whatever the extra-rate
-// box still shows.
-float AGKrankensatz(const Rechenstand& rs, const Kennungen& f) {
-  if (rs.BeitrSatzKV == 0) return 0.0f;
-  return Add(rs.BeitrSatzKV, Mul(static_cast<int16_t>(1 - f.vor2019), rs.BeitrSatzKVZusatz));
-}
-
 // The month's pay lies in the transition zone as the recomputation left it; not when a
 // one-off payment took the month's whole pay above the zone.
 bool ImUebergangsbereich(const Rechenkontext& k) {
@@ -166,7 +159,7 @@ float HalbeAufZahlung(Currency entgelt, float zahlung, float grenze, float satz)
   return static_cast<float>(Sub(ANBeitragsanteil(mit, grenze, satz), ANBeitragsanteil(entgelt, grenze, satz)));
 }
 
-void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
+void KVPVAnteileMonat(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const Currency sv = k.lohn.SVEntgelt;
   // From 2003 an employee between the ceiling and the compulsory-insurance limit is still a
@@ -178,7 +171,7 @@ void KVPVAnteileMonat(Rechenkontext& k, const Kennungen& f) {
     rs.AGAnteilPV = rs.PrivPVZuschuss;
     rs.AGAnteilKV = rs.PrivKVZuschuss;
   } else {
-    rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatz(rs, f)));
+    rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs)));
     rs.AGAnteilPV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
     if (UebergangsbereichAb2022(k)) {
       rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
@@ -233,7 +226,7 @@ struct Einmalbasis {
 
 Einmalbasis EinmalbasisBestimmen(const Rechenstand& rs) {
   Einmalbasis b;
-  b.DVausEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+  b.DVausEZ = DVFreiAusEinmalzahlung(rs).svfrei;
   b.zahlung = Sub(rs.EZBetrag, b.DVausEZ);
   return b;
 }
@@ -243,7 +236,7 @@ float VorjahresZahlung(const Vorjahresabrechnung& vj, const Rechenstand& rs, flo
   return Sub(vj.Hin(rs.EZBetrag), vj.Hin(dvAusEZ));
 }
 
-void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) {
+void KVPVEinmal(Rechenkontext& k, const Einmalbasis& basis) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto gesetzlich = static_cast<int16_t>(1 - rs.PrivKVImmer);
@@ -263,8 +256,8 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
     lohn.AGEinmalPV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGPflegesatz(rs), rs.BemGrenzePV,
                                                           rs.RechenMonat, rs.SVBruttoBisherKV),
                                       gesetzlich);
-    lohn.AGEinmalKV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGKrankensatz(rs, f), rs.BemGrenzeKV,
-                                                          rs.RechenMonat, rs.SVBruttoBisherKV),
+    lohn.AGEinmalKV = EinmalMalFaktor(arbeitgeber::Einmal(rs, basis.zahlung, sv, AGKrankensatzDesMonats(rs),
+                                                          rs.BemGrenzeKV, rs.RechenMonat, rs.SVBruttoBisherKV),
                                       gesetzlich);
   }
   // A payment the zone's rule took (never under the March clause); privately insured, the
@@ -276,7 +269,7 @@ void KVPVEinmal(Rechenkontext& k, const Kennungen& f, const Einmalbasis& basis) 
   } else if (zone && ZonenEinmalteileBis2022(k)) {
     const Currency sv = lohn.SVEntgelt;
     lohn.AGEinmalPV = HalbeAufZahlung(sv, basis.zahlung, rs.BemGrenzePV, AGPflegesatz(rs));
-    lohn.AGEinmalKV = HalbeAufZahlung(sv, basis.zahlung, rs.BemGrenzeKV, AGKrankensatz(rs, f));
+    lohn.AGEinmalKV = HalbeAufZahlung(sv, basis.zahlung, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs));
   }
   if (rs.BeitrSatzPV == 0) lohn.AGEinmalPV = 0;
   rs.AGAnteilPV = Add(rs.AGAnteilPV, lohn.AGEinmalPV);
@@ -405,6 +398,12 @@ void Summen(Rechenkontext& k) {
 
 }  // namespace
 
+float AGKrankensatzDesMonats(const Rechenstand& rs) {
+  if (rs.BeitrSatzKV == 0) return 0.0f;
+  const auto ab2019 = static_cast<int16_t>(1 - KennungenBestimmen(rs).vor2019);
+  return Add(rs.BeitrSatzKV, Mul(ab2019, rs.BeitrSatzKVZusatz));
+}
+
 Arbeitgebersaetze ArbeitgebersaetzeDesMonats(const Rechenstand& rs) {
   const Saetze s = SaetzeBerechnen(rs, KennungenBestimmen(rs));
   return {s.AGSatzRV, s.AGSatzAV};
@@ -415,7 +414,7 @@ void Arbeitgeberrechnung(Rechenkontext& k) {
   const Kennungen f = KennungenSetzen(k);
   const Saetze s = SaetzeBerechnen(k.rs, f);
   ANAnteileUebernehmen(k.lohn);
-  KVPVAnteileMonat(k, f);
+  KVPVAnteileMonat(k);
 
   // Without a one-off payment nothing is paid out of it, and pension and unemployment on it
   // come to 0.
@@ -423,7 +422,7 @@ void Arbeitgeberrechnung(Rechenkontext& k) {
   if (k.rs.EZBetrag > 0) {
     const Einmalbasis basis = EinmalbasisBestimmen(k.rs);
     dvAusEZ = basis.DVausEZ;
-    KVPVEinmal(k, f, basis);
+    KVPVEinmal(k, basis);
   }
   RVAVEinmal(k, s, dvAusEZ);
   RVAVAnteileMonat(k, s);

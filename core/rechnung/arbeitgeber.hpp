@@ -16,6 +16,11 @@ void Arbeitgeberrechnung(Rechenkontext& k);
 // working-time account.
 Arbeitgebersaetze ArbeitgebersaetzeDesMonats(const Rechenstand& rs);
 
+// The employer's health rate (both halves): the general rate, from 2019 with the extra rate.
+// Without statutory health insurance (general rate 0) there is no employer health
+// contribution, whatever the extra-rate box still shows.
+float AGKrankensatzDesMonats(const Rechenstand& rs);
+
 // The employer's rates (both halves) for an employee exempt from pension and unemployment
 // insurance by age (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III): the year's rates, for a
 // miner the employer's part of the miners' contribution; unemployment 0 in 2017-2021, when

@@ -1,5 +1,8 @@
 #include "core/rechnung/einmalzahlung.hpp"
 
+#include <algorithm>
+
+#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -68,9 +71,24 @@ float DVUeberGrenzeImMonat(const Rechenstand& rs) {
   return ueberschuss > 0 ? ueberschuss : 0.0f;
 }
 
-bool DVMindertEinmalzahlung(const Rechenstand& rs) {
-  if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs)) return true;
-  return rs.DVBeitragGekappt > rs.DVGrenzeMonat;
+DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
+  if (!DVAusEinmalzahlung(rs)) return {};
+  DVTeileAusEinmalzahlung t;
+  if (rs.DVNeuesRecht == 0) {
+    t.steuerfrei = t.svfrei = rs.DVBeitragGekappt;
+  } else if (rs.DVBegrenzen == 1) {
+    const double vierProzentJahr = Mul(int16_t{12}, VierProzentGrenze(rs));
+    const bool nurSteuerfrei = rs.DVNurSteuerfrei == 1;
+    const double grenze = Add(nurSteuerfrei ? 0.0 : vierProzentJahr, AufstockungJahrDerZusage(rs));
+    t.steuerfrei = static_cast<float>(std::min<double>(rs.DVBeitrag, grenze));
+    t.svfrei = nurSteuerfrei ? 0.0f : static_cast<float>(std::min<double>(t.steuerfrei, vierProzentJahr));
+  } else {
+    t.steuerfrei = rs.DVBeitrag;
+    t.svfrei = rs.DVNurSteuerfrei == 1 ? 0.0f : rs.DVBeitrag;
+  }
+  t.steuerfrei = std::min(t.steuerfrei, rs.EZBetrag);
+  t.svfrei = std::min(t.svfrei, rs.EZBetrag);
+  return t;
 }
 
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,

@@ -30,11 +30,25 @@ bool DVNebenDemMonatslohnGedeckelt(const Rechenstand& rs);
 // in addition to the month's pay under the cap.
 float DVUeberGrenzeImMonat(const Rechenstand& rs);
 
-// Whether the direct-insurance contribution leaves the taxable part of the one-off payment
-// (its annual wages). Under the flat-tax law (§ 40b) one paid out of the payment always does:
-// its flat-taxed part is no individually taxed pay, as it is no liable pay. Otherwise one above
-// the cap does.
-bool DVMindertEinmalzahlung(const Rechenstand& rs);
+// The parts of a direct-insurance premium paid out of the one-off payment that leave the
+// payment: for its wage tax (`steuerfrei`) and for its contributions (`svfrei`). Never more
+// than the payment: a premium above it is paid out of the month's net pay, which it does not
+// relieve of tax or contributions.
+//   Flat-tax law (§ 40b EStG, old commitments): the flat-taxed premium, at most the cap while
+//   capped, leaves the payment for both; a part above the cap stays in it.
+//   Tax-free law (§ 3 Nr. 63 EStG): the 146 cap has no role. While capped the premium is
+//   tax-free up to the year's limit: 4 % of the general pension ceiling plus the extra amount
+//   the commitment earns (1.800 from 2005 for a commitment made after 2004; from 2018 another
+//   4 %, so 8 %), only the extra amount where the 4 % is used elsewhere ("nur steuerfrei");
+//   it is free of contributions up to 4 % of the ceiling (§ 1 Abs. 1 Nr. 9 SvEV), never more
+//   than its tax-free part, and not at all where only the extra amount counts. A one-off
+//   payment may use the whole year's limits. Uncapped, the whole premium counts as free, as
+//   for a salary waiver.
+struct DVTeileAusEinmalzahlung {
+  float steuerfrei = 0;
+  float svfrei = 0;
+};
+DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs);
 
 // Shows the one-off payment and its parts in Einmal(0) to Einmal(7).
 void Einmalanzeige(Rechenkontext& k);

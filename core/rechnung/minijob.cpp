@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/ergebnisse.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
@@ -207,7 +208,7 @@ double RVAufstockung(const Rechenstand& rs, Currency lohn) {
 
 Currency MiniJobEinmalzahlung(const Rechenstand& rs) {
   if (!(rs.EZBetrag > 0)) return Currency{};
-  const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
+  const float zahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
 

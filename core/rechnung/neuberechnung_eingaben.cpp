@@ -103,6 +103,11 @@ void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
       rs.DVBeitragGekappt = kDVGrenzeAb2019;
     }
   }
+  // Out of a one-off payment only what the payment covers is converted and flat-taxed; a
+  // premium above it is paid out of the month's net pay.
+  if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) && rs.DVBeitragGekappt > rs.EZBetrag) {
+    rs.DVBeitragGekappt = rs.EZBetrag;
+  }
   rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
   rs.SAPauschbetrag = rs.JahrCode > JC(2001) ? 36.0f : 108.0f;
   // The employee's special health contribution of 0.9 points began in July 2005.

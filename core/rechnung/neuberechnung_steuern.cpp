@@ -1,5 +1,6 @@
 #include "core/rechnung/neuberechnung_steuern.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rechnung/einmalzahlung.hpp"
@@ -93,8 +94,9 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
 
 // The annual wage tax of the class for an annual wage; the lump sums of the year it used
 // stay in the state.
-double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr) {
-  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr);
+double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
+  const JahreslohnsteuerErgebnis e =
+      Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr, kinderfreibetraege);
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -238,13 +240,17 @@ void MinijobOhneLohnsteuer(Rechenkontext& k) {
 
 // ---- The one-off payment ----
 
-// The contribution taken from the payment (at most the cap while capped: what lies above stays
-// in the payment) with the flat taxes on it that the employee bears under the old rules: they
-// leave the year's taxable wage. A Pensionskasse's flat-taxed part is converted from the
-// month's pay, not from the payment.
+// The premium that leaves the payment's taxable part (the flat-taxed one at most the cap
+// while capped: what lies above stays in the payment; the tax-free one within its limits)
+// with the flat taxes on it that the employee bears under the old rules: they leave the
+// year's taxable wage. A Pensionskasse's flat-taxed part is converted from the month's pay,
+// not from the payment.
 float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
-  return Mul(dvKorrektur, Sub(Sub(Sub(-rs.DVBeitragGekappt, p.kirche), p.soli), p.lohnsteuer));
+  const float steuerfrei = DVFreiAusEinmalzahlung(rs).steuerfrei;
+  const float korrektur = Mul(dvKorrektur, Sub(Sub(Sub(-steuerfrei, p.kirche), p.soli), p.lohnsteuer));
+  // Never more than the payment: its tax is never negative.
+  return std::max(korrektur, -rs.EZBetrag);
 }
 
 // The cent amount a one-off payment shows: the single's 7 significant digits rounded to
@@ -347,13 +353,16 @@ void Einmalsteuern(Rechenkontext& k) {
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
   rs.EinmalMassstabSteuer = 0;
-  k.lauf.DVKorrektur = DVMindertEinmalzahlung(rs) ? 1 : 0;
+  k.lauf.DVKorrektur = DVAusEinmalzahlung(rs) ? 1 : 0;
   k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
 
   const Einmaljahreslohn j = Jahreswerte(k);
   const int16_t y = Tarifjahr(rs);  // December 2015 without the catch-up
-  const double mit = Jahressteuer(rs, j.J1, y);
-  const double ohne = Jahressteuer(rs, j.J0, y);
+  // Up to 1995 the wage tax grants the child allowances on the card, the month's as the
+  // payment's: both annual taxes take them (§ 39b Abs. 3 EStG of those years).
+  const float kfb = rs.JahrCode <= JC(1995) && rs.KfbInLSt == 1 ? rs.KfbSummeJahr : 0.0f;
+  const double mit = Jahressteuer(rs, j.J1, y, kfb);
+  const double ohne = Jahressteuer(rs, j.J0, y, kfb);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
   rs.EinmalMassstabSteuer =
@@ -447,13 +456,14 @@ void SoliDesMonats(Rechenkontext& k, const Dezember2015& teile) {
 
 // The minimum church tax by state: Hamburg and Schleswig-Holstein (one church, one rule)
 // for classes I to IV with wage tax, Hessen where church tax is due at all, elsewhere with
-// wage tax. Where no wage tax is withheld (below the threshold, or short-term employment
-// the employer flat-taxes) no minimum is levied.
+// wage tax. Wage tax withheld in the month counts whether it falls on the pay or on a
+// one-off payment alone. Where no wage tax is withheld (below the threshold, or short-term
+// employment the employer flat-taxes) no minimum is levied.
 bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   const Rechenstand& rs = k.rs;
   if (kist > rs.KiStMindestBetrag) return false;
   const bool klasse1bis4 = rs.LStKlasse >= 1 && rs.LStKlasse <= 4;
-  const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0;  // still the annual tax
+  const bool mitLohnsteuer = Wert(k, k.lohn.LStMonat) > 0 || k.lohn.EinmalSteuer > 0;  // still the annual tax
   if (rs.LandNeu == 0) {
     switch (rs.LandIndex) {
       case 4:

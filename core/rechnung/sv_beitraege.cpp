@@ -285,7 +285,7 @@ void Einmalbeitraege(Rechenkontext& k) {
   k.lohn.EinmalKVZusatz = 0;
   if (!(rs.EZBetrag > 0)) return;
   // A direct-insurance premium paid out of the one-off payment is not liable.
-  const float dvAbzug = Mul(Flag(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+  const float dvAbzug = DVFreiAusEinmalzahlung(rs).svfrei;
   if (MaerzklauselGilt(rs)) {
     MaerzKlauselBeitraege(k, dvAbzug);
   } else {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
@@ -195,12 +196,16 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
   rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
 
   // A drawer of an old-age pension is exempt and pays no pension or unemployment
-  // contribution. The reduced base is one of insured employees only: the employer pays its
-  // halves (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
-  if (rs.AltersrentenBezug == 1) {
-    const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
+  // contribution; so is an employee past the standard age whose rate is off, pension or not.
+  // The reduced base is one of insured employees only: the employer pays its halves (§ 172
+  // Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
+  const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
+  const bool ueberAltersgrenze = rs.SVPflicht != 0 && rs.Alter64 == 1;
+  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzRV == 0)) {
     lohn.ANBeitragRV = 0;
     rs.UebergangAGRV = Currency::FromDouble(ANB(v, rs.BemGrenzeRV, saetze.AGSatzRV));
+  }
+  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzAV == 0)) {
     lohn.ANBeitragAV = 0;
     rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, saetze.AGSatzAV));
   }
@@ -261,11 +266,6 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
   rs.KammerBeitragMonat = static_cast<float>(Kammerbeitragsanteil(v, grenze, rs.KammerSatz));
 }
 
-bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
-  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
-         rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
-}
-
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
 // 2022 his own base and the employer's shares, Saarland's chamber contribution.
 void Zonenrechnung(Rechenkontext& k, Currency v) {
@@ -314,11 +314,47 @@ Zonenbeitraege Festhalten(const Rechenkontext& k) {
 // contribution paid out of it. Under the March clause it belongs to the previous year.
 Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
   if (!(rs.EZBetrag > 0) || MaerzklauselGilt(rs)) return {};
-  const float zahlung = Sub(rs.EZBetrag, Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt));
+  const float zahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
 
 }  // namespace
+
+bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
+  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
+         rs.GleitzoneAn != 0 && AbMonat(rs, 2003, 4);
+}
+
+ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  // What the zone's rule writes, put back afterwards.
+  const Zonenbeitraege vorher = Festhalten(k);
+  const Currency sv = lohn.SVEntgelt;
+  const Currency voll = rs.GleitzoneVollEntgelt;
+  const Currency basisAN = rs.UebergangBasisAN;
+  const Currency entgeltAN = rs.GleitzoneEntgeltAN;
+  const float kammer = rs.KammerBeitragMonat;
+
+  Zonenrechnung(k, entgelt);
+  const Zonenbeitraege z = Festhalten(k);
+
+  lohn.ANBeitragKV = vorher.kv;
+  lohn.ANBeitragRV = vorher.rv;
+  lohn.ANBeitragAV = vorher.av;
+  lohn.ANBeitragPV = vorher.pv;
+  rs.KVZusatzBeitragAN = vorher.kvZusatz;
+  rs.UebergangAGKV = vorher.agKV;
+  rs.UebergangAGRV = vorher.agRV;
+  rs.UebergangAGAV = vorher.agAV;
+  rs.UebergangAGPV = vorher.agPV;
+  lohn.SVEntgelt = sv;
+  rs.GleitzoneVollEntgelt = voll;
+  rs.UebergangBasisAN = basisAN;
+  rs.GleitzoneEntgeltAN = entgeltAN;
+  rs.KammerBeitragMonat = kammer;
+  return {z.agKV, z.agRV, z.agAV, z.agPV};
+}
 
 bool KnappschaftlicherZonenanteil(const Rechenstand& rs) {
   const bool verzicht = rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7);

@@ -22,4 +22,16 @@ bool UebergangsbereichBeitraege(Rechenkontext& k);
 // computation leaves it in UebergangAGRV.
 bool KnappschaftlicherZonenanteil(const Rechenstand& rs);
 
+// Whether the pay `entgelt` lies in the zone in the month: above the mini-job limit, up to the
+// upper limit, the zone switched on, from April 2003.
+bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt);
+
+// The employer's shares the zone's rule gives on the pay `entgelt` (from October 2022, where
+// the employer bears the rest on the reduced base), the state left as it was: for the net
+// one-off mode, whose month's pay holds the payment.
+struct ZonenAGAnteile {
+  Currency kv, rv, av, pv;
+};
+ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt);
+
 }  // namespace tarvex::core

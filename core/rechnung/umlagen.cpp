@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -118,6 +120,40 @@ float InsoSatz(const Rechenkontext& k) {
   return haushalt ? 0.0f : k.rs.InsoUmlageSatz;
 }
 
+// Net one-off mode in the transition zone: the employer's parts are his shares on the pay with
+// the payment less those on the pay alone, not the ordinary halves of the payment. From
+// October 2022 his shares are the zone's (the rest of the contribution on the reduced base);
+// before, he pays ordinary halves on the whole pay, and only health differs from the
+// employee's part, which the zone's formula makes larger.
+void ZonenanteileDerZahlung(Rechenkontext& k, Currency ohneZahlung) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (!ImUebergangsbereich(rs, lohn.SVEntgelt)) return;
+  if (!AbMonat(rs, 2022, 10)) {
+    const double ohne = ANBeitragsanteil(ohneZahlung, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs));
+    lohn.AGEinmalKV = rs.BeitrSatzKV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilKV, ohne));
+    return;
+  }
+  // The pay alone is taken by the zone's rule where it lies in the zone, else by ordinary
+  // halves.
+  ZonenAGAnteile ohne;
+  if (ImUebergangsbereich(rs, ohneZahlung)) {
+    ohne = ArbeitgeberanteileImBereich(k, ohneZahlung);
+  } else {
+    const Arbeitgebersaetze saetze = ArbeitgebersaetzeDesMonats(rs);
+    const auto halbe = [&](float grenze, float satz) {
+      return Currency::FromDouble(ANBeitragsanteil(ohneZahlung, grenze, satz));
+    };
+    ohne = {halbe(rs.BemGrenzeKV, AGKrankensatzDesMonats(rs)), halbe(rs.BemGrenzeRV, saetze.AGSatzRV),
+            halbe(rs.BemGrenzeAV, saetze.AGSatzAV), halbe(rs.BemGrenzePV, AGPflegesatz(rs))};
+  }
+  const auto teil = [](Currency mit, Currency ohneTeil) { return AlsSingle(Variant(mit - ohneTeil)); };
+  lohn.AGEinmalKV = rs.BeitrSatzKV == 0 ? 0.0f : teil(rs.UebergangAGKV, ohne.kv);
+  lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : teil(rs.UebergangAGPV, ohne.pv);
+  lohn.UebAGEinmalRV = teil(rs.UebergangAGRV, ohne.rv);
+  lohn.UebAGEinmalAV = teil(rs.UebergangAGAV, ohne.av);
+}
+
 // Net one-off mode: the month's pay contains the gross one-off payment E0, which the net
 // one-off search shows in parentheses in Einmal(0); the panels hold its parts the same way,
 // and the employer's parts are the differences to the pay without the payment.
@@ -151,6 +187,7 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
     lohn.UebAGEinmalAV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
                                                 ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
     if (miniJob) lohn.UebAGEinmalAV = 0;
+    if (!miniJob) ZonenanteileDerZahlung(k, ohneZahlung);
   }
 
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
@@ -183,7 +220,7 @@ void Einmalspalte(Rechenkontext& k) {
   lohn.U2Einmal = int16_t{0};
   if (rs.EZBetrag > 0) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
-    const float dvAusEZ = Mul(static_cast<int16_t>(1 - rs.DVVerzicht), rs.DVBeitragGekappt);
+    const float dvAusEZ = DVFreiAusEinmalzahlung(rs).svfrei;
     lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
                                         RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {

@@ -77,7 +77,7 @@ float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr) {
 double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe) { return jahr <= JC(2001) ? lohn : stufe; }
 
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
-                                          int16_t tabelle, int16_t jahr) {
+                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const Jahreswerte& werte = JahreswerteZu(jahr);
   const int16_t s = werte.stufe;
@@ -108,15 +108,16 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   switch (klasse) {
     case 1:
     case 4:
-      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - wk - sa - vorsorge(1), s), jahr);
+      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - wk - sa - vorsorge(1) - kinderfreibetraege, s), jahr);
       break;
     case 2:
-      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - ergebnis.EntlastBetrag - sa - wk - vorsorge(1), s), jahr);
+      ergebnis.steuer =
+          Grundtarif(rs, AufStufe(lohn - ergebnis.EntlastBetrag - sa - wk - vorsorge(1) - kinderfreibetraege, s), jahr);
       break;
     case 3: {
       // Splitting: the couple's special-expenses lump sum is doubled up to 2009.
       const double sa3 = ab2010 ? sa : 2 * sa;
-      const double z = AufStufe(lohn - wk - sa3 - vorsorge(2), s);
+      const double z = AufStufe(lohn - wk - sa3 - vorsorge(2) - kinderfreibetraege, s);
       ergebnis.steuer = 2 * Grundtarif(rs, AufStufe(z / 2, s), jahr);
       break;
     }

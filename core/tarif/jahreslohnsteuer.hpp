@@ -27,7 +27,9 @@ float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr);
 // nothing). From 2002 the taxable income starts from the wage's table step `stufe`.
 double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe);
 
+// `kinderfreibetraege`: child allowances of the year taken off the taxable income before its
+// rounding, where the wage tax grants them (up to 1995, § 39b Abs. 3 EStG of those years).
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
-                                          int16_t tabelle, int16_t jahr);
+                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege = 0);
 
 }  // namespace tarvex::core

@@ -8,12 +8,14 @@ namespace tarvex::core {
 
 namespace {
 
-// Minimum church tax per month in one state: DM years, euro years to 2014, from 2015.
+// Minimum church tax per month in one state: DM years, euro years to 2014, from 2015; none
+// after the year code `bis`.
 struct Mindestkirchensteuer {
   int16_t landIndex;
   float dm;
   float euroBis2014;
   float euroAb2015;
+  int16_t bis = kLetzterJahrCode;
 };
 
 constexpr Mindestkirchensteuer kMindestOst[] = {
@@ -23,12 +25,14 @@ constexpr Mindestkirchensteuer kMindestOst[] = {
     {4, 0.0f, 0.3f, 0.3f},  // Sachsen-Anhalt
 };
 
+// Baden-Württemberg: the announcements of the church-tax rates set the minimum where wage tax
+// is withheld up to 2008 (0,60 DM, from 2002 0,30 €); 2009 has none.
 constexpr Mindestkirchensteuer kMindestWest[] = {
-    {0, 0.6f, 0.0f, 0.0f},    // Baden-Württemberg
-    {4, 0.6f, 0.3f, 0.3f},    // Hamburg
-    {5, 0.3f, 0.15f, 0.15f},  // Hessen
-    {6, 0.6f, 0.3f, 0.0f},    // Niedersachsen
-    {10, 0.6f, 0.3f, 0.3f},   // Schleswig-Holstein
+    {0, 0.6f, 0.3f, 0.0f, JC(2008)},            // Baden-Württemberg
+    {4, 0.6f, 0.3f, 0.3f, kLetzterJahrCode},    // Hamburg
+    {5, 0.3f, 0.15f, 0.15f, kLetzterJahrCode},  // Hessen
+    {6, 0.6f, 0.3f, 0.0f, kLetzterJahrCode},    // Niedersachsen
+    {10, 0.6f, 0.3f, 0.3f, kLetzterJahrCode},   // Schleswig-Holstein
 };
 
 constexpr int16_t kSchleswigHolstein = 10;
@@ -37,6 +41,7 @@ template <std::size_t N>
 float MindestbetragIn(const Mindestkirchensteuer (&liste)[N], int16_t landIndex, int16_t jahr) {
   for (const Mindestkirchensteuer& z : liste) {
     if (z.landIndex != landIndex) continue;
+    if (jahr > z.bis) return 0.0f;
     if (jahr < JC(2002)) return z.dm;
     return jahr < JC(2015) ? z.euroBis2014 : z.euroAb2015;
   }

@@ -837,8 +837,8 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
   const Case faelle[] = {
       // 3000 x 16.2 / 200 = 243.00; x 3.4: 51.00; x 18.6: 279.00; x 2.6: 39.00; x 0.12: 1.80.
       {"direct insurance by waiver", 1, 243.00, 51.00, 279.00, 39.00, 1.80},
-      // 100 of direct insurance paid out of the payment leaves 2900: 234.90, 49.30, 269.70,
-      // 37.70, 1.74.
+      // 100 of direct insurance paid out of the payment (tax-free law, within 4 % of the
+      // ceiling) leaves 2900: 234.90, 49.30, 269.70, 37.70, 1.74.
       {"direct insurance out of the payment", 0, 234.90, 49.30, 269.70, 37.70, 1.74},
   };
   for (const Case& c : faelle) {
@@ -851,6 +851,7 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
     rs.BeitrSatzKVZusatz = 1.6f;
     rs.EZBetrag = 3000;
     rs.DVVerzicht = c.dvVerzicht;
+    rs.DVNurSteuerfrei = 0;
     rs.DVBeitrag = 100;
     rs.DVBeitragGekappt = 100;
     lohn.EinmalSteuer = 812.5f;

@@ -196,7 +196,10 @@ TEST(KirchenminipassungTest, MinimumChurchTaxByStateAndEra) {
       {"Hessen 2002", 0, 5, 102, 0.15f, 0},
       {"Hessen 2023", 0, 5, 123, 0.15f, 0},
       {"Baden-Württemberg DM", 0, 0, 101, 0.6f, 0},
-      {"Baden-Württemberg euro", 0, 0, 102, 0.0f, 0},
+      // The state's announcements set 0,30 € where wage tax is withheld up to 2008.
+      {"Baden-Württemberg 2002", 0, 0, 102, 0.3f, 0},
+      {"Baden-Württemberg 2008", 0, 0, 108, 0.3f, 0},
+      {"Baden-Württemberg 2009", 0, 0, 109, 0.0f, 0},
       {"Hamburg 2020", 0, 4, 120, 0.3f, 0},
       {"Schleswig-Holstein DM", 0, 10, 95, 0.6f, 0.6},
       {"Schleswig-Holstein 2015", 0, 10, 115, 0.3f, 0.3},

@@ -941,6 +941,7 @@ TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
     Rechenumgebung env;
     Vorbereiten(env, {108, 6, 6, 0, 0, 0, 3000});
     Rechenstand& rs = env.rs;
+    rs.DVNeuesRecht = 0;  // the flat-tax law
     rs.DVVerzicht = 0;
     rs.DVBeitrag = 200;
     rs.DVBeitragGekappt = 200;

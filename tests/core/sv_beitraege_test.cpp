@@ -728,11 +728,13 @@ TEST(SVBeitraegeTest, OneOffPaymentCases) {
     Einmal erwartet;
   };
   const Case cases[] = {
-      // A premium of 146 paid out of the payment: 2854 is liable at most; health and care
+      // A premium of 146 paid out of the payment (tax-free law, the 4 % of the ceiling
+      // available, so free of contributions): 2854 is liable at most; health and care
       // keep the room of 987.5 (u = 4000 + 2854 - 4987.5 = 1866.5); pension
       // 2854 x 18.6 / 200 = 265.422, unemployment 2854 x 2.6 / 200 = 37.102.
       {"premium paid out of the payment",
        [](Rechenstand& rs) {
+         rs.DVNurSteuerfrei = 0;
          rs.DVVerzicht = 0;
          rs.DVBeitrag = 146;
          rs.DVBeitragGekappt = 146;

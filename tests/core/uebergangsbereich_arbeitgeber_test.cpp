@@ -28,7 +28,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
@@ -41,7 +43,14 @@ using support::InCent;
 using testing::Rechenumgebung;
 
 enum class Gebiet { West, Ost };
-enum class Person { Knappschaft, Altersrentner, KnappschaftAltersrentner };
+enum class Person {
+  Versichert,
+  Knappschaft,
+  Altersrentner,
+  KnappschaftAltersrentner,
+  UeberAltersgrenze,
+  UeberAltersgrenzeOhneRV
+};
 
 // A profile of the period in the zone: class I, parent (no care adjustment), health 14,6 %
 // (2003: 14,3 %) with the extra rate typed into its box (0 before 2015), the zone rules on,
@@ -61,8 +70,15 @@ struct Zonenmonat : Rechenumgebung {
     const auto ost = static_cast<int16_t>(gebiet == Gebiet::Ost ? 1 : 0);
     rs.LandNeu = rs.BBGGebietKV = rs.BBGGebietRV = ost;
     rs.LandIndex = ost == 1 ? int16_t{1} : int16_t{7};
-    rs.KnappschaftVersichert = person == Person::Altersrentner ? 0 : 1;
-    if (person != Person::Knappschaft) {
+    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ? 1 : 0;
+    if (person == Person::UeberAltersgrenze || person == Person::UeberAltersgrenzeOhneRV) {
+      // Past the standard age without a pension: the unemployment rate off, the pension rate
+      // on unless the employee left the pension insurance too.
+      rs.Alter64 = 1;
+      rs.AltersrentenBezug = 0;
+      rs.AVSatzAn = 0;
+      if (person == Person::UeberAltersgrenzeOhneRV) rs.RVSatzAn = 0;
+    } else if (person == Person::Altersrentner || person == Person::KnappschaftAltersrentner) {
       // The pensioner box: past the age, a pension drawn, the pension, miners' and
       // unemployment rates off.
       rs.Alter64 = 1;
@@ -265,6 +281,108 @@ TEST(UebergangsbereichAltersrentner, ArbeitgeberhaelftenAufDasEntgelt) {
     EXPECT_EQ(InCent(m.lohn.ANBeitragAV), 0);
     EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
     EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+  }
+}
+
+// Past the standard age without a pension drawn, the unemployment rate off (§ 28 Abs. 1 Nr. 1
+// SGB III): the employee pays no unemployment contribution, the employer his half on the pay
+// at the year's rate (§ 346 Abs. 3 SGB III; suspended 2017-2021), as for the pensioner: the
+// zone's reduced base is one of insured employees only. So far October 2022 to 2023 left the
+// employer's half at 0. The pension rate stays on (the employee's own share in the zone);
+// switched off as well, the employer's pension half is on the pay too.
+//   June 2010: 2,8 % -> 1,4 % of 600 = 8,40.   July 2019 and June 2021: suspended, 0.
+//   October and December 2022: 2,4 % -> 1,2 %: 700 -> 8,40; 1400 -> 16,80.
+//   August 2023: 2,6 % -> 1,3 %: 890 -> 11,57 (11,57); 1260 -> 16,38; 1800 -> 23,40.
+//   Without pension insurance, August 2023, 890: 9,3 % -> 82,77.
+TEST(UebergangsbereichUeberAltersgrenze, ArbeitgeberhaelfteArbeitslosenversicherung) {
+  struct Altersfall {
+    const char* name;
+    int jahr;
+    int16_t monat;
+    Person person;
+    double brutto;
+    double agAV;
+    double agRV = -1;  // where checked
+  };
+  const Altersfall faelle[] = {
+      {"June 2010", 2010, 6, Person::UeberAltersgrenze, 600, 8.40},
+      {"July 2019", 2019, 7, Person::UeberAltersgrenze, 1000, 0},
+      {"June 2021", 2021, 6, Person::UeberAltersgrenze, 662, 0},
+      {"October 2022", 2022, 10, Person::UeberAltersgrenze, 700, 8.40},
+      {"December 2022", 2022, 12, Person::UeberAltersgrenze, 700, 8.40},
+      {"December 2022 higher", 2022, 12, Person::UeberAltersgrenze, 1400, 16.80},
+      {"August 2023", 2023, 8, Person::UeberAltersgrenze, 890, 11.57},
+      {"August 2023 1260", 2023, 8, Person::UeberAltersgrenze, 1260, 16.38},
+      {"August 2023 1800", 2023, 8, Person::UeberAltersgrenze, 1800, 23.40},
+      {"August 2023 without pension insurance", 2023, 8, Person::UeberAltersgrenzeOhneRV, 890, 11.57, 82.77},
+  };
+  for (const Altersfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zonenmonat m(f.jahr, f.monat, Gebiet::West, f.person);
+    m.Rechnen(f.brutto);
+    EXPECT_EQ(InCent(m.lohn.ANBeitragAV), 0);
+    EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+    if (f.agRV >= 0) {
+      EXPECT_EQ(InCent(m.lohn.ANBeitragRV), 0);
+      EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
+    }
+  }
+}
+
+// The net one-off mode: the net one-off search leaves the gross payment in the month's pay and
+// its parts in the panels, in parentheses. In the zone the employer's one-off parts are his
+// shares on the pay with the payment less those on the pay alone. From October 2022 those
+// are the zone's (the total on the reduced base BE less the employee's share on his own base
+// BA); before, the ordinary halves on the whole pay, where only health used to take the
+// employee's larger part. Health 16,2 % (14,6 + 1,6), care 3,05 %, parent.
+//   June 2023, 900 + 600 = 1500: BE 1445,93 (0,6922 x 520 + (2000/1480 - 520/1480 x 0,6922) x
+//   980), BA 1324,32; the pay alone: BE 781,04, BA 513,51.
+//     health: 2 x 117,12 - 107,27 = 126,97; 2 x 63,26 - 41,59 = 84,93: 42,04 (the employee's
+//     65,68 so far).
+//     pension: 2 x 134,47 - 2 x 61,58 = 145,78; 2 x 72,64 - 2 x 23,88 = 97,52: 48,26 (the
+//     ordinary halves 139,50 - 83,70 = 55,80 so far).
+//     unemployment 2,6 %: 37,60 - 17,22 = 20,38; 20,30 - 6,68 = 13,62: 6,76 (7,80).
+//     care: 44,10 - 20,20 = 23,90; 23,82 - 7,83 = 15,99: 7,91 (9,15).
+//   October 2022, 900 + 600 (0,7009, 520/1600): BE 1485,60, BA 1451,85; alone 799,19, 562,96.
+//     health 240,66 - 117,60 = 123,06; 129,46 - 45,60 = 83,86: 39,20.
+//     pension 276,32 - 135,02 = 141,30; 148,64 - 52,36 = 96,28: 45,02.
+//     unemployment 2,4 %: 35,66 - 17,42 = 18,24; 19,18 - 6,76 = 12,42: 5,82.
+//     care 45,32 - 22,14 = 23,18; 24,38 - 8,59 = 15,79: 7,39.
+//   June 2021, 600 + 300: health ANB(900, 16,2) - ANB(600, 16,2) = 72,90 - 48,60 = 24,30; the
+//   others the ordinary halves: pension 83,70 - 55,80 = 27,90, unemployment 2,4 % 10,80 - 7,20
+//   = 3,60, care 13,73 (13,725) - 9,15 = 4,58.
+TEST(UebergangsbereichArbeitgeber, NettoEinmalspalte) {
+  struct Nettofall {
+    const char* name;
+    int jahr;
+    int16_t monat;
+    double brutto, einmal;
+    const char* anKV;  // the employee's health part as the net one-off search shows it
+    double kv, rv, av, pv;
+  };
+  const Nettofall faelle[] = {
+      {"June 2023", 2023, 6, 1500, 600, "(65,68)", 42.04, 48.26, 6.76, 7.91},
+      {"October 2022", 2022, 10, 1500, 600, "(72,00)", 39.20, 45.02, 5.82, 7.39},
+      {"June 2021", 2021, 6, 900, 300, "(30,00)", 24.30, 27.90, 3.60, 4.58},
+  };
+  for (const Nettofall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zonenmonat m(f.jahr, f.monat, Gebiet::West, Person::Versichert);
+    m.Rechnen(f.brutto);
+    const double anKV = m.lohn.ANBeitragKV;
+    const Currency agKV = m.rs.UebergangAGKV;
+    m.rs.EinmalNettoModus = -1;
+    const std::string e0 = "(" + std::to_string(static_cast<int>(f.einmal)) + ",00)";
+    const char* felder[] = {e0.c_str(), "(0,00)", "(0,00)", "(0,00)", f.anKV, "(0,00)", "(0,00)", "(0,00)"};
+    for (int i = 0; i <= 7; ++i) m.lohn.Einmal(i).SetCaption(felder[i]);
+    Arbeitgeberrechnung(m.k);
+    EXPECT_EQ(InCent(m.lohn.AGEinmalKV), InCent(f.kv));
+    EXPECT_EQ(InCent(m.lohn.UebAGEinmalRV), InCent(f.rv));
+    EXPECT_EQ(InCent(m.lohn.UebAGEinmalAV), InCent(f.av));
+    EXPECT_EQ(InCent(m.lohn.AGEinmalPV), InCent(f.pv));
+    // The zone's computation on the pay alone leaves the month's state as it was.
+    EXPECT_EQ(m.lohn.ANBeitragKV, anKV);
+    EXPECT_EQ(m.rs.UebergangAGKV, agKV);
   }
 }
 
