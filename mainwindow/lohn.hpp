@@ -526,10 +526,14 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Erlaeuterungszeile_aus();
 
   // ---- Clipboard texts and window pictures (zwischenablage.cpp) ---------------------------
-  // The allowances (an empty first line, then nine lines) and the contributions (22 lines)
-  // as tab-separated lines ending in CR LF, the last one without.
+  // The allowances (an empty first line, then nine lines) and the contributions (the period,
+  // 22 lines and, in a month with a one-off payment, the payment after the gross) as
+  // tab-separated lines ending in CR LF, the last one without.
   std::string Freibetraege_Text() const;
   std::string Abgaben_Text() const;
+  // F8: the period, the gross, the payment where there is one, and the net payout, as
+  // labelled lines like the contributions text.
+  std::string Brutto_Netto_Text() const;
   // The encoded picture Picture1 holds between taking and saving the window picture.
   std::vector<uint8_t> Picture1Bild;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/berechnungszeitraum.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kZeilenende = "\r\n";
 constexpr char kSpalte = '\t';
+// The contributions text's gross line: after the period, the class and the table.
+constexpr size_t kAbgabenBruttozeile = 3;
 
 // One table line: label, TAB, value.
 std::string Zeile(const std::string& bezeichnung, const std::string& wert) { return bezeichnung + kSpalte + wert; }
@@ -31,6 +34,26 @@ constexpr const char* kKammerbeitrag = "Kammerbeitrag:";
 
 std::string Direktversicherungsrahmen(const core::Rechenstand& rs) {
   return rs.DVNeuesRecht == 1 ? "Beitrag zu einer DV §3 Nr. 63:" : "Beitrag zu einer DV §40 b:";
+}
+
+// The first line of the tables with amounts: the month and year they belong to, so a pasted
+// table still names its period.
+std::string Zeitraumzeile(const core::Rechenstand& rs) {
+  return Zeile("Berechnungsmonat:", core::Berechnungsmonat(rs));
+}
+
+// The one-off payment of the month, beside the gross that does not contain it: the taxes,
+// contributions and payout below include the payment, and with this line they add up.
+// None without a payment.
+std::vector<std::string> Einmalzahlungszeilen(const core::Rechenstand& rs) {
+  if (!(rs.EZBetrag > 0)) return {};
+  return {Zeile("Einmalzahlung:", core::Betragstext(rs, rs.EZBetrag))};
+}
+
+std::string Zeilenweise(const std::vector<std::string>& zeilen) {
+  std::string text;
+  for (const std::string& zeile : zeilen) text += (text.empty() ? "" : kZeilenende) + zeile;
+  return text;
 }
 
 void TextKopieren(pf::ClipboardService& ablage, const std::string& text) {
@@ -62,7 +85,8 @@ std::string Lohn::Abgaben_Text() const {
   // The personnel-cost view names its line "Personalkosten:" and shows the sum in NettoP.
   const std::string& letzterWert = Bezeichnung16.caption() != "Auszahlung:" ? NettoP.caption() : NettoE.caption();
   const int16_t tabelle = rs.LStTabelle == 1 ? 1 : 0;
-  const std::vector<std::string> zeilen = {
+  std::vector<std::string> zeilen = {
+      Zeitraumzeile(rs),
       Steuerklassenwahl.caption + ": " + pf::PlainNumberText(pf::Variant(rs.LStKlasse), trenner) + kSpalte +
           Kinderfreibetraegewahl.caption + ": " + pf::PlainNumberText(pf::Variant(rs.KfbZahl), trenner),
       VorPausch(tabelle).caption + " " + Sorge.caption,
@@ -87,9 +111,18 @@ std::string Lohn::Abgaben_Text() const {
       Zeile("Abzug geldwerter Vorteil:", core::Abzugstext(VorteilsGeld.caption())),
       Zeile(Bezeichnung16.caption(), letzterWert),
   };
-  std::string text;
-  for (const std::string& zeile : zeilen) text += (text.empty() ? "" : kZeilenende) + zeile;
-  return text;
+  // The payment follows the gross line.
+  const std::vector<std::string> einmal = Einmalzahlungszeilen(rs);
+  zeilen.insert(zeilen.begin() + kAbgabenBruttozeile + 1, einmal.begin(), einmal.end());
+  return Zeilenweise(zeilen);
+}
+
+std::string Lohn::Brutto_Netto_Text() const {
+  std::vector<std::string> zeilen = {Zeitraumzeile(rs), Zeile(Bezeichnung4.caption(), BruttoEinkommen.caption())};
+  for (const std::string& zeile : Einmalzahlungszeilen(rs)) zeilen.push_back(zeile);
+  // The net payout, also while the personnel costs are shown in its place.
+  zeilen.push_back(Zeile("Auszahlung:", NettoE.caption()));
+  return Zeilenweise(zeilen);
 }
 
 // ---- Text commands: no message, whatever the clipboard does ----------------------------------
@@ -102,9 +135,7 @@ void Lohn::mnuAbgabe_Click() { TextKopieren(dienste.clipboard, Abgaben_Text()); 
 // empty line stands between the two blocks.
 void Lohn::mnuBeides_Click() { TextKopieren(dienste.clipboard, Abgaben_Text() + Freibetraege_Text()); }
 
-void Lohn::mnuBR_Click() {
-  TextKopieren(dienste.clipboard, BruttoEinkommen.caption() + kZeilenende + NettoE.caption());
-}
+void Lohn::mnuBR_Click() { TextKopieren(dienste.clipboard, Brutto_Netto_Text()); }
 
 // The net payout, also while the personnel costs are shown in its place.
 void Lohn::mnunet_Click() { TextKopieren(dienste.clipboard, NettoE.caption()); }

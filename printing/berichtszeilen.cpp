@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/rechnung/berechnungszeitraum.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -32,7 +33,7 @@ const std::string kCRLF = kZeilenumbruch;
 
 // The report's lines by what they hold, in the order the body builds them (report kind 1).
 enum Zeile : size_t {
-  kKopfabstand = 0,  // CR LF alone under the titles
+  kZeitraum = 0,  // the month and year the figures belong to, a gap under it
   // Parameter lines 1 to 12; with the constant rate lines 1 to 4 say so instead.
   kTabellenzeile = 1,        // the wage-tax table and the care option, the health insurance
   kKlassenzeile = 2,         // tax class (with factor), child allowances
@@ -94,6 +95,7 @@ enum Zeile : size_t {
 // Kinds 2 and 3 rearrange the body (Umstellen): the comment under the titles, then the
 // parameter lines, then everything from line 6 on, moved down by kUmgestellt.
 enum UmgestellteZeile : size_t {
+  kUmZeitraum = 0,
   kUmKommentarabstand = 2,
   kUmKommentar = 3,  // lines 3 to 8: the six comment lines
   kUmParameterabstand = 9,
@@ -242,20 +244,28 @@ std::string Beitragssatzzeile(const Rechenstand& rs) {
 }
 
 void Einmalzahlungszeilen(const Rechenstand& rs, Berichtszeilen& z) {
-  if (rs.EZBetrag > 0 && rs.EZModus == 1) {
+  z[kEinmalBisherSteuer] = z[kEinmalBisherSV] = "";
+  z[kMaerzklausel] = kCRLF;
+  if (!(rs.EZBetrag > 0)) return;
+  // Under the March clause the insurance days and pay so far are the previous year's, beside
+  // this year's taxable pay: each names its year, as the one-off tab does.
+  const bool vorjahr = core::SVWerteAusDemVorjahr(rs);
+  const std::string svJahr = std::to_string(core::SVJahrDerBisherigenWerte(rs));
+  if (rs.EZModus == 1) {
     z[kEinmalBisherSteuer] = "St-pfl. bisher: " + Betragstext(rs, rs.SteuerBruttoBisher) +
                              "  EZ bisher: " + Betragstext(rs, rs.EinmalBisher) +
-                             " SV-Tage: " + Zahltext(rs, rs.SVTageAnzahl);
-    z[kEinmalBisherSV] = "SV-pfl. bisher: KV: " + Betragstext(rs, rs.SVBruttoBisherKV) +
-                         " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) +
+                             (vorjahr ? " SV-Tage " + svJahr + ": " : std::string(" SV-Tage: ")) +
+                             Zahltext(rs, rs.SVTageAnzahl);
+    z[kEinmalBisherSV] = (vorjahr ? "SV-pfl. " + svJahr + ": KV: " : std::string("SV-pfl. bisher: KV: ")) +
+                         Betragstext(rs, rs.SVBruttoBisherKV) + " RV: " + Betragstext(rs, rs.SVBruttoBisherRV) +
                          " AV: " + Betragstext(rs, rs.SVBruttoBisherAV);
-    // The previous December's rate the computation took (the default for a box left at 0).
-    z[kMaerzklausel] = core::MaerzklauselGilt(rs) ? "Märzklausel mit vorjährigem KV-Beitragssatz von " +
-                                                        Zahltext(rs, core::KVSatzDezember(rs)) + "%" + kCRLF
-                                                  : kCRLF;
-  } else {
-    z[kEinmalBisherSteuer] = z[kEinmalBisherSV] = "";
-    z[kMaerzklausel] = kCRLF;
+  }
+  // The clause changes the payment's contributions in either method, so the line stands
+  // whenever it applies: the previous December's rate the computation took (the default for
+  // a box left at 0).
+  if (core::MaerzklauselGilt(rs)) {
+    z[kMaerzklausel] =
+        "Märzklausel mit vorjährigem KV-Beitragssatz von " + Zahltext(rs, core::KVSatzDezember(rs)) + "%" + kCRLF;
   }
 }
 
@@ -356,6 +366,8 @@ void Kommentarzeilen(const std::string& kommentar, Berichtszeilen& z) {
 // below it, no marginal-rate lines.
 void Umstellen(Berichtszeilen& z) {
   std::array<std::string, kFusszeilen> neu{};
+  // The period keeps the first line, without its gap: the comment's gap follows.
+  neu[kUmZeitraum] = z[kZeitraum].substr(0, z[kZeitraum].size() - kCRLF.size());
   neu[kUmKommentarabstand] = kCRLF;
   for (size_t i = 0; i <= kKommentarRest - kKommentar; ++i) neu[kUmKommentar + i] = z[kKommentar + i];
   neu[kUmParameterabstand] = kCRLF;
@@ -551,7 +563,7 @@ Berichtszeilen Berichtszeilen_bauen(const Berichtsstand& s) {
   const std::array<std::string, 6> fuss = Fusszeilen(rs, s.Bezeichnung23, s.FusszeileZusatz);
   for (size_t i = 0; i < fuss.size(); ++i) z[kFusszeilen + i] = fuss[i];
 
-  z[kKopfabstand] = kCRLF;
+  z[kZeitraum] = "Berechnungsmonat: " + core::Berechnungsmonat(rs) + kCRLF;
   Parameterzeilen(s, z);
   z[kBemessungsgrenzen] = "SV-Beitragsbemessungsgr.:  RV: " + Betragstext_ganz(rs, rs.BemGrenzeRV) +
                           "  AV: " + Betragstext_ganz(rs, rs.BemGrenzeAV) + "  KV+PV: " + KVGrenzeText(rs);

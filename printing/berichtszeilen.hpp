@@ -17,7 +17,8 @@ namespace tarvex::printing {
 // means nothing is drawn and the caller shows its message.
 //
 // The calculation report's 60 lines (index 59 is never written). A line ending in CR LF is
-// followed by one blank line when drawn; line 0 is CR LF alone. Lines 53 to 58 are the
+// followed by one blank line when drawn; line 0 names the calculation month and year, so that
+// every layout says which period its figures belong to, whatever its titles say. Lines 53 to 58 are the
 // footer block: the page drawing takes them from Fusszeilen before the body, and in the
 // body's array line 53 is empty again.
 using Berichtszeilen = std::array<std::string, 60>;

@@ -342,7 +342,10 @@ void Bereichsanzeige(Rechenkontext& k) {
   if (p > gering && p < oben && abApril2003) {
     const bool gleitzone = rs.JahrCode < JC(2020);
     if (rs.GleitzoneAn != 0 && lohn.UebergangEinmal.darueber) {
+      // The general rules took the month: the zone's shading behind the contributions would
+      // mark them as the zone's, so only the label stands.
       LabelMitText(lohn, kBereichMitEinmalzahlung);
+      lohn.Gleitshape.SetVisible(false);
     } else if (rs.GleitzoneAn != 0) {
       LabelMitText(lohn, gleitzone ? "Gleitzone" : "Übergangsbereich");
     } else {

@@ -13,7 +13,8 @@ bool MiniJobBeitraege(Rechenkontext& k);
 void MiniJobPersonalkosten(Rechenkontext& k);
 
 // The range label Gleittext ("Mini-Job", "Gleitzone", "Übergangsbereich" ...) and its
-// background shape, after the contributions. Sets GleitzoneObergrenze for the period and
+// background shape, after the contributions. The shape shades the contributions while the
+// label's range rules computed them: with kBereichMitEinmalzahlung the label stands alone. Sets GleitzoneObergrenze for the period and
 // refills the per-year tables on the way.
 void Bereichsanzeige(Rechenkontext& k);
 

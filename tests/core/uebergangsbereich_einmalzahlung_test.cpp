@@ -320,7 +320,9 @@ TEST(UebergangsbereichEinmalzahlungTest, ZoneRuleOnTheWholePayWithinTheUpperLimi
 
 // The range label says what the month's figures follow: within the upper limit the zone's rule
 // (its name); above it the general rules take the whole pay, though the month's pay alone lies
-// in the zone, and the label says so; switched off, the zone is named as not applied.
+// in the zone, and the label says so; switched off, the zone is named as not applied. The
+// zone's shading behind the contributions follows the label: it marks the zone's figures, so
+// it goes where the general rules took the month.
 TEST(UebergangsbereichEinmalzahlungTest, RangeLabelSaysWhatTheMonthsFiguresFollow) {
   struct Case {
     const char* fall;  // a case of the table above
@@ -345,6 +347,7 @@ TEST(UebergangsbereichEinmalzahlungTest, RangeLabelSaysWhatTheMonthsFiguresFollo
     FallRechnen(u, *fall);
     EXPECT_TRUE(u.lohn.Gleittext.visible);
     EXPECT_EQ(u.lohn.Gleittext.caption(), c.label);
+    EXPECT_EQ(u.lohn.Gleitshape.visible, std::string(c.label) != kBereichMitEinmalzahlung);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -180,6 +181,34 @@ TEST(Farben, PVPNimmtDieMarkierungsfarbeNurMitSichtbarerMarkierung) {
   h.lohn.Gleitshape.SetVisible(false);
   h.lohn.Farben_zuweisen(1);
   EXPECT_EQ(h.lohn.PVP.backColour, 0x00C0C0C0u);
+}
+
+// The zone's shading and the childless-surcharge box on it follow the range label at every
+// recomputation. December 2023, 1500 a month lies in the transition zone (520 to 2000): shaded.
+// A payment of 1000 takes the month to 2500, above the limit, so the general rules take it
+// and the label says "Mit Einmalzahlung: allg. Regeln": no shading, the box on the work
+// area's colour. A payment of 500 reaches 2000 exactly, within the zone: shaded again.
+TEST(Farben, ZonenschattierungFolgtDerBereichsanzeige) {
+  Hauptfenster h(123, 12);
+  h.rs.GleitzoneAn = -1;  // the zone's rules switched on, as a new profile has them
+  h.rs.BruttoEingabe = 1500.0;
+  h.lohn.GeldEingabe.SetValue(1500);
+  struct Fall {
+    float zahlung;
+    const char* beschriftung;
+    bool schattiert;
+  };
+  const Fall faelle[] = {
+      {0, "Übergangsbereich", true}, {1000, core::kBereichMitEinmalzahlung, false}, {500, "Übergangsbereich", true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zahlung);
+    h.rs.EZBetrag = f.zahlung;
+    core::Neuberechnung(h.lohn.kontext());
+    EXPECT_TRUE(h.lohn.Gleittext.visible);
+    EXPECT_EQ(h.lohn.Gleittext.caption(), f.beschriftung);
+    EXPECT_EQ(h.lohn.Gleitshape.visible, f.schattiert);
+    EXPECT_EQ(h.lohn.PVP.backColour, f.schattiert ? h.lohn.Gleitshape.backColour : h.lohn.Bild1.backColour);
+  }
 }
 
 TEST(Farben, DieAuswahlFaerbtSofortUndDieGrenzenMitDerNeuberechnung) {

@@ -281,7 +281,9 @@ TEST(Menues, JedesKuerzelErreichtSeineAktion) {
       {"Ctrl+R", "Start(kcalc)"},
       // F5, F6 and F7 put the allowances and contributions tables on the clipboard; their
       // texts are checked through the same keys against the golden texts (zwischenablage_test.cpp).
-      {"F8", "Zwischenablage(3.000,00  €\r\n1.950,00  €)"},
+      {"F8",
+       "Zwischenablage(Berechnungsmonat:\tJanuar 2023\r\nMonatseinkommen (Brutto):\t3.000,00  "
+       "€\r\nAuszahlung:\t1.950,00  €)"},
       {"F9", "Zwischenablage(1.950,00  €)"},
       {"Shift+F9", "Zwischenablage(3.000,00  €)"},
       {"Ctrl+F9", "Zwischenablage(412,5)"},

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/ini/atomic_file.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
+#include "tests/support/profil_am_hauptfenster.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -100,12 +103,14 @@ TEST(Zwischenablage, AufbauDerTabellen) {
   for (size_t i = 1; i < freiZeilen.size(); ++i) {
     EXPECT_EQ(std::count(freiZeilen[i].begin(), freiZeilen[i].end(), '\t'), 1) << freiZeilen[i];
   }
-  // Contributions: 22 rows; both together: no empty row between the blocks.
-  EXPECT_EQ(Zeilen(abgaben).size(), 22u);
+  // Contributions: the period and 22 rows (no one-off payment); both together: no empty row
+  // between the blocks.
+  EXPECT_EQ(Zeilen(abgaben).size(), 23u);
   const std::vector<std::string> beide = Zeilen(abgaben + frei);
-  ASSERT_EQ(beide.size(), 31u);
-  EXPECT_EQ(beide[21], "Auszahlung:\t2.034,76  €");
-  EXPECT_EQ(beide[22], "Summe Kinder+Betreuungs-FB\t0  €");
+  ASSERT_EQ(beide.size(), 32u);
+  EXPECT_EQ(beide[0], "Berechnungsmonat:\tJanuar 2023");
+  EXPECT_EQ(beide[22], "Auszahlung:\t2.034,76  €");
+  EXPECT_EQ(beide[23], "Summe Kinder+Betreuungs-FB\t0  €");
 }
 
 TEST(Zwischenablage, ErsteZeilenNachKlasseKindernUndTabelle) {
@@ -134,14 +139,15 @@ TEST(Zwischenablage, ErsteZeilenNachKlasseKindernUndTabelle) {
     h.rs.LStTabelle = f.tabelle;
     h.lohn.Steuerklassenwahl.SetCaption(f.rahmen);
     const std::vector<std::string> zeilen = Zeilen(h.lohn.Abgaben_Text());
-    EXPECT_EQ(zeilen[0], f.zeile1);
-    EXPECT_EQ(zeilen[1], f.zeile2);
+    EXPECT_EQ(zeilen[1], f.zeile1);
+    EXPECT_EQ(zeilen[2], f.zeile2);
   }
 }
 
 TEST(Zwischenablage, ZeilenAusDemRechenstand) {
   // Lines taken from the state as money texts, and the names the settings dialog gives
-  // three of them: line index (0-based), the state, and the expected line.
+  // three of them: line index (0-based, the period being line 0), the state, and the expected
+  // line.
   struct Fall {
     const char* name;
     size_t zeile;
@@ -149,34 +155,34 @@ TEST(Zwischenablage, ZeilenAusDemRechenstand) {
     const char* erwartet;
   };
   const Fall faelle[] = {
-      {"tax-free pay", 3,
+      {"tax-free pay", 4,
        [](core::Rechenstand& r) {
          r.SteuerfreiText = "davon steuerfrei im Monat:";
          r.SteuerfreiMonat = 44;
        },
        "davon steuerfrei im Monat:\t44,00  €"},
-      {"deviating SV gross", 9, [](core::Rechenstand& r) { r.SVBruttoAbw = 3000; },
+      {"deviating SV gross", 10, [](core::Rechenstand& r) { r.SVBruttoAbw = 3000; },
        "abweichendes Sozialversicherungsbrutto (z. B. ZVK)\t3.000,00  €"},
-      {"chamber levy", 13, [](core::Rechenstand& r) { r.KammerBeitragMonat = 4.5f; }, "Kammerbeitrag:\t4,50  €"},
-      {"direct insurance, tax-free law", 16,
+      {"chamber levy", 14, [](core::Rechenstand& r) { r.KammerBeitragMonat = 4.5f; }, "Kammerbeitrag:\t4,50  €"},
+      {"direct insurance, tax-free law", 17,
        [](core::Rechenstand& r) {
          r.DVNeuesRecht = 1;
          r.DVBeitrag = 100;
        },
        "Beitrag zu einer DV §3 Nr. 63:\t100,00  €"},
-      {"direct insurance, flat-tax law", 16,
+      {"direct insurance, flat-tax law", 17,
        [](core::Rechenstand& r) {
          r.DVNeuesRecht = 0;
          r.DVBeitrag = 1752;
        },
        "Beitrag zu einer DV §40 b:\t1.752,00  €"},
-      {"net deduction 1", 17,
+      {"net deduction 1", 18,
        [](core::Rechenstand& r) {
          r.NettoAbzugText1 = "Pfändung:";
          r.NettoBeAbzug[0] = -50;
        },
        "Pfändung:\t-50,00  €"},
-      {"net addition 3", 19,
+      {"net addition 3", 20,
        [](core::Rechenstand& r) {
          r.NettoAbzugText3 = "Kindergeld:";
          r.NettoBeAbzug[2] = 250;
@@ -197,12 +203,72 @@ TEST(Zwischenablage, PersonalkostenansichtNurInDerLetztenZeile) {
   // 3000 + the employer's four shares 582.75 = 3582.75.
   h.lohn.Bezeichnung16.SetCaption("Personalkosten:");
   ASSERT_EQ(h.lohn.NettoP.caption(), "3.582,75  €");
-  EXPECT_EQ(Zeilen(h.lohn.Abgaben_Text())[21], "Personalkosten:\t3.582,75  €");
+  EXPECT_EQ(Zeilen(h.lohn.Abgaben_Text())[22], "Personalkosten:\t3.582,75  €");
   // F8 and F9 still copy the net payout.
   h.lohn.mnuBR.Click();
-  EXPECT_EQ(h.dienste.clipboard.text, "3.000,00  €\r\n2.034,76  €");
+  EXPECT_EQ(h.dienste.clipboard.text,
+            "Berechnungsmonat:\tJanuar 2023\r\nMonatseinkommen (Brutto):\t3.000,00  €\r\nAuszahlung:\t2.034,76  €");
   h.lohn.mnunet.Click();
   EXPECT_EQ(h.dienste.clipboard.text, "2.034,76  €");
+}
+
+// A golden profile (tests/golden/profiles or tests/golden/report) computed at a main window;
+// `danach` sees the window after the recomputation.
+void ProfilAmFenster(const char* art, const std::string& datei, const std::function<void(Lohn&)>& danach) {
+  support::ProfilrechnerAmHauptfenster rechner;
+  rechner.nachBerechnung = danach;
+  std::ifstream ein(support::GoldenFolder(art) / datei, std::ios::binary);
+  ASSERT_TRUE(ein) << datei;
+  std::ostringstream aus, fehler;
+  ASSERT_EQ(rechner.Verarbeiten(ein, datei, aus, fehler, false), 0) << fehler.str();
+}
+
+// A money text of the copy ("6.898,30  €") in cents.
+int64_t Cent(const std::string& betrag) {
+  int64_t cent = 0;
+  bool negativ = false;
+  for (const char c : betrag.substr(0, betrag.find(' '))) {
+    if (c == '-') negativ = true;
+    if (c >= '0' && c <= '9') cent = cent * 10 + (c - '0');
+  }
+  return negativ ? -cent : cent;
+}
+
+// A month with a one-off payment: the gross panel holds the month's pay alone, while the taxes,
+// contributions and payout include the payment; the copy names the payment after the gross
+// and its period first, so its figures add up. March 2023 under the March clause (figures in
+// the golden texts' derivations) for F7 and F8.
+TEST(Zwischenablage, EinmalzahlungMitMonatUndJahr) {
+  ProfilAmFenster("profiles", "regel_maerzklausel_2023.profil", [](Lohn& lohn) {
+    const std::string f7 = GoldenerText("beides_maerzklausel_2023.txt");
+    EXPECT_EQ(lohn.Abgaben_Text() + lohn.Freibetraege_Text(), f7);
+    const std::string f8 = GoldenerText("brutto_netto_maerzklausel_2023.txt");
+    EXPECT_EQ(lohn.Brutto_Netto_Text(), f8);
+  });
+}
+
+// The copy adds up, with the payment under the March clause and without it (June 2016, 1391
+// and 8055.36, class VI): gross + payment - taxes - contributions = payout (no other item is
+// set in these profiles, so each other line is 0,00).
+TEST(Zwischenablage, KopieMitEinmalzahlungGehtAuf) {
+  const std::pair<const char*, const char*> profile[] = {{"profiles", "regel_maerzklausel_2023.profil"},
+                                                         {"profiles", "regel_einmalzahlung_cent_2016.profil"}};
+  for (const auto& [art, datei] : profile) {
+    SCOPED_TRACE(datei);
+    ProfilAmFenster(art, datei, [](Lohn& lohn) {
+      std::map<std::string, int64_t> wert;
+      for (const std::string& zeile : Zeilen(lohn.Abgaben_Text())) {
+        const size_t tab = zeile.find('\t');
+        if (tab != std::string::npos) wert[zeile.substr(0, tab)] = Cent(zeile.substr(tab + 1));
+      }
+      ASSERT_TRUE(wert.count("Einmalzahlung:"));
+      EXPECT_GT(wert["Einmalzahlung:"], 0);
+      const int64_t abzuege = wert["Lohnsteuer:"] + wert["Solidaritätszuschlag:"] + wert["Kirchensteuer:"] +
+                              wert["Krankenv.:"] + wert["Rentenversicherung:"] + wert["Arbeitslosenversicherung:"] +
+                              wert["Pflegev.:"];
+      EXPECT_EQ(wert["Monatseinkommen (Brutto):"] + wert["Einmalzahlung:"] - abzuege, wert["Auszahlung:"]);
+    });
+  }
 }
 
 TEST(Zwischenablage, LohnsteuerAlsZahl) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/minijob.hpp"
 #include "platform/forms/command_button.hpp"
 #include "platform/forms/line.hpp"
 #include "platform/forms/menu_item.hpp"
@@ -101,6 +102,18 @@ TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
       // 1500 a month in 2023 lies in the transition zone: its marker and background show.
       {"Uebergangsbereich", [](Lohn& l) { l.GeldEingabe.SetValue(1500); },
        [](const Lohn& l) { return l.Gleittext.visible && l.Gleitshape.visible; }},
+      // December 2023, 1500 + a payment of 1000 above the zone's limit: the general rules take
+      // the month, the label says so and the zone's shading behind the contributions is gone.
+      {"UebergangsbereichMitEinmalzahlung",
+       [](Lohn& l) {
+         l.Monatsgeber.SetValue(12);
+         l.rs.EZBetrag = 1000;
+         l.GeldEingabe.SetValue(1500);
+       },
+       [](const Lohn& l) {
+         return l.Gleittext.visible && l.Gleittext.caption() == core::kBereichMitEinmalzahlung &&
+                !l.Gleitshape.visible && l.PVP.backColour == l.Bild1.backColour;
+       }},
       // A one-off payment shows its amount and its parts between the labels and the panels.
       {"Einmalzahlung",
        [](Lohn& l) {

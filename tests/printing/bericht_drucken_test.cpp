@@ -35,9 +35,9 @@ std::vector<const pf::CanvasOp*> InSchrift(const pf::Page& seite, const std::str
 }
 
 // Titles in Arial 12 bold at the margins, the second one Arial line (6 mm) lower; the body
-// in Courier New at the chosen size, bold only with "fett", its first line (line 0, CR LF
-// alone: two empty lines) at 5 + 10 = 15 mm, so line 1 at 15 + 2 line heights; nothing of
-// the page runs left of the margin.
+// in Courier New at the chosen size, bold only with "fett", its first line (line 0, the
+// period with a blank line after it) at 5 + 10 = 15 mm, so line 1 at 15 + 2 line heights;
+// nothing of the page runs left of the margin.
 TEST(Berichtsseite, TitelUndKoerperNachDenDruckeinstellungen) {
   struct Case {
     const char* name;
@@ -72,9 +72,11 @@ TEST(Berichtsseite, TitelUndKoerperNachDenDruckeinstellungen) {
     for (const auto* op : titel) EXPECT_EQ(op->font, (pf::CanvasFont{"Arial", 12, true}));
 
     const auto koerper = InSchrift(seite, "Courier New");
-    ASSERT_FALSE(koerper.empty());
-    EXPECT_EQ(koerper.front()->text, zeilen[1].substr(0, zeilen[1].find(kZeilenumbruch)));
-    EXPECT_EQ(koerper.front()->y1, c.zeile1Y);
+    ASSERT_GE(koerper.size(), 2u);
+    EXPECT_EQ(koerper[0]->text, "Berechnungsmonat: Januar 2023");
+    EXPECT_EQ(koerper[0]->y1, c.oben + 10.0);
+    EXPECT_EQ(koerper[1]->text, zeilen[1].substr(0, zeilen[1].find(kZeilenumbruch)));
+    EXPECT_EQ(koerper[1]->y1, c.zeile1Y);
     for (const auto* op : koerper) {
       EXPECT_EQ(op->font, (pf::CanvasFont{"Courier New", c.groesse > 12 ? 12.0 : c.groesse, c.fett}));
       EXPECT_EQ(op->x1, c.rand);

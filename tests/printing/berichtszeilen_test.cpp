@@ -287,37 +287,83 @@ TEST(Berichtszeilen, Parameterzeilen) {
   EXPECT_EQ(z[6], "");
 }
 
-// Lines 10 to 12: a one-off payment with typed year-to-date values and the March clause; a
-// low earner's line 10 replaces the first of them.
+// Lines 10 to 12: a one-off payment's year-to-date values (typed in, the exact method only)
+// and the March clause (either method). February 2023, 4200 a month: under the clause the
+// days and the insurable pay so far are 2022's (12 x 4200 = 50400, 360 days) and say so,
+// beside 2023's taxable pay of January (4200); without it all are 2023's (2 x 30 days up to
+// February's end, 2 x 4200 = 8400 insurable by then). From April the flag has no effect.
 TEST(Berichtszeilen, EinmalzahlungMitEingegebenenWertenUndMaerzklausel) {
+  const std::string kKlausel = "Märzklausel mit vorjährigem KV-Beitragssatz von 15,9%\r\n";
+  struct Fall {
+    const char* name;
+    int16_t monat, modus, klausel;
+    float zahlung, tage, svBisher;
+    const char* z10;
+    const char* z11;
+    bool klauselzeile;
+  };
+  const Fall faelle[] = {
+      {"exact, clause", 2, 1, -1, 2500, 360, 50400, "St-pfl. bisher: 4.200,00  €  EZ bisher: 0,00  € SV-Tage 2022: 360",
+       "SV-pfl. 2022: KV: 50.400,00  € RV: 50.400,00  € AV: 50.400,00  €", true},
+      {"exact, no clause", 2, 1, 0, 2500, 60, 8400, "St-pfl. bisher: 4.200,00  €  EZ bisher: 0,00  € SV-Tage: 60",
+       "SV-pfl. bisher: KV: 8.400,00  € RV: 8.400,00  € AV: 8.400,00  €", false},
+      {"automatic, clause: only the clause line", 2, 0, -1, 2500, 0, 0, "", "", true},
+      {"automatic, no clause", 2, 0, 0, 2500, 0, 0, "", "", false},
+      {"exact, April: the flag is void", 4, 1, -1, 2500, 120, 16800,
+       "St-pfl. bisher: 4.200,00  €  EZ bisher: 0,00  € SV-Tage: 120",
+       "SV-pfl. bisher: KV: 16.800,00  € RV: 16.800,00  € AV: 16.800,00  €", false},
+      {"no payment", 2, 1, -1, 0, 360, 50400, "", "", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Berichtsstand s = Basisstand();
+    s.rs.RechenMonat = f.monat;
+    s.rs.EZBetrag = f.zahlung;
+    s.rs.EZModus = f.modus;
+    s.rs.MaerzKlausel = f.klausel;
+    s.rs.SteuerBruttoBisher = 4200;
+    s.rs.SVTageAnzahl = f.tage;
+    s.rs.SVBruttoBisherKV = s.rs.SVBruttoBisherRV = s.rs.SVBruttoBisherAV = f.svBisher;
+    s.rs.KVSatzVorjahr = 15.9f;
+    const Berichtszeilen z = Berichtszeilen_bauen(s);
+    EXPECT_EQ(z[10], f.z10);
+    EXPECT_EQ(z[11], f.z11);
+    EXPECT_EQ(z[12], f.klauselzeile ? kKlausel : std::string("\r\n"));
+  }
+
+  // A low earner's line 10 replaces the first of them.
   Berichtsstand s = Basisstand();
   s.rs.EZBetrag = 1500;
-  s.rs.EZModus = 1;
-  s.rs.SteuerBruttoBisher = 6000;
-  s.rs.EinmalBisher = 0;
-  s.rs.SVTageAnzahl = 60;
-  s.rs.SVBruttoBisherKV = 6000;
-  s.rs.SVBruttoBisherRV = 6000;
-  s.rs.SVBruttoBisherAV = 6000;
-  s.rs.MaerzKlausel = 1;
-  s.rs.KVSatzVorjahr = 15.9f;
-  Berichtszeilen z = Berichtszeilen_bauen(s);
-  EXPECT_EQ(z[10], "St-pfl. bisher: 6.000,00  €  EZ bisher: 0,00  € SV-Tage: 60");
-  EXPECT_EQ(z[11], "SV-pfl. bisher: KV: 6.000,00  € RV: 6.000,00  € AV: 6.000,00  €");
-  EXPECT_EQ(z[12], "Märzklausel mit vorjährigem KV-Beitragssatz von 15,9%\r\n");
-  s.rs.MaerzKlausel = 0;
-  EXPECT_EQ(Berichtszeilen_bauen(s)[12], "\r\n");
-  s.rs.EZModus = 0;
-  z = Berichtszeilen_bauen(s);
-  EXPECT_EQ(z[10], "");
-  EXPECT_EQ(z[11], "");
-
   s.rs.EZModus = 1;
   s.rs.StPflMonatslohn = core::Currency::FromDouble(400.0);
   s.rs.MiniJobOptionenAn = 1;
   s.rs.MiniJobSteuerArt = 1;
   s.rs.MiniJobSVArt = 3;
   EXPECT_EQ(Berichtszeilen_bauen(s)[10], "Geringverdiener (AG übernimmt 100% SV-Beiträge)");
+}
+
+// Every layout names the month and year its figures belong to in its first line, whatever its
+// titles say (a stored title may name another month): kind 1 with the gap under it, kinds 2
+// and 3 above their own gap.
+TEST(Berichtszeilen, ErsteZeileNenntMonatUndJahr) {
+  struct Fall {
+    int16_t jahr, monat, art;
+    const char* zeile0;
+  };
+  const Fall faelle[] = {
+      {123, 1, 1, "Berechnungsmonat: Januar 2023\r\n"},
+      {123, 2, 2, "Berechnungsmonat: Februar 2023"},
+      {123, 3, 3, "Berechnungsmonat: März 2023"},
+      {99, 12, 1, "Berechnungsmonat: Dezember 1999\r\n"},
+  };
+  for (const Fall& f : faelle) {
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = f.jahr;
+    s.rs.RechenMonat = f.monat;
+    s.rs.DruckBericht = f.art;
+    s.rs.DruckTitel1 = "Einkommensnachweis für Monat 6-2023";
+    EXPECT_EQ(Berichtszeilen_bauen(s)[0], f.zeile0) << f.zeile0;
+  }
 }
 
 // The mini-job texts by tax and contribution option, before and after April 2003 and July 2006.
@@ -692,7 +738,8 @@ TEST(Berichtszeilen, BerichtsartenUmstellung) {
   const Berichtszeilen art1 = Berichtszeilen_bauen(s);
   s.rs.DruckBericht = 2;
   const Berichtszeilen art2 = Berichtszeilen_bauen(s);
-  EXPECT_EQ(art2[0], "");
+  EXPECT_EQ(art2[0], "Berechnungsmonat: Januar 2023");
+  EXPECT_EQ(art2[1], "");
   EXPECT_EQ(art2[2], "\r\n");
   EXPECT_EQ(art2[3], "Notiz");
   EXPECT_EQ(art2[4], "\r\n");
