@@ -437,6 +437,59 @@ INSTANTIATE_TEST_SUITE_P(Stapel, KanalStapel, ::testing::ValuesIn([] {
                            return info.param.fensterverwaltung + "_" + std::to_string(info.param.laenge);
                          });
 
+class OhneKanalStapel : public EditorStapelBasis, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam(); }
+};
+
+// Where the editor's channel cannot be opened (a folder lies where its socket belongs, left
+// there after an editor ended without tidying up), the editor started by Strg+F1 says so in
+// front of its window; the next Strg+F1, which cannot reach it, starts one that says that the
+// settings are being edited elsewhere.
+TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
+  x->Taste(XK_F1, ControlMask);
+  Window editor = None;
+  ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+  std::filesystem::path kanal;
+  for (const auto& eintrag : std::filesystem::directory_iterator(Laufzeit())) {
+    if (eintrag.path().extension() == ".socket") kanal = eintrag.path();
+  }
+  ASSERT_FALSE(kanal.empty()) << "Kein Kanal im Laufzeitordner";
+  for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ASSERT_TRUE(Warten([&] { return Editoren().empty(); }, seconds(10))) << Fenster();
+  std::filesystem::remove(kanal);
+  std::filesystem::create_directory(kanal);
+
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  Window meldung = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        meldung = MitTitel("Starteinstellungen");
+        return meldung != None && x->Aktiv() == meldung && UeberAllen(meldung);
+      },
+      seconds(20)))
+      << "Keine Meldung des Editors ohne Kanal:" << Fenster();
+  const long ohneKanal = x->Pid(meldung);
+  x->Taste(XK_Return);
+  ASSERT_TRUE(Warten([&] { return MitTitel("Starteinstellungen") == None; }, seconds(10))) << Fenster();
+
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  ASSERT_TRUE(Warten(
+      [&] {
+        meldung = MitTitel("Starteinstellungen");
+        return meldung != None && x->Pid(meldung) != ohneKanal;
+      },
+      seconds(20)))
+      << "Keine Meldung des zweiten Starts:" << Fenster();
+  x->Taste(XK_Return);
+  EXPECT_TRUE(Warten([&] { return Prozesse(TARVEXSET_PROGRAMM, x->Name()).size() == 1; }, seconds(10))) << Fenster();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stapel, OhneKanalStapel, ::testing::ValuesIn(kFensterverwaltungen),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 // A window the main window opens modally by its menu keys, reached in steps: each step a key
 // pressed in the active window and the beginning of the title of the window it brings up,
 // which blocks the main window. The border of the last one as the window manager lets the
