@@ -3,7 +3,9 @@
 // program ends when the window closes. One editor per file: started while another edits the
 // same file, it brings that one to the front and ends at once. The time of the user's input
 // that started it, from its startup id, goes with every request to come to the front that
-// the start makes.
+// the start makes. Where the channel for that is missing, the user is told so: by the editor
+// that has no channel once its window shows, by a second start that finds no answer before
+// it ends.
 
 #include <QApplication>
 #include <QWidget>
@@ -28,9 +30,17 @@ int main(int argc, char* argv[]) {
 
   const std::string datei = tarvex::platform::IniFile().string();
   tarvex::platform::qt::EditorClaim anspruch(datei);
-  if (!anspruch.Take(startzeit)) return 0;
-
+  const bool bearbeiten = anspruch.Take(startzeit);
   tarvex::platform::qt::QtServices desktop;
+  const auto melden = [&desktop, &anspruch] {
+    if (anspruch.Problem().empty()) return;
+    desktop.services().messages.MsgBox(anspruch.Problem(), tarvex::platform::msg::kExclamation, "Starteinstellungen");
+  };
+  if (!bearbeiten) {
+    melden();
+    return 0;
+  }
+
   tarvex::settingseditor::setupForm fenster(desktop.services(), datei);
   desktop.services().forms.Show(fenster);
   QWidget* sichtbar = desktop.renderer().WidgetOf(fenster);
@@ -39,5 +49,6 @@ int main(int argc, char* argv[]) {
   };
   anspruch.OnFrontRequested(nachVorne);
   nachVorne(startzeit);
+  melden();
   return QApplication::exec();
 }

@@ -28,6 +28,34 @@ void ScrollBar::SetValue(int16_t value) {
   Raise(onChange);
 }
 
+void ScrollBar::TakeStep(Step step) {
+  // Forward runs towards max whichever way the range is given ("30000 at the top" counts down).
+  const int forward = max_ >= min_ ? 1 : -1;
+  int target = value_;
+  switch (step) {
+    case Step::LineBack:
+      target -= forward * smallChange;
+      break;
+    case Step::LineForward:
+      target += forward * smallChange;
+      break;
+    case Step::PageBack:
+      target -= forward * largeChange;
+      break;
+    case Step::PageForward:
+      target += forward * largeChange;
+      break;
+    case Step::First:
+      target = min_;
+      break;
+    case Step::Last:
+      target = max_;
+      break;
+  }
+  // Computed in int so that a step beyond the 16-bit range stops at the end of the bar.
+  SetValue(static_cast<int16_t>(std::clamp(target, std::min<int>(min_, max_), std::max<int>(min_, max_))));
+}
+
 void ScrollBar::Scroll(int16_t value) {
   value = Clamp(value);
   if (value == value_) return;

@@ -31,6 +31,12 @@ class ScrollBar : public Control {
   void Drag(int16_t value);
   void EndDrag();
 
+  // A step the user takes with the bar's arrows, its track or its keys: back moves towards
+  // min (the left or top end), forward towards max, by smallChange a line and largeChange a
+  // page; First and Last go to min and max. Raises change when the value moves.
+  enum class Step : int16_t { LineBack, LineForward, PageBack, PageForward, First, Last };
+  void TakeStep(Step step);
+
   int16_t smallChange = 1;
   int16_t largeChange = 1;
 

@@ -1,11 +1,13 @@
 #include "platform/qt/editor_channel.hpp"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
@@ -36,7 +38,46 @@ QString ChannelPath(const std::string& file, const char* ending) {
                     .arg(QString::fromLatin1(key), QString::fromLatin1(ending)));
 }
 
+// A local socket's address holds a path of at most 107 bytes; the margin keeps clear of how a
+// library counts the end of the name.
+constexpr qsizetype kLongestSocketPath = 100;
+
+// The folder of the user's own for channels whose place in the runtime folder is too deep:
+// short whatever the runtime folder is.
+QString ShortChannelFolder() { return QStringLiteral("/tmp/tarvex-%1").arg(::getuid()); }
+
+// Whether `folder` is a real folder of this user that nobody else may enter; made so when it
+// is missing. Another user's folder, or one others may write to, is never used.
+bool OwnPrivateFolder(const QString& folder) {
+  const QByteArray path = QFile::encodeName(folder);
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  if (::lstat(path.constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Whether the channel's folder may hold it: the runtime folder, or the short folder when it is
+// the user's own private one.
+bool ChannelFolderUsable(const QString& channel) {
+  const QString folder = QFileInfo(channel).path();
+  return folder != ShortChannelFolder() || OwnPrivateFolder(folder);
+}
+
+// What an editor without a channel tells the user.
+std::string NoChannelText(const QString& channel) {
+  return "Strg+F1 im Hauptprogramm kann dieses Fenster nicht nach vorn holen: Die Verbindung\n„" +
+         ToStd(QDir::toNativeSeparators(channel)) + "“\nkann nicht eingerichtet werden.";
+}
+
 }  // namespace
+
+QString EditorChannelPath(const std::string& file) {
+  const QString inRuntimeFolder = ChannelPath(file, ".socket");
+  if (QFile::encodeName(inRuntimeFolder).size() <= kLongestSocketPath) return inRuntimeFolder;
+  // Derived from the whole path, so that editors of different runtime folders never meet.
+  const QByteArray key = QCryptographicHash::hash(inRuntimeFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return ShortChannelFolder() + QStringLiteral("/editor-%1.socket").arg(QString::fromLatin1(key));
+}
 
 EditorClaim::EditorClaim(const std::string& file)
     : file_(file), lock_(ToStd(ChannelPath(file, ".lock"))), server_(std::make_unique<QLocalServer>()) {
@@ -72,23 +113,43 @@ EditorClaim::~EditorClaim() = default;  // the server removes its channel, the l
 
 bool EditorClaim::Take(unsigned long userTime) {
   if (!lock_.Acquire()) {
-    if (!lock_.HeldElsewhere()) return true;
+    if (!lock_.HeldElsewhere()) {
+      // No lock can be made, so no channel either: every editor runs, unreachable.
+      problem_ = NoChannelText(EditorChannelPath(file_));
+      return true;
+    }
     const QDeadlineTimer deadline(3000);
-    while (!AskEditorToFront(file_, userTime) && !deadline.hasExpired()) QThread::msleep(50);
+    while (!AskEditorToFront(file_, userTime)) {
+      if (deadline.hasExpired()) {
+        // The holder took its lock and opened its channel at once: one that does not answer
+        // within this time has none, and nothing can bring it forward.
+        problem_ =
+            "Die Starteinstellungen werden bereits in einem anderen Fenster bearbeitet, das nicht nach vorn "
+            "geholt werden kann. Bitte wechseln Sie selbst zu diesem Fenster.";
+        return false;
+      }
+      QThread::msleep(50);
+    }
     return false;
   }
-  const QString channel = ChannelPath(file_, ".socket");
-  QLocalServer::removeServer(channel);  // left by an editor that crashed: the lock was free
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  server_->listen(channel);
+  const QString channel = EditorChannelPath(file_);
+  const bool usable = ChannelFolderUsable(channel);
+  if (usable) {
+    QLocalServer::removeServer(channel);  // left by an editor that crashed: the lock was free
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+  }
+  if (!usable || !server_->listen(channel)) problem_ = NoChannelText(channel);
   return true;
 }
 
 void EditorClaim::OnFrontRequested(std::function<void(unsigned long)> show) { show_ = std::move(show); }
 
 std::unique_ptr<QLocalSocket> ConnectToEditor(const std::string& file) {
+  const QString channel = EditorChannelPath(file);
+  // A channel outside the runtime folder is trusted only in the user's own private folder.
+  if (!ChannelFolderUsable(channel)) return nullptr;
   auto request = std::make_unique<QLocalSocket>();
-  request->connectToServer(ChannelPath(file, ".socket"));
+  request->connectToServer(channel);
   if (!request->waitForConnected(1000)) return nullptr;
   return request;
 }

@@ -29,6 +29,10 @@ class EditorClaim {
   // may still be starting), and this one is to end. Without a writable runtime folder
   // nothing can be claimed and every editor runs (true).
   bool Take(unsigned long userTime = 0);
+  // After Take, what the user is to be told, in German; empty when all went well. This editor
+  // edits the file but its channel could not be opened (the main program cannot bring it to
+  // the front); or another editor has the file but did not answer.
+  const std::string& Problem() const { return problem_; }
   // What a request to come to the front does, given the time of the user's input behind it.
   void OnFrontRequested(std::function<void(unsigned long userTime)> show);
 
@@ -37,7 +41,11 @@ class EditorClaim {
   QtInstanceLock lock_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void(unsigned long)> show_;
+  std::string problem_;
 };
+
+// The path of the channel of the editor of `file`, the one name both sides use.
+QString EditorChannelPath(const std::string& file);
 
 // A connection to the channel of the editor that has `file`. The editor keeps it open until
 // this side closes it or the editor ends. nullptr when none answered within a second.

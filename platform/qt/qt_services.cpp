@@ -17,11 +17,14 @@
 #include "platform/qt/renderer.hpp"
 #include "platform/qt/shell.hpp"
 #include "platform/qt/window_picture.hpp"
+#include "platform/qt/x11_activation.hpp"
 
 namespace tarvex::platform::qt {
 
 struct QtServices::Impl {
   Impl() {
+    // The notices of the start are activated with the start's time, never with none.
+    TakeServerTimeAtStart();
     // Without a number locale of the user's, Qt's own number texts (the chart's labels) are
     // German like the program's.
     if (NoNumberLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"))) {

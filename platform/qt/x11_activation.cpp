@@ -2,8 +2,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +75,53 @@ bool ActivateWithUserTime(QWidget& window, unsigned long userTime) {
                  reinterpret_cast<const char*>(&anfrage));
   xcb_flush(c);
   return true;
+}
+
+namespace {
+
+// Notes the time of the property change on `fenster` as the X platform reads it, which then
+// takes the same time for itself.
+class Zeitnehmer : public QAbstractNativeEventFilter {
+ public:
+  Zeitnehmer(xcb_window_t fenster, xcb_atom_t atom) : fenster_(fenster), atom_(atom) {}
+  bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+    if (art != "xcb_generic_event_t") return false;
+    const auto* ereignis = static_cast<const xcb_generic_event_t*>(nachricht);
+    if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* aenderung = reinterpret_cast<const xcb_property_notify_event_t*>(ereignis);
+    if (aenderung->window == fenster_ && aenderung->atom == atom_) zeit_ = aenderung->time;
+    return false;
+  }
+  unsigned long zeit() const { return zeit_; }
+
+ private:
+  xcb_window_t fenster_;
+  xcb_atom_t atom_;
+  unsigned long zeit_ = 0;
+};
+
+}  // namespace
+
+unsigned long TakeServerTimeAtStart() {
+  xcb_connection_t* c = Verbindung();
+  if (!c) return 0;
+  // An empty append to a property of a window of the program's own, never shown: the server
+  // answers with a property notice that carries its time.
+  QWindow zeitgeber;
+  zeitgeber.create();
+  const auto fenster = static_cast<xcb_window_t>(zeitgeber.winId());
+  const xcb_atom_t atom = Atom(c, "_TARVEX_STARTZEIT");
+  Zeitnehmer zeitnehmer(fenster, atom);
+  QCoreApplication::instance()->installNativeEventFilter(&zeitnehmer);
+  xcb_change_property(c, XCB_PROP_MODE_APPEND, fenster, atom, XCB_ATOM_STRING, 8, 0, nullptr);
+  xcb_flush(c);
+  // Only the X platform's own events run meanwhile: no window of the program is shown yet.
+  const QDeadlineTimer frist(2000);
+  while (zeitnehmer.zeit() == 0 && !frist.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+  QCoreApplication::instance()->removeNativeEventFilter(&zeitnehmer);
+  return zeitnehmer.zeit();
 }
 
 void FlushWindowSystem() {

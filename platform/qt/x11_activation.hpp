@@ -11,6 +11,13 @@ namespace tarvex::platform::qt {
 // user has given input elsewhere since. False off X11 (nothing done).
 bool ActivateWithUserTime(QWidget& window, unsigned long userTime);
 
+// Gives this program's X connection the server's time of now, once, at the start. The X
+// platform takes its time from the events it reads and asks the window manager with it to
+// activate a window; before the first such event (the notices a start shows before its main
+// window) it would ask with the time 0, which a window manager that prevents focus stealing
+// may refuse. Returns that time; 0 off X11.
+unsigned long TakeServerTimeAtStart();
+
 // Sends what this program has asked of the X server so far (a change of a window's layer)
 // before another program acts on a request of ours. Nothing off X11.
 void FlushWindowSystem();

@@ -55,6 +55,43 @@ TEST(ScrollBarTest, DraggingScrollsAndChangesOnceAtTheEnd) {
   }
 }
 
+// A step runs towards max forward and towards min back, whichever way the range is given,
+// and stops at the ends: the month bar 1..12 with steps of 1, the gross bar "30000 at the
+// top" with lines of 1 and pages of 10.
+TEST(ScrollBarTest, StepsMoveTowardsMaxForwardAndStopAtTheEnds) {
+  using S = ScrollBar::Step;
+  struct Case {
+    const char* name;
+    int16_t min, max, value, small, large;
+    S step;
+    int16_t expected;
+    int changes;
+  };
+  const Case cases[] = {
+      {"month forward", 1, 12, 5, 1, 1, S::LineForward, 6, 1},
+      {"month back", 1, 12, 5, 1, 1, S::LineBack, 4, 1},
+      {"month to January", 1, 12, 5, 1, 1, S::First, 1, 1},
+      {"month to December", 1, 12, 5, 1, 1, S::Last, 12, 1},
+      {"December forward stays", 1, 12, 12, 1, 1, S::LineForward, 12, 0},
+      {"January back stays", 1, 12, 1, 1, 1, S::PageBack, 1, 0},
+      {"gross line forward counts down", 30000, 0, 3000, 1, 10, S::LineForward, 2999, 1},
+      {"gross page back counts up", 30000, 0, 3000, 1, 10, S::PageBack, 3010, 1},
+      {"gross first is the top", 30000, 0, 3000, 1, 10, S::First, 30000, 1},
+      {"gross page forward stops at 0", 30000, 0, 4, 1, 10, S::PageForward, 0, 1},
+      {"a page beyond the 16-bit range stops at max", -32768, 32767, 32760, 1, 100, S::PageForward, 32767, 1},
+  };
+  for (const Case& c : cases) {
+    ScrollBar bar("Regler", c.min, c.max, c.value);
+    bar.smallChange = c.small;
+    bar.largeChange = c.large;
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.TakeStep(c.step);
+    EXPECT_EQ(bar.value(), c.expected) << c.name;
+    EXPECT_EQ(changes, c.changes) << c.name;
+  }
+}
+
 TEST(ScrollBarTest, OrientationFollowsTheLongerSideUnlessGiven) {
   ScrollBar gross("GeldEingabe", 30000, 0);
   gross.Move(9210, 510, 255, 3990);

@@ -3,15 +3,18 @@
 // and kept (not ended with this one) until it ends by itself.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -69,6 +72,85 @@ TEST(EditorClaimTest, TheSecondEditorOfAFileBringsTheFirstToTheFrontAndEnds) {
   EXPECT_TRUE(andere.Take());
   QCoreApplication::processEvents();
   EXPECT_EQ(vorne.size(), 3u);
+}
+
+// The user's runtime folder for a test: a folder of exactly `laenge` characters (at least the
+// temporary folder's own path), made for the user alone; the old one back at the end.
+class Laufzeitordner {
+ public:
+  explicit Laufzeitordner(qsizetype laenge) : alt_(qgetenv("XDG_RUNTIME_DIR")) {
+    pfad_ = basis_.path() + u'/';
+    pfad_ += QString(std::max<qsizetype>(laenge - pfad_.size(), 1), u'r');
+    ::mkdir(QFile::encodeName(pfad_).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pfad_));
+  }
+  ~Laufzeitordner() {
+    if (alt_.isNull()) {
+      qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+      qputenv("XDG_RUNTIME_DIR", alt_);
+    }
+  }
+  const QString& pfad() const { return pfad_; }
+
+ private:
+  QByteArray alt_;
+  QTemporaryDir basis_;
+  QString pfad_;
+};
+
+// However deep the runtime folder, the channel's path fits a local socket (at most 107
+// bytes), in the runtime folder or in the user's private folder below /tmp: the editor that
+// has the file answers the main program's Strg+F1 and a second editor's start.
+TEST(EditorClaimTest, TheChannelWorksWhateverTheRuntimeFoldersLength) {
+  ZweiDateien d;
+  for (const qsizetype laenge : {qsizetype{1}, qsizetype{62}, qsizetype{63}, qsizetype{80}, qsizetype{120}}) {
+    const Laufzeitordner laufzeit(laenge);
+    SCOPED_TRACE(laufzeit.pfad().toStdString());
+    ASSERT_EQ(RuntimeFolder(), laufzeit.pfad());
+    const QString kanal = EditorChannelPath(d.ini);
+    EXPECT_LE(QFile::encodeName(kanal).size(), 107);
+    EditorClaim erster(d.ini);
+    std::vector<unsigned long> vorne;
+    erster.OnFrontRequested([&vorne](unsigned long zeit) { vorne.push_back(zeit); });
+    ASSERT_TRUE(erster.Take());
+    EXPECT_EQ(erster.Problem(), "");
+    if (laenge >= 62) {  // in the private folder, made by the claim
+      EXPECT_TRUE(kanal.startsWith(QStringLiteral("/tmp/tarvex-%1/").arg(::getuid()))) << kanal.toStdString();
+      struct stat ordner {};
+      ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(kanal).path()).constData(), &ordner), 0);
+      EXPECT_EQ(ordner.st_mode & 0777, 0700u);
+    }
+
+    {
+      EditorClaim zweiter(d.ini);
+      EXPECT_FALSE(zweiter.Take(4711));
+      EXPECT_EQ(zweiter.Problem(), "");
+    }
+    EXPECT_TRUE(Until([&] { return vorne.size() == 1; }));
+    // The main program's Strg+F1 asks the same way.
+    EXPECT_TRUE(AskEditorToFront(d.ini, 4712));
+    EXPECT_TRUE(Until([&] { return vorne.size() == 2; }));
+    EXPECT_EQ(vorne, (std::vector<unsigned long>{4711, 4712}));
+  }
+}
+
+// Where the channel cannot be opened (its place is taken by a folder), the editor still edits
+// and says so; a second start, finding no answer, says so too and ends.
+TEST(EditorClaimTest, AnEditorWithoutAChannelSaysSoAndSoDoesTheSecondStart) {
+  ZweiDateien d;
+  const Laufzeitordner laufzeit(1);
+  const QString kanal = EditorChannelPath(d.ini);
+  ASSERT_TRUE(QDir().mkpath(kanal));
+  EditorClaim erster(d.ini);
+  ASSERT_TRUE(erster.Take());
+  EXPECT_EQ(erster.Problem(), "Strg+F1 im Hauptprogramm kann dieses Fenster nicht nach vorn holen: Die Verbindung\n„" +
+                                  kanal.toStdString() + "“\nkann nicht eingerichtet werden.");
+  EditorClaim zweiter(d.ini);
+  EXPECT_FALSE(zweiter.Take(4711));
+  EXPECT_EQ(zweiter.Problem(),
+            "Die Starteinstellungen werden bereits in einem anderen Fenster bearbeitet, das nicht nach vorn geholt "
+            "werden kann. Bitte wechseln Sie selbst zu diesem Fenster.");
 }
 
 // The time in a startup id, as desktops write it and as the main program writes it for the

@@ -15,7 +15,8 @@ extern char** environ;
 
 namespace tarvex::stapel {
 
-Kind::Kind(const std::vector<std::string>& aufruf, const std::vector<std::string>& umgebung, int weiterreichen) {
+Kind::Kind(const std::vector<std::string>& aufruf, const std::vector<std::string>& umgebung, int weiterreichen,
+           const std::string& ausgabe) {
   std::vector<char*> argv;
   for (const std::string& a : aufruf) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -30,6 +31,13 @@ Kind::Kind(const std::vector<std::string>& aufruf, const std::vector<std::string
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != eltern) ::_exit(127);  // the test ended before the line above
     if (weiterreichen >= 0) ::fcntl(weiterreichen, F_SETFD, 0);
+    if (!ausgabe.empty()) {
+      const int datei = ::open(ausgabe.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      if (datei >= 0) {
+        ::dup2(datei, 1);
+        ::dup2(datei, 2);
+      }
+    }
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }

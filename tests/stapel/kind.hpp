@@ -14,8 +14,10 @@ namespace tarvex::stapel {
 class Kind {
  public:
   // `umgebung` is the whole environment ("NAME=wert"). `weiterreichen` is a descriptor the
-  // program inherits under the same number, or -1.
-  Kind(const std::vector<std::string>& aufruf, const std::vector<std::string>& umgebung, int weiterreichen = -1);
+  // program inherits under the same number, or -1. With `ausgabe` its output and error output
+  // go to the end of that file rather than the test's.
+  Kind(const std::vector<std::string>& aufruf, const std::vector<std::string>& umgebung, int weiterreichen = -1,
+       const std::string& ausgabe = {});
   ~Kind();
   Kind(const Kind&) = delete;
   Kind& operator=(const Kind&) = delete;

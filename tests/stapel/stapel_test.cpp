@@ -80,20 +80,22 @@ std::vector<Fall> JedeFensterverwaltungMitZweiSchaltern() {
 class StapelBasis : public ::testing::Test {
  protected:
   virtual std::string Fensterverwaltung() const = 0;
+  // The user's runtime folder for the programs.
+  virtual std::filesystem::path Laufzeit() const { return ordner / "laufzeit"; }
 
   void SetUp() override {
-    ::mkdir((ordner / "laufzeit").c_str(), 0700);
+    ::mkdir(Laufzeit().c_str(), 0700);
     std::filesystem::create_directories(ordner / "heim");
     try {
       x = std::make_unique<XSitzung>(ordner / "heim", Fensterverwaltung());
     } catch (const std::exception& fehler) {
       FAIL() << fehler.what();
     }
-    umgebung = Umgebung({"DISPLAY=" + x->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + (ordner / "heim").string(),
-                         "XDG_CONFIG_HOME=" + (ordner / "heim" / ".config").string(),
-                         "XDG_RUNTIME_DIR=" + (ordner / "laufzeit").string(),
-                         "DBUS_SESSION_BUS_ADDRESS=disabled:", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
-                         "DESKTOP_SESSION", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"});
+    umgebung =
+        Umgebung({"DISPLAY=" + x->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + (ordner / "heim").string(),
+                  "XDG_CONFIG_HOME=" + (ordner / "heim" / ".config").string(), "XDG_RUNTIME_DIR=" + Laufzeit().string(),
+                  "DBUS_SESSION_BUS_ADDRESS=disabled:", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
+                  "DESKTOP_SESSION", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"});
     tarvex = std::make_unique<Kind>(std::vector<std::string>{TARVEX_PROGRAMM}, umgebung);
     // The notices of the start (the calculation years end in 2023) are closed with Enter, as
     // the user closes them. A window manager that was started again leaves no window active:
@@ -235,6 +237,26 @@ TEST_P(Stapel, DateidialogDesExportsLiegtObenUndEscapeSchliesstIhnZuerst) {
   EXPECT_NE(Hauptfenster(), None) << Fenster();
 }
 
+// The notices of the start come up in front and active, each asked for with a time: the year
+// notice of the first start ("Bitte beachten!", closed by the set-up once it was active) and
+// the notice of a second start while the first runs ("Hinweis!"). A window manager that
+// prevents focus stealing is never asked with the time 0 (metacity logs such a request).
+TEST_P(Stapel, StarthinweiseKommenVornUndAktivMitIhrerZeit) {
+  Kind zweiter(std::vector<std::string>{TARVEX_PROGRAMM}, umgebung);
+  Window hinweis = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        hinweis = MitTitel("Hinweis!");
+        return hinweis != None && x->Pid(hinweis) == zweiter.Pid() && x->Aktiv() == hinweis && UeberAllen(hinweis);
+      },
+      seconds(30)))
+      << "Der Hinweis des zweiten Starts erscheint nicht vorn und aktiv:" << Fenster();
+  x->Taste(XK_Return);
+  ASSERT_TRUE(Warten([&] { return !zweiter.Laeuft(); }, seconds(10))) << Fenster();
+  EXPECT_TRUE(tarvex->Laeuft());
+  EXPECT_EQ(x->Protokoll().find("timestamp of 0"), std::string::npos) << x->Protokoll();
+}
+
 INSTANTIATE_TEST_SUITE_P(Stapel, Stapel, ::testing::ValuesIn(kFensterverwaltungen),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
@@ -262,10 +284,9 @@ void PrintTo(const EditorFall& fall, std::ostream* aus) {
        << (fall.oben ? ", immer im Vordergrund" : "");
 }
 
-class EditorStapel : public StapelBasis, public ::testing::WithParamInterface<EditorFall> {
+// A case with the settings editor beside Tarvex.
+class EditorStapelBasis : public StapelBasis {
  protected:
-  std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
-
   // The managed windows of processes other than Tarvex: the editors.
   std::vector<Window> Editoren() {
     std::vector<Window> gefunden;
@@ -274,6 +295,24 @@ class EditorStapel : public StapelBasis, public ::testing::WithParamInterface<Ed
     }
     return gefunden;
   }
+
+  // Waits until one editor's window is there, above every window of the program and active;
+  // `editor` is that window.
+  bool EinEditorVorn(Window& editor) {
+    return Warten(
+        [&] {
+          const std::vector<Window> e = Editoren();
+          if (e.size() != 1 || !UeberAllen(e.front()) || x->Aktiv() != e.front()) return false;
+          editor = e.front();
+          return true;
+        },
+        seconds(20));
+  }
+};
+
+class EditorStapel : public EditorStapelBasis, public ::testing::WithParamInterface<EditorFall> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
 };
 
 // Back in the main window after the editor came up, Strg+F1 brings that editor above every
@@ -303,15 +342,7 @@ TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
     erwartet = "4";
   } else {
     x->Taste(XK_F1, ControlMask);
-    ASSERT_TRUE(Warten(
-        [&] {
-          const std::vector<Window> e = Editoren();
-          if (e.size() != 1 || !UeberAllen(e.front()) || x->Aktiv() != e.front()) return false;
-          editor = e.front();
-          return true;
-        },
-        seconds(20)))
-        << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+    ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
     x->Taste(XK_4);  // replaces the selected stored rate
     erwartet = "47";
   }
@@ -354,6 +385,110 @@ INSTANTIATE_TEST_SUITE_P(Stapel, EditorStapel, ::testing::ValuesIn(JedeFensterve
                                   (info.param.draussen ? "_DraussenGestartet" : "_VonTarvexGestartet") +
                                   (info.param.oben ? "_ImVordergrund" : "");
                          });
+
+// The editor's channel in a runtime folder of a given length: the socket's path in it would be
+// 106 characters and more from 62 on, beyond what a local socket takes from 63 on.
+struct KanalFall {
+  std::string fensterverwaltung;
+  size_t laenge;
+};
+
+void PrintTo(const KanalFall& fall, std::ostream* aus) {
+  *aus << fall.fensterverwaltung << ", Laufzeitordner von " << fall.laenge << " Zeichen";
+}
+
+class KanalStapel : public EditorStapelBasis, public ::testing::WithParamInterface<KanalFall> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam().fensterverwaltung; }
+  std::filesystem::path Laufzeit() const override {
+    const size_t basis = ordner.path().string().size() + 1;
+    return ordner / std::string(GetParam().laenge > basis ? GetParam().laenge - basis : 1, 'l');
+  }
+};
+
+// Whatever the runtime folder's length: Strg+F1 in the main window brings the running editor
+// above every window of the program and active, and an editor started outside on the same file
+// hands over to it and ends without a word.
+TEST_P(KanalStapel, StrgF1UndEinZweiterStartErreichenDenLaufendenEditor) {
+  ASSERT_EQ(Laufzeit().string().size(), GetParam().laenge);
+  x->Taste(XK_F1, ControlMask);
+  Window editor = None;
+  ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  ASSERT_TRUE(Warten([&] { return UeberAllen(editor) && x->Aktiv() == editor; }, seconds(10)))
+      << "Strg+F1 holt den Editor nicht nach vorn:" << Fenster();
+
+  Kind zweiter(std::vector<std::string>{TARVEXSET_PROGRAMM}, umgebung);
+  ASSERT_TRUE(Warten([&] { return !zweiter.Laeuft(); }, seconds(10))) << "Der zweite Start endet nicht:" << Fenster();
+  EXPECT_EQ(Beschreibung(*zweiter.Ende()), "Ende mit 0");
+  EXPECT_EQ(Editoren(), std::vector<Window>{editor}) << Fenster();
+  EXPECT_EQ(MitTitel("Starteinstellungen"), None) << Fenster();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stapel, KanalStapel, ::testing::ValuesIn([] {
+                           std::vector<KanalFall> faelle;
+                           for (const std::string& verwaltung : kFensterverwaltungen) {
+                             for (const size_t laenge : {62, 63, 80, 120}) faelle.push_back({verwaltung, laenge});
+                           }
+                           return faelle;
+                         }()),
+                         [](const ::testing::TestParamInfo<KanalFall>& info) {
+                           return info.param.fensterverwaltung + "_" + std::to_string(info.param.laenge);
+                         });
+
+class OhneKanalStapel : public EditorStapelBasis, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::string Fensterverwaltung() const override { return GetParam(); }
+};
+
+// Where the editor's channel cannot be opened (a folder lies where its socket belongs, left
+// there after an editor ended without tidying up), the editor started by Strg+F1 says so in
+// front of its window; the next Strg+F1, which cannot reach it, starts one that says that the
+// settings are being edited elsewhere.
+TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
+  x->Taste(XK_F1, ControlMask);
+  Window editor = None;
+  ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
+  std::filesystem::path kanal;
+  for (const auto& eintrag : std::filesystem::directory_iterator(Laufzeit())) {
+    if (eintrag.path().extension() == ".socket") kanal = eintrag.path();
+  }
+  ASSERT_FALSE(kanal.empty()) << "Kein Kanal im Laufzeitordner";
+  for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ASSERT_TRUE(Warten([&] { return Editoren().empty(); }, seconds(10))) << Fenster();
+  std::filesystem::remove(kanal);
+  std::filesystem::create_directory(kanal);
+
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  Window meldung = None;
+  ASSERT_TRUE(Warten(
+      [&] {
+        meldung = MitTitel("Starteinstellungen");
+        return meldung != None && x->Aktiv() == meldung && UeberAllen(meldung);
+      },
+      seconds(20)))
+      << "Keine Meldung des Editors ohne Kanal:" << Fenster();
+  const long ohneKanal = x->Pid(meldung);
+  x->Taste(XK_Return);
+  ASSERT_TRUE(Warten([&] { return MitTitel("Starteinstellungen") == None; }, seconds(10))) << Fenster();
+
+  ASSERT_TRUE(HauptfensterVorn()) << Fenster();
+  x->Taste(XK_F1, ControlMask);
+  ASSERT_TRUE(Warten(
+      [&] {
+        meldung = MitTitel("Starteinstellungen");
+        return meldung != None && x->Pid(meldung) != ohneKanal;
+      },
+      seconds(20)))
+      << "Keine Meldung des zweiten Starts:" << Fenster();
+  x->Taste(XK_Return);
+  EXPECT_TRUE(Warten([&] { return Prozesse(TARVEXSET_PROGRAMM, x->Name()).size() == 1; }, seconds(10))) << Fenster();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stapel, OhneKanalStapel, ::testing::ValuesIn(kFensterverwaltungen),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A window the main window opens modally by its menu keys, reached in steps: each step a key
 // pressed in the active window and the beginning of the title of the window it brings up,

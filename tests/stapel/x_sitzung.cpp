@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -84,6 +85,7 @@ XSitzung::XSitzung(const std::filesystem::path& heim, const std::string& fenster
   if (!anzeige_) throw std::runtime_error("keine Verbindung zu " + name_);
 
   verwaltung_ = fensterverwaltung;
+  protokoll_ = heim / (fensterverwaltung + ".log");
   verwaltungAufruf_ = Aufruf(verwaltung, fensterverwaltung);
   verwaltungUmgebung_ =
       Umgebung({"DISPLAY=" + name_, "HOME=" + heim.string(), "XDG_CONFIG_HOME=" + (heim / ".config").string(),
@@ -101,7 +103,7 @@ void XSitzung::FensterverwaltungStarten() {
   const Window wurzel = DefaultRootWindow(anzeige_);
   XDeleteProperty(anzeige_, wurzel, AtomVon("_NET_SUPPORTING_WM_CHECK"));
   XSync(anzeige_, False);
-  fensterverwaltung_ = std::make_unique<Kind>(verwaltungAufruf_, verwaltungUmgebung_);
+  fensterverwaltung_ = std::make_unique<Kind>(verwaltungAufruf_, verwaltungUmgebung_, -1, protokoll_.string());
   if (!Warten([&] { return !Liste(wurzel, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); },
               std::chrono::seconds(60))) {
     throw std::runtime_error(verwaltung_ + " verwaltet " + name_ + " nicht");
@@ -117,6 +119,11 @@ void XSitzung::Wache() {
   ++neustarts_;
   FensterverwaltungStarten();
   neustart_ = false;
+}
+
+std::string XSitzung::Protokoll() const {
+  std::ifstream ein(protokoll_, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
 XSitzung::~XSitzung() {

@@ -59,6 +59,8 @@ class XSitzung {
   // How often the window manager ended and was started again; a window manager that comes
   // back leaves no window active, until the user clicks one.
   int Neustarts() const { return neustarts_; }
+  // What the window manager wrote to its output and error output so far.
+  std::string Protokoll() const;
   // Every window the X server has below the root, mapped or not, with its title and process:
   // what a failed case reports when the window manager shows nothing.
   std::string Wurzelfenster();
@@ -76,6 +78,7 @@ class XSitzung {
   std::unique_ptr<Kind> server_;
   std::unique_ptr<Kind> fensterverwaltung_;
   std::string verwaltung_;
+  std::filesystem::path protokoll_;
   std::vector<std::string> verwaltungAufruf_, verwaltungUmgebung_;
   bool neustart_ = false;
   int neustarts_ = 0;
