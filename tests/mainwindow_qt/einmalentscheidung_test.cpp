@@ -32,6 +32,7 @@
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/betraege.hpp"
+#include "tests/support/fensterbild.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -315,6 +316,10 @@ TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
     s.Schliessen(op);
     s.Pruefen({false, kOhne, kOhne, kOhne, 32.50, 4200, 60, status}, genau);
     EXPECT_EQ(s.lohn().rs.EZSVPflKV, 1575.0f);
+    // The longest status line of these paths, grabbed for review.
+    const QImage bild = s.renderer.Grab(s.lohn());
+    const std::string name = std::string("einmal_abwahl_") + (genau ? "genau" : "auto") + ".png";
+    EXPECT_TRUE(bild.save(QString::fromStdString((support::Bilderordner() / name).string())));
     s.Taste(Qt::Key_D, {"4300"});
     s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 51600, 360,
                genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und "
