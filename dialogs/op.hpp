@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/tarif/rechenstand.hpp"
 #include "mainwindow/einstellungstexte.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
@@ -528,14 +529,10 @@ class Op : public pf::Form {
   void Jahresbeschriftungen_setzen(Ladewerte& w);
   void VWL_Stufen_beschriften(Ladewerte& w);
   void Einmalzahlung_laden();
-  // The March clause by the law's test in January to March; whether it moved the payment into
-  // the other year. The precise boxes filled with the automatic method's values.
-  bool Maerzklausel_nach_Gesetz();
-  void Einmalwerte_eintragen();
-  void Maerzklausel_mit_Werten_nach_Gesetz();
-  // A change of the payment or its values after the loading: the law decides again, and the
-  // values follow where the payment moved into the other year.
-  void Einmalzahlung_geaendert();
+  // After a change of the payment, its month, its method or the clause's box: the
+  // recomputation's decision on the clause and the values, shown on the tab's boxes (every
+  // box written anew with `alleZeigen`, only those it changed otherwise).
+  void Einmal_entscheiden(bool alleZeigen = false);
   void Umlagen_und_Abzuege_laden();
   void Land_und_Grenzen_laden(Ladewerte& w);
   void Land_und_Kammer_zeigen(Ladewerte& w);
@@ -554,12 +551,10 @@ class Op : public pf::Form {
   void Abschliessen(const Schliesswerte& w);
 
   mainwindow::Lohn& lohn_;
-  // The March clause: set by the law's test at the moment (its click is then not the user's);
-  // set by the user since the payment or its values last changed (the close keeps it); the
-  // payment or its values changed since the loading.
-  bool maerzklauselNachGesetz_ = false;
-  bool maerzklauselVomNutzer_ = false;
-  bool einmalGeaendert_ = false;
+  // What the tab's decisions compare with, from the state's at the loading; the state takes it
+  // at the close. The clause's box set by the decision (its click is then not the user's).
+  core::Einmalgedaechtnis einmal_;
+  bool maerzklauselEntschieden_ = false;
   // Option groups of the frames (options of one container exclude each other).
   pf::OptionGroup freiKrankGruppe_, varianteGruppe_, kirchensatzGruppe_, kappungGruppe_, pauKirGruppe_,
       vermLeistGruppe_, arbGebTeilGruppe_, enthaltenGruppe_, altNeuGruppe_, direktArtGruppe_;

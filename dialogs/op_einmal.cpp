@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/rechnung/eingabewirkung.hpp"
-#include "core/rechnung/einmalwerte.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -65,7 +65,8 @@ void Op::EinMalZahl_Change() {
   // mini-job pay, one in the transition zone by the zone's rule on the month's whole pay
   // (above the zone's upper limit by the general rules).
   rs.EZBetrag = static_cast<float>(*betrag);
-  Einmalzahlung_geaendert();
+  // The loading shows the state as the last recomputation decided it.
+  if (Geladen != 0) Einmal_entscheiden();
 }
 
 void Op::EinMalZahl_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -104,7 +105,7 @@ void Op::Monat_Change() {
   // The employee's 0.9-point health contribution exists from July 2005.
   KVP.SetVisible(AbMonat(rs, 2005, 7));
   Maerzklausel_zeigen();
-  Einmalzahlung_geaendert();
+  if (Geladen != 0) Einmal_entscheiden();
 }
 
 void Op::Monat_KeyPress(int16_t& KeyAscii) { Ziffernfilter(KeyAscii); }
@@ -128,7 +129,7 @@ void Op::variante_Click(int16_t Index) {
     c->SetVisible(genau);
   }
   Maerzklausel_zeigen();
-  Einmalzahlung_geaendert();
+  if (Geladen != 0) Einmal_entscheiden();
 }
 
 void Op::variante_DblClick(int16_t /*Index*/) {
@@ -144,14 +145,18 @@ void Op::variante_MouseMove(int16_t Index) {
 void Op::Bezeichnung25_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const bool angekreuzt = Bezeichnung25.value() != 0;
-  // The user's choice (an employment begun this year has no previous year) stands until the
-  // payment or its values change again.
-  if (!maerzklauselNachGesetz_ && Geladen != 0) maerzklauselVomNutzer_ = true;
   rs.MaerzKlausel = angekreuzt ? int16_t{-1} : int16_t{0};
   // The previous year of 2002 was a DM year; the note stays once shown.
   if (angekreuzt && rs.JahrCode == JC(2002)) Label19.SetVisible(true);
   // Ticked, the box starts from the previous December's rate the program knows.
   if (angekreuzt) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
+  if (Geladen != 0 && !maerzklauselEntschieden_) {
+    // The user's untick (an employment begun this year has no previous year) stands until the
+    // payment, its month, the year or the pay changes; a tick gives the decision back to the law.
+    core::MaerzklauselVomNutzer(einmal_, rs, angekreuzt);
+    Einmal_entscheiden();
+    return;
+  }
   Maerzklausel_zeigen();
 }
 
@@ -181,56 +186,57 @@ void Op::Maerzklausel_zeigen() {
   Label6.SetCaption("SV-Tage gesamt:");
 }
 
-// ---- The March clause by the law --------------------------------------------------------------
+// ---- The decision on the March clause and the values, shown on the tab --------------------------
 
-bool Op::Maerzklausel_nach_Gesetz() {
+namespace {
+
+// A box's amount; -1 (never a fill) for a text that is no number yet.
+float Feldbetrag(const platform::TextBox& feld, const platform::Separators& trenner) {
+  return static_cast<float>(Zahl(feld.text(), trenner).value_or(-1.0));
+}
+
+int16_t Feldtage(const platform::TextBox& feld, const platform::Separators& trenner) {
+  const double tage = Zahl(feld.text(), trenner).value_or(-1.0);
+  return tage >= 0 && tage < INT16_MAX ? platform::ToInt16(tage) : int16_t{-1};
+}
+
+}  // namespace
+
+void Op::Einmal_entscheiden(bool alleZeigen) {
   core::Rechenstand& rs = lohn_.rs;
-  if (rs.RechenMonat >= 4) return false;
-  // § 23a Abs. 4 SGB IV leaves no choice: a payment this year's room cannot take belongs to
-  // the previous December. The box shows it; its click does what a user's would.
-  const bool vorher = rs.MaerzKlausel != 0;
-  const bool gesetz = core::MaerzklauselNachGesetz(rs);
-  maerzklauselNachGesetz_ = true;
-  Bezeichnung25.SetValue(gesetz ? 1 : 0);
-  // A box already showing the decision raises no click: applied as its click would.
-  if ((rs.MaerzKlausel != 0) != gesetz) Bezeichnung25_Click();
-  maerzklauselNachGesetz_ = false;
-  maerzklauselVomNutzer_ = false;
-  lohn_.lblStatus.SetCaption(core::MaerzklauselStatustext(rs));
-  return gesetz != vorher;
-}
-
-void Op::Maerzklausel_mit_Werten_nach_Gesetz() {
-  // The precise boxes held the other year's values.
-  if (Maerzklausel_nach_Gesetz() && lohn_.rs.EZModus == 1) Einmalwerte_eintragen();
-}
-
-void Op::Einmalzahlung_geaendert() {
-  if (Geladen == 0) return;
-  einmalGeaendert_ = true;
-  Maerzklausel_mit_Werten_nach_Gesetz();
+  const platform::Separators& trenner = rs.separators;
+  const core::Einmalfelder vorher{Feldbetrag(SteuBisher, trenner), Feldbetrag(SVBisher, trenner),
+                                  Feldbetrag(SVbisherAV, trenner), Feldbetrag(SVbisherRV, trenner),
+                                  Feldtage(SVtage, trenner)};
+  const core::Einmalentscheid e = core::EinmalEntscheiden(rs, einmal_, vorher);
+  einmal_ = e.gedaechtnis;
+  // The box shows the decision; its click, not the user's, relabels the previous-year boxes.
+  maerzklauselEntschieden_ = true;
+  Bezeichnung25.SetValue(e.maerzklausel ? 1 : 0);
+  maerzklauselEntschieden_ = false;
+  rs.MaerzKlausel = e.maerzklausel ? int16_t{-1} : int16_t{0};
+  Maerzklausel_zeigen();
+  const core::Einmalfelder& f = e.felder;
+  const auto setzen = [&](platform::TextBox& feld, float alt, float neu) {
+    if (alleZeigen || neu != alt) feld.SetText(Geldformat(rs, Currency::FromSingle(neu)));
+  };
+  setzen(SteuBisher, vorher.steuer, f.steuer);
+  setzen(SVBisher, vorher.kv, f.kv);
+  setzen(SVbisherAV, vorher.av, f.av);
+  setzen(SVbisherRV, vorher.rv, f.rv);
+  if (alleZeigen || f.tage != vorher.tage) SVtage.SetText(std::to_string(f.tage));
+  if (!e.status.empty()) lohn_.lblStatus.SetCaption(e.status);
 }
 
 // ---- The values of the automatic method -----------------------------------------------------
 
 void Op::Einmalwerte_automatisch() {
-  if (Geladen != 0) einmalGeaendert_ = true;
-  Maerzklausel_nach_Gesetz();
-  Einmalwerte_eintragen();
-}
-
-void Op::Einmalwerte_eintragen() {
+  // Every box takes the automatic method's value for the payment as the law charges it.
+  einmal_.alleFuellen = true;
+  Einmal_entscheiden(true);
+  // Settled in the previous year: December's health rate as the program knows it.
   const core::Rechenstand& rs = lohn_.rs;
-  // Settled in the previous year: twelve months of this pay, without a ceiling, and
-  // December's health rate as the program knows it.
-  const bool maerzklausel = rs.RechenMonat < 4 && Bezeichnung25.value() != 0;
-  const core::Einmalwerte w = core::AutomatischeEinmalwerte(rs, maerzklausel);
-  SteuBisher.SetText(Geldformat(rs, w.steuerBisher));
-  SVBisher.SetText(Geldformat(rs, w.svBisherKV));
-  SVbisherAV.SetText(Geldformat(rs, w.svBisherAV));
-  SVbisherRV.SetText(Geldformat(rs, w.svBisherRV));
-  SVtage.SetText(std::to_string(w.svTage));
-  if (maerzklausel) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
+  if (rs.MaerzKlausel != 0) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
 }
 
 // ---- The year-to-date boxes: empty to zero, digits only, select all on entry ----------------

@@ -348,6 +348,7 @@ void Op::VWL_Stufen_beschriften(Ladewerte& w) {
 // The one-off payment and its contribution gross so far; care insurance by the year.
 void Op::Einmalzahlung_laden() {
   core::Rechenstand& rs = lohn_.rs;
+  einmal_ = rs.EinmalEntscheidung;
   // One-off payment.
   EinMalZahl.SetText(Feldtext(rs.EZBetrag, rs));
   Bezeichnung7.SetCaption(std::to_string(core::Kalenderjahr(rs.JahrCode)));

@@ -104,9 +104,6 @@ struct Op::Schliesswerte {
 
 std::optional<Schliessablehnung> Op::Schliessen() {
   Schliesswerte w;
-  // The payment leaves with the law's March clause, unless the user set the box since the
-  // payment or its values last changed.
-  if (einmalGeaendert_ && !maerzklauselVomNutzer_) Maerzklausel_mit_Werten_nach_Gesetz();
   if (auto ablehnung = Eingaben_pruefen()) return ablehnung;
   if (auto ablehnung = Vorbedingungen_pruefen(w)) return ablehnung;
   Erste_Werte_zurueckschreiben();
@@ -285,6 +282,8 @@ void Op::Jahreswerte_zurueckschreiben() {
   const platform::Separators& trenner = rs.separators;
   rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
   rs.EinmalBisher = Betrag(EZbisher, trenner);
+  // The tab's decision on the clause and the values is the recomputation's from here.
+  rs.EinmalEntscheidung = einmal_;
   rs.KVSatzVorjahr = Betrag(AltKV, trenner);
   if (rs.KVSatzVorjahr == 0) rs.KVSatzVorjahr = core::KVSatzDezemberVorgabe(rs);
   rs.KiStMindest = Variant(MiniKir.text());

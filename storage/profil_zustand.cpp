@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/rechnung/einmalwerte.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
-#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -262,8 +261,8 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 // The year with its parameters, then what the file held against them: the rates, the private
 // insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
 // rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus, const Notiert& n,
-                           const core::Einmalwertestand& einmalwerte) {
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
+                           const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);
@@ -305,26 +304,6 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
   if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
   if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
-  core::NeuberechnungMitEinmalwerten(lohn.kontext(), einmalwerte);
-}
-
-// A payment of January to March takes the law's March clause (§ 23a Abs. 4 SGB IV) on the
-// pay just computed; where that moves it into the other year, the year-to-date values are the
-// automatic method's for that year. The status line says which way it is charged, after the
-// note on values refilled for the file's month where that note still holds.
-void MaerzklauselNachGesetzAnwenden(mainwindow::Lohn& lohn, const std::string& neuGefuellt) {
-  core::Rechenstand& rs = lohn.rs;
-  std::string maerz = core::MaerzklauselStatustext(rs);
-  if (maerz.empty()) return;
-  std::string hinweis = neuGefuellt;
-  if (core::MaerzklauselNachGesetz(rs) != (rs.MaerzKlausel != 0)) {
-    // Every year-to-date value is filled again for the year the payment now belongs to.
-    hinweis.clear();
-    core::EinmalwerteNachGesetz(rs);
-    core::Neuberechnung(lohn.kontext());
-    maerz = core::MaerzklauselStatustext(rs);
-  }
-  lohn.lblStatus.SetCaption(hinweis.empty() ? maerz : hinweis + " " + maerz);
 }
 
 }  // namespace
@@ -336,23 +315,17 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   lohn.ProfilLaedt = 1;
   MitgliederUebernehmen(rs, lesung);
   // The file's one-off values are its own, the previous year's while its flag is set.
-  const core::Einmalwertestand einmalwerte = core::EinmalwerteEinesProfils(rs);
-  // A file of a month after March may still hold the flag: its payment is the month's.
-  core::MaerzklauselAusserhalbDesQuartalsBeenden(rs);
+  core::EinmalwerteEinesProfils(rs);
   // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  const std::string statusVorher = lohn.lblStatus.caption();
-  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert, einmalwerte);
-  // Only the note on refilled one-off values goes on beside the March clause's status; other
-  // notes of the year switch give way to it, as before.
-  const std::string& status = lohn.lblStatus.caption();
-  const bool neuGefuelltHinweis = status != statusVorher && status.rfind(core::kEinmalwerteNeuGefuellt, 0) == 0;
-  const std::string neuGefuellt = neuGefuelltHinweis ? status : std::string();
-  MaerzklauselNachGesetzAnwenden(lohn, neuGefuellt);
-  lohn.Kommentar.SetText(rs.KommentarText);
+  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
+  // With every input of the file in, one recomputation decides the one-off payment's March
+  // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;
+  core::Neuberechnung(lohn.kontext());
+  lohn.Kommentar.SetText(rs.KommentarText);
   rs.Geaendert = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rechnung/betragssuche.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -221,13 +222,16 @@ void MonatsdifferenzZeigen(LohnBasis& lohn, int index, const std::string& text) 
 
 // ---------------------------------------------------------------- net one-off payment
 
-// The exact mode of the one-off payment with the year so far taken from equal monthly pay.
-// A payment of January to March falls into the previous year (March clause) only where the
-// law puts it there: when the room this year's ceiling leaves cannot take it. It is judged
-// again for every gross payment the search tries.
-void JahreswerteAusMonatslohn(Rechenstand& rs) {
-  EinmalwerteNachGesetz(rs);
+// The exact mode of the one-off payment with the year so far taken from equal monthly pay: every
+// value filled as the one-off tab's automatic fill gives it (up to each branch's ceiling) for
+// the year the law's March clause puts the payment in, and the previous December's default
+// rate. The recomputation decides again for every gross payment the search tries.
+void JahreswerteAusMonatslohn(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
   rs.EZModus = 1;
+  rs.EinmalEntscheidung.alleFuellen = true;
+  Einmalentscheidung(k);
+  rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
 }
 
 // A small net one-off payment is paid as part of the month's pay: the net search aims at
@@ -276,7 +280,7 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double be
   rs.Geaendert = 1;
   Betragssuche suche(AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent, [&](int64_t cent) {
     rs.EZBetrag = static_cast<float>(static_cast<double>(cent) / 100);
-    if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
+    if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(k);
     neuberechnung(k);
     return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
   });
@@ -430,8 +434,6 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
   const auto ende = [&](Suchausgang wie, double betrag) {
     if (wie.wie == Suchende::Keine) neuberechnung(k);
     rs.EinmalNettoModus = 0;
-    // As after every other way of filling the payment: which way January to March charge it.
-    if (const std::string status = MaerzklauselStatustext(rs); !status.empty()) lohn.lblStatus.SetCaption(status);
     if (wie.wie == Suchende::Grenze) {
       SuchgrenzeMelden(k, wie.schritte, betrag, Apply(Op::Sub, lohn.NettoAuszahlung, ohneZahlung),
                        "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
@@ -465,7 +467,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
 
   rs.EinmalNettoModus = 0;
   const bool jahreswerteAusMonatslohn = rs.EZModus == 0;
-  if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(rs);
+  if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(k);
   if (betrag < 0) {
     ende({Suchende::Keine}, betrag);
     return;

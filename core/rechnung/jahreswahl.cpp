@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
@@ -482,8 +481,6 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const bool gewaehlt = value == -1;
-  // The one-off payment's year-to-date values belong to the year left.
-  const Einmalwertestand einmalwerte = EinmalwerteMerken(rs);
 
   // The amounts change currency once per change of year, and only when the user asked for it.
   if (gewaehlt && lohn.WechselAnpassen != 0) {
@@ -544,7 +541,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   k.fenster.Klassenrahmen_anordnen();
   k.fenster.Anfangssteuer_umschalten();
   Kirchenminipassung(k);
-  NeuberechnungMitEinmalwerten(k, einmalwerte);
+  Neuberechnung(k);
   rs.Geaendert = 1;
 }
 

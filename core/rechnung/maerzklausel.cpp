@@ -62,10 +62,6 @@ std::string Prozenttext(const Rechenstand& rs, float satz) {
 
 bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs.RechenMonat <= kMaerz; }
 
-void MaerzklauselAusserhalbDesQuartalsBeenden(Rechenstand& rs) {
-  if (rs.RechenMonat > kMaerz) rs.MaerzKlausel = 0;
-}
-
 bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt) {
   const bool gesetzlich = rs.BeitrSatzKV > 0 && rs.PrivKVAktiv == 0 && rs.PrivKVImmer == 0;
   const double grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
@@ -75,30 +71,6 @@ bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monat
 
 bool MaerzklauselNachGesetz(const Rechenstand& rs) {
   return rs.RechenMonat <= kMaerz && rs.EZBetrag > 0 && MaerzklauselNachGesetz(rs, rs.EZBetrag, rs.LaufEntgelt);
-}
-
-void EinmalwerteNachGesetz(Rechenstand& rs) {
-  const auto zweiStellen = [](const Variant& v) { return static_cast<float>(ZweiStellen(v)); };
-  const int16_t monat = rs.RechenMonat;
-  rs.SteuerBruttoBisher = zweiStellen(platform::Mul(static_cast<int16_t>(monat - 1), rs.StPflMonatslohn));
-  const bool vorjahr = MaerzklauselNachGesetz(rs);
-  rs.MaerzKlausel = vorjahr ? int16_t{-1} : int16_t{0};
-  const auto monate = vorjahr ? int16_t{12} : static_cast<int16_t>(monat - 1);
-  const float bisher = zweiStellen(platform::Mul(monate, rs.LaufEntgelt));
-  rs.SVBruttoBisherKV = bisher;
-  rs.SVBruttoBisherAV = bisher;
-  rs.SVBruttoBisherRV = bisher;
-  rs.SVTageAnzahl = static_cast<int16_t>(vorjahr ? 360 : monat * 30);
-  rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
-}
-
-std::string MaerzklauselStatustext(const Rechenstand& rs) {
-  if (rs.RechenMonat > kMaerz || !(rs.EZBetrag > 0)) return {};
-  if (MaerzklauselGilt(rs)) {
-    return "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember " +
-           std::to_string(Kalenderjahr(Vorjahr(rs))) + ")";
-  }
-  return "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)";
 }
 
 Currency VorjahresMonatsentgelt(const Rechenstand& rs, Currency monatsentgelt) {

@@ -15,9 +15,6 @@ namespace tarvex::core {
 // month lies in January to March; a payment of a later month is always the month's.
 bool MaerzklauselGilt(const Rechenstand& rs);
 
-// Drops the flag once the month has left January to March, wherever the month is set.
-void MaerzklauselAusserhalbDesQuartalsBeenden(Rechenstand& rs);
-
 // Whether the law settles a payment of January to March in the previous year, the months so
 // far paid `monatsentgelt` each: the payment exceeds what the current year's pro-rata
 // ceiling leaves after the pay of January up to this month. The health ceiling for a member
@@ -25,20 +22,8 @@ void MaerzklauselAusserhalbDesQuartalsBeenden(Rechenstand& rs);
 bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt);
 
 // The same test on the calculation's own payment (EZBetrag) in January to March, the months so
-// far paid the contribution pay of the last computation (LaufEntgelt): every path that fills
-// or changes the payment or its values asks it. False from April and without a payment.
+// far paid the month's contribution pay (LaufEntgelt). False from April and without a payment.
 bool MaerzklauselNachGesetz(const Rechenstand& rs);
-
-// The precise method's year-to-date values as the automatic method assumes them (equal
-// monthly pay), for the year the law's test puts the payment in: in January to March settled
-// in the previous year, its twelve months and 360 days; otherwise the months before this one
-// and the days up to its end. Sets the flag, the tax and contribution pay so far, the days
-// and the previous December's default rate.
-void EinmalwerteNachGesetz(Rechenstand& rs);
-
-// The status line's word on which way a payment of January to March is charged; empty from
-// April and without a payment.
-std::string MaerzklauselStatustext(const Rechenstand& rs);
 
 // The month's pay each of the previous year's twelve months is taken at when the clause
 // settles the payment there: the automatic method assumes this month's pay for every month

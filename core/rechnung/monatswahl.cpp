@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rechnung/einmalwerte.hpp"
-#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -196,11 +194,7 @@ void KrankenSatzAb2009(Rechenkontext& k) {
 
 void Monatsgeber_Scroll(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  // The one-off payment's year-to-date values belong to the month left.
-  const Einmalwertestand einmalwerte = EinmalwerteMerken(rs);
   rs.RechenMonat = k.lohn.Monatsgeber.value();
-  // A payment of April or later belongs to its month, whatever moved the month there.
-  MaerzklauselAusserhalbDesQuartalsBeenden(rs);
   k.lohn.Monat.SetCaption(MonatJahrText(rs));
   rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
 
@@ -227,7 +221,7 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
     KrankenSatzanzeigeVor2009(k);
   }
 
-  NeuberechnungMitEinmalwerten(k, einmalwerte);
+  Neuberechnung(k);
   rs.Geaendert = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "core/rechnung/neuberechnung.hpp"
 
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/ergebnisse.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
@@ -11,6 +12,7 @@ void Neuberechnung(Rechenkontext& k) {
   if (k.neuberechnungAufgeschoben > 0) return;  // the deferring procedure recomputes at its end
   k.lauf = Rechenlauf{};
   Eingabestufe(k);        // year, class factors, pay, allowances, taxable incomes
+  Einmalentscheidung(k);  // the one-off payment's March clause and year-to-date values
   Steuerstufe(k);         // wage tax, one-off payment tax, surcharge, church tax
   SVEntgeltBestimmen(k);  // the month's social-insurance pay
   Grenzmarkierung(k);     // labels of branches whose ceiling the pay exceeds

@@ -14,6 +14,44 @@ namespace tarvex::core {
 using platform::Currency;
 using platform::Variant;
 
+// The precise method's year-to-date values of a one-off payment as their boxes hold them.
+struct Einmalfelder {
+  float steuer = 0;              // taxable pay so far
+  float kv = 0, av = 0, rv = 0;  // contribution pay so far per branch
+  int16_t tage = 0;              // contribution days
+  bool operator==(const Einmalfelder&) const = default;
+};
+
+// What the one-off payment's March clause and automatic year-to-date values were last decided
+// for (core/rechnung/einmalentscheidung.hpp). The program's own memory: never part of a profile.
+struct Einmalgedaechtnis {
+  // The inputs a decision follows: the year, the month, the payment, the month's contribution
+  // and taxable pay.
+  struct Anlass {
+    int16_t jahrCode = 0;
+    int16_t monat = 0;
+    float zahlung = 0;
+    Currency svEntgelt;
+    Currency steuerlohn;
+    bool operator==(const Anlass&) const = default;
+  };
+  bool entschieden = false;  // false before the first decision and after a profile is read
+  Anlass anlass;             // the last decision's inputs
+  bool klausel = false;      // and its March clause
+  // The precise method's values: the year they belong to (the previous one under the clause),
+  // and the automatic fill of the last decision of that method with its inputs; a value still
+  // equal to it counts as automatic. Unknown for a profile's values, which count as typed.
+  bool vorjahr = false;
+  int16_t werteJahrCode = 0;
+  bool fuellungBekannt = false;
+  Anlass werteAnlass;
+  Einmalfelder felderZuletzt;
+  bool alleFuellen = false;  // the next decision fills every value (the net one-off mode)
+  // The user's untick of the clause (an employment begun this year), for these inputs only.
+  bool abgewaehlt = false;
+  Anlass abwahl;
+};
+
 // The one calculation state of the program: the inputs of the current income profile, the
 // parameters of the calculation year and month, and the intermediate values and results.
 // Every window and library function reads and writes its members by name. All members
@@ -251,7 +289,8 @@ struct Rechenstand {
   // int16: non-zero = a one-off payment in January to March is settled in the last pay period of the previous year
   // (March clause); -1 when set by the net one-off gross-up
   int16_t MaerzKlausel{};
-  int16_t EinmalNettoModus{};  // int16: -1 = the one-off payment is a net one-off payment, 0 otherwise
+  Einmalgedaechtnis EinmalEntscheidung{};  // what the clause and the values were decided for
+  int16_t EinmalNettoModus{};              // int16: -1 = the one-off payment is a net one-off payment, 0 otherwise
   float
       KfbSummeJahr{};  // single: annual child allowances that the one-off surcharge measure deducts: KfbZahl × KfbBetrag × 2 for classes I to III, × 1 for class IV, 0 for V and VI
   // single: annual wage tax on the year's wage including the one-off payment and less KfbSummeJahr; decides from 2021

@@ -1,8 +1,8 @@
 // The year-to-date values of a one-off payment's precise method after a change of month or
 // year: what the automatic fill gave is filled again for the new month, the previous year's
-// values of a March clause that no longer holds are replaced, a typed value the one-off tab
-// would refuse for the new month is filled again with a note in the status line, and any other
-// typed value stays.
+// values of a March clause that no longer holds are replaced and named, a typed value the
+// one-off tab would refuse for the new month is filled again with a note in the status line,
+// and any other typed value stays. The status line says which way the payment is charged.
 #include "core/rechnung/einmalwerte.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "rechen_fixture.hpp"
@@ -38,7 +39,7 @@ struct Case {
   bool kinderlos;
   Werte vorher, nachher;
   double kv, pv;       // the payment's health and care contributions in the new period
-  const char* status;  // the status line's note names these boxes; empty: no note
+  const char* status;  // the status line after the change
 };
 
 // A plain profile (class I, Nordrhein-Westfalen, statutory insurance, health 14,6 %) of the
@@ -71,6 +72,9 @@ struct Profil : testing::Rechenumgebung {
     rs.SVBruttoBisherAV = c.vorher.av;
     rs.SVBruttoBisherRV = c.vorher.rv;
     rs.SVTageAnzahl = c.vorher.tage;
+    // Typed values, the previous year's under the clause, as a profile brings them; the
+    // recomputation keeps them and notes which of them equal its automatic fill.
+    EinmalwerteEinesProfils(rs);
     Neuberechnung(k);
     lohn.lblStatus.SetCaption("");
   }
@@ -93,13 +97,7 @@ void Pruefen(const Profil& p, const Case& c) {
   if (c.pv != kOhne) {
     EXPECT_EQ(InCent(p.lohn.EinmalPV), InCent(c.pv));
   }
-  const std::string status = p.lohn.lblStatus.caption();
-  if (*c.status == '\0') {
-    EXPECT_EQ(status, "");
-  } else {
-    EXPECT_EQ(status, "Einmalzahlung: " + std::string(c.status) + " passten nicht zu " + std::to_string(c.neuerMonat) +
-                          "-" + std::to_string(c.neuesJahr) + " und wurden für diesen Monat neu gefüllt!");
-  }
+  EXPECT_EQ(p.lohn.lblStatus.caption(), c.status);
 }
 
 // Each row's profile, moved, checked.
@@ -130,27 +128,31 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
       // and 360 days the room was 59.850 - 44.000 = 15.850: the whole 10.000 at 785,00.)
       {"February clause, typed 2022 values, to July", 2023, 2, 2023, 7, 4000, 10000, true, 1.1f, true,
        {4000, 40000, 40000, 40000, 360}, {24000, 24000, 24000, 24000, 210}, 542.63, 158.99,
-       "SV-pflichtig bisher KV+PV, SV-pflichtig bisher AV, SV-pflichtig bisher RV"},
-      // The same with 2022's automatic values (12 x 4.000 = 48.000, 360 days): filled again
-      // without a note, the same figures.
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+      // The same with 2022's automatic values (12 x 4.000 = 48.000, 360 days): filled again,
+      // the same figures; the boxes of the other year are named all the same.
       {"February clause, automatic values, to July", 2023, 2, 2023, 7, 4000, 10000, true, 1.1f, true,
-       {4000, 48000, 48000, 48000, 360}, {24000, 24000, 24000, 24000, 210}, 542.63, 158.99, ""},
-      // March, pay 3.000, automatic values 6.000 and 90 days; April: 9.000 and 120 days. Room
-      // 120 / 360 x 59.850 = 19.950 - 9.000 - 3.000 = 7.950 of the 8.000: 7.950 x 7,3 % =
-      // 580,35.
-      {"March automatic to April", 2023, 3, 2023, 4, 3000, 8000, false, 0, false, {6000, 6000, 6000, 6000, 90},
-       {9000, 9000, 9000, 9000, 120}, 580.35, kOhne, ""},
+       {4000, 48000, 48000, 48000, 360}, {24000, 24000, 24000, 24000, 210}, 542.63, 158.99,
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+      // March, pay 2.400, a payment of 7.700 within March's room 3 x (4.987,50 - 2.400) =
+      // 7.762,50 (no clause); automatic values 4.800 and 90 days; April: 7.200 and 120 days.
+      // Room 120 / 360 x 59.850 = 19.950 - 7.200 - 2.400 = 10.350: the whole 7.700 x 7,3 % =
+      // 562,10.
+      {"March automatic to April", 2023, 3, 2023, 4, 2400, 7700, false, 0, false, {4800, 4800, 4800, 4800, 90},
+       {7200, 7200, 7200, 7200, 120}, 562.10, kOhne, "Einmalzahlung im April 2023 verbeitragt"},
       // A typed health value (9.900, within March's 2 x 4.987,50 = 9.975) stays in April; the
-      // others are filled again. Room 19.950 - 9.900 - 3.000 = 7.050: 7.050 x 7,3 % = 514,65.
-      {"March typed health value kept in April", 2023, 3, 2023, 4, 3000, 8000, false, 0, false,
-       {6000, 9900, 6000, 6000, 90}, {9000, 9900, 9000, 9000, 120}, 514.65, kOhne, ""},
+      // others are filled again. Room 19.950 - 9.900 - 2.400 = 7.650: 7.650 x 7,3 % = 558,45.
+      {"March typed health value kept in April", 2023, 3, 2023, 4, 2400, 7700, false, 0, false,
+       {4800, 9900, 4800, 4800, 90}, {7200, 9900, 7200, 7200, 120}, 558.45, kOhne,
+       "Einmalzahlung im April 2023 verbeitragt"},
       // July with 15.000 liable and 200 days typed (July allows 6 x 4.987,50 and 210): back in
       // February the tab allows 1 x 4.987,50 and 60 days, so both are filled again (3.000 and
       // 60) with a note; the automatic 18.000 become 3.000. Room 60 / 360 x 59.850 = 9.975 -
       // 3.000 - 3.000 = 3.975 takes the whole 1.000: 73,00.
       {"July typed values refused in February", 2023, 7, 2023, 2, 3000, 1000, false, 0, false,
        {18000, 15000, 18000, 18000, 200}, {3000, 3000, 3000, 3000, 60}, 73.00, kOhne,
-       "SV-pflichtig bisher KV+PV, SV-Tage"},
+       "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher KV+PV und SV-Tage "
+       "gesamt zu hoch, neu gefüllt"},
   };
   // clang-format on
   Durchlaufen(cases);
@@ -167,25 +169,27 @@ TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
       // (24.000 stay for pension and unemployment below 5.800). Room 210 / 360 x 47.250 =
       // 27.562,50 - 23.625 - 3.937,50 = 0: nothing of the 5.000 bears health.
       {"2023 automatic to 2013", 2023, 7, 2013, 7, 4000, 5000, false, 0, false, {24000, 24000, 24000, 24000, 210},
-       {24000, 23625, 24000, 24000, 210}, 0, kOhne, ""},
+       {24000, 23625, 24000, 24000, 210}, 0, kOhne, "Einmalzahlung im Juli 2013 verbeitragt"},
       // A typed 20.000 stays: room 27.562,50 - 20.000 - 3.937,50 = 3.625, 3.625 x 8,2 % =
       // 297,25.
       {"2023 typed value kept in 2013", 2023, 7, 2013, 7, 4000, 5000, false, 0, false,
-       {24000, 20000, 24000, 24000, 210}, {24000, 20000, 24000, 24000, 210}, 297.25, kOhne, ""},
+       {24000, 20000, 24000, 24000, 210}, {24000, 20000, 24000, 24000, 210}, 297.25, kOhne,
+       "Einmalzahlung im Juli 2013 verbeitragt"},
       // A typed 23.800 (2023 allowed 6 x 4.987,50 = 29.925) is above 2013's 6 x 3.937,50 =
       // 23.625, which the tab refuses: filled again with 23.625, with a note; health 0.
       {"2023 typed value refused in 2013", 2023, 7, 2013, 7, 4000, 5000, false, 0, false,
        {24000, 23800, 24000, 24000, 210}, {24000, 23625, 24000, 24000, 210}, 0, kOhne,
-       "SV-pflichtig bisher KV+PV"},
+       "Einmalzahlung im Juli 2013 verbeitragt; SV-pflichtig bisher KV+PV zu hoch, neu gefüllt"},
       // 2013's automatic 23.625 become 2023's 24.000. Room 210 / 360 x 59.850 = 34.912,50 -
       // 24.000 - 4.000 = 6.912,50 of the 10.000: 6.912,50 x 7,3 % = 504,61 (the stale 23.625
       // would give 7.287,50 and 531,99).
       {"2013 automatic to 2023", 2013, 7, 2023, 7, 4000, 10000, false, 0, false, {24000, 23625, 24000, 24000, 210},
-       {24000, 24000, 24000, 24000, 210}, 504.61, kOhne, ""},
+       {24000, 24000, 24000, 24000, 210}, 504.61, kOhne, "Einmalzahlung im Juli 2023 verbeitragt"},
       // A typed 20.000 stays: room 34.912,50 - 20.000 - 4.000 = 10.912,50 takes the whole
       // 10.000: 730,00.
       {"2013 typed value kept in 2023", 2013, 7, 2023, 7, 4000, 10000, false, 0, false,
-       {24000, 20000, 24000, 24000, 210}, {24000, 20000, 24000, 24000, 210}, 730.00, kOhne, ""},
+       {24000, 20000, 24000, 24000, 210}, {24000, 20000, 24000, 24000, 210}, 730.00, kOhne,
+       "Einmalzahlung im Juli 2023 verbeitragt"},
       // February 2023 under the March clause with 2022's values typed (40.000, 360 days), pay
       // 3.000: in February 2013 the payment belongs to December 2012, so the values of 2022
       // give way to the automatic ones of 2012, 12 x 3.000 = 36.000 and 360 days, with a note.
@@ -194,7 +198,7 @@ TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
       // x 8,2 % = 811,80 (2022's 40.000 would give 5.900 and 483,80).
       {"February clause 2023 to 2013", 2023, 2, 2013, 2, 3000, 10000, true, 0, false,
        {3000, 40000, 40000, 40000, 360}, {3000, 36000, 36000, 36000, 360}, 811.80, kOhne,
-       "SV-pflichtig bisher KV+PV, SV-pflichtig bisher AV, SV-pflichtig bisher RV"},
+       "Einmalzahlung nach Märzklausel im Dezember 2012 verbeitragt; SV-pflichtig 2022 neu gefüllt"},
   };
   // clang-format on
   Durchlaufen(cases);
@@ -236,9 +240,12 @@ TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
     EXPECT_EQ(p.rs.SteuerBruttoBisher, f.bisherDanach);
     EXPECT_EQ(InCent(p.lohn.EinmalSteuer), InCent(f.lst));
     EXPECT_EQ(InCent(p.lohn.EinmalKiSt), InCent(f.kist));
-    // The contribution values were automatic too: 2 x 4.200 and 90 days.
-    EXPECT_EQ(p.rs.SVBruttoBisherKV, 8400);
-    EXPECT_EQ(p.rs.SVTageAnzahl, 90);
+    // The law charges the bonus in December 2022 in both months (2 x 787,50 = 1.575 and 3 x
+    // 787,50 = 2.362,50 of room are below 2.500): the contribution values are 2022's, 12 x
+    // 4.200 = 50.400 over 360 days; the taxable pay so far is this year's all the same.
+    EXPECT_EQ(p.rs.MaerzKlausel, -1);
+    EXPECT_EQ(p.rs.SVBruttoBisherKV, 50400);
+    EXPECT_EQ(p.rs.SVTageAnzahl, 360);
   }
 }
 
@@ -246,7 +253,7 @@ TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
 TEST(Einmalwerte, AutomatischeMethodeBleibtUnberuehrt) {
   // clang-format off
   const Case c{"auto", 2023, 2, 2023, 7, 4000, 1000, false, 0, false, {4000, 4000, 4000, 4000, 60},
-               {4000, 4000, 4000, 4000, 60}, kOhne, kOhne, ""};
+               {4000, 4000, 4000, 4000, 60}, kOhne, kOhne, "Einmalzahlung im Juli 2023 verbeitragt"};
   // clang-format on
   Profil p(c);
   p.rs.EZModus = 0;

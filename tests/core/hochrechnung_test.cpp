@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/betragstext.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
@@ -496,6 +497,8 @@ TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
     s.u.rs.StPflMonatslohn = Euro(2000);
     s.u.rs.LaufEntgelt = Euro(2100.5);
     s.u.rs.BeitrSatzKV = 14.6f;
+    s.u.rs.BemGrenzeKV = 4987.5f;  // 2023's ceilings a month, above the pay
+    s.u.rs.BemGrenzeRV = s.u.rs.BemGrenzeAV = 7300;
     s.Antworten({"200"});
     mnu_einnett_Click(s.u.k, s.neu);
     EXPECT_EQ(s.rechnung.einmal, (std::vector<double>{0.00, 200.00, 250.01, 250.00, 250.00}));
@@ -560,7 +563,7 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     s.u.rs.EZBetrag = c.ezBetrag;
     s.u.rs.BeitrSatzKV = 14.6f;
     s.u.rs.BemGrenzeKV = 4987.5f;
-    s.u.rs.BemGrenzeRV = 7300;
+    s.u.rs.BemGrenzeRV = s.u.rs.BemGrenzeAV = 7300;
     s.u.rs.SteuerBruttoBisher = 111.0f;
     s.u.rs.SVBruttoBisherKV = s.u.rs.SVBruttoBisherRV = s.u.rs.SVBruttoBisherAV = 222.0f;
     s.u.rs.SVTageAnzahl = 33;
@@ -578,14 +581,15 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     EXPECT_EQ(s.u.rs.EZBetrag, c.ezBetrag);
     EXPECT_EQ(s.rechnung.bruttoCent.size(), 1u);  // the end recomputes
     EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
-    // The status line says which way a payment of January to March is charged.
+    // The status line says which way a payment is charged, naming the month.
     const std::string status = s.u.lohn.lblStatus.caption();
-    if (c.monat > 3 || c.ezBetrag == 0) {
+    const std::string monat = "Einmalzahlung im " + Monatsname(c.monat) + " 2023 verbeitragt";
+    if (c.ezBetrag == 0 || c.ezModus == 1) {
       EXPECT_EQ(status.find("Einmalzahlung"), std::string::npos) << status;
     } else if (c.maerzKlausel != 0) {
-      EXPECT_EQ(status.rfind("Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet", 0), 0u) << status;
+      EXPECT_EQ(status, "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt");
     } else {
-      EXPECT_EQ(status, "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+      EXPECT_EQ(status, c.monat > 3 ? monat : monat + " (ohne Märzklausel)");
     }
   }
 }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -206,32 +208,36 @@ TEST(MaerzklauselTest, NachMaerzGehoertDieZahlungInIhrenMonat) {
   EXPECT_EQ(InCent(u.lohn.EinmalAV), 13000);
 }
 
-// A March-clause profile of February 2023 (3.000 a month, 1.000 paid, 2022's twelve months of
-// 3.000 over 360 days) moved to April and to July by the main window's month: the flag goes
-// and the payment is charged in its month. February: December 2022's unemployment 2,4 %
-// (12,00) and health 15,9 % (79,50); April and July: 2023's 2,6 % (13,00) and 14,6 % with no
-// extra rate (73,00). 2022's values give way to the month's (April 3 x 3.000 over 120 days,
-// July 6 x 3.000 over 210): room 19.950 - 9.000 - 3.000 = 7.950 and 34.912,50 - 18.000 -
-// 3.000 = 13.912,50 for health, more for unemployment: the whole payment.
+// A March-clause payment of February 2023 (3.000 a month, 5.000 paid: the two months' share of
+// the health ceiling, 2 x 4.987,50 = 9.975, leaves 3.975 after 6.000, so the law puts it into
+// December 2022, whose ceiling leaves 58.050 - 36.000 = 22.050), 2022's twelve months of 3.000
+// over 360 days, moved to April and to July by the main window's month: the flag goes and the
+// payment is charged in its month. February: December 2022's unemployment 2,4 % (60,00) and
+// health 15,9 % (397,50); April and July: 2023's 2,6 % (65,00) and 14,6 % with no extra rate
+// (365,00). 2022's values give way to the month's (April 3 x 3.000 over 120 days, July 6 x
+// 3.000 over 210): room 19.950 - 9.000 - 3.000 = 7.950 and 34.912,50 - 18.000 - 3.000 =
+// 13.912,50 for health, more for unemployment: the whole payment.
 TEST(MaerzklauselTest, MonatswechselBeendetDieMaerzklausel) {
   for (const int16_t monat : {int16_t{4}, int16_t{7}}) {
     SCOPED_TRACE(monat);
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2023), 2, 14.6f);
     u.Brutto(3000);
-    u.rs.EZBetrag = 1000;
+    u.rs.EZBetrag = 5000;
     u.rs.EZModus = 1;
     u.rs.SVTageAnzahl = 360;
     u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 36000;
-    u.rs.MaerzKlausel = -1;
     Neuberechnung(u.k);
-    EXPECT_EQ(InCent(u.lohn.EinmalAV), 1200);
-    EXPECT_EQ(InCent(u.lohn.EinmalKV), 7950);
+    EXPECT_EQ(u.rs.MaerzKlausel, -1);
+    EXPECT_EQ(InCent(u.lohn.EinmalAV), 6000);
+    EXPECT_EQ(InCent(u.lohn.EinmalKV), 39750);
     u.lohn.Monatsgeber.SetValue(monat);
     Monatsgeber_Scroll(u.k);
     EXPECT_EQ(u.rs.MaerzKlausel, 0);
-    EXPECT_EQ(InCent(u.lohn.EinmalAV), 1300);
-    EXPECT_EQ(InCent(u.lohn.EinmalKV), 7300);
+    EXPECT_EQ(u.rs.SVBruttoBisherKV, 3000.0f * (monat - 1));
+    EXPECT_EQ(u.rs.SVTageAnzahl, 30 * monat);
+    EXPECT_EQ(InCent(u.lohn.EinmalAV), 6500);
+    EXPECT_EQ(InCent(u.lohn.EinmalKV), 36500);
   }
 }
 
@@ -403,12 +409,14 @@ TEST(MaerzklauselTest, NachGesetzFuerDieEigeneZahlungImErstenQuartal) {
     u.rs.LaufEntgelt = Currency::FromDouble(4200);
     u.rs.EZBetrag = f.zahlung;
     EXPECT_EQ(MaerzklauselNachGesetz(u.rs), f.vorjahr);
-    // The status line says how the payment is charged once the flag follows the law.
-    u.rs.MaerzKlausel = f.vorjahr ? -1 : 0;
-    EXPECT_EQ(MaerzklauselStatustext(u.rs),
-              f.monat > 3 || f.zahlung == 0 ? ""
-              : f.vorjahr ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
-                          : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+    // The decision follows the law, and the status line says how the payment is charged.
+    const Einmalentscheid e = EinmalEntscheiden(u.rs, Einmalgedaechtnis{}, Einmalfelder{});
+    EXPECT_EQ(e.maerzklausel, f.vorjahr);
+    const std::string monat = Monatsname(f.monat) + " 2023";
+    EXPECT_EQ(e.status, f.zahlung == 0 ? ""
+                        : f.vorjahr    ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"
+                        : f.monat > 3  ? "Einmalzahlung im " + monat + " verbeitragt"
+                                       : "Einmalzahlung im " + monat + " verbeitragt (ohne Märzklausel)");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/betragstext.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
@@ -311,9 +312,12 @@ TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
     EXPECT_EQ(op.Bezeichnung25.value() != 0, f.vorjahr);
     EXPECT_EQ(rs.MaerzKlausel, f.vorjahr ? -1 : 0);
     EXPECT_EQ(op.AltKV.visible, f.vorjahr);
-    EXPECT_EQ(o.Status(), f.vorjahr
-                              ? "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)"
-                              : "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)");
+    // The status line begins with the way the payment is charged (a note on boxes filled
+    // again for the other year may follow).
+    const std::string weg =
+        f.vorjahr ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"
+                  : "Einmalzahlung im " + core::Monatsname(f.monat) + " 2023 verbeitragt (ohne Märzklausel)";
+    EXPECT_EQ(o.Status().rfind(weg, 0), 0u) << o.Status();
     if (f.tage) {
       EXPECT_EQ(op.SVtage.text(), f.tage);
       EXPECT_EQ(op.SVBisher.text(), f.bisher);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/betraege.hpp"
@@ -26,7 +27,9 @@ using support::InCent;
 // = 4.699,80, rounded up 9.387; zvE 50.400 - 1.230 - 36 - 9.387 = 39.747, z = 2,3748, (192,59 z
 // + 2.397) z + 966,53 = 7.745,07 -> 7.745. With the bonus 52.900: 4.919,70 + 4.932,92 -> 9.853,
 // zvE 41.781, z = 2,5782, 8.426,64 -> 8.426. Wage tax on the bonus 681,00, church tax 9 % of it
-// 61,29. Contribution pay so far 2 x 4.200 = 8.400 and 90 days.
+// 61,29. The law charges the bonus in December 2022 in both months (the pro-rata health ceiling
+// leaves 2 x 787,50 = 1.575 and 3 x 787,50 = 2.362,50 after the pay, less than 2.500): the
+// contribution values are 2022's, 12 x 4.200 = 50.400 over 360 days.
 TEST(Monatsregler, PfeilknopfFuelltDieEinmalwerteDesNeuenMonats) {
   testing::Gezeigt g;
   ASSERT_NE(g.programm, nullptr);
@@ -39,10 +42,10 @@ TEST(Monatsregler, PfeilknopfFuelltDieEinmalwerteDesNeuenMonats) {
   lohn.rs.KiStSatz = 9;
   lohn.rs.EZBetrag = 2500;
   lohn.rs.EZModus = 1;
-  lohn.rs.MaerzKlausel = 0;
-  lohn.rs.SteuerBruttoBisher = 4200;
-  lohn.rs.SVBruttoBisherKV = lohn.rs.SVBruttoBisherAV = lohn.rs.SVBruttoBisherRV = 4200;
-  lohn.rs.SVTageAnzahl = 60;
+  // February's automatic values, as the one-off tab's double click on "genau" fills them.
+  lohn.rs.EinmalEntscheidung.alleFuellen = true;
+  core::Neuberechnung(lohn.kontext());
+  ASSERT_EQ(lohn.rs.SteuerBruttoBisher, 4200);
   g.renderer.Refresh();
 
   auto* regler = dynamic_cast<QScrollBar*>(g.renderer.WidgetOf(lohn.Monatsgeber));
@@ -56,8 +59,9 @@ TEST(Monatsregler, PfeilknopfFuelltDieEinmalwerteDesNeuenMonats) {
 
   EXPECT_EQ(lohn.rs.RechenMonat, 3);
   EXPECT_EQ(lohn.rs.SteuerBruttoBisher, 8400);
-  EXPECT_EQ(lohn.rs.SVBruttoBisherKV, 8400);
-  EXPECT_EQ(lohn.rs.SVTageAnzahl, 90);
+  EXPECT_EQ(lohn.rs.MaerzKlausel, -1);
+  EXPECT_EQ(lohn.rs.SVBruttoBisherKV, 50400);
+  EXPECT_EQ(lohn.rs.SVTageAnzahl, 360);
   EXPECT_EQ(InCent(lohn.EinmalSteuer), 68100);
   EXPECT_EQ(InCent(lohn.EinmalKiSt), 6129);
   EXPECT_EQ(lohn.Einmal(1).caption(), "681,00");

@@ -186,8 +186,9 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
   };
   const Fall faelle[] = {
       {"the previous year's values", -1, 40000, 360,
-       "SV-pflichtig bisher KV+PV, SV-pflichtig bisher AV, SV-pflichtig bisher RV, SV-Tage"},
-      {"values the tab refuses", 0, 30000, 300, "SV-pflichtig bisher KV+PV, SV-Tage"},
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+      {"values the tab refuses", 0, 30000, 300,
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig bisher KV+PV und SV-Tage gesamt zu hoch, neu gefüllt"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -210,8 +211,7 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
     EXPECT_EQ(rs.SVBruttoBisherRV, rvAv);
     EXPECT_EQ(rs.SteuerBruttoBisher, 4000);
     EXPECT_EQ(std::llround(g.h.lohn.EinmalKV * 100), 50461);
-    EXPECT_EQ(g.h.lohn.lblStatus.caption(), "Einmalzahlung: " + std::string(f.status) +
-                                                " passten nicht zu 7-2023 und wurden für diesen Monat neu gefüllt!");
+    EXPECT_EQ(g.h.lohn.lblStatus.caption(), f.status);
   }
 }
 
@@ -239,11 +239,13 @@ TEST(ProfilAnwenden, MaerzklauselNachGesetz) {
     double kv, pv, av;
     const char* status;
   };
-  const char* const kVorjahr = "Einmalzahlung nach Märzklausel dem Vorjahr zugeordnet (Beiträge nach Dezember 2022)";
+  const char* const kVorjahr = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt";
   const Fall faelle[] = {
-      {"Februar, ueber dem Raum", 2, 2500, 0, -1, 360, 50400, 198.75, 38.13, 30.00, kVorjahr},
+      {"Februar, ueber dem Raum", 2, 2500, 0, -1, 360, 50400, 198.75, 38.13, 30.00,
+       "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu "
+       "gefüllt"},
       {"Maerz, im Raum", 3, 2000, -1, 0, 90, 8400, 162.00, 30.50, 26.00,
-       "Einmalzahlung im laufenden Monat verbeitragt (ohne Märzklausel)"},
+       "Einmalzahlung im März 2023 verbeitragt (ohne Märzklausel); SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
       {"Februar, angekreuzt", 2, 2500, -1, -1, 360, 50400, 198.75, 38.13, 30.00, kVorjahr},
   };
   for (const Fall& f : faelle) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -404,6 +405,9 @@ int Profilrechner::Verarbeiten(std::istream& ein, const std::string& quelle, std
           }
         }
         if (!fehlerhaft) {
+          // The lines' one-off values are the profile's own, the previous year's under its
+          // flag, as those of a file read.
+          core::EinmalwerteEinesProfils(platz->Stand());
           core::Neuberechnung(platz->Kontext());
           Berechnet(*platz);
           Profilergebnis ergebnis = Ergebnis(platz->Fenster(), platz->Stand());

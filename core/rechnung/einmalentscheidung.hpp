@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/rechnung/einmalwerte.hpp"
+#include "core/rechnung/rechenkontext.hpp"
+
+// Which year a one-off payment of January to March is charged in (the March clause, § 23a
+// Abs. 4 SGB IV) and which year-to-date values the precise method takes follow from the
+// month's pay, the month, the year, the payment and the ceilings in force. They are decided
+// once, where the recomputation has its inputs, so that every way of changing one of them
+// (month and year choice, the gross and every other input, the one-off tab, a profile, the
+// comparisons' copies, the net one-off mode) gets the same decision. The one-off tab shows the
+// same decision on its boxes before its close.
+namespace tarvex::core {
+
+struct Einmalentscheid {
+  bool maerzklausel = false;      // the payment is charged in the previous December
+  Einmalfelder felder;            // the values after the decision
+  Einmalgedaechtnis gedaechtnis;  // what the next decision compares with
+  // The way the payment is charged now and the values filled again; empty when nothing
+  // changed that the status line need tell.
+  std::string status;
+};
+
+// The inputs a decision follows, as the calculation state holds them now.
+Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs);
+
+// The decision: the law's March clause unless the user's untick still stands for these
+// inputs; for the precise method, values equal to the last automatic fill follow the new
+// inputs, values of another year (the clause began or ended, or its previous year is another
+// one now) and typed values the tab refuses for this month are filled again and named.
+Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Einmalfelder& felder);
+
+// The calculation state's values and the decision applied to it: the recomputation's step
+// once the month's pay is known. Skipped while a profile is being applied (its own
+// recomputation at the end decides).
+void Einmalentscheidung(Rechenkontext& k);
+
+// The values of a profile just read count as typed, the previous year's while its flag is set.
+void EinmalwerteEinesProfils(Rechenstand& rs);
+
+// The user ticks or unticks the clause: an untick stands until the payment, its month, the
+// year or the pay changes; a tick withdraws it.
+void MaerzklauselVomNutzer(Einmalgedaechtnis& g, const Rechenstand& rs, bool angekreuzt);
+
+}  // namespace tarvex::core

@@ -1,0 +1,350 @@
+// The March clause and the one-off payment's year-to-date values decided once by the
+// recomputation, whatever path changes the payment, its month, the year or the pay: the month
+// scroll bar both ways, the year buttons, the one-off tab's month box, its untick and its
+// close, Strg+D and the net one-off payment, each by real clicks and keys through the Qt
+// renderer. After every path the status line says how the payment is charged, in a text that
+// fits the line.
+//
+// The law (§ 23a Abs. 4 SGB IV): a payment of January to March that the pro-rata ceiling of
+// this year cannot take after the pay up to this month belongs to the previous December,
+// whose rates and ceilings apply; the precise method then takes that year's values, which
+// the automatic fill assumes as twelve months of this month's pay over 360 days.
+// 2023: health ceiling 4.987,50 a month, pension and unemployment 7.300; health 14,6 % plus
+// the insurer's extra rate, split equally; care 3,05 %, the childless 0,35 % more
+// (employee); unemployment 2,6 %. December 2022: health ceiling 58.050 a year, health 14,6 % +
+// the average extra rate 1,3 % (the box's default) = 15,9 %, care 3,05 % (+ 0,35 %),
+// pension 18,6 %, unemployment 2,4 %.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "dialogs/op.hpp"
+#include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/mainwindow_qt/tippen.hpp"
+#include "tests/support/betraege.hpp"
+#include "tests/support/fensterbild.hpp"
+
+namespace tarvex::mainwindow {
+namespace {
+
+using support::InCent;
+
+constexpr double kOhne = -1;  // a figure the row does not check
+
+// The clerk's profile: class I, statutory insurance with the row's extra rate, the payment
+// typed on the one-off tab with the row's method ("genau" double-clicked for the automatic
+// values), closed with "Schließen".
+struct Profil {
+  int jahr, monat;
+  int lohn;
+  bool kind;  // one child (two halves), else none
+  const char* zusatz;
+  bool kinderlos;
+  const char* zahlung;
+};
+
+// February 2023, 4.000 a month, no child, childless, extra rate 1,1, a bonus of 10.000:
+// January + February = 8.000 leave 2 x 4.987,50 - 8.000 = 1.975 < 10.000, so December 2022
+// takes it; its ceiling leaves 58.050 - 12 x 4.000 = 10.050: the whole bonus.
+constexpr Profil kFebruar10000{2023, 2, 4000, false, "1,1", true, "10000"};
+// March 2023, 4.200 a month, one child, extra rate 1,6, a bonus of 2.500: 3 x (4.987,50 -
+// 4.200) = 2.362,50 < 2.500, so December 2022 takes it; 58.050 - 12 x 4.200 = 7.650 of room.
+constexpr Profil kMaerz2500{2023, 3, 4200, true, "1,6", false, "2500"};
+// The same bonus in February: 2 x 787,50 = 1.575 < 2.500, December 2022.
+constexpr Profil kFebruar2500{2023, 2, 4200, true, "1,6", false, "2500"};
+// February 2023, 3.000 a month, a bonus of 2.500: 2 x (4.987,50 - 3.000) = 3.975 of room, the
+// month's.
+constexpr Profil kFebruar3000{2023, 2, 3000, false, "0", false, "2500"};
+
+// What the row expects: the clause, the payment's contributions of the employee, the
+// precise method's values (health's contribution pay and days) and the status line.
+struct Erwartet {
+  bool maerzklausel;
+  double kv, pv, rv, av;
+  float svBisherKV;
+  int16_t tage;
+  const char* status;  // nullptr: not checked
+};
+
+struct Sitzung : testing::Gezeigt {
+  explicit Sitzung(const Profil& p, bool genau) {
+    Lohn& l = lohn();
+    l.Option3D1(core::JC(p.jahr) - core::kErsterJahrCode).Click();
+    l.Monatsgeber.SetValue(static_cast<int16_t>(p.monat));
+    l.Steuerklasse(1).SetValue(true);
+    l.Kinder(p.kind ? 2 : 0).SetValue(true);
+    l.KVPLUSCmb.SetText(p.zusatz);
+    l.rs.PVKinderlosZuschlag = p.kinderlos ? 1 : 0;
+    l.rs.PVElternteil = p.kinderlos ? 0 : 1;
+    l.GeldEingabe.SetValue(p.lohn);  // recomputes
+    renderer.Refresh();
+    // The payment as the clerk enters it.
+    dialogs::Op op(l);
+    TabOeffnen(op);
+    testing::Tippen(renderer, op.EinMalZahl, testing::Stelle::Markiert, p.zahlung);
+    QTest::mouseClick(renderer.WidgetOf(op.variante(genau ? 1 : 0)), Qt::LeftButton);
+    if (genau) QTest::mouseDClick(renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+    Schliessen(op);
+  }
+
+  void TabOeffnen(dialogs::Op& op) {
+    op.Load();
+    op.SSTab1.SetTab(1);
+    renderer.Show(op);
+    testing::Abwarten();
+  }
+
+  void Schliessen(dialogs::Op& op) {
+    QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+    testing::Abwarten();
+    ASSERT_TRUE(u.doubles.messages.shown.empty()) << u.doubles.messages.shown.front().prompt;
+    ASSERT_FALSE(op.loaded());
+    // The window that opened the dialog recomputes once it is closed.
+    core::Neuberechnung(lohn().kontext());
+  }
+
+  // A click on an arrow of the month scroll bar, as often as asked.
+  void Monatspfeil(bool rechts, int mal) {
+    auto* regler = qobject_cast<QScrollBar*>(renderer.WidgetOf(lohn().Monatsgeber));
+    ASSERT_NE(regler, nullptr);
+    QWidget* fenster = renderer.WidgetOf(lohn());
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster);
+    const QPoint pfeil(rechts ? regler->width() - 4 : 4, regler->height() / 2);
+    for (int i = 0; i < mal; ++i) {
+      QTest::mouseClick(regler, Qt::LeftButton, Qt::NoModifier, pfeil);
+      QApplication::processEvents();
+    }
+  }
+
+  // A key of the main window's menus, with the answers of the input boxes it asks.
+  void Taste(Qt::Key taste, std::initializer_list<const char*> antworten) {
+    for (const char* a : antworten) u.doubles.inputs.answers.push_back({a, false});
+    QWidget* fenster = renderer.WidgetOf(lohn());
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster);
+    QTest::keyClick(fenster, taste, Qt::ControlModifier);
+    testing::Abwarten();
+  }
+
+  // The status line's text fits its width in the font it is drawn with.
+  void StatusPasst() {
+    QWidget* zeile = renderer.WidgetOf(lohn().lblStatus);
+    ASSERT_NE(zeile, nullptr);
+    const QString text = QString::fromStdString(lohn().lblStatus.caption());
+    EXPECT_LE(QFontMetrics(zeile->font()).horizontalAdvance(text), zeile->width()) << text.toStdString();
+  }
+
+  void Pruefen(const Erwartet& e, bool genau) {
+    Lohn& l = lohn();
+    EXPECT_EQ(l.rs.MaerzKlausel != 0, e.maerzklausel);
+    const auto betrag = [](double ist, double soll, const char* name) {
+      if (soll != kOhne) {
+        EXPECT_EQ(InCent(ist), InCent(soll)) << name;
+      }
+    };
+    betrag(l.EinmalKV, e.kv, "KV");
+    betrag(l.EinmalPV, e.pv, "PV");
+    betrag(l.EinmalRV, e.rv, "RV");
+    betrag(l.EinmalAV, e.av, "AV");
+    if (genau && e.svBisherKV >= 0) {
+      EXPECT_EQ(l.rs.SVBruttoBisherKV, e.svBisherKV);
+      EXPECT_EQ(l.rs.SVTageAnzahl, e.tage);
+    }
+    if (e.status != nullptr) {
+      EXPECT_EQ(l.lblStatus.caption(), e.status);
+    }
+    StatusPasst();
+  }
+};
+
+// Both methods: the automatic one counts the previous year as twelve months of the month's
+// pay, the precise one takes the values the automatic fill gives.
+void BeideMethoden(const std::function<void(bool genau)>& fall) {
+  for (const bool genau : {true, false}) {
+    SCOPED_TRACE(genau ? "genau" : "auto");
+    fall(genau);
+  }
+}
+
+// Month scroll bar: February's bonus of 10.000 to July and back. July: room 7 x 4.987,50 -
+// 6 x 4.000 - 4.000 = 6.912,50, health 6.912,50 x 7,85 % = 542,63125 -> 542,63 (the automatic
+// method: 7 x 4.000 + 10.000 - 34.912,50 = 3.087,50 above, the same). Back in February the
+// clause again: health 10.000 x 7,95 % = 795,00, care 10.000 x (1,525 + 0,35) % = 187,50,
+// pension 10.000 x 9,3 % = 930,00, unemployment 10.000 x 1,2 % = 120,00; 2022's values 12 x
+// 4.000 = 48.000 over 360 days. "Schließen" on the tab then changes nothing.
+TEST(Einmalentscheidung, MonatsleisteBeideRichtungenUndSchliessen) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kFebruar10000, genau);
+    Erwartet februar{true, 795.00, 187.50, 930.00, 120.00, 48000, 360, nullptr};
+    s.Pruefen(februar, genau);
+    februar.status = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt";
+    s.Monatspfeil(true, 5);
+    EXPECT_EQ(s.lohn().rs.RechenMonat, 7);
+    // July 2023's note on the care adjustment for the childless takes the line after the month.
+    s.Pruefen({false, 542.63, kOhne, kOhne, kOhne, 24000, 210, nullptr}, genau);
+    s.Monatspfeil(false, 5);
+    EXPECT_EQ(s.lohn().rs.RechenMonat, 2);
+    s.Pruefen(februar, genau);
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    auto* haken = qobject_cast<QCheckBox*>(s.renderer.WidgetOf(op.Bezeichnung25));
+    ASSERT_NE(haken, nullptr);
+    EXPECT_TRUE(haken->isChecked());
+    s.Schliessen(op);
+    s.Pruefen(februar, genau);
+  });
+}
+
+// Month scroll bar: March's bonus of 2.500 to April and back. April: room 4 x 4.987,50 - 3 x
+// 4.200 - 4.200 = 3.150, the whole bonus at (14,6 + 1,6) / 2 = 8,1 %: 202,50. March again
+// under the clause: 2.500 x 7,95 % = 198,75 (the month's own room 2.362,50 would give 191,36).
+TEST(Einmalentscheidung, MaerzNachAprilUndZurueck) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kMaerz2500, genau);
+    // The precise boxes change year each way, and the status line names those it filled.
+    s.Monatspfeil(true, 1);
+    s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120,
+               genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
+                     : "Einmalzahlung im April 2023 verbeitragt"},
+              genau);
+    s.Monatspfeil(false, 1);
+    s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 50400, 360,
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage "
+                       "gesamt neu gefüllt"
+                     : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
+              genau);
+  });
+}
+
+// Year button 2005 on February's bonus of 2.500 at 3.000 a month: 2005's health ceiling 3.525
+// a month leaves 2 x 525 = 1.050 < 2.500, so December 2004 takes it (2004's ceiling 41.850 -
+// 12 x 3.000 = 5.850 of room): both halves of the insurer's rate 14,6 %, 2.500 x 7,3 % =
+// 182,50 (the month's room alone: 1.050 x 7,3 % = 76,65); care 1,7 %: 21,25; pension 19,5 %:
+// 243,75; unemployment 6,5 %: 81,25.
+TEST(Einmalentscheidung, JahrestasteLegtDieZahlungInDenDezember) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kFebruar3000, genau);
+    // 2023: the month's, 2.500 x 7,3 % = 182,50, care 1,525 %: 38,13, pension 9,3 %: 232,50,
+    // unemployment 1,3 %: 32,50.
+    s.Pruefen({false, 182.50, 38.13, 232.50, 32.50, 3000, 60, nullptr}, genau);
+    QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(2005 - 1992)), Qt::LeftButton);
+    testing::Abwarten();
+    ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(2005));
+    ASSERT_EQ(s.lohn().rs.BeitrSatzKV, 14.6f);
+    s.Pruefen({true, 182.50, 21.25, 243.75, 81.25, 36000, 360,
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt; SV-pflichtig bisher und SV-Tage "
+                       "gesamt neu gefüllt"
+                     : "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt"},
+              genau);
+  });
+}
+
+// Strg+D with 2.000 on February's bonus of 2.500 under the clause (4.200 a month): 2.000 +
+// 2.000 + 2.500 fit 9.975, the month's: health 2.500 x 8,1 % = 202,50, care 2.500 x 1,525 % =
+// 38,125 -> 38,13, unemployment 2.500 x 1,3 % = 32,50. The precise method's automatic values
+// follow the pay: January 2.000 over 60 days; 2022's boxes are named.
+TEST(Einmalentscheidung, StrgDBruttoBeendetDieMaerzklausel) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kFebruar2500, genau);
+    s.Pruefen({true, 198.75, 38.13, kOhne, 30.00, 50400, 360, nullptr}, genau);
+    s.Taste(Qt::Key_D, {"2000"});
+    ASSERT_EQ(s.lohn().rs.LaufEntgelt, platform::Currency::FromInt(2000));
+    s.Pruefen({false, 202.50, 38.13, kOhne, 32.50, 2000, 60,
+               genau ? "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig 2022 und SV-Tage "
+                       "2022 neu gefüllt"
+                     : "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel)"},
+              genau);
+  });
+}
+
+// The tab's month box: 4 typed into "Monat der Zahlung" of March's clause: the boxes take
+// April's values at once (3 x 4.200 = 12.600 over 120 days), the status line names 2022's,
+// the close takes them: health 202,50 as above.
+TEST(Einmalentscheidung, MonatImReiterGetippt) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kMaerz2500, genau);
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    testing::Tippen(s.renderer, op.Monat, testing::Stelle::Markiert, "4");
+    EXPECT_FALSE(op.Bezeichnung25.visible);
+    if (genau) {
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVBisher)), QString("12600,00"));
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("120"));
+    }
+    const char* status = genau
+                             ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
+                             : "Einmalzahlung im April 2023 verbeitragt";
+    EXPECT_EQ(s.lohn().lblStatus.caption(), status);
+    s.Schliessen(op);
+    s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120, status}, genau);
+  });
+}
+
+// The untick (an employment begun this year): February's bonus of 2.500 at 4.200 charged in
+// February: room 2 x 4.987,50 - 4.200 - 4.200 = 1.575 liable for health, 1.575 x 8,1 % =
+// 127,575; unemployment 2 x 7.300 - 8.400 = 6.200 takes it all: 32,50. The boxes take
+// February's values (4.200 over 60 days) at once and the close takes them. The untick stands
+// through the close and a recomputation; a new gross (4.300: 2 x 687,50 = 1.375 < 2.500) gives
+// the clause back: 2.500 x 7,95 % = 198,75.
+TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
+  BeideMethoden([](bool genau) {
+    Sitzung s(kFebruar2500, genau);
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    QTest::mouseClick(s.renderer.WidgetOf(op.Bezeichnung25), Qt::LeftButton);
+    testing::Abwarten();
+    EXPECT_FALSE(op.Bezeichnung25.value());
+    if (genau) {
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVBisher)), QString("4200,00"));
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("60"));
+    }
+    const char* status = genau ? "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-pflichtig "
+                                 "2022 und SV-Tage 2022 neu gefüllt"
+                               : "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
+    EXPECT_EQ(s.lohn().lblStatus.caption(), status);
+    s.Schliessen(op);
+    s.Pruefen({false, kOhne, kOhne, kOhne, 32.50, 4200, 60, status}, genau);
+    EXPECT_EQ(s.lohn().rs.EZSVPflKV, 1575.0f);
+    // The longest status line of these paths, grabbed for review.
+    const QImage bild = s.renderer.Grab(s.lohn());
+    const std::string name = std::string("einmal_abwahl_") + (genau ? "genau" : "auto") + ".png";
+    EXPECT_TRUE(bild.save(QString::fromStdString((support::Bilderordner() / name).string())));
+    s.Taste(Qt::Key_D, {"4300"});
+    s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 51600, 360,
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und "
+                       "SV-Tage gesamt neu gefüllt"
+                     : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
+              genau);
+  });
+}
+
+// The net one-off payment (Strg+F5) in April 2023 at 5.000 a month, the automatic method: the
+// year so far is filled as the tab's automatic fill gives it, up to each branch's ceiling:
+// health 3 x 4.987,50 = 14.962,50 (not 3 x 5.000), unemployment 3 x 5.000 = 15.000, 120 days;
+// the room 4 x 4.987,50 - 14.962,50 - 4.987,50 = 0 leaves the payment free of health.
+TEST(Einmalentscheidung, NettoeinmalzahlungFuelltBisZurGrenze) {
+  Sitzung s({2023, 4, 5000, false, "0", false, "0"}, false);
+  s.Taste(Qt::Key_F5, {"500"});
+  const core::Rechenstand& rs = s.lohn().rs;
+  EXPECT_EQ(rs.EZModus, 1);
+  EXPECT_GT(rs.EZBetrag, 500);
+  EXPECT_EQ(rs.SVBruttoBisherKV, 14962.5f);
+  EXPECT_EQ(rs.SVBruttoBisherAV, 15000.0f);
+  EXPECT_EQ(rs.SVTageAnzahl, 120);
+  EXPECT_EQ(InCent(s.lohn().EinmalKV), 0);
+  EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im April 2023 verbeitragt");
+}
+
+}  // namespace
+}  // namespace tarvex::mainwindow
