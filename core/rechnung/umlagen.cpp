@@ -4,6 +4,7 @@
 
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -278,11 +279,15 @@ void Unfallversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const float grenze = Div(rs.BGGrenze, int16_t{12});
+  // Tax-free surcharges for Sunday, holiday and night work are accident-insurance pay whole:
+  // the part of them the SV pay already holds is added once, with the tax-free pay.
+  const Currency svEntgelt =
+      rs.SVBruttoAbwAktiv != 0 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, SVpflichtigerSteuerfreierTeil(rs));
   float basis = grenze;
-  if (!Ueber(Add(lohn.SVEntgelt, rs.SteuerfreiMonat), grenze)) {
+  if (!Ueber(Add(svEntgelt, rs.SteuerfreiMonat), grenze)) {
     const auto bav = static_cast<int16_t>(1 - rs.BAVNurSteuerfrei);
     const auto dv = static_cast<int16_t>(1 - rs.DVNurSteuerfrei);
-    Currency summe = lohn.SVEntgelt;
+    Currency summe = svEntgelt;
     summe = summe + Currency::FromSingle(rs.SteuerfreiAllg);
     summe = summe + Currency::FromSingle(Mul(bav, rs.SteuerfreiBAV));
     summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
