@@ -354,6 +354,8 @@ Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs,
 }
 
 float SVpflichtigerSteuerfreierTeil(const Rechenstand& rs) {
+  // Until June 2006 every tax-free surcharge was free of contributions too.
+  if (!AbMonat(rs, 2006, 7)) return 0.0f;
   return rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei ? rs.StdRechnerSVpflichtig : 0.0f;
 }
 

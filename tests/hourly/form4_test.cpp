@@ -387,6 +387,14 @@ TEST(Stundenlohnrechner, UebernahmeBelastetDenMonatNachBeidenAnteilen) {
   neu();
   EXPECT_EQ(h.lohn.SVEntgelt, betrag(6550));
 
+  // The same amounts in June 2006 (the year chosen afterwards): before July 2006 every
+  // tax-free surcharge was free of contributions, so the SV pay is 6.800 - 400 = 6.400.
+  h.lohn.Option3D1(2006 - 1992).SetValue(true);
+  ASSERT_EQ(h.rs.JahrCode, 106);
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6400));
+  h.lohn.Option3D1(2023 - 1992).SetValue(true);
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6550));
+
   // A deviating SV gross replaces the computed pay, the liable part included; the accident
   // base is it plus the tax-free pay: (5.000 + 400) x 1,5 % = 81,00.
   h.rs.SVBruttoAbwAktiv = 1;
