@@ -1,6 +1,7 @@
 // The buttons of the hourly wage window: the take-over into the main window, the copy of
 // the table to the clipboard, and the hour tables (*.stt) saved and loaded; and the
 // clearing of every input before a table is loaded.
+#include <algorithm>
 #include <filesystem>
 
 #include "hourly/form4.hpp"
@@ -112,7 +113,12 @@ void Form4::Uebernehmen() {
     dienste_.messages.MsgBox("Negatives Brutto kann nicht übernommen werden!", pf::msg::kCritical, "Abbruch");
     return;
   }
+  // The tax-free share and the part of it that is liable to contributions all the same: the
+  // month is taxed on the pay less the first and charged to contributions on the pay less
+  // what is free of both.
   rs_.SteuerfreiAllg = static_cast<float>(e.monatssteuerfrei);
+  rs_.StdRechnerSteuerfrei = rs_.SteuerfreiAllg;
+  rs_.StdRechnerSVpflichtig = static_cast<float>(std::max(e.monatssteuerfrei - e.monatsbeitragsfrei, 0.0));
   anschluss_.bruttoUebernehmen(e.monatsbrutto);
   dienste_.forms.Unload(*this);
 }

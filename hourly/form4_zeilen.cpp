@@ -43,7 +43,9 @@ Stundentabelle Form4::Tabelle() {
   return t;
 }
 
-Stundenergebnis Form4::Ergebnis() { return Berechnen(Tabelle(), rs_.separators); }
+Stundenergebnis Form4::Ergebnis() {
+  return Berechnen(Tabelle(), Grundlohngrenzen_des_Monats(rs_.JahrCode, rs_.RechenMonat), rs_.separators);
+}
 
 void Form4::Zuschlaege_auffuellen(int zeile) {
   const pf::Separators& trenner = rs_.separators;

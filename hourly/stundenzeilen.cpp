@@ -1,7 +1,9 @@
 #include "hourly/stundenzeilen.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_parse.hpp"
 
@@ -10,6 +12,12 @@ namespace tarvex::hourly {
 namespace pf = tarvex::platform;
 
 namespace {
+
+// § 3b Abs. 2 EStG from 2004: the base wage counts with at most 50 € an hour.
+constexpr double kSteuerGrundlohnGrenze = 50;
+// § 1 Abs. 1 Satz 1 Nr. 1 SvEV (until 2006 § 1 ArEV) from July 2006: tax-free surcharges are
+// no pay for contributions only as far as the pay they are computed on is at most 25 € an hour.
+constexpr double kBeitragGrundlohnGrenze = 25;
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,8 +86,19 @@ std::optional<double> Zeilenbrutto(const Stundenzeile& zeile, const Zuschlagspal
   return grund + *lohn * anteile;
 }
 
-std::optional<double> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
-                                       const pf::Separators& trenner) {
+Grundlohngrenzen Grundlohngrenzen_des_Monats(int16_t jahrCode, int16_t monat) {
+  const struct {
+    int16_t JahrCode;
+    int16_t RechenMonat;
+  } zeitraum{jahrCode, monat};
+  Grundlohngrenzen g;
+  if (core::AbMonat(zeitraum, 2004, 1)) g.steuer = kSteuerGrundlohnGrenze;
+  g.beitrag = core::AbMonat(zeitraum, 2006, 7) ? std::optional<double>(kBeitragGrundlohnGrenze) : g.steuer;
+  return g;
+}
+
+std::optional<Zeilenfreiheit> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                               const Grundlohngrenzen& grenzen, const pf::Separators& trenner) {
   const auto lohn = Betragswert(zeile.lohn, trenner);
   if (!lohn || !Stundenwert(zeile.stunden, trenner)) return std::nullopt;
   double anteile = 0;
@@ -87,7 +106,8 @@ std::optional<double> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlag
     if (!spalten.frei[c]) continue;
     anteile += Oder0(Prozentwert(spalten.prozent[c], trenner)) * Oder0(Stundenwert(zeile.zuschlag[c], trenner)) / 100;
   }
-  return *lohn * anteile;
+  const auto gedeckelt = [&](const std::optional<double>& grenze) { return grenze ? std::min(*lohn, *grenze) : *lohn; };
+  return Zeilenfreiheit{gedeckelt(grenzen.steuer) * anteile, gedeckelt(grenzen.beitrag) * anteile};
 }
 
 bool ZuschlaegeZuHoch(const Stundenzeile& zeile, const pf::Separators& trenner) {
@@ -110,11 +130,15 @@ double Monatssumme(const std::array<std::optional<double>, kZeilen>& zeilen,
   return summe;
 }
 
-Stundenergebnis Berechnen(const Stundentabelle& tabelle, const pf::Separators& trenner) {
+Stundenergebnis Berechnen(const Stundentabelle& tabelle, const Grundlohngrenzen& grenzen,
+                          const pf::Separators& trenner) {
   Stundenergebnis e;
   for (size_t k = 0; k < kZeilen; ++k) {
     e.zeilenbrutto[k] = Zeilenbrutto(tabelle.zeilen[k], tabelle.spalten, trenner);
-    e.zeilensteuerfrei[k] = Zeilensteuerfrei(tabelle.zeilen[k], tabelle.spalten, trenner);
+    if (const auto frei = Zeilensteuerfrei(tabelle.zeilen[k], tabelle.spalten, grenzen, trenner)) {
+      e.zeilensteuerfrei[k] = frei->steuerfrei;
+      e.zeilenbeitragsfrei[k] = frei->beitragsfrei;
+    }
     if (ZuschlaegeZuHoch(tabelle.zeilen[k], trenner)) e.warnzeilen.push_back(static_cast<int>(k));
   }
   std::array<double, kFestteile> betraege{}, steuerfrei{};
@@ -125,6 +149,7 @@ Stundenergebnis Berechnen(const Stundentabelle& tabelle, const pf::Separators& t
   }
   e.monatsbrutto = Monatssumme(e.zeilenbrutto, betraege);
   e.monatssteuerfrei = Monatssumme(e.zeilensteuerfrei, steuerfrei);
+  e.monatsbeitragsfrei = Monatssumme(e.zeilenbeitragsfrei, steuerfrei);
   return e;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,10 +54,26 @@ struct Zuschlagspalten {
 std::optional<double> Zeilenbrutto(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
                                    const platform::Separators& trenner);
 
-// The tax-free share of a row: rate × percentage × surcharge hours / 100, over the columns
-// whose tax-free box is ticked (0 with none). None when the hours or the rate is no number.
-std::optional<double> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
-                                       const platform::Separators& trenner);
+// The hourly base on which a surcharge for Sunday, holiday or night work stays free, by the
+// law of the month the pay belongs to; none is no cap.
+struct Grundlohngrenzen {
+  // Tax: from 2004 the base counts with at most 50 € an hour; before, the whole base.
+  std::optional<double> steuer;
+  // Contributions: from July 2006 only the surcharges on at most 25 € an hour; before, every
+  // tax-free surcharge was free of contributions too.
+  std::optional<double> beitrag;
+};
+Grundlohngrenzen Grundlohngrenzen_des_Monats(int16_t jahrCode, int16_t monat);
+
+// The free shares of a row: the capped rate × percentage × surcharge hours / 100, over the
+// columns whose tax-free box is ticked (0 with none), once for tax and once for
+// contributions. None when the hours or the rate is no number.
+struct Zeilenfreiheit {
+  double steuerfrei = 0;
+  double beitragsfrei = 0;
+};
+std::optional<Zeilenfreiheit> Zeilensteuerfrei(const Stundenzeile& zeile, const Zuschlagspalten& spalten,
+                                               const Grundlohngrenzen& grenzen, const platform::Separators& trenner);
 
 // Whether the surcharge hours of a row add up to more than its hours (hours that are no
 // number count 0, and so do surcharge hours that are none).
@@ -86,12 +103,17 @@ struct Stundentabelle {
 struct Stundenergebnis {
   std::array<std::optional<double>, kZeilen> zeilenbrutto{};
   std::array<std::optional<double>, kZeilen> zeilensteuerfrei{};
+  std::array<std::optional<double>, kZeilen> zeilenbeitragsfrei{};
   std::array<Festteil, kFestteile> festteile{};
   double monatsbrutto = 0;
   double monatssteuerfrei = 0;
+  // The part of the tax-free share that is free of contributions too: the rows' surcharges on
+  // the capped base, and the tax-free fixed parts whole.
+  double monatsbeitragsfrei = 0;
   std::vector<int> warnzeilen;  // rows (0 to 6) whose surcharge hours exceed their hours, in order
 };
 
-Stundenergebnis Berechnen(const Stundentabelle& tabelle, const platform::Separators& trenner);
+Stundenergebnis Berechnen(const Stundentabelle& tabelle, const Grundlohngrenzen& grenzen,
+                          const platform::Separators& trenner);
 
 }  // namespace tarvex::hourly

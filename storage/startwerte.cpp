@@ -104,6 +104,7 @@ void StundenrechnerLeeren(Rechenstand& rs) {
   // The calculator's own labels of its fixed parts start empty.
   rs.StdRechnerFixText.fill("");
   rs.StdRechnerTitel.clear();
+  rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;
 }
 
 // A zero amount with the year's currency suffix, as the result panels of a new profile show it.

@@ -353,6 +353,12 @@ Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs,
   return a;
 }
 
+float SVpflichtigerSteuerfreierTeil(const Rechenstand& rs) {
+  // Until June 2006 every tax-free surcharge was free of contributions too.
+  if (!AbMonat(rs, 2006, 7)) return 0.0f;
+  return rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei ? rs.StdRechnerSVpflichtig : 0.0f;
+}
+
 void SVEntgeltBestimmen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const float bavSVAnteil = BAVSVAnteilBestimmen(rs);
@@ -361,11 +367,13 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   const bool abweichend = rs.SVBruttoAbwAktiv != 0;
   const Currency abw = Currency::FromSingle(rs.SVBruttoAbw);
 
+  // The taxable pay and the tax-free surcharges that are liable all the same.
+  const Currency lauf = Add(rs.LaufEntgelt, SVpflichtigerSteuerfreierTeil(rs));
   Currency sv;
   if (rs.BAVArt == 4 && rs.JahrCode < JC(2005)) {
-    sv = abweichend ? abw : rs.LaufEntgelt;  // Pensionsfonds before 2005: nothing added
+    sv = abweichend ? abw : lauf;  // Pensionsfonds before 2005: nothing added
   } else {
-    sv = abweichend ? abw : Add(rs.LaufEntgelt, bavSVAnteil);
+    sv = abweichend ? abw : Add(lauf, bavSVAnteil);
   }
 
   // A direct-insurance premium paid in addition is liable above the flat-tax cap; paid out of

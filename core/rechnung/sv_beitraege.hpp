@@ -8,6 +8,13 @@ namespace tarvex::core {
 // amounts and the month's social-insurance pay SVEntgelt.
 void SVEntgeltBestimmen(Rechenkontext& k);
 
+// The part of the general tax-free pay SteuerfreiAllg that is liable to contributions: what
+// the hourly wage calculator's take-over found for the amount it set (surcharges on an hourly
+// base above the contribution cap), nothing once SteuerfreiAllg is another amount or before
+// July 2006, when every tax-free surcharge was free of contributions. The
+// computed SV pay contains it; a deviating SV gross replaces that pay, this part included.
+float SVpflichtigerSteuerfreierTeil(const Rechenstand& rs);
+
 // Third stage, the rest: the employee's contributions of an ordinary employment, or of the
 // transition zone or a mini-job; the employer's contributions on a working-time account;
 // the employee's contributions on a one-off payment.

@@ -5,11 +5,13 @@
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -107,11 +109,37 @@ using arbeitgeber::EinmalfeldWert;
 using arbeitgeber::Ueber;
 using platform::Add;
 using platform::Div;
+using platform::ExactDecimal;
 using platform::Mul;
-using platform::Op;
 using platform::Sub;
 
 constexpr int16_t kHundert = 100;
+
+// A levy rate as the decimal it is written as: the text typed, or the decimal a number shows.
+ExactDecimal SatzExakt(const Variant& satz, const platform::Separators& trenner) {
+  const Variant zahl = AlsZahl(satz, trenner);
+  switch (zahl.kind()) {
+    case Variant::Kind::Single:
+      return ExactDecimal::FromSingle(zahl.AsSingle());
+    case Variant::Kind::Int16:
+      return ExactDecimal::FromInt(zahl.AsInt16());
+    default:
+      break;
+  }
+  if (satz.IsText()) {
+    if (const auto ziffern = platform::ParseLocaleNumber(satz.AsText(), trenner)) {
+      return ExactDecimal::Parse(platform::ToPlainDotText(*ziffern));
+    }
+  }
+  return ExactDecimal::FromDouble(zahl.ToDouble());
+}
+
+// `satz` percent of `basis`, exact in decimals and rounded half up to cents as the
+// contributions are: a rate held as a binary fraction (1,5 as 1,4999…) never loses a cent.
+double UmlageAufCent(const ExactDecimal& basis, const ExactDecimal& satz) {
+  static const ExactDecimal halberCent = ExactDecimal::Parse("0.005");
+  return ((basis * satz).DivPow10(2) + halberCent).Floor(2).ToDouble();
+}
 
 // The insolvency levy rate of the month: private households are exempt, so a household
 // mini-job bears none.
@@ -193,8 +221,9 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
   lohn.U1Einmal = int16_t{0};
   lohn.U2Einmal = int16_t{0};
-  lohn.U3Einmal = Div(Mul(e0, InsoSatz(k)), kHundert);
-  lohn.BGEinmal = platform::Apply(Op::Div, platform::Apply(Op::Mul, e0, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
+  const ExactDecimal zahlung = ExactDecimal::FromDouble(e0);
+  lohn.U3Einmal = UmlageAufCent(zahlung, ExactDecimal::FromSingle(InsoSatz(k)));
+  lohn.BGEinmal = UmlageAufCent(zahlung, SatzExakt(rs.SatzBG, rs.separators));
   lohn.KammerEinmal = static_cast<float>(Div(Mul(e0, rs.KammerSatz), kHundert));
 }
 
@@ -227,8 +256,7 @@ void Einmalspalte(Rechenkontext& k) {
     lohn.U3Einmal = int16_t{0};
   }
 
-  lohn.BGEinmal =
-      platform::Apply(Op::Div, platform::Apply(Op::Mul, rs.EZBetrag, AlsZahl(rs.SatzBG, rs.separators)), kHundert);
+  lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromSingle(rs.EZBetrag), SatzExakt(rs.SatzBG, rs.separators));
   lohn.KammerEinmal = Div(Mul(rs.KammerSatz, rs.EZBetrag), kHundert);
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
@@ -243,20 +271,6 @@ float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
   if (!AbMonat(rs, 2022, 10)) return 1300.0f;
   if (rs.JahrCode == JC(2022)) return 1600.0f;
   return 2000.0f;
-}
-
-// Int(x) of the number a variant holds, keeping its type.
-Variant IntVon(const Variant& wert) {
-  switch (wert.kind()) {
-    case Variant::Kind::Single:
-      return platform::Int(wert.AsSingle());
-    case Variant::Kind::Double:
-      return platform::Int(wert.AsDouble());
-    case Variant::Kind::Currency:
-      return platform::Int(wert.AsCurrency());
-    default:
-      return wert;
-  }
 }
 
 }  // namespace
@@ -302,11 +316,15 @@ void Unfallversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const float grenze = Div(rs.BGGrenze, int16_t{12});
+  // Tax-free surcharges for Sunday, holiday and night work are accident-insurance pay whole:
+  // the part of them the SV pay already holds is added once, with the tax-free pay.
+  const Currency svEntgelt =
+      rs.SVBruttoAbwAktiv != 0 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, SVpflichtigerSteuerfreierTeil(rs));
   float basis = grenze;
-  if (!Ueber(Add(lohn.SVEntgelt, rs.SteuerfreiMonat), grenze)) {
+  if (!Ueber(Add(svEntgelt, rs.SteuerfreiMonat), grenze)) {
     const auto bav = static_cast<int16_t>(1 - rs.BAVNurSteuerfrei);
     const auto dv = static_cast<int16_t>(1 - rs.DVNurSteuerfrei);
-    Currency summe = lohn.SVEntgelt;
+    Currency summe = svEntgelt;
     summe = summe + Currency::FromSingle(rs.SteuerfreiAllg);
     summe = summe + Currency::FromSingle(Mul(bav, rs.SteuerfreiBAV));
     summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
@@ -317,8 +335,7 @@ void Unfallversicherung(Rechenkontext& k) {
     }
     basis = AlsSingle(summe);
   }
-  const Variant beitrag = platform::Apply(Op::Mul, basis, AlsZahl(rs.SatzBG, rs.separators));
-  lohn.BGMonat = platform::Apply(Op::Div, IntVon(beitrag), kHundert);  // floored to cents
+  lohn.BGMonat = UmlageAufCent(ExactDecimal::FromSingle(basis), SatzExakt(rs.SatzBG, rs.separators));
 }
 
 void AGPauschalsteuern(Rechenkontext& k) {

@@ -572,6 +572,11 @@ struct Rechenstand {
   int16_t StdRechnerFrei4{};
   std::array<int16_t, 5> StdRechnerFixFrei{};  // bool array 0..4: tax-free flag of each fixed part
   std::string StdRechnerTitel{};               // text: heading of the hour table for the clipboard
+  // single: the general tax-free pay the calculator's take-over set, and the part of it that
+  // is liable to contributions (tax-free surcharges on an hourly base above the contribution
+  // cap); that part counts only while SteuerfreiAllg is still the amount taken over
+  float StdRechnerSteuerfrei{};
+  float StdRechnerSVpflichtig{};
 
   // Per-year parameter tables, filled by SVTabellenfuellen.
   Jahrestabellen tabellen;

@@ -308,6 +308,8 @@ const Feld kFelder[] = {
     {"StdRechnerFrei4", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.StdRechnerFrei4; }},
     {"StdRechnerFixFrei", Feldtyp::Int16, 5, [](Rechenstand& r, size_t i) -> void* { return &r.StdRechnerFixFrei[i]; }},
     {"StdRechnerTitel", Feldtyp::Text, 1, [](Rechenstand& r, size_t) -> void* { return &r.StdRechnerTitel; }},
+    {"StdRechnerSteuerfrei", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.StdRechnerSteuerfrei; }},
+    {"StdRechnerSVpflichtig", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.StdRechnerSVpflichtig; }},
 };
 // clang-format on
 

@@ -658,6 +658,61 @@ TEST(ArbeitgeberTest, Unfallversicherung) {
   }
 }
 
+// Every levy is the pay times the rate as decimals, rounded half up to cents like the
+// contributions: an amount that ends on half a cent rounds up, whatever binary fraction holds
+// the rate (1,5 typed as text, 0,06 held as a single).
+TEST(ArbeitgeberTest, UmlagenAufHalbeCent) {
+  struct Case {
+    const char* name;
+    Variant LohnBasis::*umlage;
+    int16_t knappschaft;
+    double sv;         // SV pay of the month (in the net one-off mode with the payment)
+    const char* satz;  // the rate as typed (accident insurance, U1, U2)
+    float einmal;      // an ordinary one-off payment
+    const char* e0;    // the gross payment the net one-off search left in the month, or nullptr
+    double betrag;
+  };
+  const Case faelle[] = {
+      // A miner's 8.125 at 1,5 %: 8.125 x 1,5 / 100 = 121,875 -> 121,88 (the pay is below the
+      // accident ceiling 144.000 / 12 = 12.000).
+      {"accident insurance, miner", &LohnBasis::BGMonat, 1, 8125, "1,5", 0, nullptr, 121.88},
+      // 8.125 x 1,3 / 100 = 105,625 -> 105,63; 1,3 is no binary fraction at all.
+      {"accident insurance 1,3 %", &LohnBasis::BGMonat, 0, 8125, "1,3", 0, nullptr, 105.63},
+      // 2.000,50 x 0,7 / 100 = 14,0035 -> 14,00: below half a cent rounds down.
+      {"accident insurance, below half a cent", &LohnBasis::BGMonat, 0, 2000.5, "0,7", 0, nullptr, 14.00},
+      // 3.012,50 x 0,44 / 100 = 13,255 -> 13,26.
+      {"U2", &LohnBasis::U2Monat, 0, 3012.5, "0,44", 0, nullptr, 13.26},
+      // 2.812,50 x 1,6 / 100 = 45,00 exactly.
+      {"U1", &LohnBasis::U1Monat, 0, 2812.5, "1,6", 0, nullptr, 45.00},
+      // Insolvency levy 2023 0,06 %: 2.475 x 0,06 / 100 = 1,485 -> 1,49.
+      {"insolvency levy", &LohnBasis::U3Monat, 0, 2475, "1,6", 0, nullptr, 1.49},
+      // A one-off payment of 8.125 at 1,5 %: 121,875 -> 121,88 in the one-off column.
+      {"accident insurance on a one-off payment", &LohnBasis::BGEinmal, 0, 3000, "1,5", 8125, nullptr, 121.88},
+      // Net one-off mode, E0 = 2.475 in the month's pay 5.000: 2.475 x 0,06 / 100 = 1,485 ->
+      // 1,49 (0,06 held as a single is 0,0599999986…, which gave 1,48).
+      {"insolvency levy, net one-off mode", &LohnBasis::U3Einmal, 0, 5000, "1,6", 0, "(2.475,00)", 1.49},
+  };
+  for (const Case& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Umgebung env;
+    Rechenstand& rs = env.rs;
+    LohnBasis& lohn = env.lohn;
+    env.Angestellter(123, 6, c.sv);
+    env.Umlagesaetze();
+    rs.KnappschaftVersichert = c.knappschaft;
+    rs.SatzBG = Variant(std::string(c.satz));
+    rs.SatzU1 = Variant(std::string(c.satz));
+    rs.SatzU2 = Variant(std::string(c.satz));
+    rs.EZBetrag = c.einmal;
+    if (c.e0) {
+      rs.EinmalNettoModus = -1;
+      lohn.Einmal(0).SetCaption(c.e0);
+    }
+    Arbeitgeberrechnung(env.k);
+    EXPECT_EQ(Betrag(lohn.*c.umlage), Betrag(c.betrag));
+  }
+}
+
 TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
   struct Case {
     const char* name;
@@ -972,7 +1027,8 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   // Pension 372.00 - 279.00 = 93.00; unemployment 52.00 - 39.00 = 13.00.
   EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(93.00));
   EXPECT_EQ(Betrag(lohn.UebAGEinmalAV), Betrag(13.00));
-  // Levies on E0 = 1000, unrounded: 1000 x 0.06 / 100 = 0.6, x 1.25: 12.5, x 0.25: 2.5.
+  // Levies on E0 = 1000 to the cent: 1000 x 0.06 / 100 = 0.60, x 1.25: 12.50; the chamber
+  // levy unrounded, x 0.25: 2.5.
   EXPECT_EQ(Betrag(lohn.U3Einmal), Betrag(0.60));
   EXPECT_EQ(lohn.BGEinmal.ToDouble(), 12.5);
   EXPECT_EQ(lohn.KammerEinmal, 2.5f);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/rechnung/grundprofil.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "hourly/registrieren.hpp"
 #include "platform/services/message_service.hpp"
@@ -336,6 +337,76 @@ TEST(Stundenlohnrechner, Uebernehmen) {
       EXPECT_NE(h.lohn.Steuern.caption(), steuernVorher);
     }
   }
+}
+
+// The take-over charges the month by both shares. June 2023, class I, 160 hours at 40 €, 20
+// of them with the 50 % of column 3 ticked (a Sunday surcharge): gross 160 x 40 + 40 x 50 x
+// 20 / 100 = 6.400 + 400 = 6.800; tax-free the whole 400 (40 € is within the 50 € of § 3b
+// Abs. 2 EStG); free of contributions only 25 x 50 x 20 / 100 = 250 (§ 1 Abs. 1 Satz 1 Nr. 1
+// SvEV), so 150 of the tax-free pay are liable.
+TEST(Stundenlohnrechner, UebernahmeBelastetDenMonatNachBeidenAnteilen) {
+  using pf::Currency;
+  Hauptfenster h(123, 6);
+  h.UmlagenAn();
+  auto f = Oeffnen(h);
+  f->Text1(0).SetText("160");
+  f->Text2(0).SetText("40");
+  f->Zul2(0).SetText("20");
+  f->Frei2.Click();
+  f->Befehl1(0).Click();
+  ASSERT_FALSE(f->loaded());
+  const auto neu = [&] { core::Neuberechnung(h.lohn.kontext()); };
+  const auto betrag = [](double wert) { return Currency::FromDouble(wert); };
+
+  EXPECT_EQ(h.rs.SteuerfreiAllg, 400.0f);
+  EXPECT_EQ(h.rs.StdRechnerSVpflichtig, 150.0f);
+  // Taxed on 6.800 - 400 = 6.400; contributions on 6.800 - 250 = 6.550: pension 6.550 x 9,3 %
+  // = 609,15, unemployment 6.550 x 1,3 % = 85,15 (health and care stop at their ceiling
+  // 4.987,50 either way).
+  EXPECT_EQ(h.rs.LaufEntgelt, betrag(6400));
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6550));
+  EXPECT_EQ(betrag(h.lohn.ANBeitragRV), betrag(609.15));
+  EXPECT_EQ(betrag(h.lohn.ANBeitragAV), betrag(85.15));
+  EXPECT_EQ(betrag(h.rs.AGAnteilRV), betrag(609.15));
+  EXPECT_EQ(betrag(h.rs.AGAnteilAV), betrag(85.15));
+  // The levies U1 1,6 %, U2 0,44 %, U3 0,06 % on the SV pay: 104,80, 28,82, 3,93; the accident
+  // insurance on the whole pay, the tax-free surcharges included (§ 1 Abs. 2 SvEV): 6.800 x
+  // 1,5 % = 102,00.
+  EXPECT_EQ(betrag(h.lohn.U1Monat.ToDouble()), betrag(104.80));
+  EXPECT_EQ(betrag(h.lohn.U2Monat.ToDouble()), betrag(28.82));
+  EXPECT_EQ(betrag(h.lohn.U3Monat.ToDouble()), betrag(3.93));
+  EXPECT_EQ(betrag(h.lohn.BGMonat.ToDouble()), betrag(102.00));
+
+  // Another general tax-free amount typed later is the user's own, free of both: 300 leaves
+  // 6.500 liable; the amount taken over, typed again, is the take-over's once more.
+  h.rs.SteuerfreiAllg = 300;
+  neu();
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6500));
+  EXPECT_EQ(betrag(h.lohn.BGMonat.ToDouble()), betrag(102.00));
+  h.rs.SteuerfreiAllg = 400;
+  neu();
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6550));
+
+  // The same amounts in June 2006 (the year chosen afterwards): before July 2006 every
+  // tax-free surcharge was free of contributions, so the SV pay is 6.800 - 400 = 6.400.
+  h.lohn.Option3D1(2006 - 1992).SetValue(true);
+  ASSERT_EQ(h.rs.JahrCode, 106);
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6400));
+  h.lohn.Option3D1(2023 - 1992).SetValue(true);
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(6550));
+
+  // A deviating SV gross replaces the computed pay, the liable part included; the accident
+  // base is it plus the tax-free pay: (5.000 + 400) x 1,5 % = 81,00.
+  h.rs.SVBruttoAbwAktiv = 1;
+  h.rs.SVBruttoAbw = 5000;
+  neu();
+  EXPECT_EQ(h.lohn.SVEntgelt, betrag(5000));
+  EXPECT_EQ(betrag(h.lohn.BGMonat.ToDouble()), betrag(81.00));
+
+  // A new profile forgets the take-over with the calculator's other inputs.
+  storage::Startwerte_setzen(h.lohn);
+  EXPECT_EQ(h.rs.StdRechnerSteuerfrei, 0.0f);
+  EXPECT_EQ(h.rs.StdRechnerSVpflichtig, 0.0f);
 }
 
 // Only negative percentages give a negative gross; it is refused like one too large.
@@ -680,7 +751,8 @@ TEST(Stundenlohnrechner, FalscheEingabenHaltenDieSummenStimmig) {
       t.festBetrag[static_cast<size_t>(j)] = f->Text3(j).text();
       t.festFrei[static_cast<size_t>(j)] = f->Zufrei(j).value() == 1;
     }
-    const Stundenergebnis e = Berechnen(t, h.rs.separators);
+    const Stundenergebnis e =
+        Berechnen(t, Grundlohngrenzen_des_Monats(h.rs.JahrCode, h.rs.RechenMonat), h.rs.separators);
     const Stundenergebnis gezeigt = f->Ergebnis();
     EXPECT_EQ(gezeigt.zeilenbrutto, e.zeilenbrutto);
     EXPECT_EQ(gezeigt.zeilensteuerfrei, e.zeilensteuerfrei);

@@ -110,12 +110,83 @@ TEST(Stundenzeilen, ZeilenUndSummen) {
   }
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const Stundenergebnis e = Berechnen(f.tabelle, kDeutsch);
+    const Stundenergebnis e = Berechnen(f.tabelle, {}, kDeutsch);
     EXPECT_EQ(e.zeilenbrutto[0], f.zeile1);
     EXPECT_EQ(e.zeilensteuerfrei[0], f.frei1);
     EXPECT_NEAR(e.monatsbrutto, f.brutto, 1e-9);
     EXPECT_NEAR(e.monatssteuerfrei, f.steuerfrei, 1e-9);
   }
+}
+
+// A ticked surcharge column is tax-free on a base of at most 50 € an hour from 2004 (§ 3b
+// Abs. 2 EStG; no cap before) and free of contributions on at most 25 € an hour from July 2006
+// (§ 1 ArEV, from 2007 § 1 Abs. 1 Satz 1 Nr. 1 SvEV; before, as far as it is tax-free). Row 1:
+// 100 hours with 10 of them at the 50 % of column 3, ticked: the surcharge is rate x 50 x 10 /
+// 100 = rate x 5; the capped shares are min(rate, cap) x 5.
+TEST(Stundenzeilen, FreiNachDemGrundlohnDesMonats) {
+  struct Zeitraum {
+    const char* name;
+    int16_t jahrCode, monat;
+    std::optional<double> steuer, beitrag;  // the caps of the month
+  };
+  const Zeitraum zeitraeume[] = {
+      {"June 1998, DM", 98, 6, std::nullopt, std::nullopt},
+      {"December 2003", 103, 12, std::nullopt, std::nullopt},
+      {"January 2004", 104, 1, 50.0, 50.0},
+      {"June 2006", 106, 6, 50.0, 50.0},
+      {"July 2006", 106, 7, 50.0, 25.0},
+      {"June 2023", 123, 6, 50.0, 25.0},
+  };
+  struct Lohnsatz {
+    const char* lohn;
+    double brutto;       // 100 x rate + rate x 5
+    double ungedeckelt;  // rate x 5
+    double bis50;        // min(rate, 50) x 5
+    double bis25;        // min(rate, 25) x 5
+  };
+  const Lohnsatz saetze[] = {
+      {"20", 2100, 100, 100, 100}, {"25", 2625, 125, 125, 125}, {"30", 3150, 150, 150, 125},
+      {"40", 4200, 200, 200, 125}, {"50", 5250, 250, 250, 125}, {"60", 6300, 300, 250, 125},
+  };
+  for (const Zeitraum& z : zeitraeume) {
+    const Grundlohngrenzen g = Grundlohngrenzen_des_Monats(z.jahrCode, z.monat);
+    EXPECT_EQ(g.steuer, z.steuer) << z.name;
+    EXPECT_EQ(g.beitrag, z.beitrag) << z.name;
+    for (const Lohnsatz& s : saetze) {
+      SCOPED_TRACE(std::string(z.name) + ", " + s.lohn + " an hour");
+      Stundentabelle t = Entwurf();
+      t.zeilen[0].stunden = "100";
+      t.zeilen[0].lohn = s.lohn;
+      t.zeilen[0].zuschlag[2] = "10";
+      t.spalten.frei[2] = true;
+      const bool gedeckelt = z.steuer.has_value();
+      const bool beitragGedeckelt = z.beitrag.has_value() && *z.beitrag < 50;
+      const double steuerfrei = gedeckelt ? s.bis50 : s.ungedeckelt;
+      const double beitragsfrei = beitragGedeckelt ? s.bis25 : steuerfrei;
+      const Stundenergebnis e = Berechnen(t, g, kDeutsch);
+      EXPECT_EQ(e.zeilenbrutto[0], s.brutto);
+      EXPECT_EQ(e.zeilensteuerfrei[0], steuerfrei);
+      EXPECT_EQ(e.zeilenbeitragsfrei[0], beitragsfrei);
+      EXPECT_EQ(e.monatssteuerfrei, steuerfrei);
+      EXPECT_EQ(e.monatsbeitragsfrei, beitragsfrei);
+    }
+  }
+  // A ticked fixed part is free of both whole: June 2023 at 40 € with a tax-free 300 beside:
+  // tax-free 200 + 300 = 500, free of contributions 125 + 300 = 425. An unticked column frees
+  // nothing: with column 3 unticked only the 300 remain.
+  Stundentabelle t = Entwurf();
+  t.zeilen[0] = {"100", "40", {"0", "0", "10", "0", "0"}};
+  t.spalten.frei[2] = true;
+  t.festBetrag[0] = "300";
+  t.festFrei[0] = true;
+  const Grundlohngrenzen juni2023 = Grundlohngrenzen_des_Monats(123, 6);
+  Stundenergebnis e = Berechnen(t, juni2023, kDeutsch);
+  EXPECT_EQ(e.monatssteuerfrei, 500);
+  EXPECT_EQ(e.monatsbeitragsfrei, 425);
+  t.spalten.frei[2] = false;
+  e = Berechnen(t, juni2023, kDeutsch);
+  EXPECT_EQ(e.monatssteuerfrei, 300);
+  EXPECT_EQ(e.monatsbeitragsfrei, 300);
 }
 
 TEST(Stundenzeilen, StundenfelderLesen) {
@@ -201,7 +272,7 @@ TEST(Stundenzeilen, ZuschlagstundenPruefen) {
   t.zeilen[4] = faelle[0].zeile;
   t.zeilen[1] = faelle[1].zeile;
   t.zeilen[2] = faelle[2].zeile;
-  EXPECT_EQ(Berechnen(t, kDeutsch).warnzeilen, (std::vector<int>{1, 4}));
+  EXPECT_EQ(Berechnen(t, {}, kDeutsch).warnzeilen, (std::vector<int>{1, 4}));
 }
 
 }  // namespace
