@@ -52,12 +52,14 @@ std::optional<Feldtyp> ElementTyp(const std::string& typ) {
 
 // Every member declared in the state's header is reachable by name with its declared type
 // and element count, so profile files and the golden-profile program never silently miss
-// or misread a member added later. Only the per-year tables and the separators stay out.
+// or misread a member added later. Only the per-year tables, the separators and the memory of
+// the one-off decision (what the March clause and the automatic values were last decided for,
+// never written to a file) stay out.
 TEST(RechenstandFelderTest, CoversEveryDeclaredMember) {
   const std::regex feld(R"(std::array<([\w:]+), (\d+)>)");
   std::vector<std::string> erwartet;
   for (const Deklaration& d : DeklarierteMitglieder()) {
-    if (d.typ == "Jahrestabellen" || d.typ == "platform::Separators") continue;
+    if (d.typ == "Jahrestabellen" || d.typ == "platform::Separators" || d.typ == "Einmalgedaechtnis") continue;
     std::string element = d.typ;
     size_t anzahl = 1;
     std::smatch m;

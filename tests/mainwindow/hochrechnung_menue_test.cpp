@@ -116,16 +116,16 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
       // no longer refused for itself.
       {"personnel costs above 30,000 with a gross below", "JahrCode=111\nRechenMonat=5\nSteuerklasse(5)=1\n",
        Suche::Personalkosten, "30.886,43", 2994947, 3088643},
-      // March 2016, class V, gross 2,221, the payment settled under the March clause with the
-      // year so far typed (2 x 2,221 taxable, 2015's 12 x 2,221 = 26,652 over 360 days) and
-      // December 2015's whole health rate 15.5 (14.6 + 0.9, the extra rate the employee's:
-      // 16.4 % for him): the rounds ended at 540.53 (net gained 231.98); the payment 535.26
-      // gains 230.06.
+      // March 2016, class V, gross 2,221, the year so far typed as 2015's (12 x 2,221 = 26,652
+      // over 360 days) with the March clause ticked: the law settles a payment of this size in
+      // March (3 x 4,237.50 - 3 x 2,221 = 6,049.50 of room), so the clause and 2015's values are
+      // replaced by March's before the search; it must still end on the target's net gain
+      // (the rounds once ended at 540.53, 231.98 gained).
       {"net one-off payment 2016",
        "JahrCode=116\nRechenMonat=3\nSteuerklasse(5)=1\nGeldEingabe=2221\nEZModus=1\nMaerzKlausel=-1\n"
        "SteuerBruttoBisher=4442\nSVTageAnzahl=360\nSVBruttoBisherKV=26652\nSVBruttoBisherRV=26652\n"
        "SVBruttoBisherAV=26652\nKVSatzVorjahr=15.5\n",
-       Suche::Nettoeinmalzahlung, "230,06", 53526, 23006},
+       Suche::Nettoeinmalzahlung, "230,06", -1, 23006},
       // December 1995, class IV, health rate 12.0 %, gross 3,262 DM: the payment lies above
       // 65,536, a single with digits below the pfennig, and so does the net; compared as
       // shown the net gained is 41,160.20 DM, the target (it used to read "Ziel 41.160,20
