@@ -495,7 +495,9 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   LohnBasis& lohn = k.lohn;
   // 1992 to 1995 the base is the tax less 12.5 a month per child allowance and parent.
   const double kinderabzug = Mul(Mul(Mul(rs.KiStKinderabzug, rs.KfbZahl), rs.KfbFaktor), 12.5);
-  const auto kirchensteuer = [&](const Variant& steuer) { return KirchensteuerInCent(steuer, kinderabzug, rs.KiStSatz); };
+  const auto kirchensteuer = [&](const Variant& steuer) {
+    return KirchensteuerInCent(steuer, kinderabzug, rs.KiStSatz);
+  };
 
   Variant kist;
   if (IstDezember2015(rs)) {

@@ -113,7 +113,6 @@ using platform::ExactDecimal;
 using platform::Mul;
 using platform::Sub;
 
-
 // A levy rate as the decimal it is written as: the text typed, or the decimal a number shows.
 ExactDecimal SatzExakt(const Variant& satz, const platform::Separators& trenner) {
   const Variant zahl = AlsZahl(satz, trenner);

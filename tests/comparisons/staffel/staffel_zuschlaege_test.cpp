@@ -58,10 +58,7 @@ TEST(StaffelZuschlaege, LiablePartOfTheSurchargesStaysInEveryStage) {
        2023,
        6,
        6800,
-       {{"609,15  €", "85,15  €"},
-        {"599,85  €", "83,85  €"},
-        {"590,55  €", "82,55  €"},
-        {"581,99  €", "81,35  €"}}},
+       {{"609,15  €", "85,15  €"}, {"599,85  €", "83,85  €"}, {"590,55  €", "82,55  €"}, {"581,99  €", "81,35  €"}}},
       // July 2006, class I: 3.400 with 400 tax-free surcharges of which 160 stay liable;
       // pension 19,5 %, unemployment 6,5 %: the employee's 9,75 % and 3,25 %. Stages 40, 120,
       // 200 (4 % = 210 in 2006: all free).
@@ -71,10 +68,7 @@ TEST(StaffelZuschlaege, LiablePartOfTheSurchargesStaysInEveryStage) {
        2006,
        7,
        3400,
-       {{"308,10  €", "102,70  €"},
-        {"304,20  €", "101,40  €"},
-        {"296,40  €", "98,80  €"},
-        {"288,60  €", "96,20  €"}}},
+       {{"308,10  €", "102,70  €"}, {"304,20  €", "101,40  €"}, {"296,40  €", "98,80  €"}, {"288,60  €", "96,20  €"}}},
       // June 2006: every tax-free surcharge is free of contributions, whatever the hourly
       // calculator kept. Column 0: 3.000: 292,50 / 97,50. Stages: 2.960: 288,60 / 96,20;
       // 2.880: 280,80 / 93,60; 2.800: 273,00 / 91,00.
@@ -82,10 +76,7 @@ TEST(StaffelZuschlaege, LiablePartOfTheSurchargesStaysInEveryStage) {
        2006,
        6,
        3400,
-       {{"292,50  €", "97,50  €"},
-        {"288,60  €", "96,20  €"},
-        {"280,80  €", "93,60  €"},
-        {"273,00  €", "91,00  €"}}},
+       {{"292,50  €", "97,50  €"}, {"288,60  €", "96,20  €"}, {"280,80  €", "93,60  €"}, {"273,00  €", "91,00  €"}}},
   };
   for (const Zuschlagsfall& f : faelle) {
     SCOPED_TRACE(f.name);
