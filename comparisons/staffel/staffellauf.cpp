@@ -149,6 +149,10 @@ Staffeltabelle Staffel_rechnen(const core::Rechenstand& stand, const core::LohnB
   // Column 0: the profile as the main window shows it.
   neuberechnen(kopie);
   WerteReihe(t, 0, rs, kopie.lohn);
+  // The liable part of tax-free surcharges stays liable at every stage: each stage's SV gross
+  // holds it as the month's SV pay does.
+  const Currency zuschlaege = kopie.lohn.SVpflichtigeZuschlaege;
+  kopie.kontext().zuschlaegeImAbwSVBrutto = zuschlaege;
 
   if (rs.StaffelVWLAufloesen == 1) {
     // The former employer VWL part becomes ordinary gross pay; the stages have no VWL.
@@ -168,8 +172,8 @@ Staffeltabelle Staffel_rechnen(const core::Rechenstand& stand, const core::LohnB
     const Stufenfreiheit frei = Stufenfreiheit_von(rs.StaffelArt, w, z, m, aufstockung);
     // The subsidy is pay of its own: it does not reduce the taxable pay.
     rs.SteuerfreiAllg = AlsSingle(s0 + frei.steuerfrei - z);
-    rs.SVBruttoAbw =
-        AlsSingle(t.StaffelBasisBrutto + Currency::FromSingle(rs.VWLAGAnteil) + z - frei.svfrei - s0 + geldwert);
+    rs.SVBruttoAbw = AlsSingle(t.StaffelBasisBrutto + Currency::FromSingle(rs.VWLAGAnteil) + z - frei.svfrei - s0 +
+                               zuschlaege + geldwert);
     rs.SVBruttoAbwAktiv = 1;
     Stufenhinweise(rs, k, ohneUmwandlung, meldungen);
     neuberechnen(kopie);

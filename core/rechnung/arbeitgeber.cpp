@@ -159,27 +159,38 @@ float HalbeAufZahlung(Currency entgelt, float zahlung, float grenze, float satz)
   return static_cast<float>(Sub(ANBeitragsanteil(mit, grenze, satz), ANBeitragsanteil(entgelt, grenze, satz)));
 }
 
-void KVPVAnteileMonat(Rechenkontext& k) {
-  Rechenstand& rs = k.rs;
-  const Currency sv = k.lohn.SVEntgelt;
-  // From 2003 an employee between the ceiling and the compulsory-insurance limit is still a
-  // compulsory member; only above the limit (or when chosen) is the insurance voluntary or
-  // private, and the employer pays its subsidy.
+// The employer's health and care shares on the SV pay `sv` by the general rules. From 2003 an
+// employee between the ceiling and the compulsory-insurance limit is still a compulsory
+// member; only above the limit (or when chosen) is the insurance voluntary or private, and
+// the employer pays its subsidy. Returns whether the shares are the subsidy.
+struct KVPVAnteile {
+  float kv = 0, pv = 0;
+  bool zuschuss = false;
+};
+KVPVAnteile KVPVHalbe(Rechenstand& rs, Currency sv) {
   const float pflichtgrenze = rs.JahrCode > JC(2002) ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
+  KVPVAnteile a;
   if (Ueber(sv, pflichtgrenze) || rs.PrivKVImmer == 1) {
     KVPVMaxbeitraege(rs, rs.SVAutoModus);
-    rs.AGAnteilPV = rs.PrivPVZuschuss;
-    rs.AGAnteilKV = rs.PrivKVZuschuss;
+    a = {rs.PrivKVZuschuss, rs.PrivPVZuschuss, true};
   } else {
-    rs.AGAnteilKV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs)));
-    rs.AGAnteilPV = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
-    if (UebergangsbereichAb2022(k)) {
-      rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
-      rs.AGAnteilPV = AlsSingle(rs.UebergangAGPV);
-    }
+    a.kv = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs)));
+    a.pv = static_cast<float>(ANBeitragsanteil(sv, rs.BemGrenzePV, AGPflegesatz(rs)));
   }
   // Without a care rate (before 1995) there is no care amount on either side.
-  if (rs.BeitrSatzPV == 0) rs.AGAnteilPV = 0;
+  if (rs.BeitrSatzPV == 0) a.pv = 0;
+  return a;
+}
+
+void KVPVAnteileMonat(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const KVPVAnteile a = KVPVHalbe(rs, k.lohn.SVEntgelt);
+  rs.AGAnteilKV = a.kv;
+  rs.AGAnteilPV = a.pv;
+  if (!a.zuschuss && UebergangsbereichAb2022(k)) {
+    rs.AGAnteilKV = AlsSingle(rs.UebergangAGKV);
+    rs.AGAnteilPV = rs.BeitrSatzPV == 0 ? 0.0f : AlsSingle(rs.UebergangAGPV);
+  }
 }
 
 // A one-off payment settled in the previous year (March clause): the previous year's tables
@@ -307,17 +318,48 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
   }
 }
 
+// The employer's pension and unemployment halves on the SV pay `sv` by the general rules: from
+// 2005 pension payments contained in the pay bear no pension or unemployment share.
+struct RVAVAnteile {
+  double rv = 0, av = 0;
+};
+RVAVAnteile RVAVHalbe(const Rechenstand& rs, Currency sv, float satzRV, float satzAV) {
+  const Currency basis = rs.JahrCode <= JC(2004) ? sv : Sub(sv, rs.VersorgBezug);
+  return {ANBeitragsanteil(basis, rs.BemGrenzeRV, satzRV), ANBeitragsanteil(basis, rs.BemGrenzeAV, satzAV)};
+}
+
 void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  // From 2005 pension payments contained in the pay bear no pension or unemployment share.
-  const Currency basis = rs.JahrCode <= JC(2004) ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
-  rs.AGAnteilRV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeRV, s.AGSatzRV), lohn.AGEinmalRV));
-  rs.AGAnteilAV = static_cast<float>(Add(ANBeitragsanteil(basis, rs.BemGrenzeAV, s.AGSatzAV), lohn.AGEinmalAV));
+  const RVAVAnteile halbe = RVAVHalbe(rs, lohn.SVEntgelt, s.AGSatzRV, s.AGSatzAV);
+  rs.AGAnteilRV = static_cast<float>(Add(halbe.rv, lohn.AGEinmalRV));
+  rs.AGAnteilAV = static_cast<float>(Add(halbe.av, lohn.AGEinmalAV));
   // The zone's shares of the month, with the parts of a payment beside them.
   if (ZonenanteilRV(k)) rs.AGAnteilRV = static_cast<float>(Add(AlsSingle(rs.UebergangAGRV), lohn.AGEinmalRV));
   if (UebergangsbereichAb2022(k)) {
     rs.AGAnteilAV = static_cast<float>(Add(AlsSingle(rs.UebergangAGAV), lohn.AGEinmalAV));
+  }
+}
+
+// A mini-job employer's shares on the base `b` by the contribution option: the flat pension
+// (and health) rates (options 0, 1 and 5), both halves of every branch under the low-earner
+// rule (3), nothing when free of contributions (4). None for regular contributions (2) and
+// an unknown option, whose shares are the ordinary ones.
+std::optional<GeringverdienerAnteile> MiniJobAGAnteile(const Rechenstand& rs, Currency b) {
+  switch (rs.MiniJobSVArt) {
+    case 0:
+    case 1:
+    case 5: {
+      const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
+      return GeringverdienerAnteile{ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)),
+                                    ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)), 0, 0};
+    }
+    case 3:
+      return GeringverdienerAnteileBerechnen(rs, b);
+    case 4:
+      return GeringverdienerAnteile{};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -343,49 +385,24 @@ void MiniJobOptionen(Rechenkontext& k) {
     lohn.AGEinmalPV = static_cast<float>(pv);
   };
 
-  switch (option) {
-    case 0:
-    case 1:
-    case 5: {  // flat pension (and health) rates; the employee may top the pension up
-      const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
-      const auto rv = [&](Currency basis) {
-        return ANBeitragsanteil(basis, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv));
-      };
-      const auto kv = [&](Currency basis) {
-        return ANBeitragsanteil(basis, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv));
-      };
-      rs.AGAnteilRV = static_cast<float>(rv(b));
-      rs.AGAnteilKV = static_cast<float>(kv(b));
-      rs.AGAnteilAV = 0;
-      rs.AGAnteilPV = 0;
-      einmalteile(Sub(kv(b), kv(bMonat)), Sub(rv(b), rv(bMonat)), 0, 0);
-      keineANAnteile();
-      if (rs.MiniJobRVAufstockung != 0) lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
-      break;
-    }
-    case 2:  // regular contributions without unemployment insurance
-      rs.AGAnteilAV = 0;
-      lohn.AGEinmalAV = 0;
-      lohn.ANAnteilAV = 0;
-      break;
-    case 3: {  // low-earner rule: the employer pays both halves
-      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
-      const GeringverdienerAnteile m = GeringverdienerAnteileBerechnen(rs, bMonat);
-      rs.AGAnteilRV = static_cast<float>(a.rv);
-      rs.AGAnteilKV = static_cast<float>(a.kv);
-      rs.AGAnteilAV = static_cast<float>(a.av);
-      rs.AGAnteilPV = static_cast<float>(a.pv);
-      einmalteile(Sub(a.kv, m.kv), Sub(a.rv, m.rv), Sub(a.av, m.av), Sub(a.pv, m.pv));
-      keineANAnteile();
-      break;
-    }
-    case 4:  // free of contributions
-      rs.AGAnteilRV = rs.AGAnteilKV = rs.AGAnteilAV = rs.AGAnteilPV = 0;
-      keineANAnteile();
-      einmalteile(0, 0, 0, 0);
-      break;
-    default:
-      break;
+  if (option == 2) {  // regular contributions without unemployment insurance
+    rs.AGAnteilAV = 0;
+    lohn.AGEinmalAV = 0;
+    lohn.ANAnteilAV = 0;
+    return;
+  }
+  const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, b);
+  if (!a) return;
+  const GeringverdienerAnteile m = *MiniJobAGAnteile(rs, bMonat);
+  rs.AGAnteilRV = static_cast<float>(a->rv);
+  rs.AGAnteilKV = static_cast<float>(a->kv);
+  rs.AGAnteilAV = static_cast<float>(a->av);
+  rs.AGAnteilPV = static_cast<float>(a->pv);
+  einmalteile(Sub(a->kv, m.kv), Sub(a->rv, m.rv), Sub(a->av, m.av), Sub(a->pv, m.pv));
+  keineANAnteile();
+  // Under the flat rates the employee may top the pension up.
+  if ((option == 0 || option == 1 || option == 5) && rs.MiniJobRVAufstockung != 0) {
+    lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
   }
 }
 
@@ -409,6 +426,39 @@ Arbeitgebersaetze ArbeitgebersaetzeDesMonats(const Rechenstand& rs) {
   return {s.AGSatzRV, s.AGSatzAV};
 }
 
+Arbeitgeberanteile ArbeitgeberanteileOhneZahlung(Rechenkontext& k, Currency entgelt, Currency miniJobBasis) {
+  Rechenstand& rs = k.rs;
+  const Saetze s = SaetzeBerechnen(rs, KennungenBestimmen(rs));
+  const auto geld = [](double betrag) { return Currency::FromDouble(betrag); };
+  const bool miniJob = !Ueber(entgelt, rs.GeringGrenze) && rs.MiniJobOptionenAn != 0;
+  if (miniJob) {
+    if (const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, miniJobBasis)) {
+      return {geld(a->kv), geld(a->rv), geld(a->av), geld(a->pv)};
+    }
+  }
+  const KVPVAnteile kvpv = KVPVHalbe(rs, entgelt);
+  const RVAVAnteile rvav = RVAVHalbe(rs, entgelt, s.AGSatzRV, s.AGSatzAV);
+  Arbeitgeberanteile a{Currency::FromSingle(kvpv.kv), geld(rvav.rv), geld(rvav.av), Currency::FromSingle(kvpv.pv)};
+  if (miniJob) a.av = Currency{};  // regular contributions without unemployment insurance
+  if (!miniJob && core::ImUebergangsbereich(rs, entgelt)) {
+    // The zone's own employer shares from October 2022; before, a miner's employer bears the
+    // rest of the miners' contribution on the reduced base, and everyone else the halves.
+    const bool ab2022 = AbMonat(rs, 2022, 10);
+    if (ab2022 || KnappschaftlicherZonenanteil(rs)) {
+      const ZonenAGAnteile zone = ArbeitgeberanteileImBereich(k, entgelt);
+      a.rv = zone.rv;
+      if (ab2022) {
+        if (!kvpv.zuschuss) {
+          a.kv = zone.kv;
+          a.pv = rs.BeitrSatzPV == 0 ? Currency{} : zone.pv;
+        }
+        a.av = zone.av;
+      }
+    }
+  }
+  return a;
+}
+
 void Arbeitgeberrechnung(Rechenkontext& k) {
   InsoUmlageSatzSetzen(k.rs);
   const Kennungen f = KennungenSetzen(k);
@@ -429,7 +479,7 @@ void Arbeitgeberrechnung(Rechenkontext& k) {
   MiniJobOptionen(k);
   Summen(k);
 
-  EinmalspalteFuellen(k, Arbeitgebersaetze{s.AGSatzRV, s.AGSatzAV});
+  EinmalspalteFuellen(k);
   Monatsumlagen(k);
   Unfallversicherung(k);
   AGPauschalsteuern(k);

@@ -10,6 +10,17 @@ namespace tarvex::core {
 // accident insurance. Called by the recomputation, the overview and the report.
 void Arbeitgeberrechnung(Rechenkontext& k);
 
+// The employer's shares of the four branches on a month's SV pay `entgelt` that holds no
+// one-off payment, by the rules that charge the month: up to the mini-job limit with its
+// options applied the mini-job's shares on `miniJobBasis` (the flat rates, the low-earner
+// rule, none), in the transition zone the zone's shares (from October 2022; a miner's pension
+// share in every period), else the ordinary halves or a member's subsidy. The state is left
+// as it was. For the net one-off mode, whose month's pay holds the payment.
+struct Arbeitgeberanteile {
+  Currency kv, rv, av, pv;
+};
+Arbeitgeberanteile ArbeitgeberanteileOhneZahlung(Rechenkontext& k, Currency entgelt, Currency miniJobBasis);
+
 // The employer's total pension and unemployment rates of the month, as the month's shares
 // take them: half the pension rate plus the whole miners' extra rate, and for an employee
 // exempt by age the employer's halves at the year's rates. One rate for the month and a

@@ -66,6 +66,8 @@ struct LohnBasisWerte {
   // Social-insurance pay and the employee's contributions (one-off contributions included
   // after the one-off step).
   Currency SVEntgelt;
+  // The liable part of tax-free surcharges (the hourly calculator's) that SVEntgelt holds.
+  Currency SVpflichtigeZuschlaege;
   double ANBeitragKV = 0;
   double ANBeitragRV = 0;
   double ANBeitragAV = 0;

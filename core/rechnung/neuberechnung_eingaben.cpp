@@ -158,10 +158,10 @@ void BruttoUndSteuerpflichtig(Rechenkontext& k) {
   Werbungskostensetzen(k);
 }
 
-// The employee's contribution to the chamber of employees, levied in Bremen and Saarland.
-float Kammerbeitrag(const Rechenstand& rs) {
+}  // namespace
+
+float Kammerbeitrag(const Rechenstand& rs, Currency betrag) {
   if (rs.LandNeu == 1) return 0.0f;
-  const Currency betrag = Add(rs.StPflMonatslohn, rs.EZBetrag);
   const double a = betrag.ToDouble();
   float grenze;
   if (rs.LandIndex == kBremen) {
@@ -180,6 +180,8 @@ float Kammerbeitrag(const Rechenstand& rs) {
   }
   return static_cast<float>(beitrag);
 }
+
+namespace {
 
 // ---- Regular pay, pension allowance, flat-tax law of the direct insurance ----------------
 
@@ -448,7 +450,7 @@ void Eingabestufe(Rechenkontext& k) {
   Entlastungsbetrag(k.rs);
   KinderfreibetragAnzeige(k);
   BruttoUndSteuerpflichtig(k);
-  k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs);
+  k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs, Add(k.rs.StPflMonatslohn, k.rs.EZBetrag));
   LaufentgeltUndVersorgung(k);
   PauschalbesteuerteDirektversicherung(k);
   Jahresarbeitslohn(k);

@@ -25,4 +25,10 @@ PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs);
 // floored).
 float AufTabellenstufe(const Rechenstand& rs, float x);
 
+// The employee's contribution to the chamber of employees on the taxable pay `betrag`, levied
+// in Bremen (no cap, free below 250 from 2004) and Saarland (up to 75 % of the pension
+// ceiling, free up to the mini-job limit from 2004), fractions of a cent dropped; the
+// start settings' threshold and maximum apply.
+float Kammerbeitrag(const Rechenstand& rs, Currency betrag);
+
 }  // namespace tarvex::core

@@ -478,13 +478,25 @@ bool MindestkirchensteuerGilt(const Rechenkontext& k, double kist) {
   return mitLohnsteuer;
 }
 
+}  // namespace
+
+Variant KirchensteuerInCent(const Variant& steuer, double kinderabzug, float satz) {
+  return Ganzteil(Apply(Op::Mul, Apply(Op::Sub, steuer, kinderabzug), satz));
+}
+
+Variant KirchensteuerDerSteuer(const Variant& steuer, double kinderabzug, float satz) {
+  return Apply(Op::Div, KirchensteuerInCent(steuer, kinderabzug, satz), int16_t{100});
+}
+
+namespace {
+
 void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // 1992 to 1995 the base is the tax less 12.5 a month per child allowance and parent.
   const double kinderabzug = Mul(Mul(Mul(rs.KiStKinderabzug, rs.KfbZahl), rs.KfbFaktor), 12.5);
   const auto kirchensteuer = [&](const Variant& steuer) {
-    return Ganzteil(Apply(Op::Mul, Apply(Op::Sub, steuer, kinderabzug), rs.KiStSatz));
+    return KirchensteuerInCent(steuer, kinderabzug, rs.KiStSatz);
   };
 
   Variant kist;
@@ -495,7 +507,7 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
     const Variant nachgeholt = Nachholen(monat(teile.LStAlt), monat(teile.LStNeu));
     kist = NichtNegativ(Apply(Op::Div, Ganzteil(Apply(Op::Mul, nachgeholt, int16_t{100})), int16_t{100}));
   } else {
-    kist = Apply(Op::Div, kirchensteuer(lohn.LStMassstab), int16_t{100});
+    kist = KirchensteuerDerSteuer(lohn.LStMassstab, kinderabzug, rs.KiStSatz);
   }
 
   if (rs.KiStKappSatz > 0) {

@@ -55,6 +55,10 @@ struct Rechenkontext {
   // start values of a new profile): the handlers it triggers keep their state effects and
   // skip their own recomputation.
   int16_t neuberechnungAufgeschoben = 0;
+  // The liable part of tax-free surcharges that a deviating SV gross holds where a comparison
+  // sets that gross on the computation copy (the staffel's stages keep the month's); 0 for a
+  // gross the user typed.
+  Currency zuschlaegeImAbwSVBrutto{};
 };
 
 // Defers the recomputations of the handlers run while it lives; the owner recomputes once

@@ -369,6 +369,7 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
 
   // The taxable pay and the tax-free surcharges that are liable all the same.
   const Currency lauf = Add(rs.LaufEntgelt, SVpflichtigerSteuerfreierTeil(rs));
+  k.lohn.SVpflichtigeZuschlaege = abweichend ? k.zuschlaegeImAbwSVBrutto : lauf - rs.LaufEntgelt;
   Currency sv;
   if (rs.BAVArt == 4 && rs.JahrCode < JC(2005)) {
     sv = abweichend ? abw : lauf;  // Pensionsfonds before 2005: nothing added

@@ -5,6 +5,7 @@
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
+#include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -259,11 +260,14 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 
 // Saarland's chamber contribution from 2004 is taken on the unreduced pay, without the
 // threshold and maximum of the ordinary computation.
+bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIndex == 9 && rs.JahrCode > JC(2003); }
+
+float KammerbeitragImBereich(const Rechenstand& rs, Currency v) {
+  return static_cast<float>(Kammerbeitragsanteil(v, static_cast<float>(Mul(0.75, rs.BemGrenzeRV)), rs.KammerSatz));
+}
+
 void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
-  const bool saarland = rs.LandNeu == 0 && rs.LandIndex == 9;
-  if (!saarland || rs.JahrCode <= JC(2003)) return;
-  const auto grenze = static_cast<float>(Mul(0.75, rs.BemGrenzeRV));
-  rs.KammerBeitragMonat = static_cast<float>(Kammerbeitragsanteil(v, grenze, rs.KammerSatz));
+  if (SaarlandAb2004(rs)) rs.KammerBeitragMonat = KammerbeitragImBereich(rs, v);
 }
 
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
@@ -319,6 +323,11 @@ Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
 }
 
 }  // namespace
+
+float KammerbeitragOhneZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
+  if (SaarlandAb2004(rs) && ImUebergangsbereich(rs, sv)) return KammerbeitragImBereich(rs, sv);
+  return Kammerbeitrag(rs, steuerpflichtig);
+}
 
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
   return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
@@ -384,11 +393,14 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
     return false;
   }
   // The whole pay first, the month's pay last: what the state keeps of the zone is the
-  // month's, and the payment's parts are the differences.
+  // month's, and the payment's parts are the differences. The chamber levy is the whole
+  // pay's.
   Zonenrechnung(k, ganz);
   const Zonenbeitraege mit = Festhalten(k);
+  const float kammer = rs.KammerBeitragMonat;
   Zonenrechnung(k, v);
   const Zonenbeitraege ohne = Festhalten(k);
+  rs.KammerBeitragMonat = kammer;
   LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;
   e.imBereich = true;
   e.anKV = Sub(mit.kv, ohne.kv);

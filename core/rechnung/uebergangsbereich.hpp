@@ -26,6 +26,11 @@ bool KnappschaftlicherZonenanteil(const Rechenstand& rs);
 // upper limit, the zone switched on, from April 2003.
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt);
 
+// The chamber levy the month charges on a pay that holds no one-off payment: in Saarland from
+// 2004 within the zone on the unreduced SV pay `sv` (no threshold, no maximum), else on the
+// taxable pay `steuerpflichtig` by the general rule.
+float KammerbeitragOhneZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv);
+
 // The employer's shares the zone's rule gives on the pay `entgelt` (from October 2022, where
 // the employer bears the rest on the reduced base), the state left as it was: for the net
 // one-off mode, whose month's pay holds the payment.

@@ -113,8 +113,6 @@ using platform::ExactDecimal;
 using platform::Mul;
 using platform::Sub;
 
-constexpr int16_t kHundert = 100;
-
 // A levy rate as the decimal it is written as: the text typed, or the decimal a number shows.
 ExactDecimal SatzExakt(const Variant& satz, const platform::Separators& trenner) {
   const Variant zahl = AlsZahl(satz, trenner);
@@ -148,44 +146,17 @@ float InsoSatz(const Rechenkontext& k) {
   return haushalt ? 0.0f : k.rs.InsoUmlageSatz;
 }
 
-// Net one-off mode in the transition zone: the employer's parts are his shares on the pay with
-// the payment less those on the pay alone, not the ordinary halves of the payment. From
-// October 2022 his shares are the zone's (the rest of the contribution on the reduced base);
-// before, he pays ordinary halves on the whole pay, and only health differs from the
-// employee's part, which the zone's formula makes larger.
-void ZonenanteileDerZahlung(Rechenkontext& k, Currency ohneZahlung) {
-  Rechenstand& rs = k.rs;
-  LohnBasis& lohn = k.lohn;
-  if (!ImUebergangsbereich(rs, lohn.SVEntgelt)) return;
-  if (!AbMonat(rs, 2022, 10)) {
-    const double ohne = ANBeitragsanteil(ohneZahlung, rs.BemGrenzeKV, AGKrankensatzDesMonats(rs));
-    lohn.AGEinmalKV = rs.BeitrSatzKV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilKV, ohne));
-    return;
-  }
-  // The pay alone is taken by the zone's rule where it lies in the zone, else by ordinary
-  // halves.
-  ZonenAGAnteile ohne;
-  if (ImUebergangsbereich(rs, ohneZahlung)) {
-    ohne = ArbeitgeberanteileImBereich(k, ohneZahlung);
-  } else {
-    const Arbeitgebersaetze saetze = ArbeitgebersaetzeDesMonats(rs);
-    const auto halbe = [&](float grenze, float satz) {
-      return Currency::FromDouble(ANBeitragsanteil(ohneZahlung, grenze, satz));
-    };
-    ohne = {halbe(rs.BemGrenzeKV, AGKrankensatzDesMonats(rs)), halbe(rs.BemGrenzeRV, saetze.AGSatzRV),
-            halbe(rs.BemGrenzeAV, saetze.AGSatzAV), halbe(rs.BemGrenzePV, AGPflegesatz(rs))};
-  }
-  const auto teil = [](Currency mit, Currency ohneTeil) { return AlsSingle(Variant(mit - ohneTeil)); };
-  lohn.AGEinmalKV = rs.BeitrSatzKV == 0 ? 0.0f : teil(rs.UebergangAGKV, ohne.kv);
-  lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : teil(rs.UebergangAGPV, ohne.pv);
-  lohn.UebAGEinmalRV = teil(rs.UebergangAGRV, ohne.rv);
-  lohn.UebAGEinmalAV = teil(rs.UebergangAGAV, ohne.av);
+// The payment's share of the month's chamber levy: the levy on the pay with it less the levy
+// the month charges on the pay alone (taxable `steuerpflichtig`, SV pay `sv`), so that the
+// cap and the free amounts fall on the month's own pay first.
+float KammeranteilDerZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
+  return Sub(rs.KammerBeitragMonat, KammerbeitragOhneZahlung(rs, steuerpflichtig, sv));
 }
 
 // Net one-off mode: the month's pay contains the gross one-off payment E0, which the net
 // one-off search shows in parentheses in Einmal(0); the panels hold its parts the same way,
 // and the employer's parts are the differences to the pay without the payment.
-void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
+void NettoEinmalspalte(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
@@ -205,17 +176,19 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
     lohn.UebAGEinmalRV = lohn.AGEinmalRV;
     lohn.UebAGEinmalAV = lohn.AGEinmalAV;
   } else {
-    lohn.AGEinmalKV = lohn.UebANEinmalKV;  // the employer's health part equals the employee's
+    // Otherwise each part is the employer's share the month charged on the pay with the
+    // payment less his share on the pay alone by the rules that charge that pay: the zone's
+    // where it lies in the zone, a mini-job's flat or low-earner shares where it is one.
     const Currency ohneZahlung = Sub(lohn.SVEntgelt, e0);
-    // Without a care rate there is no care amount on either side, Saxony split or not.
-    const double pflegeOhneZahlung = ANBeitragsanteil(ohneZahlung, rs.BemGrenzePV, AGPflegesatz(rs));
-    lohn.AGEinmalPV = rs.BeitrSatzPV == 0 ? 0.0f : static_cast<float>(Sub(rs.AGAnteilPV, pflegeOhneZahlung));
-    lohn.UebAGEinmalRV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeRV, saetze.AGSatzRV),
-                                                ANBeitragsanteil(ohneZahlung, rs.BemGrenzeRV, saetze.AGSatzRV)));
-    lohn.UebAGEinmalAV = static_cast<float>(Sub(ANBeitragsanteil(lohn.SVEntgelt, rs.BemGrenzeAV, saetze.AGSatzAV),
-                                                ANBeitragsanteil(ohneZahlung, rs.BemGrenzeAV, saetze.AGSatzAV)));
-    if (miniJob) lohn.UebAGEinmalAV = 0;
-    if (!miniJob) ZonenanteileDerZahlung(k, ohneZahlung);
+    const Currency miniJobBasis = MiniJobMonatsbasis(rs) - Currency::FromDouble(e0);
+    const Arbeitgeberanteile ohne = ArbeitgeberanteileOhneZahlung(k, ohneZahlung, miniJobBasis);
+    const auto teil = [](float mit, Currency ohneTeil) {
+      return AlsSingle(Variant(Currency::FromSingle(mit) - ohneTeil));
+    };
+    lohn.AGEinmalKV = teil(rs.AGAnteilKV, ohne.kv);
+    lohn.AGEinmalPV = teil(rs.AGAnteilPV, ohne.pv);
+    lohn.UebAGEinmalRV = teil(rs.AGAnteilRV, ohne.rv);
+    lohn.UebAGEinmalAV = teil(rs.AGAnteilAV, ohne.av);
   }
 
   // Levies on the payment, unrounded; U1 and U2 are never due on one-off payments.
@@ -224,7 +197,8 @@ void NettoEinmalspalte(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
   const ExactDecimal zahlung = ExactDecimal::FromDouble(e0);
   lohn.U3Einmal = UmlageAufCent(zahlung, ExactDecimal::FromSingle(InsoSatz(k)));
   lohn.BGEinmal = UmlageAufCent(zahlung, SatzExakt(rs.SatzBG, rs.separators));
-  lohn.KammerEinmal = static_cast<float>(Div(Mul(e0, rs.KammerSatz), kHundert));
+  const Currency zahlung0 = Currency::FromDouble(e0);
+  lohn.KammerEinmal = KammeranteilDerZahlung(rs, rs.StPflMonatslohn - zahlung0, lohn.SVEntgelt - zahlung0);
 }
 
 // Ordinary one-off payment: the employee's parts as the panels show them, the employer's from
@@ -257,7 +231,7 @@ void Einmalspalte(Rechenkontext& k) {
   }
 
   lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromSingle(rs.EZBetrag), SatzExakt(rs.SatzBG, rs.separators));
-  lohn.KammerEinmal = Div(Mul(rs.KammerSatz, rs.EZBetrag), kHundert);
+  lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.StPflMonatslohn, lohn.SVEntgelt) : 0.0f;
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
     lohn.AGEinmalKV = 0;
@@ -275,9 +249,9 @@ float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
 
 }  // namespace
 
-void EinmalspalteFuellen(Rechenkontext& k, const Arbeitgebersaetze& saetze) {
+void EinmalspalteFuellen(Rechenkontext& k) {
   if (k.rs.EinmalNettoModus == -1) {
-    NettoEinmalspalte(k, saetze);
+    NettoEinmalspalte(k);
   } else {
     Einmalspalte(k);
   }
@@ -318,8 +292,7 @@ void Unfallversicherung(Rechenkontext& k) {
   const float grenze = Div(rs.BGGrenze, int16_t{12});
   // Tax-free surcharges for Sunday, holiday and night work are accident-insurance pay whole:
   // the part of them the SV pay already holds is added once, with the tax-free pay.
-  const Currency svEntgelt =
-      rs.SVBruttoAbwAktiv != 0 ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, SVpflichtigerSteuerfreierTeil(rs));
+  const Currency svEntgelt = lohn.SVEntgelt - lohn.SVpflichtigeZuschlaege;
   float basis = grenze;
   if (!Ueber(Add(svEntgelt, rs.SteuerfreiMonat), grenze)) {
     const auto bav = static_cast<int16_t>(1 - rs.BAVNurSteuerfrei);

@@ -19,7 +19,7 @@ struct Arbeitgebersaetze {
 
 // One-off column of the contributions overview for employee and employer, with the levies
 // and the chamber contribution on the one-off payment.
-void EinmalspalteFuellen(Rechenkontext& k, const Arbeitgebersaetze& saetze);
+void EinmalspalteFuellen(Rechenkontext& k);
 
 // The month's levies U1, U2 and U3 on the pay up to the general pension ceiling, a miner's
 // too (the reduced base in the transition zone), and the zone's upper limit of the

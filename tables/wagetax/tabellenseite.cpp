@@ -1,5 +1,8 @@
 #include "tables/wagetax/tabellenseite.hpp"
 
+#include <algorithm>
+
+#include "core/rechnung/neuberechnung_steuern.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
@@ -152,10 +155,10 @@ class Zellformat {
       }
       case kKirche8:
       case kKirche9: {
-        const double satz = e_.TabAnzeige == kKirche8 ? 0.08 : 0.09;
-        double x = (p - kinderabzug) * satz;
-        if (x < 0) x = 0;
-        return {Text(x, "####0.00"), platform::RundenPerFormat(x, 2)};
+        // The month's own church tax of the period tax: fractions of a cent dropped.
+        const float satz = e_.TabAnzeige == kKirche8 ? 8.0f : 9.0f;
+        const double x = std::max(core::KirchensteuerDerSteuer(Variant(p), kinderabzug, satz).ToDouble(), 0.0);
+        return {Text(x, "####0.00"), x};
       }
       default:
         return {Text(p, periode_.Dezimalanzeige == 1 ? "####0.00" : "####0"), p};

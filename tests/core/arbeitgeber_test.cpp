@@ -940,10 +940,10 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
     EXPECT_EQ(lohn.UebAGEinmalAV, lohn.AGEinmalAV);
     EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
     EXPECT_EQ(lohn.U2Einmal, Variant(int16_t{0}));
-    // Accident insurance and chamber levy on the whole payment, unrounded: 3000 x 1.25 % =
-    // 37.5, 3000 x 0.25 % = 7.5.
+    // Accident insurance on the whole payment, unrounded: 3000 x 1.25 % = 37.5. The chamber
+    // levy's share is that of the month's levy, and Nordrhein-Westfalen levies none.
     EXPECT_EQ(lohn.BGEinmal.ToDouble(), 37.5);
-    EXPECT_EQ(lohn.KammerEinmal, 7.5f);
+    EXPECT_EQ(lohn.KammerEinmal, 0.0f);
   }
 }
 
@@ -1020,18 +1020,19 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   EXPECT_EQ(lohn.UebANEinmalKiSt, 13.5f);
   EXPECT_EQ(lohn.UebANEinmalRV, 93.0f);
   EXPECT_EQ(lohn.UebANEinmalPV, 17.0f);
-  // The employer's health part equals the employee's.
-  EXPECT_EQ(lohn.AGEinmalKV, 81.0f);
+  // The employer's health part is his share with the payment less that without it:
+  // 4000 x 7.3 % = 292.00 less 3000 x 7.3 % = 219.00: 73.00 (not the employee's panel).
+  EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(73.00));
   // Care: 4000 x 3.05 / 200 = 61.00 less 3000 x 3.05 / 200 = 45.75: 15.25.
   EXPECT_EQ(Betrag(lohn.AGEinmalPV), Betrag(15.25));
   // Pension 372.00 - 279.00 = 93.00; unemployment 52.00 - 39.00 = 13.00.
   EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(93.00));
   EXPECT_EQ(Betrag(lohn.UebAGEinmalAV), Betrag(13.00));
-  // Levies on E0 = 1000 to the cent: 1000 x 0.06 / 100 = 0.60, x 1.25: 12.50; the chamber
-  // levy unrounded, x 0.25: 2.5.
+  // Levies on E0 = 1000 to the cent: 1000 x 0.06 / 100 = 0.60, x 1.25: 12.50; no chamber
+  // levy in Nordrhein-Westfalen, so no share of it.
   EXPECT_EQ(Betrag(lohn.U3Einmal), Betrag(0.60));
   EXPECT_EQ(lohn.BGEinmal.ToDouble(), 12.5);
-  EXPECT_EQ(lohn.KammerEinmal, 2.5f);
+  EXPECT_EQ(lohn.KammerEinmal, 0.0f);
   EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
 
   // A mini-job's payment is mini-job pay in this mode too: each employer part is the amount on
@@ -1041,7 +1042,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   rs.MiniJobOptionenAn = -1;
   rs.MiniJobSVArt = 2;
   Arbeitgeberrechnung(env.k);
-  EXPECT_EQ(lohn.AGEinmalKV, 81.0f);
+  EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(73.00));
   EXPECT_EQ(Betrag(lohn.AGEinmalPV), Betrag(15.25));
   EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(93.00));
   EXPECT_EQ(lohn.UebAGEinmalAV, 0.0f);
