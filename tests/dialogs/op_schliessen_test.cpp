@@ -285,14 +285,15 @@ const Pruefung kPruefungen[] = {
        d.op.SVBisher.SetText("99999");
      },
      ""},
-    // The one-off payment must carry the direct insurance paid out of it.
+    // A direct insurance above the one-off payment goes through under either law: the month's
+    // net pay bears the rest.
     {"Einmalzahlung 100 für Direktversicherung 100,01", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
        d.rs.EZBetrag = 100;
        d.op.DirektVers.SetText("100,01");
      },
-     "Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!"},
+     ""},
     {"Einmalzahlung 100 für Direktversicherung 100", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
