@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/rechnung/vierprozentgrenze.hpp"
-#include "core/tarif/kalender.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -132,9 +132,7 @@ DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
   return t;
 }
 
-float DVAusDerAuszahlung(const Rechenstand& rs) {
-  return rs.EZBetrag > 0 || rs.DVVerzicht == 1 ? rs.DVBeitrag : 0.0f;
-}
+float DVAusDerAuszahlung(const Rechenstand& rs) { return rs.EZBetrag > 0 || rs.DVVerzicht == 1 ? rs.DVBeitrag : 0.0f; }
 
 float DVUeberEinmalzahlung(const Rechenstand& rs) {
   if (!DVAusEinmalzahlung(rs)) return 0.0f;

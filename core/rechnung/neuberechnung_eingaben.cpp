@@ -99,8 +99,8 @@ void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
   rs.PKPauschalAnteil = PensionskassePauschalAnteil(rs);
   // Out of a one-off payment only what the payment covers within the year's flat-tax limit is
   // converted and flat-taxed; a premium above the payment is paid out of the month's net pay.
-  rs.DVBeitragGekappt = rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) ? DVFreiAusEinmalzahlung(rs).steuerfrei
-                                                                        : DVBeitragNachDeckel(rs);
+  rs.DVBeitragGekappt =
+      rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) ? DVFreiAusEinmalzahlung(rs).steuerfrei : DVBeitragNachDeckel(rs);
   rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
   rs.SAPauschbetrag = rs.JahrCode > JC(2001) ? 36.0f : 108.0f;
   // The employee's special health contribution of 0.9 points began in July 2005.

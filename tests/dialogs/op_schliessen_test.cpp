@@ -379,11 +379,15 @@ const Stopp kStopps[] = {
        d.op.SVbisherAV.SetText("7300,01");
      },
      [](const Rechenstand& rs) { return rs.SVBruttoBisherKV; }},
-    {"Direktversicherung", 2,
+    // The employer's capital-forming part above their total stops the close before the direct
+    // insurance typed with it is written (a premium above the payment is no stop of its own).
+    {"Direktversicherung mit vermögenswirksamen Leistungen", 2,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
        d.rs.EZBetrag = 100;
        d.op.DirektVers.SetText("300");
+       d.op.ArbGebTeilWahl = 3;
+       d.rs.VWLBetrag = 20;
      },
      [](const Rechenstand& rs) { return rs.DVBeitrag; }},
 };
