@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/einstellungen.hpp"
@@ -391,6 +392,27 @@ const Stopp kStopps[] = {
      },
      [](const Rechenstand& rs) { return rs.DVBeitrag; }},
 };
+
+// A direct insurance above the one-off payment it is paid out of, under either law: the close
+// goes through without a message, and the recomputation that follows names the rest the
+// month's net pay bears in the status line (1.000 out of 500: 500,00).
+TEST(OpSchliessenTest, DirektversicherungUeberDerEinmalzahlungGehtDurch) {
+  for (const int16_t recht : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(recht);
+    Dialog d(2023, 11);
+    d.rs.DVVerzicht = 0;
+    d.rs.DVNeuesRecht = recht;
+    d.op.EinMalZahl.SetText("500");
+    d.op.DirektVers.SetText("1000");
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+    EXPECT_EQ(d.rs.DVBeitrag, 1000.0f);
+    core::Neuberechnung(d.h.lohn.kontext());
+    EXPECT_NE(d.h.lohn.lblStatus.caption().find("Direktversicherung übersteigt die Einmalzahlung um 500,00"),
+              std::string::npos)
+        << d.h.lohn.lblStatus.caption();
+  }
+}
 
 // A stop after the first write-back leaves what was written before it (the net items, the
 // month on the main window), but never the value the check refused, nor anything the
