@@ -202,13 +202,11 @@ void BAV::Eintragen(float a) {
     op_.SteuerFrei2.SetText(Zahltext(a, trenner));
     op_.SVFrei2.SetText(Zahltext(bisGrenze, trenner));
     rs.BAVArt = 1;
-    rs.PKPauschalAnteil = 0;
   } else if (Tag == kLAZ) {
     op_.BenennungAbzug(1).SetText("Auf Lebensarbeitszeit-Konto:");
     op_.SteuerFrei2.SetText(Zahltext(a, trenner));
     op_.SVFrei2.SetText(Zahltext(a, trenner));
     rs.BAVArt = 2;
-    rs.PKPauschalAnteil = 0;
   } else if (Tag == kPensionskasse) {
     // The extra tax-free amount exists from 2005; before, the tax-free-only choice does not.
     const bool ab2005 = rs.JahrCode >= JC(2005);
@@ -218,14 +216,13 @@ void BAV::Eintragen(float a) {
     op_.BenennungAbzug(1).SetText("Beitrag Pensionskasse:");
     op_.SteuerFrei2.SetText(Zahltext(ab2005 ? p : a, trenner));
     op_.SVFrei2.SetText(rs.BAVNurSteuerfrei != 0 ? std::string("0") : Zahltext(bisGrenze, trenner));
+    // Before 2005 the part above the tax-free limit is taxed at the flat rate: the
+    // recomputation takes it from the whole amount in the tax-free box.
     rs.BAVArt = 3;
-    // Before 2005 the part above the tax-free limit is taxed at the flat rate.
-    rs.PKPauschalAnteil = ab2005 ? 0.0f : pf::Sub(a, p);
   } else if (Tag == kPensionsfonds) {
     op_.BenennungAbzug(1).SetText("Beitrag Pensionsfonds:");
     op_.SteuerFrei2.SetText(Zahltext(bisGrenze, trenner));
     rs.BAVArt = 4;
-    rs.PKPauschalAnteil = 0;
   }
 }
 

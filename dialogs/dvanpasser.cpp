@@ -76,7 +76,6 @@ DVAufteilung DVAnpassung(const core::Rechenstand& rs, const DVBoxen& boxen) {
         std::max(a.bavNurSteuerfrei != 0 ? std::min(b, extra) : std::min(b, vierProzentGanz + extra), 0.0);
     const bool pkAlt = rs.BAVArt == kPensionskasse && !ab2005;
     a.steuerFrei2 = pkAlt ? b : frei;
-    a.pkPauschalAnteil = pkAlt ? static_cast<float>(b - frei) : 0.0f;
     // Only what is tax-free can be free of contributions.
     a.svFrei2 = a.bavNurSteuerfrei != 0 ? 0.0 : std::min({b, vierProzentGanz, *a.steuerFrei2});
     a.summeZuHoch = ab2005 && a.steuerfrei3 + *a.steuerFrei2 > vierProzentGanz + eDerZusage;

@@ -18,15 +18,14 @@ struct DVBoxen {
 // company pension, and the flags the derivation corrects. A box without a value here keeps
 // its text.
 struct DVAufteilung {
-  double steuerfrei3 = 0;                 // direct insurance: tax-free
-  double svFrei3 = 0;                     // direct insurance: SV-free
-  std::optional<double> steuerFrei2;      // company pension: tax-free (Pensionskasse, Pensionsfonds)
-  std::optional<double> svFrei2;          // company pension: SV-free (U-Kasse, Pensionskasse, Pensionsfonds)
-  std::optional<float> pkPauschalAnteil;  // Pensionskasse part above its limit, flat-taxed before 2005
-  int16_t dvNeuesRecht = 0;               // the law of the direct insurance: the tax-free one exists from 2004
-  int16_t bavNurSteuerfrei = 0;           // before 2005 no vehicle takes the extra amount only
-  bool summeZuHoch = false;               // from 2005: the tax-free company-pension amounts exceed 4 % + E
-  bool svfreiBAVNull = false;             // the stored tax-free company-pension amount is 0: so is its SV-free part
+  double steuerfrei3 = 0;             // direct insurance: tax-free
+  double svFrei3 = 0;                 // direct insurance: SV-free
+  std::optional<double> steuerFrei2;  // company pension: tax-free (Pensionskasse, Pensionsfonds)
+  std::optional<double> svFrei2;      // company pension: SV-free (U-Kasse, Pensionskasse, Pensionsfonds)
+  int16_t dvNeuesRecht = 0;           // the law of the direct insurance: the tax-free one exists from 2004
+  int16_t bavNurSteuerfrei = 0;       // before 2005 no vehicle takes the extra amount only
+  bool summeZuHoch = false;           // from 2005: the tax-free company-pension amounts exceed 4 % + E
+  bool svfreiBAVNull = false;         // the stored tax-free company-pension amount is 0: so is its SV-free part
 };
 
 // The splits of the direct insurance and the company pension for the calculation state and

@@ -303,10 +303,8 @@ void Op::Jahreswerte_zurueckschreiben() {
 // capital-forming payments against their total.
 std::optional<Schliessablehnung> Op::Direktversicherung_und_VWL_pruefen(Schliesswerte& w) {
   core::Rechenstand& rs = lohn_.rs;
-  // The one-off payment must carry a direct insurance paid from it.
-  if (rs.EZBetrag < w.direktVers && rs.DVVerzicht == 0 && rs.DVNeuesRecht == 1) {
-    return Meldung("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!");
-  }
+  // A direct insurance above the one-off payment it is paid out of is no error: the month's
+  // net pay bears the rest, and the status line says how much.
   // The employer's part of the capital-forming payments: the option's amount (steps of
   // 10 euro, of 13 DM before 2002) or the amount typed for "anderer Wert". A total typed
   // after the part was chosen may have fallen below it.

@@ -68,7 +68,6 @@ void Op::DVanpasser() {
   if (a.steuerFrei2) SteuerFrei2.SetText(Zahltext(*a.steuerFrei2, rs.separators));
   if (a.svFrei2) SVFrei2.SetText(Zahltext(*a.svFrei2, rs.separators));
   DVAnpassungLaeuft = false;
-  if (a.pkPauschalAnteil) rs.PKPauschalAnteil = *a.pkPauschalAnteil;
   if (a.summeZuHoch) lohn_.dienste.messages.MsgBox(kSummeZuHoch, platform::msg::kCritical, kSummeTitel);
   if (a.svfreiBAVNull) rs.SVfreiBAV = 0;
 }

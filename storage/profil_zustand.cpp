@@ -6,7 +6,6 @@
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
-#include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahrestabellen.hpp"
@@ -189,13 +188,6 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   rs.SVAutoModus = r.SVAutoModus;
   rs.SoliSatz = r.SoliSatz;
   PflegeSetzen(lohn, r.PVKinderStufe);
-  // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
-  // at the flat rate.
-  if (rs.BAVArt == 3 && rs.JahrCode < core::JC(2005)) {
-    const float betrag = std::abs(rs.NettoBeAbzug[1]);
-    const double grenze = std::floor(core::VierProzentGrenze(rs));
-    rs.PKPauschalAnteil = betrag > grenze ? static_cast<float>(betrag - grenze) : 0.0f;
-  }
   const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
   lohn.KVPLUSCmb.SetText(kvPlus);
   lohn.Einstellungen_ableiten();

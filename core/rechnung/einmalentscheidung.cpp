@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/numeric/number_format.hpp"
 
 namespace tarvex::core {
 
@@ -174,7 +176,15 @@ void Einmalentscheidung(Rechenkontext& k) {
   rs.SVBruttoBisherRV = e.felder.rv;
   rs.SVTageAnzahl = e.felder.tage;
   rs.EinmalEntscheidung = e.gedaechtnis;
-  if (!e.status.empty()) k.lohn.lblStatus.SetCaption(e.status);
+  std::string status = e.status;
+  // A direct insurance above the payment it is paid out of: the status line names the rest
+  // the month's net pay bears, after every recomputation that finds it.
+  if (const float rest = DVUeberEinmalzahlung(rs); rest > 0) {
+    status += (status.empty() ? "" : "; ") + std::string("Direktversicherung übersteigt die Einmalzahlung um ") +
+              platform::FormatNumber(Variant(rest), "Standard", rs.separators) + " " + Waehrungswort(rs) +
+              ", aus dem Nettolohn gezahlt";
+  }
+  if (!status.empty()) k.lohn.lblStatus.SetCaption(status);
 }
 
 void EinmalwerteEinesProfils(Rechenstand& rs) {

@@ -1,9 +1,11 @@
 #include "core/rechnung/einmalzahlung.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -54,6 +56,12 @@ float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate,
   }
 }
 
+// The flat-tax law's monthly cap from 2019, whatever `DVGrenzeMonat` holds.
+constexpr float kDVGrenzeAb2019 = 146.0f;
+// `BAVArt` of the vehicles that share the limits of § 3 Nr. 63 with the direct insurance.
+constexpr int16_t kBAVPensionskasse = 3;
+constexpr int16_t kBAVPensionsfonds = 4;
+
 std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
   return platform::FormatNumber(wert, "Fixed", rs.separators);
 }
@@ -71,24 +79,65 @@ float DVUeberGrenzeImMonat(const Rechenstand& rs) {
   return ueberschuss > 0 ? ueberschuss : 0.0f;
 }
 
+float DVBeitragNachDeckel(const Rechenstand& rs) {
+  if (rs.DVBegrenzen != 1) return rs.DVBeitrag;
+  const float deckel = rs.JahrCode < JC(2019) ? static_cast<float>(rs.DVGrenzeMonat) : kDVGrenzeAb2019;
+  return std::min(rs.DVBeitrag, deckel);
+}
+
+float PensionskassePauschalAnteil(const Rechenstand& rs) {
+  if (rs.BAVArt != kBAVPensionskasse || rs.JahrCode >= JC(2005)) return 0.0f;
+  const float betrag = std::min(rs.SteuerfreiBAV, std::abs(rs.NettoBeAbzug[1]));
+  const double steuerfrei = std::floor(VierProzentGrenze(rs));
+  return betrag > steuerfrei ? static_cast<float>(Sub(static_cast<double>(betrag), steuerfrei)) : 0.0f;
+}
+
+DVJahresgrenzen DVJahresrestAusEinmalzahlung(const Rechenstand& rs) {
+  const auto monate = static_cast<int16_t>(std::clamp<int16_t>(rs.RechenMonat, 1, 12));
+  // The Pensionskasse's and the Pensionsfonds' amounts a month; a support fund and a
+  // working-time account have limits of their own.
+  const bool kasseOderFonds = rs.BAVArt == kBAVPensionskasse || rs.BAVArt == kBAVPensionsfonds;
+  const double bavSteuerfrei = kasseOderFonds ? Sub(static_cast<double>(rs.SteuerfreiBAV), rs.PKPauschalAnteil) : 0.0;
+  const double bavSVfrei = kasseOderFonds ? static_cast<double>(rs.SVfreiBAV) : 0.0;
+  const double steuerfreiGenutzt = Mul(monate, Add(std::max(bavSteuerfrei, 0.0), static_cast<double>(rs.SteuerfreiDV)));
+  const double svfreiGenutzt = Mul(monate, Add(bavSVfrei, static_cast<double>(rs.SVfreiDV)));
+  const double pauschalGenutzt = Mul(monate, static_cast<double>(rs.PKPauschalAnteil));
+
+  const double vierProzent = Mul(int16_t{12}, VierProzentGrenze(rs));
+  const double aufstockung = AufstockungJahrDerZusage(rs);
+  const double steuerfreiGesamt = Add(vierProzent, aufstockung);
+  const bool nurSteuerfrei = rs.DVNurSteuerfrei == 1;
+  const double eigene = nurSteuerfrei ? aufstockung : steuerfreiGesamt;
+  const double pauschalJahr = rs.JahrCode < JC(1996) ? 3000.0 : rs.JahrCode < JC(2002) ? 3408.0 : 1752.0;
+
+  DVJahresgrenzen g;
+  g.steuerfrei = std::max(0.0, std::min(eigene, Sub(steuerfreiGesamt, steuerfreiGenutzt)));
+  g.svfrei = nurSteuerfrei ? 0.0 : std::max(0.0, Sub(vierProzent, svfreiGenutzt));
+  g.pauschal = std::max(0.0, Sub(pauschalJahr, pauschalGenutzt));
+  return g;
+}
+
 DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
   if (!DVAusEinmalzahlung(rs)) return {};
+  const DVJahresgrenzen rest = DVJahresrestAusEinmalzahlung(rs);
   DVTeileAusEinmalzahlung t;
   if (rs.DVNeuesRecht == 0) {
-    t.steuerfrei = t.svfrei = rs.DVBeitragGekappt;
-  } else if (rs.DVBegrenzen == 1) {
-    const double vierProzentJahr = Mul(int16_t{12}, VierProzentGrenze(rs));
-    const bool nurSteuerfrei = rs.DVNurSteuerfrei == 1;
-    const double grenze = Add(nurSteuerfrei ? 0.0 : vierProzentJahr, AufstockungJahrDerZusage(rs));
-    t.steuerfrei = static_cast<float>(std::min<double>(rs.DVBeitrag, grenze));
-    t.svfrei = nurSteuerfrei ? 0.0f : static_cast<float>(std::min<double>(t.steuerfrei, vierProzentJahr));
+    t.steuerfrei = t.svfrei = static_cast<float>(std::min<double>(DVBeitragNachDeckel(rs), rest.pauschal));
   } else {
-    t.steuerfrei = rs.DVBeitrag;
-    t.svfrei = rs.DVNurSteuerfrei == 1 ? 0.0f : rs.DVBeitrag;
+    t.steuerfrei = static_cast<float>(std::min<double>(rs.DVBeitrag, rest.steuerfrei));
+    t.svfrei = static_cast<float>(std::min<double>(t.steuerfrei, rest.svfrei));
   }
   t.steuerfrei = std::min(t.steuerfrei, rs.EZBetrag);
   t.svfrei = std::min(t.svfrei, rs.EZBetrag);
   return t;
+}
+
+float DVAusDerAuszahlung(const Rechenstand& rs) { return rs.EZBetrag > 0 || rs.DVVerzicht == 1 ? rs.DVBeitrag : 0.0f; }
+
+float DVUeberEinmalzahlung(const Rechenstand& rs) {
+  if (!DVAusEinmalzahlung(rs)) return 0.0f;
+  const float rest = Sub(rs.DVBeitrag, rs.EZBetrag);
+  return rest > 0 ? rest : 0.0f;
 }
 
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,

@@ -68,23 +68,19 @@ void PauschalsteuernBerechnen(Rechenkontext& k) {
   if (k.tafeltexte) lohn.PauschAnz.SetCaption(Betragstext(rs, lohn.PauschalsteuerAN));
 }
 
-// Net additions and deductions less the direct insurance, the benefit in kind and the chamber
-// contribution. A direct insurance within its flat-tax cap is deducted only when paid by
-// salary waiver.
+// Net additions and deductions less the direct insurance that leaves the payout, the benefit
+// in kind and the chamber contribution.
 float SonstigeAbzuegeBerechnen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const auto& nba = rs.NettoBeAbzug;
-  const float dv = rs.DVBeitragGekappt < rs.DVGrenzeMonat ? Mul(rs.DVVerzicht, rs.DVBeitrag) : rs.DVBeitrag;
+  const float dv = DVAusDerAuszahlung(rs);
   const float sonstige = Sub(Sub(Sub(Add(Add(nba[0], nba[1]), nba[2]), dv), rs.GeldwVorteil), rs.KammerBeitragMonat);
   if (k.tafeltexte) k.lohn.SonstigZuegli.SetCaption(Betragstext(rs, sonstige));
   return sonstige;
 }
 
 // The one-off payment's part of the net, less a direct insurance paid out of it or by waiver.
-float EinmalNettoTeilBerechnen(const Rechenstand& rs) {
-  if (rs.EZBetrag > 0 && rs.DVBeitragGekappt >= 0) return Sub(rs.EZBetrag, rs.DVBeitrag);
-  return Sub(rs.EZBetrag, Mul(rs.DVVerzicht, rs.DVBeitrag));
-}
+float EinmalNettoTeilBerechnen(const Rechenstand& rs) { return Sub(rs.EZBetrag, DVAusDerAuszahlung(rs)); }
 
 void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
   const Rechenstand& rs = k.rs;

@@ -82,8 +82,8 @@ void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
         &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
         // tax-free and contribution-free parts and the chamber levy's limits
         &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
-        // the parked tax-card allowance and the Pensionskasse part above its limit
-        &rs.JahresFreibetragGemerkt, &rs.PKPauschalAnteil}) {
+        // the parked tax-card allowance
+        &rs.JahresFreibetragGemerkt}) {
     Umrechnen(*betrag, zuEuro);
   }
   Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
@@ -511,7 +511,6 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   BAVWarnung(k);
 
   rs.PVKinderlosAb2005 = rs.JahrCode >= JC(2005) ? 1 : 0;
-  if (rs.JahrCode >= JC(2005)) rs.PKPauschalAnteil = 0;
   rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
   lohn.mnuUmwid[3].SetVisible(rs.JahrCode >= JC(2005));
   Waehrungsbeschriftungen(k);

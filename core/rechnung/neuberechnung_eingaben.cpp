@@ -32,7 +32,6 @@ constexpr int16_t kDezember = 12;
 constexpr int16_t kBremen = 3;    // in the West list
 constexpr int16_t kSaarland = 9;  // in the West list
 constexpr float kVWLGrenzeBis1998 = 78.0f;
-constexpr int16_t kDVGrenzeAb2019 = 146;
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
@@ -95,19 +94,13 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
 }
 
 void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
-  rs.DVBeitragGekappt = rs.DVBeitrag;
-  if (rs.DVBegrenzen == 1) {
-    if (rs.JahrCode < JC(2019)) {
-      if (rs.DVBeitragGekappt > rs.DVGrenzeMonat) rs.DVBeitragGekappt = rs.DVGrenzeMonat;
-    } else if (rs.DVBeitragGekappt > kDVGrenzeAb2019) {
-      rs.DVBeitragGekappt = kDVGrenzeAb2019;
-    }
-  }
-  // Out of a one-off payment only what the payment covers is converted and flat-taxed; a
-  // premium above it is paid out of the month's net pay.
-  if (rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) && rs.DVBeitragGekappt > rs.EZBetrag) {
-    rs.DVBeitragGekappt = rs.EZBetrag;
-  }
+  // The Pensionskasse's flat-taxed part first: it shares the flat-tax limit of the year with a
+  // direct insurance paid out of the one-off payment.
+  rs.PKPauschalAnteil = PensionskassePauschalAnteil(rs);
+  // Out of a one-off payment only what the payment covers within the year's flat-tax limit is
+  // converted and flat-taxed; a premium above the payment is paid out of the month's net pay.
+  rs.DVBeitragGekappt =
+      rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) ? DVFreiAusEinmalzahlung(rs).steuerfrei : DVBeitragNachDeckel(rs);
   rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
   rs.SAPauschbetrag = rs.JahrCode > JC(2001) ? 36.0f : 108.0f;
   // The employee's special health contribution of 0.9 points began in July 2005.

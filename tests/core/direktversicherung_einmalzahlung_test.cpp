@@ -47,6 +47,7 @@
 
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -185,9 +186,8 @@ TEST(DirektversicherungAusEinmalzahlung, NovemberTwentyTenWithTheYearSoFar) {
 // year plus the extra amount of the commitment (2005-2017: 1.800 for a commitment made after
 // 2004; from 2018 another 4 %, so 8 %), and free of contributions up to 4 % (§ 1 Abs. 1 Nr. 9
 // SvEV). A one-off payment may use the whole year's amounts. The 146 cap is § 40b's and has no
-// role here: with the cap box on, the limits apply; with it off, the whole premium is taken
-// as free, as for a salary waiver. Under § 40b the flat-taxed premium (at most 146 while
-// capped) leaves the payment, an excess stays in it.
+// role here: the limits apply with the cap box on or off. Under § 40b the flat-taxed premium
+// (at most 146 while capped, at most 1.752 a year) leaves the payment, an excess stays in it.
 //
 // Every case: November, 3.000 a month, class I, no children, church tax 9 %, statutory
 // health insurance without extra rate, a parent, automatic year (the year without the
@@ -336,8 +336,8 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, LimitsOfTheYear) {
       // 2023, 8.000 out of 10.000, capped: tax-free 7.008, free of contributions 3.504. Taxed
       // 2.992 (38.992: 4.908 - 4.193 = 715, Int(6.435)), liable 6.496 x 7,3 % = 474,208.
       {"2023 above 8 % and 4 %", JC(2023), 1, 0, 1, 8000, 10000, 715, 64.35, 474.21},
-      // Uncapped the whole 8.000 is free: taxed and liable 2.000 (38.000: 475).
-      {"2023 uncapped", JC(2023), 0, 0, 1, 8000, 10000, 475, 42.75, 146.00},
+      // Uncapped the same: the box caps only a month's premium, never the law's year.
+      {"2023 uncapped", JC(2023), 0, 0, 1, 8000, 10000, 715, 64.35, 474.21},
       // Only the extra amount (the 4 % used elsewhere): tax-free 3.504, nothing free of
       // contributions. Taxed 6.496 (42.496: 5.775 - 4.193 = 1.582, Int(14.238)), liable 10.000.
       {"2023 only the extra amount", JC(2023), 1, 1, 1, 8000, 10000, 1582, 142.38, 730.00},
@@ -425,6 +425,317 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, PremiumAboveThePayment) {
     }
     EXPECT_EQ(InCent(u.lohn.LStMonat), InCent(349.41));
   }
+}
+
+// ---- The year's limits, whatever the cap box, shared with the month's conversions ----
+//
+// Law: § 3 Nr. 63 EStG and § 1 Abs. 1 Nr. 9 SvEV give one limit a calendar year for a
+// Pensionskasse, a Pensionsfonds and a direct insurance together: tax-free 4 % of the general
+// West pension ceiling a year plus the extra amount (2005-2017 1.800 for a commitment made
+// after 2004, none for an older one; from 2018 another 4 % for every commitment), free of
+// contributions 4 %. "nur steuerfrei" leaves the premium the extra amount alone and nothing free
+// of contributions. § 40b Abs. 2 EStG (old law) flat-taxes at most 1.752 a year (3.000 DM up to
+// 1995, 3.408 DM 1996-2001), shared with a Pensionskasse's flat-taxed part; the cap box limits
+// a month's premium to 146 (250 / 284 DM) and never lifts the year's limits. A Pensionskasse
+// converting each month has used its amounts in every month of the year up to this one (as
+// equal months, like the automatic year-to-date values), November: 11 months.
+//
+// The profile as above (November, 3.000 a month, bonus out of which the premium is paid,
+// automatic year); a Pensionskasse takes its tax-free amount out of the month's taxable pay and
+// its SV-free amount out of the month's liable pay. Limits: 2004 5.150 -> 4 % 206 a month,
+// 2.472 a year; 2010 2.640; 2017 6.350 -> 254, 3.048 (+ 1.800 = 4.848); 2023 3.504 (+ 3.504 =
+// 7.008).
+//
+// Annual taxes (class I) beyond those derived above, by the official program of the year:
+//   2017: pension part cut(cut(68 % J) x 9,35 %), health and care cut(J x (7 % + 1,275 %));
+//   lump sum 1.000; tariff (223,76 z + 2.397) z + 939, z = (x - 13.769) / 10.000.
+//     36.000: 2.288,88 + 2.979,00 -> 5.268; 29.696 -> 5.324.
+//     39.000: 2.479,62 + 3.227,25 -> 5.707; 32.257 -> 6.135.
+//     37.152: 2.362,12 + 3.074,32 -> 5.437; 30.679 -> 5.632.
+//     38.952: 2.476,56 + 3.223,27 -> 5.700; 32.216 -> 6.122.
+//   2023 as above: 32.400: 3.013,20 + 2.818,80 -> 5.832; 25.302 -> 3.363.
+//     38.692: 3.598,35 + 3.366,20 -> 6.965; 30.461 -> 4.835.
+//     38.896: 3.617,32 + 3.383,95 -> 7.002; 30.628 -> 4.885.
+//     42.400: 3.943,20 + 3.688,80 -> 7.632; 33.502 -> 5.752.
+//   2004, the official program on the exact wage (no table steps): Vorsorgepauschale 20 % of
+//   J, the pre-deduction 3.068 - 16 % of J gone, 1.334 plus half the rest up to 667 = 2.001;
+//   taxable J - 920 - 36 - 2.001; tariff of § 32a EStG 2004 (265,78 z + 2.405) z + 1.016, z =
+//   (x - 12.739) / 10.000, floored.
+//     33.060: x 30.103 -> 5.993.   34.737: x 31.780 -> 6.558.   35.914: x 32.957 -> 6.964.
+// Flat taxes: 20 % of the flat-taxed base, surcharge Int(base x 20 x rate / 100) / 100 (5,5 %;
+// 7,5 % in 1995), church 7 % likewise (Nordrhein-Westfalen).
+// Contributions on the payment's liable part, half up to the cent: health 2004 7 %, 2010 7,9 %,
+// 2017 and 2023 7,3 %, 1995 and 1998 7 %; pension 1995 9,3 %, 1998 10,15 %, 2004 9,75 %, 2010
+// 9,95 %, 2017 9,35 %, 2023 9,3 %. Every liable part lies below the pro-rata ceiling.
+
+struct Pensionskasse {
+  float betrag;      // converted each month
+  float steuerfrei;  // its tax-free box (up to 2004 the whole amount)
+  float svfrei;
+};
+
+// A Pensionskasse converting `k.betrag` each month out of the net pay.
+void KasseSetzen(testing::Rechenumgebung& u, const Pensionskasse& k) {
+  u.rs.BAVArt = 3;
+  u.rs.NettoBeAbzug[1] = -k.betrag;
+  u.rs.SteuerfreiBAV = k.steuerfrei;
+  u.rs.SVfreiBAV = k.svfrei;
+}
+
+// The result panels add up to the net: gross and payment, less the taxes, the contributions
+// and the flat taxes the employee bears, plus "Sonstige Zu-/Abzüge", which shows every amount
+// that leaves the payout (here the premium and the Pensionskasse amount).
+void PanelsErgebenNetto(testing::Rechenumgebung& u, double sonstige) {
+  EXPECT_EQ(u.lohn.SonstigZuegli.caption(), Betragstext(u.rs, Variant(static_cast<float>(sonstige))));
+  const double netto = u.rs.BruttoMonat.ToDouble() + u.rs.EZBetrag - u.lohn.LStMonat.ToDouble() -
+                       u.lohn.SoliMonat.ToDouble() - u.lohn.KiStMonat.ToDouble() - u.lohn.ANBeitragKV -
+                       u.lohn.ANBeitragRV - u.lohn.ANBeitragAV - u.lohn.ANBeitragPV - u.lohn.PauschalsteuerAN +
+                       sonstige;
+  EXPECT_EQ(InCent(u.lohn.NettoAuszahlung), InCent(netto));
+}
+
+TEST(BAVAusEinmalzahlung, JahresgrenzenUnabhaengigVomHaekchen) {
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    int16_t recht;
+    int16_t begrenzen;
+    int16_t nurSteuerfrei;
+    int16_t zusageAb2005;
+    float beitrag, zahlung;
+    Pensionskasse kasse;
+    int16_t stAN;  // the employee bears the flat taxes
+    double steuer, soli, kist, kv, rv;
+    double pauschal;  // all flat taxes of the month
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      // 8.000 out of 10.000: tax-free 7.008, free of contributions 3.504, box on or off. Taxed
+      // 2.992: 4.908 - 4.193 = 715, Int(6.435) / 100; liable 6.496 x 7,3 % = 474,208, x 9,3 % =
+      // 604,128.
+      {"2023 8.000 box on", JC(2023), kNeuesRecht, 1, 0, 1, 8000, 10000, {}, 1, 715, 0, 64.35, 474.21, 604.13, 0},
+      {"2023 8.000 box off", JC(2023), kNeuesRecht, 0, 0, 1, 8000, 10000, {}, 1, 715, 0, 64.35, 474.21, 604.13, 0},
+      // 3.600: above the 4 %, below the 8 %: taxed 6.400 (42.400: 5.752 - 4.193 = 1.559,
+      // Int(14.031) / 100), liable 6.496.
+      {"2023 3.600 box off", JC(2023), kNeuesRecht, 0, 0, 1, 3600, 10000, {}, 1, 1559, 0, 140.31, 474.21, 604.13, 0},
+      // "nur steuerfrei", box off: the extra amount 3.504 alone tax-free, nothing free of
+      // contributions: taxed 6.496 (1.582, 142,38), liable 10.000.
+      {"2023 nur steuerfrei box off", JC(2023), kNeuesRecht, 0, 1, 1, 8000, 10000, {}, 1, 1582, 0, 142.38, 730.00, 930.00, 0},
+      // A Pensionskasse of 300 a month (300 tax-free, 292 SV-free) has used 3.300 and 3.212 by
+      // November: 3.708 tax-free and 292 free of contributions left. The year without the
+      // payment 12 x 2.700 = 32.400 (3.363); taxed 6.292 (38.692: 4.835, so 1.472, Int(13.248)
+      // / 100); liable 9.708: 708,684 and 902,844.
+      {"2023 7.008 beside a Pensionskasse", JC(2023), kNeuesRecht, 0, 0, 1, 7008, 10000, {300, 300, 292}, 1, 1472, 0, 132.48, 708.68, 902.84, 0},
+      // The same "nur steuerfrei": the extra amount 3.504 is still left (3.708 of the year's
+      // 7.008), nothing free of contributions: taxed 6.496 (38.896: 4.885 - 3.363 = 1.522,
+      // Int(13.698) / 100), liable 10.000.
+      {"2023 nur steuerfrei beside a Pensionskasse", JC(2023), kNeuesRecht, 1, 1, 1, 7008, 10000, {300, 300, 292}, 1, 1522, 0, 136.98, 730.00, 930.00, 0},
+      // 2017, a commitment before 2005, "nur steuerfrei", box off: no extra amount, so nothing
+      // tax-free nor free of contributions: taxed and liable 3.000 (39.000: 6.135 - 5.324 =
+      // 811, Int(4.460,5) / 100, Int(7.299) / 100); 219,00, 280,50.
+      {"2017 nur steuerfrei before 2005 box off", JC(2017), kNeuesRecht, 0, 1, 0, 2000, 3000, {}, 1, 811, 44.60, 72.99, 219.00, 280.50, 0},
+      // A commitment from 2005, 5.000 out of 6.000: tax-free 4.848, free 3.048: taxed 1.152
+      // (37.152: 5.632 - 5.324 = 308, Int(1.694), Int(2.772)), liable 2.952: 215,496, 276,012.
+      {"2017 5.000 from 2005 box on", JC(2017), kNeuesRecht, 1, 0, 1, 5000, 6000, {}, 1, 308, 16.94, 27.72, 215.50, 276.01, 0},
+      // Before 2005, box off: 3.048 both: taxed and liable 2.952 (38.952: 6.122 - 5.324 = 798,
+      // Int(4.389), Int(7.182)).
+      {"2017 5.000 before 2005 box off", JC(2017), kNeuesRecht, 0, 0, 0, 5000, 6000, {}, 1, 798, 43.89, 71.82, 215.50, 276.01, 0},
+      // 2018, a commitment before 2005: the extra amount counts for every commitment now, 8 % =
+      // 6.240 tax-free, 3.120 free of contributions; 7.000 out of 8.000, box off: taxed 1.760
+      // (37.760: 5.682 - 5.216 = 466, Int(2.563) / 100, Int(4.194) / 100), liable 4.880: 356,24,
+      // 453,84.
+      {"2018 7.000 before 2005 box off", JC(2018), kNeuesRecht, 0, 0, 0, 7000, 8000, {}, 1, 466, 25.63, 41.94, 356.24, 453.84, 0},
+      // "nur steuerfrei", box on: the extra amount 3.120 alone, nothing free of contributions:
+      // taxed 4.880 (40.880: 6.533 - 5.216 = 1.317, Int(7.243,5), Int(11.853)), liable 8.000.
+      {"2018 nur steuerfrei before 2005 box on", JC(2018), kNeuesRecht, 1, 1, 0, 7000, 8000, {}, 1, 1317, 72.43, 118.53, 584.00, 744.00, 0},
+      // § 40b, box off, 2.000 out of 3.000: 1.752 flat-taxed, 248 stay in the payment: taxed and
+      // liable 1.248 (as derived above: 349, 19,19, 31,41; 98,592; 124,176). Flat taxes on 1.752:
+      // 350,40 + Int(1.927,2) / 100 + Int(2.452,8) / 100 = 394,19.
+      {"2010 40b 2.000 box off", JC(2010), kAltesRecht, 0, 0, 1, 2000, 3000, {}, 1, 349, 19.19, 31.41, 98.59, 124.18, 394.19},
+      // Box on: 146 (29,20 + 1,60 + 2,04), the rest in the payment: taxed and liable 2.854.
+      {"2010 40b 2.000 box on", JC(2010), kAltesRecht, 1, 0, 1, 2000, 3000, {}, 1, 807, 44.38, 72.63, 225.47, 283.97, 32.84},
+      {"2023 40b 2.000 box off", JC(2023), kAltesRecht, 0, 0, 1, 2000, 3000, {}, 1, 295, 0, 26.55, 91.10, 116.06, 394.19},
+      // 2004, a Pensionskasse of 245 a month beside: 206 tax-free and SV-free, 39 flat-taxed; by
+      // November it has used 429 of the 1.752: 1.323 of the 1.752 premium are flat-taxed, 429
+      // stay in the payment. The employer bears the flat taxes. The year without the payment
+      // 12 x 2.755 = 33.060 (5.993); taxed 1.677 (34.737: 6.558, so 565, Int(3.107,5), Int(5.085));
+      // liable 1.677: 117,39, 163,5075. Flat taxes on 1.323 + 39 = 1.362: 272,40 + 14,98 + 19,06.
+      {"2004 40b 1.752 box off beside a Pensionskasse", JC(2004), kAltesRecht, 0, 0, 0, 1752, 3000, {245, 245, 206}, 0, 565, 31.07, 50.85, 117.39, 163.51, 306.44},
+      // Box on: 146 flat-taxed: taxed and liable 2.854 (35.914: 6.964, so 971, Int(5.340,5),
+      // Int(8.739)); 199,78, 278,265. Flat taxes on 185: 37,00 + Int(203,5) / 100 + 2,59.
+      {"2004 40b 1.752 box on beside a Pensionskasse", JC(2004), kAltesRecht, 1, 0, 0, 1752, 3000, {245, 245, 206}, 0, 971, 53.40, 87.39, 199.78, 278.27, 41.62},
+  };  // clang-format on
+
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    Profil(u, f.jahr, f.recht, f.begrenzen, f.beitrag, f.zahlung);
+    u.rs.DVNurSteuerfrei = f.nurSteuerfrei;
+    u.rs.ZusageAb2005 = f.zusageAb2005;
+    u.rs.PauschalStAN = f.stAN;
+    if (f.kasse.betrag > 0) KasseSetzen(u, f.kasse);
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(f.steuer));
+    EXPECT_EQ(InCent(u.lohn.EinmalSoli), InCent(f.soli));
+    EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(f.kist));
+    EXPECT_EQ(InCent(u.lohn.EinmalKV), InCent(f.kv));
+    EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(f.rv));
+    EXPECT_EQ(InCent(u.rs.PauschalsteuerGesamt), InCent(f.pauschal));
+    PanelsErgebenNetto(u, -(f.beitrag + f.kasse.betrag));
+  }
+}
+
+// The DM years' flat-tax limit of § 40b: 3.000 DM a year up to 1995, 3.408 DM from 1996. A
+// premium of 3.500 (1995) or 4.000 DM (1998) out of a bonus of 6.000 DM, box off: the limit is
+// flat-taxed, the rest stays in the payment, liable and taxed like the rest of it.
+//   1995 (flat rate 15 % up to 1995): flat 3.000: 450,00 + Int(3.375) / 100 + Int(3.150) / 100
+//   = 515,25; liable 3.000: health 210,00, pension 279,00.
+//   1998: flat 3.408: 681,60 + Int(3.748,8) / 100 + Int(4.771,2) / 100 = 766,79; liable 2.592:
+//   health 181,44, pension 263,088.
+// The payment's tax is that of the same bonus with a premium of just the limit: what lies above
+// it is taxed as the bonus is.
+TEST(BAVAusEinmalzahlung, PauschalgrenzeDerDMJahre) {
+  struct Fall {
+    const char* name;
+    int16_t jahr;
+    float beitrag, grenze;
+    double kv, rv, pauschal;
+  };
+  const Fall faelle[] = {{"1995", JC(1995), 3500, 3000, 210.00, 279.00, 515.25},
+                         {"1998", JC(1998), 4000, 3408, 181.44, 263.09, 766.79}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    Profil(u, f.jahr, kAltesRecht, 0, f.beitrag, 6000);
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.lohn.EinmalKV), InCent(f.kv));
+    EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(f.rv));
+    EXPECT_EQ(InCent(u.rs.PauschalsteuerGesamt), InCent(f.pauschal));
+    PanelsErgebenNetto(u, -f.beitrag);
+    testing::Rechenumgebung g;
+    Profil(g, f.jahr, kAltesRecht, 0, f.grenze, 6000);
+    Neuberechnung(g.k);
+    EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(g.lohn.EinmalSteuer));
+    EXPECT_EQ(InCent(g.rs.PauschalsteuerGesamt), InCent(f.pauschal));
+  }
+}
+
+// November 2023, pay 2.500, extra rate 1,3, bonus 5.000, premium 4.000 out of it under the
+// tax-free law, commitment from 2005, box off: tax-free in full (7.008 covers it), free of
+// contributions 3.504 only. Year 30.000 and 31.000 (health and care part 7 % + 0,65 % + 1,7 %):
+//   30.000: 2.790,00 + 2.805,00 -> 5.595; 23.139 -> 2.776.
+//   31.000: 2.883,00 + 2.898,50 -> 5.782; 23.952 -> 2.994: 218, church Int(1.962) / 100.
+// Liable 1.496: health 7,95 % 118,932, pension 9,3 % 139,128, unemployment 1,3 % 19,448, care
+// 1,7 % 25,432.
+TEST(BAVAusEinmalzahlung, OhneHaekchenHoechstensVierProzentSVfrei) {
+  testing::Rechenumgebung u;
+  Profil(u, JC(2023), kNeuesRecht, 0, 4000, 5000);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.Brutto(2500);
+  Neuberechnung(u.k);
+  EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(218));
+  EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(19.62));
+  EXPECT_EQ(InCent(u.lohn.EinmalKV), InCent(118.93));
+  EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(139.13));
+  EXPECT_EQ(InCent(u.lohn.EinmalAV), InCent(19.45));
+  EXPECT_EQ(InCent(u.lohn.EinmalPV), InCent(25.43));
+  PanelsErgebenNetto(u, -4000);
+}
+
+// November 2023, pay 5.000, extra rate 1,6, bonus 8.000 by the precise method (50.000 taxable
+// and liable so far, health 49.875, 300 days), a Pensionskasse of 300 a month (300 tax-free,
+// 292 SV-free) and a premium of 7.008 out of the bonus (tax-free law, commitment from 2005,
+// box on). The Pensionskasse has used 3.300 and 3.212 by November: 3.708 tax-free and 292
+// free of contributions are left.
+//   Year without the payment 12 x (50.000 + 4.700) / 11 = 59.672,73 (health and care part
+//   capped at 59.850: 7 % + 0,8 % + 1,7 %): 5.549,56 + 5.668,90 -> 11.219; 47.187 -> 10.315.
+//   With it + 8.000 - 3.708 = 63.964,73: 5.948,71 + 5.685,75 -> 11.635; 51.063 -> 11.739: 1.424,
+//   church Int(12.816) / 100.
+//   Liable 7.708 (the pension ceiling of 300 days, 73.000, holds 50.000 + 4.708 + 7.708):
+//   pension 716,844, unemployment 100,204.
+TEST(BAVAusEinmalzahlung, PensionskasseTeiltDieGrenzenDesJahres) {
+  testing::Rechenumgebung u;
+  Profil(u, JC(2023), kNeuesRecht, 1, 7008, 8000);
+  u.lohn.KVPLUSCmb.SetText("1,6");
+  KasseSetzen(u, {300, 300, 292});
+  u.rs.EZModus = 1;
+  u.rs.SteuerBruttoBisher = 50000;
+  u.rs.SVTageAnzahl = 300;
+  u.rs.SVBruttoBisherKV = 49875;
+  u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 50000;
+  u.Brutto(5000);
+  Neuberechnung(u.k);
+  EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(1424));
+  EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(128.16));
+  EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(716.84));
+  EXPECT_EQ(InCent(u.lohn.EinmalAV), InCent(100.20));
+  PanelsErgebenNetto(u, -7308);
+}
+
+// A premium below every cap out of the bonus leaves the payout as any other: November 2023,
+// 3.000, extra rate 1,3, bonus 3.000, premium 100 (either law, box on): "Sonstige Zu-/Abzüge"
+// shows -100,00 and the panels add up to the net.
+TEST(BAVAusEinmalzahlung, SonstigeZeigtJedenBeitrag) {
+  for (const int16_t recht : {kAltesRecht, kNeuesRecht}) {
+    SCOPED_TRACE(recht);
+    testing::Rechenumgebung u;
+    Profil(u, JC(2023), recht, 1, 100, 3000);
+    u.lohn.KVPLUSCmb.SetText("1,3");
+    Neuberechnung(u.k);
+    PanelsErgebenNetto(u, -100);
+  }
+}
+
+// January 2004, 3.000, a Pensionskasse of 245 a month, nothing else: 4 % of the ceiling is 206
+// a month, the 39 above it are flat-taxed under § 40b: 7,80, surcharge Int(42,9) / 100 = 0,42,
+// church 7 % Int(54,6) / 100 = 0,54: 8,76 borne by the employee, by the recomputation itself
+// (not only once a profile is read). From 2005 nothing is flat-taxed: 2005's 4 % is 208.
+TEST(BAVAusEinmalzahlung, PensionskassePauschalteilRechnetDieNeuberechnung) {
+  struct Fall {
+    int16_t jahr;
+    double anteil, pauschal;
+  };
+  for (const Fall& f : {Fall{JC(2004), 39, 8.76}, Fall{JC(2005), 0, 0}}) {
+    SCOPED_TRACE(1900 + f.jahr);
+    testing::Rechenumgebung u;
+    Profil(u, f.jahr, kAltesRecht, 1, 0, 0);
+    u.rs.RechenMonat = 1;
+    KasseSetzen(u, {245, 245, 206});
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.rs.PKPauschalAnteil), InCent(f.anteil));
+    EXPECT_EQ(InCent(u.lohn.PauschalsteuerAN), InCent(f.pauschal));
+    PanelsErgebenNetto(u, -245);
+  }
+}
+
+// A premium above the payment it is paid out of, under either law: the rest leaves the month's
+// net pay, and the status line says how much.
+TEST(BAVAusEinmalzahlung, UeberDerZahlungNenntDieStatuszeile) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, recht;
+    float beitrag, zahlung;
+    const char* rest;
+  };
+  const Fall faelle[] = {{"40b 146 out of 100", JC(2010), kAltesRecht, 146, 100, "46,00"},
+                         {"3 Nr. 63 1.000 out of 500", JC(2023), kNeuesRecht, 1000, 500, "500,00"},
+                         {"3 Nr. 63 8.000,50 out of 1.000", JC(2023), kNeuesRecht, 8000.5f, 1000, "7.000,50"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    Profil(u, f.jahr, f.recht, 1, f.beitrag, f.zahlung);
+    Neuberechnung(u.k);
+    EXPECT_NE(u.lohn.lblStatus.caption().find(std::string("Direktversicherung übersteigt die Einmalzahlung um ") +
+                                              f.rest + " " + Waehrungswort(u.rs) + ", aus dem Nettolohn gezahlt"),
+              std::string::npos)
+        << u.lohn.lblStatus.caption();
+    PanelsErgebenNetto(u, -f.beitrag);
+  }
+  // Within the payment the status line says nothing of it.
+  testing::Rechenumgebung u;
+  Profil(u, JC(2023), kNeuesRecht, 1, 500, 500);
+  Neuberechnung(u.k);
+  EXPECT_EQ(u.lohn.lblStatus.caption().find("Direktversicherung"), std::string::npos);
 }
 
 }  // namespace

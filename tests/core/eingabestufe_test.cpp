@@ -518,13 +518,15 @@ TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
 // ---- Direct insurance ---------------------------------------------------------------------
 
 // The flat-taxed contribution is capped at the monthly limit up to 2018 and at 146 from 2019.
+// Up to 2004 the part of a Pensionskasse amount above 4 % of the pension ceiling (2004: 5.150
+// -> 206) is flat-taxed with it: 226,50 - 206 = 20,50.
 TEST(EingabestufeTest, DirectInsuranceCap) {
   struct Case {
     const char* name;
     int16_t jahr;
     int16_t begrenzen;
     int16_t grenze;
-    float pkAnteil;
+    float kasse;  // a Pensionskasse amount a month, wholly in its tax-free box
     float gekappt;
     float basis;
   };
@@ -533,7 +535,7 @@ TEST(EingabestufeTest, DirectInsuranceCap) {
       {"2018 below a higher limit", 118, 1, 300, 0, 200, 200},
       {"2019 capped at 146", 119, 1, 300, 0, 146, 146},
       {"2019 not limited", 119, 0, 146, 0, 200, 200},
-      {"Pensionskasse share on top", 118, 1, 146, 20.5f, 146, 166.5f},
+      {"Pensionskasse share on top", 104, 1, 146, 226.5f, 146, 166.5f},
   };
   for (const Case& c : cases) {
     testing::Rechenumgebung env;
@@ -541,7 +543,11 @@ TEST(EingabestufeTest, DirectInsuranceCap) {
     env.rs.DVBeitrag = 200.0f;
     env.rs.DVBegrenzen = c.begrenzen;
     env.rs.DVGrenzeMonat = c.grenze;
-    env.rs.PKPauschalAnteil = c.pkAnteil;
+    if (c.kasse > 0) {
+      env.rs.BAVArt = 3;
+      env.rs.NettoBeAbzug[1] = -c.kasse;
+      env.rs.SteuerfreiBAV = c.kasse;
+    }
     Eingabestufe(env.k);
     EXPECT_EQ(env.rs.DVBeitragGekappt, c.gekappt) << c.name;
     EXPECT_EQ(env.rs.PauschalBasis, c.basis) << c.name;

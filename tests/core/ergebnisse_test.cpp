@@ -211,11 +211,13 @@ TEST(ErgebnisseTest, EinmalzahlungUndDirektversicherungImNetto) {
       {"waiver, no payment", 0, 100, 100, 1, 1700, "-100,00  €"},
       // Paid in addition by the employer: nothing comes off.
       {"in addition, no payment", 0, 100, 100, 0, 1800, "0,00  €"},
-      // A payment of 1000 adds 1000 - 100, whichever way the contribution is paid.
-      {"out of the payment", 1000, 100, 100, 0, 2700, "0,00  €"},
+      // A payment of 1000 adds 1000 - 100, whichever way the contribution is paid; the 100
+      // leave the payout and show among the other deductions, so the panels add up to the net.
+      {"out of the payment", 1000, 100, 100, 0, 2700, "-100,00  €"},
       {"waiver with a payment", 1000, 100, 100, 1, 2700, "-100,00  €"},
-      // Above the flat-tax cap the whole contribution shows among the other deductions.
-      {"above the cap, in addition", 0, 200, 146, 0, 1800, "-200,00  €"},
+      // Above the flat-tax cap, paid in addition by the employer: nothing leaves the payout,
+      // so nothing shows among the other deductions either.
+      {"above the cap, in addition", 0, 200, 146, 0, 1800, "0,00  €"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);

@@ -79,7 +79,6 @@ const Umrechnungsfall kEinzelbetraege[] = {
     {"contribution-free company pension", &Rechenstand::SVfreiBAV, 100.0f, 51.13f},
     {"chamber levy from", &Rechenstand::KammerAb, 1000.0f, 511.29f},
     {"chamber levy at most", &Rechenstand::KammerMax, 20.0f, 10.23f},
-    {"Pensionskasse part above the limit", &Rechenstand::PKPauschalAnteil, 20.0f, 10.23f},
 };
 
 class DMEuroTest : public JahreswahlTest {

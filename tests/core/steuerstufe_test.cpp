@@ -943,6 +943,7 @@ TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
     Rechenstand& rs = env.rs;
     rs.DVNeuesRecht = 0;  // the flat-tax law
     rs.DVVerzicht = 0;
+    rs.DVBegrenzen = 0;
     rs.DVBeitrag = 200;
     rs.DVBeitragGekappt = 200;
     rs.PauschalBasis = 200;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "dialogs/hinweis.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
 #include "tests/support/golden.hpp"
@@ -64,7 +66,7 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     const char* steuerfrei;
     const char* svfrei;  // "7" is the text the box held before: not written
     int16_t art, nurSteuerfreiNachher;
-    float pauschal;               // PKPauschalAnteil
+    float pauschal;               // the flat-taxed part the recomputation derives
     bool knappschaftOst = false;  // miners' scheme in the East
   };
   // 2016: West ceiling C = 6200, whole 4 % amount Int(6200 x 0.04) = 248; the extra amount from
@@ -117,7 +119,13 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     EXPECT_EQ(d.rs.BAVArt, f.art);
     EXPECT_EQ(d.op.Combo1.listIndex(), f.art);
     EXPECT_EQ(d.rs.BAVNurSteuerfrei, f.nurSteuerfreiNachher);
-    EXPECT_EQ(d.rs.PKPauschalAnteil, f.pauschal);
+    // The window leaves the flat-taxed part to the recomputation, which derives it from what
+    // the close copies out of the boxes.
+    EXPECT_EQ(d.rs.PKPauschalAnteil, 99);
+    core::Rechenstand kopie = d.rs;
+    kopie.SteuerfreiBAV = pf::ToSingle(*pf::ParseLocaleNumber(d.op.SteuerFrei2.text(), d.rs.separators));
+    kopie.NettoBeAbzug[1] = pf::ToSingle(*pf::ParseLocaleNumber(d.op.SonstAbzug(1).text(), d.rs.separators));
+    EXPECT_EQ(core::PensionskassePauschalAnteil(kopie), f.pauschal);
     EXPECT_TRUE(d.h.dienste.messages.shown.empty());
     EXPECT_TRUE(d.h.dienste.forms.leftOpen.empty());
   }

@@ -37,7 +37,6 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     float steuerfreiBAV;  // the stored tax-free company-pension amount
     double steuerfrei3, svFrei3;
     std::optional<double> steuerFrei2, svFrei2;
-    std::optional<float> pkPauschal;
     int16_t neuesRechtDanach, bavNurDanach;
     bool summeZuHoch, svfreiBAVNull;
   };
@@ -45,44 +44,44 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
   const Fall faelle[] = {
       // Direct insurance by salary waiver under the new law, capped: min(500, 248 + 150) = 398
       // tax-free, of it min(398, 248) = 248 SV-free.
-      {"DV 500 neu, gedeckelt", 2016, 1, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 398, 248, {}, {}, {}, 1, 0, false, false},
+      {"DV 500 neu, gedeckelt", 2016, 1, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 398, 248, {}, {}, 1, 0, false, false},
       // Below both limits the whole 200 is free of both.
-      {"DV 200 neu", 2016, 1, 1, 0, 1, kNormal, 0, 1, 200, 0, 1, 200, 200, {}, {}, {}, 1, 0, false, false},
+      {"DV 200 neu", 2016, 1, 1, 0, 1, kNormal, 0, 1, 200, 0, 1, 200, 200, {}, {}, 1, 0, false, false},
       // Without the cap everything is free: 500 and 500.
-      {"DV 500 ohne Deckel", 2016, 1, 1, 0, 0, kNormal, 0, 1, 500, 0, 1, 500, 500, {}, {}, {}, 1, 0, false, false},
+      {"DV 500 ohne Deckel", 2016, 1, 1, 0, 0, kNormal, 0, 1, 500, 0, 1, 500, 500, {}, {}, 1, 0, false, false},
       // Only the extra amount: min(500, 150) = 150 tax-free, nothing SV-free.
-      {"DV 500 nur steuerfrei", 2016, 1, 1, 1, 1, kNormal, 0, 1, 500, 0, 1, 150, 0, {}, {}, {}, 1, 0, false, false},
+      {"DV 500 nur steuerfrei", 2016, 1, 1, 1, 1, kNormal, 0, 1, 500, 0, 1, 150, 0, {}, {}, 1, 0, false, false},
       // Paid in addition or out of a one-off payment: no free part.
-      {"DV zusätzlich", 2016, 1, 0, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, {}, 1, 0, false, false},
+      {"DV zusätzlich", 2016, 1, 0, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, 1, 0, false, false},
       // The flat-tax law frees nothing.
-      {"DV altes Recht", 2016, 0, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, {}, 0, 0, false, false},
+      {"DV altes Recht", 2016, 0, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, 0, 0, false, false},
       // A new-law profile opened for 2003: the law falls back to the old one, nothing free.
-      {"neues Recht vor 2004", 2003, 1, 1, 0, 1, kNormal, 0, 0, 500, 0, 1, 0, 0, {}, {}, {}, 0, 0, false, false},
+      {"neues Recht vor 2004", 2003, 1, 1, 0, 1, kNormal, 0, 0, 500, 0, 1, 0, 0, {}, {}, 0, 0, false, false},
       // Pensionsfonds, commitment after 2004: min(300, 248 + 150) = 300 tax-free, min(300, 248)
       // = 248 SV-free.
-      {"Fonds 300", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -300, 1, 0, 0, 300, 248, 0, 1, 0, false, false},
+      {"Fonds 300", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -300, 1, 0, 0, 300, 248, 1, 0, false, false},
       // min(500, 398) = 398 and 248.
-      {"Fonds 500", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -500, 1, 0, 0, 398, 248, 0, 1, 0, false, false},
+      {"Fonds 500", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -500, 1, 0, 0, 398, 248, 1, 0, false, false},
       // The fund uses only the extra amount: min(500, 150) = 150, SV-free 0.
-      {"Fonds 500 nur steuerfrei", 2016, 1, 1, 1, 1, kFonds, 1, 1, 0, -500, 1, 0, 0, 150, 0, 0, 1, 1, false, false},
+      {"Fonds 500 nur steuerfrei", 2016, 1, 1, 1, 1, kFonds, 1, 1, 0, -500, 1, 0, 0, 150, 0, 1, 1, false, false},
       // An old-law direct insurance of 100 takes the extra amount away: min(300, 248) = 248.
-      {"Fonds 300 neben alter DV", 2016, 0, 1, 0, 1, kFonds, 0, 1, 100, -300, 1, 0, 0, 248, 248, 0, 0, 0, false, false},
+      {"Fonds 300 neben alter DV", 2016, 0, 1, 0, 1, kFonds, 0, 1, 100, -300, 1, 0, 0, 248, 248, 0, 0, false, false},
       // Pensionskasse 300 (tax-free min(300, 398) = 300) beside a new-law DV that takes the extra
       // amount (min(150, 150) = 150): 450 > 398 is too much.
-      {"Kasse 300 neben DV 150", 2016, 1, 1, 1, 1, kKasse, 0, 1, 150, -300, 1, 150, 0, 300, 248, 0, 1, 0, true, false},
-      // 2004, Pensionskasse 250: the box keeps 250, min(250, 206) = 206 SV-free and 250 - 206 =
-      // 44 taxed at the flat rate.
-      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 1, 0, 0, 250, 206, 44, 0, 0, false, false},
+      {"Kasse 300 neben DV 150", 2016, 1, 1, 1, 1, kKasse, 0, 1, 150, -300, 1, 150, 0, 300, 248, 1, 0, true, false},
+      // 2004, Pensionskasse 250: the box keeps 250, min(250, 206) = 206 SV-free (the 250 - 206
+      // = 44 above are flat-taxed by the recomputation).
+      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 1, 0, 0, 250, 206, 0, 0, false, false},
       // 2004, Pensionsfonds 250: min(250, 206) = 206 tax-free, nothing flat-taxed.
-      {"Fonds 250 in 2004", 2004, 0, 1, 0, 1, kFonds, 0, 0, 0, -250, 1, 0, 0, 206, 206, 0, 0, 0, false, false},
+      {"Fonds 250 in 2004", 2004, 0, 1, 0, 1, kFonds, 0, 0, 0, -250, 1, 0, 0, 206, 206, 0, 0, false, false},
       // Before 2005 no vehicle takes the extra amount only: the flag falls back to 0.
-      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 1, 0, 0, 250, 206, 44, 0, 0, false, false},
+      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 1, 0, 0, 250, 206, 0, 0, false, false},
       // Support fund 400: the tax-free box keeps the window's 400, SV-free min(400, 248) = 248.
-      {"U-Kasse 400", 2016, 1, 1, 0, 1, kUKasse, 0, 1, 0, -400, 400, 0, 0, {}, 248, {}, 1, 0, false, false},
+      {"U-Kasse 400", 2016, 1, 1, 0, 1, kUKasse, 0, 1, 0, -400, 400, 0, 0, {}, 248, 1, 0, false, false},
       // The working-lifetime account stays wholly free as the window wrote it.
-      {"LAZ-Konto 400", 2016, 1, 1, 0, 1, kLAZ, 0, 1, 0, -400, 400, 0, 0, {}, {}, {}, 1, 0, false, false},
+      {"LAZ-Konto 400", 2016, 1, 1, 0, 1, kLAZ, 0, 1, 0, -400, 400, 0, 0, {}, {}, 1, 0, false, false},
       // No stored tax-free company-pension amount: no SV-free one either.
-      {"ohne gespeicherten BAV-Betrag", 2016, 1, 1, 0, 1, kNormal, 0, 1, 0, 0, 0, 0, 0, {}, {}, {}, 1, 0, false, true},
+      {"ohne gespeicherten BAV-Betrag", 2016, 1, 1, 0, 1, kNormal, 0, 1, 0, 0, 0, 0, 0, {}, {}, 1, 0, false, true},
       // The limits of § 3 Nr. 63 EStG by the law of the year. L4 is 4 % of the general West
       // pension ceiling (2006 5250 -> 210, 2010 5500 -> 220, 2017 6350 -> 254, 2018 6500 ->
       // 260, 2019 6700 -> 268, 2020 6900 -> 276, 2021 7100 -> 284, 2022 7050 -> 282, 2023 7300
@@ -94,45 +93,45 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
       // capped); free of contributions at most L4, and only what is tax-free.
       // Direct insurance, commitment before 2005: min(700, 210) and 210 (from 2005: min(700,
       // 360) = 360).
-      {"2006 DV 700 vor 2005", 2006, 1, 1, 0, 1, kNormal, 0, 0, 700, 0, 1, 210, 210, {}, {}, {}, 1, 0, false, false},
-      {"2006 DV 700 ab 2005", 2006, 1, 1, 0, 1, kNormal, 0, 1, 700, 0, 1, 360, 210, {}, {}, {}, 1, 0, false, false},
+      {"2006 DV 700 vor 2005", 2006, 1, 1, 0, 1, kNormal, 0, 0, 700, 0, 1, 210, 210, {}, {}, 1, 0, false, false},
+      {"2006 DV 700 ab 2005", 2006, 1, 1, 0, 1, kNormal, 0, 1, 700, 0, 1, 360, 210, {}, {}, 1, 0, false, false},
       // 2010, 300: min(300, 220) = 220 and 220; at L4 and a cent above: 220 and 220.
-      {"2010 DV 300 vor 2005", 2010, 1, 1, 0, 1, kNormal, 0, 0, 300, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
-      {"2010 DV an L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
-      {"2010 DV über L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220.01, 0, 1, 220, 220, {}, {}, {}, 1, 0, false, false},
+      {"2010 DV 300 vor 2005", 2010, 1, 1, 0, 1, kNormal, 0, 0, 300, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
+      {"2010 DV an L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
+      {"2010 DV über L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220.01, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
       // Only tax-free: the extra amount alone, which a commitment before 2005 lacks: 0 (from
       // 2005: min(300, 150) = 150).
-      {"2010 DV nur vor 2005", 2010, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 0, 0, {}, {}, {}, 1, 0, false, false},
-      {"2010 DV nur ab 2005", 2010, 1, 1, 1, 1, kNormal, 0, 1, 300, 0, 1, 150, 0, {}, {}, {}, 1, 0, false, false},
+      {"2010 DV nur vor 2005", 2010, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 0, 0, {}, {}, 1, 0, false, false},
+      {"2010 DV nur ab 2005", 2010, 1, 1, 1, 1, kNormal, 0, 1, 300, 0, 1, 150, 0, {}, {}, 1, 0, false, false},
       // 2018 for every commitment: min(600, 520) = 520 and 260; only tax-free min(300, 260).
-      {"2018 DV 600 vor 2005", 2018, 1, 1, 0, 1, kNormal, 0, 0, 600, 0, 1, 520, 260, {}, {}, {}, 1, 0, false, false},
-      {"2018 DV nur vor 2005", 2018, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 260, 0, {}, {}, {}, 1, 0, false, false},
+      {"2018 DV 600 vor 2005", 2018, 1, 1, 0, 1, kNormal, 0, 0, 600, 0, 1, 520, 260, {}, {}, 1, 0, false, false},
+      {"2018 DV nur vor 2005", 2018, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 260, 0, {}, {}, 1, 0, false, false},
       // Pensionskasse 200 beside a new-law DV of 100, commitment before 2005: 100 + 200 = 300
       // is above 248 alone (the 398 of a commitment from 2005 holds it).
-      {"2016 Kasse+DV vor 05", 2016, 1, 1, 0, 1, kKasse, 0, 0, 100, -200, 1, 100, 100, 200, 200, 0, 1, 0, true, false},
-      {"2016 Kasse+DV ab 05", 2016, 1, 1, 0, 1, kKasse, 0, 1, 100, -200, 1, 100, 100, 200, 200, 0, 1, 0, false, false},
+      {"2016 Kasse+DV vor 05", 2016, 1, 1, 0, 1, kKasse, 0, 0, 100, -200, 1, 100, 100, 200, 200, 1, 0, true, false},
+      {"2016 Kasse+DV ab 05", 2016, 1, 1, 0, 1, kKasse, 0, 1, 100, -200, 1, 100, 100, 200, 200, 1, 0, false, false},
       // Up to 2017 an old-law direct insurance leaves the 4 % alone: min(500, 254).
-      {"2017 Kasse+DV 146", 2017, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 254, 254, 0, 0, 0, false, false},
+      {"2017 Kasse+DV 146", 2017, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 254, 254, 0, 0, false, false},
       // From 2018 a Pensionskasse of 500 beside an old-law DV of 146: min(500, 2 L4 - 146).
-      {"2018 Kasse+DV 146", 2018, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 374, 260, 0, 0, 0, false, false},
-      {"2019 Kasse+DV 146", 2019, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 390, 268, 0, 0, 0, false, false},
-      {"2020 Kasse+DV 146", 2020, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 406, 276, 0, 0, 0, false, false},
-      {"2021 Kasse+DV 146", 2021, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 422, 284, 0, 0, 0, false, false},
-      {"2022 Kasse+DV 146", 2022, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 418, 282, 0, 0, 0, false, false},
-      {"2023 Kasse+DV 146", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
-      {"2023 Fonds+DV 146", 2023, 0, 1, 0, 1, kFonds, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      {"2018 Kasse+DV 146", 2018, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 374, 260, 0, 0, false, false},
+      {"2019 Kasse+DV 146", 2019, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 390, 268, 0, 0, false, false},
+      {"2020 Kasse+DV 146", 2020, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 406, 276, 0, 0, false, false},
+      {"2021 Kasse+DV 146", 2021, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 422, 284, 0, 0, false, false},
+      {"2022 Kasse+DV 146", 2022, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 418, 282, 0, 0, false, false},
+      {"2023 Kasse+DV 146", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
+      {"2023 Fonds+DV 146", 2023, 0, 1, 0, 1, kFonds, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
       // At the limit 438 and a cent above.
-      {"2023 Kasse 438", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
-      {"2023 Kasse 438,01", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438.01, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
+      {"2023 Kasse 438", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438, 1, 0, 0, 438, 292, 0, 0, false, false},
+      {"2023 Kasse 438,01", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438.01, 1, 0, 0, 438, 292, 0, 0, false, false},
       // A capped DV of 200 is flat-taxed with 146 only: 438; uncapped with all 200: 384.
-      {"2023 Kasse+DV 200", 2023, 0, 1, 0, 1, kKasse, 0, 1, 200, -500, 1, 0, 0, 438, 292, 0, 0, 0, false, false},
-      {"2023 Kasse+DV 200 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 200, -500, 1, 0, 0, 384, 292, 0, 0, 0, false, false},
+      {"2023 Kasse+DV 200", 2023, 0, 1, 0, 1, kKasse, 0, 1, 200, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
+      {"2023 Kasse+DV 200 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 200, -500, 1, 0, 0, 384, 292, 0, 0, false, false},
       // An uncapped DV of 600 uses the whole 8 %: nothing tax-free, so nothing SV-free.
-      {"2023 Kasse+DV 600 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 600, -500, 1, 0, 0, 0, 0, 0, 0, 0, false, false},
+      {"2023 Kasse+DV 600 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 600, -500, 1, 0, 0, 0, 0, 0, 0, false, false},
       // On the extra amount only: min(500, 292 - 146) = 146, nothing SV-free.
-      {"2023 Kasse nur+DV 146", 2023, 0, 1, 0, 1, kKasse, 1, 1, 146, -500, 1, 0, 0, 146, 0, 0, 0, 1, false, false},
+      {"2023 Kasse nur+DV 146", 2023, 0, 1, 0, 1, kKasse, 1, 1, 146, -500, 1, 0, 0, 146, 0, 0, 1, false, false},
       // From 2018 the commitment's date plays no part: min(500, 584) = 500 without a DV.
-      {"2023 Kasse 500 vor 2005", 2023, 1, 1, 0, 1, kKasse, 0, 0, 0, -500, 1, 0, 0, 500, 292, 0, 1, 0, false, false},
+      {"2023 Kasse 500 vor 2005", 2023, 1, 1, 0, 1, kKasse, 0, 0, 0, -500, 1, 0, 0, 500, 292, 1, 0, false, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -152,7 +151,6 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     EXPECT_DOUBLE_EQ(a.svFrei3, f.svFrei3);
     EXPECT_EQ(a.steuerFrei2, f.steuerFrei2);
     EXPECT_EQ(a.svFrei2, f.svFrei2);
-    EXPECT_EQ(a.pkPauschalAnteil, f.pkPauschal);
     EXPECT_EQ(a.dvNeuesRecht, f.neuesRechtDanach);
     EXPECT_EQ(a.bavNurSteuerfrei, f.bavNurDanach);
     EXPECT_EQ(a.summeZuHoch, f.summeZuHoch);

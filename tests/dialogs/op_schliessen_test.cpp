@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/einstellungen.hpp"
@@ -285,14 +286,15 @@ const Pruefung kPruefungen[] = {
        d.op.SVBisher.SetText("99999");
      },
      ""},
-    // The one-off payment must carry the direct insurance paid out of it.
+    // A direct insurance above the one-off payment goes through under either law: the month's
+    // net pay bears the rest.
     {"Einmalzahlung 100 für Direktversicherung 100,01", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
        d.rs.EZBetrag = 100;
        d.op.DirektVers.SetText("100,01");
      },
-     "Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!"},
+     ""},
     {"Einmalzahlung 100 für Direktversicherung 100", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
@@ -378,14 +380,39 @@ const Stopp kStopps[] = {
        d.op.SVbisherAV.SetText("7300,01");
      },
      [](const Rechenstand& rs) { return rs.SVBruttoBisherKV; }},
-    {"Direktversicherung", 2,
+    // The employer's capital-forming part above their total stops the close before the direct
+    // insurance typed with it is written (a premium above the payment is no stop of its own).
+    {"Direktversicherung mit vermögenswirksamen Leistungen", 2,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
        d.rs.EZBetrag = 100;
        d.op.DirektVers.SetText("300");
+       d.op.ArbGebTeilWahl = 3;
+       d.rs.VWLBetrag = 20;
      },
      [](const Rechenstand& rs) { return rs.DVBeitrag; }},
 };
+
+// A direct insurance above the one-off payment it is paid out of, under either law: the close
+// goes through without a message, and the recomputation that follows names the rest the
+// month's net pay bears in the status line (1.000 out of 500: 500,00).
+TEST(OpSchliessenTest, DirektversicherungUeberDerEinmalzahlungGehtDurch) {
+  for (const int16_t recht : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(recht);
+    Dialog d(2023, 11);
+    d.rs.DVVerzicht = 0;
+    d.rs.DVNeuesRecht = recht;
+    d.op.EinMalZahl.SetText("500");
+    d.op.DirektVers.SetText("1000");
+    ASSERT_FALSE(d.op.Schliessen().has_value());
+    EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+    EXPECT_EQ(d.rs.DVBeitrag, 1000.0f);
+    core::Neuberechnung(d.h.lohn.kontext());
+    EXPECT_NE(d.h.lohn.lblStatus.caption().find("Direktversicherung übersteigt die Einmalzahlung um 500,00"),
+              std::string::npos)
+        << d.h.lohn.lblStatus.caption();
+  }
+}
 
 // A stop after the first write-back leaves what was written before it (the net items, the
 // month on the main window), but never the value the check refused, nor anything the

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
 
 namespace tarvex::dialogs {
@@ -158,6 +160,14 @@ TEST(OpSonst2, AufteilungInDenFeldern) {
   EXPECT_TRUE(d.Meldungen().empty());
 }
 
+// The flat-taxed part the recomputation derives from the tab's tax-free box, as the close
+// copies it.
+float PauschalteilDerBox(const Sonst2& d) {
+  core::Rechenstand kopie = d.rs;
+  kopie.SteuerfreiBAV = platform::ToSingle(*platform::ParseLocaleNumber(d.op.SteuerFrei2.text(), d.rs.separators));
+  return core::PensionskassePauschalAnteil(kopie);
+}
+
 TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
   // 2004, C = 5150, whole 4 % = 206: a Pensionskasse of 250 keeps 250 tax-free in the box,
   // 206 SV-free, 250 - 206 = 44 taxed at the flat rate; a Pensionsfonds 206 and 0.
@@ -168,11 +178,11 @@ TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
   d.op.DVanpasser();
   EXPECT_EQ(d.op.SteuerFrei2.text(), "250");
   EXPECT_EQ(d.op.SVFrei2.text(), "206");
-  EXPECT_EQ(d.rs.PKPauschalAnteil, 44);
+  EXPECT_EQ(PauschalteilDerBox(d), 44);
   d.op.Combo1.SetListIndex(4);
   d.op.DVanpasser();
   EXPECT_EQ(d.op.SteuerFrei2.text(), "206");
-  EXPECT_EQ(d.rs.PKPauschalAnteil, 0);
+  EXPECT_EQ(PauschalteilDerBox(d), 0);
 }
 
 TEST(OpSonst2, NeuesRechtVor2004FaelltZurueck) {

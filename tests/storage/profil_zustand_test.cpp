@@ -421,7 +421,8 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
   // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
   // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
   // A miner's profile takes the general ceiling as well (1998 miners' ceiling 10300 DM would
-  // give 412 and 88).
+  // give 412 and 88). The profile holds the whole amount in its tax-free item, as the tab
+  // saves it up to 2004; the part opened is the recomputation's.
   const Fall faelle[] = {
       {98, -500, 164, 0}, {98, -336, 0, 0}, {98, -500, 164, 1}, {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}};
   for (const Fall& f : faelle) {
@@ -429,6 +430,7 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
       r.KnappschaftVersichert = f.knappschaft;
       r.BAVArt = 3;
       r.NettoBeAbzug[1] = f.abzug;
+      r.SteuerfreiBAV = -f.abzug;
       r.DVNeuesRecht = 0;
       r.ZusageAb2005 = 0;
     }));
