@@ -418,12 +418,13 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
     float pauschal;
     int16_t knappschaft;
   };
-  // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
+  // The limit is Int(0.04 x the West pension ceiling per month): 1999 8500 DM -> 340; 2004
   // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
-  // A miner's profile takes the general ceiling as well (1998 miners' ceiling 10300 DM would
-  // give 412 and 88).
-  const Fall faelle[] = {
-      {98, -500, 164, 0}, {98, -336, 0, 0}, {98, -500, 164, 1}, {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}};
+  // A miner's profile takes the general ceiling as well (1999 miners' ceiling 10500 DM would
+  // give 420 and 80). Before 1999 no salary conversion into a Pensionskasse is offered: the
+  // kind goes, and with it the flat-taxed part.
+  const Fall faelle[] = {{99, -500, 160, 0},       {99, -340, 0, 0},  {99, -500, 160, 1},
+                         {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}, {98, -500, 0, 0}};
   for (const Fall& f : faelle) {
     Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
       r.KnappschaftVersichert = f.knappschaft;
