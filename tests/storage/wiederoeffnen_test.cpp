@@ -335,6 +335,14 @@ TEST(Wiederoeffnen, KurzfristigeBeschaeftigungTicktIhrenKasten) {
   const Profillesung lesung = ParseProfile(bytes);
   ASSERT_TRUE(lesung.profil);
   EXPECT_EQ(lesung.profil->PauschalsteuerSatz, 25);
+
+  // A new profile is no short-term employment: 3.000 in class III in June 2023 bears wage
+  // tax again (the flat rate of a new profile is the year's, no longer 25).
+  p.lohn->mnuDat_Click(0);
+  p.Grundlage(2023, 6, 3, 3000);
+  EXPECT_EQ(p.lohn->rs.KurzfristAktiv, 0);
+  EXPECT_NE(p.lohn->rs.PauschalsteuerSatz, 25);
+  EXPECT_NE(Betrag(Zahlen(*p.lohn), "Steuern"), "0,00");
 }
 
 // ---- The hourly take-over's liable part --------------------------------------------------
