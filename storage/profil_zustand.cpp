@@ -191,10 +191,9 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   // than that amount.
   rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;
   const Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
-  if (lesung.MitZeile2() && pflichtig.IsNumber() && rs.SteuerfreiAllg > 0) {
-    const double teil = std::clamp(pflichtig.ToDouble(), 0.0, static_cast<double>(rs.SteuerfreiAllg));
+  if (lesung.MitZeile2() && pflichtig.IsNumber() && pflichtig.ToDouble() > 0 && rs.SteuerfreiAllg > 0) {
     rs.StdRechnerSteuerfrei = rs.SteuerfreiAllg;
-    rs.StdRechnerSVpflichtig = static_cast<float>(teil);
+    rs.StdRechnerSVpflichtig = std::min(static_cast<float>(pflichtig.ToDouble()), rs.SteuerfreiAllg);
   }
 }
 
