@@ -37,10 +37,9 @@ const std::string kTitelDateiformat = "Dateiformat";
 
 // The flat wage-tax rate that marks a short-term employment.
 constexpr int16_t kKurzfristSatz = 25;
-// Line 2, item 29 (reserved element 27): the liable part of the hourly calculator's tax-free
-// amount.
-constexpr size_t kStundenPflichtFeld = 27;
-constexpr size_t kStundenPflichtPosten = 2;  // its place among the record's reserved items
+// Line 2, item 29 (reserved element 27, the third of the record's reserved items): the liable
+// part of the hourly calculator's tax-free amount.
+constexpr size_t kStundenPflichtPosten = 2;
 
 // Copies one item between the record and the state member it stands for, by its type.
 void Kopieren(const Feldtyp typ, void* ziel, const void* quelle) {
