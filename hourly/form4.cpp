@@ -103,10 +103,15 @@ Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss 
                          {zuschlagAenderung[static_cast<size_t>(c)], zuschlagTaste[static_cast<size_t>(c)]}});
     }
   }
-  tabelle.push_back({&Bezeichnung8, nullptr, {120, 2790, 3060, 225}, " Zuschläge bzw. Beträge steuerfrei:"});
+  const auto freiHinweis = On(&pf::Control::onMouseMove, &Form4::Frei_MouseMove);
+  tabelle.push_back(
+      {&Bezeichnung8, nullptr, {120, 2790, 3060, 225}, " Zuschläge bzw. Beträge steuerfrei:", {freiHinweis}});
   for (int c = 0; c < kSpalten; ++c) {
-    tabelle.push_back(
-        {&Freifeld(c), nullptr, {Spaltenlinks(c) + 270, 2775, 255, 255}, "", {freiKlick[static_cast<size_t>(c)]}});
+    tabelle.push_back({&Freifeld(c),
+                       nullptr,
+                       {Spaltenlinks(c) + 270, 2775, 255, 255},
+                       "",
+                       {freiKlick[static_cast<size_t>(c)], freiHinweis}});
   }
   tabelle.push_back({&Bezeichnung9,
                      nullptr,

@@ -137,6 +137,8 @@ class Form4 : public platform::Form {
   void Zul4_KeyPress(int16_t Index, int16_t& KeyAscii);
   // The rate fields' hint in the opener's status line.
   void Text2_MouseMove(int16_t Index);
+  // Over the tax-free boxes and their label: the rates § 3b EStG frees.
+  void Frei_MouseMove();
 
  private:
   // The row's texts as the model reads them, and the columns'.

@@ -132,7 +132,18 @@ void Form4::ZulWert5_Validate() { Prozent_pruefen(4); }
 
 void Form4::Spaltenfrei_geklickt() {
   for (int k = 0; k < kZeilen; ++k) Zeile_neu(k, false);
+  // A ticked column above the highest free rate is free only up to it: the user is told
+  // which rates are free, so that the rest is entered in a column of its own.
+  for (int c = 0; c < kSpalten; ++c) {
+    const auto prozent = Prozentwert(Prozentfeld(c).text(), rs_.separators);
+    if (Freifeld(c).value() != 0 && prozent && *prozent > kHoechsterFreierProzentsatz) {
+      anschluss_.statuszeile(kFreiHinweis);
+      return;
+    }
+  }
 }
+
+void Form4::Frei_MouseMove() { anschluss_.statuszeile(kFreiHinweis); }
 
 void Form4::Frei0_Click() { Spaltenfrei_geklickt(); }
 void Form4::Frei1_Click() { Spaltenfrei_geklickt(); }

@@ -104,7 +104,8 @@ std::optional<Zeilenfreiheit> Zeilensteuerfrei(const Stundenzeile& zeile, const 
   double anteile = 0;
   for (size_t c = 0; c < kSpalten; ++c) {
     if (!spalten.frei[c]) continue;
-    anteile += Oder0(Prozentwert(spalten.prozent[c], trenner)) * Oder0(Stundenwert(zeile.zuschlag[c], trenner)) / 100;
+    const double prozent = std::min(Oder0(Prozentwert(spalten.prozent[c], trenner)), kHoechsterFreierProzentsatz);
+    anteile += prozent * Oder0(Stundenwert(zeile.zuschlag[c], trenner)) / 100;
   }
   const auto gedeckelt = [&](const std::optional<double>& grenze) { return grenze ? std::min(*lohn, *grenze) : *lohn; };
   return Zeilenfreiheit{gedeckelt(grenzen.steuer) * anteile, gedeckelt(grenzen.beitrag) * anteile};

@@ -20,6 +20,15 @@ inline constexpr int kZeilen = 7;
 inline constexpr int kSpalten = 5;
 inline constexpr int kFestteile = 5;
 
+// § 3b EStG frees a surcharge of at most 150 % (24 December from 14 h, 25 and 26 December,
+// 1 May) together with 40 % for night work begun before midnight: 190 % of the base wage.
+inline constexpr double kHoechsterFreierProzentsatz = 190;
+// The rates § 3b EStG frees, as the window tells them.
+inline constexpr const char* kFreiHinweis =
+    "Steuerfrei nach § 3b EStG: Nacht 25 % (0-4 Uhr 40 %), Sonntag 50 %, Feiertag und 31.12. ab 14 Uhr 125 %, "
+    "24.12. ab 14 Uhr, 25./26.12. und 1. Mai 150 %; je Stunde höchstens 190 %. Höhere Zuschläge teilen "
+    "(Sonntag 100 % = 50 % frei + 50 % pflichtig)!";
+
 // A number beyond this in magnitude counts as no number in every field of the calculator.
 inline constexpr double kGroessterWert = 9999999.99;
 
@@ -67,7 +76,8 @@ Grundlohngrenzen Grundlohngrenzen_des_Monats(int16_t jahrCode, int16_t monat);
 
 // The free shares of a row: the capped rate × percentage × surcharge hours / 100, over the
 // columns whose tax-free box is ticked (0 with none), once for tax and once for
-// contributions. None when the hours or the rate is no number.
+// contributions; a column's percentage counts at most 190 (the highest holiday rate with
+// night work). None when the hours or the rate is no number.
 struct Zeilenfreiheit {
   double steuerfrei = 0;
   double beitragsfrei = 0;

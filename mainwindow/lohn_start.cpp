@@ -191,6 +191,11 @@ void Lohn::Starteinstellungen_oeffnen(Startlauf& lauf) {
   rs.IniPfad = (std::filesystem::path(rs.Basisordner) / "tarvex.ini").string();
   Startdaten.reset();
   lauf.ini = &Startdaten_lesen();
+  // A value no box would take is never used: the file, the key, the reason and the value
+  // taken instead are named, as for a refused profile.
+  if (const std::string meldung = startsettings::Abweichungsmeldung(*lauf.ini, rs.IniPfad); !meldung.empty()) {
+    dienste.messages.MsgBox(meldung, msg::kExclamation, "Starteinstellungen");
+  }
   Command1.SetCaption("&Arbeitgeber");
 
   rs.WarnungenAus = lauf.ini->Ganz(Start::Warnen);

@@ -5,6 +5,7 @@
 #include "core/tarif/kalender.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "printing/druckseite.hpp"
 
 namespace tarvex::printing {
 
@@ -37,7 +38,8 @@ void Druck::Form_Load() {
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
 
   // An empty first title keeps the kind's default that the kind's option put there.
-  if (!rs.DruckTitel1.empty()) Text1(0).SetText(rs.DruckTitel1);
+  // A month's title the program wrote names the month printed now.
+  if (!rs.DruckTitel1.empty()) Text1(0).SetText(Titel_des_Monats(rs.DruckTitel1, rs));
   Text1(1).SetText(rs.DruckTitel2);
   if (rs.DruckStil < 0 || rs.DruckStil > kStilMager) rs.DruckStil = kStilMager;
   Stil(rs.DruckStil).SetValue(true);

@@ -1,10 +1,12 @@
 #include "printing/druckseite.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/tarif/kalender.hpp"
 #include "platform/canvas/print_fonts.hpp"
 #include "printing/berichtszeilen.hpp"
 
@@ -108,13 +110,49 @@ void Zeilen(pf::PageCanvas& seite, double links, std::span<const std::string> ze
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kMonatstitel[] = {"Einkommensnachweis für Monat ", "Personalkosten für Monat "};
+constexpr int16_t kErsterMonatsbericht = 2;  // the income statement; the personnel costs follow
+
+// "6-2023": a month 1 to 12, a hyphen and four digits, nothing else.
+bool IstMonatJahr(std::string_view text) {
+  const size_t strich = text.find('-');
+  if (strich == std::string_view::npos || strich == 0 || strich > 2 || text.size() != strich + 5) return false;
+  const auto ziffern = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!ziffern(text.substr(0, strich)) || !ziffern(text.substr(strich + 1))) return false;
+  const int monat = std::stoi(std::string(text.substr(0, strich)));
+  return monat >= 1 && monat <= 12 && text[0] != '0';
+}
+
+}  // namespace
+
+std::string Monatstitel(int16_t bericht, const core::Rechenstand& rs) {
+  const size_t art = bericht == kErsterMonatsbericht ? 0 : 1;
+  return std::string(kMonatstitel[art]) + std::to_string(rs.RechenMonat) + "-" +
+         std::to_string(core::Kalenderjahr(rs.JahrCode));
+}
+
+std::string Titel_des_Monats(const std::string& titel, const core::Rechenstand& rs) {
+  for (size_t art = 0; art < std::size(kMonatstitel); ++art) {
+    const std::string_view vorsatz = kMonatstitel[art];
+    if (titel.size() > vorsatz.size() && titel.compare(0, vorsatz.size(), vorsatz) == 0 &&
+        IstMonatJahr(std::string_view(titel).substr(vorsatz.size()))) {
+      return Monatstitel(static_cast<int16_t>(kErsterMonatsbericht + art), rs);
+    }
+  }
+  return titel;
+}
+
 Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs) {
   Seitengestaltung g;
   g.randLinks = std::clamp<int16_t>(rs.DruckRandLinks, 0, 100);
   g.randOben = std::clamp<int16_t>(rs.DruckRandOben, 0, 100);
   g.schrift = std::clamp<int16_t>(rs.DruckSchrift, 8, 12);
   g.fett = rs.DruckStil == 0;
-  g.titel1 = rs.DruckTitel1;
+  g.titel1 = Titel_des_Monats(rs.DruckTitel1, rs);
   g.titel2 = rs.DruckTitel2;
   return g;
 }

@@ -31,6 +31,15 @@ inline constexpr double kKoerperAbstandMm = 10.0;
 // points, bold only with style 0 ("fett"; every other style prints regular), the two titles.
 Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs);
 
+// The month's titles the print dialog writes for the income statement and the personnel
+// costs: "Einkommensnachweis für Monat " or "Personalkosten für Monat " and the month
+// ("6-2023").
+std::string Monatstitel(int16_t bericht, const core::Rechenstand& rs);
+
+// A first title as printed in the calculation month: a month's title the program wrote, of
+// whatever month, names the calculation month; any other title stays as typed.
+std::string Titel_des_Monats(const std::string& titel, const core::Rechenstand& rs);
+
 // `text` as the lines it takes within `breite` mm of `seite` in its current font: a text
 // wider than that is broken at the last blank that lets its start fit and follows no colon,
 // so a label keeps its figure; only when none fits, at the last such blank after a colon;

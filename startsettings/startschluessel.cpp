@@ -19,20 +19,25 @@ using U = Umwandlung;
 using R = Umschreiben;
 using B = Bereich;
 
+// The largest amounts the boxes take: a month's and a year's.
+constexpr double kMonatHoechst = 99999.99;
+constexpr double kJahrHoechst = 9999999;
+
 }  // namespace
 
 // clang-format off
 const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Farben", "Auswahl", "0", 3, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 5},
     // The general health rate of a new profile; "0,9" would be the employee's extra part only.
-    {"folgender Zeitraum", "KVB", "14,6", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
-    {"folgender Zeitraum", "FB", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
-    {"folgender Zeitraum", "AGE", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
-    {"folgender Zeitraum", "FBP", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
-    {"folgender Zeitraum", "AGEP", "0", 7, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    {"folgender Zeitraum", "KVB", "14,6", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, 100},
+    {"folgender Zeitraum", "FB", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
+    {"folgender Zeitraum", "AGE", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
+    {"folgender Zeitraum", "FBP", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
+    {"folgender Zeitraum", "AGEP", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
     {"Starteinstellungen", "Kinderfreibeträge", "0", 5, U::Zahltext, true, R::Immer, B::Halbe, 0, 99.5},
     {"Starteinstellungen", "Steuerklasse", "3", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 1, 6},
-    {"Starteinstellungen", "Kirchensteuerpflicht", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
+    // The church-tax box is ticked (1: the state's rate) or not (0).
+    {"Starteinstellungen", "Kirchensteuerpflicht", "1", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
     {"Starteinstellungen", "Neuland", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
     {"Starteinstellungen", "Land", "6", 5, U::Zahltext, true, R::Immer, B::Bundesland, 0, 10},
     {"Starteinstellungen", "Symbolleiste", "1", 5, U::Zahltext, true, R::Immer, B::Keiner, 0, 0},
@@ -42,9 +47,9 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Starteinstellungen", "Sonder", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
     // The settings editor writes -1 for a ticked box.
     {"Starteinstellungen", "Knappschaft", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, -1, 1},
-    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
-    {"Kammerbeitrag", "ab", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
-    {"Kammerbeitrag", "maximal", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Keiner, 0, 0},
+    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Kammerbeitrag", "ab", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, kMonatHoechst},
+    {"Kammerbeitrag", "maximal", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, kMonatHoechst},
     {"Randeinstellung", "oben", "5", 5, U::Ganzzahl, false, R::Nie, B::Klemmen, 0, 100},
     {"Randeinstellung", "links", "20", 5, U::Ganzzahl, false, R::Nie, B::Klemmen, 0, 100},
     {"Randeinstellung", "Fontsize", "11", 5, U::Ganzzahl, false, R::Nie, B::Vorgabe, 8, 12},
@@ -56,10 +61,10 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Randeinstellung", "Zeile3", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Randeinstellung", "Zeile4", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Randeinstellung", "Euro", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 1},
-    {"Arbeitgeber", "U1", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
-    {"Arbeitgeber", "U2", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
-    {"Arbeitgeber", "BGG", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Keiner, 0, 0},
-    {"Arbeitgeber", "BG-Grenze", "144000", 10, U::Einzelzahl, false, R::Nie, B::Keiner, 0, 0},
+    {"Arbeitgeber", "U1", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Arbeitgeber", "U2", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Arbeitgeber", "BGG", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Arbeitgeber", "BG-Grenze", "144000", 10, U::Einzelzahl, false, R::Nie, B::Spanne, 0, kJahrHoechst},
     {"Passwort", "Pass", "", kPassPuffer, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Feldtrenner", "Zeichen", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 2},
     // Paths are read whole.
@@ -86,7 +91,7 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Starteinstellungen", "Torte", "-1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"Starteinstellungen", "Insolvenzumlage", "1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     // The extra health rate: at most four characters, no separator rewrite.
-    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, false, R::Nie, B::Keiner, 0, 0},
+    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, false, R::Nie, B::Spanne, 0, 100},
     {"VorNach", "Zuschuss", "-1", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"VorNach", "GKV", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"VorNach", "Folgejahr", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
@@ -111,6 +116,7 @@ std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& 
       return text;
     case U::Einzelzahl:
       if (!Einzelzahl(text, trenner)) return std::nullopt;
+      if (k.bereich == B::Spanne && !StartwertImBereich(text, trenner, k.von, bis, 0)) return std::nullopt;
       return text;
     case U::Ganzzahl: {
       const auto zahl = Ganzzahl(text, trenner);
@@ -121,7 +127,7 @@ std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& 
       return text;
     }
     case U::Zahltext: {
-      const double schritt = k.bereich == B::Halbe ? 0.5 : 1;
+      const double schritt = k.bereich == B::Halbe ? 0.5 : k.bereich == B::Spanne ? 0 : 1;
       const bool gut = k.bereich == B::Keiner ? Einzelzahl(text, trenner).has_value()
                                               : StartwertImBereich(text, trenner, k.von, bis, schritt);
       if (!gut) return std::nullopt;
@@ -129,6 +135,32 @@ std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& 
     }
   }
   return std::nullopt;
+}
+
+std::string Grenztext(double wert, const platform::Separators& trenner) {
+  std::string text = Ganztext(static_cast<int>(wert));
+  const double rest = wert - static_cast<int>(wert);
+  if (rest != 0) {
+    const int cent = static_cast<int>(rest * 100 + 0.5);
+    text += trenner.decimal + (cent % 10 == 0 ? Ganztext(cent / 10) : (cent < 10 ? "0" : "") + Ganztext(cent));
+  }
+  return text;
+}
+
+// Why a value is not taken as it stands: no number, or what the key's box takes.
+std::string Abweichungsgrund(const StartSchluessel& k, const std::string& text, const platform::Separators& trenner,
+                             double bis) {
+  if (!Einzelzahl(text, trenner)) return "keine Zahl";
+  const std::string spanne = Grenztext(k.von, trenner) + " bis " + Grenztext(bis, trenner);
+  switch (k.bereich) {
+    case B::Halbe:
+      return "kein zulässiger Wert (" + spanne + " in halben Schritten)";
+    case B::Spanne:
+    case B::Klemmen:
+      return "kein zulässiger Wert (" + spanne + ")";
+    default:
+      return "kein zulässiger Wert (ganze Zahl von " + spanne + ")";
+  }
 }
 
 // The values of the table's keys as the file holds them (unquoted): only the first section
@@ -177,11 +209,25 @@ StartSettings StartSettings::Lesen(std::string_view text, const platform::Separa
     };
     s.vorhanden_[i] = roh[i].has_value();
     std::optional<std::string> wert;
-    if (roh[i]) wert = Pruefen(k, aufbereiten(*roh[i]), trenner, bis);
+    std::string gelesen;
+    if (roh[i]) {
+      gelesen = aufbereiten(*roh[i]);
+      wert = Pruefen(k, gelesen, trenner, bis);
+    }
+    // An empty value says nothing: it takes the default like a missing key, unreported.
+    const bool leer = roh[i] && roh[i]->find_first_not_of(" \t") == std::string::npos;
+    const bool abgelehnt = roh[i] && !leer && !wert;
     // A missing key, and a value that is no number or outside its range, take the default.
     if (!wert) wert = Pruefen(k, aufbereiten(vorgabe), trenner, bis);
     // The West default of the state lies outside the East list: its first entry then.
     s.werte_[i] = wert.value_or("0");
+    // A value refused, or clamped to its range, is reported with what is taken instead.
+    const bool geklemmt =
+        roh[i] && !abgelehnt && k.bereich == B::Klemmen && Ganzzahl(s.werte_[i], trenner) != Ganzzahl(gelesen, trenner);
+    if (abgelehnt || geklemmt) {
+      s.abweichungen_.push_back(
+          {static_cast<Start>(i), gelesen, Abweichungsgrund(k, gelesen, trenner, bis), s.werte_[i]});
+    }
   }
   return s;
 }
@@ -192,6 +238,17 @@ StartSettings StartSettings::Laden(const std::filesystem::path& datei, const pla
   std::string bytes;
   platform::ReadFileBytes(datei, bytes, platform::kIniFileLimit);
   return Lesen(platform::DecodeFileText(bytes), trenner, datenordner);
+}
+
+std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad) {
+  if (s.Abweichungen().empty()) return {};
+  std::string text = "Die Starteinstellungen in „" + pfad + "“ enthalten Werte, die nicht übernommen werden:";
+  for (const Startabweichung& a : s.Abweichungen()) {
+    const StartSchluessel& k = Schluessel(a.schluessel);
+    text += std::string("\n[") + k.abschnitt + "] " + k.name + " = „" + a.gelesen + "“: " + a.grund + "; es gilt „" +
+            a.verwendet + "“.";
+  }
+  return text;
 }
 
 int16_t StartSettings::Ganz(Start s) const { return Ganzzahl(Text(s), trenner_).value_or(0); }

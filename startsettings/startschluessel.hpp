@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/numeric/separators.hpp"
 
@@ -31,11 +32,12 @@ enum class Umschreiben : uint8_t {
 
 // What a value outside the key's range becomes.
 enum class Bereich : uint8_t {
-  Keiner,     // any number
-  Vorgabe,    // outside the range the key's default is taken
-  Klemmen,    // clamped to the range (print margins)
-  Halbe,      // counted in halves within the range, else the default
-  Bundesland  // an index into the state list chosen by "Neuland", else the default
+  Keiner,      // any number
+  Vorgabe,     // outside the range the key's default is taken
+  Klemmen,     // clamped to the range (print margins)
+  Halbe,       // counted in halves within the range, else the default
+  Bundesland,  // an index into the state list chosen by "Neuland", else the default
+  Spanne       // any number within the range (rates and amounts), else the default
 };
 
 struct StartSchluessel {
@@ -138,6 +140,14 @@ inline constexpr int kPassPuffer = 128;
 std::string Aufbereiten(std::string_view wert, int puffer, bool leerIstNull, Umschreiben umschreiben,
                         const std::string& dezimaltrenner);
 
+// A value of the file that its box would not take, and what is taken instead.
+struct Startabweichung {
+  Start schluessel;
+  std::string gelesen;    // the value as read (after the buffer cut)
+  std::string grund;      // why it is not taken ("keine Zahl", "kein zulässiger Wert (…)")
+  std::string verwendet;  // the value taken: the key's default, or the range's end
+};
+
 // The start settings as the main program takes them: every key's text after the buffer
 // cut, the separator rewrite and the range check, so each text converts as its key says.
 class StartSettings {
@@ -158,11 +168,19 @@ class StartSettings {
   float Einzel(Start s) const;
   // Whether the file held the key (a missing key took its default).
   bool Vorhanden(Start s) const { return vorhanden_[static_cast<size_t>(s)]; }
+  // The values the file held that were not taken as they stand, in the order of the keys.
+  const std::vector<Startabweichung>& Abweichungen() const { return abweichungen_; }
 
  private:
+  std::vector<Startabweichung> abweichungen_;
   std::array<std::string, kStartSchluesselAnzahl> werte_{};
   std::array<bool, kStartSchluesselAnzahl> vorhanden_{};
   platform::Separators trenner_{};
 };
+
+// The message on the values of the file `pfad` that were not taken as they stand: the file,
+// then per value its section and key, the value read, why, and what is taken instead; empty
+// when every value was taken.
+std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad);
 
 }  // namespace tarvex::startsettings

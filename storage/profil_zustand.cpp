@@ -1,9 +1,11 @@
 #include "storage/profil_zustand.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/rechnung/einmalentscheidung.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -31,6 +33,12 @@ constexpr int64_t kReglerHoechstRaw = 300009900;  // 30000.99 in ten-thousandths
 constexpr int16_t kBremen = 3, kSaarland = 9;
 
 const std::string kTitelDateiformat = "Dateiformat";
+
+// The flat wage-tax rate that marks a short-term employment.
+constexpr int16_t kKurzfristSatz = 25;
+// Line 2, item 29 (reserved element 27, the third of the record's reserved items): the liable
+// part of the hourly calculator's tax-free amount.
+constexpr size_t kStundenPflichtPosten = 2;
 
 // Copies one item between the record and the state member it stands for, by its type.
 void Kopieren(const Feldtyp typ, void* ziel, const void* quelle) {
@@ -147,6 +155,14 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
   r.Formatmarke = Variant(std::string("33"));
+  // The hourly take-over's liable part, while its tax-free amount is the profile's; a number
+  // read there before and no longer in force is not written again, a text of another origin is.
+  Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
+  if (rs.StdRechnerSVpflichtig > 0 && rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei) {
+    pflichtig = Variant(rs.StdRechnerSVpflichtig);
+  } else if (pflichtig.IsNumber()) {
+    pflichtig = Variant();
+  }
   return r;
 }
 
@@ -166,6 +182,17 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   // A stored -1 is the East; taken at once, since the settings dialog's derivation below
   // reads the state's name list by it.
   if (rs.LandNeu == -1) rs.LandNeu = 1;
+  // A flat rate of 25 % is a short-term employment, whichever program wrote the file: the
+  // year setter keeps that rate only with the flag, and the settings dialog ticks its box.
+  rs.KurzfristAktiv = zeile1 >= 77 && r.PauschalsteuerSatz == kKurzfristSatz ? 1 : 0;
+  // The hourly take-over's liable part comes back with its tax-free amount; it is never more
+  // than that amount.
+  rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;
+  const Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
+  if (lesung.MitZeile2() && pflichtig.IsNumber() && pflichtig.ToDouble() > 0 && rs.SteuerfreiAllg > 0) {
+    rs.StdRechnerSteuerfrei = rs.SteuerfreiAllg;
+    rs.StdRechnerSVpflichtig = std::min(static_cast<float>(pflichtig.ToDouble()), rs.SteuerfreiAllg);
+  }
 }
 
 // What the layout decides: the year, the surcharge rate and contribution mode, the care
@@ -188,7 +215,13 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   rs.SVAutoModus = r.SVAutoModus;
   rs.SoliSatz = r.SoliSatz;
   PflegeSetzen(lohn, r.PVKinderStufe);
-  const Notiert notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+  // A company-pension kind the year does not offer goes with its figures, as the year
+  // choice clears it.
+  core::BAVArtDesJahres(rs);
+  // A short-term employment pays no contribution: its rates are off, as its tick sets them.
+  const bool kurzfristig = rs.KurzfristAktiv == 1;
+  if (kurzfristig) rs.SVPflicht = 0;
+  const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
   lohn.KVPLUSCmb.SetText(kvPlus);
   lohn.Einstellungen_ableiten();
   if (lesung.markeFehlt && rs.BAVArt > 0) {
@@ -219,7 +252,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   n.privKVImmer = rs.PrivKVImmer;
   if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.BeitrSatzPV;
   BeamtenOhneKV(lohn);
-  n.kv = rs.BeitrSatzKV;
+  n.kv = rs.KurzfristAktiv == 1 ? 0.0f : rs.BeitrSatzKV;
   n.privKVZuschuss = rs.PrivKVZuschuss;
   n.privKVBeitrag = rs.PrivKVBeitrag;
   n.privPVZuschuss = rs.PrivPVZuschuss;
@@ -273,6 +306,9 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
   rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
   lohn.Einstellungen_ableiten();
+  // The church-tax rate is the file's: the year's rule for a state applies when the user
+  // chooses a year, not to a rate the user chose and saved.
+  rs.KiStSatz = r.KiStSatz;
 
   rs.PrivKVImmer = n.privKVImmer;
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];

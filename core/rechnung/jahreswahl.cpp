@@ -477,6 +477,15 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
   return std::clamp(static_cast<int16_t>(zahl), kErsterJahrCode, kLetzterJahrCode);
 }
 
+void BAVArtDesJahres(Rechenstand& rs) {
+  if (rs.JahrCode >= JC(1999) || rs.BAVArt == 0) return;
+  rs.BAVArt = 0;
+  rs.PKPauschalAnteil = 0;
+  rs.SteuerfreiBAV = 0;
+  rs.SVfreiBAV = 0;
+  rs.BAVNurSteuerfrei = 0;
+}
+
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
@@ -499,6 +508,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
   AufstockungSetzen(rs);
+  BAVArtDesJahres(rs);
 
   lohn.PVP.SetVisible(rs.JahrCode >= JC(2005) && rs.BeamtenSVfrei != 2);
   KVPflichtgrenzeSetzen(rs);

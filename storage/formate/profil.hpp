@@ -148,7 +148,10 @@ struct ProfileRecord {
   std::string VornachUeberschrift{};
   float KammerSatz{};  // 25: read and discarded
   int16_t AltersrentenBezug{};
-  std::array<Variant, 5> ProfilReserveFeld{};  // 27 to 31: reserved elements 24, 26, 27, 28 and 29
+  // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Item 29 (element 27) holds the part of
+  // the hourly calculator's tax-free amount that stays liable to contributions, as a number
+  // while that amount is the profile's tax-free pay; files of other origin leave it empty.
+  std::array<Variant, 5> ProfilReserveFeld{};
 
   friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
 };

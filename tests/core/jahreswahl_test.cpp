@@ -705,6 +705,44 @@ TEST_F(JahreswahlTest, CompanyPensionRuleOnlyOnTheStepFromBefore2005) {
   EXPECT_EQ(u.rs.SVfreiBAV, 250.0f);
 }
 
+// Salary conversion into a support fund, Pensionskasse or Pensionsfonds is offered from 1999:
+// a year before takes the kind away with what belongs to it alone (the flat-taxed part, the
+// tax-free and contribution-free amounts, the tax-free-only choice); the net deduction stays.
+// From 1999 the kind and its amounts stay.
+TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    int16_t bavArt;  // after the choice
+    float pauschal, steuerfrei, svfrei;
+  } const cases[] = {
+      {"1998", 98, 0, 0, 0, 0},
+      {"1992", 92, 0, 0, 0, 0},
+      {"1999", 99, 3, 36, 120, 120},
+      {"2003", 103, 3, 36, 120, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profil(100, 6);
+    u.rs.BAVArt = 3;
+    u.rs.PKPauschalAnteil = 36;
+    u.rs.SteuerfreiBAV = 120;
+    u.rs.SVfreiBAV = 120;
+    u.rs.BAVNurSteuerfrei = 1;
+    u.rs.NettoBeAbzug[1] = -364;
+    u.lohn.ProfilLaedt = 1;  // no warning to answer
+    Jahr(c.jahr);
+    EXPECT_EQ(u.rs.BAVArt, c.bavArt);
+    EXPECT_EQ(u.rs.PKPauschalAnteil, c.pauschal);
+    EXPECT_EQ(u.rs.SteuerfreiBAV, c.steuerfrei);
+    EXPECT_EQ(u.rs.SVfreiBAV, c.svfrei);
+    if (c.bavArt == 0) {
+      EXPECT_EQ(u.rs.BAVNurSteuerfrei, 0);
+    }
+    EXPECT_EQ(u.rs.NettoBeAbzug[1], -364.0f);
+  }
+}
+
 TEST_F(JahreswahlTest, CompanyPensionWarningOpensTheSettingsOnItsTab) {
   struct Case {
     const char* name;

@@ -639,6 +639,39 @@ TEST(Stundenlohnrechner, Statuszeile) {
   EXPECT_EQ(h.lohn.lblStatus.caption(), "");
 }
 
+// The tax-free boxes and their label say which rates § 3b EStG frees; ticking a column above
+// 190 % says it too, and the window frees that column only up to 190 %: 160 h at 20 €, 20 h
+// at 250 %: gross 3.200 + 1.000 = 4.200, tax-free 20 × 190 % × 20 = 760.
+TEST(Stundenlohnrechner, FreiHoechstens190ProzentMitHinweis) {
+  Hauptfenster h(123, 6);
+  auto f = Oeffnen(h);
+  f->Frei1.MouseMove();
+  EXPECT_EQ(h.lohn.lblStatus.caption(), kFreiHinweis);
+  f->MouseMove();
+  f->Bezeichnung8.MouseMove();
+  EXPECT_EQ(h.lohn.lblStatus.caption(), kFreiHinweis);
+  f->MouseMove();
+  EXPECT_NE(std::string(kFreiHinweis)
+                .find("Nacht 25 % (0-4 Uhr 40 %), Sonntag 50 %, Feiertag und 31.12. ab 14 Uhr "
+                      "125 %, 24.12. ab 14 Uhr, 25./26.12. und 1. Mai 150 %"),
+            std::string::npos);
+
+  f->Text1(0).SetText("160");
+  f->Text2(0).SetText("20");
+  f->Zulwert4.SetText("250");
+  f->Zul3(0).SetText("20");
+  // A ticked column within the limit says nothing.
+  f->Frei2.Click();
+  EXPECT_EQ(h.lohn.lblStatus.caption(), "");
+  f->Frei3.Click();
+  EXPECT_EQ(h.lohn.lblStatus.caption(), kFreiHinweis);
+  f->Befehl1(0).Click();
+  ASSERT_FALSE(f->loaded());
+  EXPECT_EQ(h.rs.SteuerfreiAllg, 760.0f);
+  EXPECT_EQ(h.rs.StdRechnerSVpflichtig, 0.0f);
+  EXPECT_EQ(h.rs.BruttoMonat, pf::Currency::FromDouble(4200));
+}
+
 // The main window's menu item opens the window modally; it opens 1.5 times larger when the
 // main window asks for it and the screen is high enough.
 TEST(Stundenlohnrechner, DasHauptfensterOeffnetIhn) {

@@ -189,6 +189,43 @@ TEST(Stundenzeilen, FreiNachDemGrundlohnDesMonats) {
   EXPECT_EQ(e.monatsbeitragsfrei, 300);
 }
 
+// § 3b EStG frees at most 150 % (24 December from 14 h, 25 and 26 December, 1 May) plus
+// 40 % night work begun before midnight: a ticked column counts at most 190 %, in every
+// period (the rates are those of § 3b since 1990). The row's gross keeps the whole
+// percentage.
+TEST(Stundenzeilen, FreiHoechstens190Prozent) {
+  struct Fall {
+    const char* name;
+    int16_t jahrCode, monat;
+    const char *lohn, *prozent;
+    double brutto, steuerfrei, beitragsfrei;
+  } const faelle[] = {
+      // 160 h at 20 €, 20 h at 250 %: gross 3.200 + 20 × 250 % × 20 = 4.200; free
+      // 20 × 190 % × 20 = 760 (not 1.000), of contributions alike (20 € is below 25 €).
+      {"250 %, Juni 2023", 123, 6, "20", "250", 4200, 760, 760},
+      // Exactly 190 %: 20 × 190 % × 20 = 760 free.
+      {"190 %, Juni 2023", 123, 6, "20", "190", 3960, 760, 760},
+      // 150 %: below the limit, whole: 20 × 150 % × 20 = 600.
+      {"150 %, Juni 2023", 123, 6, "20", "150", 3800, 600, 600},
+      // 300 % at 40 € in July 2006: gross 6.400 + 40 × 300 % × 20 = 8.800; tax-free
+      // 40 × 190 % × 20 = 1.520; of contributions 25 × 190 % × 20 = 950.
+      {"300 %, Juli 2006", 106, 7, "40", "300", 8800, 1520, 950},
+      // 200 % in June 1998 (DM, no base cap): 30 × 190 % × 20 = 1.140 of 30 × 200 % × 20.
+      {"200 %, Juni 1998", 98, 6, "30", "200", 6000, 1140, 1140},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Stundentabelle t = Entwurf();
+    t.zeilen[0] = {"160", f.lohn, {"0", "0", "0", "20", "0"}};
+    t.spalten.prozent[3] = f.prozent;
+    t.spalten.frei[3] = true;
+    const Stundenergebnis e = Berechnen(t, Grundlohngrenzen_des_Monats(f.jahrCode, f.monat), kDeutsch);
+    EXPECT_EQ(e.monatsbrutto, f.brutto);
+    EXPECT_EQ(e.monatssteuerfrei, f.steuerfrei);
+    EXPECT_EQ(e.monatsbeitragsfrei, f.beitragsfrei);
+  }
+}
+
 TEST(Stundenzeilen, StundenfelderLesen) {
   struct Fall {
     const char* text;

@@ -252,12 +252,18 @@ TEST(Fensterlayout, StartOhneSymbolleisteUndErlaeuterungszeile) {
 }
 
 TEST(Fensterlayout, StarteinstellungOhneZahlGiltAlsVorgabe) {
-  // A bar setting that is no number takes its default 1: the status line shows.
+  // A bar setting that is no number takes its default 1, which the start says: the status
+  // line shows.
   Startumgebung u;
   u.Ini("[Starteinstellungen]\nErläuterungszeile=ja");
   Lohn* lohn = u.Starten();
   ASSERT_NE(lohn, nullptr);
-  EXPECT_TRUE(u.doubles.messages.shown.empty());
+  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
+  EXPECT_EQ(u.doubles.messages.shown[0].title, "Starteinstellungen");
+  EXPECT_EQ(u.doubles.messages.shown[0].prompt,
+            "Die Starteinstellungen in „" + u.IniDatei().string() +
+                "“ enthalten Werte, die nicht übernommen werden:\n[Starteinstellungen] Erläuterungszeile = „ja“: "
+                "keine Zahl; es gilt „1“.");
   EXPECT_TRUE(lohn->mnuStatus.checked);
   EXPECT_TRUE(lohn->lblStatus.visible);
 }

@@ -261,7 +261,12 @@ TEST(Programmstart, KeineGanzeZahlGiltAlsFehlenderSchluessel) {
   EXPECT_EQ(lohn->rs.LAZVergleichAus, 9);
   EXPECT_EQ(lohn->WechselAnpassen, -1);
   EXPECT_EQ(lohn->rs.VorNachGKV, 0);
-  EXPECT_TRUE(u.doubles.messages.shown.empty());
+  // The start names the values it did not take; an empty one says nothing and is not named.
+  ASSERT_EQ(u.doubles.messages.shown.size(), 1u);
+  EXPECT_EQ(u.doubles.messages.shown[0].prompt,
+            "Die Starteinstellungen in „" + u.IniDatei().string() +
+                "“ enthalten Werte, die nicht übernommen werden:\n[Warnungen] LAZ = „abc“: keine Zahl; es gilt „9“."
+                "\n[VorNach] GKV = „x“: keine Zahl; es gilt „0“.");
 }
 
 TEST(Programmstart, GleicheTrennzeichenBrechenAb) {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "printing/druckseite.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -127,6 +128,62 @@ TEST(Druckdialog, GespeicherterTitelGehtVor) {
   Druck zweites(leer.h.lohn);
   zweites.Load();
   EXPECT_EQ(zweites.Text1(0).text(), "Personalkosten für Monat 6-2023");
+}
+
+// A month's title the program wrote names the month printed, whichever month it was written
+// in; a title the user typed stays as typed, also one that only begins like the program's.
+TEST(Druckdialog, MonatstitelFolgtDemGedrucktenMonat) {
+  struct Fall {
+    const char* name;
+    int16_t jahrCode, monat, bericht;
+    const char* gespeichert;
+    const char* gezeigt;
+  } const faelle[] = {
+      {"Nachweis vom Juni im Juli", 123, 7, 2, "Einkommensnachweis für Monat 6-2023",
+       "Einkommensnachweis für Monat 7-2023"},
+      {"Personalkosten vom Dezember im Januar", 123, 1, 3, "Personalkosten für Monat 12-2022",
+       "Personalkosten für Monat 1-2023"},
+      {"Nachweistitel bei den Personalkosten", 110, 10, 3, "Einkommensnachweis für Monat 3-2010",
+       "Einkommensnachweis für Monat 10-2010"},
+      {"getippt mit Zusatz", 123, 7, 2, "Einkommensnachweis für Monat 6-2023 (Kopie)",
+       "Einkommensnachweis für Monat 6-2023 (Kopie)"},
+      {"getippt ohne Monat", 123, 7, 2, "Nachweis Juni", "Nachweis Juni"},
+      {"kein Monat 13", 123, 7, 2, "Einkommensnachweis für Monat 13-2023", "Einkommensnachweis für Monat 13-2023"},
+      {"Monat mit Null", 123, 7, 2, "Einkommensnachweis für Monat 06-2023", "Einkommensnachweis für Monat 06-2023"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Druckfenster d(f.jahrCode, f.monat);
+    d.rs().DruckBericht = f.bericht;
+    d.rs().DruckTitel1 = f.gespeichert;
+    EXPECT_EQ(Seitengestaltung_aus(d.rs()).titel1, f.gezeigt);
+    Druck fenster(d.h.lohn);
+    fenster.Load();
+    EXPECT_EQ(fenster.Text1(0).text(), f.gezeigt);
+    fenster.Befehl1.Click();
+    EXPECT_EQ(d.rs().DruckTitel1, f.gezeigt);
+  }
+}
+
+// June 2023: "Einkommensnachweis" and "Einstlg. sichern"; the month bar to July; the print
+// dialog again and "&Drucken": the title names July.
+TEST(Druckdialog, GesicherterMonatstitelNachMonatswechsel) {
+  Druckfenster d(123, 6);
+  {
+    Druck fenster(d.h.lohn);
+    fenster.Load();
+    fenster.Report(1).SetValue(true);
+    fenster.Befehl2.Click();
+  }
+  EXPECT_EQ(d.rs().DruckTitel1, "Einkommensnachweis für Monat 6-2023");
+  d.h.lohn.Monatsgeber.SetValue(7);
+  ASSERT_EQ(d.h.lohn.Monat.caption(), "7-2023");
+  Druck fenster(d.h.lohn);
+  fenster.Load();
+  EXPECT_EQ(fenster.Text1(0).text(), "Einkommensnachweis für Monat 7-2023");
+  fenster.Befehl1.Click();
+  EXPECT_EQ(d.rs().DruckTitel1, "Einkommensnachweis für Monat 7-2023");
+  EXPECT_EQ(d.rs().DruckAktion, kDruckDrucken);
 }
 
 // The three take-over buttons differ only in the action code; "&Abbrechen" takes nothing over

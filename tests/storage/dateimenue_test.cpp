@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/einstellungen.hpp"
 #include "storage/dateien.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/letzte_dateien.hpp"
@@ -27,7 +28,8 @@ constexpr const char* kFrage = "Geändertes Einkommens-Profil speichern?";
 constexpr const char* kFilter = "Einkommen-Dateien (*.ein;*.EIN)|*.ein;*.EIN|";
 
 // The main window with the storage layer's file service, shown, over a plain 2023 profile
-// that has the file alt.ein in a folder of its own.
+// that has the file alt.ein in a folder of its own. A profile opens as in the program: the
+// settings dialog's derivation runs where the reading asks for it.
 struct Dateifenster {
   support::TempFolder daten;
   mainwindow::testing::Hauptfenster h;
@@ -36,6 +38,7 @@ struct Dateifenster {
 
   Dateifenster() {
     h.fenster.DateidienstAnmelden(std::make_shared<Dateien>());
+    h.fenster.AbleitungAnmelden(dialogs::Einstellungen_ableiten);
     rs.ProfilFilter = kFilter;
     rs.TitelVorsatz = "Tarvex ";
     rs.OrdnerDaten = daten.path().string() + "/";

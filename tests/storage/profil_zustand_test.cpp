@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/betragstext.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/support/golden.hpp"
@@ -418,13 +419,14 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
     float pauschal;
     int16_t knappschaft;
   };
-  // The limit is Int(0.04 x the West pension ceiling per month): 1998 8400 DM -> 336; 2004
+  // The limit is Int(0.04 x the West pension ceiling per month): 1999 8500 DM -> 340; 2004
   // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
-  // A miner's profile takes the general ceiling as well (1998 miners' ceiling 10300 DM would
-  // give 412 and 88). The profile holds the whole amount in its tax-free item, as the tab
-  // saves it up to 2004; the part opened is the recomputation's.
-  const Fall faelle[] = {
-      {98, -500, 164, 0}, {98, -336, 0, 0}, {98, -500, 164, 1}, {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}};
+  // A miner's profile takes the general ceiling as well (1999 miners' ceiling 10500 DM would
+  // give 420 and 80). Before 1999 no salary conversion into a Pensionskasse is offered: the
+  // kind goes, and with it the flat-taxed part. The profile holds the whole amount in its
+  // tax-free item, as the tab saves it up to 2004; the part opened is the recomputation's.
+  const Fall faelle[] = {{99, -500, 160, 0},       {99, -340, 0, 0},  {99, -500, 160, 1},
+                         {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}, {98, -500, 0, 0}};
   for (const Fall& f : faelle) {
     Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
       r.KnappschaftVersichert = f.knappschaft;
@@ -461,6 +463,71 @@ TEST(ProfilAnwenden, StaffelzuschussDerZweitePostenGiltUndWirdDoppeltGeschrieben
   const ProfileRecord zurueck = ProfilAusZustand(g.h.lohn);
   EXPECT_EQ(zurueck.StaffelZuschussMerk[0], Currency::FromInt(20));
   EXPECT_EQ(zurueck.StaffelZuschussMerkNochmals, Currency::FromInt(20));
+}
+
+// Line 2, item 29 holds the part of the hourly take-over's tax-free amount that is liable
+// to contributions. A number there comes back with the general tax-free amount (never more
+// than it); empty, a text of another origin, or without a tax-free amount it is no liable
+// part. Written again: the part while it belongs to the tax-free amount, a text as read,
+// else nothing.
+TEST(ProfilAnwenden, BeitragspflichtigerTeilDerStundenuebernahme) {
+  struct Fall {
+    const char* name;
+    float steuerfrei;
+    Variant posten29;
+    float pflichtig;  // StdRechnerSVpflichtig after the opening
+    Variant zurueck;  // item 29 written again
+  } const faelle[] = {
+      {"150 von 400", 400, Variant(int16_t{150}), 150, Variant(150.0f)},
+      {"Teil mit Cent", 612.5f, Variant(37.5), 37.5f, Variant(37.5f)},
+      {"mehr als steuerfrei", 400, Variant(int16_t{500}), 400, Variant(400.0f)},
+      {"negativ", 400, Variant(int16_t{-5}), 0, Variant()},
+      {"ohne steuerfreien Betrag", 0, Variant(int16_t{150}), 0, Variant()},
+      {"leer", 400, Variant(), 0, Variant()},
+      {"Text anderer Herkunft", 400, Variant(std::string("x")), 0, Variant(std::string("x"))},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Geladen g(Profil(123, 6, [&](ProfileRecord& r) {
+      r.SteuerfreiAllg = f.steuerfrei;
+      r.ProfilReserveFeld[2] = f.posten29;
+    }));
+    EXPECT_EQ(g.h.rs.StdRechnerSVpflichtig, f.pflichtig);
+    EXPECT_EQ(g.h.rs.StdRechnerSteuerfrei, f.pflichtig > 0 ? f.steuerfrei : 0.0f);
+    EXPECT_EQ(ProfilAusZustand(g.h.lohn).ProfilReserveFeld[2], f.zurueck);
+  }
+  // Another tax-free amount typed afterwards is the user's own: the part is no longer written.
+  Geladen g(Profil(123, 6, [](ProfileRecord& r) {
+    r.SteuerfreiAllg = 400;
+    r.ProfilReserveFeld[2] = Variant(int16_t{150});
+  }));
+  g.h.rs.SteuerfreiAllg = 300;
+  EXPECT_TRUE(ProfilAusZustand(g.h.lohn).ProfilReserveFeld[2].IsEmpty());
+}
+
+// A file that holds 25 as its flat rate is a short-term employment whoever wrote it: with
+// the settings dialog's derivation, its box ticks, the flag is set and no contribution is due,
+// even where the file still holds the year's rates.
+TEST(ProfilAnwenden, PauschalsatzFuenfundzwanzigIstKurzfristig) {
+  Geladen g(Profil(123, 6,
+                   [](ProfileRecord& r) {
+                     r.PauschalsteuerSatz = 25;
+                     r.BruttoMonat = Currency::FromInt(3000);
+                     r.LStKlasse = 3;
+                     r.SVPflicht = 1;
+                   }),
+            true);
+  EXPECT_EQ(g.h.rs.KurzfristAktiv, 1);
+  EXPECT_EQ(g.h.rs.PauschalsteuerSatz, 25);
+  EXPECT_EQ(g.h.rs.SVPflicht, 0);
+  for (const float satz : {g.h.rs.BeitrSatzRV, g.h.rs.BeitrSatzAV, g.h.rs.BeitrSatzPV, g.h.rs.BeitrSatzKV}) {
+    EXPECT_EQ(satz, 0.0f);
+  }
+  // The employee bears neither wage tax nor contributions: the payout is the gross.
+  EXPECT_EQ(g.h.lohn.NettoE.caption(), core::Betragstext(g.h.rs, Variant(int16_t{3000})));
+  // Any other rate is none.
+  Geladen zwanzig(Profil(123, 6, [](ProfileRecord& r) { r.PauschalsteuerSatz = 20; }), true);
+  EXPECT_EQ(zwanzig.h.rs.KurzfristAktiv, 0);
 }
 
 TEST(ProfilAusZustand, DasGeladeneProfilWirdWiederGeschrieben) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/einstellungen.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "storage/dateien.hpp"
 #include "storage/registrieren.hpp"
@@ -65,6 +66,7 @@ TEST(Startdatei, FehlendeDateiMeldetDenAbsolutenPfad) {
     SCOPED_TRACE(f.zeile);
     mainwindow::testing::Hauptfenster h;
     h.fenster.DateidienstAnmelden(std::make_shared<Dateien>());
+    h.fenster.AbleitungAnmelden(dialogs::Einstellungen_ableiten);
     h.rs.ProfilName = "Neue Datei";
     h.rs.Geaendert = 1;
     h.lohn.Kommandozeile = f.zeile;

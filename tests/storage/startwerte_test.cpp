@@ -297,17 +297,22 @@ TEST(Voreinstellungen, KrankenversicherungUeber30Prozent) {
 }
 
 TEST(Voreinstellungen, KrankenversicherungWeitJenseitsDesBalkens) {
-  // A rate whose tenths are no 16-bit number leaves the bar alone: from 2009 the year's
-  // legal rate holds; before, the check sets it to 0 with its message; the start goes on.
+  // A rate beyond 0 to 100 % is no rate: the reading names it and takes the default 14,6;
+  // from 2009 the year's legal rate holds, before the default is the profile's rate; the
+  // start goes on.
   Gestartet ab2009(2023, 6, "[folgender Zeitraum]\nKVB=3300");
   ASSERT_NE(ab2009.lohn, nullptr);
-  EXPECT_TRUE(ab2009.u.doubles.messages.shown.empty());
+  ASSERT_EQ(ab2009.u.doubles.messages.shown.size(), 1u);
+  EXPECT_NE(ab2009.u.doubles.messages.shown[0].prompt.find(
+                "[folgender Zeitraum] KVB = „3300“: kein zulässiger Wert (0 bis 100); es gilt „14,6“."),
+            std::string::npos);
   EXPECT_FLOAT_EQ(ab2009.lohn->rs.BeitrSatzKV, 14.6f);
 
   Gestartet vor2009(2008, 6, "[folgender Zeitraum]\nKVB=-3300");
   ASSERT_NE(vor2009.lohn, nullptr);
   EXPECT_EQ(vor2009.lohn->ProfilLaedt, 0);
-  EXPECT_EQ(vor2009.lohn->rs.BeitrSatzKV, 0.0f);  // the bar's value, read back by the year
+  EXPECT_EQ(vor2009.u.doubles.messages.shown.size(), 1u);
+  EXPECT_FLOAT_EQ(vor2009.lohn->rs.BeitrSatzKV, 14.6f);
   EXPECT_TRUE(vor2009.lohn->caption().ends_with("[Neue Datei]"));
 
   // The special wage-tax table has no health rate: nothing to say about the start value.

@@ -35,6 +35,7 @@ TEST(Programmstart, KnappschaftAusserhalbIhresBereichsGiltAlsVorgabe) {
     int16_t versichert;
     float bemessungsgrenze;
   };
+  // A value outside -1 to 1 is named in the start's message.
   const Case cases[] = {
       {"7", 0, 7300}, {"2", 0, 7300},  {"32767", 0, 7300}, {"-2", 0, 7300},
       {"x", 0, 7300}, {"-1", 1, 8950}, {"1", 1, 8950},     {"0", 0, 7300},
@@ -45,7 +46,8 @@ TEST(Programmstart, KnappschaftAusserhalbIhresBereichsGiltAlsVorgabe) {
     u.Ini(std::string("[Starteinstellungen]\nKnappschaft=") + c.wert);
     Lohn* lohn = u.Starten();
     ASSERT_NE(lohn, nullptr);
-    EXPECT_TRUE(u.doubles.messages.shown.empty());
+    const bool abgelehnt = c.versichert == 0 && std::string(c.wert) != "0";
+    EXPECT_EQ(u.doubles.messages.shown.size(), abgelehnt ? 1u : 0u);
     EXPECT_EQ(lohn->rs.KnappschaftVersichert, c.versichert);
     EXPECT_EQ(lohn->rs.BemGrenzeRV, c.bemessungsgrenze);
     lohn->GeldEingabe.SetValue(3000);
