@@ -718,15 +718,17 @@ TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) 
   } const cases[] = {
       {"1998", 98, 0, 0, 0, 0},
       {"1992", 92, 0, 0, 0, 0},
-      {"1999", 99, 3, 36, 120, 120},
-      {"2003", 103, 3, 36, 120, 120},
+      // The flat-taxed part is the recomputation's: 364 less 4 % of the West pension ceiling,
+      // 1999 8.500 DM -> 340, 2003 5.100 EUR -> 204.
+      {"1999", 99, 3, 24, 364, 120},
+      {"2003", 103, 3, 160, 364, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Profil(100, 6);
     u.rs.BAVArt = 3;
     u.rs.PKPauschalAnteil = 36;
-    u.rs.SteuerfreiBAV = 120;
+    u.rs.SteuerfreiBAV = 364;
     u.rs.SVfreiBAV = 120;
     u.rs.BAVNurSteuerfrei = 1;
     u.rs.NettoBeAbzug[1] = -364;
