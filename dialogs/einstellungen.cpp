@@ -32,6 +32,7 @@ void Einstellungen_zeigen(mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&
   if (daten.index >= 0 && daten.index <= 6) op.SSTab1.SetTab(daten.index);
   // The caller's caption after the tab, whose change writes the tab's own caption.
   if (!daten.caption.empty()) op.SetCaption(daten.caption);
+  op.Reiter_zum_Tippen();
   lohn.dienste.forms.ShowModal(op);
 }
 

@@ -270,6 +270,10 @@ class Op : public pf::Form {
   void Form_MouseMove();
   void Soz_MouseMove(int16_t Index);
   void SSTab1_Click(int PreviousTab);
+  // The box the current tab is opened for (the payment on the one-off tab, else its first box
+  // that takes typing, in tab order) focused with its text selected, so that what the user
+  // types at once replaces it; nothing on a tab without one.
+  void Reiter_zum_Tippen();
   void Anzeige1_Click();
   void Befehl1_Click();
   // Phases 1 and 2 of the close: checks and write-back. Nothing when the dialog may go

@@ -625,6 +625,38 @@ void Op::SSTab1_Click(int /*PreviousTab*/) {
   if (tab >= 0 && tab < static_cast<int>(std::size(kTabTitel))) SetCaption(kTabTitel[tab]);
 }
 
+void Op::Reiter_zum_Tippen() {
+  // The page a control lies on, through the frames that hold it.
+  const auto seite = [this](const pf::Control& c) {
+    for (const pf::Control* p = &c; p; p = p->parent) {
+      if (const int page = SSTab1.PageOf(*p); page >= 0) return page;
+    }
+    return -1;
+  };
+  // Shown means the control and every frame around it shown.
+  const auto gezeigt = [](const pf::Control& c) {
+    for (const pf::Control* p = &c; p; p = p->parent) {
+      if (!p->visible || !p->enabled) return false;
+    }
+    return true;
+  };
+  // The one-off tab is opened for the payment: its month is the calculation month already.
+  constexpr int kReiterEinmal = 1;
+  pf::TextBox* erstes = nullptr;
+  if (SSTab1.tab() == kReiterEinmal && gezeigt(EinMalZahl)) {
+    erstes = &EinMalZahl;
+  } else {
+    for (pf::Control* c : controls()) {
+      auto* feld = dynamic_cast<pf::TextBox*>(c);
+      if (!feld || feld->locked || !gezeigt(*feld) || seite(*feld) != SSTab1.tab()) continue;
+      if (!erstes || feld->tabIndex < erstes->tabIndex) erstes = feld;
+    }
+  }
+  if (!erstes) return;
+  SetFocus(*erstes);
+  erstes->SelectAll();
+}
+
 void Op::Anzeige1_Click() { lohn_.Aufrufen(mainwindow::Aufruf::Form2); }
 
 mainwindow::Einstellungstexte Op::Texte() const {

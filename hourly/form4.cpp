@@ -53,6 +53,10 @@ Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss 
       On(&TextBox::onChange, &Form4::Zul_Change), On(&TextBox::onChange, &Form4::Zul1_Change),
       On(&TextBox::onChange, &Form4::Zul2_Change), On(&TextBox::onChange, &Form4::Zul3_Change),
       On(&TextBox::onChange, &Form4::Zul4_Change)};
+  const std::array<pf::Handler, kSpalten> zuschlagPruefung{
+      On(&pf::Control::onValidate, &Form4::Zul_Validate), On(&pf::Control::onValidate, &Form4::Zul1_Validate),
+      On(&pf::Control::onValidate, &Form4::Zul2_Validate), On(&pf::Control::onValidate, &Form4::Zul3_Validate),
+      On(&pf::Control::onValidate, &Form4::Zul4_Validate)};
   const std::array<pf::Handler, kSpalten> zuschlagTaste{
       On(&TextBox::onKeyPress, &Form4::Zul_KeyPress), On(&TextBox::onKeyPress, &Form4::Zul1_KeyPress),
       On(&TextBox::onKeyPress, &Form4::Zul2_KeyPress), On(&TextBox::onKeyPress, &Form4::Zul3_KeyPress),
@@ -82,12 +86,12 @@ Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss 
   }
   for (int k = 0; k < kZeilen; ++k) {
     const int oben = Zeilenoben(k);
-    tabelle.push_back(
-        {&Text1(k),
-         nullptr,
-         {120, oben, 660, kFeldhoehe},
-         "0",
-         {On(&TextBox::onChange, &Form4::Text1_Change), On(&TextBox::onKeyPress, &Form4::Text1_KeyPress)}});
+    tabelle.push_back({&Text1(k),
+                       nullptr,
+                       {120, oben, 660, kFeldhoehe},
+                       "0",
+                       {On(&TextBox::onChange, &Form4::Text1_Change), On(&TextBox::onKeyPress, &Form4::Text1_KeyPress),
+                        On(&pf::Control::onValidate, &Form4::Text1_Validate)}});
     tabelle.push_back({&Text2(k),
                        nullptr,
                        {840, oben, 840, kFeldhoehe},
@@ -100,7 +104,8 @@ Form4::Form4(core::Rechenstand& rs, const pf::Services& dienste, Form4Anschluss 
                          nullptr,
                          {Spaltenlinks(c), oben, kSpaltenbreite, kFeldhoehe},
                          "0",
-                         {zuschlagAenderung[static_cast<size_t>(c)], zuschlagTaste[static_cast<size_t>(c)]}});
+                         {zuschlagAenderung[static_cast<size_t>(c)], zuschlagTaste[static_cast<size_t>(c)],
+                          zuschlagPruefung[static_cast<size_t>(c)]}});
     }
   }
   const auto freiHinweis = On(&pf::Control::onMouseMove, &Form4::Frei_MouseMove);

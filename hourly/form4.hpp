@@ -108,6 +108,12 @@ class Form4 : public platform::Form {
   void Zul2_Change(int16_t Index);
   void Zul3_Change(int16_t Index);
   void Zul4_Change(int16_t Index);
+  void Text1_Validate(int16_t Index);
+  void Zul_Validate(int16_t Index);
+  void Zul1_Validate(int16_t Index);
+  void Zul2_Validate(int16_t Index);
+  void Zul3_Validate(int16_t Index);
+  void Zul4_Validate(int16_t Index);
   void ZulWert1_Change();
   void Zulwert2_Change();
   void Zulwert3_Change();
@@ -150,9 +156,8 @@ class Form4 : public platform::Form {
   void Summen_zeigen(const Stundenergebnis& e);
   void Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e);
   void Zuschlagstunden_pruefen(const Stundenergebnis& e);
-  // The row's amount field and the totals; the surcharge-hours check after a change of
-  // hours or surcharge hours.
-  void Zeile_neu(int zeile, bool pruefen);
+  // The row's amount field and the totals.
+  void Zeile_neu(int zeile);
   void Prozent_geaendert(int spalte);
   void Prozent_pruefen(int spalte);
   void Spaltenfrei_geklickt();

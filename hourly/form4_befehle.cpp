@@ -225,8 +225,8 @@ void Form4::Schema_laden() {
   const Stundentafel tafel = Stundentafel_lesen(bytes);
   const pf::Separators& trenner = rs_.separators;
 
-  // Every field set runs its change handling: the rows, the totals and the surcharge-hours
-  // warnings follow from the loaded fields.
+  // Every field set runs its change handling: the rows and the totals follow from the loaded
+  // fields; the surcharge hours are checked once the table is in.
   vernullen();
   TextSetzen(Text5, tafel[kPostenTitel], trenner);
   for (int k = 0; k < kZeilen; ++k) TextSetzen(Text1(k), tafel[kPostenStunden + static_cast<size_t>(k)], trenner);
@@ -247,6 +247,7 @@ void Form4::Schema_laden() {
   for (int c = 0; c < kSpalten; ++c) {
     KastenSetzen(Freifeld(kSpaltenFreiFolge[c]), tafel[kPostenSpaltenFrei + static_cast<size_t>(c)]);
   }
+  Zuschlagstunden_pruefen(Ergebnis());
 }
 
 }  // namespace tarvex::hourly

@@ -57,8 +57,8 @@ void Form4::Form_Load() {
   const pf::ScreenInfo bildschirm = dienste_.screen.Screen();
   pf::Fenster_zentrieren(*this, bildschirm);
 
-  // Each field set here runs its change handling, so the rows, the totals and the
-  // surcharge-hours warnings follow from the fields.
+  // Each field set here runs its change handling, so the rows and the totals follow from the
+  // fields; the surcharge hours are checked once they are all filled.
   const auto prozente = Prozente(rs);
   for (int c = 0; c < kSpalten; ++c) {
     const float wert = *prozente[static_cast<size_t>(c)];
@@ -95,6 +95,7 @@ void Form4::Form_Load() {
   for (int c = 0; c < kSpalten; ++c) Freifeld(c).SetValue(Haken(*flaggen[static_cast<size_t>(c)]));
   for (int j = 0; j < kFestteile; ++j) Zufrei(j).SetValue(Haken(rs.StdRechnerFixFrei[static_cast<size_t>(j)]));
   for (int j = 0; j < kFestteile; ++j) Text4(j).SetText(rs.StdRechnerFixText[static_cast<size_t>(j)]);
+  Zuschlagstunden_pruefen(Ergebnis());
 
   // The enlargement, when the opener asks for it and the screen is high enough.
   const int hoeherAls = height - scaleHeight + scaleHeight * 3 / 2;

@@ -14,6 +14,7 @@ namespace pf = tarvex::platform;
 namespace {
 
 constexpr int16_t kRueckschritt = 8;
+constexpr int16_t kEingabe = 13;
 
 }  // namespace
 
@@ -75,22 +76,30 @@ void Form4::Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e) {
   Bezeichnung1(zeile).SetCaption(core::Betragstext(rs_, betrag ? pf::Variant(*betrag) : pf::Variant(std::string())));
 }
 
-void Form4::Zeile_neu(int zeile, bool pruefen) {
+void Form4::Zeile_neu(int zeile) {
   // Filling the row's surcharge hours runs their change handling first, nested.
   Zuschlaege_auffuellen(zeile);
   const Stundenergebnis e = Ergebnis();
   Summen_zeigen(e);
   Zeilenbetrag_zeigen(zeile, e);
-  if (pruefen) Zuschlagstunden_pruefen(e);
 }
 
-void Form4::Text1_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Zul_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Zul1_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Zul2_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Zul3_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Zul4_Change(int16_t Index) { Zeile_neu(Index, true); }
-void Form4::Text2_Change(int16_t Index) { Zeile_neu(Index, false); }
+void Form4::Text1_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Zul_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Zul1_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Zul2_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Zul3_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Zul4_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Text2_Change(int16_t Index) { Zeile_neu(Index); }
+
+// The hours and surcharge hours are checked against each other once a number is typed
+// whole: when the box is left or Return is pressed in it, never between two keys.
+void Form4::Text1_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
+void Form4::Zul_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
+void Form4::Zul1_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
+void Form4::Zul2_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
+void Form4::Zul3_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
+void Form4::Zul4_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
 
 void Form4::Prozent_geaendert(int spalte) {
   pf::TextBox& feld = Prozentfeld(spalte);
@@ -131,7 +140,7 @@ void Form4::Zulwert4_Validate() { Prozent_pruefen(3); }
 void Form4::ZulWert5_Validate() { Prozent_pruefen(4); }
 
 void Form4::Spaltenfrei_geklickt() {
-  for (int k = 0; k < kZeilen; ++k) Zeile_neu(k, false);
+  for (int k = 0; k < kZeilen; ++k) Zeile_neu(k);
   // A ticked column above the highest free rate is free only up to it: the user is told
   // which rates are free, so that the rest is entered in a column of its own.
   for (int c = 0; c < kSpalten; ++c) {
@@ -162,7 +171,10 @@ void Form4::Zahlentaste(int16_t& KeyAscii) {
     return;
   }
   const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
-  if (!ziffer && KeyAscii != kRueckschritt && KeyAscii != ',' && KeyAscii != '.') KeyAscii = 0;
+  // Return types nothing into the box; it goes on and has the number typed judged.
+  if (!ziffer && KeyAscii != kRueckschritt && KeyAscii != kEingabe && KeyAscii != ',' && KeyAscii != '.') {
+    KeyAscii = 0;
+  }
 }
 
 void Form4::Text1_KeyPress(int16_t, int16_t& KeyAscii) { Zahlentaste(KeyAscii); }

@@ -5,7 +5,8 @@
 // that started it, from its startup id, goes with every request to come to the front that
 // the start makes. Where the channel for that is missing, the user is told so: by the editor
 // that has no channel once its window shows, by a second start that finds no answer before
-// it ends.
+// it ends. Asked to end by the system (a session that ends, a kill), it ends at once as at a
+// normal end, leaving neither channel nor lock behind.
 
 #include <QApplication>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 #include "platform/ini/private_profile.hpp"
 #include "platform/qt/editor_channel.hpp"
+#include "platform/qt/end_request.hpp"
 #include "platform/qt/pictures.hpp"
 #include "platform/qt/renderer.hpp"
 #include "platform/qt/user_time.hpp"
@@ -27,6 +29,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Tarvexset");
   QApplication::setDesktopFileName("tarvexset");
   QApplication::setWindowIcon(tarvex::platform::qt::PictureIcon("tarvex"));
+  const tarvex::platform::qt::EndRequest ende;
 
   const std::string datei = tarvex::platform::IniFile().string();
   tarvex::platform::qt::EditorClaim anspruch(datei);
@@ -50,5 +53,6 @@ int main(int argc, char* argv[]) {
   anspruch.OnFrontRequested(nachVorne);
   nachVorne(startzeit);
   melden();
+  if (ende.Asked()) return 0;
   return QApplication::exec();
 }

@@ -26,22 +26,24 @@ struct ButtonSpec {
   QMessageBox::ButtonRole role;
 };
 
+// The buttons of a style with their access keys, as the desktop's message boxes underline
+// them (Alt+J answers "Ja"); Cancel has none, Escape answers it.
 std::vector<ButtonSpec> ButtonsOf(int16_t buttons) {
   switch (buttons) {
     case msg::kOkCancel:
       return {{"OK", msg::kOk, QMessageBox::AcceptRole}, {"Abbrechen", msg::kCancel, QMessageBox::RejectRole}};
     case msg::kAbortRetryIgnore:
-      return {{"Abbrechen", msg::kAbort, QMessageBox::RejectRole},
-              {"Wiederholen", msg::kRetry, QMessageBox::AcceptRole},
-              {"Ignorieren", msg::kIgnore, QMessageBox::AcceptRole}};
+      return {{"&Abbrechen", msg::kAbort, QMessageBox::RejectRole},
+              {"&Wiederholen", msg::kRetry, QMessageBox::AcceptRole},
+              {"&Ignorieren", msg::kIgnore, QMessageBox::AcceptRole}};
     case msg::kYesNoCancel:
-      return {{"Ja", msg::kYes, QMessageBox::YesRole},
-              {"Nein", msg::kNo, QMessageBox::NoRole},
+      return {{"&Ja", msg::kYes, QMessageBox::YesRole},
+              {"&Nein", msg::kNo, QMessageBox::NoRole},
               {"Abbrechen", msg::kCancel, QMessageBox::RejectRole}};
     case msg::kYesNo:
-      return {{"Ja", msg::kYes, QMessageBox::YesRole}, {"Nein", msg::kNo, QMessageBox::NoRole}};
+      return {{"&Ja", msg::kYes, QMessageBox::YesRole}, {"&Nein", msg::kNo, QMessageBox::NoRole}};
     case msg::kRetryCancel:
-      return {{"Wiederholen", msg::kRetry, QMessageBox::AcceptRole},
+      return {{"&Wiederholen", msg::kRetry, QMessageBox::AcceptRole},
               {"Abbrechen", msg::kCancel, QMessageBox::RejectRole}};
     default:
       return {{"OK", msg::kOk, QMessageBox::AcceptRole}};

@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <algorithm>
@@ -11,12 +13,46 @@ namespace tarvex::platform::qt {
 
 namespace {
 
+// The desktop style with a thumb that leaves a short bar room to move: the style's least
+// thumb length, but never more than a third of the trough, so that a bar of few values (the
+// twelve months, the hundred cents) has a position for each of them and its thumb stops where
+// it is dragged. A long bar of many values keeps the style's thumb.
+class ScrollBarStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int style = QProxyStyle::pixelMetric(metric, option, widget);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (metric != PM_ScrollBarSliderMin || !bar || measuring_) return style;
+    // The trough as the style lays it out (it asks for this length again while it does).
+    measuring_ = true;
+    const QRect trough = QProxyStyle::subControlRect(CC_ScrollBar, bar, SC_ScrollBarGroove, widget);
+    measuring_ = false;
+    const int length = bar->orientation == Qt::Horizontal ? trough.width() : trough.height();
+    return std::clamp(length / 3, 1, std::max(style, 1));
+  }
+
+ private:
+  mutable bool measuring_ = false;
+};
+
+QStyle* ScrollBarStyleOnce() {
+  static QStyle* const style = [] {
+    auto* s = new ScrollBarStyle;
+    s->setParent(QCoreApplication::instance());  // goes with the application
+    return s;
+  }();
+  return style;
+}
+
 // A scroll bar that takes the focus by Tab and by a click, as the desktop's scroll bars do,
 // and shows it by a dotted frame around its thumb (whatever the style: Qt's own scroll bars
 // never take the focus, so its styles draw none for them).
 class FocusScrollBar : public QScrollBar {
  public:
-  explicit FocusScrollBar(QWidget* parent) : QScrollBar(parent) { setFocusPolicy(Qt::StrongFocus); }
+  explicit FocusScrollBar(QWidget* parent) : QScrollBar(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setStyle(ScrollBarStyleOnce());
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -57,6 +93,10 @@ std::optional<ScrollBar::Step> StepOfKey(const QKeyEvent& event) {
   }
 }
 
+// The bar on the screen runs from its top (or left) end at its minimum, as the desktop's bars
+// do, and everything it does (arrows, track, thumb, wheel) follows its picture. A range given
+// high to low ("30000 at the top") shows its first value at that end: the model's value is
+// then read mirrored, so that the arrow pointing up adds and the one pointing down takes off.
 class ScrollBarBinding : public Binding {
  public:
   ScrollBarBinding(ScrollBar& m, QWidget* parent, BindingHost& host)
@@ -65,12 +105,12 @@ class ScrollBarBinding : public Binding {
     // follows when the thumb is let go.
     QObject::connect(w_, &QScrollBar::sliderMoved, w_, [this](int value) {
       if (Ignored()) return;
-      m_.Drag(static_cast<int16_t>(value));
+      m_.Drag(ModelValue(value));
       Touched();
     });
     QObject::connect(w_, &QScrollBar::valueChanged, w_, [this](int value) {
       if (Ignored() || w_->isSliderDown()) return;
-      m_.SetValue(static_cast<int16_t>(value));
+      m_.SetValue(ModelValue(value));
       Touched();
     });
     QObject::connect(w_, &QScrollBar::sliderReleased, w_, [this] {
@@ -80,8 +120,8 @@ class ScrollBarBinding : public Binding {
     });
   }
 
-  // The keys move the model the way the bar's arrows do; the bar itself would read them
-  // against its inverted controls (kept for its arrows and wheel) and run the wrong way.
+  // The keys move the model the way the bar's arrows do, from its top (or left) end
+  // whichever way its range is given.
   bool HandleKey(QKeyEvent& event) override {
     const std::optional<ScrollBar::Step> step = StepOfKey(event);
     if (!step) return false;
@@ -97,24 +137,23 @@ class ScrollBarBinding : public Binding {
     applying_ = true;
     const Qt::Orientation orientation = m_.vertical() ? Qt::Vertical : Qt::Horizontal;
     if (w_->orientation() != orientation) w_->setOrientation(orientation);
-    // "30000 at the top": a range given high to low shows its first value at the top (or
-    // left), so the bar runs the other way round.
-    const bool reversed = m_.min() > m_.max();
     const int low = std::min(m_.min(), m_.max());
     const int high = std::max(m_.min(), m_.max());
     if (w_->minimum() != low || w_->maximum() != high) w_->setRange(low, high);
-    if (w_->invertedAppearance() != reversed) {
-      w_->setInvertedAppearance(reversed);
-      w_->setInvertedControls(reversed);
-    }
     if (w_->singleStep() != m_.smallChange) w_->setSingleStep(m_.smallChange);
     if (w_->pageStep() != m_.largeChange) w_->setPageStep(m_.largeChange);
-    if (w_->value() != m_.value()) w_->setValue(m_.value());
+    const int shown = WidgetValue(m_.value());
+    if (w_->value() != shown) w_->setValue(shown);
     applying_ = false;
   }
   void SyncColours() override {}
 
  private:
+  // The widget's value of a model value and back: the same, or mirrored in the range when the
+  // range is given high to low.
+  int WidgetValue(int value) const { return m_.min() > m_.max() ? m_.min() + m_.max() - value : value; }
+  int16_t ModelValue(int value) const { return static_cast<int16_t>(WidgetValue(value)); }
+
   ScrollBar& m_;
   QScrollBar* w_;
 };

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "tests/support/event_failure_guard.hpp"
+#include "tests/support/run_temp_folder.hpp"
 
 // The links are tested on a private session bus of their own, never on the user's: ctest
 // starts this program through dbus-run-session, and a direct start re-runs itself so. A
-// handler's failure fails the running test, as in every test program
-// (tests/support/test_main.cpp).
+// handler's failure fails the running test and the run has a temporary folder of its own, as
+// in every test program (tests/support/test_main.cpp).
 int main(int argc, char** argv) {
   if (std::getenv("TARVEX_PRIVATER_BUS") == nullptr) {
     ::setenv("TARVEX_PRIVATER_BUS", "1", 1);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new tarvex::support::RunTempFolder);
   QCoreApplication app(argc, argv);
   const tarvex::support::EventFailureGuard guard;
   return RUN_ALL_TESTS();

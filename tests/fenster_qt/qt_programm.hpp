@@ -119,7 +119,8 @@ class Antworter : public QObject {
     } else if (meldung) {
       QAbstractButton* knopf = meldung->escapeButton() ? meldung->escapeButton() : meldung->defaultButton();
       for (QAbstractButton* b : meldung->buttons()) {
-        if (beantwortet && b->text() == antwort) knopf = b;
+        // The button by the caption it shows, its access key's "&" left out.
+        if (beantwortet && QString(b->text()).remove(u'&') == antwort) knopf = b;
       }
       knopf->click();
     } else if (datei || eingabe) {

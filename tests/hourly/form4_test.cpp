@@ -229,6 +229,8 @@ TEST(Stundenlohnrechner, TastenDerZahlenfelder) {
   EXPECT_EQ(f->Text5.text(), "J");
 }
 
+// The check runs when an hours or surcharge-hours box is left (or Return pressed in it), not
+// while its number is typed.
 TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
   {
     SCOPED_TRACE("7,5 hours with 4,5 + 3,5: 8 > 7,5");
@@ -237,33 +239,45 @@ TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
     f->Text2(0).SetText("10");
     f->Text1(0).SetText("7,5");
     f->Zul(0).SetText("4,5");
+    f->Zul(0).Validate();
     EXPECT_EQ(Warnungen(h), 0u);
     f->Zul1(0).SetText("3,5");
+    EXPECT_EQ(Warnungen(h), 0u);  // typed, not yet left
+    f->Zul1(0).Validate();
     EXPECT_EQ(Warnungen(h), 1u);
   }
   {
-    SCOPED_TRACE("8 hours with 5 + 4: after every later change of hours, not of a rate or percentage");
+    SCOPED_TRACE("8 hours with 5 + 4: each time an hours or surcharge-hours box is left, not a rate or percentage");
     Hauptfenster h;
     auto f = Oeffnen(h);
     f->Text2(0).SetText("10");
     f->Text1(0).SetText("8");
     f->Zul(0).SetText("5");
     f->Zul3(0).SetText("4");
+    EXPECT_EQ(Warnungen(h), 0u);
+    f->Zul3(0).Validate();
     EXPECT_EQ(Warnungen(h), 1u);
     f->Text1(4).SetText("3");
+    f->Text1(4).Validate();
     EXPECT_EQ(Warnungen(h), 2u);
     f->Text1(5).SetText("2");
+    f->Text1(5).Validate();
     EXPECT_EQ(Warnungen(h), 3u);
     f->Zul2(5).SetText("1");
+    f->Zul2(5).Validate();
     EXPECT_EQ(Warnungen(h), 4u);
     f->Text2(0).SetText("11");
+    f->Text2(0).Validate();
     f->Text2(2).SetText("11");
     f->ZulWert1.SetText("15");
+    f->ZulWert1.Validate();
     f->Frei2.Click();
     f->Text3(0).SetText("100");
+    f->Text3(0).Validate();
     EXPECT_EQ(Warnungen(h), 4u);
     // Corrected, the row warns no more.
     f->Text1(0).SetText("9");
+    f->Text1(0).Validate();
     EXPECT_EQ(Warnungen(h), 4u);
     // Nothing was changed by the warnings.
     EXPECT_EQ(f->Zul(0).text(), "5");
@@ -276,6 +290,7 @@ TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
     f->Zul(5).SetText("1");  // row 6
     const size_t vorher = h.dienste.messages.shown.size();
     f->Text1(0).SetText("1");
+    f->Text1(0).Validate();
     EXPECT_EQ(Warnungen(h, vorher), 2u);
     EXPECT_EQ(h.dienste.messages.shown.size() - vorher, 2u);
   }
@@ -511,8 +526,11 @@ TEST(Stundenlohnrechner, EingabenBleibenBisZumNaechstenOeffnen) {
     // part 5 (300) = 303,125, shown 303,13.
     EXPECT_EQ(f->Bezeichnung3.caption(), "460,25  €");
     EXPECT_EQ(f->Bezeichnung7.caption(), "303,13  €");
-    // Row 7 has 1 surcharge hour but 0 hours: it warns as its fields are filled.
-    EXPECT_GE(Warnungen(h), 1u);
+    // Row 7 has 1 surcharge hour but 0 hours: it warns once its fields are filled, and again
+    // when one of its boxes is left.
+    EXPECT_EQ(Warnungen(h), 1u);
+    f->Zul4(6).Validate();
+    EXPECT_EQ(Warnungen(h), 2u);
     // A field that holds no number leaves its kept value; the close box keeps the rest.
     f->Text1(0).SetText("");
     f->Text2(1).SetText("viel");

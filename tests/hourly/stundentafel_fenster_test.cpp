@@ -267,7 +267,7 @@ TEST(Stundentafel, DateienAndererHerkunft) {
   }
 }
 
-// Rows whose surcharge hours exceed their hours warn while the table loads.
+// Rows whose surcharge hours exceed their hours warn once the table is loaded.
 TEST(Stundentafel, WarnungBeimLaden) {
   Tafelfenster t;
   // Row 1: 8 hours at 10 with 5 surcharge hours in column 1 and 4 in column 4.
@@ -278,8 +278,7 @@ TEST(Stundentafel, WarnungBeimLaden) {
   zeile += ",\"10\",\"25\",\"50\",\"100\",\"0\",#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,,,\r\n";
   support::WriteBytes(t.ordner / "warnt.stt", zeile);
   t.Laden(t.ordner / "warnt.stt");
-  // One field change makes the row wrong (column 4's 4 hours); no later change touches
-  // hours or surcharge hours.
+  // One box for the row, however many of its fields were filled.
   EXPECT_EQ(t.Warnungen(), 1u);
   EXPECT_EQ(t.f->Zul3(0).text(), "4");
   // 8 × 10 + 10 × (10 × 5 + 100 × 4) / 100 = 80 + 45 = 125.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 
 #include "hourly/form4.hpp"
 #include "hourly/registrieren.hpp"
@@ -51,6 +52,48 @@ TEST(Form4Tippen, UeberMarkierteStundenUndLohnsatz) {
   EXPECT_EQ(fenster.Text1(0).text(), "170");
   EXPECT_EQ(fenster.Bezeichnung1(0).caption(), "2.635,00  €");
   EXPECT_EQ(fenster.Bezeichnung3.caption(), "2.635,00  €");
+}
+
+// The surcharge hours are checked against the hours once a number is typed whole: 40 hours,
+// 20 of them with surcharge, then "40" typed again over the selected hours (the "4" alone would
+// be less than 20) with no warning; 15 typed and Return pressed, or the box left by Tab, warn
+// once each: 20 > 15.
+TEST(Form4Tippen, ZuschlagstundenWerdenBeimVerlassenGeprueft) {
+  Gezeigt g;
+  Form4& fenster = g.fenster;
+  platform::qt::Renderer& renderer = g.renderer;
+  const auto warnungen = [&g] {
+    size_t n = 0;
+    for (const auto& m : g.h.dienste.messages.shown) {
+      n += m.prompt == "Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!" ? 1 : 0;
+    }
+    return n;
+  };
+  Tippen(renderer, fenster.Text2(0), Stelle::Markiert, QStringLiteral("10"));
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("40"));
+  Weiter(renderer, fenster.Text1(0));
+  Tippen(renderer, fenster.Zul(0), Stelle::Markiert, QStringLiteral("20"));
+  Weiter(renderer, fenster.Zul(0));
+  EXPECT_EQ(warnungen(), 0u);
+
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("40"));
+  EXPECT_EQ(fenster.Text1(0).text(), "40");
+  Weiter(renderer, fenster.Text1(0));
+  EXPECT_EQ(warnungen(), 0u);
+  // 40 h x 10 + 20 h x 10 x 10 % = 420,00 €.
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "420,00  €");
+
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("15"));
+  EXPECT_EQ(fenster.Text1(0).text(), "15");
+  EXPECT_EQ(warnungen(), 0u);
+  QTest::keyClick(renderer.WidgetOf(fenster.Text1(0)), Qt::Key_Return);
+  mainwindow::testing::Abwarten();
+  EXPECT_EQ(warnungen(), 1u);
+  Weiter(renderer, fenster.Text1(0));
+  EXPECT_EQ(warnungen(), 2u);
+  // Nothing was changed by the warnings: 15 h x 10 + 20 h x 10 x 10 % = 170,00 €.
+  EXPECT_EQ(fenster.Text1(0).text(), "15");
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "170,00  €");
 }
 
 TEST(Form4Tippen, JedeFeldartAnJederStelle) {

@@ -108,7 +108,9 @@ void Pruefen(QScrollBar* regler, const platform::ScrollBar& bar, const platform:
     Druecken(regler, s.taste);
     SCOPED_TRACE(QTest::toString(s.taste));
     EXPECT_EQ(bar.value(), s.wert);
-    EXPECT_EQ(regler->value(), s.wert);
+    // The bar on the screen counts from its top (or left) end: a range given high to low
+    // ("30000 at the top") the other way round.
+    EXPECT_EQ(regler->value(), bar.min() > bar.max() ? bar.min() + bar.max() - s.wert : s.wert);
     EXPECT_EQ(panel.caption(), s.betrag);
   }
 }

@@ -135,8 +135,11 @@ TEST(HauptfensterTippen, KommentarNimmtAusLeererZwischenablageNichts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        testing::Gezeigt g;
-        KommentarAusLeererZwischenablage(g);
+        {
+          // Gone before the end, with the configuration folder it made.
+          testing::Gezeigt g;
+          KommentarAusLeererZwischenablage(g);
+        }
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");

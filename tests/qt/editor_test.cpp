@@ -197,6 +197,45 @@ TEST(EditorClaimTest, AClaimEndsWithItsEditorEvenACrashedOne) {
   EXPECT_TRUE(Until([&] { return vorne == 1; }));
 }
 
+// An editor the system asks to end (a session that ends, a kill) ends as at a normal end: its
+// channel goes, in the runtime folder and in the user's private folder below /tmp that a
+// deep runtime folder takes it to, and so does its lock; the next editor finds none.
+TEST(EditorClaimTest, AnEditorAskedToEndLeavesNoChannel) {
+  struct Case {
+    const char* name;
+    int signal;
+    qsizetype runtimeFolder;
+  };
+  const Case cases[] = {
+      {"SIGTERM, runtime folder", SIGTERM, 1},
+      {"SIGTERM, private folder below /tmp", SIGTERM, 120},
+      {"SIGHUP, private folder below /tmp", SIGHUP, 120},
+      {"SIGINT, runtime folder", SIGINT, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZweiDateien d;
+    const Laufzeitordner laufzeit(c.runtimeFolder);
+    const QString kanal = EditorChannelPath(d.ini);
+    QProcess editor;
+    editor.start(QStringLiteral(TARVEX_LOCK_HOLDER),
+                 {QStringLiteral("--editor-laeuft"), QString::fromStdString(d.ini)});
+    ASSERT_TRUE(editor.waitForReadyRead(10000));
+    ASSERT_EQ(editor.readLine().trimmed(), "bereit");
+    ASSERT_TRUE(QFileInfo::exists(kanal));
+    EXPECT_TRUE(AskEditorToFront(d.ini, 1));
+    ASSERT_EQ(::kill(static_cast<pid_t>(editor.processId()), c.signal), 0);
+    ASSERT_TRUE(editor.waitForFinished(10000));
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(kanal)) << kanal.toStdString();
+    EXPECT_EQ(QDir(laufzeit.pfad()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList());
+    EXPECT_FALSE(AskEditorToFront(d.ini, 1));
+    EditorClaim danach(d.ini);
+    EXPECT_TRUE(danach.Take());
+  }
+}
+
 TEST(KeptProgramTest, WatchedUntilItEndsAndNeverEndedWithItsObject) {
   bool beendet = false;
   auto kurz = KeptProgram::Start(QStringLiteral("true"), {}, [&beendet] { beendet = true; });

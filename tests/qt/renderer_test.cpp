@@ -198,8 +198,10 @@ TEST(RendererTest, EveryControlGetsAWidgetAtItsTwips) {
   EXPECT_EQ(bar->orientation(), Qt::Vertical);
   EXPECT_EQ(bar->minimum(), 0);
   EXPECT_EQ(bar->maximum(), 30000);
-  EXPECT_TRUE(bar->invertedAppearance());  // 30000 at the top
-  EXPECT_EQ(bar->value(), 3000);
+  // 30000 at the top: the bar runs from its top end as every bar does, so the model's 3000
+  // lies 27000 from the top.
+  EXPECT_FALSE(bar->invertedAppearance());
+  EXPECT_EQ(bar->value(), 27000);
   EXPECT_EQ(bar->pageStep(), 10);
 
   // The hand covers its line: 650/15 = 43.3 to 1040/15 = 69.3 pixels, widened by its width.
@@ -277,7 +279,7 @@ TEST(RendererTest, ModelChangesReachTheWidgets) {
   probe.Titel.SetCaption("Personalkosten:");
   EXPECT_EQ(Widget<QLabel>(renderer, probe.Titel)->text(), QStringLiteral("Personalkosten:"));
   probe.Regler.SetValue(2500);
-  EXPECT_EQ(Widget<QScrollBar>(renderer, probe.Regler)->value(), 2500);
+  EXPECT_EQ(Widget<QScrollBar>(renderer, probe.Regler)->value(), 27500);  // counted from the top
   probe.Klasse(3).SetValue(true);
   EXPECT_TRUE(Widget<QRadioButton>(renderer, probe.Klasse(3))->isChecked());
   probe.Eingabe.SetText("0,850");
@@ -314,22 +316,24 @@ TEST(RendererTest, UserActionsGoIntoTheModelWithTheirEvents) {
   probe.Regler.onScroll = [&] { log.push_back("scroll " + std::to_string(probe.Regler.value())); };
   auto* bar = Widget<QScrollBar>(renderer, probe.Regler);
 
+  // The bar counts from its top, where the model's 30000 lies: a step down (the arrow ▼, the
+  // track below the thumb) takes off.
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
   // A drag: scroll while the thumb moves, change when it is let go.
   bar->setSliderDown(true);
-  bar->setSliderPosition(3100);
-  bar->setSliderPosition(3200);
+  bar->setSliderPosition(26900);
+  bar->setSliderPosition(26800);
   bar->setSliderDown(false);
-  EXPECT_EQ(log, (std::vector<std::string>{"change 3001", "change 3011", "scroll 3100", "scroll 3200", "change 3200"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"change 2999", "change 2989", "scroll 3100", "scroll 3200", "change 3200"}));
   EXPECT_EQ(probe.Regler.value(), 3200);
   // Without tracking the bar's value follows only when the thumb is let go; the model still
   // hears every position it passes.
   log.clear();
   bar->setTracking(false);
   bar->setSliderDown(true);
-  bar->setSliderPosition(400);
-  bar->setSliderPosition(500);
+  bar->setSliderPosition(29600);
+  bar->setSliderPosition(29500);
   EXPECT_EQ(log, (std::vector<std::string>{"scroll 400", "scroll 500"}));
   bar->setSliderDown(false);
   EXPECT_EQ(log, (std::vector<std::string>{"scroll 400", "scroll 500", "change 500"}));

@@ -97,27 +97,27 @@ TEST(MessageBoxTest, ButtonsAnswersAndIconsOfEachStyle) {
        "Abbrechen"},
       {"abort/retry/ignore, critical",
        kAbortRetryIgnore + kCritical,
-       {{"Abbrechen", kAbort}, {"Wiederholen", kRetry}, {"Ignorieren", kIgnore}},
+       {{"&Abbrechen", kAbort}, {"&Wiederholen", kRetry}, {"&Ignorieren", kIgnore}},
        QMessageBox::Critical,
-       "Abbrechen",
+       "&Abbrechen",
        nullptr},
       {"yes/no/cancel, question, second default",
        kYesNoCancel + kQuestion + kDefaultButton2,
-       {{"Ja", kYes}, {"Nein", kNo}, {"Abbrechen", kCancel}},
+       {{"&Ja", kYes}, {"&Nein", kNo}, {"Abbrechen", kCancel}},
        QMessageBox::Question,
-       "Nein",
+       "&Nein",
        "Abbrechen"},
       {"yes/no, information, third default on two buttons",
        kYesNo + kInformation + kDefaultButton3,
-       {{"Ja", kYes}, {"Nein", kNo}},
+       {{"&Ja", kYes}, {"&Nein", kNo}},
        QMessageBox::Information,
-       "Nein",
+       "&Nein",
        nullptr},
       {"retry/cancel",
        kRetryCancel,
-       {{"Wiederholen", kRetry}, {"Abbrechen", kCancel}},
+       {{"&Wiederholen", kRetry}, {"Abbrechen", kCancel}},
        QMessageBox::NoIcon,
-       "Wiederholen",
+       "&Wiederholen",
        "Abbrechen"},
   };
   for (const Case& c : cases) {
@@ -206,7 +206,7 @@ TEST(MessageBoxTest, TheServiceAnswersWithTheChosenButton) {
   QTimer::singleShot(0, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    ButtonWithText(*box, "Nein")->click();
+    ButtonWithText(*box, "&Nein")->click();
   });
   EXPECT_EQ(messages.MsgBox("Speichern?", msg::kYesNoCancel + msg::kQuestion, "Tarvex"), msg::kNo);
   QTimer::singleShot(0, [] {

@@ -127,9 +127,17 @@ class StapelBasis : public ::testing::Test {
   }
 
   void TearDown() override {
-    // Editors started from the program outlive it: they are ended here, before the display.
+    // Editors started from the program outlive it: they are asked to end here, before the
+    // display, as a session that ends asks them, and take their channels with them (the
+    // channel of a deep runtime folder lies in the user's folder below /tmp, not in the case's
+    // own). One that does not end so fails the case and is killed.
     if (x) {
-      for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
+      const auto editoren = [&] { return Prozesse(TARVEXSET_PROGRAMM, x->Name()); };
+      for (const long pid : editoren()) ::kill(static_cast<pid_t>(pid), SIGTERM);
+      if (!Warten([&] { return editoren().empty(); }, seconds(10))) {
+        ADD_FAILURE() << "Ein Editor endet nicht, als er darum gebeten wird:" << Fenster();
+        for (const long pid : editoren()) ::kill(static_cast<pid_t>(pid), SIGKILL);
+      }
     }
     tarvex.reset();
     x.reset();
