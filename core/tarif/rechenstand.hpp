@@ -44,12 +44,19 @@ struct Einmalgedaechtnis {
   bool vorjahr = false;
   int16_t werteJahrCode = 0;
   bool fuellungBekannt = false;
-  Anlass werteAnlass;
   Einmalfelder felderZuletzt;
-  bool alleFuellen = false;  // the next decision fills every value (the net one-off mode)
-  // The user's untick of the clause (an employment begun this year), for these inputs only.
+  // This year's values while the boxes show the previous year's under the clause, with the
+  // automatic fill they were compared with: the next decision measures the clause on them and
+  // shows them again when the clause ends.
+  bool eigeneBekannt = false;
+  int16_t eigeneJahrCode = 0;
+  Einmalfelder eigene;
+  Einmalfelder eigeneAutomatisch;
+  // The next decision fills every value (the net one-off mode, "genau" chosen on the tab).
+  bool alleFuellen = false;
+  // The user's untick of the clause (an employment begun this year), for that year.
   bool abgewaehlt = false;
-  Anlass abwahl;
+  int16_t abwahlJahrCode = 0;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -215,13 +215,13 @@ TEST(Einmalentscheidung, MaerzNachAprilUndZurueck) {
     // The precise boxes change year each way, and the status line names those it filled.
     s.Monatspfeil(true, 1);
     s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120,
-               genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
+               genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"
                      : "Einmalzahlung im April 2023 verbeitragt"},
               genau);
     s.Monatspfeil(false, 1);
     s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 50400, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage "
-                       "gesamt neu gefüllt"
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und SV-Tage "
+                       "2022 neu gefüllt"
                      : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
               genau);
   });
@@ -243,8 +243,8 @@ TEST(Einmalentscheidung, JahrestasteLegtDieZahlungInDenDezember) {
     ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(2005));
     ASSERT_EQ(s.lohn().rs.BeitrSatzKV, 14.6f);
     s.Pruefen({true, 182.50, 21.25, 243.75, 81.25, 36000, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt; SV-pflichtig bisher und SV-Tage "
-                       "gesamt neu gefüllt"
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt; SV-pflichtig 2004 und SV-Tage "
+                       "2004 neu gefüllt"
                      : "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt"},
               genau);
   });
@@ -261,8 +261,8 @@ TEST(Einmalentscheidung, StrgDBruttoBeendetDieMaerzklausel) {
     s.Taste(Qt::Key_D, {"2000"});
     ASSERT_EQ(s.lohn().rs.LaufEntgelt, platform::Currency::FromInt(2000));
     s.Pruefen({false, 202.50, 38.13, kOhne, 32.50, 2000, 60,
-               genau ? "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig 2022 und SV-Tage "
-                       "2022 neu gefüllt"
+               genau ? "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
+                       "gesamt neu gefüllt"
                      : "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel)"},
               genau);
   });
@@ -282,9 +282,9 @@ TEST(Einmalentscheidung, MonatImReiterGetippt) {
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVBisher)), QString("12600,00"));
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("120"));
     }
-    const char* status = genau
-                             ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
-                             : "Einmalzahlung im April 2023 verbeitragt";
+    const char* status =
+        genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"
+              : "Einmalzahlung im April 2023 verbeitragt";
     EXPECT_EQ(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
     s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120, status}, genau);
@@ -294,10 +294,15 @@ TEST(Einmalentscheidung, MonatImReiterGetippt) {
 // The untick (an employment begun this year): February's bonus of 2.500 at 4.200 charged in
 // February: room 2 x 4.987,50 - 4.200 - 4.200 = 1.575 liable for health, 1.575 x 8,1 % =
 // 127,575; unemployment 2 x 7.300 - 8.400 = 6.200 takes it all: 32,50. The boxes take
-// February's values (4.200 over 60 days) at once and the close takes them. The untick stands
-// through the close and a recomputation; a new gross (4.300: 2 x 687,50 = 1.375 < 2.500) gives
-// the clause back: 2.500 x 7,95 % = 198,75.
-TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
+// February's values (4.200 over 60 days) at once and the close takes them, named as the tab
+// labels them now. The untick stands through the close, a recomputation, a new gross and a
+// new payment, since they do not change when the employment began: Strg+D 4.300 leaves 2 x
+// 687,50 = 1.375 for health, 1.375 x 8,1 % = 111,375 -> 111,38, unemployment 2 x 7.300 -
+// 8.600 = 6.000 still the whole 2.500 at 1,3 %: 32,50; the precise method's automatic values
+// follow the pay (4.300 over 60 days). A bonus of 2.600 then: health the same 1.375 of room,
+// 111,38; unemployment 2.600 x 1,3 % = 33,80. Only the tick gives the decision back to the
+// law: 2.600 x 7,95 % = 206,70 in December 2022.
+TEST(Einmalentscheidung, AbwahlGiltBisZumHaken) {
   BeideMethoden([](bool genau) {
     Sitzung s(kFebruar2500, genau);
     dialogs::Op op(s.lohn());
@@ -310,7 +315,7 @@ TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("60"));
     }
     const char* status = genau ? "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-pflichtig "
-                                 "2022 und SV-Tage 2022 neu gefüllt"
+                                 "bisher und SV-Tage gesamt neu gefüllt"
                                : "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
     EXPECT_EQ(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
@@ -320,12 +325,24 @@ TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
     const QImage bild = s.renderer.Grab(s.lohn());
     const std::string name = std::string("einmal_abwahl_") + (genau ? "genau" : "auto") + ".png";
     EXPECT_TRUE(bild.save(QString::fromStdString((support::Bilderordner() / name).string())));
+    const char* abgewaehlt = "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
     s.Taste(Qt::Key_D, {"4300"});
-    s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 51600, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und "
-                       "SV-Tage gesamt neu gefüllt"
-                     : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
-              genau);
+    s.Pruefen({false, 111.38, kOhne, kOhne, 32.50, 4300, 60, abgewaehlt}, genau);
+    dialogs::Op zahlung(s.lohn());
+    s.TabOeffnen(zahlung);
+    EXPECT_FALSE(zahlung.Bezeichnung25.value());
+    testing::Tippen(s.renderer, zahlung.EinMalZahl, testing::Stelle::Markiert, "2600");
+    EXPECT_FALSE(zahlung.Bezeichnung25.value());
+    EXPECT_EQ(s.lohn().lblStatus.caption(), abgewaehlt);
+    s.Schliessen(zahlung);
+    s.Pruefen({false, 111.38, kOhne, kOhne, 33.80, 4300, 60, abgewaehlt}, genau);
+    dialogs::Op haken(s.lohn());
+    s.TabOeffnen(haken);
+    QTest::mouseClick(s.renderer.WidgetOf(haken.Bezeichnung25), Qt::LeftButton);
+    testing::Abwarten();
+    EXPECT_TRUE(haken.Bezeichnung25.value());
+    s.Schliessen(haken);
+    s.Pruefen({true, 206.70, kOhne, kOhne, 31.20, 51600, 360, nullptr}, genau);
   });
 }
 
