@@ -72,38 +72,58 @@ std::string Wegtext(const Rechenstand& rs, bool klausel, bool abgewaehlt) {
   return text + (abgewaehlt ? " (Märzklausel abgewählt)" : " (ohne Märzklausel)");
 }
 
+// Whether value `i` is marked in a mask of typed values.
+bool Markiert(uint8_t maske, size_t i) { return ((maske >> i) & 1U) != 0; }
+
+void Markieren(uint8_t& maske, size_t i) { maske = static_cast<uint8_t>(maske | (1U << i)); }
+
+// Whether the box's value `i` is one the user typed: marked so at the last decision, or other
+// than the automatic fill then (all of a profile's values).
+bool Getippt(const Einmalgedaechtnis& vorher, const Werte& feld, size_t i) {
+  return Markiert(vorher.getippt, i) || !(vorher.fuellungBekannt && feld[i] == Liste(vorher.felderZuletzt)[i]);
+}
+
 // This year's values of the precise method, which the clause is measured on: the boxes' while
-// they hold this year's, else those kept while they showed the previous year's; a value still
-// equal to its automatic fill follows the new one, and so does a contribution value the tab
-// refuses for this month (`zuHoch`); values nobody typed are the automatic ones.
-Werte DiesesJahr(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld, const Werte& auto_,
-                 bool alleFuellen, std::vector<size_t>& zuHoch) {
+// they hold this year's, else those kept while they showed the previous year's; a value not
+// typed follows the new automatic one, and so does a contribution value the tab refuses for
+// this month (`zuHoch`). `getippt` marks the values typed other than the automatic fill: they
+// stay typed when a later month's fill happens to equal them.
+struct DiesesJahr {
+  Werte werte{};
+  uint8_t getippt = 0;
+};
+
+DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
+                           const Werte& automatisch, bool alleFuellen, std::vector<size_t>& zuHoch) {
   const Werte hoechstens = {std::numeric_limits<float>::max(), SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV),
                             SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV),
                             static_cast<float>(SVTageHoechstens(rs))};
-  const Werte zuletzt = Liste(vorher.felderZuletzt);
   const bool gemerkt = vorher.eigeneBekannt && vorher.eigeneJahrCode == rs.JahrCode;
   const Werte eigene = Liste(vorher.eigene);
-  const Werte eigeneAutomatisch = Liste(vorher.eigeneAutomatisch);
-  Werte w = auto_;
+  DiesesJahr d{automatisch, 0};
   for (size_t i = 0; i < kWerte; ++i) {
     if (alleFuellen) continue;
-    float getippt;
+    float wert;
+    bool markiert;
     if (!Beitragswert(i) || !vorher.vorjahr) {
-      if (vorher.fuellungBekannt && feld[i] == zuletzt[i]) continue;
-      getippt = feld[i];
-    } else if (gemerkt && eigene[i] != eigeneAutomatisch[i]) {
-      getippt = eigene[i];
+      if (!Getippt(vorher, feld, i)) continue;
+      wert = feld[i];
+      markiert = Markiert(vorher.getippt, i);
+    } else if (gemerkt && Markiert(vorher.eigeneGetippt, i)) {
+      wert = eigene[i];
+      markiert = true;
     } else {
       continue;
     }
-    if (getippt > hoechstens[i]) {
+    if (wert > hoechstens[i]) {
       zuHoch.push_back(i);
       continue;
     }
-    w[i] = getippt;
+    d.werte[i] = wert;
+    // A typed value equal to this fill follows the next one, unless it was typed as such.
+    if (markiert || wert != automatisch[i]) Markieren(d.getippt, i);
   }
-  return w;
+  return d;
 }
 
 }  // namespace
@@ -132,7 +152,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const Werte feld = Liste(felder);
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
   std::vector<size_t> zuHoch;
-  const Werte eigene = DiesesJahr(rs, vorher, feld, automatisch, alleFuellen, zuHoch);
+  const DiesesJahr diesesJahr = DiesJahresWerte(rs, vorher, feld, automatisch, alleFuellen, zuHoch);
+  const Werte& eigene = diesesJahr.werte;
 
   // The clause is measured on the history the one-off contributions are charged on: the
   // automatic method's own, or this year's values of the precise one.
@@ -145,15 +166,17 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   std::vector<size_t> fremd;
   if (genau) {
     const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
-    const Werte zuletzt = Liste(vorher.felderZuletzt);
     const bool vorjahrGezeigt = vorher.vorjahr && vorher.werteJahrCode == rs.JahrCode;
     Werte neu = eigene;
     Werte fuellung = automatisch;
+    uint8_t getippt = diesesJahr.getippt;
     for (size_t i = 0; i < kWerte; ++i) {
       if (!(klausel && Beitragswert(i))) continue;
       fuellung[i] = vorjahr[i];
-      const bool getippt = !(vorher.fuellungBekannt && feld[i] == zuletzt[i]);
-      neu[i] = vorjahrGezeigt && getippt && !alleFuellen ? feld[i] : vorjahr[i];
+      const bool bleibt = vorjahrGezeigt && !alleFuellen && Getippt(vorher, feld, i);
+      neu[i] = bleibt ? feld[i] : vorjahr[i];
+      getippt = static_cast<uint8_t>(getippt & ~(1U << i));
+      if (bleibt && (Markiert(vorher.getippt, i) || feld[i] != vorjahr[i])) Markieren(getippt, i);
     }
     // A value of another year is named when it is replaced, and a typed one the tab refuses;
     // a fill every value asked for names none.
@@ -177,7 +200,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
     g.eigeneBekannt = klausel;
     g.eigeneJahrCode = rs.JahrCode;
     g.eigene = Felder(eigene);
-    g.eigeneAutomatisch = Felder(automatisch);
+    g.eigeneGetippt = diesesJahr.getippt;
+    g.getippt = getippt;
   } else {
     zuHoch.clear();
   }

@@ -363,5 +363,119 @@ TEST(Einmalentscheidung, NettoeinmalzahlungFuelltBisZurGrenze) {
   EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im April 2023 verbeitragt");
 }
 
+// The clerk's own values, typed on the tab as this year's: the three contribution boxes and
+// the taxable pay so far, each by keys.
+void Bisher(Sitzung& s, dialogs::Op& op, const char* steuer, const char* kv, const char* av, const char* rv) {
+  testing::Tippen(s.renderer, op.SteuBisher, testing::Stelle::Markiert, steuer);
+  testing::Tippen(s.renderer, op.SVBisher, testing::Stelle::Markiert, kv);
+  testing::Tippen(s.renderer, op.SVbisherAV, testing::Stelle::Markiert, av);
+  testing::Tippen(s.renderer, op.SVbisherRV, testing::Stelle::Markiert, rv);
+}
+
+// February 2023, one child, extra rate 1,6, "genau", a raise to 5.000 (January was 2.000),
+// bonus 2.900. With the automatic history (January 5.000) 2 x 4.987,50 - 4.987,50 - 4.987,50
+// = 0 leaves no room: December 2022, 12 x 5.000 = 60.000 over 360 days. The clerk unticks and
+// types January's 2.000 (taxable pay and the three contribution values): room 2 x 4.987,50 -
+// 2.000 - 4.987,50 = 2.987,50 >= 2.900, February's: health 2.900 x 8,1 % = 234,90, care
+// 2.900 x 1,525 % = 44,225 -> 44,23, unemployment 2.900 x 1,3 % = 37,70. Strg+D 5.100 leaves
+// the typed values and the untick as they are: the same room (the month's pay counts up to
+// the ceiling), the same figures.
+TEST(Einmalentscheidung, GetippteWerteUndAbwahlUeberlebenStrgD) {
+  Sitzung s({2023, 2, 4000, true, "1,6", false, "2900"}, true);
+  s.Taste(Qt::Key_D, {"5000"});
+  s.Pruefen({true, kOhne, kOhne, kOhne, kOhne, 60000, 360, nullptr}, true);
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  QTest::mouseClick(s.renderer.WidgetOf(op.Bezeichnung25), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_FALSE(op.Bezeichnung25.value());
+  Bisher(s, op, "2000", "2000", "2000", "2000");
+  s.Schliessen(op);
+  const Erwartet februar{false, 234.90, 44.23, kOhne, 37.70, 2000, 60, nullptr};
+  s.Pruefen(februar, true);
+  s.Taste(Qt::Key_D, {"5100"});
+  ASSERT_EQ(s.lohn().rs.LaufEntgelt, platform::Currency::FromInt(5100));
+  s.Pruefen(februar, true);
+  EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 2000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherAV, 2000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherRV, 2000.0f);
+  EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)");
+}
+
+// February 2023, 2.950 a month, extra rate 1,6, a parent, "genau", bonus 2.400. The automatic
+// January (2.950) leaves 2 x (4.987,50 - 2.950) = 4.075: February's (health 2.400 x 8,1 % =
+// 194,40, care 2.400 x 1,525 % = 36,60, pension 2.400 x 9,3 % = 223,20, unemployment 2.400 x
+// 1,3 % = 31,20). The clerk types January
+// as it was paid, 4.987,50 for health and 5.900 for pension and unemployment: 2 x 4.987,50 -
+// 4.987,50 - 2.950 = 2.037,50 < 2.400, so December 2022 takes the bonus and the boxes show
+// 2022's values (12 x 2.950 = 35.400 over 360 days): health by the profile's December rate
+// 14,6 (the tab was closed before the clause, so the box kept it) 2.400 x 7,3 % = 175,20,
+// unemployment 2.400 x 1,2 % = 28,80. To April and back the typed January returns and goes
+// again: April leaves 4 x 4.987,50 - 4.987,50 - 2.950 = 12.012,50 (unemployment 2.400 x 1,3 %
+// = 31,20; the days, never typed, are April's 120; pension and unemployment keep the typed
+// 5.900 although March's fill, 2 x 2.950, equals it); back in February the clause as before. Strg+D 2.000 decides on the typed values
+// again: 2 x 4.987,50 - 4.987,50 - 2.000 = 2.987,50 >= 2.400, February's (194,40 and 31,20)
+// with the typed January shown.
+TEST(Einmalentscheidung, GenauMisstDieKlauselAnDenGetipptenWerten) {
+  Sitzung s({2023, 2, 2950, false, "1,6", false, "2400"}, true);
+  s.Pruefen({false, 194.40, 36.60, 223.20, 31.20, 2950, 60, nullptr}, true);
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  Bisher(s, op, "2950", "4987,5", "5900", "5900");
+  s.Schliessen(op);
+  const Erwartet dezember{true,
+                          175.20,
+                          36.60,
+                          223.20,
+                          28.80,
+                          35400,
+                          360,
+                          "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und "
+                          "SV-Tage 2022 neu gefüllt"};
+  s.Pruefen(dezember, true);
+  const auto januar = [&s] {
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherAV, 5900.0f);
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherRV, 5900.0f);
+  };
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+  s.Pruefen({false, kOhne, kOhne, kOhne, 31.20, 4987.5f, 120, nullptr}, true);
+  januar();
+  s.Monatspfeil(false, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
+  s.Pruefen({true, 175.20, 36.60, 223.20, 28.80, 35400, 360, nullptr}, true);
+  s.Taste(Qt::Key_D, {"2000"});
+  s.Pruefen({false, 194.40, kOhne, kOhne, 31.20, 4987.5f, 60,
+             "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
+             "gesamt neu gefüllt"},
+            true);
+  januar();
+}
+
+// November 2023, 3.000 a month: "genau" chosen by a click fills what its double click fills,
+// the taxable pay so far with the others (10 x 3.000 = 30.000, 330 days), so that the bonus's
+// wage tax is measured on the year it belongs to, the same either way.
+TEST(Einmalentscheidung, GenauPerKlickFuelltWieDerDoppelklick) {
+  double steuer[2] = {};
+  for (const bool doppelt : {false, true}) {
+    SCOPED_TRACE(doppelt ? "Doppelklick" : "Klick");
+    Sitzung s({2023, 11, 3000, false, "1,3", false, "0"}, false);
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    QTest::mouseClick(s.renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+    if (doppelt) QTest::mouseDClick(s.renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+    testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, "3000");
+    for (platform::TextBox* feld : {&op.SteuBisher, &op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(*feld)), QString("30000,00"));
+    }
+    EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("330"));
+    s.Schliessen(op);
+    EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 30000.0f);
+    steuer[doppelt ? 1 : 0] = s.lohn().EinmalSteuer;
+    EXPECT_GT(s.lohn().EinmalSteuer, 0);
+  }
+  EXPECT_EQ(InCent(steuer[0]), InCent(steuer[1]));
+}
+
 }  // namespace
 }  // namespace tarvex::mainwindow
