@@ -477,5 +477,25 @@ TEST(Einmalentscheidung, GenauPerKlickFuelltWieDerDoppelklick) {
   EXPECT_EQ(InCent(steuer[0]), InCent(steuer[1]));
 }
 
+// February 2023 under the clause, "genau" (2022's values in the boxes), to 1994 by the year
+// button and to June by the month scroll bar: 1994's February and March keep a clause (its
+// health ceiling 5.700 leaves 3 x 1.700 = 5.100 < 10.000 by March), April has none, and the
+// boxes filled with April's values are named as April's tab labels them, not by a clause's
+// year; June changes only months of this year's values and names none.
+TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
+  Sitzung s(kFebruar10000, true);
+  QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(1994 - 1992)), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(1994));
+  EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+  EXPECT_EQ(s.lohn().lblStatus.caption(),
+            "Einmalzahlung im April 1994 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt");
+  s.StatusPasst();
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 6);
+  EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Juni 1994 verbeitragt");
+}
 }  // namespace
 }  // namespace tarvex::mainwindow
