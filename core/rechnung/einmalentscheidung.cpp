@@ -180,7 +180,7 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
     }
     // A value of another year is named when it is replaced, and a typed one the tab refuses;
     // a fill every value asked for names none.
-    std::vector<size_t> refused;
+    std::vector<size_t> abgelehnt;
     for (size_t i = 0; i < kWerte; ++i) {
       if (neu[i] == feld[i] || alleFuellen) continue;
       const bool anderesJahr =
@@ -188,10 +188,10 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
       if (anderesJahr) {
         fremd.push_back(i);
       } else if (std::find(zuHoch.begin(), zuHoch.end(), i) != zuHoch.end()) {
-        refused.push_back(i);
+        abgelehnt.push_back(i);
       }
     }
-    zuHoch = refused;
+    zuHoch = abgelehnt;
     e.felder = Felder(neu);
     g.fuellungBekannt = true;
     g.felderZuletzt = Felder(fuellung);
