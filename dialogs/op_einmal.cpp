@@ -120,6 +120,7 @@ void Op::Monat_MouseMove() {
 // ---- The method and the Märzklausel ---------------------------------------------------------
 
 void Op::variante_Click(int16_t Index) {
+  const bool gewechselt = lohn_.rs.EZModus != Index;
   lohn_.rs.EZModus = Index;
   const bool genau = Index == 1;
   B36.SetVisible(!genau);
@@ -129,7 +130,14 @@ void Op::variante_Click(int16_t Index) {
     c->SetVisible(genau);
   }
   Maerzklausel_zeigen();
-  if (Geladen != 0) Einmal_entscheiden();
+  if (Geladen == 0) return;
+  // Under "auto" the tab holds no values of the user's (it shows them at 0): "genau" chosen
+  // after it starts from the automatic values, as its double click gives them.
+  if (genau && gewechselt) {
+    Einmalwerte_automatisch();
+  } else {
+    Einmal_entscheiden();
+  }
 }
 
 void Op::variante_DblClick(int16_t /*Index*/) {
@@ -152,7 +160,7 @@ void Op::Bezeichnung25_Click() {
   if (angekreuzt) AltKV.SetText(Zahltext(core::KVSatzDezemberVorgabe(rs), rs.separators));
   if (Geladen != 0 && !maerzklauselEntschieden_) {
     // The user's untick (an employment begun this year has no previous year) stands until the
-    // payment, its month, the year or the pay changes; a tick gives the decision back to the law.
+    // user ticks again or the year changes; a tick gives the decision back to the law.
     core::MaerzklauselVomNutzer(einmal_, rs, angekreuzt);
     Einmal_entscheiden();
     return;
@@ -208,7 +216,9 @@ void Op::Einmal_entscheiden(bool alleZeigen) {
   const core::Einmalfelder vorher{Feldbetrag(SteuBisher, trenner), Feldbetrag(SVBisher, trenner),
                                   Feldbetrag(SVbisherAV, trenner), Feldbetrag(SVbisherRV, trenner),
                                   Feldtage(SVtage, trenner)};
-  const core::Einmalentscheid e = core::EinmalEntscheiden(rs, einmal_, vorher);
+  // The month's SV pay as the last recomputation found it: the tab's other boxes reach the
+  // state with the close, whose recomputation decides again.
+  const core::Einmalentscheid e = core::EinmalEntscheiden(rs, lohn_.SVEntgelt, einmal_, vorher);
   einmal_ = e.gedaechtnis;
   // The box shows the decision; its click, not the user's, relabels the previous-year boxes.
   maerzklauselEntschieden_ = true;

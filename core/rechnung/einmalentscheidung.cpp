@@ -1,5 +1,8 @@
 #include "core/rechnung/einmalentscheidung.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "core/rechnung/einmalzahlung.hpp"
@@ -19,31 +22,35 @@ std::string Jahrtext(int jahrCode) { return std::to_string(Kalenderjahr(jahrCode
 // "Februar 2023": the month the payment is charged in.
 std::string MonatUndJahr(const Rechenstand& rs) { return Monatsname(rs.RechenMonat) + " " + Jahrtext(rs.JahrCode); }
 
-// One value of the precise method: the box, its new automatic value, its last automatic one
-// and the most the tab accepts in this month.
-struct Wert {
-  float& feld;
-  float neu;
-  float zuletzt;
-  bool beitrag;  // a contribution value (the previous year's under the clause)
-  float hoechstens;
-  const char* zweig;  // the column head of a contribution pay, empty for the others
-};
+// The five values of the precise method in the tab's order: taxable pay so far, the
+// contribution pay so far of health (and care), unemployment and pension, the SV days.
+constexpr size_t kWerte = 5;
+using Werte = std::array<float, kWerte>;
 
-// How the status line names the boxes filled again, by the tab's labels as the user saw
-// them: the contribution values of a clause's year "SV-pflichtig 2022" and "SV-Tage 2022",
-// otherwise "SV-pflichtig bisher" and "SV-Tage gesamt"; the contribution pay's columns are
-// named unless all three were filled.
-std::string Feldnamen(const std::vector<Wert>& werte, const std::string& sv, const std::string& tage) {
+Werte Liste(const Einmalfelder& f) { return {f.steuer, f.kv, f.av, f.rv, static_cast<float>(f.tage)}; }
+
+Einmalfelder Felder(const Werte& w) { return {w[0], w[1], w[2], w[3], static_cast<int16_t>(w[4])}; }
+
+// Every value but the taxable pay belongs to the previous year under the clause.
+bool Beitragswert(size_t i) { return i > 0; }
+
+// The column heads of the contribution pay.
+constexpr const char* kZweige[kWerte] = {"", "KV+PV", "AV", "RV", ""};
+
+// How the status line names the boxes filled again, by the tab's labels as it shows them now:
+// the contribution values of a clause's year "SV-pflichtig 2022" and "SV-Tage 2022", otherwise
+// "SV-pflichtig bisher" and "SV-Tage gesamt"; the contribution pay's columns are named unless
+// all three were filled.
+std::string Feldnamen(const std::vector<size_t>& werte, const std::string& sv, const std::string& tage) {
   std::string steuer, zweige, svTage;
   int beitraege = 0;
-  for (const Wert& w : werte) {
-    if (!w.beitrag) {
+  for (const size_t i : werte) {
+    if (!Beitragswert(i)) {
       steuer = "Steuerpflichtig bisher";
-    } else if (*w.zweig == '\0') {
+    } else if (*kZweige[i] == '\0') {
       svTage = tage;
     } else {
-      zweige += (zweige.empty() ? " " : ", ") + std::string(w.zweig);
+      zweige += (zweige.empty() ? " " : ", ") + std::string(kZweige[i]);
       ++beitraege;
     }
   }
@@ -67,14 +74,69 @@ std::string Wegtext(const Rechenstand& rs, bool klausel, bool abgewaehlt) {
   return text + (abgewaehlt ? " (Märzklausel abgewählt)" : " (ohne Märzklausel)");
 }
 
-}  // namespace
+// Whether value `i` is marked in a mask of typed values.
+bool Markiert(uint8_t maske, size_t i) { return ((maske >> i) & 1U) != 0; }
 
-Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs) {
-  return {rs.JahrCode, rs.RechenMonat, rs.EZBetrag, rs.LaufEntgelt, rs.StPflMonatslohn};
+void Markieren(uint8_t& maske, size_t i) { maske = static_cast<uint8_t>(maske | (1U << i)); }
+
+// Whether the box's value `i` is one the user typed: marked so at the last decision, or other
+// than the automatic fill then (all of a profile's values).
+bool Getippt(const Einmalgedaechtnis& vorher, const Werte& feld, size_t i) {
+  return Markiert(vorher.getippt, i) || !(vorher.fuellungBekannt && feld[i] == Liste(vorher.felderZuletzt)[i]);
 }
 
-Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Einmalfelder& felder) {
-  const Einmalgedaechtnis::Anlass anlass = EinmalAnlass(rs);
+// This year's values of the precise method, which the clause is measured on: the boxes' while
+// they hold this year's, else those kept while they showed the previous year's; a value not
+// typed follows the new automatic one, and so does a contribution value the tab refuses for
+// this month (`zuHoch`). `getippt` marks the values typed other than the automatic fill: they
+// stay typed when a later month's fill happens to equal them.
+struct DiesesJahr {
+  Werte werte{};
+  uint8_t getippt = 0;
+};
+
+DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
+                           const Werte& automatisch, bool alleFuellen, std::vector<size_t>& zuHoch) {
+  const Werte hoechstens = {std::numeric_limits<float>::max(), SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV),
+                            SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV),
+                            static_cast<float>(SVTageHoechstens(rs))};
+  const bool gemerkt = vorher.eigeneBekannt && vorher.eigeneJahrCode == rs.JahrCode;
+  const Werte eigene = Liste(vorher.eigene);
+  DiesesJahr d{automatisch, 0};
+  for (size_t i = 0; i < kWerte; ++i) {
+    if (alleFuellen) continue;
+    float wert;
+    bool markiert;
+    if (!Beitragswert(i) || !vorher.vorjahr) {
+      if (!Getippt(vorher, feld, i)) continue;
+      wert = feld[i];
+      markiert = Markiert(vorher.getippt, i);
+    } else if (gemerkt && Markiert(vorher.eigeneGetippt, i)) {
+      wert = eigene[i];
+      markiert = true;
+    } else {
+      continue;
+    }
+    if (wert > hoechstens[i]) {
+      zuHoch.push_back(i);
+      continue;
+    }
+    d.werte[i] = wert;
+    // A typed value equal to this fill follows the next one, unless it was typed as such.
+    if (markiert || wert != automatisch[i]) Markieren(d.getippt, i);
+  }
+  return d;
+}
+
+}  // namespace
+
+Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt) {
+  return {rs.JahrCode, rs.RechenMonat, rs.EZBetrag, svEntgelt, rs.StPflMonatslohn};
+}
+
+Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorher,
+                                  const Einmalfelder& felder) {
+  const Einmalgedaechtnis::Anlass anlass = EinmalAnlass(rs, svEntgelt);
   Einmalentscheid e;
   e.felder = felder;
   Einmalgedaechtnis& g = e.gedaechtnis;
@@ -82,59 +144,68 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, const Einmalgedaechtnis
   g.entschieden = true;
   g.anlass = anlass;
   g.alleFuellen = false;
+  const bool genau = rs.EZModus == 1;
 
   // § 23a Abs. 4 SGB IV leaves no choice, except for an employment begun this year, which the
-  // program cannot see: the user's untick, for these inputs only.
-  g.abgewaehlt = vorher.abgewaehlt && vorher.abwahl == anlass;
-  const bool gesetz = MaerzklauselNachGesetz(rs);
+  // program cannot see: the user's untick, for the year.
+  g.abgewaehlt = vorher.abgewaehlt && vorher.abwahlJahrCode == rs.JahrCode;
+
+  const bool alleFuellen = vorher.alleFuellen;
+  const Werte feld = Liste(felder);
+  const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
+  std::vector<size_t> zuHoch;
+  const DiesesJahr diesesJahr = DiesJahresWerte(rs, vorher, feld, automatisch, alleFuellen, zuHoch);
+  const Werte& eigene = diesesJahr.werte;
+
+  // The clause is measured on the history the one-off contributions are charged on: the
+  // automatic method's own, or this year's values of the precise one.
+  const bool gesetz = MaerzklauselNachGesetz(rs, svEntgelt, genau ? Felder(eigene) : Einmalfelder{});
   const bool klausel = gesetz && !g.abgewaehlt;
   e.maerzklausel = klausel;
 
-  // The values of the precise method. The automatic method reads none of them; its memory of
-  // the last fill stays for a return to the precise one.
-  std::vector<Wert> fremd, zuHoch;
-  Einmalfelder& f = e.felder;
-  const int vorjahrDerWerte = vorher.werteJahrCode - 1;
-  if (rs.EZModus == 1) {
-    const Einmalfelder neu = AlsFelder(AutomatischeEinmalwerte(rs, klausel));
-    const bool gleich = vorher.fuellungBekannt && vorher.werteAnlass == anlass && vorher.vorjahr == klausel;
-    if (!gleich || vorher.alleFuellen) {
-      // The contribution values belong to another year when the clause began or ended, or
-      // when its previous year is another one now.
-      const bool anderesJahr = vorher.vorjahr != klausel || (klausel && vorher.werteJahrCode != rs.JahrCode);
-      float tage = f.tage;
-      const Einmalfelder& z = vorher.felderZuletzt;
-      const Wert werte[] = {
-          {f.steuer, neu.steuer, z.steuer, false, 0, ""},
-          {f.kv, neu.kv, z.kv, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV), "KV+PV"},
-          {f.av, neu.av, z.av, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), "AV"},
-          {f.rv, neu.rv, z.rv, true, SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV), "RV"},
-          {tage, static_cast<float>(neu.tage), static_cast<float>(z.tage), true,
-           static_cast<float>(SVTageHoechstens(rs)), ""},
-      };
-      for (const Wert& w : werte) {
-        const bool automatisch = vorher.alleFuellen || (vorher.fuellungBekannt && w.feld == w.zuletzt);
-        const bool jahr = w.beitrag && anderesJahr;
-        // While the payment is charged in the previous year the tab checks nothing.
-        const bool hoch = !klausel && w.beitrag && w.feld > w.hoechstens;
-        if (!automatisch && !jahr && !hoch) continue;
-        if (w.feld == w.neu) continue;
-        // A fill every value asked for names none.
-        if (vorher.alleFuellen) {
-        } else if (jahr) {
-          fremd.push_back(w);
-        } else if (!automatisch) {
-          zuHoch.push_back(w);
-        }
-        w.feld = w.neu;
-      }
-      f.tage = static_cast<int16_t>(tage);
+  // The values the boxes show: this year's, or under the clause the previous year's
+  // contribution values (those typed for that year stay) beside this year's taxable pay.
+  std::vector<size_t> fremd;
+  if (genau) {
+    const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
+    const bool vorjahrGezeigt = vorher.vorjahr && vorher.werteJahrCode == rs.JahrCode;
+    Werte neu = eigene;
+    Werte fuellung = automatisch;
+    uint8_t getippt = diesesJahr.getippt;
+    for (size_t i = 0; i < kWerte; ++i) {
+      if (!(klausel && Beitragswert(i))) continue;
+      fuellung[i] = vorjahr[i];
+      const bool bleibt = vorjahrGezeigt && !alleFuellen && Getippt(vorher, feld, i);
+      neu[i] = bleibt ? feld[i] : vorjahr[i];
+      getippt = static_cast<uint8_t>(getippt & ~(1U << i));
+      if (bleibt && (Markiert(vorher.getippt, i) || feld[i] != vorjahr[i])) Markieren(getippt, i);
     }
+    // A value of another year is named when it is replaced, and a typed one the tab refuses;
+    // a fill every value asked for names none.
+    std::vector<size_t> abgelehnt;
+    for (size_t i = 0; i < kWerte; ++i) {
+      if (neu[i] == feld[i] || alleFuellen) continue;
+      const bool anderesJahr =
+          Beitragswert(i) && (vorher.vorjahr != klausel || (klausel && vorher.werteJahrCode != rs.JahrCode));
+      if (anderesJahr) {
+        fremd.push_back(i);
+      } else if (std::find(zuHoch.begin(), zuHoch.end(), i) != zuHoch.end()) {
+        abgelehnt.push_back(i);
+      }
+    }
+    zuHoch = abgelehnt;
+    e.felder = Felder(neu);
     g.fuellungBekannt = true;
-    g.felderZuletzt = neu;
-    g.werteAnlass = anlass;
+    g.felderZuletzt = Felder(fuellung);
     g.werteJahrCode = rs.JahrCode;
     g.vorjahr = klausel;
+    g.eigeneBekannt = klausel;
+    g.eigeneJahrCode = rs.JahrCode;
+    g.eigene = Felder(eigene);
+    g.eigeneGetippt = diesesJahr.getippt;
+    g.getippt = getippt;
+  } else {
+    zuHoch.clear();
   }
 
   // The status line says which way the payment is charged after every change of it, of its
@@ -147,12 +218,11 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, const Einmalgedaechtnis
   if (!(rs.EZBetrag > 0) || !geaendert) return e;
   e.status = Wegtext(rs, klausel, g.abgewaehlt);
   if (!fremd.empty()) {
-    // The boxes as the tab named them before: the clause's year, or this year's.
-    const bool warVorjahr = vorher.vorjahr;
-    const std::string jahr = Jahrtext(vorjahrDerWerte);
+    // The boxes as the tab labels them now: the clause's year, or this year's.
+    const std::string jahr = Jahrtext(rs.JahrCode - 1);
     e.status += "; " +
-                Feldnamen(fremd, warVorjahr ? "SV-pflichtig " + jahr : "SV-pflichtig bisher",
-                          warVorjahr ? "SV-Tage " + jahr : "SV-Tage gesamt") +
+                Feldnamen(fremd, klausel ? "SV-pflichtig " + jahr : "SV-pflichtig bisher",
+                          klausel ? "SV-Tage " + jahr : "SV-Tage gesamt") +
                 " neu gefüllt";
   }
   if (!zuHoch.empty()) {
@@ -168,7 +238,7 @@ void Einmalentscheidung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const Einmalfelder felder{rs.SteuerBruttoBisher, rs.SVBruttoBisherKV, rs.SVBruttoBisherAV, rs.SVBruttoBisherRV,
                             rs.SVTageAnzahl};
-  const Einmalentscheid e = EinmalEntscheiden(rs, rs.EinmalEntscheidung, felder);
+  const Einmalentscheid e = EinmalEntscheiden(rs, k.lohn.SVEntgelt, rs.EinmalEntscheidung, felder);
   rs.MaerzKlausel = e.maerzklausel ? int16_t{-1} : int16_t{0};
   rs.SteuerBruttoBisher = e.felder.steuer;
   rs.SVBruttoBisherKV = e.felder.kv;
@@ -196,7 +266,7 @@ void EinmalwerteEinesProfils(Rechenstand& rs) {
 
 void MaerzklauselVomNutzer(Einmalgedaechtnis& g, const Rechenstand& rs, bool angekreuzt) {
   g.abgewaehlt = !angekreuzt;
-  g.abwahl = EinmalAnlass(rs);
+  g.abwahlJahrCode = rs.JahrCode;
 }
 
 }  // namespace tarvex::core

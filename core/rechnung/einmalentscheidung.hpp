@@ -24,14 +24,19 @@ struct Einmalentscheid {
   std::string status;
 };
 
-// The inputs a decision follows, as the calculation state holds them now.
-Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs);
+// The inputs a decision follows, as the calculation state holds them now, with the month's SV
+// pay `svEntgelt`.
+Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt);
 
-// The decision: the law's March clause unless the user's untick still stands for these
-// inputs; for the precise method, values equal to the last automatic fill follow the new
-// inputs, values of another year (the clause began or ended, or its previous year is another
-// one now) and typed values the tab refuses for this month are filled again and named.
-Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Einmalfelder& felder);
+// The decision on the month's SV pay `svEntgelt`: the law's March clause, measured on the
+// history the one-off contributions are charged on (the automatic method's, or this year's
+// values of the precise one, kept while the boxes show the previous year's), unless the
+// user's untick stands for the year. For the precise method, values equal to the last
+// automatic fill follow the new inputs and values the user typed stay; values of another year
+// (the clause began or ended, or its previous year is another one now) and typed values the
+// tab refuses for this month are filled again and named as the tab labels them now.
+Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorher,
+                                  const Einmalfelder& felder);
 
 // The calculation state's values and the decision applied to it: the recomputation's step
 // once the month's pay is known. Skipped while a profile is being applied (its own
@@ -41,8 +46,8 @@ void Einmalentscheidung(Rechenkontext& k);
 // The values of a profile just read count as typed, the previous year's while its flag is set.
 void EinmalwerteEinesProfils(Rechenstand& rs);
 
-// The user ticks or unticks the clause: an untick stands until the payment, its month, the
-// year or the pay changes; a tick withdraws it.
+// The user ticks or unticks the clause: an untick (an employment begun this year) stands until
+// the user ticks again or the year changes.
 void MaerzklauselVomNutzer(Einmalgedaechtnis& g, const Rechenstand& rs, bool angekreuzt);
 
 }  // namespace tarvex::core

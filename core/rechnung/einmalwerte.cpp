@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "platform/numeric/arithmetic.hpp"
 
@@ -13,8 +14,8 @@ constexpr int16_t kTageJeMonat = 30;  // contribution days count 30 for every fu
 constexpr int16_t kMonateImJahr = 12;
 
 // The months before the payment at the month's contribution pay up to the branch's ceiling.
-Currency BisherBisGrenze(const Rechenstand& rs, float grenze) {
-  const Currency basis = std::min(rs.LaufEntgelt, Currency::FromSingle(grenze));
+Currency BisherBisGrenze(const Rechenstand& rs, Currency svEntgelt, float grenze) {
+  const Currency basis = std::min(svEntgelt, Currency::FromSingle(grenze));
   return platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), basis);
 }
 
@@ -23,20 +24,20 @@ float Feldwert(Currency betrag) { return static_cast<float>(ZweiStellen(Variant(
 
 }  // namespace
 
-Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, bool maerzklausel) {
+Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, bool maerzklausel) {
   Einmalwerte w;
   w.steuerBisher = platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), rs.StPflMonatslohn);
   if (maerzklausel) {
-    const Currency jahr = platform::Mul(kMonateImJahr, rs.LaufEntgelt);
+    const Currency jahr = platform::Mul(kMonateImJahr, InVorjahreswaehrung(rs, svEntgelt));
     w.svBisherKV = w.svBisherAV = w.svBisherRV = jahr;
     w.svTage = kTageJeMonat * kMonateImJahr;
     return w;
   }
   // Capped by the ceilings the computation applies (legal area of each branch, miners'
   // scheme), so that the close accepts them.
-  w.svBisherKV = BisherBisGrenze(rs, rs.BemGrenzeKV);
-  w.svBisherAV = BisherBisGrenze(rs, rs.BemGrenzeAV);
-  w.svBisherRV = BisherBisGrenze(rs, rs.BemGrenzeRV);
+  w.svBisherKV = BisherBisGrenze(rs, svEntgelt, rs.BemGrenzeKV);
+  w.svBisherAV = BisherBisGrenze(rs, svEntgelt, rs.BemGrenzeAV);
+  w.svBisherRV = BisherBisGrenze(rs, svEntgelt, rs.BemGrenzeRV);
   w.svTage = static_cast<int16_t>(SVTageHoechstens(rs));
   return w;
 }

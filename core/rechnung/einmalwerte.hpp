@@ -15,12 +15,11 @@ struct Einmalwerte {
   int16_t svTage = 0;
 };
 
-// What the automatic fill assumes for the calculation month, from the computation's monthly
-// pay: the months before at the taxable pay and at the contribution pay up to each branch's
-// ceiling, 30 days for every month up to this one. Settled in the previous year
-// (`maerzklausel`), the contribution values are twelve months of the pay without a ceiling and
-// 360 days.
-Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, bool maerzklausel);
+// What the automatic fill assumes for the calculation month: the months before at the taxable
+// pay and at the month's SV pay `svEntgelt` up to each branch's ceiling, 30 days for every month
+// up to this one. Settled in the previous year (`maerzklausel`), the contribution values are
+// twelve months of that pay without a ceiling, in that year's currency, and 360 days.
+Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, bool maerzklausel);
 
 // The values as their boxes hold them once stored: the two-decimal texts read back as singles.
 Einmalfelder AlsFelder(const Einmalwerte& w);

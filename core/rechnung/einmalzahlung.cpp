@@ -159,6 +159,11 @@ Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float gr
   return u > 0 ? rest : zahlung;
 }
 
+float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
+                        float bisher) {
+  return Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+}
+
 void Einmalanzeige(Rechenkontext& k) {
   auto& einmal = k.lohn.Einmal;
   if (!(k.rs.EZBetrag > 0)) {

@@ -15,6 +15,13 @@ Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze,
 Variant EinmalSVanteil(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                        int32_t svtage, float bisher);
 
+// The part of the payment above the room the pro-rata annual ceiling leaves it, negative while
+// there is room: the rule both functions above charge by. Mode 0 takes the year so far as
+// `monate` times the month's pay `entgelt`; mode 1 the pay so far `bisher` plus the month's
+// pay up to the ceiling, against `svtage` / 30 months of the ceiling.
+float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
+                        float bisher);
+
 // Whether a direct-insurance contribution is paid out of the one-off payment: one not paid by
 // salary waiver is taken from the payment when there is one, else paid in addition to the
 // month's pay. Such a contribution, and its part above the flat-tax cap, belongs to the

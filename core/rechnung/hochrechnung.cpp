@@ -8,6 +8,7 @@
 #include "core/rechnung/betragssuche.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -230,6 +231,8 @@ void JahreswerteAusMonatslohn(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   rs.EZModus = 1;
   rs.EinmalEntscheidung.alleFuellen = true;
+  // The month's SV pay the fill is taken from, as the recomputation finds it first.
+  SVEntgeltBestimmen(k);
   Einmalentscheidung(k);
   rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
 }

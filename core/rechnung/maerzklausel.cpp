@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -62,19 +63,21 @@ std::string Prozenttext(const Rechenstand& rs, float satz) {
 
 bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs.RechenMonat <= kMaerz; }
 
-bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt) {
+bool MaerzklauselNachGesetz(const Rechenstand& rs, Currency svEntgelt, const Einmalfelder& bisher) {
+  if (rs.RechenMonat > kMaerz || !(rs.EZBetrag > 0)) return false;
   const bool gesetzlich = rs.BeitrSatzKV > 0 && rs.PrivKVAktiv == 0 && rs.PrivKVImmer == 0;
-  const double grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
-  const double frei = std::max(grenze - monatsentgelt.ToDouble(), 0.0);
-  return static_cast<double>(zahlung) > rs.RechenMonat * frei;
-}
-
-bool MaerzklauselNachGesetz(const Rechenstand& rs) {
-  return rs.RechenMonat <= kMaerz && rs.EZBetrag > 0 && MaerzklauselNachGesetz(rs, rs.EZBetrag, rs.LaufEntgelt);
+  const float grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
+  const float svBisher = gesetzlich ? bisher.kv : bisher.rv;
+  const float zahlung = platform::Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
+  return EinmalUeberschuss(zahlung, svEntgelt, grenze, rs.RechenMonat, rs.EZModus, bisher.tage, svBisher) > 0;
 }
 
 Currency VorjahresMonatsentgelt(const Rechenstand& rs, Currency monatsentgelt) {
   if (rs.EZModus != 0) return {};
+  return InVorjahreswaehrung(rs, monatsentgelt);
+}
+
+Currency InVorjahreswaehrung(const Rechenstand& rs, Currency monatsentgelt) {
   if (rs.JahrCode != JC(2002)) return monatsentgelt;
   // 2001 was a DM year: the pay in DM, to the cent.
   return Currency::FromDouble(platform::KaufmRunden(platform::Mul(monatsentgelt, kDMjeEuro), 2));

@@ -15,20 +15,23 @@ namespace tarvex::core {
 // month lies in January to March; a payment of a later month is always the month's.
 bool MaerzklauselGilt(const Rechenstand& rs);
 
-// Whether the law settles a payment of January to March in the previous year, the months so
-// far paid `monatsentgelt` each: the payment exceeds what the current year's pro-rata
-// ceiling leaves after the pay of January up to this month. The health ceiling for a member
-// of a statutory health fund, the pension ceiling otherwise.
-bool MaerzklauselNachGesetz(const Rechenstand& rs, float zahlung, Currency monatsentgelt);
-
-// The same test on the calculation's own payment (EZBetrag) in January to March, the months so
-// far paid the month's contribution pay (LaufEntgelt). False from April and without a payment.
-bool MaerzklauselNachGesetz(const Rechenstand& rs);
+// Whether the law settles the calculation's payment of January to March in the previous year
+// (§ 23a Abs. 4 SGB IV): its liable part (the payment less what leaves it free of
+// contributions) exceeds the room the one-off contributions have in this year, by the same
+// rule they are charged by: the pro-rata ceiling less the pay so far and the month's SV pay
+// `svEntgelt` (the deviating SV gross where one is set). The automatic method takes every month
+// so far at that pay; the precise one this year's pay so far and SV days `bisher`. The health
+// ceiling for a member of a statutory health fund, the pension ceiling otherwise (the miners'
+// for a miner). False from April and without a payment.
+bool MaerzklauselNachGesetz(const Rechenstand& rs, Currency svEntgelt, const Einmalfelder& bisher);
 
 // The month's pay each of the previous year's twelve months is taken at when the clause
 // settles the payment there: the automatic method assumes this month's pay for every month
 // (in 2002 in DM); the precise method's year so far holds that year's pay, so none.
 Currency VorjahresMonatsentgelt(const Rechenstand& rs, Currency monatsentgelt);
+
+// A month's pay in the previous year's currency: in 2002 the DM of 2001, to the cent.
+Currency InVorjahreswaehrung(const Rechenstand& rs, Currency monatsentgelt);
 
 // The previous December's health rate of the one-off tab ("KV% Dez …"): up to payments of
 // 2015 the insurer's general rate without the employee's 0.9 points; from payments of 2016

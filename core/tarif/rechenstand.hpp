@@ -40,16 +40,26 @@ struct Einmalgedaechtnis {
   bool klausel = false;      // and its March clause
   // The precise method's values: the year they belong to (the previous one under the clause),
   // and the automatic fill of the last decision of that method with its inputs; a value still
-  // equal to it counts as automatic. Unknown for a profile's values, which count as typed.
+  // equal to it counts as automatic unless it was typed (one bit per value, in the tab's order:
+  // taxable pay, health, unemployment, pension, days). Unknown for a profile's values, which
+  // count as typed.
   bool vorjahr = false;
   int16_t werteJahrCode = 0;
   bool fuellungBekannt = false;
-  Anlass werteAnlass;
   Einmalfelder felderZuletzt;
-  bool alleFuellen = false;  // the next decision fills every value (the net one-off mode)
-  // The user's untick of the clause (an employment begun this year), for these inputs only.
+  uint8_t getippt = 0;
+  // This year's values while the boxes show the previous year's under the clause, and which of
+  // them were typed: the next decision measures the clause on them and shows them again when
+  // the clause ends.
+  bool eigeneBekannt = false;
+  int16_t eigeneJahrCode = 0;
+  Einmalfelder eigene;
+  uint8_t eigeneGetippt = 0;
+  // The next decision fills every value (the net one-off mode, "genau" chosen on the tab).
+  bool alleFuellen = false;
+  // The user's untick of the clause (an employment begun this year), for that year.
   bool abgewaehlt = false;
-  Anlass abwahl;
+  int16_t abwahlJahrCode = 0;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -125,15 +125,16 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
       // and July's values replace 2022's: 210 days, 6 x 4.000 = 24.000. Room 210 / 360 x
       // 59.850 = 34.912,50 - 24.000 - 4.000 = 6.912,50: health 6.912,50 x 7,85 % = 542,63125
       // -> 542,63, care 6.912,50 x 2,3 % = 158,9875 -> 158,99. (Under 2022's values 40.000
-      // and 360 days the room was 59.850 - 44.000 = 15.850: the whole 10.000 at 785,00.)
+      // and 360 days the room was 59.850 - 44.000 = 15.850: the whole 10.000 at 785,00.) The
+      // status line names the boxes as July's tab labels them.
       {"February clause, typed 2022 values, to July", 2023, 2, 2023, 7, 4000, 10000, true, 1.1f, true,
        {4000, 40000, 40000, 40000, 360}, {24000, 24000, 24000, 24000, 210}, 542.63, 158.99,
-       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"},
       // The same with 2022's automatic values (12 x 4.000 = 48.000, 360 days): filled again,
       // the same figures; the boxes of the other year are named all the same.
       {"February clause, automatic values, to July", 2023, 2, 2023, 7, 4000, 10000, true, 1.1f, true,
        {4000, 48000, 48000, 48000, 360}, {24000, 24000, 24000, 24000, 210}, 542.63, 158.99,
-       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"},
       // March, pay 2.400, a payment of 7.700 within March's room 3 x (4.987,50 - 2.400) =
       // 7.762,50 (no clause); automatic values 4.800 and 90 days; April: 7.200 and 120 days.
       // Room 120 / 360 x 59.850 = 19.950 - 7.200 - 2.400 = 10.350: the whole 7.700 x 7,3 % =
@@ -142,9 +143,13 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
        {7200, 7200, 7200, 7200, 120}, 562.10, kOhne, "Einmalzahlung im April 2023 verbeitragt"},
       // A typed health value (9.900, within March's 2 x 4.987,50 = 9.975) stays in April; the
       // others are filled again. Room 19.950 - 9.900 - 2.400 = 7.650: 7.650 x 7,3 % = 558,45.
+      // In March that history leaves 3 x 4.987,50 - 9.900 - 2.400 = 2.662,50 < 7.700, so the
+      // payment belonged to December 2022 and the boxes showed 2022's values (12 x 2.400 =
+      // 28.800, 360 days) while the typed 9.900 was kept; April shows this year's again and
+      // names the boxes that change year.
       {"March typed health value kept in April", 2023, 3, 2023, 4, 2400, 7700, false, 0, false,
        {4800, 9900, 4800, 4800, 90}, {7200, 9900, 7200, 7200, 120}, 558.45, kOhne,
-       "Einmalzahlung im April 2023 verbeitragt"},
+       "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"},
       // July with 15.000 liable and 200 days typed (July allows 6 x 4.987,50 and 210): back in
       // February the tab allows 1 x 4.987,50 and 60 days, so both are filled again (3.000 and
       // 60) with a note; the automatic 18.000 become 3.000. Room 60 / 360 x 59.850 = 9.975 -
@@ -195,10 +200,11 @@ TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
       // give way to the automatic ones of 2012, 12 x 3.000 = 36.000 and 360 days, with a note.
       // December 2012: health ceiling 3.825 (45.900 a year), the employee 8,2 %. Room 45.900 -
       // 36.000 = 9.900 of the 10.000 (the month's pay does not count under the clause): 9.900
-      // x 8,2 % = 811,80 (2022's 40.000 would give 5.900 and 483,80).
+      // x 8,2 % = 811,80 (2022's 40.000 would give 5.900 and 483,80). The note names the
+      // boxes as the tab labels them in 2013.
       {"February clause 2023 to 2013", 2023, 2, 2013, 2, 3000, 10000, true, 0, false,
        {3000, 40000, 40000, 40000, 360}, {3000, 36000, 36000, 36000, 360}, 811.80, kOhne,
-       "Einmalzahlung nach Märzklausel im Dezember 2012 verbeitragt; SV-pflichtig 2022 neu gefüllt"},
+       "Einmalzahlung nach Märzklausel im Dezember 2012 verbeitragt; SV-pflichtig 2012 neu gefüllt"},
   };
   // clang-format on
   Durchlaufen(cases);

@@ -376,17 +376,29 @@ TEST(MaerzklauselTest, GesetzlicherSatzDerJahre2010Bis2015) {
 // pro-rata ceiling cannot take it. February 2023, 3.000 a month: health 2 x (4.987,50 - 3.000)
 // = 3.975 of room; privately insured the pension ceiling counts: 2 x (7.300 - 3.000) = 8.600.
 TEST(MaerzklauselTest, NachGesetzNurWennDieGrenzeDieZahlungNichtFasst) {
-  testing::Rechenumgebung u;
-  u.Grundprofil(JC(2023), 2, 14.6f);
-  const Currency monat = Currency::FromDouble(3000);
-  EXPECT_FALSE(MaerzklauselNachGesetz(u.rs, 3975, monat));
-  EXPECT_TRUE(MaerzklauselNachGesetz(u.rs, 3975.01f, monat));
-  u.rs.PrivKVAktiv = 1;
-  EXPECT_FALSE(MaerzklauselNachGesetz(u.rs, 8600, monat));
-  EXPECT_TRUE(MaerzklauselNachGesetz(u.rs, 8600.01f, monat));
-  // Pay above the ceiling leaves no room.
-  u.rs.PrivKVAktiv = 0;
-  EXPECT_TRUE(MaerzklauselNachGesetz(u.rs, 0.01f, Currency::FromDouble(5000)));
+  struct Fall {
+    const char* name;
+    bool privat;
+    double monat;
+    float zahlung;
+    bool vorjahr;
+  };
+  const Fall faelle[] = {
+      {"gesetzlich, passt genau", false, 3000, 3975, false},
+      {"gesetzlich, 1 Cent darüber", false, 3000, 3975.01f, true},
+      {"privat, passt genau", true, 3000, 8600, false},
+      {"privat, 1 Cent darüber", true, 3000, 8600.01f, true},
+      // Pay above the ceiling leaves no room.
+      {"über der Grenze", false, 5000, 0.01f, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(2023), 2, 14.6f);
+    u.rs.PrivKVAktiv = f.privat ? 1 : 0;
+    u.rs.EZBetrag = f.zahlung;
+    EXPECT_EQ(MaerzklauselNachGesetz(u.rs, Currency::FromDouble(f.monat), Einmalfelder{}), f.vorjahr);
+  }
 }
 
 // The same test on the calculation's own payment, in January to March only. 2023, 4.200 a
@@ -408,15 +420,16 @@ TEST(MaerzklauselTest, NachGesetzFuerDieEigeneZahlungImErstenQuartal) {
     u.Grundprofil(JC(2023), f.monat, 14.6f);
     u.rs.LaufEntgelt = Currency::FromDouble(4200);
     u.rs.EZBetrag = f.zahlung;
-    EXPECT_EQ(MaerzklauselNachGesetz(u.rs), f.vorjahr);
+    const Currency monat = Currency::FromDouble(4200);
+    EXPECT_EQ(MaerzklauselNachGesetz(u.rs, monat, Einmalfelder{}), f.vorjahr);
     // The decision follows the law, and the status line says how the payment is charged.
-    const Einmalentscheid e = EinmalEntscheiden(u.rs, Einmalgedaechtnis{}, Einmalfelder{});
+    const Einmalentscheid e = EinmalEntscheiden(u.rs, monat, Einmalgedaechtnis{}, Einmalfelder{});
     EXPECT_EQ(e.maerzklausel, f.vorjahr);
-    const std::string monat = Monatsname(f.monat) + " 2023";
+    const std::string monatstext = Monatsname(f.monat) + " 2023";
     EXPECT_EQ(e.status, f.zahlung == 0 ? ""
                         : f.vorjahr    ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"
-                        : f.monat > 3  ? "Einmalzahlung im " + monat + " verbeitragt"
-                                       : "Einmalzahlung im " + monat + " verbeitragt (ohne Märzklausel)");
+                        : f.monat > 3  ? "Einmalzahlung im " + monatstext + " verbeitragt"
+                                       : "Einmalzahlung im " + monatstext + " verbeitragt (ohne Märzklausel)");
   }
 }
 

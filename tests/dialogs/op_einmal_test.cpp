@@ -296,7 +296,8 @@ TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
     auto& op = o.op;
     rs.LaufEntgelt = Currency::FromInt(4200);
     rs.StPflMonatslohn = rs.LaufEntgelt;
-    op.Geladen = 1;  // as after the loading: the handlers act
+    o.h.lohn.SVEntgelt = rs.LaufEntgelt;  // the SV pay as the last recomputation found it
+    op.Geladen = 1;                       // as after the loading: the handlers act
     op.Monat.SetText(std::to_string(f.weg == Weg::Monat ? 4 : f.monat));
     op.variante(1).SetValue(true);
     if (f.weg == Weg::Betrag) {
@@ -377,6 +378,7 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
     rs.BemGrenzeAV = f.grenzeAV;
     rs.LaufEntgelt = f.laufEntgelt;
     rs.StPflMonatslohn = f.stPflMonatslohn;
+    o.h.lohn.SVEntgelt = rs.LaufEntgelt;  // the SV pay as the last recomputation found it
     rs.BeitrSatzKV = 14.9f;
     rs.EZBetrag = f.zahlung;
     op.Monat.SetText(std::to_string(f.monat));

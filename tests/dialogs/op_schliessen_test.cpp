@@ -695,15 +695,16 @@ TEST(OpSchliessenTest, VorjahressatzAusserhalbDesGesetzlichenWirdAbgelehnt) {
 }
 
 // A user may untick the law's March clause (an employment begun this year has no previous
-// year) and type the current year's values: the close keeps both. A change of the payment
-// lets the law decide again. February 2023, 4.200 a month: the health ceiling leaves 2 x
-// 787,50 = 1.575, so 2.500 and 2.600 belong to December 2022 by the law's test.
-TEST(OpSchliessenTest, AbgewaehlteMaerzklauselBleibtBisDieZahlungSichAendert) {
+// year) and type the current year's values: the close keeps both, also after a new payment,
+// for the untick states a fact of the year. February 2023, 4.200 a month: the health ceiling
+// leaves 2 x 787,50 = 1.575, so 2.500 and 2.600 belong to December 2022 by the law's test.
+TEST(OpSchliessenTest, AbgewaehlteMaerzklauselBleibtAuchBeiNeuerZahlung) {
   for (const bool neueZahlung : {false, true}) {
     SCOPED_TRACE(neueZahlung);
     Dialog d(2023, 2);
     d.rs.LaufEntgelt = platform::Currency::FromInt(4200);
-    d.op.Geladen = 1;  // as after the loading: the handlers act
+    d.h.lohn.SVEntgelt = d.rs.LaufEntgelt;  // the SV pay as the last recomputation found it
+    d.op.Geladen = 1;                       // as after the loading: the handlers act
     d.op.variante(1).SetValue(true);
     d.op.EinMalZahl.SetText("2500");
     ASSERT_EQ(d.rs.MaerzKlausel, -1);
@@ -715,9 +716,9 @@ TEST(OpSchliessenTest, AbgewaehlteMaerzklauselBleibtBisDieZahlungSichAendert) {
     d.op.SVbisherRV.SetText("0");
     if (neueZahlung) d.op.EinMalZahl.SetText("2600");
     ASSERT_FALSE(d.op.Schliessen().has_value());
-    EXPECT_EQ(d.rs.MaerzKlausel, neueZahlung ? -1 : 0);
-    EXPECT_EQ(d.rs.SVTageAnzahl, neueZahlung ? 360 : 30);
-    EXPECT_EQ(d.rs.SVBruttoBisherKV, neueZahlung ? 50400.0f : 0.0f);
+    EXPECT_EQ(d.rs.MaerzKlausel, 0);
+    EXPECT_EQ(d.rs.SVTageAnzahl, 30);
+    EXPECT_EQ(d.rs.SVBruttoBisherKV, 0.0f);
   }
 }
 

@@ -213,10 +213,9 @@ TEST(OpTippen, BonusImFebruarNachDerMaerzklauselDesGesetzes) {
   EXPECT_TRUE(haken->isChecked());
   EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVtage)), QString("360"));
   EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVBisher)), QString("50400,00"));
-  // The boxes "genau" showed (this year's, 0) were filled with 2022's and are named.
-  EXPECT_EQ(h.lohn.lblStatus.caption(),
-            "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu "
-            "gefüllt");
+  // Choosing "genau" after "auto" fills every value as the double click does: a fill asked
+  // for, which names no box.
+  EXPECT_EQ(h.lohn.lblStatus.caption(), "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt");
 
   QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
   mt::Abwarten();

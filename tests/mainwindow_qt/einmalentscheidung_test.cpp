@@ -215,13 +215,13 @@ TEST(Einmalentscheidung, MaerzNachAprilUndZurueck) {
     // The precise boxes change year each way, and the status line names those it filled.
     s.Monatspfeil(true, 1);
     s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120,
-               genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
+               genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"
                      : "Einmalzahlung im April 2023 verbeitragt"},
               genau);
     s.Monatspfeil(false, 1);
     s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 50400, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage "
-                       "gesamt neu gefüllt"
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und SV-Tage "
+                       "2022 neu gefüllt"
                      : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
               genau);
   });
@@ -243,8 +243,8 @@ TEST(Einmalentscheidung, JahrestasteLegtDieZahlungInDenDezember) {
     ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(2005));
     ASSERT_EQ(s.lohn().rs.BeitrSatzKV, 14.6f);
     s.Pruefen({true, 182.50, 21.25, 243.75, 81.25, 36000, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt; SV-pflichtig bisher und SV-Tage "
-                       "gesamt neu gefüllt"
+               genau ? "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt; SV-pflichtig 2004 und SV-Tage "
+                       "2004 neu gefüllt"
                      : "Einmalzahlung nach Märzklausel im Dezember 2004 verbeitragt"},
               genau);
   });
@@ -261,8 +261,8 @@ TEST(Einmalentscheidung, StrgDBruttoBeendetDieMaerzklausel) {
     s.Taste(Qt::Key_D, {"2000"});
     ASSERT_EQ(s.lohn().rs.LaufEntgelt, platform::Currency::FromInt(2000));
     s.Pruefen({false, 202.50, 38.13, kOhne, 32.50, 2000, 60,
-               genau ? "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig 2022 und SV-Tage "
-                       "2022 neu gefüllt"
+               genau ? "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
+                       "gesamt neu gefüllt"
                      : "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel)"},
               genau);
   });
@@ -282,9 +282,9 @@ TEST(Einmalentscheidung, MonatImReiterGetippt) {
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVBisher)), QString("12600,00"));
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("120"));
     }
-    const char* status = genau
-                             ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"
-                             : "Einmalzahlung im April 2023 verbeitragt";
+    const char* status =
+        genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"
+              : "Einmalzahlung im April 2023 verbeitragt";
     EXPECT_EQ(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
     s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120, status}, genau);
@@ -294,10 +294,15 @@ TEST(Einmalentscheidung, MonatImReiterGetippt) {
 // The untick (an employment begun this year): February's bonus of 2.500 at 4.200 charged in
 // February: room 2 x 4.987,50 - 4.200 - 4.200 = 1.575 liable for health, 1.575 x 8,1 % =
 // 127,575; unemployment 2 x 7.300 - 8.400 = 6.200 takes it all: 32,50. The boxes take
-// February's values (4.200 over 60 days) at once and the close takes them. The untick stands
-// through the close and a recomputation; a new gross (4.300: 2 x 687,50 = 1.375 < 2.500) gives
-// the clause back: 2.500 x 7,95 % = 198,75.
-TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
+// February's values (4.200 over 60 days) at once and the close takes them, named as the tab
+// labels them now. The untick stands through the close, a recomputation, a new gross and a
+// new payment, since they do not change when the employment began: Strg+D 4.300 leaves 2 x
+// 687,50 = 1.375 for health, 1.375 x 8,1 % = 111,375 -> 111,38, unemployment 2 x 7.300 -
+// 8.600 = 6.000 still the whole 2.500 at 1,3 %: 32,50; the precise method's automatic values
+// follow the pay (4.300 over 60 days). A bonus of 2.600 then: health the same 1.375 of room,
+// 111,38; unemployment 2.600 x 1,3 % = 33,80. Only the tick gives the decision back to the
+// law: 2.600 x 7,95 % = 206,70 in December 2022.
+TEST(Einmalentscheidung, AbwahlGiltBisZumHaken) {
   BeideMethoden([](bool genau) {
     Sitzung s(kFebruar2500, genau);
     dialogs::Op op(s.lohn());
@@ -310,7 +315,7 @@ TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
       EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("60"));
     }
     const char* status = genau ? "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-pflichtig "
-                                 "2022 und SV-Tage 2022 neu gefüllt"
+                                 "bisher und SV-Tage gesamt neu gefüllt"
                                : "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
     EXPECT_EQ(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
@@ -320,12 +325,24 @@ TEST(Einmalentscheidung, AbwahlGiltBisZurNaechstenAenderung) {
     const QImage bild = s.renderer.Grab(s.lohn());
     const std::string name = std::string("einmal_abwahl_") + (genau ? "genau" : "auto") + ".png";
     EXPECT_TRUE(bild.save(QString::fromStdString((support::Bilderordner() / name).string())));
+    const char* abgewaehlt = "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
     s.Taste(Qt::Key_D, {"4300"});
-    s.Pruefen({true, 198.75, kOhne, kOhne, 30.00, 51600, 360,
-               genau ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und "
-                       "SV-Tage gesamt neu gefüllt"
-                     : "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"},
-              genau);
+    s.Pruefen({false, 111.38, kOhne, kOhne, 32.50, 4300, 60, abgewaehlt}, genau);
+    dialogs::Op zahlung(s.lohn());
+    s.TabOeffnen(zahlung);
+    EXPECT_FALSE(zahlung.Bezeichnung25.value());
+    testing::Tippen(s.renderer, zahlung.EinMalZahl, testing::Stelle::Markiert, "2600");
+    EXPECT_FALSE(zahlung.Bezeichnung25.value());
+    EXPECT_EQ(s.lohn().lblStatus.caption(), abgewaehlt);
+    s.Schliessen(zahlung);
+    s.Pruefen({false, 111.38, kOhne, kOhne, 33.80, 4300, 60, abgewaehlt}, genau);
+    dialogs::Op haken(s.lohn());
+    s.TabOeffnen(haken);
+    QTest::mouseClick(s.renderer.WidgetOf(haken.Bezeichnung25), Qt::LeftButton);
+    testing::Abwarten();
+    EXPECT_TRUE(haken.Bezeichnung25.value());
+    s.Schliessen(haken);
+    s.Pruefen({true, 206.70, kOhne, kOhne, 31.20, 51600, 360, nullptr}, genau);
   });
 }
 
@@ -346,5 +363,139 @@ TEST(Einmalentscheidung, NettoeinmalzahlungFuelltBisZurGrenze) {
   EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im April 2023 verbeitragt");
 }
 
+// The clerk's own values, typed on the tab as this year's: the three contribution boxes and
+// the taxable pay so far, each by keys.
+void Bisher(Sitzung& s, dialogs::Op& op, const char* steuer, const char* kv, const char* av, const char* rv) {
+  testing::Tippen(s.renderer, op.SteuBisher, testing::Stelle::Markiert, steuer);
+  testing::Tippen(s.renderer, op.SVBisher, testing::Stelle::Markiert, kv);
+  testing::Tippen(s.renderer, op.SVbisherAV, testing::Stelle::Markiert, av);
+  testing::Tippen(s.renderer, op.SVbisherRV, testing::Stelle::Markiert, rv);
+}
+
+// February 2023, one child, extra rate 1,6, "genau", a raise to 5.000 (January was 2.000),
+// bonus 2.900. With the automatic history (January 5.000) 2 x 4.987,50 - 4.987,50 - 4.987,50
+// = 0 leaves no room: December 2022, 12 x 5.000 = 60.000 over 360 days. The clerk unticks and
+// types January's 2.000 (taxable pay and the three contribution values): room 2 x 4.987,50 -
+// 2.000 - 4.987,50 = 2.987,50 >= 2.900, February's: health 2.900 x 8,1 % = 234,90, care
+// 2.900 x 1,525 % = 44,225 -> 44,23, unemployment 2.900 x 1,3 % = 37,70. Strg+D 5.100 leaves
+// the typed values and the untick as they are: the same room (the month's pay counts up to
+// the ceiling), the same figures.
+TEST(Einmalentscheidung, GetippteWerteUndAbwahlUeberlebenStrgD) {
+  Sitzung s({2023, 2, 4000, true, "1,6", false, "2900"}, true);
+  s.Taste(Qt::Key_D, {"5000"});
+  s.Pruefen({true, kOhne, kOhne, kOhne, kOhne, 60000, 360, nullptr}, true);
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  QTest::mouseClick(s.renderer.WidgetOf(op.Bezeichnung25), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_FALSE(op.Bezeichnung25.value());
+  Bisher(s, op, "2000", "2000", "2000", "2000");
+  s.Schliessen(op);
+  const Erwartet februar{false, 234.90, 44.23, kOhne, 37.70, 2000, 60, nullptr};
+  s.Pruefen(februar, true);
+  s.Taste(Qt::Key_D, {"5100"});
+  ASSERT_EQ(s.lohn().rs.LaufEntgelt, platform::Currency::FromInt(5100));
+  s.Pruefen(februar, true);
+  EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 2000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherAV, 2000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherRV, 2000.0f);
+  EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)");
+}
+
+// February 2023, 2.950 a month, extra rate 1,6, a parent, "genau", bonus 2.400. The automatic
+// January (2.950) leaves 2 x (4.987,50 - 2.950) = 4.075: February's (health 2.400 x 8,1 % =
+// 194,40, care 2.400 x 1,525 % = 36,60, pension 2.400 x 9,3 % = 223,20, unemployment 2.400 x
+// 1,3 % = 31,20). The clerk types January
+// as it was paid, 4.987,50 for health and 5.900 for pension and unemployment: 2 x 4.987,50 -
+// 4.987,50 - 2.950 = 2.037,50 < 2.400, so December 2022 takes the bonus and the boxes show
+// 2022's values (12 x 2.950 = 35.400 over 360 days): health by the profile's December rate
+// 14,6 (the tab was closed before the clause, so the box kept it) 2.400 x 7,3 % = 175,20,
+// unemployment 2.400 x 1,2 % = 28,80. To April and back the typed January returns and goes
+// again: April leaves 4 x 4.987,50 - 4.987,50 - 2.950 = 12.012,50 (unemployment 2.400 x 1,3 %
+// = 31,20; the days, never typed, are April's 120; pension and unemployment keep the typed
+// 5.900 although March's fill, 2 x 2.950, equals it); back in February the clause as before. Strg+D 2.000 decides on the typed values
+// again: 2 x 4.987,50 - 4.987,50 - 2.000 = 2.987,50 >= 2.400, February's (194,40 and 31,20)
+// with the typed January shown.
+TEST(Einmalentscheidung, GenauMisstDieKlauselAnDenGetipptenWerten) {
+  Sitzung s({2023, 2, 2950, false, "1,6", false, "2400"}, true);
+  s.Pruefen({false, 194.40, 36.60, 223.20, 31.20, 2950, 60, nullptr}, true);
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  Bisher(s, op, "2950", "4987,5", "5900", "5900");
+  s.Schliessen(op);
+  const Erwartet dezember{true,
+                          175.20,
+                          36.60,
+                          223.20,
+                          28.80,
+                          35400,
+                          360,
+                          "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und "
+                          "SV-Tage 2022 neu gefüllt"};
+  s.Pruefen(dezember, true);
+  const auto januar = [&s] {
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherAV, 5900.0f);
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherRV, 5900.0f);
+  };
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+  s.Pruefen({false, kOhne, kOhne, kOhne, 31.20, 4987.5f, 120, nullptr}, true);
+  januar();
+  s.Monatspfeil(false, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
+  s.Pruefen({true, 175.20, 36.60, 223.20, 28.80, 35400, 360, nullptr}, true);
+  s.Taste(Qt::Key_D, {"2000"});
+  s.Pruefen({false, 194.40, kOhne, kOhne, 31.20, 4987.5f, 60,
+             "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
+             "gesamt neu gefüllt"},
+            true);
+  januar();
+}
+
+// November 2023, 3.000 a month: "genau" chosen by a click fills what its double click fills,
+// the taxable pay so far with the others (10 x 3.000 = 30.000, 330 days), so that the bonus's
+// wage tax is measured on the year it belongs to, the same either way.
+TEST(Einmalentscheidung, GenauPerKlickFuelltWieDerDoppelklick) {
+  double steuer[2] = {};
+  for (const bool doppelt : {false, true}) {
+    SCOPED_TRACE(doppelt ? "Doppelklick" : "Klick");
+    Sitzung s({2023, 11, 3000, false, "1,3", false, "0"}, false);
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    QTest::mouseClick(s.renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+    if (doppelt) QTest::mouseDClick(s.renderer.WidgetOf(op.variante(1)), Qt::LeftButton);
+    testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, "3000");
+    for (platform::TextBox* feld : {&op.SteuBisher, &op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
+      EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(*feld)), QString("30000,00"));
+    }
+    EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVtage)), QString("330"));
+    s.Schliessen(op);
+    EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 30000.0f);
+    steuer[doppelt ? 1 : 0] = s.lohn().EinmalSteuer;
+    EXPECT_GT(s.lohn().EinmalSteuer, 0);
+  }
+  EXPECT_EQ(InCent(steuer[0]), InCent(steuer[1]));
+}
+
+// February 2023 under the clause, "genau" (2022's values in the boxes), to 1994 by the year
+// button and to June by the month scroll bar: 1994's February and March keep a clause (its
+// health ceiling 5.700 leaves 3 x 1.700 = 5.100 < 10.000 by March), April has none, and the
+// boxes filled with April's values are named as April's tab labels them, not by a clause's
+// year; June changes only months of this year's values and names none.
+TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
+  Sitzung s(kFebruar10000, true);
+  QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(1994 - 1992)), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(1994));
+  EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+  EXPECT_EQ(s.lohn().lblStatus.caption(),
+            "Einmalzahlung im April 1994 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt");
+  s.StatusPasst();
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 6);
+  EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Juni 1994 verbeitragt");
+}
 }  // namespace
 }  // namespace tarvex::mainwindow

@@ -186,8 +186,9 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
     const char* status;
   };
   const Fall faelle[] = {
+      // The boxes named as July's tab labels them.
       {"the previous year's values", -1, 40000, 360,
-       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+       "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"},
       {"values the tab refuses", 0, 30000, 300,
        "Einmalzahlung im Juli 2023 verbeitragt; SV-pflichtig bisher KV+PV und SV-Tage gesamt zu hoch, neu gefüllt"},
   };
@@ -242,11 +243,12 @@ TEST(ProfilAnwenden, MaerzklauselNachGesetz) {
   };
   const char* const kVorjahr = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt";
   const Fall faelle[] = {
+      // The status line names the boxes filled as the tab labels them after the decision.
       {"Februar, ueber dem Raum", 2, 2500, 0, -1, 360, 50400, 198.75, 38.13, 30.00,
-       "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu "
-       "gefüllt"},
+       "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
       {"Maerz, im Raum", 3, 2000, -1, 0, 90, 8400, 162.00, 30.50, 26.00,
-       "Einmalzahlung im März 2023 verbeitragt (ohne Märzklausel); SV-pflichtig 2022 und SV-Tage 2022 neu gefüllt"},
+       "Einmalzahlung im März 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage gesamt neu "
+       "gefüllt"},
       {"Februar, angekreuzt", 2, 2500, -1, -1, 360, 50400, 198.75, 38.13, 30.00, kVorjahr},
   };
   for (const Fall& f : faelle) {
