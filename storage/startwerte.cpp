@@ -14,6 +14,7 @@
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahr_der_uhr.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -361,7 +362,10 @@ void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
   rs.NettoAbzugText1 = "Netto-Be-/Abzug 1:";
   rs.NettoAbzugText2 = "Netto-Be-/Abzug 2:";
   rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";
-  rs.KVSatzVorjahr = rs.BeitrSatzKV;
+  // The previous December's health rate as a year change fills it: from 2015 it holds the
+  // extra rate, which the general rate alone leaves out, so a payment under the March clause
+  // would be charged too little.
+  rs.KVSatzVorjahr = core::KVSatzDezemberVorgabe(rs);
 }
 
 // The wage-tax table, the class allowances, the hourly calculator's memory, the mini-job

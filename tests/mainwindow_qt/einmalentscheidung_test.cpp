@@ -408,9 +408,9 @@ TEST(Einmalentscheidung, GetippteWerteUndAbwahlUeberlebenStrgD) {
 // 1,3 % = 31,20). The clerk types January
 // as it was paid, 4.987,50 for health and 5.900 for pension and unemployment: 2 x 4.987,50 -
 // 4.987,50 - 2.950 = 2.037,50 < 2.400, so December 2022 takes the bonus and the boxes show
-// 2022's values (12 x 2.950 = 35.400 over 360 days): health by the profile's December rate
-// 14,6 (the tab was closed before the clause, so the box kept it) 2.400 x 7,3 % = 175,20,
-// unemployment 2.400 x 1,2 % = 28,80. To April and back the typed January returns and goes
+// 2022's values (12 x 2.950 = 35.400 over 360 days): health at December 2022's rate, the
+// general 14,6 and the average extra rate 1,3 that a new profile's box holds, 2.400 x 7,95 % =
+// 190,80, unemployment 2.400 x 1,2 % = 28,80. To April and back the typed January returns and goes
 // again: April leaves 4 x 4.987,50 - 4.987,50 - 2.950 = 12.012,50 (unemployment 2.400 x 1,3 %
 // = 31,20; the days, never typed, are April's 120; pension and unemployment keep the typed
 // 5.900 although March's fill, 2 x 2.950, equals it); back in February the clause as before. Strg+D 2.000 decides on the typed values
@@ -424,7 +424,7 @@ TEST(Einmalentscheidung, GenauMisstDieKlauselAnDenGetipptenWerten) {
   Bisher(s, op, "2950", "4987,5", "5900", "5900");
   s.Schliessen(op);
   const Erwartet dezember{true,
-                          175.20,
+                          190.80,
                           36.60,
                           223.20,
                           28.80,
@@ -443,7 +443,7 @@ TEST(Einmalentscheidung, GenauMisstDieKlauselAnDenGetipptenWerten) {
   januar();
   s.Monatspfeil(false, 2);
   ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
-  s.Pruefen({true, 175.20, 36.60, 223.20, 28.80, 35400, 360, nullptr}, true);
+  s.Pruefen({true, 190.80, 36.60, 223.20, 28.80, 35400, 360, nullptr}, true);
   s.Taste(Qt::Key_D, {"2000"});
   s.Pruefen({false, 194.40, kOhne, kOhne, 31.20, 4987.5f, 60,
              "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
