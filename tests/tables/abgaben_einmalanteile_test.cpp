@@ -107,6 +107,22 @@ TEST(AbgabenEinmalanteile, NetOneOffModeEmployerPartsAgainstThePayAlone) {
        {"74,10  €", "19,50  €", "93,60  €"},
        {"24,70  €", "6,50  €", "31,20  €"},
        {"6,46  €", "1,70  €", "8,16  €"}},
+      // The same month at 750 + 200 = 950 and 13,9 % (employer 6,95 %), where every half lies
+      // on a half cent and rounds up: 950: 66,025 -> 66,03, 92,625 -> 92,63, 30,875 -> 30,88,
+      // 8,075 -> 8,08; 750: 52,125 -> 52,13, 73,125 -> 73,13, 24,375 -> 24,38, 6,375 -> 6,38.
+      // The payment's health part 66,03 - 52,13 = 13,90.
+      {"august2005_halbe_cent",
+       2005,
+       8,
+       13.9f,
+       "0",
+       750,
+       200,
+       false,
+       {"52,13  €", "13,90  €", "66,03  €"},
+       {"73,13  €", "19,50  €", "92,63  €"},
+       {"24,38  €", "6,50  €", "30,88  €"},
+       {"6,38  €", "1,70  €", "8,08  €"}},
       // June 2023, 1.260 + 900 = 2.160 above the zone: the halves on 2.160 are 174,96, 200,88,
       // 28,08, 32,94. The pay alone 1.260 in the zone: BE = 359,944 + 1,1081459 x 740 =
       // 1.179,97, own base 1.000,00. Health 95,58 x 2 - 81,00 = 110,16; pension 109,74 x 2 -
