@@ -28,12 +28,11 @@ bool NichtUeber(Currency betrag, float grenze) {
          static_cast<long double>(grenze) * static_cast<long double>(Currency::kScale);
 }
 
-// The part of the payment above the pro-rata annual ceiling (negative while there is room).
-// Mode 0 takes the year so far as `monate` times this month's full pay; mode 1 takes the
-// pay before this month plus this month's pay up to the ceiling, against a ceiling of
-// `svtage` / 30 months. Any other mode applies no ceiling.
-float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
-                  float bisher) {
+}  // namespace
+
+// Any mode but 0 and 1 applies no ceiling.
+float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
+                        float bisher) {
   const Variant monatsanteil = NichtUeber(entgelt, grenze) ? Variant(entgelt) : Variant(grenze);
   switch (modus) {
     case 0: {
@@ -55,6 +54,8 @@ float Ueberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate,
       return 0;
   }
 }
+
+namespace {
 
 // The flat-tax law's monthly cap from 2019, whatever `DVGrenzeMonat` holds.
 constexpr float kDVGrenzeAb2019 = 146.0f;
@@ -142,7 +143,7 @@ float DVUeberEinmalzahlung(const Rechenstand& rs) {
 
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                       int32_t svtage, float bisher) {
-  const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   const Currency basis =
       u > 0 ? Currency::FromSingle(zahlung) - Currency::FromSingle(u) : Currency::FromSingle(zahlung);
   // The ceiling argument lies above any base, so it never caps.
@@ -153,15 +154,10 @@ Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze,
 
 Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float grenze, int16_t monate, int16_t modus,
                        int32_t svtage, float bisher) {
-  const float u = Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   const float rest = Sub(zahlung, u);
   if (rest < 0) return int16_t{0};
   return u > 0 ? rest : zahlung;
-}
-
-float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
-                        float bisher) {
-  return Ueberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
 }
 
 void Einmalanzeige(Rechenkontext& k) {
