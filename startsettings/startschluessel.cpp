@@ -9,6 +9,7 @@
 #include "platform/ini/private_profile.hpp"
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
+#include "platform/numeric/number_format.hpp"
 #include "startsettings/zahltexte.hpp"
 
 namespace tarvex::startsettings {
@@ -137,21 +138,12 @@ std::optional<std::string> Pruefen(const StartSchluessel& k, const std::string& 
   return std::nullopt;
 }
 
-std::string Grenztext(double wert, const platform::Separators& trenner) {
-  std::string text = Ganztext(static_cast<int>(wert));
-  const double rest = wert - static_cast<int>(wert);
-  if (rest != 0) {
-    const int cent = static_cast<int>(rest * 100 + 0.5);
-    text += trenner.decimal + (cent % 10 == 0 ? Ganztext(cent / 10) : (cent < 10 ? "0" : "") + Ganztext(cent));
-  }
-  return text;
-}
-
 // Why a value is not taken as it stands: no number, or what the key's box takes.
 std::string Abweichungsgrund(const StartSchluessel& k, const std::string& text, const platform::Separators& trenner,
                              double bis) {
   if (!Einzelzahl(text, trenner)) return "keine Zahl";
-  const std::string spanne = Grenztext(k.von, trenner) + " bis " + Grenztext(bis, trenner);
+  const std::string spanne = platform::PlainNumberText(platform::Variant(k.von), trenner) + " bis " +
+                             platform::PlainNumberText(platform::Variant(bis), trenner);
   switch (k.bereich) {
     case B::Halbe:
       return "kein zulässiger Wert (" + spanne + " in halben Schritten)";
