@@ -10,6 +10,7 @@
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "startsettings/zahltexte.hpp"
 
 namespace tarvex::startsettings {
@@ -20,9 +21,10 @@ using U = Umwandlung;
 using R = Umschreiben;
 using B = Bereich;
 
-// The largest amounts the boxes take: a month's and a year's.
-constexpr double kMonatHoechst = 99999.99;
-constexpr double kJahrHoechst = 9999999;
+// The most the boxes take: a month's amount, a year's and a rate, as the calculator's boxes.
+constexpr double kMonatHoechst = platform::kHoechsterMonatsbetrag;
+constexpr double kJahrHoechst = platform::kHoechsterJahresbetrag;
+constexpr double kSatzHoechst = platform::kHoechsterProzentsatz;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ constexpr double kJahrHoechst = 9999999;
 const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Farben", "Auswahl", "0", 3, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 5},
     // The general health rate of a new profile; "0,9" would be the employee's extra part only.
-    {"folgender Zeitraum", "KVB", "14,6", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, 100},
+    {"folgender Zeitraum", "KVB", "14,6", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kSatzHoechst},
     {"folgender Zeitraum", "FB", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
     {"folgender Zeitraum", "AGE", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
     {"folgender Zeitraum", "FBP", "0", 7, U::Zahltext, true, R::Immer, B::Spanne, 0, kMonatHoechst},
@@ -48,7 +50,7 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Starteinstellungen", "Sonder", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, 0, 1},
     // The settings editor writes -1 for a ticked box.
     {"Starteinstellungen", "Knappschaft", "0", 5, U::Zahltext, true, R::Immer, B::Vorgabe, -1, 1},
-    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, kSatzHoechst},
     {"Kammerbeitrag", "ab", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, kMonatHoechst},
     {"Kammerbeitrag", "maximal", "0", 6, U::Zahltext, true, R::AbZweiZeichen, B::Spanne, 0, kMonatHoechst},
     {"Randeinstellung", "oben", "5", 5, U::Ganzzahl, false, R::Nie, B::Klemmen, 0, 100},
@@ -62,9 +64,9 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Randeinstellung", "Zeile3", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Randeinstellung", "Zeile4", "", 130, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Randeinstellung", "Euro", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 1},
-    {"Arbeitgeber", "U1", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
-    {"Arbeitgeber", "U2", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
-    {"Arbeitgeber", "BGG", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, 100},
+    {"Arbeitgeber", "U1", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, kSatzHoechst},
+    {"Arbeitgeber", "U2", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, kSatzHoechst},
+    {"Arbeitgeber", "BGG", "0", 5, U::Zahltext, false, R::AbZweiZeichen, B::Spanne, 0, kSatzHoechst},
     {"Arbeitgeber", "BG-Grenze", "144000", 10, U::Einzelzahl, false, R::Nie, B::Spanne, 0, kJahrHoechst},
     {"Passwort", "Pass", "", kPassPuffer, U::Text, false, R::Nie, B::Keiner, 0, 0},
     {"Feldtrenner", "Zeichen", "0", 2, U::Ganzzahl, false, R::Nie, B::Vorgabe, 0, 2},
@@ -92,7 +94,7 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Starteinstellungen", "Torte", "-1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"Starteinstellungen", "Insolvenzumlage", "1", 4, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     // The extra health rate: at most four characters, no separator rewrite.
-    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, false, R::Nie, B::Spanne, 0, 100},
+    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, false, R::Nie, B::Spanne, 0, kSatzHoechst},
     {"VorNach", "Zuschuss", "-1", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"VorNach", "GKV", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
     {"VorNach", "Folgejahr", "0", 6, U::Ganzzahl, false, R::Nie, B::Keiner, 0, 0},
