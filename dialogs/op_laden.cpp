@@ -626,13 +626,6 @@ void Op::SSTab1_Click(int /*PreviousTab*/) {
 }
 
 void Op::Reiter_zum_Tippen() {
-  // The page a control lies on, through the frames that hold it.
-  const auto seite = [this](const pf::Control& c) {
-    for (const pf::Control* p = &c; p; p = p->parent) {
-      if (const int page = SSTab1.PageOf(*p); page >= 0) return page;
-    }
-    return -1;
-  };
   // Shown means the control and every frame around it shown.
   const auto gezeigt = [](const pf::Control& c) {
     for (const pf::Control* p = &c; p; p = p->parent) {
@@ -648,7 +641,7 @@ void Op::Reiter_zum_Tippen() {
   } else {
     for (pf::Control* c : controls()) {
       auto* feld = dynamic_cast<pf::TextBox*>(c);
-      if (!feld || feld->locked || !gezeigt(*feld) || seite(*feld) != SSTab1.tab()) continue;
+      if (!feld || feld->locked || !gezeigt(*feld) || SSTab1.PageHolding(*feld) != SSTab1.tab()) continue;
       if (!erstes || feld->tabIndex < erstes->tabIndex) erstes = feld;
     }
   }

@@ -122,9 +122,7 @@ void setupForm::Felder_verbinden() {
 }
 
 bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
-  // The tab the box lies on, through its frames.
-  int seite = -1;
-  for (const pf::Control* c = &feld; c && seite < 0; c = c->parent) seite = SSTab1.PageOf(*c);
+  const int seite = SSTab1.PageHolding(feld);
   if (!feld.visible || seite == kTabGrenzen || seite == kTabKinder) return true;
   // Only what the user changed is judged: a stored text is written back as it stands.
   const auto gemerkt = zahlenGespeichert_.find(&feld);

@@ -36,6 +36,13 @@ int TabStrip::PageOf(const Control& control) const {
   return -1;
 }
 
+int TabStrip::PageHolding(const Control& control) const {
+  for (const Control* c = &control; c; c = c->parent) {
+    if (const int page = PageOf(*c); page >= 0) return page;
+  }
+  return -1;
+}
+
 bool TabStrip::OnCurrentPage(const Control& control) const {
   const int page = PageOf(control);
   return page < 0 || page == tab_;

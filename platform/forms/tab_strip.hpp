@@ -24,6 +24,8 @@ class TabStrip : public Control {
   void AddToPage(int page, Control& control);
   // The page a control was put on, or -1.
   int PageOf(const Control& control) const;
+  // The page a control lies on, put there itself or through the frames that hold it, or -1.
+  int PageHolding(const Control& control) const;
   // Whether the control sits on the current page (controls not on any page always do).
   bool OnCurrentPage(const Control& control) const;
 
