@@ -155,14 +155,11 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
   r.Formatmarke = Variant(std::string("33"));
-  // The hourly take-over's liable part, while its tax-free amount is the profile's; a number
-  // read there before and no longer in force is not written again, a text of another origin is.
+  // The hourly take-over's liable part, while its tax-free amount is the profile's; else
+  // nothing, whatever the item held when it was read.
   Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
-  if (rs.StdRechnerSVpflichtig > 0 && rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei) {
-    pflichtig = Variant(rs.StdRechnerSVpflichtig);
-  } else if (pflichtig.IsNumber()) {
-    pflichtig = Variant();
-  }
+  const bool inKraft = rs.StdRechnerSVpflichtig > 0 && rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei;
+  pflichtig = inKraft ? Variant(rs.StdRechnerSVpflichtig) : Variant();
   return r;
 }
 
@@ -185,13 +182,13 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   // A flat rate of 25 % is a short-term employment, whichever program wrote the file: the
   // year setter keeps that rate only with the flag, and the settings dialog ticks its box.
   rs.KurzfristAktiv = zeile1 >= 77 && r.PauschalsteuerSatz == kKurzfristSatz ? 1 : 0;
-  // The hourly take-over's liable part comes back with its tax-free amount; it is never more
-  // than that amount.
+  // The hourly take-over's liable part comes back with its tax-free amount (the reader has
+  // held it to that amount).
   rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;
   const Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
-  if (lesung.MitZeile2() && pflichtig.IsNumber() && pflichtig.ToDouble() > 0 && rs.SteuerfreiAllg > 0) {
+  if (lesung.MitZeile2() && pflichtig.IsNumber() && pflichtig.ToDouble() > 0) {
     rs.StdRechnerSteuerfrei = rs.SteuerfreiAllg;
-    rs.StdRechnerSVpflichtig = std::min(static_cast<float>(pflichtig.ToDouble()), rs.SteuerfreiAllg);
+    rs.StdRechnerSVpflichtig = static_cast<float>(pflichtig.ToDouble());
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/jahr_setzen.hpp"
+#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -155,7 +157,7 @@ const Profilposten kPosten[] = {
     {2, 26, "AltersrentenBezug", "Altersrente", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AltersrentenBezug; }, A::Mitglied},
     {2, 27, "ProfilReserveFeld", "Reserve", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Mitglied},
     {2, 28, "ProfilReserveFeld", "Reserve", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Mitglied},
-    {2, 29, "ProfilReserveFeld", "Reserve", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
+    {2, 29, "ProfilReserveFeld", "beitragspflichtiger Teil aus dem Stundenlohnrechner", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
     {2, 30, "ProfilReserveFeld", "Reserve", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
     {2, 31, "ProfilReserveFeld", "Reserve", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
 };
@@ -594,6 +596,39 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, s
   return std::nullopt;
 }
 
+// The flat wage-tax rates a window writes: 25 % with the tick of a short-term employment, the
+// direct insurance's flat rate of the year (15 % up to 1995, 20 % from 1996), 20 % under its
+// old law and none under the new one. Judged on the decimal as written, so 25,4 is no 25.
+std::optional<Fehler> PauschalsatzPruefen(const ProfileRecord& r, const Roh& roh) {
+  const int16_t jahressatz =
+      core::TabellenImMonat(1).JahrPauschalSatz[static_cast<size_t>(core::Jahrestabellen::JahrIndex(r.JahrCode))];
+  std::vector<int16_t> saetze = {0, jahressatz, 20, 25};
+  std::ranges::sort(saetze);
+  saetze.erase(std::unique(saetze.begin(), saetze.end()), saetze.end());
+  const auto zahl = roh.art == Roh::Art::Wert ? Zahl(roh.text) : std::optional<platform::DecimalDigits>{};
+  const platform::DecimalDigits geschrieben = zahl.value_or(platform::DecimalDigits{});
+  for (const int16_t satz : saetze) {
+    if (geschrieben == platform::DigitsOf(int64_t{satz})) return std::nullopt;
+  }
+  std::string wahl;
+  for (size_t i = 0; i < saetze.size(); ++i) {
+    if (i > 0) wahl += i + 1 == saetze.size() ? " oder " : ", ";
+    wahl += Ganzzahltext(static_cast<size_t>(saetze[i])) + " %";
+  }
+  return Postenfehler(Posten(1, 77), "kein wählbarer Satz (" + wahl + ")");
+}
+
+// Line 2, item 29: the part of the hourly calculator's tax-free amount that stays liable to
+// contributions, a number from 0 up to the profile's tax-free pay (item 39) as its single
+// shows it, or nothing.
+std::optional<Fehler> StundenpflichtteilPruefen(const ProfileRecord& r) {
+  const Profilposten& p = Posten(2, 29);
+  const Variant& teil = r.ProfilReserveFeld[2];
+  if (teil.IsEmpty()) return std::nullopt;
+  if (teil.IsText()) return Postenfehler(p, "Text statt Zahl");
+  return Bereich(p, teil.ToDouble(), 0, platform::ToDouble(platform::DigitsOf(r.SteuerfreiAllg)));
+}
+
 Profillesung Abgelehnt(Ablehnung ablehnung, std::string fehler) {
   Profillesung l;
   l.ablehnung = ablehnung;
@@ -735,6 +770,12 @@ Profillesung ParseProfile(std::string_view bytes) {
     if (auto f = Einlesen(p, roh, r)) return abgelehnt(*f);
   }
   if (auto f = Pruefen(r, zeile1, zeile2, zeilen[0][0].text)) return abgelehnt(*f);
+  if (zeile1 >= 77) {
+    if (auto f = PauschalsatzPruefen(r, zeilen[0][76])) return abgelehnt(*f);
+  }
+  if (zeile2) {
+    if (auto f = StundenpflichtteilPruefen(r)) return abgelehnt(*f);
+  }
 
   if (lesung.layout == Profillayout::Items59) {
     // No year in the file: both attempts with a year show the older-layout notice.

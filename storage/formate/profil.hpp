@@ -150,7 +150,8 @@ struct ProfileRecord {
   int16_t AltersrentenBezug{};
   // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Item 29 (element 27) holds the part of
   // the hourly calculator's tax-free amount that stays liable to contributions, as a number
-  // while that amount is the profile's tax-free pay; files of other origin leave it empty.
+  // while that amount is the profile's tax-free pay, else empty; the reader takes nothing else
+  // there (a text, a number below 0 or above the tax-free pay).
   std::array<Variant, 5> ProfilReserveFeld{};
 
   friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;

@@ -7,6 +7,7 @@
 
 #include "tests/fenster_qt/qt_programm.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/profilposten.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::fenster_qt {
@@ -23,6 +24,9 @@ TEST(ProfilAblehnen, StrgONenntDateiUndGrund) {
       {"Klasse 99999", "0,0,99999," + neu.substr(neu.find(",9,") + 1),
        "Kann Datei nicht öffnen! Daten korrupt!\n„{}“\nZeile 1, Posten 3 (Steuerklasse): Wert außerhalb des "
        "zulässigen Bereichs (1 bis 6)\nBitte Daten im aktuellen Format neu speichern!"},
+      {"Pauschalsatz 25,4", support::MitPostenErsetzt(neu, 77, "25.4"),
+       "Kann Datei nicht öffnen! Daten korrupt!\n„{}“\nZeile 1, Posten 77 (Pauschalsteuersatz): kein wählbarer Satz "
+       "(0 %, 20 % oder 25 %)\nBitte Daten im aktuellen Format neu speichern!"},
       {"PDF", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n",
        "Kann Datei nicht öffnen!\n„{}“\nkein Einkommens-Profil (unbekanntes Format)"},
   };

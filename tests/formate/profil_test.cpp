@@ -602,6 +602,66 @@ TEST(ProfilLesen, WasDieFelderNehmenWirdGelesen) {
   }
 }
 
+// Two items that no window writes otherwise: the flat wage-tax rate (line 1, item 77) is one
+// the tabs offer, whole (25 with the short-term tick; the direct insurance's 20, or 15 up to
+// 1995; 0), so 25,4 is no short-term employment; the hourly calculator's liable part (line 2,
+// item 29) lies between 0 and the profile's tax-free pay (item 39) or is empty. Anything else
+// is refused, naming line, item, its name and the reason, in each layout that holds the item.
+TEST(ProfilLesen, PauschalsatzUndStundenpflichtteilNurWieDieFensterSieSchreiben) {
+  struct Fall {
+    const char* layout;    // the file the items are put into
+    const char* jahr;      // item 60
+    const char* frei;      // item 39, the tax-free pay
+    size_t posten;         // line 2 as 99 + n
+    const char* wert;
+    std::string fehler;    // empty: the file is read
+  };
+  const std::string pauschal = "Zeile 1, Posten 77 (Pauschalsteuersatz): kein wählbarer Satz ";
+  const std::string ab1996 = pauschal + "(0 %, 20 % oder 25 %)";
+  const std::string bis1995 = pauschal + "(0 %, 15 %, 20 % oder 25 %)";
+  const std::string teil = "Zeile 2, Posten 29 (beitragspflichtiger Teil aus dem Stundenlohnrechner): ";
+  const std::string bis100 = teil + "Wert außerhalb des zulässigen Bereichs (0 bis 100)";
+  const Fall faelle[] = {
+      {"neues_profil.ein", "123", "0", 77, "25.4", ab1996},
+      {"neues_profil.ein", "123", "0", 77, "24.6", ab1996},
+      {"neues_profil.ein", "123", "0", 77, "15", ab1996},
+      {"neues_profil.ein", "123", "0", 77, "26", ab1996},
+      {"neues_profil.ein", "95", "0", 77, "25.4", bis1995},
+      {"alt_89_posten.ein", "105", "0", 77, "24.6", ab1996},
+      {"alt_80_posten.ein", "110", "0", 77, "25.4", ab1996},
+      {"neues_profil.ein", "123", "0", 77, "25", ""},
+      {"neues_profil.ein", "123", "0", 77, "25.0", ""},
+      {"neues_profil.ein", "123", "0", 77, "20", ""},
+      {"neues_profil.ein", "123", "0", 77, "0", ""},
+      {"neues_profil.ein", "123", "0", 77, "", ""},
+      {"neues_profil.ein", "95", "0", 77, "15", ""},
+      {"alt_80_posten.ein", "110", "0", 77, "25", ""},
+      {"neues_profil.ein", "123", "100", 99 + 29, "1e12", bis100},
+      {"neues_profil.ein", "123", "100", 99 + 29, "-100", bis100},
+      {"neues_profil.ein", "123", "100", 99 + 29, "100.01", bis100},
+      {"neues_profil.ein", "123", "0", 99 + 29, "150", teil + "Wert außerhalb des zulässigen Bereichs (0 bis 0)"},
+      {"neues_profil.ein", "123", "100", 99 + 29, "\"x\"", teil + "Text statt Zahl"},
+      {"neues_profil.ein", "123", "100", 99 + 29, "100", ""},
+      {"neues_profil.ein", "123", "612.5", 99 + 29, "37.5", ""},
+      {"neues_profil.ein", "123", "100", 99 + 29, "0", ""},
+      {"neues_profil.ein", "123", "100", 99 + 29, "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.layout) + " " + f.jahr + ": Posten " + std::to_string(f.posten) + " = " + f.wert);
+    std::string bytes = support::MitPostenErsetzt(Datei(f.layout), 60, f.jahr);
+    bytes = support::MitPostenErsetzt(bytes, 39, f.frei);
+    const Profillesung lesung = ParseProfile(support::MitPostenErsetzt(bytes, f.posten, f.wert));
+    if (f.fehler.empty()) {
+      EXPECT_TRUE(lesung.profil) << lesung.fehler;
+      continue;
+    }
+    EXPECT_FALSE(lesung.profil);
+    const bool alt = std::string(f.layout) != "neues_profil.ein";
+    EXPECT_EQ(lesung.ablehnung, alt ? Ablehnung::Veraltet : Ablehnung::Beschaedigt);
+    EXPECT_EQ(lesung.fehler, f.fehler);
+  }
+}
+
 // Bytes in UTF-16 as an editor saves text: each character of the ASCII text in two bytes,
 // low byte first (with the byte-order mark FF FE) or high byte first (without a mark).
 std::string Utf16(const std::string& ascii, bool kleinZuerst) {

@@ -468,10 +468,9 @@ TEST(ProfilAnwenden, StaffelzuschussDerZweitePostenGiltUndWirdDoppeltGeschrieben
 }
 
 // Line 2, item 29 holds the part of the hourly take-over's tax-free amount that is liable
-// to contributions. A number there comes back with the general tax-free amount (never more
-// than it); empty, a text of another origin, or without a tax-free amount it is no liable
-// part. Written again: the part while it belongs to the tax-free amount, a text as read,
-// else nothing.
+// to contributions, from 0 up to the general tax-free amount. A number there comes back with
+// that amount; empty or 0 it is no liable part. Written again: the part while it belongs to the
+// tax-free amount, else nothing; saved a second time, the same bytes again.
 TEST(ProfilAnwenden, BeitragspflichtigerTeilDerStundenuebernahme) {
   struct Fall {
     const char* name;
@@ -482,21 +481,26 @@ TEST(ProfilAnwenden, BeitragspflichtigerTeilDerStundenuebernahme) {
   } const faelle[] = {
       {"150 von 400", 400, Variant(int16_t{150}), 150, Variant(150.0f)},
       {"Teil mit Cent", 612.5f, Variant(37.5), 37.5f, Variant(37.5f)},
-      {"mehr als steuerfrei", 400, Variant(int16_t{500}), 400, Variant(400.0f)},
-      {"negativ", 400, Variant(int16_t{-5}), 0, Variant()},
-      {"ohne steuerfreien Betrag", 0, Variant(int16_t{150}), 0, Variant()},
+      {"der ganze steuerfreie Betrag", 100, Variant(int16_t{100}), 100, Variant(100.0f)},
+      {"0", 400, Variant(int16_t{0}), 0, Variant()},
       {"leer", 400, Variant(), 0, Variant()},
-      {"Text anderer Herkunft", 400, Variant(std::string("x")), 0, Variant(std::string("x"))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Geladen g(Profil(123, 6, [&](ProfileRecord& r) {
+    const std::string bytes = Profil(123, 6, [&](ProfileRecord& r) {
       r.SteuerfreiAllg = f.steuerfrei;
       r.ProfilReserveFeld[2] = f.posten29;
-    }));
+    });
+    Geladen g(bytes);
     EXPECT_EQ(g.h.rs.StdRechnerSVpflichtig, f.pflichtig);
     EXPECT_EQ(g.h.rs.StdRechnerSteuerfrei, f.pflichtig > 0 ? f.steuerfrei : 0.0f);
-    EXPECT_EQ(ProfilAusZustand(g.h.lohn).ProfilReserveFeld[2], f.zurueck);
+    const ProfileRecord gespeichert = ProfilAusZustand(g.h.lohn);
+    EXPECT_EQ(gespeichert.ProfilReserveFeld[2], f.zurueck);
+    const std::string einmal = WriteProfile(gespeichert);
+    // The saved file opened and saved again.
+    Geladen wieder(einmal);
+    EXPECT_EQ(wieder.h.rs.StdRechnerSVpflichtig, f.pflichtig);
+    EXPECT_EQ(WriteProfile(ProfilAusZustand(wieder.h.lohn)), einmal);
   }
   // Another tax-free amount typed afterwards is the user's own: the part is no longer written.
   Geladen g(Profil(123, 6, [](ProfileRecord& r) {
@@ -514,7 +518,7 @@ TEST(ProfilAnwenden, PauschalsatzFuenfundzwanzigIstKurzfristig) {
   Geladen g(Profil(123, 6,
                    [](ProfileRecord& r) {
                      r.PauschalsteuerSatz = 25;
-                     r.BruttoMonat = Currency::FromInt(3000);
+                     r.BruttoMonat = Currency::FromDouble(4250.50);
                      r.LStKlasse = 3;
                      r.SVPflicht = 1;
                    }),
@@ -525,8 +529,9 @@ TEST(ProfilAnwenden, PauschalsatzFuenfundzwanzigIstKurzfristig) {
   for (const float satz : {g.h.rs.BeitrSatzRV, g.h.rs.BeitrSatzAV, g.h.rs.BeitrSatzPV, g.h.rs.BeitrSatzKV}) {
     EXPECT_EQ(satz, 0.0f);
   }
-  // The employee bears neither wage tax nor contributions: the payout is the gross.
-  EXPECT_EQ(g.h.lohn.NettoE.caption(), core::Betragstext(g.h.rs, Variant(int16_t{3000})));
+  // The employee bears neither wage tax nor contributions (the employer bears the flat tax):
+  // the payout is the gross, 4.250,50.
+  EXPECT_EQ(g.h.lohn.NettoE.caption(), "4.250,50  €");
   // Any other rate is none.
   Geladen zwanzig(Profil(123, 6, [](ProfileRecord& r) { r.PauschalsteuerSatz = 20; }), true);
   EXPECT_EQ(zwanzig.h.rs.KurzfristAktiv, 0);
@@ -549,6 +554,15 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
     std::string bytes;
     std::string meldung;
   };
+  const std::string kopf = "Kann Datei nicht öffnen! Daten korrupt!\n„/daten/alt.ein“\n";
+  const std::string fuss = "\nBitte Daten im aktuellen Format neu speichern!";
+  const std::string kurzfrist =
+      kopf + "Zeile 1, Posten 77 (Pauschalsteuersatz): kein wählbarer Satz (0 %, 20 % oder 25 %)" + fuss;
+  const std::string stundenteil = kopf +
+                                  "Zeile 2, Posten 29 (beitragspflichtiger Teil aus dem Stundenlohnrechner): Wert "
+                                  "außerhalb des zulässigen Bereichs (0 bis 100)" +
+                                  fuss;
+  const auto frei100 = [](ProfileRecord& r) { r.SteuerfreiAllg = 100; };
   const Fall faelle[] = {
       {std::string(300, ','),
        "Kann Datei nicht öffnen! Daten korrupt!\n„/daten/alt.ein“\nZeile 1 hat mehr als 99 Posten\nBitte Daten im "
@@ -563,6 +577,12 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
       {std::string(58, ',') + "10000000\r\n",
        "Kann Datei nicht öffnen!\n„/daten/alt.ein“\nZeile 1, Posten 59 (Einmalzahlung): Zahl zu groß, höchstens "
        "9.999.999"},
+      // A flat rate near 25 is no short-term employment, and a liable part of the hourly
+      // take-over beyond the tax-free pay of 100 or below 0 none either.
+      {support::MitPostenErsetzt(Profil(123, 6), 77, "25.4"), kurzfrist},
+      {support::MitPostenErsetzt(Profil(123, 6), 77, "24.6"), kurzfrist},
+      {support::MitPostenErsetzt(Profil(123, 6, frei100), 99 + 29, "1e12"), stundenteil},
+      {support::MitPostenErsetzt(Profil(123, 6, frei100), 99 + 29, "-100"), stundenteil},
   };
   for (const Fall& f : faelle) {
     Hauptfenster h;
