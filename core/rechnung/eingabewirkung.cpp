@@ -296,7 +296,6 @@ void HBildlauf1_Scroll(Rechenkontext& k) {
     // The legal rate (0 stays 0: no statutory insurance) with the bar fixed at it. When that
     // moves the bar, its change runs this step once more and finds the same rate.
     KrankenSatzAb2009(k);
-    lohn.mnuGKVWechsel.SetVisible(false);
   } else {
     lohn.HBildlauf1.SetEnabled(true);
     rs.BeitrSatzKV = platform::Div(lohn.HBildlauf1.value(), int16_t{10});
@@ -304,6 +303,7 @@ void HBildlauf1_Scroll(Rechenkontext& k) {
     const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
     lohn.SatzKrankK.SetCaption(satz + (AbMonat(rs, 2005, 7) ? "%+0,9%" : "%"));
   }
+  GKVWechselAbfrageZeigen(k);
   KVPVMaxbeitraege(rs, rs.SVAutoModus);
   Neuberechnung(k);
   rs.Geaendert = 1;

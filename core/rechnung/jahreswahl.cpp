@@ -392,6 +392,7 @@ void PflegeSatzSetzen(Rechenstand& rs) {
 void KrankenSatzNachJahr(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  GKVWechselAbfrageZeigen(k);
   if (rs.JahrCode >= JC(2009)) {
     KrankenSatzAb2009(k);
     return;
@@ -403,7 +404,6 @@ void KrankenSatzNachJahr(Rechenkontext& k) {
       abJuli2005 ? platform::FormatNumber(Variant(Add(rs.BeitrSatzKV, 0.001)), "0.0", rs.separators) + "%+0,9%"
                  : platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) + "%";
   lohn.SatzKrankK.SetCaption(text);
-  lohn.mnuGKVWechsel.SetVisible(true);
 }
 
 // Mini-job limits of 2013 to 2020 and 2022 (520 from October, 450 under the old law of 2012).

@@ -189,7 +189,12 @@ void KrankenSatzAb2009(Rechenkontext& k) {
     lohn.HBildlauf1.SetEnabled(false);
     lohn.SatzKrankK.SetCaption("0%");
   }
-  lohn.mnuGKVWechsel.SetVisible(rs.JahrCode >= JC(2014));
+}
+
+bool GKVWechselAbfrageSichtbar(int16_t JahrCode) { return JahrCode < JC(2009) || JahrCode >= JC(2014); }
+
+void GKVWechselAbfrageZeigen(Rechenkontext& k) {
+  k.lohn.mnuGKVWechsel.SetVisible(GKVWechselAbfrageSichtbar(k.rs.JahrCode));
 }
 
 void Monatsgeber_Scroll(Rechenkontext& k) {
@@ -220,6 +225,7 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   } else {
     KrankenSatzanzeigeVor2009(k);
   }
+  GKVWechselAbfrageZeigen(k);
 
   Neuberechnung(k);
   rs.Geaendert = 1;

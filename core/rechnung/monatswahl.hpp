@@ -34,7 +34,16 @@ std::string PVZuAbschlagMitVorzeichen(const Rechenstand& rs, float zuAbschlag);
 // The general health rate by law from 2009; pensioners drawing the statutory old-age pension
 // with the age relief pay the reduced one.
 float KrankenSatzNachGesetz(const Rechenstand& rs);
-// The health rate fixed by law from 2009 (0 stays 0) with its scroll bar, label and menu.
+// The health rate fixed by law from 2009 (0 stays 0) with its scroll bar and label.
 void KrankenSatzAb2009(Rechenkontext& k);
+// Whether the before/after comparison may ask for a switch of statutory health insurer: while
+// the insurers' rates differ, each its own general rate up to 2008 and its own extra rate
+// from 2015 (asked from 2014, whose following year has them); not 2009 to 2013, when one
+// legal rate held for every insurer.
+bool GKVWechselAbfrageSichtbar(int16_t JahrCode);
+// The menu entry "Abfrage GKV-Wechsel Vorher/Nachher" shown or hidden by that rule of the
+// year. The year choice, the month choice and the health-rate bar each end with it, so the
+// entry is the same whichever of them moved last.
+void GKVWechselAbfrageZeigen(Rechenkontext& k);
 
 }  // namespace tarvex::core

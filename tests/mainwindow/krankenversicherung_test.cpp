@@ -17,7 +17,8 @@ namespace msg = platform::msg;
 TEST(Krankenversicherung, AbDemJahr2009SetztDasGesetzDenSatzUndSperrtDenRegler) {
   // The legal general rates: 2009 January to June 14.6 (pensioners 14.0), July 2009 to 2010
   // 14.0 (13.4), from 2011 14.6 (14.0). The bar shows rate x 10; the label the rate with one
-  // decimal, with the employee's 0.9 points up to 2014 and without them from 2015.
+  // decimal, with the employee's 0.9 points up to 2014 and without them from 2015. The
+  // insurer-switch question stays the year's: hidden up to 2013, shown from 2014.
   struct Fall {
     int16_t jahr, monat;
     bool rentner;
@@ -37,7 +38,7 @@ TEST(Krankenversicherung, AbDemJahr2009SetztDasGesetzDenSatzUndSperrtDenRegler) 
     Hauptfenster h(f.jahr, f.monat);
     h.rs.Alter64 = f.rentner ? 1 : 0;
     h.rs.AltersrentenBezug = f.rentner ? 1 : 0;
-    h.lohn.mnuGKVWechsel.SetVisible(true);
+    h.lohn.mnuGKVWechsel.SetVisible(f.jahr < 114);  // the other way round before the bar moves
     h.rs.Geaendert = 0;
     // 12.0 % is never a legal rate, so the bar always has to come back.
     h.lohn.HBildlauf1.Scroll(120);
@@ -45,7 +46,7 @@ TEST(Krankenversicherung, AbDemJahr2009SetztDasGesetzDenSatzUndSperrtDenRegler) 
     EXPECT_EQ(h.lohn.HBildlauf1.value(), f.regler);
     EXPECT_FALSE(h.lohn.HBildlauf1.enabled);
     EXPECT_EQ(h.lohn.SatzKrankK.caption(), f.text);
-    EXPECT_FALSE(h.lohn.mnuGKVWechsel.visible);
+    EXPECT_EQ(h.lohn.mnuGKVWechsel.visible, f.jahr >= 114);
     EXPECT_EQ(h.rs.Geaendert, 1);
   }
 }
@@ -82,14 +83,14 @@ TEST(Krankenversicherung, VorDemJahr2009StelltDerReglerDenSatzFrei) {
     SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
     Hauptfenster h(f.jahr, f.monat);
     h.lohn.HBildlauf1.SetEnabled(false);
-    h.lohn.mnuGKVWechsel.SetVisible(true);
+    h.lohn.mnuGKVWechsel.SetVisible(false);
     h.rs.Geaendert = 0;
     h.lohn.HBildlauf1.Scroll(f.regler);
     EXPECT_FLOAT_EQ(h.rs.BeitrSatzKV, f.satz);
     EXPECT_EQ(h.lohn.HBildlauf1.value(), f.regler);
     EXPECT_TRUE(h.lohn.HBildlauf1.enabled);
     EXPECT_EQ(h.lohn.SatzKrankK.caption(), f.text);
-    EXPECT_TRUE(h.lohn.mnuGKVWechsel.visible);  // only the legal rates hide it
+    EXPECT_TRUE(h.lohn.mnuGKVWechsel.visible);  // each insurer had its own rate
     EXPECT_EQ(h.rs.Geaendert, 1);
   }
 }
