@@ -155,7 +155,10 @@ class Form4 : public platform::Form {
   void Zuschlaege_auffuellen(int zeile);
   void Summen_zeigen(const Stundenergebnis& e);
   void Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e);
+  // Names each row that is wrong and was entered since the last check, once.
   void Zuschlagstunden_pruefen(const Stundenergebnis& e);
+  // Hours or surcharge hours of the row changed: it is recomputed and checked at the next check.
+  void Stunden_geaendert(int zeile);
   // The row's amount field and the totals.
   void Zeile_neu(int zeile);
   void Prozent_geaendert(int spalte);
@@ -171,6 +174,8 @@ class Form4 : public platform::Form {
   core::Rechenstand& rs_;
   platform::Services dienste_;
   Form4Anschluss anschluss_;
+  // The rows whose hours or surcharge hours changed since the last check.
+  std::array<bool, kZeilen> ungeprueft_{};
 };
 
 }  // namespace tarvex::hourly

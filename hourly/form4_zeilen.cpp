@@ -63,11 +63,20 @@ void Form4::Summen_zeigen(const Stundenergebnis& e) {
 }
 
 void Form4::Zuschlagstunden_pruefen(const Stundenergebnis& e) {
-  // Each row that is wrong gets its own box, in row order; nothing is changed.
-  for (size_t i = 0; i < e.warnzeilen.size(); ++i) {
+  // Each row entered wrong since the last check gets its own box, in row order; nothing is
+  // changed. A row already named is not named again until it is entered anew, so the user
+  // can click back into its box to correct it.
+  for (const int zeile : e.warnzeilen) {
+    if (!ungeprueft_[static_cast<size_t>(zeile)]) continue;
     dienste_.messages.MsgBox("Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!", pf::msg::kExclamation,
                              "Bitte korrigieren!");
   }
+  ungeprueft_.fill(false);
+}
+
+void Form4::Stunden_geaendert(int zeile) {
+  ungeprueft_[static_cast<size_t>(zeile)] = true;
+  Zeile_neu(zeile);
 }
 
 void Form4::Zeilenbetrag_zeigen(int zeile, const Stundenergebnis& e) {
@@ -84,16 +93,17 @@ void Form4::Zeile_neu(int zeile) {
   Zeilenbetrag_zeigen(zeile, e);
 }
 
-void Form4::Text1_Change(int16_t Index) { Zeile_neu(Index); }
-void Form4::Zul_Change(int16_t Index) { Zeile_neu(Index); }
-void Form4::Zul1_Change(int16_t Index) { Zeile_neu(Index); }
-void Form4::Zul2_Change(int16_t Index) { Zeile_neu(Index); }
-void Form4::Zul3_Change(int16_t Index) { Zeile_neu(Index); }
-void Form4::Zul4_Change(int16_t Index) { Zeile_neu(Index); }
+void Form4::Text1_Change(int16_t Index) { Stunden_geaendert(Index); }
+void Form4::Zul_Change(int16_t Index) { Stunden_geaendert(Index); }
+void Form4::Zul1_Change(int16_t Index) { Stunden_geaendert(Index); }
+void Form4::Zul2_Change(int16_t Index) { Stunden_geaendert(Index); }
+void Form4::Zul3_Change(int16_t Index) { Stunden_geaendert(Index); }
+void Form4::Zul4_Change(int16_t Index) { Stunden_geaendert(Index); }
 void Form4::Text2_Change(int16_t Index) { Zeile_neu(Index); }
 
 // The hours and surcharge hours are checked against each other once a number is typed
-// whole: when the box is left or Return is pressed in it, never between two keys.
+// whole: when the box is left or Return is pressed in it, never between two keys; and only
+// the rows entered since the last check.
 void Form4::Text1_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
 void Form4::Zul_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }
 void Form4::Zul1_Validate(int16_t /*Index*/) { Zuschlagstunden_pruefen(Ergebnis()); }

@@ -230,7 +230,8 @@ TEST(Stundenlohnrechner, TastenDerZahlenfelder) {
 }
 
 // The check runs when an hours or surcharge-hours box is left (or Return pressed in it), not
-// while its number is typed.
+// while its number is typed, and names each row entered wrong once: leaving a box without a
+// new entry, or a row that is right, raises nothing.
 TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
   {
     SCOPED_TRACE("7,5 hours with 4,5 + 3,5: 8 > 7,5");
@@ -247,7 +248,7 @@ TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
     EXPECT_EQ(Warnungen(h), 1u);
   }
   {
-    SCOPED_TRACE("8 hours with 5 + 4: each time an hours or surcharge-hours box is left, not a rate or percentage");
+    SCOPED_TRACE("8 hours with 5 + 4: once per wrong entry of the row, not for other rows, rates or percentages");
     Hauptfenster h;
     auto f = Oeffnen(h);
     f->Text2(0).SetText("10");
@@ -257,15 +258,16 @@ TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
     EXPECT_EQ(Warnungen(h), 0u);
     f->Zul3(0).Validate();
     EXPECT_EQ(Warnungen(h), 1u);
+    // Leaving the box again, or the row's other boxes, without a new entry.
+    f->Zul3(0).Validate();
+    f->Text1(0).Validate();
+    EXPECT_EQ(Warnungen(h), 1u);
+    // Entries in rows that are right, rates, percentages, boxes and fixed parts.
     f->Text1(4).SetText("3");
     f->Text1(4).Validate();
-    EXPECT_EQ(Warnungen(h), 2u);
     f->Text1(5).SetText("2");
-    f->Text1(5).Validate();
-    EXPECT_EQ(Warnungen(h), 3u);
     f->Zul2(5).SetText("1");
     f->Zul2(5).Validate();
-    EXPECT_EQ(Warnungen(h), 4u);
     f->Text2(0).SetText("11");
     f->Text2(0).Validate();
     f->Text2(2).SetText("11");
@@ -274,11 +276,16 @@ TEST(Stundenlohnrechner, ZuschlagstundenWarnen) {
     f->Frei2.Click();
     f->Text3(0).SetText("100");
     f->Text3(0).Validate();
-    EXPECT_EQ(Warnungen(h), 4u);
+    f->Zul3(0).Validate();
+    EXPECT_EQ(Warnungen(h), 1u);
+    // A new entry that leaves the row wrong (7 hours for 9 surcharge hours) is named again.
+    f->Text1(0).SetText("7");
+    f->Text1(0).Validate();
+    EXPECT_EQ(Warnungen(h), 2u);
     // Corrected, the row warns no more.
     f->Text1(0).SetText("9");
     f->Text1(0).Validate();
-    EXPECT_EQ(Warnungen(h), 4u);
+    EXPECT_EQ(Warnungen(h), 2u);
     // Nothing was changed by the warnings.
     EXPECT_EQ(f->Zul(0).text(), "5");
   }
@@ -526,11 +533,11 @@ TEST(Stundenlohnrechner, EingabenBleibenBisZumNaechstenOeffnen) {
     // part 5 (300) = 303,125, shown 303,13.
     EXPECT_EQ(f->Bezeichnung3.caption(), "460,25  €");
     EXPECT_EQ(f->Bezeichnung7.caption(), "303,13  €");
-    // Row 7 has 1 surcharge hour but 0 hours: it warns once its fields are filled, and again
-    // when one of its boxes is left.
+    // Row 7 has 1 surcharge hour but 0 hours: it warns once its fields are filled, and not
+    // again when one of its boxes is left without a new entry.
     EXPECT_EQ(Warnungen(h), 1u);
     f->Zul4(6).Validate();
-    EXPECT_EQ(Warnungen(h), 2u);
+    EXPECT_EQ(Warnungen(h), 1u);
     // A field that holds no number leaves its kept value; the close box keeps the rest.
     f->Text1(0).SetText("");
     f->Text2(1).SetText("viel");

@@ -54,21 +54,24 @@ TEST(Form4Tippen, UeberMarkierteStundenUndLohnsatz) {
   EXPECT_EQ(fenster.Bezeichnung3.caption(), "2.635,00  €");
 }
 
+// How many times the window said the surcharge hours exceed the hours.
+size_t Warnungen(const Gezeigt& g) {
+  size_t n = 0;
+  for (const auto& m : g.h.dienste.messages.shown) {
+    n += m.prompt == "Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!" ? 1 : 0;
+  }
+  return n;
+}
+
 // The surcharge hours are checked against the hours once a number is typed whole: 40 hours,
 // 20 of them with surcharge, then "40" typed again over the selected hours (the "4" alone would
-// be less than 20) with no warning; 15 typed and Return pressed, or the box left by Tab, warn
-// once each: 20 > 15.
+// be less than 20) with no warning; 15 typed and Return pressed warns once (20 > 15), and
+// leaving the box by Tab after that names the same entry no more.
 TEST(Form4Tippen, ZuschlagstundenWerdenBeimVerlassenGeprueft) {
   Gezeigt g;
   Form4& fenster = g.fenster;
   platform::qt::Renderer& renderer = g.renderer;
-  const auto warnungen = [&g] {
-    size_t n = 0;
-    for (const auto& m : g.h.dienste.messages.shown) {
-      n += m.prompt == "Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!" ? 1 : 0;
-    }
-    return n;
-  };
+  const auto warnungen = [&g] { return Warnungen(g); };
   Tippen(renderer, fenster.Text2(0), Stelle::Markiert, QStringLiteral("10"));
   Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("40"));
   Weiter(renderer, fenster.Text1(0));
@@ -90,10 +93,47 @@ TEST(Form4Tippen, ZuschlagstundenWerdenBeimVerlassenGeprueft) {
   mainwindow::testing::Abwarten();
   EXPECT_EQ(warnungen(), 1u);
   Weiter(renderer, fenster.Text1(0));
-  EXPECT_EQ(warnungen(), 2u);
+  EXPECT_EQ(warnungen(), 1u);
   // Nothing was changed by the warnings: 15 h x 10 + 20 h x 10 x 10 % = 170,00 €.
   EXPECT_EQ(fenster.Text1(0).text(), "15");
   EXPECT_EQ(fenster.Bezeichnung3.caption(), "170,00  €");
+}
+
+// 40 hours at 10, 20 of them in the 50 % column, then 40 typed in the 25 % column: the box
+// left by Tab says so once; clicking back into it to correct it says nothing, nor does the
+// corrected 10 when left; a later wrong entry (30) is named again.
+TEST(Form4Tippen, ZurueckZumKorrigierenOhneMeldung) {
+  Gezeigt g;
+  Form4& fenster = g.fenster;
+  platform::qt::Renderer& renderer = g.renderer;
+  ASSERT_EQ(fenster.Zulwert2.text(), "25");
+  ASSERT_EQ(fenster.Zulwert3.text(), "50");
+  Tippen(renderer, fenster.Text2(0), Stelle::Markiert, QStringLiteral("10"));
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("40"));
+  Weiter(renderer, fenster.Text1(0));
+  Tippen(renderer, fenster.Zul2(0), Stelle::Markiert, QStringLiteral("20"));
+  Weiter(renderer, fenster.Zul2(0));
+  EXPECT_EQ(Warnungen(g), 0u);
+
+  Tippen(renderer, fenster.Zul1(0), Stelle::Markiert, QStringLiteral("40"));
+  EXPECT_EQ(Warnungen(g), 0u);  // typed, not yet left
+  Weiter(renderer, fenster.Zul1(0));
+  EXPECT_EQ(Warnungen(g), 1u);  // 40 + 20 > 40
+  EXPECT_EQ(fenster.Zul1(0).text(), "40");
+  EXPECT_NE(renderer.WidgetOf(fenster.Zul1(0)), QApplication::focusWidget());
+
+  // Back into the box by a click: the box just left has no new entry.
+  mainwindow::testing::Anklicken(renderer, fenster.Zul1(0));
+  EXPECT_EQ(Warnungen(g), 1u);
+  Tippen(renderer, fenster.Zul1(0), Stelle::Markiert, QStringLiteral("10"));
+  Weiter(renderer, fenster.Zul1(0));
+  EXPECT_EQ(Warnungen(g), 1u);  // 10 + 20 <= 40
+  // 40 h x 10 = 400 + 10 x (10 h x 25 % + 20 h x 50 %) = 10 x 12,5 = 125: 525,00 €.
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "525,00  €");
+
+  Tippen(renderer, fenster.Zul1(0), Stelle::Markiert, QStringLiteral("30"));
+  Weiter(renderer, fenster.Zul1(0));
+  EXPECT_EQ(Warnungen(g), 2u);  // 30 + 20 > 40
 }
 
 TEST(Form4Tippen, JedeFeldartAnJederStelle) {
