@@ -609,12 +609,12 @@ TEST(ProfilLesen, WasDieFelderNehmenWirdGelesen) {
 // is refused, naming line, item, its name and the reason, in each layout that holds the item.
 TEST(ProfilLesen, PauschalsatzUndStundenpflichtteilNurWieDieFensterSieSchreiben) {
   struct Fall {
-    const char* layout;    // the file the items are put into
-    const char* jahr;      // item 60
-    const char* frei;      // item 39, the tax-free pay
-    size_t posten;         // line 2 as 99 + n
+    const char* layout;  // the file the items are put into
+    const char* jahr;    // item 60
+    const char* frei;    // item 39, the tax-free pay
+    size_t posten;       // line 2 as 99 + n
     const char* wert;
-    std::string fehler;    // empty: the file is read
+    std::string fehler;  // empty: the file is read
   };
   const std::string pauschal = "Zeile 1, Posten 77 (Pauschalsteuersatz): kein wählbarer Satz ";
   const std::string ab1996 = pauschal + "(0 %, 20 % oder 25 %)";
