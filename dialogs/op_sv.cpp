@@ -8,6 +8,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
@@ -148,7 +149,7 @@ void Op::Kombi1_Click() {
   MiniBeKir.SetText(pf::FormatNumber(v.miniBeKir, "0.00", rs.separators));
   MiniKir.SetText(pf::FormatNumber(v.miniKir, "0.00", rs.separators));
   if (v.kammerAusStart) {
-    rs.KammerSatz = rs.KammerSatzIni;
+    rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
     rs.KammerAb = rs.KammerAbIni;
     rs.KammerMax = rs.KammerMaxIni;
   } else {

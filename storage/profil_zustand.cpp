@@ -12,6 +12,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -299,7 +300,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   lohn.Klassenwahl_setzen();
 
   const bool kammer = rs.LandNeu == 0 && (rs.LandIndex == kBremen || rs.LandIndex == kSaarland);
-  rs.KammerSatz = kammer ? rs.KammerSatzIni : 0.0f;
+  rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
   rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
   lohn.Einstellungen_ableiten();

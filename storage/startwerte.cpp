@@ -20,6 +20,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -85,7 +86,7 @@ void KircheUndKammer(Rechenstand& rs) {
                                                           : 5.5f;
   }
   const bool kammerLand = land == 3 || land == 9;  // Bremen and Saarland levy the chamber contribution
-  rs.KammerSatz = kammerLand ? rs.KammerSatzIni : 0;
+  rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammerLand ? rs.KammerAbIni : 0;
   rs.KammerMax = kammerLand ? rs.KammerMaxIni : 0;
 }

@@ -56,6 +56,8 @@ void Startwerte_lesen(mainwindow::Lohn& lohn, const StartSettings& s, std::strin
 
   schritt = " Lesen der Fixwerte 3 ";
   rs.KammerSatzIni = s.Einzel(Start::KammerProzent);
+  // Without the key a fill takes the state's rate of the year.
+  rs.KammerSatzIniGesetzt = s.Vorhanden(Start::KammerProzent) ? 1 : 0;
   rs.KammerAbIni = s.Einzel(Start::KammerAb);
   rs.KammerMaxIni = s.Einzel(Start::KammerMaximal);
 

@@ -18,6 +18,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -536,6 +537,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   JahrSetzen(k);
   lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)));
   Kirchensteuersaetze(rs);
+  KammerSatzNachJahr(rs, alterJahrCode);
   if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
   MiniJobOptionenDesZeitraums(rs);
   PflegeSatzSetzen(rs);

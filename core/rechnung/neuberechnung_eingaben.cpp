@@ -311,6 +311,9 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
     if (rs.JahrCode <= JC(2009)) {
       vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
+    } else {
+      lauf.MonatslohnVorFreibetraegen = ohneFreibetraege;
+      lauf.Jahresfreibetraege = lauf.VersorgAbzugJahr + lauf.VersorgZuschlag;
     }
   }
 
@@ -336,16 +339,17 @@ void Vorsorgepauschale(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   Rechenlauf& lauf = k.lauf;
   lauf.Splittingfaktor = rs.LStKlasse == 3 ? 2 : 1;
+  lauf.Vorsorgetabelle = Vorsorgetabelle(rs, rs.LStTabelle);
   // Before 2010 classes V and VI had no Vorsorgepauschale.
   if (rs.JahrCode > JC(2009) || rs.LStKlasse <= 4) {
     const VorsorgepauschaleErgebnis erste =
-        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben, rs.LStTabelle, rs.JahrCode);
+        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben, lauf.Vorsorgetabelle, rs.JahrCode);
     lauf.VorsorgeBetrag = erste.betrag;
     // The wage as the first call leaves it (rounded, raised or capped) is the base of the second.
     lauf.StufeOben = erste.jahreslohn;
     const Variant hoeher = Apply(Op::Add, lauf.StufeOben, int16_t{1200});
     lauf.VorsorgeBetragPlus =
-        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, hoeher, rs.LStTabelle, rs.JahrCode).betrag;
+        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, hoeher, lauf.Vorsorgetabelle, rs.JahrCode).betrag;
   } else {
     lauf.VorsorgeBetrag = int16_t{0};
     lauf.VorsorgeBetragPlus = int16_t{0};

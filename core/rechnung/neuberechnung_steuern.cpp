@@ -92,11 +92,22 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
   return betroffen && steuer.ToDouble() == 3 ? Variant(kNull) : steuer;
 }
 
-// The annual wage tax of the class for an annual wage; the lump sums of the year it used
-// stay in the state.
-double Jahressteuer(Rechenstand& rs, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
-  const JahreslohnsteuerErgebnis e =
-      Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, rs.LStTabelle, jahr, kinderfreibetraege);
+// The wage a one-off payment's annual wage takes its Vorsorgepauschale from: from 2010 the
+// wage before the year's pension allowance and age relief, as the month's. Where the year is
+// twelve months of this one they are added back whole; the projection of the exact mode holds
+// this month's share of them.
+Variant Vorsorgelohn(const Rechenkontext& k, const Variant& jahreslohn) {
+  const Currency freibetraege = k.lauf.Jahresfreibetraege;
+  if (k.rs.EZModus == 0) return Apply(Op::Add, jahreslohn, freibetraege);
+  return Apply(Op::Add, jahreslohn, Div(freibetraege.ToDouble(), k.rs.RechenMonat));
+}
+
+// The annual wage tax of the class for an annual wage of the one-off payment's computation;
+// the lump sums of the year it used stay in the state.
+double Jahressteuer(Rechenkontext& k, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
+  Rechenstand& rs = k.rs;
+  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, k.lauf.Vorsorgetabelle, jahr,
+                                                      kinderfreibetraege, Vorsorgelohn(k, jahreslohn));
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -268,6 +279,17 @@ struct Einmaljahreslohn {
   Variant M;
 };
 
+// Twelve months of the month's taxable pay `p` (its supplement `zuschlag` before 2006): from
+// 2010, where a pension allowance or the age relief is deducted, twelve months of the pay before
+// them less the year's exact deductions, as the month's year takes them (a twelfth of them in
+// the month's pay is not exact in cents).
+Currency ZwoelfMonate(const Rechenkontext& k, Currency p, float zuschlag = 0.0f) {
+  if (const auto& vorher = k.lauf.MonatslohnVorFreibetraegen) {
+    return Mul(int16_t{12}, *vorher) - k.lauf.Jahresfreibetraege;
+  }
+  return Mul(int16_t{12}, Add(p, zuschlag));
+}
+
 Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const Currency p = rs.StPflMonatslohn;
@@ -285,10 +307,10 @@ Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
       // it: the month's supplement of 2006 and 2007 would carry a payment's cents from .92
       // on into the next whole euro.
       const float zuschlag = rs.JahrCode >= JC(2006) ? 0.0f : k.lauf.MonatsZuschlag;
-      const Currency j0 = Mul(int16_t{12}, Add(p, zuschlag));
+      const Currency j0 = ZwoelfMonate(k, p, zuschlag);
       return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
     }
-    const Currency jahr = Mul(int16_t{12}, p);
+    const Currency jahr = ZwoelfMonate(k, p);
     const Currency korrekturBetrag = Currency::FromDouble(korrektur);
     return {jahr, Add(Add(jahr, ezCent), korrekturBetrag), Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
   }
@@ -322,11 +344,12 @@ float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
 double MassstabsteuerAb2021(Rechenkontext& k, const Variant& j1) {
   Rechenstand& rs = k.rs;
   const int16_t jahr = rs.JahrCode;
-  if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(rs, j1, jahr);  // no child allowances
+  if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(k, j1, jahr);  // no child allowances
 
   const double lohnstufe = Int(j1.ToDouble());
   const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
-  const double vorsorge = Vorsorgepauschalerechnen(rs, faktor, j1, rs.LStTabelle, jahr).betrag;
+  const double vorsorge =
+      Vorsorgepauschalerechnen(rs, faktor, Vorsorgelohn(k, j1), k.lauf.Vorsorgetabelle, jahr).betrag;
   const float wk = ArbeitnehmerpauschbetragDesJahres(rs, jahr);
   const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
   const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;
@@ -361,12 +384,12 @@ void Einmalsteuern(Rechenkontext& k) {
   // Up to 1995 the wage tax grants the child allowances on the card, the month's as the
   // payment's: both annual taxes take them (§ 39b Abs. 3 EStG of those years).
   const float kfb = rs.JahrCode <= JC(1995) && rs.KfbInLSt == 1 ? rs.KfbSummeJahr : 0.0f;
-  const double mit = Jahressteuer(rs, j.J1, y, kfb);
-  const double ohne = Jahressteuer(rs, j.J0, y, kfb);
+  const double mit = Jahressteuer(k, j.J1, y, kfb);
+  const double ohne = Jahressteuer(k, j.J0, y, kfb);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
   rs.EinmalMassstabSteuer =
-      static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(rs, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
+      static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(k, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;

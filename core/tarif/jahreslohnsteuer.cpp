@@ -77,7 +77,8 @@ float ArbeitnehmerpauschbetragDesJahres(const Rechenstand& rs, int16_t jahr) {
 double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe) { return jahr <= JC(2001) ? lohn : stufe; }
 
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
-                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege) {
+                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege,
+                                          const Variant& vorsorgelohn) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const Jahreswerte& werte = JahreswerteZu(jahr);
   const int16_t s = werte.stufe;
@@ -89,7 +90,8 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   const Variant ueberStufenanfang = Apply(Op::Sub, jahresbrutto, werte.versatz);
   const double l = Int(Apply(Op::Div, ueberStufenanfang, s).ToDouble()) * s + werte.versatz;
   const double lohn = ZvEAusgangsbetrag(jahr, jahresbrutto.ToDouble(), l);
-  const Variant vspLohn = jahr >= JC(2006) ? jahresbrutto : Variant(l + s - 1);
+  const Variant& vomJahreslohn = vorsorgelohn.IsEmpty() ? jahresbrutto : vorsorgelohn;
+  const Variant vspLohn = jahr >= JC(2006) ? vomJahreslohn : Variant(l + s - 1);
   const int16_t vspJahr = rs.JahrCode == JC(2015) ? int16_t{115} : jahr;
   const auto vorsorge = [&](int16_t faktor) {
     return Vorsorgepauschalerechnen(rs, faktor, vspLohn, tabelle, vspJahr).betrag;

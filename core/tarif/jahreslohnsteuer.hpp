@@ -29,7 +29,11 @@ double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe);
 
 // `kinderfreibetraege`: child allowances of the year taken off the taxable income before its
 // rounding, where the wage tax grants them (up to 1995, § 39b Abs. 3 EStG of those years).
+// `vorsorgelohn`: from 2006 the wage the Vorsorgepauschale takes where it is not the annual
+// wage itself (from 2010 the wage before the pension allowance and the age relief); empty:
+// the annual wage.
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
-                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege = 0);
+                                          int16_t tabelle, int16_t jahr, float kinderfreibetraege = 0,
+                                          const Variant& vorsorgelohn = Variant());
 
 }  // namespace tarvex::core

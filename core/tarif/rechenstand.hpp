@@ -386,6 +386,9 @@ struct Rechenstand {
   float KammerSatzIni{};
   float KammerAbIni{};
   float KammerMaxIni{};
+  // flag: 1 = the start settings' file sets the chamber rate (KammerSatzIni); else a fill takes
+  // the state's rate of the year
+  int16_t KammerSatzIniGesetzt{};
   float
       KammerBeitragMonat{};  // single: employee's chamber contribution per month (in Saarland recomputed on the unreduced pay in the transition zone)
 

@@ -184,6 +184,7 @@ const Feld kFelder[] = {
     {"KammerSatzIni", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KammerSatzIni; }},
     {"KammerAbIni", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KammerAbIni; }},
     {"KammerMaxIni", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KammerMaxIni; }},
+    {"KammerSatzIniGesetzt", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.KammerSatzIniGesetzt; }, Wertebereich{0, 1}},
     {"KammerBeitragMonat", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.KammerBeitragMonat; }},
     {"AlterFreiMonat", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.AlterFreiMonat; }},
     {"GrenzSteuerProzent", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.GrenzSteuerProzent; }},

@@ -90,12 +90,14 @@ Stufe Tabellenstufe_der_Zeile(int64_t aCent, int16_t jahr) {
 
 // The state the Vorsorgepauschale reads, with the class and the childless flag a column
 // computes it with. A year table takes the care rates the official program takes for a
-// whole year (from July 2023 the year's mean); the other periods the month's.
+// whole year (from July 2023 the year's mean); the other periods the month's. The table
+// chosen here counts as the clerk's choice does in the month: an old-age pensioner free of
+// the pension insurance has no pension part in the general table either.
 class Vorsorge {
  public:
   Vorsorge(const Rechenstand& rs, int16_t tabelle, Zeitraum zeitraum)
       : rs_(rs),
-        tabelle_(tabelle),
+        tabelle_(core::Vorsorgetabelle(rs, tabelle)),
         pflege_(zeitraum == Zeitraum::Jahr ? core::Pflegesaetze::Jahr : core::Pflegesaetze::Monat) {}
   double operator()(int16_t klasse, int16_t pvKinderlos, int16_t n, const Variant& u) {
     rs_.LStKlasse = klasse;

@@ -67,6 +67,32 @@ TEST(SVReiter, FeiertagskompensationVonHandTeiltDenPflegebeitrag) {
   EXPECT_EQ(t.op.ErstPflege.text(), "76,06");
 }
 
+// Without a rate in the start settings' file the state's rate of the year: Bremen's
+// Arbeitnehmerkammer 0,15 % up to 2022 and 0,14 % from 2023, Saarland's Arbeitskammer 0,15 %;
+// a rate the file sets stays the clerk's.
+TEST(SVReiter, KammersatzDesLandesImJahr) {
+  struct Fall {
+    int jahr;
+    int16_t landIndex;
+    int16_t gesetzt;
+    const char* kammBei;
+    float satz;
+  } const faelle[] = {
+      {2022, 3, 0, "0,15", 0.15f}, {2023, 3, 0, "0,14", 0.14f}, {2023, 9, 0, "0,15", 0.15f},
+      {2023, 3, 1, "0,15", 0.15f}, {2023, 7, 0, "0,0", 0.0f},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << f.jahr << " state " << f.landIndex << " start settings " << f.gesetzt);
+    SVReiter t(f.jahr);
+    t.rs.KammerSatzIni = 0.15f;
+    t.rs.KammerSatzIniGesetzt = f.gesetzt;
+    t.rs.LandIndex = f.landIndex;
+    t.op.Bundeslaender_fuellen();
+    EXPECT_EQ(t.op.KammBei.text(), f.kammBei);
+    EXPECT_EQ(t.rs.KammerSatz, f.satz);
+  }
+}
+
 // The region switch moves: a default state of the region, both ceiling areas with it, and
 // the state's presets (Sachsen-Anhalt: 9 %, flat 5 %, minimum-amount church tax 0,30 in euro
 // years; Niedersachsen: 9 %, flat 6 %, none from 2015).
@@ -135,7 +161,7 @@ TEST(SVReiter, EinLandAusserhalbDerListeWirdDerenErstesUndDerStandUebernimmtEs) 
 // What a state presets on the church-tax and levy tabs, by year: the church rate, the flat
 // church-tax option (index 0 = 4.5 %/4 %, i = 4.5 + 0.5 x i %), the minimum-amount and minimum
 // church taxes (DM up to 2001, euro from 2002) and the chamber levy (Bremen and Saarland take the
-// start settings' 0.15 % from 450 up to 12.5; the others have none).
+// 0.15 % the start settings' file sets, from 450 up to 12.5; the others have none).
 TEST(SVReiter, LandesvorgabenFuerKircheUndKammerNachJahr) {
   struct Fall {
     int jahr;
@@ -177,6 +203,7 @@ TEST(SVReiter, LandesvorgabenFuerKircheUndKammerNachJahr) {
   for (const Fall& f : faelle) {
     SVReiter t(f.jahr);
     t.rs.KammerSatzIni = 0.15f;
+    t.rs.KammerSatzIniGesetzt = 1;
     t.rs.KammerAbIni = 450;
     t.rs.KammerMaxIni = 12.5f;
     t.op.KammerMaxMerk = 9;

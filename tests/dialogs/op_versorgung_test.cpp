@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
@@ -290,6 +291,33 @@ TEST(OpVersorgung, UnsichtbaresLadenBehaeltAlter64) {
     Einstellungen_ableiten(h.lohn);
     EXPECT_EQ(h.rs.Alter64, f.alter64);
   }
+}
+
+// The two ticks of a working old-age pensioner, June 2022, 3.000, extra rate 1,3, born 1955:
+// the tab switches pension and unemployment off and sets the reduced health rate 14,0; the
+// recomputation then takes the Vorsorgepauschale without a pension part (official program
+// KRV 2): health and care part 36000 x (7 % + 0,65 % + 1,525 %) = 3303,00 -> 3.303 (above
+// 1900); relief 16 % of 36000, at most 760; X = 36000 - 760 - 1200 - 36 - 3303 = 30701,
+// (206,43 z + 2397) z + 869,32 with z = 1,5775: 5164,29 -> 5164, month 430,33, church tax
+// Int(9 x 430,33) / 100 = 38,72; health 3000 x 7,65 % = 229,50, care 3000 x 1,525 % = 45,75.
+TEST(OpVersorgung, AltersrentnerOhneRententeilDerVorsorgepauschale) {
+  OpAmHauptfenster o(2022, 6);
+  o.h.lohn.KVPLUSCmb.SetText("1,3");
+  o.h.lohn.GeldEingabe.SetValue(3000);
+  o.op.Jahr64.SetValue(1);
+  o.op.Combo3.SetListIndex(16);  // 1955
+  o.op.AltersrenteChk.SetValue(1);
+  EXPECT_EQ(o.rs.BeitrSatzRV, 0.0f);
+  EXPECT_EQ(o.rs.BeitrSatzKV, 14.0f);
+  core::Neuberechnung(o.h.lohn.kontext());
+  const mainwindow::Lohn& l = o.h.lohn;
+  EXPECT_EQ(l.Vorsorgepauschale.caption(), "3303  €");
+  EXPECT_EQ(l.Steuern.caption(), "430,33  €");
+  EXPECT_EQ(l.KirchSteuer.caption(), "38,72  €");
+  EXPECT_DOUBLE_EQ(l.ANBeitragKV, 229.5);
+  EXPECT_DOUBLE_EQ(l.ANBeitragPV, 45.75);
+  EXPECT_DOUBLE_EQ(l.ANBeitragRV, 0);
+  EXPECT_DOUBLE_EQ(l.ANBeitragAV, 0);
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ TEST(Startwerte, SondertabelleOhneSozialversicherung) {
   EXPECT_EQ(rs.PrivKVAktiv, 1);
 }
 
-// Church tax and chamber levy by region and state, in 2023 (year code above 100).
+// Church tax and chamber levy by region and state, in 2023 (year code above 100). Without a
+// chamber rate in the file Bremen takes its rate of 2023, 0,14 %, Saarland 0,15 %; a rate the
+// file sets is the clerk's.
 TEST(Startwerte, KirchensteuerUndKammerNachLand) {
   struct Fall {
     const char* ini;
@@ -130,7 +132,9 @@ TEST(Startwerte, KirchensteuerUndKammerNachLand) {
       {"Neuland=0\nLand=0\nKirchensteuerpflicht=1", 8, 5.5f, 0},   // Baden-Württemberg from 2018: 5.5
       {"Neuland=0\nLand=1\nKirchensteuerpflicht=1", 8, 7, 0},      // Bayern
       {"Neuland=0\nLand=2\nKirchensteuerpflicht=1", 9, 5, 0},      // Berlin
-      {"Neuland=0\nLand=3\nKirchensteuerpflicht=1", 9, 7, 0.15f},  // Bremen: 9 after 2000, chamber levy
+      {"Neuland=0\nLand=3\nKirchensteuerpflicht=1", 9, 7, 0.14f},  // Bremen: 9 after 2000, chamber levy
+      {"Neuland=0\nLand=3\nKirchensteuerpflicht=1\n[Kammerbeitrag]\nProzent=0,15", 9, 7, 0.15f},
+      {"Neuland=0\nLand=9\nKirchensteuerpflicht=1\n[Kammerbeitrag]\nProzent=0,2", 9, 7, 0.2f},
       {"Neuland=0\nLand=4\nKirchensteuerpflicht=1", 9, 4.5f, 0},   // Hamburg: 9 after 2000
       {"Neuland=0\nLand=6\nKirchensteuerpflicht=1", 9, 6, 0},      // Niedersachsen
       {"Neuland=0\nLand=9\nKirchensteuerpflicht=1", 9, 7, 0.15f},  // Saarland: chamber levy

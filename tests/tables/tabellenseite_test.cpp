@@ -198,6 +198,41 @@ TEST(Tabellenseite, ZellenJeRegelDesMonatsUndZeitraums) {
   }
 }
 
+TEST(Tabellenseite, AltersrentnerOhneRentenversicherungOhneRententeil) {
+  // June 2022, extra health rate 1,3, row 3000,00: annual 36000. Tariff from June 2022: zone 3
+  // (206,43 z + 2397) z + 869,32, z = (x - 14926) / 10000; zone 2 (1088,67 y + 1400) y,
+  // y = (x - 10347) / 10000; lump sums 1200 + 36.
+  // Health and care part 36000 x (7 % + 0,65 % + 1,525 %) = 3303,00.
+  // An old-age pensioner free of the pension insurance (both ticks, pension rate off): no
+  // pension part, Vorsorgepauschale max(1900 or 3000, 3303) = 3303, as the month takes it.
+  //   I:   x = 36000 - 1236 - 3303 = 31461: z 1,6535 -> 5397,15 -> 5397 -> 449,75.
+  //   III: x = Int(31461 / 2) = 15730: z 0,0804 -> 1063,37 -> 2 x 1063 = 2126 -> 177,16.
+  // Insured (no ticks): pension part cut(cut(36000 x 88 %) x 9,3 %) = 2946,24; 2946,24 + 3303
+  // -> 6250.
+  //   I:   x = 36000 - 1236 - 6250 = 28514: z 1,3588 -> 4507,50 -> 4507 -> 375,58.
+  //   III: x = 14257: y 0,391 -> 713,84 -> 2 x 713 = 1426 -> 118,83.
+  struct Fall {
+    const char* name;
+    bool rentner;
+    const char* klasse1;
+    const char* klasse3;
+  };
+  for (const Fall& f : {Fall{"pensioner", true, "449,75", "177,16"}, Fall{"insured", false, "375,58", "118,83"}}) {
+    SCOPED_TRACE(f.name);
+    core::Rechenstand rs = Stand(2022, 6);
+    rs.BeitrSatzKVZusatz = 1.3f;
+    if (f.rentner) {
+      rs.Alter64 = 1;
+      rs.AltersrentenBezug = 1;
+      rs.BeitrSatzRV = 0;
+    }
+    const Tabellenseite seite = Tabellenseite_berechnen(rs, Eingaben("3000", "3"), kDeutsch);
+    EXPECT_EQ(seite.zeilen[0][0].text, "3000,00");
+    EXPECT_EQ(seite.zeilen[0][1].text, f.klasse1);
+    EXPECT_EQ(seite.zeilen[0][3].text, f.klasse3);
+  }
+}
+
 TEST(Tabellenseite, KlasseSechsPrivatVersichertOhneVorsorgeteilFuerKrankenUndPflege) {
   // A privately insured profile with a premium of 400: class VI has no health and care part,
   // so its Vorsorgepauschale on 24000 is max(1900 + 24000 x 0.093 = 4132, 2232) = 4132;
