@@ -88,8 +88,6 @@ double BAV::VierProzent() const {
   return core::VierProzentGrenze(lohn_.rs);
 }
 
-float BAV::VierProzentGanz() const { return static_cast<float>(pf::Int(VierProzent())); }
-
 void BAV::Form_Load() {
   const core::Rechenstand& rs = lohn_.rs;
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
@@ -181,47 +179,32 @@ void BAV::Befehl1_Click(int16_t Index) {
   lohn_.dienste.forms.Unload(*this);
 }
 
+// The tab's tax-free and SV-free boxes show what the recomputation derives for the amount and
+// the vehicle: the tab's run of `DVanpasser` after this window fills them.
 void BAV::Loeschen() {
   op_.SonstAbzug(1).SetText("0");
   op_.BenennungAbzug(1).SetText("Netto-Be-/Abzug 2:");
   op_.SteuFreiBen.SetText("davon steuerfrei im Monat:");
-  op_.SteuerFrei2.SetText("0");
-  op_.SVFrei2.SetText("0");
   op_.Combo1.SetListIndex(0);
   lohn_.rs.BAVArt = 0;
 }
 
 void BAV::Eintragen(float a) {
   core::Rechenstand& rs = lohn_.rs;
-  const pf::Separators& trenner = rs.separators;
-  const float grenze = VierProzentGanz();
-  const float bisGrenze = std::min(a, grenze);
-  op_.SonstAbzug(1).SetText(Zahltext(-a, trenner));
+  op_.SonstAbzug(1).SetText(Zahltext(-a, rs.separators));
   if (Tag == kUKasse) {
     op_.BenennungAbzug(1).SetText("Beitrag U-Kasse:");
-    op_.SteuerFrei2.SetText(Zahltext(a, trenner));
-    op_.SVFrei2.SetText(Zahltext(bisGrenze, trenner));
     rs.BAVArt = 1;
   } else if (Tag == kLAZ) {
     op_.BenennungAbzug(1).SetText("Auf Lebensarbeitszeit-Konto:");
-    op_.SteuerFrei2.SetText(Zahltext(a, trenner));
-    op_.SVFrei2.SetText(Zahltext(a, trenner));
     rs.BAVArt = 2;
   } else if (Tag == kPensionskasse) {
     // The extra tax-free amount exists from 2005; before, the tax-free-only choice does not.
-    const bool ab2005 = rs.JahrCode >= JC(2005);
-    if (!ab2005) rs.BAVNurSteuerfrei = 0;
-    const float x = ab2005 ? rs.AufstockungMonat : 0.0f;
-    const float p = rs.BAVNurSteuerfrei != 0 ? std::min(a, x) : std::min(a, pf::Add(grenze, x));
+    if (rs.JahrCode < JC(2005)) rs.BAVNurSteuerfrei = 0;
     op_.BenennungAbzug(1).SetText("Beitrag Pensionskasse:");
-    op_.SteuerFrei2.SetText(Zahltext(ab2005 ? p : a, trenner));
-    op_.SVFrei2.SetText(rs.BAVNurSteuerfrei != 0 ? std::string("0") : Zahltext(bisGrenze, trenner));
-    // Before 2005 the part above the tax-free limit is taxed at the flat rate: the
-    // recomputation takes it from the whole amount in the tax-free box.
     rs.BAVArt = 3;
   } else if (Tag == kPensionsfonds) {
     op_.BenennungAbzug(1).SetText("Beitrag Pensionsfonds:");
-    op_.SteuerFrei2.SetText(Zahltext(bisGrenze, trenner));
     rs.BAVArt = 4;
   }
 }

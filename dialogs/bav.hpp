@@ -47,9 +47,8 @@ class BAV : public platform::Form {
   void Befehl1_Click(int16_t Index);
 
  private:
-  // The West pension ceiling's whole 4 % amount, Int(C x 0.04), and the unrounded one.
+  // The West pension ceiling's 4 % amount, unrounded.
   double VierProzent() const;
-  float VierProzentGanz() const;
   // Writes the amount `a` (> 0) for the vehicle into the settings dialog and the state.
   void Eintragen(float a);
   void Loeschen();

@@ -406,8 +406,6 @@ class Op : public pf::Form {
   // ---- Tab 6: direct insurance, company pension, tax-free amounts and net items ---------------
   // The only-tax-free box that last had the focus (0 direct insurance, 1 other vehicle).
   int16_t FreiCheckFokus = 0;
-  // True while DVanpasser writes its splits: the sum check then speaks once, at its end.
-  bool DVAnpassungLaeuft = false;
   // Recomputes the tax-free and SV-free splits of the direct insurance and the company
   // pension from the tab's boxes and writes them into the boxes.
   void DVanpasser();

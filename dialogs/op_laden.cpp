@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -169,8 +170,8 @@ void Op::Steuerfreies_laden(Ladewerte& w) {
   // to the company pension of the chosen kind: it moves to the company-pension column.
   if (rs.JahrCode < JC(2005) && rs.BAVArt >= 1 && std::fabs(rs.NettoBeAbzug[1]) == rs.SteuerfreiAllg) {
     SteuerFrei.SetText("0");
-    rs.SteuerfreiBAV = rs.SteuerfreiAllg;
     rs.SteuerfreiAllg = 0;
+    core::BAVTeileSetzen(rs);
     SteuerFrei2.SetText(Feldtext(rs.SteuerfreiBAV, rs));
   } else {
     SteuerFrei.SetText(Feldtext(rs.SteuerfreiAllg, rs));

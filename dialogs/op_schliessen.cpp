@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -145,10 +146,6 @@ std::optional<Schliessablehnung> Op::Eingaben_pruefen() {
       {SVbrutto, kSonst1},
       {DirektVers, kSonst2},
       {SteuerFrei, kSonst2},
-      {SteuerFrei2, kSonst2},
-      {Steuerfrei3, kSonst2},
-      {SVFrei2, kSonst2},
-      {SVFrei3, kSonst2},
       {SonstAbzug(0), kSonst2, kMonat, Lesart::MitVorzeichen},
       {SonstAbzug(1), kSonst2, kMonat, Lesart::MitVorzeichen},
       {SonstAbzug(2), kSonst2, kMonat, Lesart::MitVorzeichen},
@@ -325,10 +322,6 @@ std::optional<Schliessablehnung> Op::Direktversicherung_und_VWL_pruefen(Schliess
 void Op::Werte_uebernehmen(const Schliesswerte& w) {
   core::Rechenstand& rs = lohn_.rs;
   const platform::Separators& trenner = rs.separators;
-  // The flat-taxed part of the direct insurance, capped when the user asks.
-  rs.DVBeitragGekappt =
-      rs.DVBegrenzen == 1 && rs.DVBeitrag > rs.DVGrenzeMonat ? static_cast<float>(rs.DVGrenzeMonat) : rs.DVBeitrag;
-
   // Benefit in kind.
   rs.GeldwVorteil = Betrag(GeldVorteil, trenner);
   lohn_.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
@@ -394,12 +387,10 @@ void Op::Abschliessen(const Schliesswerte& w) {
   rs.PrivPVBeitrag = Betrag(FreiPflege, trenner);
   rs.PrivPVZuschuss = Betrag(ErstPflege, trenner);
 
-  // Tax-free and contribution-free amounts.
+  // The general tax-free amount as typed; the company pension's parts as the law derives them
+  // (the boxes only show them).
   rs.SteuerfreiAllg = Betrag(SteuerFrei, trenner);
-  rs.SteuerfreiBAV = Betrag(SteuerFrei2, trenner);
-  rs.SteuerfreiDV = Betrag(Steuerfrei3, trenner);
-  rs.SVfreiBAV = Betrag(SVFrei2, trenner);
-  rs.SVfreiDV = Betrag(SVFrei3, trenner);
+  core::BAVTeileSetzen(rs);
 
   // Insolvency levy of the year, unless the employer is exempt.
   core::InsoUmlageSatzSetzen(rs);

@@ -27,9 +27,6 @@ using core::JC;
 constexpr int kTabSonst2 = 6;
 constexpr int16_t kHaken = 1;
 
-constexpr const char* kSummeZuHoch = "Summe der steuerfreien BAV-Beiträge\rzu hoch, bitte korrigieren!";
-constexpr const char* kSummeTitel = "Unzulässige Werte!";
-
 // The value of a box: its number, 0 for a text that is none (yet).
 double Wert(const pf::TextBox& feld, const core::Rechenstand& rs, bool minus = false) {
   return Zahl(feld.text(), rs.separators, minus).value_or(0.0);
@@ -62,14 +59,10 @@ void Op::DVanpasser() {
   const DVAufteilung a = DVAnpassung(rs, {Wert(DirektVers, rs), Wert(SonstAbzug(1), rs, true)});
   rs.DVNeuesRecht = a.dvNeuesRecht;
   rs.BAVNurSteuerfrei = a.bavNurSteuerfrei;
-  DVAnpassungLaeuft = true;
   Steuerfrei3.SetText(Zahltext(a.steuerfrei3, rs.separators));
   SVFrei3.SetText(Zahltext(a.svFrei3, rs.separators));
-  if (a.steuerFrei2) SteuerFrei2.SetText(Zahltext(*a.steuerFrei2, rs.separators));
-  if (a.svFrei2) SVFrei2.SetText(Zahltext(*a.svFrei2, rs.separators));
-  DVAnpassungLaeuft = false;
-  if (a.summeZuHoch) lohn_.dienste.messages.MsgBox(kSummeZuHoch, platform::msg::kCritical, kSummeTitel);
-  if (a.svfreiBAVNull) rs.SVfreiBAV = 0;
+  SteuerFrei2.SetText(Zahltext(a.steuerFrei2, rs.separators));
+  SVFrei2.SetText(Zahltext(a.svFrei2, rs.separators));
 }
 
 void Op::AltNeu_Click(int16_t Index) {
@@ -168,7 +161,10 @@ void Op::Neu05_Click() {
   DVanpasser();
 }
 
-void Op::Combo1_Click() { lohn_.rs.BAVArt = Combo1.listIndex(); }
+void Op::Combo1_Click() {
+  lohn_.rs.BAVArt = Combo1.listIndex();
+  DVanpasser();
+}
 
 // ---- Tax-free amounts: digits and one decimal sign, no sign; an emptied box shows 0.
 
@@ -177,17 +173,7 @@ void Op::SteuerFrei_Change() {
   SVfreiallg.SetText(SteuerFrei.text());  // the general amount is SV-free as a whole
 }
 
-void Op::SteuerFrei2_Change() {
-  const core::Rechenstand& rs = lohn_.rs;
-  if (Bereinigen(SteuerFrei2, rs.separators) || DVAnpassungLaeuft) return;
-  const bool kasseOderFonds = rs.BAVArt == 3 || rs.BAVArt == 4;
-  if (rs.JahrCode < JC(2005) || rs.DVNeuesRecht != 1 || !kasseOderFonds) return;
-  const double grenze = std::floor(core::VierProzentGrenze(rs)) + core::AufstockungDerZusage(rs);
-  if (Wert(Steuerfrei3, rs) + Wert(SteuerFrei2, rs) > grenze) {
-    lohn_.dienste.messages.MsgBox(kSummeZuHoch, platform::msg::kCritical, kSummeTitel);
-  }
-}
-
+void Op::SteuerFrei2_Change() { Bereinigen(SteuerFrei2, lohn_.rs.separators); }
 void Op::Steuerfrei3_Change() { Bereinigen(Steuerfrei3, lohn_.rs.separators); }
 void Op::SVFrei2_Change() { Bereinigen(SVFrei2, lohn_.rs.separators); }
 void Op::SVFrei3_Change() { Bereinigen(SVFrei3, lohn_.rs.separators); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/rechnung/berechnungszeitraum.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -409,10 +410,9 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   };
   auto bt = [&](const Variant& v) { return Betragstext(rs, v); };
 
-  // Excess of a flat-taxed direct insurance over its cap, when capped and not by waiver.
-  // The direct insurance above the monthly limit, when it is capped and not a waiver of pay;
+  // The § 40b direct insurance paid in addition above its flat-taxed part: pay of the month;
   // paid out of a one-off payment it stays in the payment.
-  const float dvUeberGrenze = core::DVUeberGrenzeImMonat(rs);
+  const float dvUeberGrenze = core::BAVMonatsteile(rs).dvUeberDeckel;
 
   z[kEinkommenKopf] = euro ? "Einkommen und Abgaben (Angaben in Euro zur Information):" : "Einkommen und Abgaben:";
   z[kRegelzeile] = Regel(euro);

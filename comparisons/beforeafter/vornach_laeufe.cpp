@@ -70,37 +70,14 @@ pn::DecimalDigits Laufbrutto(const Rechenstand& rs, const Vornacheingaben& v) {
   }
 }
 
-// What every scheme's run sets: the conversion as a net deduction, the waiver of the direct
-// insurance, no flat-taxed direct insurance.
-void Umwandlung(Rechenstand& rs, float a) {
+// What every scheme's run sets: the conversion as a net deduction into the vehicle, the waiver
+// of the direct insurance, no direct insurance. The recomputation derives the parts by the
+// law of the run's year.
+void Umwandlung(Rechenstand& rs, float a, int16_t bavArt) {
   rs.DVBeitrag = 0;
-  rs.DVBeitragGekappt = 0;
   rs.NettoBeAbzug[1] = -a;
   rs.DVVerzicht = 1;
-}
-
-// The §3 Nr. 63 group with a tax-free cap of L + Z: from 2005 the amount up to the cap is
-// tax-free; before 2005 the amount above the cap is flat-taxed up to the §40b limit and what
-// lies beyond that is taxed individually.
-void Gruppe63(Rechenstand& rs, float a, float l, float z) {
-  Umwandlung(rs, a);
-  const float t = pn::Add(l, z);
-  const float betrag = std::fabs(a);
-  const float c = betrag > t ? t : a;
-  if (rs.JahrCode >= JC(2005)) {
-    rs.SteuerfreiBAV = std::fabs(c);
-    rs.PKPauschalAnteil = 0;
-  } else {
-    float pauschal = pn::Sub(a, c);
-    const float grenze = DV40bGrenze(rs);
-    if (pauschal > grenze) pauschal = grenze;
-    if (pauschal < 0.01f) pauschal = 0;
-    rs.PKPauschalAnteil = pauschal;
-    rs.SteuerfreiBAV = pn::Add(std::fabs(c), pauschal);
-  }
-  rs.SVfreiBAV = betrag > l ? l : betrag;
-  rs.BAVArt = 3;
-  rs.PauschalBasis = pn::Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
+  rs.BAVArt = bavArt;
 }
 
 }  // namespace
@@ -138,14 +115,11 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   kopie.BruttoSetzen(Laufbrutto(rs, v));
   if (v.vwlBleibt == 0) k.VWLBetrag = 0;
 
-  // DV §40b: the contribution flat-taxed at 20 %, capped at the §40b limit by the
-  // recomputation's own cap.
+  // DV §40b: the contribution flat-taxed at 20 % within the §40b limit.
   const int16_t satz = k.PauschalsteuerSatz, grenze = k.DVGrenzeMonat;
   k.DVBeitrag = a;
   k.DVBegrenzen = 1;
   k.DVGrenzeMonat = DV40bGrenze(k);
-  k.DVBeitragGekappt = a > k.DVGrenzeMonat ? static_cast<float>(k.DVGrenzeMonat) : a;
-  k.PauschalBasis = pn::Add(k.DVBeitragGekappt, k.PKPauschalAnteil);
   k.NettoBeAbzug[1] = 0;
   k.DVNeuesRecht = 0;
   k.DVVerzicht = 1;
@@ -156,10 +130,7 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   spalten.Datensammlung3(kPlatzDV40b, kopie);
 
   // Support fund and working-time account: the whole amount tax-free.
-  Umwandlung(k, a);
-  k.PauschalBasis = k.PKPauschalAnteil;
-  k.SteuerfreiBAV = a;
-  k.BAVArt = 1;
+  Umwandlung(k, a, 1);
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzUKasse, kopie);
   k.BAVArt = 2;
@@ -167,34 +138,25 @@ std::string Vornach_rechnen(const Rechenstand& rs, const core::LohnBasis& lohn, 
   spalten.Datensammlung3(kPlatzLAZ, kopie);
 
   // The §3 Nr. 63 group, with the additional amount of commitments from 2005 ...
-  const float l = Vierprozentgrenze(k);
   const int16_t zusage = k.ZusageAb2005;
   k.ZusageAb2005 = 1;
   // The additional tax-free amount is always that of the year the runs compute.
   core::AufstockungSetzen(k);
-  const float z = core::AufstockungDerZusage(k);
-  Gruppe63(k, a, l, z);
+  Umwandlung(k, a, 3);
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzPensionskasse, kopie);
   spalten.Datensammlung3(kPlatzDV63, kopie);
   if (k.JahrCode >= JC(2005)) spalten.Datensammlung3(kPlatzPensionsfonds, kopie);
   // ... and for a commitment made before 2005: without it up to 2017, with it from 2018.
   k.ZusageAb2005 = 0;
-  Gruppe63(k, a, l, core::AufstockungDerZusage(k));
   rechnen(kopie);
   spalten.Datensammlung3(kPlatzOhneAufstockung, kopie);
   k.ZusageAb2005 = zusage;
 
-  // Before 2005 the pension fund under its older rule: tax- and SV-free up to L, nothing
+  // Before 2005 the pension fund under its older rule: tax- and SV-free up to 4 %, nothing
   // flat-taxed.
   if (k.JahrCode < JC(2005)) {
-    Umwandlung(k, a);
-    k.PKPauschalAnteil = 0;
-    k.PauschalBasis = 0;
-    k.BAVArt = 4;
-    const float c = std::fabs(a) > l ? l : a;
-    k.SteuerfreiBAV = std::fabs(c);
-    k.SVfreiBAV = std::fabs(c);
+    Umwandlung(k, a, 4);
     rechnen(kopie);
     spalten.Datensammlung3(kPlatzPensionsfonds, kopie);
   }

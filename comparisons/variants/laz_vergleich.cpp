@@ -31,8 +31,8 @@ Spalte LAZSpalte(const core::Rechenkopie& k, T betrag, bool konto) {
 
 // The amount paid privately out of net pay.
 void Privat(core::Rechenstand& kr, float betrag) {
-  kr.DVBeitragGekappt = kr.DVBeitrag = 0;
-  kr.SteuerfreiBAV = kr.SteuerfreiDV = 0;
+  kr.DVBeitrag = 0;
+  kr.BAVArt = 0;
   kr.NettoBeAbzug[1] = -betrag;
 }
 
@@ -42,8 +42,6 @@ void Paragraph40b(const Vergleichsumgebung& u, core::Rechenkopie& k, float betra
   core::Rechenstand& kr = k.rs;
   const int16_t satz = kr.PauschalsteuerSatz, grenze = kr.DVGrenzeMonat, begrenzen = kr.DVBegrenzen;
   kr.DVBeitrag = betrag;
-  kr.DVBeitragGekappt = std::min<float>(betrag, Grenze40b(kr));
-  kr.PauschalBasis = kr.PKPauschalAnteil + kr.DVBeitragGekappt;
   kr.NettoBeAbzug[1] = 0;
   kr.DVVerzicht = 1;
   kr.DVNeuesRecht = 0;
@@ -58,9 +56,7 @@ void Paragraph40b(const Vergleichsumgebung& u, core::Rechenkopie& k, float betra
 
 // A tax-free payment into the working-time account (art 2) or a U-Kasse (art 1).
 void Steuerfrei(core::Rechenstand& kr, float betrag, int16_t art) {
-  kr.PauschalBasis = kr.PKPauschalAnteil;
-  kr.DVBeitragGekappt = kr.DVBeitrag = 0;
-  kr.SteuerfreiBAV = betrag;
+  kr.DVBeitrag = 0;
   kr.NettoBeAbzug[1] = -betrag;
   kr.BAVArt = art;
   kr.DVVerzicht = 1;
@@ -117,7 +113,6 @@ std::unique_ptr<vergl> LAZVergleich(Vergleichsumgebung& u) {
   const float betrag = static_cast<float>(a->wert);
   auto fenster = u.Fenster();
 
-  kr.PauschalBasis = kr.PKPauschalAnteil;
   Privat(kr, betrag);
   u.rechnen(*k);
   Spalte privat = LAZSpalte(*k, a->wert, false);
@@ -195,7 +190,7 @@ std::unique_ptr<vergl> LAZGesamtvergleich(Vergleichsumgebung& u) {
   u.rs.VergleichBetrag = gesamt;
   const float g = static_cast<float>(gesamt);
 
-  // The private payment keeps the account's kind and waiver switch of the run before.
+  // The private payment: no vehicle, the waiver switch of the run before.
   Privat(lr, g);
   u.rechnen(*k);
   Spalte privat = LAZSpalte(*k, gesamt, false);

@@ -22,10 +22,8 @@ constexpr Zahlungstexte kProjektionstexte[2] = {{"davon steuerfrei für U-Kasse:
                                                 {"davon steuerfrei für LAZ-Konto:", "Zahlung auf LAZ-Konto:"}};
 
 // The payment into force on the copy as the projection's menu use sets it.
-void Zahlung_festsetzen(core::Rechenstand& rs, float p) {
-  rs.SteuerfreiBAV = p;
-  rs.NettoBeAbzug[1] = -p;
-}
+// The recomputation derives its tax-free and SV-free parts.
+void Zahlung_festsetzen(core::Rechenstand& rs, float p) { rs.NettoBeAbzug[1] = -p; }
 
 std::string Ergebnistext(const core::Rechenstand& rs, int16_t Index, float x) {
   std::string r =
@@ -101,7 +99,6 @@ std::unique_ptr<core::Rechenkopie> Projektionskopie(const Vergleichsumgebung& u)
   auto k = u.Kopie();
   k->rs.DVNurSteuerfrei = 1;
   k->rs.BAVNurSteuerfrei = 0;
-  k->rs.SteuerfreiBAV = 0;
   k->rs.NettoBeAbzug[1] = 0;
   u.rechnen(*k);
   return k;
@@ -116,7 +113,6 @@ std::optional<Nachkorrektur> Zahlung_suchen(const Vergleichsumgebung& u, core::R
     Hoechstbrutto_melden(u, pf::msg::kExclamation);
     return std::nullopt;
   }
-  rs.SteuerfreiBAV = x;
   rs.NettoBeAbzug[1] = -x;
   rs.BAVArt = art;
   bool erster = true;
@@ -133,11 +129,10 @@ std::optional<Nachkorrektur> Zahlung_suchen(const Vergleichsumgebung& u, core::R
   return suche;
 }
 
+// The payment and its vehicle; the recomputation that follows derives their parts.
 void Zahlung_eintragen(const core::Rechenstand& kopie, core::Rechenstand& rs) {
-  rs.SteuerfreiBAV = kopie.SteuerfreiBAV;
   rs.NettoBeAbzug[1] = kopie.NettoBeAbzug[1];
   rs.BAVArt = kopie.BAVArt;
-  rs.PKPauschalAnteil = kopie.PKPauschalAnteil;
   rs.SteuerfreiText = kopie.SteuerfreiText;
   rs.NettoAbzugText2 = kopie.NettoAbzugText2;
   rs.DVNurSteuerfrei = kopie.DVNurSteuerfrei;

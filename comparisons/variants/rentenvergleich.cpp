@@ -29,9 +29,7 @@ class Vorsorgelaeufe {
   // The net comparison's base also clears the tax-free amounts.
   void Basis(bool ohneSteuerfrei) {
     core::Rechenstand& rs = k_.rs;
-    if (ohneSteuerfrei) rs.SteuerfreiBAV = rs.SteuerfreiDV = 0;
-    rs.PauschalBasis = rs.PKPauschalAnteil;
-    rs.DVBeitragGekappt = 0;
+    if (ohneSteuerfrei) rs.BAVArt = 0;
     rs.DVBeitrag = 0;
     rs.NettoBeAbzug[1] = -a_;
     u_.rechnen(k_);
@@ -47,25 +45,19 @@ class Vorsorgelaeufe {
   // The vehicles in the order of their runs.
   void Varianten() {
     core::Rechenstand& rs = k_.rs;
-    const float limit40b = Grenze40b(rs);
     const bool ab2005 = rs.JahrCode >= core::JC(2005);
-    const float l4 = static_cast<float>(Vorsorgegrenze_ganz(rs));
 
-    // Direct insurance under §40b, capped at the §40b limit whatever the profile's cap.
+    // Each run sets the vehicle and its amount; the recomputation derives their parts by the
+    // law of the year. Direct insurance under §40b by salary waiver.
     Paragraph40b([&] {
       rs.DVBeitrag = a_;
-      rs.DVBeitragGekappt = std::min(a_, limit40b);
-      rs.PauschalBasis = rs.PKPauschalAnteil + rs.DVBeitragGekappt;
       rs.NettoBeAbzug[1] = 0;
       rs.DVVerzicht = 1;
     });
     Sammeln(kDV40b);
 
     for (auto [art, slot] : {std::pair<int16_t, int>{1, kUKasse}, std::pair<int16_t, int>{2, kLAZKonto}}) {
-      rs.PauschalBasis = rs.PKPauschalAnteil;
-      rs.DVBeitragGekappt = 0;
       rs.DVBeitrag = 0;
-      rs.SteuerfreiBAV = a_;
       rs.NettoBeAbzug[1] = -a_;
       rs.BAVArt = art;
       rs.DVVerzicht = 1;
@@ -75,22 +67,10 @@ class Vorsorgelaeufe {
 
     // The Pensionskasse group: tax-free up to the 4 % limit and the additional amount the
     // commitment earns (2005-2017 only a commitment from 2005, from 2018 every one); before
-    // 2005 the part above is flat-taxed up to the §40b limit and taxed individually beyond it.
+    // 2005 the part above is flat-taxed up to the §40b limit and taxed individually beyond it,
+    // before 2002 the whole amount is pay, flat-taxed up to the §40b limit.
     rs.DVBeitrag = 0;
-    rs.DVBeitragGekappt = 0;
-    const float zusatz = core::AufstockungDerZusage(rs);
-    const float frei = std::min(a_, l4 + zusatz);
-    if (ab2005) {
-      rs.SteuerfreiBAV = frei;
-      rs.PKPauschalAnteil = 0;
-    } else {
-      rs.PKPauschalAnteil = std::min(a_ - frei, limit40b);
-      rs.SteuerfreiBAV = frei + rs.PKPauschalAnteil;
-    }
-    rs.SVfreiBAV = std::min(a_, l4);
     rs.BAVArt = 3;
-    if (rs.PKPauschalAnteil < 0.01f) rs.PKPauschalAnteil = 0;
-    rs.PauschalBasis = rs.PKPauschalAnteil + rs.DVBeitragGekappt;
     rs.NettoBeAbzug[1] = -a_;
     rs.DVVerzicht = 1;
     u_.rechnen(k_);
@@ -99,10 +79,8 @@ class Vorsorgelaeufe {
     if (ab2005) {
       Sammeln(kPensionsfonds);
     } else {
-      rs.DVBeitrag = rs.DVBeitragGekappt = rs.PKPauschalAnteil = rs.PauschalBasis = 0;
+      rs.DVBeitrag = 0;
       rs.BAVArt = 4;
-      rs.SteuerfreiBAV = std::min(a_, l4);
-      rs.SVfreiBAV = std::min(a_, l4);
       rs.NettoBeAbzug[1] = -a_;
       rs.DVVerzicht = 1;
       u_.rechnen(k_);
@@ -111,11 +89,7 @@ class Vorsorgelaeufe {
 
     // Employer-financed direct insurance: the gross is reduced by the contribution.
     Paragraph40b([&] {
-      rs.SteuerfreiBAV = 0;
-      rs.SteuerfreiDV = 0;
       rs.DVBeitrag = a_;
-      rs.DVBeitragGekappt = std::min(a_, limit40b);
-      rs.PauschalBasis = rs.PKPauschalAnteil + rs.DVBeitragGekappt;
       rs.NettoBeAbzug[1] = 0;
       rs.BAVArt = 0;
       rs.DVVerzicht = 0;
@@ -278,7 +252,6 @@ std::unique_ptr<vergl> Nettovergleich(Vergleichsumgebung& u) {
     const float x0 = static_cast<float>(x->wert);
     k->rs.BAVArt = 1;
     const Nachkorrektur suche = Nachkorrigieren(ziel, x0, x0, 1.0, [&](float c) {
-      k->rs.SteuerfreiBAV = c;
       k->rs.NettoBeAbzug[1] = -c;
       u.rechnen(*k);
       return k->lohn.NettoAuszahlung.ToDouble();

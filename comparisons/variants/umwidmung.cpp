@@ -35,12 +35,7 @@ double Angezeigtes_Netto(const core::Rechenkopie& k) { return core::Zahlwert(k.r
 
 }  // namespace
 
-void Zahlung_in_den_Weg(core::Rechenstand& rs, float p, int16_t art, int l4) {
-  const float m = static_cast<float>(l4) >= std::abs(p) ? p : static_cast<float>(l4);
-  rs.SteuerfreiBAV = art == kArtPensionsfonds ? std::abs(m) : std::abs(p);
-  rs.PKPauschalAnteil = art == kArtPensionskasse ? p - m : 0.0f;
-  rs.NettoBeAbzug[1] = -p;
-}
+void Zahlung_in_den_Weg(core::Rechenstand& rs, float p) { rs.NettoBeAbzug[1] = -p; }
 
 void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
   if (Index < 0 || Index > 3) return;
@@ -93,9 +88,7 @@ void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
                " hochgerechnet.",
            pf::msg::kExclamation, "2. Schritt der Umwandlung von VWL in " + v);
   if (nettoanlage >= 0) {
-    const int l4 = Vorsorgegrenze_ganz(kr);
-    const auto suche = Zahlung_suchen(u, *k, nettoanlage, weg.art,
-                                      [&](core::Rechenstand& s, float p) { Zahlung_in_den_Weg(s, p, weg.art, l4); });
+    const auto suche = Zahlung_suchen(u, *k, nettoanlage, weg.art, Zahlung_in_den_Weg);
     // A target net above the largest gross ends the re-dedication, the profile as it was.
     if (!suche) return;
   }
@@ -106,8 +99,8 @@ void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index) {
     u.Melden("Der Anteil des Arbeitgebers an den VWL wird nun noch dem Beitrag (" + v +
                  ")\rsowie dem Bruttolohn hinzugerechnet.",
              pf::msg::kExclamation, "3. Schritt der Umwandlung von VWL in " + v);
-    kr.SteuerfreiBAV = static_cast<float>(pf::KaufmRunden(static_cast<double>(vwlAG + kr.SteuerfreiBAV), 2));
-    kr.NettoBeAbzug[1] = -kr.SteuerfreiBAV;
+    const float beitrag = std::abs(kr.NettoBeAbzug[1]);
+    kr.NettoBeAbzug[1] = -static_cast<float>(pf::KaufmRunden(static_cast<double>(vwlAG + beitrag), 2));
     k->BruttoSetzen(Brutto(kr) + vwlAG);
     u.rechnen(*k);
   }

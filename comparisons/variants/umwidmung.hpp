@@ -14,10 +14,9 @@ namespace tarvex::comparisons::variants {
 // one step at the end; every end before leaves the profile as it was.
 void mnuUmwid_Click(Hochrechnungsumgebung& hu, int16_t Index);
 
-// A payment P into the re-dedication's vehicle `art` (1 U-Kasse, 3 Pensionskasse or DV §3
-// No. 63, 4 Pensionsfonds), with L4 the social-insurance-free limit in whole units: a U-Kasse
-// takes all of P tax-free; a Pensionskasse all of it and flat-taxes the part above L4; a
-// Pensionsfonds takes up to L4 tax-free. Net item 2 is -P.
-void Zahlung_in_den_Weg(core::Rechenstand& rs, float p, int16_t art, int l4);
+// A payment P into the re-dedication's vehicle (1 U-Kasse, 3 Pensionskasse or DV §3 Nr. 63, 4
+// Pensionsfonds, `BAVArt` as the search sets it): net item 2 is -P; the recomputation derives
+// its tax-free, SV-free and flat-taxed parts by the law of the year.
+void Zahlung_in_den_Weg(core::Rechenstand& rs, float p);
 
 }  // namespace tarvex::comparisons::variants

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rechnung/vierprozentgrenze.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -57,12 +57,6 @@ float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t m
 
 namespace {
 
-// The flat-tax law's monthly cap from 2019, whatever `DVGrenzeMonat` holds.
-constexpr float kDVGrenzeAb2019 = 146.0f;
-// `BAVArt` of the vehicles that share the limits of § 3 Nr. 63 with the direct insurance.
-constexpr int16_t kBAVPensionskasse = 3;
-constexpr int16_t kBAVPensionsfonds = 4;
-
 std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
   return platform::FormatNumber(wert, "Fixed", rs.separators);
 }
@@ -71,50 +65,21 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 bool DVAusEinmalzahlung(const Rechenstand& rs) { return rs.DVVerzicht == 0 && rs.EZBetrag > 0; }
 
-bool DVNebenDemMonatslohnGedeckelt(const Rechenstand& rs) {
-  return rs.DVVerzicht == 0 && rs.DVBegrenzen == 1 && !DVAusEinmalzahlung(rs);
-}
-
-float DVUeberGrenzeImMonat(const Rechenstand& rs) {
-  const float ueberschuss = DVNebenDemMonatslohnGedeckelt(rs) ? Sub(rs.DVBeitrag, rs.DVGrenzeMonat) : 0.0f;
-  return ueberschuss > 0 ? ueberschuss : 0.0f;
-}
-
 float DVBeitragNachDeckel(const Rechenstand& rs) {
   if (rs.DVBegrenzen != 1) return rs.DVBeitrag;
-  const float deckel = rs.JahrCode < JC(2019) ? static_cast<float>(rs.DVGrenzeMonat) : kDVGrenzeAb2019;
+  const auto deckel = static_cast<float>(BAVJahresgrenzen(rs).pauschal / 12);
   return std::min(rs.DVBeitrag, deckel);
-}
-
-float PensionskassePauschalAnteil(const Rechenstand& rs) {
-  if (rs.BAVArt != kBAVPensionskasse || rs.JahrCode >= JC(2005)) return 0.0f;
-  const float betrag = std::min(rs.SteuerfreiBAV, std::abs(rs.NettoBeAbzug[1]));
-  const double steuerfrei = std::floor(VierProzentGrenze(rs));
-  return betrag > steuerfrei ? static_cast<float>(Sub(static_cast<double>(betrag), steuerfrei)) : 0.0f;
 }
 
 DVJahresgrenzen DVJahresrestAusEinmalzahlung(const Rechenstand& rs) {
   const auto monate = static_cast<int16_t>(std::clamp<int16_t>(rs.RechenMonat, 1, 12));
-  // The Pensionskasse's and the Pensionsfonds' amounts a month; a support fund and a
-  // working-time account have limits of their own.
-  const bool kasseOderFonds = rs.BAVArt == kBAVPensionskasse || rs.BAVArt == kBAVPensionsfonds;
-  const double bavSteuerfrei = kasseOderFonds ? Sub(static_cast<double>(rs.SteuerfreiBAV), rs.PKPauschalAnteil) : 0.0;
-  const double bavSVfrei = kasseOderFonds ? static_cast<double>(rs.SVfreiBAV) : 0.0;
-  const double steuerfreiGenutzt = Mul(monate, Add(std::max(bavSteuerfrei, 0.0), static_cast<double>(rs.SteuerfreiDV)));
-  const double svfreiGenutzt = Mul(monate, Add(bavSVfrei, static_cast<double>(rs.SVfreiDV)));
-  const double pauschalGenutzt = Mul(monate, static_cast<double>(rs.PKPauschalAnteil));
-
-  const double vierProzent = Mul(int16_t{12}, VierProzentGrenze(rs));
-  const double aufstockung = AufstockungJahrDerZusage(rs);
-  const double steuerfreiGesamt = Add(vierProzent, aufstockung);
-  const bool nurSteuerfrei = rs.DVNurSteuerfrei == 1;
-  const double eigene = nurSteuerfrei ? aufstockung : steuerfreiGesamt;
-  const double pauschalJahr = rs.JahrCode < JC(1996) ? 3000.0 : rs.JahrCode < JC(2002) ? 3408.0 : 1752.0;
-
+  // January up to this month at this month's amounts, then the payment.
+  const BAVTeile monat = BAVMonatsteile(rs);
+  const BAVGrenzen jahr = BAVJahresgrenzen(rs);
   DVJahresgrenzen g;
-  g.steuerfrei = std::max(0.0, std::min(eigene, Sub(steuerfreiGesamt, steuerfreiGenutzt)));
-  g.svfrei = nurSteuerfrei ? 0.0 : std::max(0.0, Sub(vierProzent, svfreiGenutzt));
-  g.pauschal = std::max(0.0, Sub(pauschalJahr, pauschalGenutzt));
+  g.steuerfrei = std::max(0.0, Sub(jahr.steuerfrei, Mul(monate, monat.genutztSteuerfrei)));
+  g.svfrei = std::max(0.0, Sub(jahr.svfrei, Mul(monate, monat.genutztSVfrei)));
+  g.pauschal = std::max(0.0, Sub(jahr.pauschal, Mul(monate, monat.genutztPauschal)));
   return g;
 }
 
@@ -122,7 +87,7 @@ DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
   if (!DVAusEinmalzahlung(rs)) return {};
   const DVJahresgrenzen rest = DVJahresrestAusEinmalzahlung(rs);
   DVTeileAusEinmalzahlung t;
-  if (rs.DVNeuesRecht == 0) {
+  if (!DVSteuerfreiesRecht(rs)) {
     t.steuerfrei = t.svfrei = static_cast<float>(std::min<double>(DVBeitragNachDeckel(rs), rest.pauschal));
   } else {
     t.steuerfrei = static_cast<float>(std::min<double>(rs.DVBeitrag, rest.steuerfrei));
@@ -133,11 +98,17 @@ DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
   return t;
 }
 
-float DVAusDerAuszahlung(const Rechenstand& rs) { return rs.EZBetrag > 0 || rs.DVVerzicht == 1 ? rs.DVBeitrag : 0.0f; }
+// Under § 3 Nr. 63 a premium not paid by salary waiver is paid out of the payment, and what the
+// payment does not cover (all of it without a payment) out of the month's net pay.
+float DVAusDerAuszahlung(const Rechenstand& rs) {
+  const bool ausAuszahlung = rs.EZBetrag > 0 || rs.DVVerzicht == 1 || DVSteuerfreiesRecht(rs);
+  return ausAuszahlung ? rs.DVBeitrag : 0.0f;
+}
 
 float DVUeberEinmalzahlung(const Rechenstand& rs) {
-  if (!DVAusEinmalzahlung(rs)) return 0.0f;
-  const float rest = Sub(rs.DVBeitrag, rs.EZBetrag);
+  if (rs.DVVerzicht != 0 || !(rs.DVBeitrag > 0)) return 0.0f;
+  if (!DVAusEinmalzahlung(rs) && !DVSteuerfreiesRecht(rs)) return 0.0f;
+  const float rest = Sub(rs.DVBeitrag, std::max(rs.EZBetrag, 0.0f));
   return rest > 0 ? rest : 0.0f;
 }
 

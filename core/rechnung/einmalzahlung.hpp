@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/rechenkontext.hpp"
 
 namespace tarvex::core {
@@ -28,41 +29,16 @@ float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t m
 // payment for tax and contributions, not to the month's pay.
 bool DVAusEinmalzahlung(const Rechenstand& rs);
 
-// Whether the direct-insurance contribution is capped for the flat tax and paid in addition to
-// the month's pay (no salary waiver, not out of a one-off payment): then it counts with the
-// month's pay for the accident insurance, and its part above the cap is liable with it.
-bool DVNebenDemMonatslohnGedeckelt(const Rechenstand& rs);
-
-// That part above the monthly cap, 0 when there is none or the contribution is not one paid
-// in addition to the month's pay under the cap.
-float DVUeberGrenzeImMonat(const Rechenstand& rs);
-
-// The flat-taxed direct-insurance premium a month under the cap box: the whole premium with
-// the box off; with it on, at most the month's cap (`DVGrenzeMonat` up to 2018, 146 from 2019).
+// The § 40b premium out of a one-off payment as the cap box leaves it for the flat tax: the
+// whole premium with the box off; with it on, at most the month's share of the year's limit
+// (250 DM up to 1995, 284 DM to 2001, 146 from 2002).
 float DVBeitragNachDeckel(const Rechenstand& rs);
 
-// The part of a Pensionskasse amount above 4 % of the general pension ceiling (cut to whole
-// units) that is flat-taxed beside its tax-free part, up to 2004 only: the tax-free box holds
-// the whole amount, which the net deduction converts.
-float PensionskassePauschalAnteil(const Rechenstand& rs);
-
-// What the law leaves a company pension converted out of the one-off payment in the calendar
-// year, after the profile's conversions each month (Pensionskasse and Pensionsfonds, a direct
-// insurance by salary waiver) have used their share in the months up to this one, counted as
-// equal months like the automatic year-to-date values:
-//   `steuerfrei`: § 3 Nr. 63 EStG, 4 % of the general pension ceiling a year plus the extra
-//   amount the commitment earns (1.800 from 2005 to 2017 for a commitment made after 2004;
-//   from 2018 another 4 % for every one), only the extra amount where the premium is "nur
-//   steuerfrei" (its 4 % used by another vehicle);
-//   `svfrei`: § 1 Abs. 1 Nr. 9 SvEV, 4 % of the ceiling a year, none for "nur steuerfrei";
-//   `pauschal`: § 40b Abs. 2 EStG as it stood until 2004, 3.000 DM a year up to 1995, 3.408 DM
-//   from 1996, 1.752 from 2002, shared with a Pensionskasse's flat-taxed part.
-// The cap box never changes them.
-struct DVJahresgrenzen {
-  double steuerfrei = 0;
-  double svfrei = 0;
-  double pauschal = 0;
-};
+// What the year's limits of the company pension (`BAVJahresgrenzen`) leave a premium out of
+// the one-off payment, after the month's parts of every vehicle (`BAVMonatsteile`) have used
+// their share in the months up to this one, counted as equal months like the automatic
+// year-to-date values. No box changes them.
+using DVJahresgrenzen = BAVGrenzen;
 DVJahresgrenzen DVJahresrestAusEinmalzahlung(const Rechenstand& rs);
 
 // The parts of a direct-insurance premium paid out of the one-off payment that leave the
@@ -81,10 +57,12 @@ DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs);
 
 // The direct-insurance premium that leaves the payout: the whole premium when it is paid out
 // of the one-off payment (what the payment does not cover comes out of the month's net) or by
-// salary waiver; none when the employer pays it in addition to the month's pay.
+// salary waiver, and under § 3 Nr. 63 always (without a payment it comes out of the net); none
+// when the employer pays a § 40b premium in addition to the month's pay.
 float DVAusDerAuszahlung(const Rechenstand& rs);
 
-// The part of a premium paid out of the one-off payment that the payment does not cover.
+// The part of a premium paid out of the one-off payment that the payment does not cover: under
+// § 3 Nr. 63 the whole premium while there is no payment.
 float DVUeberEinmalzahlung(const Rechenstand& rs);
 
 // Shows the one-off payment and its parts in Einmal(0) to Einmal(7).

@@ -125,7 +125,7 @@ Variant InCent(const Variant& umlage) {
 
 // The employer's cost of the month: levies, flat taxes, contribution shares, total gross and
 // the contributions on a working-time account; the benefit in kind is no cash cost, and a
-// direct insurance paid in addition without a one-off payment is.
+// § 40b direct insurance the employer pays in addition to the pay is.
 void PersonalkostenBerechnen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const LohnBasis& lohn = k.lohn;
@@ -136,7 +136,7 @@ void PersonalkostenBerechnen(Rechenkontext& k) {
     summe = Plus(summe, teil);
   }
   summe = Minus(summe, rs.GeldwVorteil);
-  if (rs.EZBetrag == 0 && rs.DVVerzicht == 0) summe = Plus(summe, rs.DVBeitrag);
+  if (DVAusDerAuszahlung(rs) == 0) summe = Plus(summe, rs.DVBeitrag);
   rs.PersKosten = summe;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
@@ -48,11 +49,6 @@ int Jahresindex(int16_t jahrCode) {
 float Geringgrenzeaus(const Rechenstand& rs, int16_t jahrCode) {
   const int i = Jahrestabellen::Index(Jahresindex(jahrCode), rs.LandNeu, rs.KnappschaftVersichert);
   return rs.tabellen.JahrGeringGrenze[static_cast<size_t>(i)];
-}
-
-// The 4 % limit held as a single, as the company-pension amounts it is compared with.
-float VierProzentGrenzeSingle(const Rechenstand& rs, int16_t jahrCode) {
-  return static_cast<float>(VierProzentGrenze(rs, jahrCode));
 }
 
 // ---- DM and euro ---------------------------------------------------------------------
@@ -223,20 +219,14 @@ void PflegeZuschlag2023Setzen(Rechenkontext& k) {
   }
 }
 
-// Company pensions at the step into 2005: the new tax-free law, and the contribution-free part
-// of support funds, Pensionskassen and Pensionsfonds limited to 4 % of the ceiling.
+// Company pensions at the step into 2005: a direct insurance with no flat-taxed premium is
+// one under the new tax-free law, of a commitment made before 2005.
 void BAVSchrittIn2005(Rechenstand& rs, int16_t alterJahrCode) {
-  if (!(rs.DVBeitragGekappt > 0 || rs.BAVArt > 0)) return;
   if (rs.JahrCode != JC(2005) || alterJahrCode >= JC(2005)) return;
-  if (rs.DVBeitragGekappt == 0) {
+  if (rs.DVBeitragGekappt == 0 && rs.BAVArt > 0) {
     rs.DVNeuesRecht = 1;
     rs.ZusageAb2005 = 0;
   }
-  if (rs.BAVArt == 1 || rs.BAVArt == 3 || rs.BAVArt == 4) {
-    rs.SVfreiBAV = std::min(rs.SteuerfreiBAV, VierProzentGrenzeSingle(rs, JC(2005)));
-  }
-  if (rs.BAVArt == 2) rs.SVfreiBAV = rs.SteuerfreiBAV;
-  if (rs.SteuerfreiBAV == 0) rs.SVfreiBAV = 0;
 }
 
 void BAVWarnung(Rechenkontext& k) {
@@ -263,35 +253,11 @@ void Waehrungsbeschriftungen(Rechenkontext& k) {
   lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
 }
 
-// Direct insurance under the tax-free law with salary waiver: the tax-free and the
-// contribution-free parts of the contribution.
+// The tax-free law of the direct insurance starts in 2005; the parts of every vehicle follow
+// the year by the recomputation.
 void DirektversicherungNeuesRecht(Rechenstand& rs) {
-  float steuerfrei = 0;
-  float svfrei = 0;
-  if (rs.DVNeuesRecht == 1 && rs.DVVerzicht == 1) {
-    const float d = rs.DVBeitrag;
-    const float l4 = VierProzentGrenzeSingle(rs, rs.JahrCode);
-    // Up to 2017 a commitment made before 2005 has no extra amount.
-    const float e = AufstockungDerZusage(rs);
-    if (rs.DVNurSteuerfrei == 1) {
-      steuerfrei = (rs.DVBegrenzen == 1 && d > e) ? e : d;
-      svfrei = 0;
-    } else if (rs.DVBegrenzen == 1) {
-      steuerfrei = std::min(d, Add(l4, e));
-      svfrei = std::min(steuerfrei, l4);
-    } else {
-      steuerfrei = d;
-      svfrei = d;
-    }
-  }
-  rs.SteuerfreiDV = steuerfrei;
-  rs.SVfreiDV = svfrei;
-  // The tax-free law starts in 2005.
-  if (rs.JahrCode < JC(2005) && rs.DVNeuesRecht == 1) {
-    rs.DVNeuesRecht = 0;
-    rs.SteuerfreiDV = 0;
-    rs.SVfreiDV = 0;
-  }
+  if (rs.JahrCode < JC(2005) && rs.DVNeuesRecht == 1) rs.DVNeuesRecht = 0;
+  BAVTeileSetzen(rs);
 }
 
 // The pension-vehicle comparisons exist from 1999.
@@ -479,7 +445,7 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
 }
 
 void BAVArtDesJahres(Rechenstand& rs) {
-  if (rs.JahrCode >= JC(1999) || rs.BAVArt == 0) return;
+  if (BAVArtImJahr(rs.BAVArt, rs.JahrCode)) return;
   rs.BAVArt = 0;
   rs.PKPauschalAnteil = 0;
   rs.SteuerfreiBAV = 0;

@@ -1,5 +1,6 @@
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -94,14 +95,18 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
 }
 
 void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
-  // The Pensionskasse's flat-taxed part first: it shares the flat-tax limit of the year with a
-  // direct insurance paid out of the one-off payment.
-  rs.PKPauschalAnteil = PensionskassePauschalAnteil(rs);
-  // Out of a one-off payment only what the payment covers within the year's flat-tax limit is
-  // converted and flat-taxed; a premium above the payment is paid out of the month's net pay.
-  rs.DVBeitragGekappt =
-      rs.DVNeuesRecht == 0 && DVAusEinmalzahlung(rs) ? DVFreiAusEinmalzahlung(rs).steuerfrei : DVBeitragNachDeckel(rs);
-  rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
+  // Every vehicle's tax-free, SV-free and flat-taxed part of the month, by the law.
+  BAVTeileSetzen(rs);
+  // Under § 40b the month's flat-taxed premium, or out of a one-off payment what the payment
+  // covers within the year's flat-tax limit (a premium above it is paid out of the net).
+  if (!DVSteuerfreiesRecht(rs)) {
+    rs.DVBeitragGekappt =
+        DVAusEinmalzahlung(rs) ? DVFreiAusEinmalzahlung(rs).steuerfrei : BAVMonatsteile(rs).dvPauschal;
+    rs.PauschalBasis = Add(rs.DVBeitragGekappt, rs.PKPauschalAnteil);
+  } else {
+    rs.DVBeitragGekappt = DVBeitragNachDeckel(rs);
+    rs.PauschalBasis = rs.PKPauschalAnteil;
+  }
   rs.SAPauschbetrag = rs.JahrCode > JC(2001) ? 36.0f : 108.0f;
   // The employee's special health contribution of 0.9 points began in July 2005.
   rs.KVSonderbeitragAbJuli2005 = (rs.JahrCode == JC(2005) && rs.RechenMonat > 6) || rs.JahrCode > JC(2005) ? 1 : 0;
@@ -246,12 +251,9 @@ namespace {
 void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   k.lauf.DVUeberschuss = 0.0f;
-  if (rs.DVNeuesRecht != 0) return;
+  if (DVSteuerfreiesRecht(rs)) return;
 
-  if (rs.DVVerzicht == 0 && rs.DVBeitragGekappt <= rs.DVGrenzeMonat && !DVAusEinmalzahlung(rs)) {
-    const float ueber = Sub(rs.DVBeitrag, rs.DVGrenzeMonat);
-    k.lauf.DVUeberschuss = ueber > 0 ? ueber : 0.0f;
-  }
+  k.lauf.DVUeberschuss = BAVMonatsteile(rs).dvUeberDeckel;
   const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
   rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
                        Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(p.kirche) -

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
@@ -43,71 +44,11 @@ bool Ueber(Currency betrag, float grenze) {
 // A number stored into a single-precision variable.
 float AlsSingle(const Variant& wert) { return static_cast<float>(wert.ToDouble()); }
 
-// ---------------------------------------------------------------------------------------
-// SV pay: the liable share of tax-free company-pension amounts, then SVEntgelt.
-
-// Pensionskasse and Pensionsfonds: what lies above the tax-free 4 % is liable.
-double PensionskasseSVAnteil(Rechenstand& rs, double vierProzent) {
-  if (rs.JahrCode < JC(2005)) {
-    // The only-tax-free choices exist from 2005.
-    rs.BAVNurSteuerfrei = 0;
-    rs.DVNurSteuerfrei = 0;
-  }
-  double anteil = 0;
-  if (rs.BAVNurSteuerfrei == 0) {
-    if (rs.JahrCode < JC(2005)) {
-      // Before 2005 the conversion itself is compared with the limit; the extra amount for
-      // commitments from 2005 does not exist yet.
-      const float betrag = std::fabs(rs.NettoBeAbzug[1]);
-      const double a = betrag <= static_cast<float>(vierProzent) ? static_cast<double>(betrag) : vierProzent;
-      anteil = Sub(rs.SteuerfreiBAV, a);
-    } else {
-      const double a = std::min(vierProzent, static_cast<double>(rs.SteuerfreiBAV));
-      anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
-    }
-  } else if (rs.DVNurSteuerfrei == 0) {
-    const double a = std::min(vierProzent, static_cast<double>(rs.SteuerfreiDV));
-    anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
-  }
-  return std::max(anteil, 0.0);
-}
-
-// Contribution-free part of a direct insurance under the tax-free law paid by salary waiver.
-double DVSVFreiBestimmen(const Rechenstand& rs) {
-  if (rs.DVNeuesRecht != 1 || rs.DVVerzicht != 1 || rs.DVNurSteuerfrei == 1) return 0;
-  // The general 4 % limit also for a member of the miners' scheme.
-  const double grenze = VierProzentGrenze(rs);
-  if (rs.DVBegrenzen == 1) return std::min(static_cast<double>(rs.DVBeitrag), grenze);
-  return rs.DVBeitrag;
-}
-
-// U-Kasse: the conversion up to 4 % of the ceiling (plus the employer's subsidy) is free.
-double UKasseSVAnteil(const Rechenstand& rs, double vierProzent) {
-  const float umwandlung = std::fabs(Sub(rs.NettoBeAbzug[1], rs.BAVZuschussAG));
-  const double a = vierProzent < umwandlung ? Add(vierProzent, rs.BAVZuschussAG)
-                                            : static_cast<double>(std::fabs(rs.NettoBeAbzug[1]));
-  const double dvSVFrei = DVSVFreiBestimmen(rs);
-  double anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), a);
-  if (rs.DVNurSteuerfrei == 0) anteil = Sub(anteil, dvSVFrei);
-  return std::max(anteil, 0.0);
-}
-
-// The liable share of tax-free company-pension amounts (from 2002).
-float BAVSVAnteilBestimmen(Rechenstand& rs) {
-  if (rs.JahrCode <= JC(2001)) return 0;
-  const double vierProzent = VierProzentGrenze(rs);
-  double anteil = 0;
-  if (rs.BAVArt == 3 || rs.BAVArt == 4) {
-    anteil = PensionskasseSVAnteil(rs, vierProzent);
-  } else if (rs.BAVArt == 1) {
-    anteil = UKasseSVAnteil(rs, vierProzent);
-  } else if (rs.BAVArt == 0 && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 0 && rs.DVVerzicht == 1) {
-    // Direct insurance alone: what the waiver leaves above 4 % of the ceiling; this share
-    // may be negative.
-    const double a = std::min(vierProzent, static_cast<double>(rs.DVBeitrag));
-    anteil = Sub(rs.SteuerfreiDV, a);
-  }
-  return static_cast<float>(anteil);
+// The part of the amounts that leave the taxable pay as company pension (tax-free, or the
+// Pensionskasse's flat-taxed part) that is liable to contributions all the same.
+float BAVSVAnteilBestimmen(const Rechenstand& rs) {
+  const float anteil = Sub(Add(rs.SteuerfreiBAV, rs.SteuerfreiDV), Add(rs.SVfreiBAV, rs.SVfreiDV));
+  return anteil > 0 ? anteil : 0.0f;
 }
 
 // The employee's health rate beyond the general rate, as totals of both halves: the whole
@@ -370,22 +311,10 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   // The taxable pay and the tax-free surcharges that are liable all the same.
   const Currency lauf = Add(rs.LaufEntgelt, SVpflichtigerSteuerfreierTeil(rs));
   k.lohn.SVpflichtigeZuschlaege = abweichend ? k.zuschlaegeImAbwSVBrutto : lauf - rs.LaufEntgelt;
-  Currency sv;
-  if (rs.BAVArt == 4 && rs.JahrCode < JC(2005)) {
-    sv = abweichend ? abw : lauf;  // Pensionsfonds before 2005: nothing added
-  } else {
-    sv = abweichend ? abw : Add(lauf, bavSVAnteil);
-  }
-
-  // A direct-insurance premium paid in addition is liable above the flat-tax cap; paid out of
-  // a one-off payment, that part stays liable with the payment.
-  if (DVNebenDemMonatslohnGedeckelt(rs)) sv = abweichend ? abw : Add(sv, DVUeberGrenzeImMonat(rs));
-
-  // From 2005 a direct insurance counted only as tax-free stays liable to contributions.
-  if (rs.JahrCode > JC(2004) && rs.DVNeuesRecht == 1 && rs.DVNurSteuerfrei == 1 && rs.BAVArt == 0 &&
-      rs.DVVerzicht == 1) {
-    sv = abweichend ? abw : Add(sv, rs.SteuerfreiDV);
-  }
+  Currency sv = abweichend ? abw : Add(lauf, bavSVAnteil);
+  // A § 40b premium paid in addition is liable above its flat-taxed part; paid out of a
+  // one-off payment, that part stays liable with the payment.
+  if (const float ueber = BAVMonatsteile(rs).dvUeberDeckel; ueber > 0 && !abweichend) sv = Add(sv, ueber);
   k.lohn.SVEntgelt = sv;
 }
 

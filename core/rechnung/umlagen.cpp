@@ -113,6 +113,8 @@ using platform::ExactDecimal;
 using platform::Mul;
 using platform::Sub;
 
+constexpr int16_t kLAZKonto = 2;  // `BAVArt` of the working-time account
+
 // A levy rate as the decimal it is written as: the text typed, or the decimal a number shows.
 ExactDecimal SatzExakt(const Variant& satz, const platform::Separators& trenner) {
   const Variant zahl = AlsZahl(satz, trenner);
@@ -230,7 +232,9 @@ void Einmalspalte(Rechenkontext& k) {
     lohn.U3Einmal = int16_t{0};
   }
 
-  lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromSingle(rs.EZBetrag), SatzExakt(rs.SatzBG, rs.separators));
+  // The premium out of the payment that is free of contributions is no pay for it either.
+  const float bgZahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
+  lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromSingle(bgZahlung), SatzExakt(rs.SatzBG, rs.separators));
   lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.StPflMonatslohn, lohn.SVEntgelt) : 0.0f;
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
@@ -286,28 +290,17 @@ void Monatsumlagen(Rechenkontext& k) {
   lohn.U3Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, InsoSatz(k)));
 }
 
+// The accident insurance is charged on the pay of social insurance: the SV pay, whose free
+// parts of a company pension stay out, with the tax-free surcharges for Sunday, holiday and
+// night work whole (the part of them the SV pay already holds is added once, with the tax-free
+// pay). The credit of a working-time account is pay that is only paid later: it counts.
 void Unfallversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const float grenze = Div(rs.BGGrenze, int16_t{12});
-  // Tax-free surcharges for Sunday, holiday and night work are accident-insurance pay whole:
-  // the part of them the SV pay already holds is added once, with the tax-free pay.
-  const Currency svEntgelt = lohn.SVEntgelt - lohn.SVpflichtigeZuschlaege;
-  float basis = grenze;
-  if (!Ueber(Add(svEntgelt, rs.SteuerfreiMonat), grenze)) {
-    const auto bav = static_cast<int16_t>(1 - rs.BAVNurSteuerfrei);
-    const auto dv = static_cast<int16_t>(1 - rs.DVNurSteuerfrei);
-    Currency summe = svEntgelt;
-    summe = summe + Currency::FromSingle(rs.SteuerfreiAllg);
-    summe = summe + Currency::FromSingle(Mul(bav, rs.SteuerfreiBAV));
-    summe = summe + Currency::FromSingle(Mul(dv, rs.SteuerfreiDV));
-    // A direct insurance paid in addition to the pay counts towards the accident-insurance pay;
-    // one paid out of a one-off payment counts with the payment.
-    if (DVNebenDemMonatslohnGedeckelt(rs)) {
-      summe = summe + Currency::FromSingle(rs.DVBeitrag);
-    }
-    basis = AlsSingle(summe);
-  }
+  Currency summe = lohn.SVEntgelt - lohn.SVpflichtigeZuschlaege + Currency::FromSingle(rs.SteuerfreiAllg);
+  if (rs.BAVArt == kLAZKonto) summe = summe + Currency::FromSingle(rs.SVfreiBAV);
+  const float basis = Ueber(summe, grenze) ? grenze : AlsSingle(Variant(summe));
   lohn.BGMonat = UmlageAufCent(ExactDecimal::FromSingle(basis), SatzExakt(rs.SatzBG, rs.separators));
 }
 

@@ -625,15 +625,15 @@ TEST(ArbeitgeberTest, Unfallversicherung) {
     int16_t dvVerzicht;
     double bg;
   };
-  // Ceiling 144000 / 12 = 12000 a month; rate 1.25 %. Tax-free parts: general 100, company
-  // pension 200 (counts: not only tax-free), direct insurance 50 (only tax-free: does not
-  // count); direct insurance 80 paid in addition.
+  // Ceiling 144000 / 12 = 12000 a month; rate 1.25 %. The accident insurance takes the pay of
+  // social insurance (§ 14 SGB IV): the SV pay, to which only the tax-free surcharges of the
+  // general tax-free amount (100) are added back; the company pension's free parts and a
+  // direct insurance paid in addition within its flat-taxed part are no pay.
   const Case faelle[] = {
-      // 3000 + 100 + 200 + 80 = 3380; 3380 x 1.25 = 4225 -> 42.25.
-      {"direct insurance paid in addition", 3000, 0, 42.25},
-      // By salary waiver the contribution is not added: 3300 x 1.25 = 4125 -> 41.25.
-      {"salary waiver", 3000, 1, 41.25},
-      // 11900 + tax-free 350 is above 12000: the ceiling, 12000 x 1.25 = 15000 -> 150.00.
+      // 3000 + 100 = 3100; 3100 x 1.25 = 3875 -> 38.75.
+      {"direct insurance paid in addition", 3000, 0, 38.75},
+      {"salary waiver", 3000, 1, 38.75},
+      // 11900 + 100 = 12000, the ceiling: 12000 x 1.25 = 15000 -> 150.00.
       {"pay with tax-free parts above the ceiling", 11900, 0, 150.00},
       {"pay 15000", 15000, 1, 150.00},
   };
@@ -940,9 +940,10 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
     EXPECT_EQ(lohn.UebAGEinmalAV, lohn.AGEinmalAV);
     EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
     EXPECT_EQ(lohn.U2Einmal, Variant(int16_t{0}));
-    // Accident insurance on the whole payment, unrounded: 3000 x 1.25 % = 37.5. The chamber
-    // levy's share is that of the month's levy, and Nordrhein-Westfalen levies none.
-    EXPECT_EQ(lohn.BGEinmal.ToDouble(), 37.5);
+    // Accident insurance on the payment less its SV-free premium, unrounded: 3000 x 1.25 % =
+    // 37.5 by waiver, 2900 x 1.25 % = 36.25 out of the payment. The chamber levy's share is
+    // that of the month's levy, and Nordrhein-Westfalen levies none.
+    EXPECT_EQ(lohn.BGEinmal.ToDouble(), c.dvVerzicht == 1 ? 37.5 : 36.25);
     EXPECT_EQ(lohn.KammerEinmal, 0.0f);
   }
 }

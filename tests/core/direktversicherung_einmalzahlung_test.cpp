@@ -338,9 +338,9 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, LimitsOfTheYear) {
       {"2023 above 8 % and 4 %", JC(2023), 1, 0, 1, 8000, 10000, 715, 64.35, 474.21},
       // Uncapped the same: the box caps only a month's premium, never the law's year.
       {"2023 uncapped", JC(2023), 0, 0, 1, 8000, 10000, 715, 64.35, 474.21},
-      // Only the extra amount (the 4 % used elsewhere): tax-free 3.504, nothing free of
-      // contributions. Taxed 6.496 (42.496: 5.775 - 4.193 = 1.582, Int(14.238)), liable 10.000.
-      {"2023 only the extra amount", JC(2023), 1, 1, 1, 8000, 10000, 1582, 142.38, 730.00},
+      // "nur steuerfrei" only says under which vehicle the part above 4 % is shown: with no
+      // other vehicle the premium keeps the year's whole limits, as above.
+      {"2023 only the extra amount", JC(2023), 1, 1, 1, 8000, 10000, 715, 64.35, 474.21},
       // 2010, a commitment made before 2005: 4 % alone, 2.640 of 3.000 out of 5.000. Taxed and
       // liable 2.360 (38.360: 6.456 - 5.791 = 665, Int(5.985)); 2.360 x 7,9 % = 186,44.
       {"2010 commitment before 2005", JC(2010), 1, 0, 0, 3000, 5000, 665, 59.85, 186.44},
@@ -470,7 +470,7 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, PremiumAboveThePayment) {
 
 struct Pensionskasse {
   float betrag;      // converted each month
-  float steuerfrei;  // its tax-free box (up to 2004 the whole amount)
+  float steuerfrei;  // what the recomputation derives: its tax-free box (up to 2004 with the flat part)
   float svfrei;
 };
 
@@ -478,8 +478,6 @@ struct Pensionskasse {
 void KasseSetzen(testing::Rechenumgebung& u, const Pensionskasse& k) {
   u.rs.BAVArt = 3;
   u.rs.NettoBeAbzug[1] = -k.betrag;
-  u.rs.SteuerfreiBAV = k.steuerfrei;
-  u.rs.SVfreiBAV = k.svfrei;
 }
 
 // The result panels add up to the net: gross and payment, less the taxes, the contributions
@@ -518,22 +516,18 @@ TEST(BAVAusEinmalzahlung, JahresgrenzenUnabhaengigVomHaekchen) {
       // 3.600: above the 4 %, below the 8 %: taxed 6.400 (42.400: 5.752 - 4.193 = 1.559,
       // Int(14.031) / 100), liable 6.496.
       {"2023 3.600 box off", JC(2023), kNeuesRecht, 0, 0, 1, 3600, 10000, {}, 1, 1559, 0, 140.31, 474.21, 604.13, 0},
-      // "nur steuerfrei", box off: the extra amount 3.504 alone tax-free, nothing free of
-      // contributions: taxed 6.496 (1.582, 142,38), liable 10.000.
-      {"2023 nur steuerfrei box off", JC(2023), kNeuesRecht, 0, 1, 1, 8000, 10000, {}, 1, 1582, 0, 142.38, 730.00, 930.00, 0},
+      // "nur steuerfrei" changes no total: as "2023 8.000 box off".
+      {"2023 nur steuerfrei box off", JC(2023), kNeuesRecht, 0, 1, 1, 8000, 10000, {}, 1, 715, 0, 64.35, 474.21, 604.13, 0},
       // A Pensionskasse of 300 a month (300 tax-free, 292 SV-free) has used 3.300 and 3.212 by
       // November: 3.708 tax-free and 292 free of contributions left. The year without the
       // payment 12 x 2.700 = 32.400 (3.363); taxed 6.292 (38.692: 4.835, so 1.472, Int(13.248)
       // / 100); liable 9.708: 708,684 and 902,844.
       {"2023 7.008 beside a Pensionskasse", JC(2023), kNeuesRecht, 0, 0, 1, 7008, 10000, {300, 300, 292}, 1, 1472, 0, 132.48, 708.68, 902.84, 0},
-      // The same "nur steuerfrei": the extra amount 3.504 is still left (3.708 of the year's
-      // 7.008), nothing free of contributions: taxed 6.496 (38.896: 4.885 - 3.363 = 1.522,
-      // Int(13.698) / 100), liable 10.000.
-      {"2023 nur steuerfrei beside a Pensionskasse", JC(2023), kNeuesRecht, 1, 1, 1, 7008, 10000, {300, 300, 292}, 1, 1522, 0, 136.98, 730.00, 930.00, 0},
-      // 2017, a commitment before 2005, "nur steuerfrei", box off: no extra amount, so nothing
-      // tax-free nor free of contributions: taxed and liable 3.000 (39.000: 6.135 - 5.324 =
-      // 811, Int(4.460,5) / 100, Int(7.299) / 100); 219,00, 280,50.
-      {"2017 nur steuerfrei before 2005 box off", JC(2017), kNeuesRecht, 0, 1, 0, 2000, 3000, {}, 1, 811, 44.60, 72.99, 219.00, 280.50, 0},
+      // The same "nur steuerfrei", box on: the same totals.
+      {"2023 nur steuerfrei beside a Pensionskasse", JC(2023), kNeuesRecht, 1, 1, 1, 7008, 10000, {300, 300, 292}, 1, 1472, 0, 132.48, 708.68, 902.84, 0},
+      // 2017, a commitment before 2005, "nur steuerfrei", box off: no extra amount, but the 4 %
+      // stays the premium's: as "2017 5.000 before 2005 box off" below.
+      {"2017 nur steuerfrei before 2005 box off", JC(2017), kNeuesRecht, 0, 1, 0, 5000, 6000, {}, 1, 798, 43.89, 71.82, 215.50, 276.01, 0},
       // A commitment from 2005, 5.000 out of 6.000: tax-free 4.848, free 3.048: taxed 1.152
       // (37.152: 5.632 - 5.324 = 308, Int(1.694), Int(2.772)), liable 2.952: 215,496, 276,012.
       {"2017 5.000 from 2005 box on", JC(2017), kNeuesRecht, 1, 0, 1, 5000, 6000, {}, 1, 308, 16.94, 27.72, 215.50, 276.01, 0},
@@ -545,9 +539,8 @@ TEST(BAVAusEinmalzahlung, JahresgrenzenUnabhaengigVomHaekchen) {
       // (37.760: 5.682 - 5.216 = 466, Int(2.563) / 100, Int(4.194) / 100), liable 4.880: 356,24,
       // 453,84.
       {"2018 7.000 before 2005 box off", JC(2018), kNeuesRecht, 0, 0, 0, 7000, 8000, {}, 1, 466, 25.63, 41.94, 356.24, 453.84, 0},
-      // "nur steuerfrei", box on: the extra amount 3.120 alone, nothing free of contributions:
-      // taxed 4.880 (40.880: 6.533 - 5.216 = 1.317, Int(7.243,5), Int(11.853)), liable 8.000.
-      {"2018 nur steuerfrei before 2005 box on", JC(2018), kNeuesRecht, 1, 1, 0, 7000, 8000, {}, 1, 1317, 72.43, 118.53, 584.00, 744.00, 0},
+      // "nur steuerfrei", box on: the same totals.
+      {"2018 nur steuerfrei before 2005 box on", JC(2018), kNeuesRecht, 1, 1, 0, 7000, 8000, {}, 1, 466, 25.63, 41.94, 356.24, 453.84, 0},
       // § 40b, box off, 2.000 out of 3.000: 1.752 flat-taxed, 248 stay in the payment: taxed and
       // liable 1.248 (as derived above: 349, 19,19, 31,41; 98,592; 124,176). Flat taxes on 1.752:
       // 350,40 + Int(1.927,2) / 100 + Int(2.452,8) / 100 = 394,19.

@@ -305,14 +305,19 @@ TEST(EingabestufeTest, GrossFromScrollBarsOrEnteredValue) {
 }
 
 // Taxable pay = gross + benefit in kind - tax-free pay + the employer's capital-forming part
-// when it is paid on top: 3000 + 250.50 - (100 + 50 + 25.25) + 40 = 3115.25.
+// when it is paid on top: 3000 + 250.50 - (100 + 50 + 25.25) + 40 = 3115.25. The tax-free
+// pay: 100 typed, a support fund of 50 (wholly tax-free) and a direct insurance of 25,25 under
+// § 3 Nr. 63 by salary waiver (within 4 % of the ceiling).
 TEST(EingabestufeTest, TaxablePayFromGrossBenefitAndTaxFreeParts) {
   testing::Rechenumgebung env;
   Profil(env, 120, 1, 1, 3000);
   env.rs.GeldwVorteil = 250.5f;
   env.rs.SteuerfreiAllg = 100.0f;
-  env.rs.SteuerfreiBAV = 50.0f;
-  env.rs.SteuerfreiDV = 25.25f;
+  env.rs.BAVArt = 1;
+  env.rs.NettoBeAbzug[1] = -50.0f;
+  env.rs.DVNeuesRecht = 1;
+  env.rs.DVVerzicht = 1;
+  env.rs.DVBeitrag = 25.25f;
   env.rs.VWLAGzuBrutto = 1;
   env.rs.VWLAGAnteil = 40.0f;
   Eingabestufe(env.k);
@@ -517,39 +522,44 @@ TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
 
 // ---- Direct insurance ---------------------------------------------------------------------
 
-// The flat-taxed contribution is capped at the monthly limit up to 2018 and at 146 from 2019.
-// Up to 2004 the part of a Pensionskasse amount above 4 % of the pension ceiling (2004: 5.150
-// -> 206) is flat-taxed with it: 226,50 - 206 = 20,50.
+// A § 40b premium paid by the month is flat-taxed up to the month's share of the year's
+// 1.752 (146), whatever the cap box and the cap typed; a § 3 Nr. 63 premium is never
+// flat-taxed. Up to 2004 the part of a Pensionskasse amount above 4 % of the pension ceiling
+// (2004: 5.150 -> 206) is flat-taxed with it within the 146 the premium leaves: 226,50 - 206 =
+// 20,50 beside 146 would be 166,50, above 146: so 146 + 0.
 TEST(EingabestufeTest, DirectInsuranceCap) {
   struct Case {
     const char* name;
     int16_t jahr;
+    int16_t recht;
     int16_t begrenzen;
     int16_t grenze;
-    float kasse;  // a Pensionskasse amount a month, wholly in its tax-free box
-    float gekappt;
+    float beitrag;
+    float kasse;  // a Pensionskasse amount a month
     float basis;
   };
   const Case cases[] = {
-      {"2018 capped at the limit", 118, 1, 146, 0, 146, 146},
-      {"2018 below a higher limit", 118, 1, 300, 0, 200, 200},
-      {"2019 capped at 146", 119, 1, 300, 0, 146, 146},
-      {"2019 not limited", 119, 0, 146, 0, 200, 200},
-      {"Pensionskasse share on top", 104, 1, 146, 226.5f, 146, 166.5f},
+      {"2018 40b capped at the limit", 118, 0, 1, 146, 200, 0, 146},
+      {"2018 40b a higher cap typed", 118, 0, 1, 300, 200, 0, 146},
+      {"2019 40b box off", 119, 0, 0, 146, 200, 0, 146},
+      {"2019 3 Nr. 63", 119, 1, 1, 300, 200, 0, 0},
+      // 100 of the premium leave 46 for the Pensionskasse's 20,50.
+      {"Pensionskasse share on top", 104, 0, 1, 146, 100, 226.5f, 120.5f},
+      {"Pensionskasse share above the limit", 104, 0, 1, 146, 200, 226.5f, 146},
   };
   for (const Case& c : cases) {
     testing::Rechenumgebung env;
     Profil(env, c.jahr, 1, 1, 3000);
-    env.rs.DVBeitrag = 200.0f;
+    env.rs.DVNeuesRecht = c.recht;
+    env.rs.DVVerzicht = 1;
+    env.rs.DVBeitrag = c.beitrag;
     env.rs.DVBegrenzen = c.begrenzen;
     env.rs.DVGrenzeMonat = c.grenze;
     if (c.kasse > 0) {
       env.rs.BAVArt = 3;
       env.rs.NettoBeAbzug[1] = -c.kasse;
-      env.rs.SteuerfreiBAV = c.kasse;
     }
     Eingabestufe(env.k);
-    EXPECT_EQ(env.rs.DVBeitragGekappt, c.gekappt) << c.name;
     EXPECT_EQ(env.rs.PauschalBasis, c.basis) << c.name;
   }
 }
@@ -570,13 +580,18 @@ TEST(EingabestufeTest, FlatTaxLawOfTheDirectInsurance) {
     float beitrag;
     float ueberschuss;
     int64_t stPflCent;
+    int64_t laufCent = 300000;
   };
   const Case cases[] = {
       {"old rules, employee bears the flat taxes", 98, 0, 1, 1, 1, 200, 0, 275500},
       {"old rules, employer bears them", 98, 0, 1, 1, 0, 200, 0, 280000},
       // 300 is capped at 284; the 16 above it are taxed with the pay: 3000 + 16.
       {"paid on top above the cap", 101, 0, 0, 0, 1, 300, 16, 301600},
-      {"tax-free law", 104, 1, 1, 0, 1, 200, 0, 300000},
+      // The tax-free law took the direct insurance in from 2005: in 2004 the premium is one of
+      // § 40b, 146 of 200 flat-taxed (the employer bearing the taxes of the new rules).
+      {"tax-free law chosen in 2004", 104, 1, 1, 0, 1, 200, 0, 285400},
+      // 2005: 200 tax-free (4 % of 5.200 = 208), out of the regular pay as well.
+      {"tax-free law", 105, 1, 1, 0, 1, 200, 0, 280000, 280000},
   };
   for (const Case& c : cases) {
     testing::Rechenumgebung env;
@@ -589,7 +604,7 @@ TEST(EingabestufeTest, FlatTaxLawOfTheDirectInsurance) {
     env.rs.KiStPauschalSatz = 7.0f;
     Eingabestufe(env.k);
     EXPECT_EQ(env.k.lauf.DVUeberschuss, c.ueberschuss) << c.name;
-    EXPECT_EQ(env.rs.LaufEntgelt, Cent(300000)) << c.name;
+    EXPECT_EQ(env.rs.LaufEntgelt, Cent(c.laufCent)) << c.name;
     EXPECT_EQ(env.rs.StPflMonatslohn, Cent(c.stPflCent)) << c.name;
   }
 }

@@ -204,12 +204,13 @@ TEST(ErgebnisseTest, EinmalzahlungUndDirektversicherungImNetto) {
     int16_t dvVerzicht;
     double netto;
     const char* sonstige;
+    int16_t recht = 0;  // § 40b; 1 § 3 Nr. 63
   };
   // Pay 2000, wage tax 200 (the one-off payment's taxes and contributions left out here).
   const Case faelle[] = {
       // By salary waiver the 100 come off the net and show among the other deductions.
       {"waiver, no payment", 0, 100, 100, 1, 1700, "-100,00  €"},
-      // Paid in addition by the employer: nothing comes off.
+      // § 40b paid in addition by the employer: nothing comes off.
       {"in addition, no payment", 0, 100, 100, 0, 1800, "0,00  €"},
       // A payment of 1000 adds 1000 - 100, whichever way the contribution is paid; the 100
       // leave the payout and show among the other deductions, so the panels add up to the net.
@@ -218,6 +219,9 @@ TEST(ErgebnisseTest, EinmalzahlungUndDirektversicherungImNetto) {
       // Above the flat-tax cap, paid in addition by the employer: nothing leaves the payout,
       // so nothing shows among the other deductions either.
       {"above the cap, in addition", 0, 200, 146, 0, 1800, "0,00  €"},
+      // § 3 Nr. 63 "aus Einmalzahlung" without a payment: a premium above its payment (all of
+      // it), paid out of the net.
+      {"3 Nr. 63 out of no payment", 0, 100, 100, 0, 1700, "-100,00  €", 1},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.name);
@@ -227,6 +231,7 @@ TEST(ErgebnisseTest, EinmalzahlungUndDirektversicherungImNetto) {
     m.rs.DVBeitrag = c.dvBeitrag;
     m.rs.DVBeitragGekappt = c.dvGekappt;
     m.rs.DVVerzicht = c.dvVerzicht;
+    m.rs.DVNeuesRecht = c.recht;
     Ergebnisse(m.k);
     EXPECT_EQ(Betrag(m.lohn.NettoAuszahlung), Betrag(c.netto));
     EXPECT_EQ(m.lohn.SonstigZuegli.caption(), c.sonstige);
@@ -242,7 +247,8 @@ TEST(ErgebnisseTest, PersonalkostenMitSachbezugDirektversicherungUndLAZ) {
   // Gross 3000 plus a benefit in kind of 300, contributions on 3000 (employer 606.75, see the
   // first test), no levies, employer's contributions on a working-time account 12.34.
   const Case faelle[] = {
-      // 606.75 + 3300 + 12.34 - 300 (no cash cost) + 100 (direct insurance paid in addition).
+      // 606.75 + 3300 + 12.34 - 300 (no cash cost) + 100 (a § 40b direct insurance paid in
+      // addition).
       {"direct insurance in addition", 0, 3719.09},
       // By salary waiver the contribution comes out of the pay: 3619.09.
       {"salary waiver", 1, 3619.09},
@@ -254,6 +260,7 @@ TEST(ErgebnisseTest, PersonalkostenMitSachbezugDirektversicherungUndLAZ) {
     m.rs.DVBeitrag = 100;
     m.rs.DVBeitragGekappt = 100;
     m.rs.DVVerzicht = c.dvVerzicht;
+    m.rs.DVNeuesRecht = 0;
     m.rs.LAZArbeitgeberSV = 12.34;
     Ergebnisse(m.k);
     EXPECT_EQ(Betrag(m.rs.BruttoGesamt), Betrag(3300.00));

@@ -75,8 +75,6 @@ const Umrechnungsfall kEinzelbetraege[] = {
     {"private care premium", &Rechenstand::PrivPVBeitrag, 100.0f, 51.13f},
     {"private care subsidy", &Rechenstand::PrivPVZuschuss, 100.0f, 51.13f},
     {"general tax-free pay", &Rechenstand::SteuerfreiAllg, 100.0f, 51.13f},
-    {"tax-free company pension", &Rechenstand::SteuerfreiBAV, 100.0f, 51.13f},
-    {"contribution-free company pension", &Rechenstand::SVfreiBAV, 100.0f, 51.13f},
     {"chamber levy from", &Rechenstand::KammerAb, 1000.0f, 511.29f},
     {"chamber levy at most", &Rechenstand::KammerMax, 20.0f, 10.23f},
 };
@@ -658,12 +656,13 @@ TEST_F(JahreswahlTest, NoDecember2015NoticeInOtherMonths) {
 
 // The step from 2004 into 2005 brings the tax-free law; support funds, Pensionskassen and
 // Pensionsfonds are free of contributions up to 4 % of the 2005 general West pension
-// ceiling: 5200 x 4 % = 208 a month, also for miners (not 6400 x 4 % = 256).
+// ceiling: 5200 x 4 % = 208 a month, also for miners (not 6400 x 4 % = 256). The amount
+// converted is net deduction 2; the parts are derived from it.
 TEST_F(JahreswahlTest, CompanyPensionAtTheStepInto2005) {
   struct Case {
     const char* name;
     int16_t bavArt;
-    float steuerfreiBAV;
+    float betrag;
     float dvGekappt;
     int16_t knapp;
     float svfrei;
@@ -685,7 +684,7 @@ TEST_F(JahreswahlTest, CompanyPensionAtTheStepInto2005) {
     u.rs.DVNeuesRecht = 0;
     u.rs.ZusageAb2005 = 1;
     u.rs.BAVArt = c.bavArt;
-    u.rs.SteuerfreiBAV = c.steuerfreiBAV;
+    u.rs.NettoBeAbzug[1] = -c.betrag;
     u.rs.SVfreiBAV = 50.0f;
     u.rs.DVBeitragGekappt = c.dvGekappt;
     u.rs.KnappschaftVersichert = c.knapp;
@@ -696,13 +695,17 @@ TEST_F(JahreswahlTest, CompanyPensionAtTheStepInto2005) {
   }
 }
 
-TEST_F(JahreswahlTest, CompanyPensionRuleOnlyOnTheStepFromBefore2005) {
+// Whichever way the year is reached, the parts are the year's law: from 2006 back into 2005
+// a Pensionskasse of 250 is free of contributions up to 208, whatever was stored.
+TEST_F(JahreswahlTest, CompanyPensionPartsFollowTheYearReachedEitherWay) {
   Profil(106, 6);
   u.rs.BAVArt = 3;
+  u.rs.NettoBeAbzug[1] = -250.0f;
   u.rs.SteuerfreiBAV = 250.0f;
   u.rs.SVfreiBAV = 250.0f;
   Jahr(105);
-  EXPECT_EQ(u.rs.SVfreiBAV, 250.0f);
+  EXPECT_EQ(u.rs.SVfreiBAV, 208.0f);
+  EXPECT_EQ(u.rs.SteuerfreiBAV, 250.0f);
 }
 
 // Salary conversion into a support fund, Pensionskasse or Pensionsfonds is offered from 1999:
@@ -718,10 +721,12 @@ TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) 
   } const cases[] = {
       {"1998", 98, 0, 0, 0, 0},
       {"1992", 92, 0, 0, 0, 0},
-      // The flat-taxed part is the recomputation's: 364 less 4 % of the West pension ceiling,
-      // 1999 8.500 DM -> 340, 2003 5.100 EUR -> 204.
-      {"1999", 99, 3, 24, 364, 120},
-      {"2003", 103, 3, 160, 364, 120},
+      // The parts are the law's. 1999: a Pensionskasse is pay, flat-taxed under § 40b up to
+      // 3.408 DM / 12 = 284 a month, liable to contributions whole; its tax-free box holds the
+      // amount that leaves the taxable pay (the flat part). 2003: 4 % of 5.100 = 204 tax-free
+      // and free of contributions, of the other 160 146 flat-taxed (1.752 / 12), 14 taxed.
+      {"1999", 99, 3, 284, 284, 0},
+      {"2003", 103, 3, 146, 350, 204},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -742,6 +747,21 @@ TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) 
       EXPECT_EQ(u.rs.BAVNurSteuerfrei, 0);
     }
     EXPECT_EQ(u.rs.NettoBeAbzug[1], -364.0f);
+  }
+}
+
+// The Pensionsfonds exists from 2002: a year before takes it away as a year before 1999 takes
+// every kind; from 2002 it stays.
+TEST_F(JahreswahlTest, PensionsfondsOnlyFrom2002) {
+  for (const int16_t jahr : {JC(2001), JC(2002)}) {
+    SCOPED_TRACE(jahr);
+    Profil(103, 6);
+    u.rs.BAVArt = 4;
+    u.rs.NettoBeAbzug[1] = -100;
+    u.lohn.ProfilLaedt = 1;  // no warning to answer
+    Jahr(jahr);
+    EXPECT_EQ(u.rs.BAVArt, jahr < JC(2002) ? 0 : 4);
+    EXPECT_EQ(u.rs.SteuerfreiBAV, jahr < JC(2002) ? 0.0f : 100.0f);
   }
 }
 
@@ -808,17 +828,19 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
   const Case cases[] = {
       {"2023 capped", 123, 400.0f, 0, 1, 0, 400.0f, 292.0f, 1, 1, 0},
       {"2023 capped, miners", 123, 400.0f, 0, 1, 1, 400.0f, 292.0f, 1, 1, 0},
-      {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 292.0f, 0.0f, 1, 1, 0},
+      // "nur steuerfrei" and the cap box change nothing the law frees: 8 % of 7.300 = 584 tax-free,
+      // 4 % = 292 free of contributions.
+      {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 400.0f, 292.0f, 1, 1, 0},
       {"2017 capped", 117, 450.0f, 0, 1, 0, 404.0f, 254.0f, 1, 1, 0},
-      {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 400.0f, 1, 1, 0},
+      {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 292.0f, 1, 1, 0},
       {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 0, 1, 0},
       // The extra amount of § 3 Nr. 63 Satz 3 EStG (1800 a year, 150 a month, 2005-2017) is only
       // for commitments made after 2004 ("Zusage ab 2005"); from 2018 the limit is 8 % of the
       // ceiling for every commitment. L4 = 4 % of the general West pension ceiling, also in the
       // East: 2005 5200 -> 208, 2006 5250 -> 210, 2010 5500 -> 220, 2017 6350 -> 254, 2018 6500 ->
       // 260 (extra amount 260). A commitment before 2005, capped: tax-free min(d, L4), free of
-      // contributions min(tax-free, L4); with it: min(d, L4 + 150). Only tax-free: the extra
-      // amount alone, none before 2005 up to 2017.
+      // contributions min(tax-free, L4); with it: min(d, L4 + 150). "Only tax-free" says only
+      // which vehicle is shown with the extra amount: a direct insurance alone keeps it all.
       {"2005 before 2005", 105, 300.0f, 0, 1, 0, 208.0f, 208.0f, 1, 0, 0},
       {"2005 from 2005", 105, 300.0f, 0, 1, 0, 300.0f, 208.0f, 1, 1, 0},
       {"2006 before 2005: 700", 106, 700.0f, 0, 1, 0, 210.0f, 210.0f, 1, 0, 0},
@@ -832,10 +854,10 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
       {"2017 before 2005", 117, 450.0f, 0, 1, 0, 254.0f, 254.0f, 1, 0, 0},
       {"2018 before 2005: 8 % for every commitment", 118, 600.0f, 0, 1, 0, 520.0f, 260.0f, 1, 0, 0},
       {"2018 before 2005, East", 118, 600.0f, 0, 1, 0, 520.0f, 260.0f, 1, 0, 1},
-      {"2010 only tax-free, before 2005: nothing", 110, 300.0f, 1, 1, 0, 0.0f, 0.0f, 1, 0, 0},
-      {"2010 only tax-free, from 2005: 150", 110, 300.0f, 1, 1, 0, 150.0f, 0.0f, 1, 1, 0},
-      {"2017 only tax-free, before 2005: nothing", 117, 300.0f, 1, 1, 0, 0.0f, 0.0f, 1, 0, 1},
-      {"2018 only tax-free, before 2005: 260", 118, 300.0f, 1, 1, 0, 260.0f, 0.0f, 1, 0, 0},
+      {"2010 only tax-free, before 2005", 110, 300.0f, 1, 1, 0, 220.0f, 220.0f, 1, 0, 0},
+      {"2010 only tax-free, from 2005", 110, 300.0f, 1, 1, 0, 300.0f, 220.0f, 1, 1, 0},
+      {"2017 only tax-free, before 2005", 117, 300.0f, 1, 1, 0, 254.0f, 254.0f, 1, 0, 1},
+      {"2018 only tax-free, before 2005", 118, 300.0f, 1, 1, 0, 300.0f, 260.0f, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

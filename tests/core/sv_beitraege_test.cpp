@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/betriebsrente.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -28,13 +29,11 @@ void Rechnen(Umgebung& u, double laufEntgelt) {
   SVBeitraege(u.k);
 }
 
-// ---------------------------------------------------------------------------------------
-// The month's SV pay. 4 % of the general West pension ceiling: 2004 0.04 x 5150 = 206,
-// 2005 0.04 x 5200 = 208, 2010 0.04 x 5500 = 220, 2023 0.04 x 7300 = 292, for members of the
-// miners' scheme as well (their ceilings 2010 6800 and 2023 8950 are contribution ceilings
-// only; 4 % of them, 272 and 358, limit nothing). The plain
-// profile has a direct insurance under the tax-free law, paid by salary waiver, counted
-// only as tax-free and capped; no amounts unless a row sets them. Regular pay 3000.
+// The SV pay of a month of 3.000 with a company pension: the pay less what the law frees of
+// contributions (the month's parts of the company pension, derived from the amounts), plus a
+// § 40b premium paid in addition above its flat-taxed part; a deviating SV gross replaces it.
+// 4 % of the general West pension ceiling a month: 2004 5.150 -> 206, 2010 5.500 -> 220, 2023
+// 7.300 -> 292 (also for miners).
 TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
   struct Case {
     const char* name;
@@ -43,225 +42,159 @@ TEST(SVEntgeltTest, CompanyPensionAndDeviatingGross) {
     double svEntgelt;
   };
   const Case cases[] = {
-      {"plain pay", 110, [](Rechenstand&) {}, 3000},
-      // 300 - min(220, 300) = 80 liable.
-      {"Pensionskasse 2010: the part above 4 % is liable", 110,
+      // 300 - 220 liable: 3.000 - 220.
+      {"Pensionskasse 2010", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 0;
-         rs.SteuerfreiBAV = 300;
+         rs.NettoBeAbzug[1] = -300;
        },
-       3080},
-      // Before 2005 the conversion |-250| = 250 is above 206: a = 206, 300 - 206 = 94. The
-      // only-tax-free choice does not exist yet and is cleared.
-      {"Pensionskasse 2004: conversion above 4 %", 104,
+       2780},
+      // 250: 206 free; the flat-taxed and the taxed part above it are liable: 3.000 - 206.
+      {"Pensionskasse 2004", 104,
        [](Rechenstand& rs) {
          rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 1;
-         rs.SteuerfreiBAV = 300;
          rs.NettoBeAbzug[1] = -250;
        },
-       3094},
-      // |-150| = 150 is within 206: a = 150, 300 - 150 = 150.
-      {"Pensionskasse 2004: conversion within 4 %", 104,
+       2794},
+      // Before 2002 a Pensionskasse is pay: nothing free.
+      {"Pensionskasse 2001", 101,
        [](Rechenstand& rs) {
          rs.BAVArt = 3;
-         rs.SteuerfreiBAV = 300;
-         rs.NettoBeAbzug[1] = -150;
-       },
-       3150},
-      // 100 - 150 = -50 becomes 0.
-      {"Pensionskasse share never below 0", 104,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 3;
-         rs.SteuerfreiBAV = 100;
-         rs.NettoBeAbzug[1] = -150;
-       },
-       3000},
-      // Only the direct insurance counts against 4 %: 100 + 250 - min(220, 250) = 130.
-      {"Pensionskasse only tax-free, direct insurance up to 4 %", 110,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 1;
-         rs.DVNurSteuerfrei = 0;
-         rs.SteuerfreiBAV = 100;
-         rs.SteuerfreiDV = 250;
-       },
-       3130},
-      {"Pensionskasse with both only-tax-free choices", 110,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 1;
-         rs.SteuerfreiBAV = 300;
-       },
-       3000},
-      // The share 300 - 206 = 94 is computed but a Pensionsfonds before 2005 adds nothing.
-      {"Pensionsfonds 2004 adds nothing", 104,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 4;
-         rs.SteuerfreiBAV = 300;
          rs.NettoBeAbzug[1] = -250;
        },
        3000},
-      // 300 - min(208, 300) = 92.
-      {"Pensionsfonds 2005", 105,
+      // A Pensionsfonds 2004: free up to 206 as it is tax-free; the rest is taxed and liable.
+      {"Pensionsfonds 2004", 104,
        [](Rechenstand& rs) {
          rs.BAVArt = 4;
-         rs.BAVNurSteuerfrei = 0;
-         rs.SteuerfreiBAV = 300;
+         rs.NettoBeAbzug[1] = -250;
        },
-       3092},
-      // |-140 - 80| = 220 is not above 220: a = |-140| = 140; 400 - 140 = 260.
-      {"U-Kasse: conversion less subsidy exactly at 4 %", 110,
+       2794},
+      // Support fund: its own 4 %, with the employer's subsidy beside it: 140 (within 220 + 80)
+      // free; 300 free of 400 only up to 220 + 80.
+      {"U-Kasse within 4 % and subsidy", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 1;
-         rs.SteuerfreiBAV = 400;
          rs.NettoBeAbzug[1] = -140;
          rs.BAVZuschussAG = 80;
        },
-       3260},
-      // |-140.01 - 80| = 220.01 is above: a = 220 + 80 = 300; 400 - 300 = 100.
-      {"U-Kasse: one cent above 4 %", 110,
+       2860},
+      {"U-Kasse above 4 % and subsidy", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 1;
-         rs.SteuerfreiBAV = 400;
-         rs.NettoBeAbzug[1] = -140.01f;
+         rs.NettoBeAbzug[1] = -400;
          rs.BAVZuschussAG = 80;
        },
-       3100},
-      // a = |-100| = 100; the capped direct insurance frees min(300, 220) = 220:
-      // 200 + 220 - 100 - 220 = 100.
-      {"U-Kasse with a direct insurance counted against 4 %", 110,
+       2700},
+      // Its 4 % is its own: a § 3 Nr. 63 direct insurance of 300 by waiver beside it frees 220
+      // of its own: 3.000 - 100 - 220.
+      {"U-Kasse with a direct insurance", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 1;
-         rs.DVNurSteuerfrei = 0;
-         rs.DVBeitrag = 300;
-         rs.SteuerfreiDV = 220;
-         rs.SteuerfreiBAV = 200;
          rs.NettoBeAbzug[1] = -100;
-       },
-       3100},
-      // Miners' scheme: the general limit, min(300, 220) = 220; 200 + 220 - 100 - 220 = 100,
-      // as without it (the miners' 272 would free all but 48).
-      {"U-Kasse, direct insurance in the miners' scheme", 110,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 1;
-         rs.KnappschaftVersichert = 1;
-         rs.DVNurSteuerfrei = 0;
+         rs.DVNeuesRecht = 1;
+         rs.DVVerzicht = 1;
          rs.DVBeitrag = 300;
-         rs.SteuerfreiDV = 220;
-         rs.SteuerfreiBAV = 200;
-         rs.NettoBeAbzug[1] = -100;
        },
-       3100},
-      // 2023, miners' scheme, capped direct insurance of 320 under the tax-free law by salary
-      // waiver (all 320 tax-free: 4 % 292 + extra amount 3504 / 12 = 292). U-Kasse conversion
-      // |-100| = 100 is within 292: a = 100. Contribution-free part of the direct insurance
-      // min(320, 292) = 292 (the miners' 358 would free all 320). Liable: 200 + 320 - 100 -
-      // 292 = 128, so the SV pay is 3000 + 128 = 3128 (3100 with the miners' limit).
-      {"U-Kasse, 2023 miners' direct insurance above the general 4 %", 123,
+       2680},
+      // 2023, miners: the general 292 of a direct insurance of 320: 3.000 - 292.
+      {"2023 miners' direct insurance", 123,
        [](Rechenstand& rs) {
-         rs.BAVArt = 1;
          rs.KnappschaftVersichert = 1;
          rs.DVNeuesRecht = 1;
          rs.DVVerzicht = 1;
-         rs.DVBegrenzen = 1;
-         rs.DVNurSteuerfrei = 0;
          rs.DVBeitrag = 320;
-         rs.SteuerfreiDV = 320;
-         rs.SteuerfreiBAV = 200;
-         rs.NettoBeAbzug[1] = -100;
        },
-       3128},
-      // Not capped: the whole 300 is free; 200 + 220 - 100 - 300 = 20.
-      {"U-Kasse, uncapped direct insurance", 110,
+       2708},
+      // Working-time account: wholly free.
+      {"working-time account", 110,
        [](Rechenstand& rs) {
-         rs.BAVArt = 1;
-         rs.DVBegrenzen = 0;
-         rs.DVNurSteuerfrei = 0;
-         rs.DVBeitrag = 300;
-         rs.SteuerfreiDV = 220;
-         rs.SteuerfreiBAV = 200;
-         rs.NettoBeAbzug[1] = -100;
+         rs.BAVArt = 2;
+         rs.NettoBeAbzug[1] = -300;
        },
-       3020},
-      // Direct insurance alone: 100 - min(220, 250) = -120, with no lower bound.
-      {"direct insurance alone may lower the pay", 110,
+       2700},
+      // "nur steuerfrei" on either vehicle: the Pensionskasse of 100 and the direct insurance of
+      // 250 share 220 free whoever is shown with it: 3.000 - 220.
+      {"Pensionskasse and direct insurance, nur steuerfrei on the Pensionskasse", 110,
        [](Rechenstand& rs) {
+         rs.BAVArt = 3;
+         rs.NettoBeAbzug[1] = -100;
+         rs.BAVNurSteuerfrei = 1;
          rs.DVNurSteuerfrei = 0;
+         rs.DVNeuesRecht = 1;
+         rs.DVVerzicht = 1;
          rs.DVBeitrag = 250;
-         rs.SteuerfreiDV = 100;
        },
-       2880},
-      {"direct insurance only tax-free from 2005: liable", 110, [](Rechenstand& rs) { rs.SteuerfreiDV = 146; }, 3146},
-      {"direct insurance only tax-free in 2004: nothing added", 104, [](Rechenstand& rs) { rs.SteuerfreiDV = 146; },
-       3000},
-      // Paid in addition: 200 - 146 = 54 above the cap.
+       2780},
+      {"the same, nur steuerfrei on the direct insurance", 110,
+       [](Rechenstand& rs) {
+         rs.BAVArt = 3;
+         rs.NettoBeAbzug[1] = -100;
+         rs.BAVNurSteuerfrei = 0;
+         rs.DVNurSteuerfrei = 1;
+         rs.DVNeuesRecht = 1;
+         rs.DVVerzicht = 1;
+         rs.DVBeitrag = 250;
+       },
+       2780},
+      // § 40b paid in addition: 200 - 146 = 54 above the flat-taxed part, box on or off.
       {"premium in addition above the cap", 110,
        [](Rechenstand& rs) {
+         rs.DVNeuesRecht = 0;
          rs.DVVerzicht = 0;
+         rs.DVBeitrag = 200;
+       },
+       3054},
+      {"premium in addition above the cap, box off", 110,
+       [](Rechenstand& rs) {
+         rs.DVNeuesRecht = 0;
+         rs.DVVerzicht = 0;
+         rs.DVBegrenzen = 0;
          rs.DVBeitrag = 200;
        },
        3054},
       {"premium in addition at the cap", 110,
        [](Rechenstand& rs) {
+         rs.DVNeuesRecht = 0;
          rs.DVVerzicht = 0;
          rs.DVBeitrag = 146;
+       },
+       3000},
+      // § 40b by salary waiver: pay, liable whole.
+      {"premium by waiver", 110,
+       [](Rechenstand& rs) {
+         rs.DVNeuesRecht = 0;
+         rs.DVVerzicht = 1;
+         rs.DVBeitrag = 200;
        },
        3000},
       {"deviating gross with a Pensionskasse", 110,
        [](Rechenstand& rs) {
          rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 0;
-         rs.SteuerfreiBAV = 300;
+         rs.NettoBeAbzug[1] = -300;
          rs.SVBruttoAbw = 2500;
          rs.SVBruttoAbwAktiv = 1;
        },
        2500},
       {"deviating gross with a premium above the cap", 110,
        [](Rechenstand& rs) {
+         rs.DVNeuesRecht = 0;
          rs.DVVerzicht = 0;
          rs.DVBeitrag = 200;
          rs.SVBruttoAbw = 2500;
          rs.SVBruttoAbwAktiv = 1;
        },
        2500},
-      {"deviating gross with a tax-free direct insurance", 110,
-       [](Rechenstand& rs) {
-         rs.SteuerfreiDV = 146;
-         rs.SVBruttoAbw = 2500;
-         rs.SVBruttoAbwAktiv = 1;
-       },
-       2500},
-      {"before 2002 no company-pension share", 101,
-       [](Rechenstand& rs) {
-         rs.BAVArt = 3;
-         rs.BAVNurSteuerfrei = 0;
-         rs.SteuerfreiBAV = 300;
-       },
-       3000},
   };
   for (const Case& c : cases) {
     Umgebung u;
     Profil(u, c.jahr, 6, 14.0f);
     c.setzen(u.rs);
-    u.rs.LaufEntgelt = Currency::FromDouble(3000);
+    // The recomputation's own order: the parts, then the regular pay without what is tax-free.
+    BAVTeileSetzen(u.rs);
+    u.rs.LaufEntgelt = Currency::FromDouble(3000 - u.rs.SteuerfreiBAV - u.rs.SteuerfreiDV);
     SVEntgeltBestimmen(u.k);
     EXPECT_EQ(InCent(u.lohn.SVEntgelt), InCent(c.svEntgelt)) << c.name;
-  }
-}
-
-TEST(SVEntgeltTest, PensionskasseBefore2005ClearsTheOnlyTaxFreeChoices) {
-  for (const int16_t jahr : {int16_t{104}, int16_t{105}}) {
-    Umgebung u;
-    Profil(u, jahr, 6, 14.0f);
-    u.rs.BAVArt = 3;
-    u.rs.BAVNurSteuerfrei = 1;
-    u.rs.DVNurSteuerfrei = 1;
-    SVEntgeltBestimmen(u.k);
-    const int16_t erwartet = jahr < 105 ? 0 : 1;
-    EXPECT_EQ(u.rs.BAVNurSteuerfrei, erwartet) << jahr;
-    EXPECT_EQ(u.rs.DVNurSteuerfrei, erwartet) << jahr;
   }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "dialogs/hinweis.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -60,17 +60,18 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     int jahr;
     int16_t fahrzeug;
     const char* betrag;
-    int16_t nurSteuerfrei;  // BAVNurSteuerfrei before
-    const char* abzug;      // SonstAbzug(1)
-    const char* benennung;  // BenennungAbzug(1)
-    const char* steuerfrei;
-    const char* svfrei;  // "7" is the text the box held before: not written
+    int16_t nurSteuerfrei;   // BAVNurSteuerfrei before
+    const char* abzug;       // SonstAbzug(1)
+    const char* benennung;   // BenennungAbzug(1)
+    const char* steuerfrei;  // the tab's boxes after the window: the parts the law derives
+    const char* svfrei;
     int16_t art, nurSteuerfreiNachher;
     float pauschal;               // the flat-taxed part the recomputation derives
     bool knappschaftOst = false;  // miners' scheme in the East
   };
-  // 2016: West ceiling C = 6200, whole 4 % amount Int(6200 x 0.04) = 248; the extra amount from
-  // 2005 E = 1800 / 12 = 150. 2004: C = 5150, Int(5150 x 0.04) = 206, no extra amount.
+  // 2016: West ceiling C = 6200, 4 % amount 6200 x 0.04 = 248; the extra amount for the
+  // commitment from 2005 E = 1800 / 12 = 150. 2004: C = 5150, 5150 x 0.04 = 206, no extra
+  // amount. The window enters the amount and the vehicle; the tab then shows the parts.
   // clang-format off
   const Fall faelle[] = {
       // U-Kasse: all of it tax-free, SV-free up to 248.
@@ -85,16 +86,17 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
       {"Pensionskasse 2016, 300", 2016, 2, "300", 0, "-300", "Beitrag Pensionskasse:", "300", "248", 3, 0, 0},
       // P = min(500, 398) = 398.
       {"Pensionskasse 2016, 500", 2016, 2, "500", 0, "-500", "Beitrag Pensionskasse:", "398", "248", 3, 0, 0},
-      // Only the extra amount tax-free: P = min(300, 150) = 150; SV-free "0".
-      {"Pensionskasse 2016, tax-free only", 2016, 2, "300", -1, "-300", "Beitrag Pensionskasse:", "150", "0", 3, -1, 0},
-      // Up to 2004 the whole amount stands as tax-free, P = min(250, 206) = 206, 250 - 206 = 44
-      // taxed flat; the tax-free-only choice did not exist and is cleared.
+      // "Nur steuerfrei" only says which vehicle is shown with the part above 4 %: alone, the
+      // Pensionskasse keeps both limits.
+      {"Pensionskasse 2016, tax-free only", 2016, 2, "300", -1, "-300", "Beitrag Pensionskasse:", "300", "248", 3, -1, 0},
+      // Up to 2004 the box holds the tax-free 206 and the 250 - 206 = 44 taxed flat; the
+      // tax-free-only choice did not exist and is cleared.
       {"Pensionskasse 2004, 250", 2004, 2, "250", -1, "-250", "Beitrag Pensionskasse:", "250", "206", 3, 0, 44},
       // 150 under 206: nothing is taxed flat.
       {"Pensionskasse 2004, 150", 2004, 2, "150", 0, "-150", "Beitrag Pensionskasse:", "150", "150", 3, 0, 0},
-      // Pensionsfonds: tax-free min(300, 248) = 248; the SV-free box is left to the later rules.
-      {"Pensionsfonds 300", 2016, 3, "300", 0, "-300", "Beitrag Pensionsfonds:", "248", "7", 4, 0, 0},
-      {"Pensionsfonds 2004, 100", 2004, 3, "100", 0, "-100", "Beitrag Pensionsfonds:", "100", "7", 4, 0, 0},
+      // Pensionsfonds: tax-free min(300, 398) = 300, free of contributions 248.
+      {"Pensionsfonds 300", 2016, 3, "300", 0, "-300", "Beitrag Pensionsfonds:", "300", "248", 4, 0, 0},
+      {"Pensionsfonds 2004, 100", 2004, 3, "100", 0, "-100", "Beitrag Pensionsfonds:", "100", "100", 4, 0, 0},
   };
   // clang-format on
   for (const Fall& f : faelle) {
@@ -104,7 +106,11 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     d.rs.AufstockungJahr = 1800;
     d.rs.AufstockungMonat = 150;
     d.rs.BAVNurSteuerfrei = f.nurSteuerfrei;
+    d.rs.DVNurSteuerfrei = 0;
+    d.rs.ZusageAb2005 = 1;
+    d.rs.DVBeitrag = 0;
     d.rs.PKPauschalAnteil = 99;
+    d.op.Geladen = 1;  // as after the loading
     if (f.knappschaftOst) {
       d.rs.KnappschaftVersichert = 1;
       d.rs.LandNeu = 1;
@@ -119,13 +125,12 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     EXPECT_EQ(d.rs.BAVArt, f.art);
     EXPECT_EQ(d.op.Combo1.listIndex(), f.art);
     EXPECT_EQ(d.rs.BAVNurSteuerfrei, f.nurSteuerfreiNachher);
-    // The window leaves the flat-taxed part to the recomputation, which derives it from what
-    // the close copies out of the boxes.
+    // The window leaves the flat-taxed part to the recomputation, which derives it from the
+    // amount the close copies.
     EXPECT_EQ(d.rs.PKPauschalAnteil, 99);
     core::Rechenstand kopie = d.rs;
-    kopie.SteuerfreiBAV = pf::ToSingle(*pf::ParseLocaleNumber(d.op.SteuerFrei2.text(), d.rs.separators));
     kopie.NettoBeAbzug[1] = pf::ToSingle(*pf::ParseLocaleNumber(d.op.SonstAbzug(1).text(), d.rs.separators));
-    EXPECT_EQ(core::PensionskassePauschalAnteil(kopie), f.pauschal);
+    EXPECT_EQ(core::BAVMonatsteile(kopie).bavPauschal, f.pauschal);
     EXPECT_TRUE(d.h.dienste.messages.shown.empty());
     EXPECT_TRUE(d.h.dienste.forms.leftOpen.empty());
   }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/kalender.hpp"
@@ -34,54 +32,52 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     int jahr;
     int16_t neuesRecht, verzicht, dvNur, begrenzen, bavArt, bavNur, zusage;
     double direktVers, sonstAbzug1;
-    float steuerfreiBAV;  // the stored tax-free company-pension amount
     double steuerfrei3, svFrei3;
-    std::optional<double> steuerFrei2, svFrei2;
+    double steuerFrei2, svFrei2;  // with a Pensionskasse's flat-taxed part up to 2004
     int16_t neuesRechtDanach, bavNurDanach;
-    bool summeZuHoch, svfreiBAVNull;
   };
   // 2016: C = 6200, 4 % = 248, E = 150, so 4 % + E = 398. 2004: C = 5150, whole 4 % = 206.
   const Fall faelle[] = {
       // Direct insurance by salary waiver under the new law, capped: min(500, 248 + 150) = 398
       // tax-free, of it min(398, 248) = 248 SV-free.
-      {"DV 500 neu, gedeckelt", 2016, 1, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 398, 248, {}, {}, 1, 0, false, false},
+      {"DV 500 neu, gedeckelt", 2016, 1, 1, 0, 1, kNormal, 0, 1, 500, 0, 398, 248, 0, 0, 1, 0},
       // Below both limits the whole 200 is free of both.
-      {"DV 200 neu", 2016, 1, 1, 0, 1, kNormal, 0, 1, 200, 0, 1, 200, 200, {}, {}, 1, 0, false, false},
-      // Without the cap everything is free: 500 and 500.
-      {"DV 500 ohne Deckel", 2016, 1, 1, 0, 0, kNormal, 0, 1, 500, 0, 1, 500, 500, {}, {}, 1, 0, false, false},
-      // Only the extra amount: min(500, 150) = 150 tax-free, nothing SV-free.
-      {"DV 500 nur steuerfrei", 2016, 1, 1, 1, 1, kNormal, 0, 1, 500, 0, 1, 150, 0, {}, {}, 1, 0, false, false},
+      {"DV 200 neu", 2016, 1, 1, 0, 1, kNormal, 0, 1, 200, 0, 200, 200, 0, 0, 1, 0},
+      // The cap box frees nothing more: 398 and 248.
+      {"DV 500 ohne Deckel", 2016, 1, 1, 0, 0, kNormal, 0, 1, 500, 0, 398, 248, 0, 0, 1, 0},
+      // "Nur steuerfrei" says under which vehicle the part above 4 % is shown: alone, all of it.
+      {"DV 500 nur steuerfrei", 2016, 1, 1, 1, 1, kNormal, 0, 1, 500, 0, 398, 248, 0, 0, 1, 0},
       // Paid in addition or out of a one-off payment: no free part.
-      {"DV zusätzlich", 2016, 1, 0, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, 1, 0, false, false},
+      {"DV zusätzlich", 2016, 1, 0, 0, 1, kNormal, 0, 1, 500, 0, 0, 0, 0, 0, 1, 0},
       // The flat-tax law frees nothing.
-      {"DV altes Recht", 2016, 0, 1, 0, 1, kNormal, 0, 1, 500, 0, 1, 0, 0, {}, {}, 0, 0, false, false},
+      {"DV altes Recht", 2016, 0, 1, 0, 1, kNormal, 0, 1, 500, 0, 0, 0, 0, 0, 0, 0},
       // A new-law profile opened for 2003: the law falls back to the old one, nothing free.
-      {"neues Recht vor 2004", 2003, 1, 1, 0, 1, kNormal, 0, 0, 500, 0, 1, 0, 0, {}, {}, 0, 0, false, false},
+      {"neues Recht vor 2004", 2003, 1, 1, 0, 1, kNormal, 0, 0, 500, 0, 0, 0, 0, 0, 0, 0},
       // Pensionsfonds, commitment after 2004: min(300, 248 + 150) = 300 tax-free, min(300, 248)
       // = 248 SV-free.
-      {"Fonds 300", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -300, 1, 0, 0, 300, 248, 1, 0, false, false},
+      {"Fonds 300", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -300, 0, 0, 300, 248, 1, 0},
       // min(500, 398) = 398 and 248.
-      {"Fonds 500", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -500, 1, 0, 0, 398, 248, 1, 0, false, false},
-      // The fund uses only the extra amount: min(500, 150) = 150, SV-free 0.
-      {"Fonds 500 nur steuerfrei", 2016, 1, 1, 1, 1, kFonds, 1, 1, 0, -500, 1, 0, 0, 150, 0, 1, 1, false, false},
+      {"Fonds 500", 2016, 1, 1, 0, 1, kFonds, 0, 1, 0, -500, 0, 0, 398, 248, 1, 0},
+      // The fund "nur steuerfrei" beside no direct insurance: as without it.
+      {"Fonds 500 nur steuerfrei", 2016, 1, 1, 1, 1, kFonds, 1, 1, 0, -500, 0, 0, 398, 248, 1, 1},
       // An old-law direct insurance of 100 takes the extra amount away: min(300, 248) = 248.
-      {"Fonds 300 neben alter DV", 2016, 0, 1, 0, 1, kFonds, 0, 1, 100, -300, 1, 0, 0, 248, 248, 0, 0, false, false},
-      // Pensionskasse 300 (tax-free min(300, 398) = 300) beside a new-law DV that takes the extra
-      // amount (min(150, 150) = 150): 450 > 398 is too much.
-      {"Kasse 300 neben DV 150", 2016, 1, 1, 1, 1, kKasse, 0, 1, 150, -300, 1, 150, 0, 300, 248, 1, 0, true, false},
+      {"Fonds 300 neben alter DV", 2016, 0, 1, 0, 1, kFonds, 0, 1, 100, -300, 0, 0, 248, 248, 0, 0},
+      // Pensionskasse 300 beside a new-law DV of 150 "nur steuerfrei": together 398 tax-free and
+      // 248 free, the Pensionskasse shown first (300 and 248), the DV with the 98 left.
+      {"Kasse 300 neben DV 150", 2016, 1, 1, 1, 1, kKasse, 0, 1, 150, -300, 98, 0, 300, 248, 1, 0},
       // 2004, Pensionskasse 250: the box keeps 250, min(250, 206) = 206 SV-free (the 250 - 206
       // = 44 above are flat-taxed by the recomputation).
-      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 1, 0, 0, 250, 206, 0, 0, false, false},
+      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 0, 0, 250, 206, 0, 0},
       // 2004, Pensionsfonds 250: min(250, 206) = 206 tax-free, nothing flat-taxed.
-      {"Fonds 250 in 2004", 2004, 0, 1, 0, 1, kFonds, 0, 0, 0, -250, 1, 0, 0, 206, 206, 0, 0, false, false},
+      {"Fonds 250 in 2004", 2004, 0, 1, 0, 1, kFonds, 0, 0, 0, -250, 0, 0, 206, 206, 0, 0},
       // Before 2005 no vehicle takes the extra amount only: the flag falls back to 0.
-      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 1, 0, 0, 250, 206, 0, 0, false, false},
-      // Support fund 400: the tax-free box keeps the window's 400, SV-free min(400, 248) = 248.
-      {"U-Kasse 400", 2016, 1, 1, 0, 1, kUKasse, 0, 1, 0, -400, 400, 0, 0, {}, 248, 1, 0, false, false},
-      // The working-lifetime account stays wholly free as the window wrote it.
-      {"LAZ-Konto 400", 2016, 1, 1, 0, 1, kLAZ, 0, 1, 0, -400, 400, 0, 0, {}, {}, 1, 0, false, false},
-      // No stored tax-free company-pension amount: no SV-free one either.
-      {"ohne gespeicherten BAV-Betrag", 2016, 1, 1, 0, 1, kNormal, 0, 1, 0, 0, 0, 0, 0, {}, {}, 1, 0, false, true},
+      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 0, 0, 250, 206, 0, 0},
+      // Support fund 400: wholly tax-free, SV-free min(400, 248) = 248 (its own 4 %).
+      {"U-Kasse 400", 2016, 1, 1, 0, 1, kUKasse, 0, 1, 0, -400, 0, 0, 400, 248, 1, 0},
+      // The working-lifetime account is wholly free.
+      {"LAZ-Konto 400", 2016, 1, 1, 0, 1, kLAZ, 0, 1, 0, -400, 0, 0, 400, 400, 1, 0},
+      // No vehicle: nothing.
+      {"ohne gespeicherten BAV-Betrag", 2016, 1, 1, 0, 1, kNormal, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0},
       // The limits of § 3 Nr. 63 EStG by the law of the year. L4 is 4 % of the general West
       // pension ceiling (2006 5250 -> 210, 2010 5500 -> 220, 2017 6350 -> 254, 2018 6500 ->
       // 260, 2019 6700 -> 268, 2020 6900 -> 276, 2021 7100 -> 284, 2022 7050 -> 282, 2023 7300
@@ -93,45 +89,46 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
       // capped); free of contributions at most L4, and only what is tax-free.
       // Direct insurance, commitment before 2005: min(700, 210) and 210 (from 2005: min(700,
       // 360) = 360).
-      {"2006 DV 700 vor 2005", 2006, 1, 1, 0, 1, kNormal, 0, 0, 700, 0, 1, 210, 210, {}, {}, 1, 0, false, false},
-      {"2006 DV 700 ab 2005", 2006, 1, 1, 0, 1, kNormal, 0, 1, 700, 0, 1, 360, 210, {}, {}, 1, 0, false, false},
+      {"2006 DV 700 vor 2005", 2006, 1, 1, 0, 1, kNormal, 0, 0, 700, 0, 210, 210, 0, 0, 1, 0},
+      {"2006 DV 700 ab 2005", 2006, 1, 1, 0, 1, kNormal, 0, 1, 700, 0, 360, 210, 0, 0, 1, 0},
       // 2010, 300: min(300, 220) = 220 and 220; at L4 and a cent above: 220 and 220.
-      {"2010 DV 300 vor 2005", 2010, 1, 1, 0, 1, kNormal, 0, 0, 300, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
-      {"2010 DV an L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
-      {"2010 DV über L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220.01, 0, 1, 220, 220, {}, {}, 1, 0, false, false},
-      // Only tax-free: the extra amount alone, which a commitment before 2005 lacks: 0 (from
-      // 2005: min(300, 150) = 150).
-      {"2010 DV nur vor 2005", 2010, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 0, 0, {}, {}, 1, 0, false, false},
-      {"2010 DV nur ab 2005", 2010, 1, 1, 1, 1, kNormal, 0, 1, 300, 0, 1, 150, 0, {}, {}, 1, 0, false, false},
-      // 2018 for every commitment: min(600, 520) = 520 and 260; only tax-free min(300, 260).
-      {"2018 DV 600 vor 2005", 2018, 1, 1, 0, 1, kNormal, 0, 0, 600, 0, 1, 520, 260, {}, {}, 1, 0, false, false},
-      {"2018 DV nur vor 2005", 2018, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 1, 260, 0, {}, {}, 1, 0, false, false},
-      // Pensionskasse 200 beside a new-law DV of 100, commitment before 2005: 100 + 200 = 300
-      // is above 248 alone (the 398 of a commitment from 2005 holds it).
-      {"2016 Kasse+DV vor 05", 2016, 1, 1, 0, 1, kKasse, 0, 0, 100, -200, 1, 100, 100, 200, 200, 1, 0, true, false},
-      {"2016 Kasse+DV ab 05", 2016, 1, 1, 0, 1, kKasse, 0, 1, 100, -200, 1, 100, 100, 200, 200, 1, 0, false, false},
+      {"2010 DV 300 vor 2005", 2010, 1, 1, 0, 1, kNormal, 0, 0, 300, 0, 220, 220, 0, 0, 1, 0},
+      {"2010 DV an L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220, 0, 220, 220, 0, 0, 1, 0},
+      {"2010 DV über L4", 2010, 1, 1, 0, 1, kNormal, 0, 0, 220.01, 0, 220, 220, 0, 0, 1, 0},
+      // "Nur steuerfrei" changes nothing for a direct insurance alone: 220 and 220 before 2005,
+      // min(300, 370) = 300 and 220 from 2005.
+      {"2010 DV nur vor 2005", 2010, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 220, 220, 0, 0, 1, 0},
+      {"2010 DV nur ab 2005", 2010, 1, 1, 1, 1, kNormal, 0, 1, 300, 0, 300, 220, 0, 0, 1, 0},
+      // 2018 for every commitment: min(600, 520) = 520 and 260; "nur steuerfrei" 300 and 260.
+      {"2018 DV 600 vor 2005", 2018, 1, 1, 0, 1, kNormal, 0, 0, 600, 0, 520, 260, 0, 0, 1, 0},
+      {"2018 DV nur vor 2005", 2018, 1, 1, 1, 1, kNormal, 0, 0, 300, 0, 300, 260, 0, 0, 1, 0},
+      // Pensionskasse 200 beside a new-law DV of 100, commitment before 2005: the two share 248
+      // (the Pensionskasse shown first: 200, the DV 48); from 2005 398 hold all 300, 248 of it
+      // free of contributions.
+      {"2016 Kasse+DV vor 05", 2016, 1, 1, 0, 1, kKasse, 0, 0, 100, -200, 48, 48, 200, 200, 1, 0},
+      {"2016 Kasse+DV ab 05", 2016, 1, 1, 0, 1, kKasse, 0, 1, 100, -200, 100, 48, 200, 200, 1, 0},
       // Up to 2017 an old-law direct insurance leaves the 4 % alone: min(500, 254).
-      {"2017 Kasse+DV 146", 2017, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 254, 254, 0, 0, false, false},
+      {"2017 Kasse+DV 146", 2017, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 254, 254, 0, 0},
       // From 2018 a Pensionskasse of 500 beside an old-law DV of 146: min(500, 2 L4 - 146).
-      {"2018 Kasse+DV 146", 2018, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 374, 260, 0, 0, false, false},
-      {"2019 Kasse+DV 146", 2019, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 390, 268, 0, 0, false, false},
-      {"2020 Kasse+DV 146", 2020, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 406, 276, 0, 0, false, false},
-      {"2021 Kasse+DV 146", 2021, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 422, 284, 0, 0, false, false},
-      {"2022 Kasse+DV 146", 2022, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 418, 282, 0, 0, false, false},
-      {"2023 Kasse+DV 146", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
-      {"2023 Fonds+DV 146", 2023, 0, 1, 0, 1, kFonds, 0, 1, 146, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
+      {"2018 Kasse+DV 146", 2018, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 374, 260, 0, 0},
+      {"2019 Kasse+DV 146", 2019, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 390, 268, 0, 0},
+      {"2020 Kasse+DV 146", 2020, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 406, 276, 0, 0},
+      {"2021 Kasse+DV 146", 2021, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 422, 284, 0, 0},
+      {"2022 Kasse+DV 146", 2022, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 418, 282, 0, 0},
+      {"2023 Kasse+DV 146", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -500, 0, 0, 438, 292, 0, 0},
+      {"2023 Fonds+DV 146", 2023, 0, 1, 0, 1, kFonds, 0, 1, 146, -500, 0, 0, 438, 292, 0, 0},
       // At the limit 438 and a cent above.
-      {"2023 Kasse 438", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438, 1, 0, 0, 438, 292, 0, 0, false, false},
-      {"2023 Kasse 438,01", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438.01, 1, 0, 0, 438, 292, 0, 0, false, false},
-      // A capped DV of 200 is flat-taxed with 146 only: 438; uncapped with all 200: 384.
-      {"2023 Kasse+DV 200", 2023, 0, 1, 0, 1, kKasse, 0, 1, 200, -500, 1, 0, 0, 438, 292, 0, 0, false, false},
-      {"2023 Kasse+DV 200 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 200, -500, 1, 0, 0, 384, 292, 0, 0, false, false},
-      // An uncapped DV of 600 uses the whole 8 %: nothing tax-free, so nothing SV-free.
-      {"2023 Kasse+DV 600 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 600, -500, 1, 0, 0, 0, 0, 0, 0, false, false},
-      // On the extra amount only: min(500, 292 - 146) = 146, nothing SV-free.
-      {"2023 Kasse nur+DV 146", 2023, 0, 1, 0, 1, kKasse, 1, 1, 146, -500, 1, 0, 0, 146, 0, 0, 1, false, false},
+      {"2023 Kasse 438", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438, 0, 0, 438, 292, 0, 0},
+      {"2023 Kasse 438,01", 2023, 0, 1, 0, 1, kKasse, 0, 1, 146, -438.01, 0, 0, 438, 292, 0, 0},
+      // A DV of 200 is flat-taxed with 146 only, the box on or off: 438.
+      {"2023 Kasse+DV 200", 2023, 0, 1, 0, 1, kKasse, 0, 1, 200, -500, 0, 0, 438, 292, 0, 0},
+      {"2023 Kasse+DV 200 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 200, -500, 0, 0, 438, 292, 0, 0},
+      // So is one of 600: § 40b's 1.752 a year hold 146 a month, whatever the box.
+      {"2023 Kasse+DV 600 offen", 2023, 0, 1, 0, 0, kKasse, 0, 1, 600, -500, 0, 0, 438, 292, 0, 0},
+      // "Nur steuerfrei" on the Pensionskasse beside a § 40b DV: as without it, 438 and 292.
+      {"2023 Kasse nur+DV 146", 2023, 0, 1, 0, 1, kKasse, 1, 1, 146, -500, 0, 0, 438, 292, 0, 1},
       // From 2018 the commitment's date plays no part: min(500, 584) = 500 without a DV.
-      {"2023 Kasse 500 vor 2005", 2023, 1, 1, 0, 1, kKasse, 0, 0, 0, -500, 1, 0, 0, 500, 292, 1, 0, false, false},
+      {"2023 Kasse 500 vor 2005", 2023, 1, 1, 0, 1, kKasse, 0, 0, 0, -500, 0, 0, 500, 292, 1, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -145,16 +142,13 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     rs.BAVArt = f.bavArt;
     rs.BAVNurSteuerfrei = f.bavNur;
     rs.ZusageAb2005 = f.zusage;
-    rs.SteuerfreiBAV = f.steuerfreiBAV;
     const DVAufteilung a = DVAnpassung(rs, {f.direktVers, f.sonstAbzug1});
     EXPECT_DOUBLE_EQ(a.steuerfrei3, f.steuerfrei3);
     EXPECT_DOUBLE_EQ(a.svFrei3, f.svFrei3);
-    EXPECT_EQ(a.steuerFrei2, f.steuerFrei2);
-    EXPECT_EQ(a.svFrei2, f.svFrei2);
+    EXPECT_DOUBLE_EQ(a.steuerFrei2, f.steuerFrei2);
+    EXPECT_DOUBLE_EQ(a.svFrei2, f.svFrei2);
     EXPECT_EQ(a.dvNeuesRecht, f.neuesRechtDanach);
     EXPECT_EQ(a.bavNurSteuerfrei, f.bavNurDanach);
-    EXPECT_EQ(a.summeZuHoch, f.summeZuHoch);
-    EXPECT_EQ(a.svfreiBAVNull, f.svfreiBAVNull);
   }
 }
 
@@ -203,8 +197,6 @@ TEST(DVAnpassung, LohnsteuerDerKasseNebenAlterDirektversicherung2023) {
   rs.BAVNurSteuerfrei = 0;
   const DVAufteilung a = DVAnpassung(rs, {146, -500});
   ASSERT_EQ(a.steuerFrei2, 438);
-  rs.SteuerfreiBAV = static_cast<float>(*a.steuerFrei2);
-  rs.SVfreiBAV = static_cast<float>(a.svFrei2.value_or(0));
   rs.NettoBeAbzug[1] = -500;
   h.lohn.GeldEingabe.SetValue(3000);
   EXPECT_EQ(support::InCent(h.lohn.LStMonat), 21425);

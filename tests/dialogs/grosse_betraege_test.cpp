@@ -114,6 +114,11 @@ struct OpFeld {
 const std::map<std::string, OpFeld>& OpFelder() {
   static const std::map<std::string, OpFeld> felder = {
       {"GesamtPKPV", {kMonat}},
+      // The company pension's parts show what the recomputation derives: no limit to type to.
+      {"SteuerFrei2", {}},
+      {"Steuerfrei3", {}},
+      {"SVFrei2", {}},
+      {"SVFrei3", {}},
       {"FreiBeitrag", {kMonat}},
       {"FreiPflege", {kMonat}},
       {"Erstatt", {kMonat}},
@@ -146,11 +151,7 @@ const std::map<std::string, OpFeld>& OpFelder() {
       {"SVbrutto", {kMonat}},
       {"DirektVers", {kMonat}},
       {"SteuerFrei", {kMonat}},
-      {"SteuerFrei2", {kMonat}},
-      {"Steuerfrei3", {kMonat}},
       {"SVfreiallg", {}},  // shows the general tax-free amount, disabled
-      {"SVFrei2", {kMonat}},
-      {"SVFrei3", {kMonat}},
       {"SonstAbzug(0)", {kMonatMinus}},
       {"SonstAbzug(1)", {kMonat}},
       {"SonstAbzug(2)", {kMonatMinus}},

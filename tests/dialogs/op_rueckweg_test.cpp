@@ -92,8 +92,6 @@ const Feld kFelder[] = {
     {"GeldVorteil", Box(&Op::GeldVorteil), TARVEX_EINZEL(GeldwVorteil)},
     {"DirektVers", Box(&Op::DirektVers), TARVEX_EINZEL(DVBeitrag)},
     {"SteuerFrei", Box(&Op::SteuerFrei), TARVEX_EINZEL(SteuerfreiAllg)},
-    {"SteuerFrei2", Box(&Op::SteuerFrei2), TARVEX_EINZEL(SteuerfreiBAV)},
-    {"SVFrei2", Box(&Op::SVFrei2), TARVEX_EINZEL(SVfreiBAV)},
     {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag), {}, false, true},
     {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Maerzklausel, false, true},
     {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Maerzklausel, false, true},

@@ -47,11 +47,10 @@ struct Dialog : testing::OpAmHauptfenster {
   }
 
   std::vector<pf::TextBox*> Betragsfelder() {
-    return {&op.SVtage,      &op.EZbisher,      &op.SteuBisher,    &op.AltKV,        &op.SVBisher,   &op.SVbisherAV,
-            &op.SVbisherRV,  &op.GeldVorteil,   &op.U1Text,        &op.U2Text,       &op.BGText,     &op.KammBei,
-            &op.Kammab,      &op.Kammmax,       &op.SVbrutto,      &op.DirektVers,   &op.SteuerFrei, &op.SteuerFrei2,
-            &op.Steuerfrei3, &op.SVFrei2,       &op.SVFrei3,       &op.FreiBeitrag,  &op.FreiPflege, &op.Erstatt,
-            &op.ErstPflege,  &op.SonstAbzug(0), &op.SonstAbzug(1), &op.SonstAbzug(2)};
+    return {&op.SVtage,     &op.EZbisher,    &op.SteuBisher, &op.AltKV,         &op.SVBisher,      &op.SVbisherAV,
+            &op.SVbisherRV, &op.GeldVorteil, &op.U1Text,     &op.U2Text,        &op.BGText,        &op.KammBei,
+            &op.Kammab,     &op.Kammmax,     &op.SVbrutto,   &op.DirektVers,    &op.SteuerFrei,    &op.FreiBeitrag,
+            &op.FreiPflege, &op.Erstatt,     &op.ErstPflege, &op.SonstAbzug(0), &op.SonstAbzug(1), &op.SonstAbzug(2)};
   }
 
   // Ceilings after a change of legal area or scheme, as the year setter takes them.
@@ -586,14 +585,6 @@ const Rueckschrieb kRueckschriebe[] = {
      [](const Rechenstand& r) { return r.PrivPVZuschuss; }, 30.0f},
     {"SteuerfreiAllg", [](Op& o) -> pf::TextBox& { return o.SteuerFrei; }, "50",
      [](const Rechenstand& r) { return r.SteuerfreiAllg; }, 50.0f},
-    {"SteuerfreiBAV", [](Op& o) -> pf::TextBox& { return o.SteuerFrei2; }, "60",
-     [](const Rechenstand& r) { return r.SteuerfreiBAV; }, 60.0f},
-    {"SteuerfreiDV", [](Op& o) -> pf::TextBox& { return o.Steuerfrei3; }, "70",
-     [](const Rechenstand& r) { return r.SteuerfreiDV; }, 70.0f},
-    {"SVfreiBAV", [](Op& o) -> pf::TextBox& { return o.SVFrei2; }, "80",
-     [](const Rechenstand& r) { return r.SVfreiBAV; }, 80.0f},
-    {"SVfreiDV", [](Op& o) -> pf::TextBox& { return o.SVFrei3; }, "90", [](const Rechenstand& r) { return r.SVfreiDV; },
-     90.0f},
 };
 
 TEST(OpSchliessenTest, WritesBackEveryBox) {
@@ -877,8 +868,10 @@ TEST(OpSchliessenTest, DirectInsuranceCap) {
   struct Fall {
     int16_t begrenzen;
     const char* beitrag;
-    float dv, gekappt;
+    float dv, gekappt;  // the latter the recomputation's, no longer the close's
   };
+  // The close takes the premium as typed, whatever the box; the flat-taxed part is the
+  // recomputation's.
   for (const Fall& f : {Fall{1, "300", 300, 146}, Fall{0, "300", 300, 300}, Fall{1, "100", 100, 100}}) {
     SCOPED_TRACE(f.beitrag);
     Dialog d;
@@ -887,7 +880,6 @@ TEST(OpSchliessenTest, DirectInsuranceCap) {
     d.op.DirektVers.SetText(f.beitrag);
     ASSERT_FALSE(d.op.Schliessen().has_value());
     EXPECT_EQ(d.rs.DVBeitrag, f.dv);
-    EXPECT_EQ(d.rs.DVBeitragGekappt, f.gekappt);
   }
 }
 
@@ -962,10 +954,6 @@ const Fehleingabe kFehleingaben[] = {
     {FELD(SVbrutto), "1,2,3", 5},
     {FELD(DirektVers), ",", 6},
     {FELD(SteuerFrei), ",", 6},
-    {FELD(SteuerFrei2), ",", 6},
-    {FELD(Steuerfrei3), ",", 6},
-    {FELD(SVFrei2), ",", 6},
-    {FELD(SVFrei3), ",", 6},
     // A lone "-" becomes "-0" as it is typed; a lone decimal sign waits for its digits.
     {ELEMENT(SonstAbzug, 0), ",", 6},
     {ELEMENT(SonstAbzug, 1), ",", 6},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/number_parse.hpp"
@@ -18,7 +18,6 @@ using testing::OpAmHauptfenster;
 
 constexpr pf::Colour kRot = 0x000000FF;
 constexpr pf::Colour kSchwarz = 0x00000000;
-constexpr const char* kSummeZuHoch = "Summe der steuerfreien BAV-Beiträge\rzu hoch, bitte korrigieren!";
 
 // The dialog of `jahr` as its loading leaves it for the handlers: loaded, the year's extra
 // amount set, the direct insurance under the tax-free law by salary waiver and capped.
@@ -134,11 +133,11 @@ TEST(OpSonst2, AufteilungInDenFeldern) {
   EXPECT_EQ(d.op.Steuerfrei3.text(), "398");
   EXPECT_EQ(d.op.SVFrei3.text(), "248");
   EXPECT_TRUE(d.op.Label27.visible);  // only this DV? then untick "nur steuerfrei..."
-  d.op.DVBegrenzung.Click();          // cap off: 500 and 500
+  d.op.DVBegrenzung.Click();          // cap off: the law's limits all the same
   EXPECT_EQ(d.rs.DVBegrenzen, 0);
-  EXPECT_EQ(d.op.Steuerfrei3.text(), "500");
-  EXPECT_EQ(d.op.SVFrei3.text(), "500");
-  d.op.DirektArt(0).SetValue(true);  // paid in addition: nothing free
+  EXPECT_EQ(d.op.Steuerfrei3.text(), "398");
+  EXPECT_EQ(d.op.SVFrei3.text(), "248");
+  d.op.DirektArt(0).SetValue(true);  // out of a payment: nothing of the month's free
   EXPECT_EQ(d.rs.DVVerzicht, 0);
   EXPECT_EQ(d.op.Steuerfrei3.text(), "0");
   EXPECT_EQ(d.op.SVFrei3.text(), "0");
@@ -160,17 +159,17 @@ TEST(OpSonst2, AufteilungInDenFeldern) {
   EXPECT_TRUE(d.Meldungen().empty());
 }
 
-// The flat-taxed part the recomputation derives from the tab's tax-free box, as the close
-// copies it.
+// The flat-taxed part the recomputation derives for the amount in the tab.
 float PauschalteilDerBox(const Sonst2& d) {
   core::Rechenstand kopie = d.rs;
-  kopie.SteuerfreiBAV = platform::ToSingle(*platform::ParseLocaleNumber(d.op.SteuerFrei2.text(), d.rs.separators));
-  return core::PensionskassePauschalAnteil(kopie);
+  kopie.NettoBeAbzug[1] = platform::ToSingle(*platform::ParseLocaleNumber(d.op.SonstAbzug(1).text(), d.rs.separators));
+  return core::BAVMonatsteile(kopie).bavPauschal;
 }
 
 TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
-  // 2004, C = 5150, whole 4 % = 206: a Pensionskasse of 250 keeps 250 tax-free in the box,
-  // 206 SV-free, 250 - 206 = 44 taxed at the flat rate; a Pensionsfonds 206 and 0.
+  // 2004, C = 5150, 4 % = 206: a Pensionskasse of 250 shows 250 in its box (206 tax-free and
+  // 250 - 206 = 44 flat-taxed), 206 SV-free; one of 500 flat-taxes at most 1.752 / 12 = 146:
+  // its box shows 352, the other 148 are taxed with the pay. A Pensionsfonds 206 and 0.
   Sonst2 d(2004);
   d.op.AltNeu(0).SetValue(true);
   d.op.Combo1.SetListIndex(3);
@@ -179,8 +178,12 @@ TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
   EXPECT_EQ(d.op.SteuerFrei2.text(), "250");
   EXPECT_EQ(d.op.SVFrei2.text(), "206");
   EXPECT_EQ(PauschalteilDerBox(d), 44);
-  d.op.Combo1.SetListIndex(4);
+  d.op.SonstAbzug(1).SetText("-500");
   d.op.DVanpasser();
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "352");
+  EXPECT_EQ(PauschalteilDerBox(d), 146);
+  d.op.SonstAbzug(1).SetText("-250");
+  d.op.Combo1.SetListIndex(4);
   EXPECT_EQ(d.op.SteuerFrei2.text(), "206");
   EXPECT_EQ(PauschalteilDerBox(d), 0);
 }
@@ -235,10 +238,10 @@ TEST(OpSonst2, NurSteuerfreiIstImmerGenauEinesDerBeiden) {
   EXPECT_EQ(d.op.FreiCheck(0).value(), 0);
 }
 
-TEST(OpSonst2, SummeDerSteuerfreienBetraege) {
-  // Pensionskasse 300 (tax-free min(300, 398) = 300) beside a new-law DV of 150 that takes
-  // the extra amount (min(150, 150) = 150): 450 > 4 % + E = 398. The message comes once per
-  // run; the values stay.
+// A Pensionskasse of 300 and a direct insurance of 150 under the new law share 4 % + E = 398
+// tax-free and 248 free of contributions (2016); "nur steuerfrei" only says which of them is
+// shown with the part above the 4 %: the totals stay, and no message asks for a correction.
+TEST(OpSonst2, GemeinsameGrenzenUnterDenWegen) {
   Sonst2 d(2016);
   d.rs.DVNurSteuerfrei = 1;
   d.op.AltNeu(1).SetValue(true);
@@ -246,30 +249,30 @@ TEST(OpSonst2, SummeDerSteuerfreienBetraege) {
   d.op.SonstAbzug(1).SetText("-300");
   d.Meldungen().clear();
   d.op.DirektVers.SetText("150");
-  ASSERT_EQ(d.Meldungen().size(), 1u);
-  EXPECT_EQ(d.Meldungen()[0].prompt, kSummeZuHoch);
-  EXPECT_EQ(d.Meldungen()[0].title, "Unzulässige Werte!");
-  EXPECT_EQ(d.Meldungen()[0].style, platform::msg::kCritical);
-  EXPECT_EQ(d.op.Steuerfrei3.text(), "150");
-  EXPECT_EQ(d.op.SteuerFrei2.text(), "300");
-
-  // Typed into the company-pension box: 150 + 248 = 398 is allowed, 150 + 249 is not.
-  struct Fall {
-    const char* text;
-    bool meldung;
-  };
-  const Fall faelle[] = {{"248", false}, {"249", true}, {"248,5", true}, {"30", false}};
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.text);
-    d.Meldungen().clear();
-    d.op.SteuerFrei2.SetText(f.text);
-    EXPECT_EQ(d.Meldungen().size(), f.meldung ? 1u : 0u);
-  }
-  // Under the old law and before 2005 nothing is checked.
-  d.rs.DVNeuesRecht = 0;
-  d.Meldungen().clear();
-  d.op.SteuerFrei2.SetText("900");
   EXPECT_TRUE(d.Meldungen().empty());
+  // The direct insurance "nur steuerfrei": the Pensionskasse first, 300 and 248; the direct
+  // insurance the 98 left, nothing free of contributions.
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "300");
+  EXPECT_EQ(d.op.SVFrei2.text(), "248");
+  EXPECT_EQ(d.op.Steuerfrei3.text(), "98");
+  EXPECT_EQ(d.op.SVFrei3.text(), "0");
+  // The other way round: the direct insurance 150 and 150, the Pensionskasse 248 and 98.
+  d.op.FreiCheck(1).GotFocus();
+  d.op.FreiCheck(1).Click();
+  EXPECT_EQ(d.op.Steuerfrei3.text(), "150");
+  EXPECT_EQ(d.op.SVFrei3.text(), "150");
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "248");
+  EXPECT_EQ(d.op.SVFrei2.text(), "98");
+  EXPECT_TRUE(d.Meldungen().empty());
+}
+
+// The tab shows the law's parts in boxes that take no typing, as their SV-free neighbours.
+TEST(OpSonst2, AnteilsfelderNehmenKeineEingabe) {
+  OpAmHauptfenster d(2016);
+  for (const pf::TextBox* feld : {&d.op.SteuerFrei2, &d.op.Steuerfrei3, &d.op.SVFrei2, &d.op.SVFrei3}) {
+    SCOPED_TRACE(feld->name());
+    EXPECT_FALSE(feld->enabled);
+  }
 }
 
 TEST(OpSonst2, WarnungBeimAufhebenDerBegrenzung) {

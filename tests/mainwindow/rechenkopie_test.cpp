@@ -274,6 +274,31 @@ TEST_P(RechenkopieProfil, ProgrammRechnetWieAufDemHauptfenster) {
   Vergleichen(fenster, programm.bild);
 }
 
+// What the program prints for a profile's lines when it computes on a main window and on its
+// own copy; `fenster` takes the picture of the main window when given.
+struct Ausgaben {
+  std::string fenster, programm;
+};
+
+Ausgaben BeideRechnen(const std::string& profil, const std::string& name, AufnehmenderRechner& programm,
+                      Rechenbild* fenster) {
+  support::ProfilrechnerAmHauptfenster amFenster;
+  if (fenster) {
+    amFenster.nachBerechnung = [fenster](mainwindow::Lohn& lohn) {
+      *fenster = Aufnahme(lohn.rs, lohn, Umfang::gezeigt);
+    };
+  }
+  std::string ausgaben[2];
+  rechnen::Profilrechner* rechner[2] = {&amFenster, &programm};
+  for (int i = 0; i < 2; ++i) {
+    std::istringstream ein(profil);
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(rechner[i]->Verarbeiten(ein, name, aus, fehler, false), 0) << fehler.str();
+    ausgaben[i] = aus.str();
+  }
+  return {ausgaben[0], ausgaben[1]};
+}
+
 // The inputs a profile may set that no golden profile sets, or sets only with a valid
 // value, take effect, wait or are refused on the copy as on the main window: the same
 // figures and the same messages, in the same order.
@@ -305,21 +330,41 @@ TEST(Rechenkopie, ProgrammNimmtEingabenWieDasHauptfenster) {
     SCOPED_TRACE(c.name);
     const std::string profil = std::string("GeldEingabe=3456\n") + c.zeilen;
     AufnehmenderRechner programm;
-    support::ProfilrechnerAmHauptfenster amFenster;
     Rechenbild fenster;
-    amFenster.nachBerechnung = [&fenster](mainwindow::Lohn& lohn) {
-      fenster = Aufnahme(lohn.rs, lohn, Umfang::gezeigt);
-    };
-    std::string ausgaben[2];
-    rechnen::Profilrechner* rechner[2] = {&amFenster, &programm};
-    for (int i = 0; i < 2; ++i) {
-      std::istringstream ein(profil);
-      std::ostringstream aus, fehler;
-      EXPECT_EQ(rechner[i]->Verarbeiten(ein, c.name, aus, fehler, false), 0) << fehler.str();
-      ausgaben[i] = aus.str();
-    }
-    EXPECT_EQ(ausgaben[0], ausgaben[1]);
+    const Ausgaben ausgaben = BeideRechnen(profil, c.name, programm, &fenster);
+    EXPECT_EQ(ausgaben.fenster, ausgaben.programm);
     Vergleichen(fenster, programm.bild);
+  }
+}
+
+// A company pension given only by its inputs: the program derives every vehicle's parts as
+// the main window does, and a stored split (a profile's derived items) changes nothing. January
+// 2023, 4.000: a Pensionskasse of 300 is tax-free and 292 of it free of contributions (4 % of
+// 7.300): pension 3.708 x 9,3 % = 344,844; a § 3 Nr. 63 premium of 400 by waiver the same 292;
+// a working-time account of 300 wholly free: 3.700 x 9,3 % = 344,10.
+TEST(Rechenkopie, ProgrammLeitetDieBetriebsrenteAusDenEingabenAb) {
+  struct Case {
+    const char* name;
+    const char* zeilen;
+    const char* rv;
+  };
+  const Case cases[] = {
+      {"Pensionskasse", "BAVArt=3\nNettoBeAbzug(1)=-300\n", "344.84"},
+      {"Pensionskasse with a stored split", "BAVArt=3\nNettoBeAbzug(1)=-300\nSteuerfreiBAV=50\nSVfreiBAV=300\n",
+       "344.84"},
+      {"direct insurance", "DVNeuesRecht=1\nDVVerzicht=1\nDVBeitrag=400\nDVNurSteuerfrei=1\n", "344.84"},
+      {"direct insurance with a stored split", "DVNeuesRecht=1\nDVVerzicht=1\nDVBeitrag=400\nSteuerfreiDV=0\n",
+       "344.84"},
+      {"working-time account", "BAVArt=2\nNettoBeAbzug(1)=-300\n", "344.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string profil = std::string("GeldEingabe=4000\n") + c.zeilen;
+    AufnehmenderRechner programm;
+    const Ausgaben ausgaben = BeideRechnen(profil, c.name, programm, nullptr);
+    EXPECT_EQ(ausgaben.fenster, ausgaben.programm);
+    EXPECT_NE(ausgaben.programm.find(std::string("\nANBeitragRV=") + c.rv + "\n"), std::string::npos)
+        << ausgaben.programm;
   }
 }
 

@@ -393,9 +393,10 @@ TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
   EXPECT_EQ(rs.BAVArt, 3);
   EXPECT_EQ(rs.DVVerzicht, 1);
   EXPECT_EQ(rs.NettoBeAbzug[1], -200.0f);
-  // Before 2005 a Pensionskasse contribution above 4 % of the West pension ceiling is taxed
-  // at the flat rate: 2000 ceiling 8600 DM, Int(0.04 x 8600) = 344; 200 is below it.
-  EXPECT_EQ(rs.PKPauschalAnteil, 0.0f);
+  // Up to 2001 a Pensionskasse contribution is pay, flat-taxed under § 40b within 3.408 / 12 =
+  // 284 DM a month, shared with the direct insurance's 150 DM by waiver: 284 - 150 = 134 of
+  // the 200.
+  EXPECT_EQ(rs.PKPauschalAnteil, 134.0f);
   // Other additions: -.25 + -200 - 1 x 150 - 0 = -350.25 DM.
   EXPECT_EQ(g.h.lohn.SonstigZuegli.caption(), "-350,25 DM");
   EXPECT_TRUE(g.Meldungen().empty());  // the marker is there
@@ -421,14 +422,14 @@ TEST(ProfilAnwenden, PensionskasseUeberDerGrenzeVor2005Pauschal) {
     float pauschal;
     int16_t knappschaft;
   };
-  // The limit is Int(0.04 x the West pension ceiling per month): 1999 8500 DM -> 340; 2004
-  // 5150 EUR -> 206. From 2005 nothing is taxed at the flat rate here.
-  // A miner's profile takes the general ceiling as well (1999 miners' ceiling 10500 DM would
-  // give 420 and 80). Before 1999 no salary conversion into a Pensionskasse is offered: the
+  // Up to 2001 a Pensionskasse contribution is pay, flat-taxed under § 40b within 3.408 DM /
+  // 12 = 284 DM a month, a miner's too; from 2002 the part above 4 % of the West pension
+  // ceiling (2004 5150 EUR -> 206) within 1.752 / 12 = 146. From 2005 nothing is taxed at the
+  // flat rate here. Before 1999 no salary conversion into a Pensionskasse is offered: the
   // kind goes, and with it the flat-taxed part. The profile holds the whole amount in its
   // tax-free item, as the tab saves it up to 2004; the part opened is the recomputation's.
-  const Fall faelle[] = {{99, -500, 160, 0},       {99, -340, 0, 0},  {99, -500, 160, 1},
-                         {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0}, {98, -500, 0, 0}};
+  const Fall faelle[] = {{99, -500, 284, 0},       {99, -340, 284, 0}, {99, -200, 200, 0}, {99, -500, 284, 1},
+                         {104, -250.5f, 44.5f, 0}, {105, -500, 0, 0},  {98, -500, 0, 0}};
   for (const Fall& f : faelle) {
     Geladen g(Profil(f.jahr, 6, [&](ProfileRecord& r) {
       r.KnappschaftVersichert = f.knappschaft;

@@ -236,12 +236,13 @@ namespace {
 //   insurance on 2.200: 33,00; together 79,20. Personnel costs 2.200 + 427,35 + 79,20 =
 //   2.706,55.
 //   Support fund, 120 converted: U1, U2 and U3 follow the contribution pay 2.080: 33,28,
-//   9,152 -> 9,15, 1,248 -> 1,25; the accident insurance's pay counts the tax-free support-fund
-//   contribution (2.080 + 120 = 2.200): 33,00; together 76,68. Personnel costs 2.200 + 404,04
-//   + 76,68 = 2.680,72; change 2.680,72 - 2.706,55 = -25,83.
+//   9,152 -> 9,15, 1,248 -> 1,25; the accident insurance is charged on the pay of social
+//   insurance too, which the contribution-free conversion is not (2.080 x 1,5 %): 31,20;
+//   together 74,88. Personnel costs 2.200 + 404,04 + 74,88 = 2.678,92; change 2.678,92 -
+//   2.706,55 = -27,63.
 //   The employer view's rows: flat tax 0 and 0; health 7,3 % 160,60 / 151,84, pension 9,3 %
 //   204,60 / 193,44, unemployment 1,3 % 28,60 / 27,04, care 1,525 % 33,55 / 31,72: 427,35 and
-//   404,04. With the gross 2.200 and the levies 79,20 / 76,68 in their own row (in place of
+//   404,04. With the gross 2.200 and the levies 79,20 / 74,88 in their own row (in place of
 //   the VWL row) they add up to the personnel costs. The employee's net does not depend on
 //   the levies: 1.772,65 and 1.675,96.
 TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
@@ -271,15 +272,15 @@ TEST(VornachAufruf, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
       {"Rentenversicherung", f.RentBei, "204,60  €", "193,44  €"},
       {"Arbeitslosenversicherung", f.ArbeitslosBei, "28,60  €", "27,04  €"},
       {"Pflegeversicherung", f.PflegeBei, "33,55  €", "31,72  €"},
-      {"Umlagen", f.VWL, "79,20  €", "76,68  €"},
-      {"Personalkosten", f.NettoE, "2.706,55  €", "2.680,72  €"},
+      {"Umlagen", f.VWL, "79,20  €", "74,88  €"},
+      {"Personalkosten", f.NettoE, "2.706,55  €", "2.678,92  €"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.zeile);
     EXPECT_EQ(c.panels(0).caption(), c.vorher);
     EXPECT_EQ(c.panels(1).caption(), c.nachher);
   }
-  EXPECT_EQ(f.Effektiv(1).caption(), "-25,83  €");
+  EXPECT_EQ(f.Effektiv(1).caption(), "-27,63  €");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Lauf {
   float dvBeitrag, steuerfrei, pauschal, svfrei, nettoAbzug2, kvSatz, vwlAG, vwl;
   double brutto;
   std::string kvZusatz;
-  float pauschalBasis;  // after the recomputation
+  float pauschalBasis;  // after the recomputation, as the company pension's three parts before it
 };
 
 struct Vornachlauf {
@@ -38,6 +38,10 @@ struct Vornachlauf {
                         r.SVfreiBAV, r.NettoBeAbzug[1], r.BeitrSatzKV, r.VWLAGAnteil, r.VWLBetrag,
                         r.BruttoEingabe.ToDouble(), k.lohn.KVPLUSCmb.text(), 0});
       k.Neuberechnen();
+      // The parts of the company pension are the recomputation's.
+      laeufe.back().steuerfrei = r.SteuerfreiBAV;
+      laeufe.back().pauschal = r.PKPauschalAnteil;
+      laeufe.back().svfrei = r.SVfreiBAV;
       laeufe.back().pauschalBasis = r.PauschalBasis;
     });
     return laeufe;

@@ -35,7 +35,9 @@ TEST(Vergleichsmenues, HauptfensterBleibtWieVorher) {
     Hauptfenster h;
     Variantenspalten spalten;
     Registrieren(h.fenster, spalten);
-    // A profile with a direct insurance, a negative net item 2 and unsaved changes.
+    // A profile with a direct insurance (§ 40b: nothing tax-free, which the comparisons
+    // refuse), a negative net item 2 and unsaved changes.
+    h.rs.DVNeuesRecht = 0;
     h.rs.DVBeitrag = 50;
     h.rs.NettoBeAbzug[1] = -20;
     h.lohn.GeldEingabe.SetValue(3000);

@@ -216,10 +216,10 @@ TEST(LAZGesamtvergleich, SuchtDieEinzahlungZumGesamtbetrag) {
   EXPECT_EQ(l.abzug2.front(), -100.0f);
   const size_t suche = l.arten.size() - 4;
   for (size_t i = 0; i < suche; ++i) EXPECT_EQ(l.arten[i], 2);
-  // The runs: the account, private (still of the account's kind, with nothing paid into it),
-  // §40b under its limit and the U-Kasse; only the §40b run caps.
+  // The runs: the account, private and §40b under its limit (no vehicle: nothing is paid into
+  // an account, the recomputation frees nothing of it) and the U-Kasse; only the §40b run caps.
   EXPECT_EQ(std::vector<int16_t>(l.arten.begin() + static_cast<long>(suche), l.arten.end()),
-            (std::vector<int16_t>{2, 2, 2, 1}));
+            (std::vector<int16_t>{2, 0, 0, 1}));
   EXPECT_EQ(l.begrenzt.at(suche + 2), 1);
   EXPECT_EQ(l.abzug2.at(suche + 2), 0.0f);
   const float s = -l.abzug2.at(suche);

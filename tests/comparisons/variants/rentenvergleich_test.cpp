@@ -259,8 +259,9 @@ TEST(Vorsorgevergleich, SlotsRechnenMitDenAngezeigtenBetraegen) {
 //   contributions on 2.080: 151,84 + 193,44 + 27,04 + 31,72 = 404,04; tax 0; net 2.200 - 120 -
 //   404,04 = 1.675,96, 23,31 above the base, so the contribution costs 120 - 23,31 = 96,69.
 //   Levies on the contribution pay 2.080: U1 33,28, U2 9,152 -> 9,15, U3 1,248 -> 1,25; the
-//   accident insurance's pay counts the tax-free contribution (2.080 + 120 = 2.200): 33,00;
-//   together 76,68. Personnel costs 2.200 + 404,04 + 76,68 = 2.680,72, 25,83 below the base.
+//   accident insurance on the pay of social insurance too (the contribution-free conversion is
+//   none): 31,20; together 74,88. Personnel costs 2.200 + 404,04 + 74,88 = 2.678,92, 27,63
+//   below the base.
 TEST(Vorsorgevergleich, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
   Hauptfenster h(core::JC(2023), 5);
   h.rs.LStKlasse = 3;
@@ -287,7 +288,7 @@ TEST(Vorsorgevergleich, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
       {"Arbeitslosenversicherung", kArbeitslosBei, "28,60  €", "27,04  €"},
       {"Pflegeversicherung", kPflegeBei, "33,55  €", "31,72  €"},
       {"Netto", kNettoE, "1.652,65  €", "1.675,96  €"},
-      {"Personalkosten", kNettoP, "2.706,55  €", "2.680,72  €"},
+      {"Personalkosten", kNettoP, "2.706,55  €", "2.678,92  €"},
   };
   for (const Case& c : faelle) {
     SCOPED_TRACE(c.zeile);
@@ -296,7 +297,38 @@ TEST(Vorsorgevergleich, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
   }
   EXPECT_EQ(kasse[kNettoMehr].text, "+23,31  €");
   EXPECT_EQ(kasse[kEffektiv].text, "96,69  €");
-  EXPECT_EQ(kasse[kPerswen].text, "-25,83  €");
+  EXPECT_EQ(kasse[kPerswen].text, "-27,63  €");
+}
+
+// The comparison's Pensionskasse and Pensionsfonds are the main window's for the same month:
+// the same amount entered as the vehicle in the profile gives the same panels, in a DM year
+// (a Pensionskasse is pay, flat-taxed), in 2004 (4 %, then § 40b) and in 2023 (8 %).
+TEST(Vorsorgevergleich, WegeWieImHauptfenster) {
+  struct Fall {
+    int jahr;
+    int slot;
+    int16_t bavArt;
+  };
+  for (const Fall f : {Fall{2001, kPensionskasse, 3}, Fall{2004, kPensionskasse, 3}, Fall{2004, kPensionsfonds, 4},
+                       Fall{2023, kPensionskasse, 3}, Fall{2023, kPensionsfonds, 4}}) {
+    SCOPED_TRACE(::testing::Message() << f.jahr << " " << f.bavArt);
+    Vergleich v(f.jahr, 4000);
+    v.h.rs.ZusageAb2005 = 1;
+    core::AufstockungSetzen(v.h.rs);
+    v.Antworten({"500"});
+    auto fenster = Vorsorgevergleich(v.u);
+    ASSERT_NE(fenster, nullptr);
+    const Spalte weg = Slot_lesen(fenster->Varianten, f.slot);
+    v.h.rs.BAVArt = f.bavArt;
+    v.h.rs.NettoBeAbzug[1] = -500;
+    v.h.lohn.GeldEingabe.SetValue(3999);  // recomputes the main window with them
+    v.h.lohn.GeldEingabe.SetValue(4000);
+    EXPECT_EQ(weg[kSteuern].text, v.h.lohn.Steuern.caption());
+    EXPECT_EQ(weg[kKrankBei].text, v.h.lohn.KrankBei.caption());
+    EXPECT_EQ(weg[kRentBei].text, v.h.lohn.RentBei.caption());
+    EXPECT_EQ(weg[kNettoE].text, v.h.lohn.NettoE.caption());
+    EXPECT_EQ(weg[kNettoP].text, v.h.lohn.NettoP.caption());
+  }
 }
 
 // Afterwards the profile, the main window's captions and the changed flag are as before; only
@@ -304,6 +336,7 @@ TEST(Vorsorgevergleich, UKasseMitUmlagenWiePersonalkostenDesHauptfensters) {
 TEST(Vorsorgevergleich, ProfilUndHauptfensterBleiben) {
   Vergleich v;
   v.h.rs.NettoBeAbzug[1] = -20;
+  v.h.rs.DVNeuesRecht = 0;  // § 40b: nothing tax-free, which the comparison would refuse
   v.h.rs.DVBeitrag = 50;
   v.h.rs.Geaendert = 1;
   v.h.lohn.GeldEingabe.SetValue(2999);  // recomputes the main window with them

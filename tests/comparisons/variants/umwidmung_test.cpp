@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "comparisons/variants/registrieren.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/comparisons/variants/dialogprotokoll.hpp"
@@ -192,25 +194,27 @@ TEST(Umwidmung, NettoanlageAusDemGemerktenNetto) {
   EXPECT_EQ(w.h.rs.BruttoEingabe.ToDouble(), gewoehnlich.h.rs.BruttoEingabe.ToDouble());
 }
 
-// The payment by vehicle, L4 = 292 (4 % of 7300): below it all of P is tax-free; above it the
-// Pensionskasse flat-taxes P - 292 and the Pensionsfonds takes only 292 tax-free.
+// The payment into the vehicle is net item 2; its parts are the law's, as the recomputation
+// derives them (2023: 8 % of 7.300 = 584 tax-free for a Pensionskasse or a Pensionsfonds, a
+// support fund's all).
 TEST(Umwidmung, ZahlungNachWeg) {
   struct Case {
     int16_t art;
-    float p, steuerfrei, pauschal;
+    float p, steuerfrei;
   };
-  const Case faelle[] = {
-      {1, 100, 100, 0},   {1, 400, 400, 0}, {3, 100, 100, 0}, {3, 292, 292, 0},
-      {3, 400, 400, 108}, {4, 100, 100, 0}, {4, 400, 292, 0},
-  };
+  const Case faelle[] = {{1, 100, 100}, {1, 700, 700}, {3, 100, 100}, {3, 400, 400},
+                         {3, 700, 584}, {4, 400, 400}, {4, 700, 584}};
   for (const Case& c : faelle) {
     SCOPED_TRACE(std::to_string(c.art) + " " + std::to_string(c.p));
-    core::Rechenstand rs;
-    rs.PKPauschalAnteil = 7;
-    Zahlung_in_den_Weg(rs, c.p, c.art, 292);
-    EXPECT_EQ(rs.SteuerfreiBAV, c.steuerfrei);
-    EXPECT_EQ(rs.PKPauschalAnteil, c.pauschal);
+    Hauptfenster h(core::JC(2023));
+    core::Rechenstand& rs = h.rs;
+    core::AufstockungSetzen(rs);  // as the year choice sets it
+    rs.BAVArt = c.art;
+    Zahlung_in_den_Weg(rs, c.p);
     EXPECT_EQ(rs.NettoBeAbzug[1], -c.p);
+    core::BAVTeileSetzen(rs);
+    EXPECT_EQ(rs.SteuerfreiBAV, c.steuerfrei);
+    EXPECT_EQ(rs.PKPauschalAnteil, 0.0f);
   }
 }
 
