@@ -401,7 +401,6 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
     if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, rs.GrundFBKlasse));
   }
-
 }
 
 void ZuVersteuerndeEinkommen(Rechenkontext& k) {

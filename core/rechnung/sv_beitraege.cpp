@@ -386,7 +386,9 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
       rs.DVVerzicht == 1) {
     sv = abweichend ? abw : Add(sv, rs.SteuerfreiDV);
   }
-  k.lohn.SVEntgelt = sv;
+  // Contribution pay is never below 0 (§ 14 SGB IV): a tax-free part above the gross leaves
+  // nothing liable, not a negative contribution.
+  k.lohn.SVEntgelt = std::max(Currency(), sv);
 }
 
 float KVSatzAN(const Rechenstand& rs) {
