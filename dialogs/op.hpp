@@ -346,6 +346,9 @@ class Op : public pf::Form {
 
   // ---- Tab 1: one-off payment -----------------------------------------------------------------
   void Einmalwerte_automatisch();
+  // What the status line tells of the tab's decision once the close's recomputation has put
+  // it into the main window's figures; empty while there is nothing to tell.
+  const std::string& Einmalstatus() const { return einmal_.offenerStatus; }
   void Maerzklausel_zeigen();
   void EinMalZahl_Change();
   void EinMalZahl_KeyPress(int16_t& KeyAscii);

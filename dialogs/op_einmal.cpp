@@ -235,7 +235,9 @@ void Op::Einmal_entscheiden(bool alleZeigen) {
   setzen(SVbisherAV, vorher.av, f.av);
   setzen(SVbisherRV, vorher.rv, f.rv);
   if (alleZeigen || f.tage != vorher.tage) SVtage.SetText(std::to_string(f.tage));
-  if (!e.status.empty()) lohn_.lblStatus.SetCaption(e.status);
+  // The status line describes the main window's figures: it tells the tab's decision once the
+  // close's recomputation has put it into them.
+  if (!e.status.empty()) einmal_.offenerStatus = e.status;
 }
 
 // ---- The values of the automatic method -----------------------------------------------------

@@ -24,6 +24,7 @@
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::dialogs {
 
@@ -204,6 +205,10 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
   }
   // Pension payments are part of the gross and need their first month's amount.
   if (rs.VersorgBezug > w.brutto) return Meldung("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
+  // Tax-free pay is part of the gross: more would leave a negative taxable and liable pay.
+  if (platform::Cents(Betrag(SteuerFrei, trenner)) > platform::Cents(platform::Currency::FromDouble(w.brutto))) {
+    return Meldung("Steuerfreie Bezüge größer als Bruttobezüge! Bitte korrigieren!", kSonst2, &SteuerFrei);
+  }
   if (rs.VersorgBezug > 0 && rs.VersorgBezugJan == platform::Currency()) {
     return Meldung("Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!", kVersorg,
                    &JanVBezug);
@@ -254,12 +259,12 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
       const char* zweig;
       platform::TextBox& feld;
     } kumuliert[] = {
-        {bisherKV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV), "KV/PV", SVBisher},
-        {bisherRV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV), "RV", SVbisherRV},
-        {bisherAV, core::SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), "AV", SVbisherAV},
+        {bisherKV, rs.BemGrenzeKV, "KV/PV", SVBisher},
+        {bisherRV, rs.BemGrenzeRV, "RV", SVbisherRV},
+        {bisherAV, rs.BemGrenzeAV, "AV", SVbisherAV},
     };
     for (const auto& k : kumuliert) {
-      if (k.wert <= k.grenze) continue;
+      if (!core::SVBruttoBisherZuHoch(rs, k.wert, k.grenze)) continue;
       variante(1).SetValue(true);
       return Meldung("Bisheriges kumuliertes SV-Brutto der " + std::string(k.zweig) +
                          " bis zum Vormonat darf nicht höher als das " + std::to_string(vormonate) +

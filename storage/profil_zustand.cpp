@@ -156,6 +156,11 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
   r.Formatmarke = Variant(std::string("33"));
+  // What the user stated on the one-off tab, in two reserved items; a text of another origin in
+  // item 24 stays while no value of the other year needs it.
+  const core::Einmalangaben einmal = core::EinmalangabenFuerProfil(rs);
+  r.ProfilReserve8 = einmal.kennung;
+  if (!einmal.andereWerte.empty()) r.ProfilReserve24 = einmal.andereWerte;
   // The hourly take-over's liable part, while its tax-free amount is the profile's; else
   // nothing, whatever the item held when it was read.
   Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
@@ -340,7 +345,9 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const ProfileRecord& r = *lesung.profil;
   lohn.ProfilLaedt = 1;
   MitgliederUebernehmen(rs, lesung);
-  // The file's one-off values are its own, the previous year's while its flag is set.
+  // The file's one-off values and what the user stated on them are the file's own, for the
+  // file's year; the values the previous year's while its flag is set.
+  rs.JahrCode = lesung.layout == Profillayout::Items59 ? kJahrAeltestesFormat : r.JahrCode;
   core::EinmalwerteEinesProfils(rs);
   // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));

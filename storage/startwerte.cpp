@@ -216,6 +216,9 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
 
   rs.SVTageAnzahl = 0;
   rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
+  // What the user stated on the one-off tab (the clause's untick, typed values) belongs to the
+  // profile left.
+  rs.EinmalEntscheidung = {};
   rs.KVSatzVorjahr = rs.BeitrSatzKV;
   rs.KfbInLSt = rs.AnfSteuAktiv = rs.MaerzKlausel = 0;
   rs.SteuerBruttoBisher = rs.EinmalBisher = 0;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/einmalangaben.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/number_format.hpp"
 
@@ -79,10 +81,14 @@ bool Markiert(uint8_t maske, size_t i) { return ((maske >> i) & 1U) != 0; }
 
 void Markieren(uint8_t& maske, size_t i) { maske = static_cast<uint8_t>(maske | (1U << i)); }
 
-// Whether the box's value `i` is one the user typed: marked so at the last decision, or other
-// than the automatic fill then (all of a profile's values).
-bool Getippt(const Einmalgedaechtnis& vorher, const Werte& feld, size_t i) {
-  return Markiert(vorher.getippt, i) || !(vorher.fuellungBekannt && feld[i] == Liste(vorher.felderZuletzt)[i]);
+// The automatic fill a box's value is compared with: the last decision's, or for values read
+// from a profile this decision's fill of the year they belong to; none where unknown.
+using Vergleich = std::optional<Werte>;
+
+// Whether the box's value `i` is one the user typed: marked so, or other than the automatic
+// fill it is compared with (every value where none is known).
+bool Getippt(const Einmalgedaechtnis& vorher, const Werte& feld, const Vergleich& fuellung, size_t i) {
+  return Markiert(vorher.getippt, i) || !(fuellung && feld[i] == (*fuellung)[i]);
 }
 
 // This year's values of the precise method, which the clause is measured on: the boxes' while
@@ -96,10 +102,23 @@ struct DiesesJahr {
 };
 
 DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
-                           const Werte& automatisch, bool alleFuellen, std::vector<size_t>& zuHoch) {
-  const Werte hoechstens = {std::numeric_limits<float>::max(), SVBruttoBisherHoechstens(rs, rs.BemGrenzeKV),
-                            SVBruttoBisherHoechstens(rs, rs.BemGrenzeAV), SVBruttoBisherHoechstens(rs, rs.BemGrenzeRV),
-                            static_cast<float>(SVTageHoechstens(rs))};
+                           const Vergleich& fuellung, const Werte& automatisch, bool alleFuellen,
+                           std::vector<size_t>& zuHoch) {
+  // The most the tab accepts for each value, in exact cents and whole days.
+  const auto zuHochFuer = [&rs](size_t i, float wert) {
+    switch (i) {
+      case 1:
+        return SVBruttoBisherZuHoch(rs, wert, rs.BemGrenzeKV);
+      case 2:
+        return SVBruttoBisherZuHoch(rs, wert, rs.BemGrenzeAV);
+      case 3:
+        return SVBruttoBisherZuHoch(rs, wert, rs.BemGrenzeRV);
+      case 4:
+        return wert > static_cast<float>(SVTageHoechstens(rs));
+      default:
+        return false;
+    }
+  };
   const bool gemerkt = vorher.eigeneBekannt && vorher.eigeneJahrCode == rs.JahrCode;
   const Werte eigene = Liste(vorher.eigene);
   DiesesJahr d{automatisch, 0};
@@ -108,7 +127,7 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
     float wert;
     bool markiert;
     if (!Beitragswert(i) || !vorher.vorjahr) {
-      if (!Getippt(vorher, feld, i)) continue;
+      if (!Getippt(vorher, feld, fuellung, i)) continue;
       wert = feld[i];
       markiert = Markiert(vorher.getippt, i);
     } else if (gemerkt && Markiert(vorher.eigeneGetippt, i)) {
@@ -117,7 +136,7 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
     } else {
       continue;
     }
-    if (wert > hoechstens[i]) {
+    if (zuHochFuer(i, wert)) {
       zuHoch.push_back(i);
       continue;
     }
@@ -153,8 +172,21 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const bool alleFuellen = vorher.alleFuellen;
   const Werte feld = Liste(felder);
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
+  const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
+  Vergleich fuellung;
+  if (vorher.fuellungBekannt) {
+    fuellung = Liste(vorher.felderZuletzt);
+  } else if (vorher.fuellungVomProfil) {
+    // A profile's value not marked typed was the automatic fill of the inputs it was saved
+    // with, which are this decision's: equal to it, it follows the fill.
+    Werte w = automatisch;
+    for (size_t i = 0; i < kWerte; ++i) {
+      if (vorher.vorjahr && Beitragswert(i)) w[i] = vorjahr[i];
+    }
+    fuellung = w;
+  }
   std::vector<size_t> zuHoch;
-  const DiesesJahr diesesJahr = DiesJahresWerte(rs, vorher, feld, automatisch, alleFuellen, zuHoch);
+  const DiesesJahr diesesJahr = DiesJahresWerte(rs, vorher, feld, fuellung, automatisch, alleFuellen, zuHoch);
   const Werte& eigene = diesesJahr.werte;
 
   // The clause is measured on the history the one-off contributions are charged on: the
@@ -167,24 +199,47 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   // contribution values (those typed for that year stay) beside this year's taxable pay.
   std::vector<size_t> fremd;
   if (genau) {
-    const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
     const bool vorjahrGezeigt = vorher.vorjahr && vorher.werteJahrCode == rs.JahrCode;
+    // The previous year's values the user typed, kept while the boxes show this year's.
+    const bool vorjahrGemerkt =
+        !vorjahrGezeigt && vorher.vorjahresBekannt && vorher.vorjahresJahrCode == rs.JahrCode - 1 && !alleFuellen;
+    const Werte vorjahresEigene = Liste(vorher.vorjahresEigene);
     Werte neu = eigene;
-    Werte fuellung = automatisch;
+    Werte fuellungNeu = automatisch;
     uint8_t getippt = diesesJahr.getippt;
+    uint8_t vorjahresGetippt = 0;
+    Werte vorjahresWerte{};
     for (size_t i = 0; i < kWerte; ++i) {
-      if (!(klausel && Beitragswert(i))) continue;
-      fuellung[i] = vorjahr[i];
-      const bool bleibt = vorjahrGezeigt && !alleFuellen && Getippt(vorher, feld, i);
-      neu[i] = bleibt ? feld[i] : vorjahr[i];
+      if (!Beitragswert(i)) continue;
+      if (!klausel) {
+        // The boxes show this year's: the previous year's typed values are kept for the
+        // clause's return, those the boxes showed until now or those kept before.
+        if (vorjahrGezeigt && !alleFuellen && Getippt(vorher, feld, fuellung, i)) {
+          vorjahresWerte[i] = feld[i];
+          Markieren(vorjahresGetippt, i);
+        } else if (vorjahrGemerkt && Markiert(vorher.vorjahresGetippt, i)) {
+          vorjahresWerte[i] = vorjahresEigene[i];
+          Markieren(vorjahresGetippt, i);
+        }
+        continue;
+      }
+      fuellungNeu[i] = vorjahr[i];
+      const bool bleibt = vorjahrGezeigt && !alleFuellen && Getippt(vorher, feld, fuellung, i);
+      const bool zurueck = vorjahrGemerkt && Markiert(vorher.vorjahresGetippt, i);
+      neu[i] = bleibt ? feld[i] : zurueck ? vorjahresEigene[i] : vorjahr[i];
       getippt = static_cast<uint8_t>(getippt & ~(1U << i));
-      if (bleibt && (Markiert(vorher.getippt, i) || feld[i] != vorjahr[i])) Markieren(getippt, i);
+      if ((bleibt && (Markiert(vorher.getippt, i) || feld[i] != vorjahr[i])) || zurueck) {
+        Markieren(getippt, i);
+        vorjahresWerte[i] = neu[i];
+        Markieren(vorjahresGetippt, i);
+      }
     }
-    // A value of another year is named when it is replaced, and a typed one the tab refuses;
-    // a fill every value asked for names none.
+    // A value of another year is named when the fill replaces it, and a typed one the tab
+    // refuses; a typed value shown again is no fill, and a fill every value asked for names
+    // none.
     std::vector<size_t> abgelehnt;
     for (size_t i = 0; i < kWerte; ++i) {
-      if (neu[i] == feld[i] || alleFuellen) continue;
+      if (neu[i] == feld[i] || alleFuellen || Markiert(getippt, i)) continue;
       const bool anderesJahr =
           Beitragswert(i) && (vorher.vorjahr != klausel || (klausel && vorher.werteJahrCode != rs.JahrCode));
       if (anderesJahr) {
@@ -196,7 +251,12 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
     zuHoch = abgelehnt;
     e.felder = Felder(neu);
     g.fuellungBekannt = true;
-    g.felderZuletzt = Felder(fuellung);
+    g.fuellungVomProfil = false;
+    g.felderZuletzt = Felder(fuellungNeu);
+    g.vorjahresBekannt = vorjahresGetippt != 0;
+    g.vorjahresJahrCode = static_cast<int16_t>(rs.JahrCode - 1);
+    g.vorjahresEigene = Felder(vorjahresWerte);
+    g.vorjahresGetippt = vorjahresGetippt;
     g.werteJahrCode = rs.JahrCode;
     g.vorjahr = klausel;
     g.eigeneBekannt = klausel;
@@ -245,8 +305,10 @@ void Einmalentscheidung(Rechenkontext& k) {
   rs.SVBruttoBisherAV = e.felder.av;
   rs.SVBruttoBisherRV = e.felder.rv;
   rs.SVTageAnzahl = e.felder.tage;
+  // What the one-off tab decided is told now that the window's figures follow it.
+  std::string status = e.status.empty() ? rs.EinmalEntscheidung.offenerStatus : e.status;
   rs.EinmalEntscheidung = e.gedaechtnis;
-  std::string status = e.status;
+  rs.EinmalEntscheidung.offenerStatus.clear();
   // A direct insurance above the payment it is paid out of: the status line names the rest
   // the month's net pay bears, after every recomputation that finds it.
   if (const float rest = DVUeberEinmalzahlung(rs); rest > 0) {
@@ -257,10 +319,79 @@ void Einmalentscheidung(Rechenkontext& k) {
   if (!status.empty()) k.lohn.lblStatus.SetCaption(status);
 }
 
+namespace {
+
+constexpr uint8_t kAlleWerte = (1U << kWerte) - 1;
+constexpr uint8_t kBeitragswerte = kAlleWerte & ~1U;
+
+}  // namespace
+
+Einmalangaben EinmalangabenFuerProfil(const Rechenstand& rs) {
+  const Einmalgedaechtnis& g = rs.EinmalEntscheidung;
+  Einmalangaben a;
+  int kennung = g.abgewaehlt && g.abwahlJahrCode == rs.JahrCode && rs.MaerzKlausel == 0 ? 1 << kEinmalAbwahlBit : 0;
+  if (rs.EZModus == 1) {
+    // The boxes' values typed: marked so, or other than the last fill. Where exactly the values
+    // other than the fill are typed, a code without marks says the same (every value typed, those
+    // equal to the fill following it from the opening's decision on), so that a file of other
+    // origin is written again as it was read.
+    const Werte feld =
+        Liste({rs.SteuerBruttoBisher, rs.SVBruttoBisherKV, rs.SVBruttoBisherAV, rs.SVBruttoBisherRV, rs.SVTageAnzahl});
+    uint8_t getippt = g.getippt;
+    bool ohneMarken = !g.fuellungVomProfil;
+    for (size_t i = 0; i < kWerte && g.fuellungBekannt; ++i) {
+      const bool anders = feld[i] != Liste(g.felderZuletzt)[i];
+      if (anders) Markieren(getippt, i);
+      if (Markiert(getippt, i) != anders) ohneMarken = false;
+    }
+    if (!ohneMarken) kennung |= (getippt & kAlleWerte) << kEinmalGetipptAb | 1 << kEinmalMarkenBit;
+  }
+  uint8_t andere = 0;
+  Einmalfelder werte;
+  if (rs.MaerzKlausel != 0) {
+    if (g.eigeneBekannt && g.eigeneJahrCode == rs.JahrCode) {
+      andere = g.eigeneGetippt & kBeitragswerte;
+      werte = g.eigene;
+    }
+  } else if (g.vorjahresBekannt && g.vorjahresJahrCode == rs.JahrCode - 1) {
+    andere = g.vorjahresGetippt & kBeitragswerte;
+    werte = g.vorjahresEigene;
+  }
+  if (andere != 0) a.andereWerte = AndereJahreswerteText(werte);
+  kennung |= andere << kEinmalAndereAb;
+  a.kennung = static_cast<int16_t>(kennung);
+  return a;
+}
+
 void EinmalwerteEinesProfils(Rechenstand& rs) {
+  const int16_t kennung = rs.ProfilReserve8 >= 0 && rs.ProfilReserve8 <= kEinmalangabenHoechst ? rs.ProfilReserve8 : 0;
+  const auto bits = [&](int ab, uint8_t maske) { return static_cast<uint8_t>((kennung >> ab) & maske); };
   Einmalgedaechtnis g;
   g.vorjahr = rs.MaerzKlausel != 0;
   g.werteJahrCode = rs.JahrCode;
+  // Without its marks every value of the boxes counts as typed.
+  g.fuellungVomProfil = bits(kEinmalMarkenBit, 1) != 0;
+  g.getippt = g.fuellungVomProfil ? bits(kEinmalGetipptAb, kAlleWerte) : uint8_t{0};
+  g.abgewaehlt = bits(kEinmalAbwahlBit, 1) != 0 && rs.MaerzKlausel == 0;
+  g.abwahlJahrCode = rs.JahrCode;
+  const uint8_t andere = bits(kEinmalAndereAb, kBeitragswerte);
+  const std::optional<Einmalfelder> werte =
+      andere != 0 ? AndereJahreswerteLesen(rs.ProfilReserve24) : std::optional<Einmalfelder>{};
+  if (werte && g.vorjahr) {
+    g.eigeneBekannt = true;
+    g.eigeneJahrCode = rs.JahrCode;
+    g.eigene = *werte;
+    g.eigene.steuer = rs.SteuerBruttoBisher;
+    g.eigeneGetippt = andere;
+  } else if (werte) {
+    g.vorjahresBekannt = true;
+    g.vorjahresJahrCode = static_cast<int16_t>(rs.JahrCode - 1);
+    g.vorjahresEigene = *werte;
+    g.vorjahresGetippt = andere;
+  }
+  // The reserved members held the statements only on their way into the record.
+  rs.ProfilReserve8 = 0;
+  if (andere != 0) rs.ProfilReserve24.clear();
   rs.EinmalEntscheidung = g;
 }
 

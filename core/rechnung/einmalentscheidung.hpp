@@ -43,7 +43,19 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
 // recomputation at the end decides).
 void Einmalentscheidung(Rechenkontext& k);
 
-// The values of a profile just read count as typed, the previous year's while its flag is set.
+// The code of the user's statements on the one-off tab and the text of the other year's typed
+// values (core/tarif/einmalangaben.hpp), as a profile keeps them.
+struct Einmalangaben {
+  int16_t kennung = 0;
+  std::string andereWerte;  // empty when no value of the other year was typed
+};
+
+Einmalangaben EinmalangabenFuerProfil(const Rechenstand& rs);
+
+// A profile just read: its statements from the reserved members ProfilReserve8 and
+// ProfilReserve24, which are then cleared; the boxes' values are the previous year's while its
+// clause flag is set. A value marked typed stays, one not marked follows the fill where it
+// equals it.
 void EinmalwerteEinesProfils(Rechenstand& rs);
 
 // The user ticks or unticks the clause: an untick (an employment begun this year) stands until

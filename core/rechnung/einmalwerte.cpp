@@ -5,6 +5,7 @@
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
@@ -15,7 +16,7 @@ constexpr int16_t kMonateImJahr = 12;
 
 // The months before the payment at the month's contribution pay up to the branch's ceiling.
 Currency BisherBisGrenze(const Rechenstand& rs, Currency svEntgelt, float grenze) {
-  const Currency basis = std::min(svEntgelt, Currency::FromSingle(grenze));
+  const Currency basis = std::max(Currency(), std::min(svEntgelt, Currency::FromSingle(grenze)));
   return platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), basis);
 }
 
@@ -26,9 +27,9 @@ float Feldwert(Currency betrag) { return static_cast<float>(ZweiStellen(Variant(
 
 Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, bool maerzklausel) {
   Einmalwerte w;
-  w.steuerBisher = platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), rs.StPflMonatslohn);
+  w.steuerBisher = std::max(Currency(), platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), rs.StPflMonatslohn));
   if (maerzklausel) {
-    const Currency jahr = platform::Mul(kMonateImJahr, InVorjahreswaehrung(rs, svEntgelt));
+    const Currency jahr = std::max(Currency(), platform::Mul(kMonateImJahr, InVorjahreswaehrung(rs, svEntgelt)));
     w.svBisherKV = w.svBisherAV = w.svBisherRV = jahr;
     w.svTage = kTageJeMonat * kMonateImJahr;
     return w;
@@ -44,8 +45,8 @@ Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, b
 
 int32_t SVTageHoechstens(const Rechenstand& rs) { return kTageJeMonat * int32_t{rs.RechenMonat}; }
 
-float SVBruttoBisherHoechstens(const Rechenstand& rs, float grenze) {
-  return platform::Mul(platform::Sub(rs.RechenMonat, int16_t{1}), grenze);
+bool SVBruttoBisherZuHoch(const Rechenstand& rs, float wert, float grenze) {
+  return platform::Cents(wert) > int64_t{rs.RechenMonat - 1} * platform::Cents(grenze);
 }
 
 Einmalfelder AlsFelder(const Einmalwerte& w) {

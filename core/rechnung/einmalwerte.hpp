@@ -17,7 +17,8 @@ struct Einmalwerte {
 
 // What the automatic fill assumes for the calculation month: the months before at the taxable
 // pay and at the month's SV pay `svEntgelt` up to each branch's ceiling, 30 days for every month
-// up to this one. Settled in the previous year (`maerzklausel`), the contribution values are
+// up to this one; never below 0 (contribution pay is never negative, § 14 SGB IV, and a pay
+// below its tax-free part has nothing taxable). Settled in the previous year (`maerzklausel`), the contribution values are
 // twelve months of that pay without a ceiling, in that year's currency, and 360 days.
 Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, bool maerzklausel);
 
@@ -28,6 +29,8 @@ Einmalfelder AlsFelder(const Einmalwerte& w);
 // month (30 a month; the months before at the branch's ceiling); not checked while the
 // payment is settled in the previous year.
 int32_t SVTageHoechstens(const Rechenstand& rs);
-float SVBruttoBisherHoechstens(const Rechenstand& rs, float grenze);
+// Whether contribution pay so far `wert` exceeds the months before at the ceiling `grenze`,
+// compared in exact cents.
+bool SVBruttoBisherZuHoch(const Rechenstand& rs, float wert, float grenze);
 
 }  // namespace tarvex::core

@@ -8,6 +8,7 @@
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
@@ -19,36 +20,31 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-// A number stored into a single-precision variable.
-float AlsSingle(const Variant& wert) { return static_cast<float>(wert.ToDouble()); }
-
-// Whether a currency value is not above a single, compared exactly.
-bool NichtUeber(Currency betrag, float grenze) {
-  return static_cast<long double>(betrag.Raw()) <=
-         static_cast<long double>(grenze) * static_cast<long double>(Currency::kScale);
-}
+// A single amount in ten-thousandths, as the cents it shows.
+int64_t Hundertstel(float betrag) { return platform::Cents(betrag) * (Currency::kScale / 100); }
 
 }  // namespace
 
 // Any mode but 0 and 1 applies no ceiling.
 float EinmalUeberschuss(float zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage,
                         float bisher) {
-  const Variant monatsanteil = NichtUeber(entgelt, grenze) ? Variant(entgelt) : Variant(grenze);
+  // In ten-thousandths, exactly: a single amount as the cents it shows, the month's pay as it
+  // is held. A payment equal to its room to the cent has no excess (6.839,10f is not
+  // 6.839,1001).
+  const int64_t zahl = Hundertstel(zahlung);
+  const int64_t decke = Hundertstel(grenze);
   switch (modus) {
     case 0: {
-      const Currency jahr = Mul(monate, entgelt);
-      const Currency grenzeJahr = Currency::FromSingle(Mul(monate, grenze));
-      return AlsSingle(Variant(jahr + Currency::FromSingle(zahlung) - grenzeJahr));
+      const int64_t ueber = int64_t{monate} * entgelt.Raw() + zahl - int64_t{monate} * decke;
+      return static_cast<float>(static_cast<double>(ueber) / Currency::kScale);
     }
     case 1: {
-      // Days in 32 bits: a long year-to-date count never overflows.
-      const int32_t tageMal12 = Mul(svtage, int32_t{12});
-      const Variant anteiligeGrenze =
-          Apply(Op::Div, Apply(Op::Mul, Variant(tageMal12), Variant(grenze)), Variant(int16_t{360}));
-      Variant summe = Apply(Op::Add, monatsanteil, Variant(bisher));
-      summe = Apply(Op::Add, summe, Variant(zahlung));
-      summe = Apply(Op::Sub, summe, anteiligeGrenze);
-      return AlsSingle(summe);
+      // The pro-rata ceiling of `svtage` days is a 360th of twelve times the days' ceiling:
+      // compared in 360ths, so that no division rounds. Days in 64 bits: any count fits.
+      const int64_t monatsanteil = std::min(entgelt.Raw(), decke);
+      const int64_t summe = monatsanteil + Hundertstel(bisher) + zahl;
+      const int64_t ueber360 = summe * 360 - int64_t{svtage} * 12 * decke;
+      return static_cast<float>(static_cast<double>(ueber360) / (360.0 * Currency::kScale));
     }
     default:
       return 0;

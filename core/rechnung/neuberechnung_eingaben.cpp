@@ -376,6 +376,14 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     return Apply(Op::Add, k.lauf.VorsorgeBetrag, l);
   };
 
+  // The basic allowance of 2022 rose in June (applied by the payroll from June): the month's,
+  // whichever month the class was chosen in, for the sum as for its own panel.
+  if (rs.JahrCode == JC(2022)) {
+    rs.GrundFB = rs.RechenMonat > 5 ? 10347.0f : 9984.0f;
+    const int16_t faktor = rs.GrundFBKlasse == 0 ? 0 : klasse == 3 ? 2 : 1;
+    rs.GrundFBKlasse = Mul(rs.GrundFB, faktor);
+  }
+
   if (rs.JahrCode == JC(1995)) {
     const float kinder = Mul(Mul(rs.KfbZahl, rs.KfbBetrag), rs.KfbFaktor);
     const Variant summe =
@@ -398,13 +406,6 @@ void Freibetragsanzeigen(Rechenkontext& k) {
     const Variant summe = Apply(Op::Add, vorsorgeUndFreibetraege(rs.EntlastBetrag), rs.GrundFBKlasse);
     if (k.tafeltexte) lohn.SummeFreibetraege.SetCaption(Betragstext_ganz(rs, summe));
     if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, rs.GrundFBKlasse));
-  }
-
-  // The basic allowance of 2022 rose retroactively in June.
-  if (rs.JahrCode == JC(2022)) {
-    rs.GrundFB = rs.RechenMonat > 5 ? 10347.0f : 9984.0f;
-    const int16_t faktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
-    if (k.tafeltexte) lohn.Grundfreibetrag.SetCaption(Betragstext_ganz(rs, Mul(rs.GrundFB, faktor)));
   }
 }
 

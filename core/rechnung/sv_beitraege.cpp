@@ -315,7 +315,9 @@ void SVEntgeltBestimmen(Rechenkontext& k) {
   // A § 40b premium paid in addition is liable above its flat-taxed part; paid out of a
   // one-off payment, that part stays liable with the payment.
   if (const float ueber = BAVMonatsteile(rs).dvUeberDeckel; ueber > 0 && !abweichend) sv = Add(sv, ueber);
-  k.lohn.SVEntgelt = sv;
+  // Contribution pay is never below 0 (§ 14 SGB IV): a tax-free part above the gross leaves
+  // nothing liable, not a negative contribution.
+  k.lohn.SVEntgelt = std::max(Currency(), sv);
 }
 
 float KVSatzAN(const Rechenstand& rs) {

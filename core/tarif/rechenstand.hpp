@@ -23,7 +23,10 @@ struct Einmalfelder {
 };
 
 // What the one-off payment's March clause and automatic year-to-date values were last decided
-// for (core/rechnung/einmalentscheidung.hpp). The program's own memory: never part of a profile.
+// for (core/rechnung/einmalentscheidung.hpp), with what the user stated on the one-off tab: the
+// untick, which values were typed and the typed values of the year the boxes do not show. The
+// statements are inputs of the profile like the gross: saved with it, read back, reset by a
+// new profile; the rest is derived again by the next decision.
 struct Einmalgedaechtnis {
   // The inputs a decision follows: the year, the month, the payment, the month's contribution
   // and taxable pay.
@@ -55,8 +58,20 @@ struct Einmalgedaechtnis {
   int16_t eigeneJahrCode = 0;
   Einmalfelder eigene;
   uint8_t eigeneGetippt = 0;
+  // The previous year's values the user typed under the clause, kept while the boxes show this
+  // year's (the clause ended for another month or payment) and shown again when it returns.
+  bool vorjahresBekannt = false;
+  int16_t vorjahresJahrCode = 0;
+  Einmalfelder vorjahresEigene;
+  uint8_t vorjahresGetippt = 0;
+  // Values read from a profile: one not marked typed counts as automatic where it equals the
+  // first decision's fill (the inputs it was saved with).
+  bool fuellungVomProfil = false;
   // The next decision fills every value (the net one-off mode, "genau" chosen on the tab).
   bool alleFuellen = false;
+  // What the one-off tab decided and the status line tells once the window's figures follow:
+  // the recomputation after the tab's close.
+  std::string offenerStatus;
   // The user's untick of the clause (an employment begun this year), for that year.
   bool abgewaehlt = false;
   int16_t abwahlJahrCode = 0;

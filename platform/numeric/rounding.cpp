@@ -1,5 +1,7 @@
 #include "rounding.hpp"
 
+#include <cmath>
+
 #include "decimal_digits.hpp"
 #include "numeric_error.hpp"
 
@@ -24,6 +26,14 @@ Currency Fix(Currency x) { return Currency::FromRaw(x.Raw() / Currency::kScale *
 double RundenPerFormat(float x, int decimals) { return Read(RoundHalfAway(DigitsOf(x), decimals)); }
 double RundenPerFormat(double x, int decimals) { return Read(RoundHalfAway(DigitsOf(x), decimals)); }
 double RundenPerFormat(Currency x, int decimals) { return Read(RoundHalfAway(DigitsOf(x), decimals)); }
+
+int64_t Cents(float x) { return std::llround(Read(RoundHalfAway(DigitsOf(x), 2)) * 100.0); }
+
+int64_t Cents(Currency x) {
+  const int64_t raw = x.Raw();
+  const int64_t half = raw < 0 ? -50 : 50;
+  return (raw + half) / 100;
+}
 
 double KaufmRunden(Currency wert, int16_t stellen) {
   if (stellen < 0) return 0.0;

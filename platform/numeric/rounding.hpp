@@ -32,4 +32,10 @@ double KaufmRunden(Currency wert, int16_t stellen);
 double KaufmRunden(double wert, int16_t stellen);
 double KaufmRunden(const Variant& wert, int16_t stellen);
 
+// An amount in whole cents, for money decisions that compare exact cents: a single as the
+// decimal it shows (7 significant digits, so 6839.1f is 683910 cents and not a hundredth of a
+// cent more), a currency value exactly; both rounded half away from zero at the cent.
+int64_t Cents(float x);
+int64_t Cents(Currency x);
+
 }  // namespace tarvex::platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/einmalangaben.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -37,7 +38,7 @@ const Profilposten kPosten[] = {
     {1, 5, "KiStKappSatz", "Kappungssatz der Kirchensteuer", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KiStKappSatz; }, A::Mitglied, P},
     {1, 6, "ProfilReserve6", "Reserve", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.ProfilReserve6; }, A::Mitglied},
     {1, 7, "FeiertagKomp", "Feiertagsausgleich", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.FeiertagKomp; }, A::Mitglied},
-    {1, 8, "ProfilReserve8", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve8; }, A::Mitglied},
+    {1, 8, "ProfilReserve8", "Angaben zur Einmalzahlung", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve8; }, A::Mitglied},
     {1, 9, "LandNeu", "neue Bundesländer", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LandNeu; }, A::Mitglied},
     {1, 10, "BemGrenzeRV", "Beitragsbemessungsgrenze RV", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.BemGrenzeRV; }, A::Verworfen},
     {1, 11, "VWLAGzuBrutto", "AG-Anteil der VL zum Brutto", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.VWLAGzuBrutto; }, A::Mitglied},
@@ -53,7 +54,7 @@ const Profilposten kPosten[] = {
     {1, 21, "VWLBetrag", "Vermögenswirksame Leistungen", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLBetrag; }, A::Mitglied, M},
     {1, 22, "VWLAGAnteil", "Arbeitgeberanteil der VL", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.VWLAGAnteil; }, A::Mitglied, M},
     {1, 23, "LStTabelle", "Lohnsteuertabelle", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.LStTabelle; }, A::Mitglied},
-    {1, 24, "ProfilReserve24", "Reserve", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.ProfilReserve24; }, A::Mitglied},
+    {1, 24, "ProfilReserve24", "Einmalzahlung: Werte des anderen Jahres", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.ProfilReserve24; }, A::Mitglied},
     {1, 25, "PrivKVZuschuss", "Zuschuss zur Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVZuschuss; }, A::Mitglied, M},
     {1, 26, "PrivKVBeitrag", "Beitrag zur Krankenversicherung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.PrivKVBeitrag; }, A::Mitglied, M},
     {1, 27, "ProfilReserve27", "Reserve", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.ProfilReserve27; }, A::Mitglied},
@@ -401,6 +402,8 @@ core::Wertebereich Dateibereich(const Profilposten& p, const ProfileRecord& r) {
   // The one-off tab takes at most 30 days a month, 360 in a year (the previous year's under
   // the March clause).
   if (p.mitglied == "SVTageAnzahl") return {0, 360};
+  // The code of the one-off tab's statements.
+  if (p.mitglied == "ProfilReserve8") return {0, core::kEinmalangabenHoechst};
   // Civil servants free of social insurance are 2, everyone else 0.
   if (p.mitglied == "BeamtenSVfrei") return {0, 2};
   if (p.mitglied == "PauschalsteuerSatz") return {0, static_cast<int32_t>(platform::kHoechsterProzentsatz)};
@@ -576,6 +579,11 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, s
   if (zeile2) {
     if (auto f = Bereich(Posten(2, 20), r.BeitrSatzKVZusatz, 0, core::kZusatzbeitragMax)) return f;
     if (auto f = Bereich(Posten(2, 15), r.FaktorverfWert, 0, 1)) return f;
+  }
+  // The typed values of the other year, where the one-off tab's code names one.
+  if (r.ProfilReserve8 >= 0 && r.ProfilReserve8 <= core::kEinmalangabenHoechst &&
+      core::EinmalangabenMitAnderemJahr(r.ProfilReserve8) && !core::AndereJahreswerteLesen(r.ProfilReserve24)) {
+    return Postenfehler(Posten(1, 24), "keine Werte „KV;AV;RV;Tage“");
   }
   // The church tax's rate and cap as the church-tax tab offers them.
   if (auto f = Auswahl(Posten(1, 4), r.KiStSatz, kKirchensteuersaetze, "0 %, 8 % oder 9 %")) return f;

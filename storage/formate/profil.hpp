@@ -27,16 +27,16 @@ enum class Profillayout { Aktuell, Items89, Items80, Items59 };
 // the same byte for byte.
 struct ProfileRecord {
   // ---- Line 1
-  Currency BruttoMonat{};  // 1: the monthly gross
-  float KfbZahl{};         // 2: child allowances in halves
-  int16_t LStKlasse{};     // 3
-  float KiStSatz{};        // 4
-  float KiStKappSatz{};    // 5
-  float ProfilReserve6{};  // 6: reserved
-  int16_t FeiertagKomp{};  // 7
-  int16_t ProfilReserve8{};
-  int16_t LandNeu{};    // 9: -1 counts as 1
-  float BemGrenzeRV{};  // 10: read and discarded
+  Currency BruttoMonat{};    // 1: the monthly gross
+  float KfbZahl{};           // 2: child allowances in halves
+  int16_t LStKlasse{};       // 3
+  float KiStSatz{};          // 4
+  float KiStKappSatz{};      // 5
+  float ProfilReserve6{};    // 6: reserved
+  int16_t FeiertagKomp{};    // 7
+  int16_t ProfilReserve8{};  // 8: reserved; the code of the one-off tab's statements (core/tarif/einmalangaben.hpp)
+  int16_t LandNeu{};         // 9: -1 counts as 1
+  float BemGrenzeRV{};       // 10: read and discarded
   int16_t VWLAGzuBrutto{};
   int16_t ProfilReserve12{};
   float BemGrenzeKV{};  // 13: read and discarded
@@ -50,7 +50,7 @@ struct ProfileRecord {
   float VWLBetrag{};
   float VWLAGAnteil{};
   int16_t LStTabelle{};
-  std::string ProfilReserve24{};
+  std::string ProfilReserve24{};  // 24: reserved text; the other year's typed one-off values where item 8 names them
   float PrivKVZuschuss{};
   float PrivKVBeitrag{};
   int16_t ProfilReserve27{};

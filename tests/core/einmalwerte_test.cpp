@@ -146,10 +146,10 @@ TEST(Einmalwerte, MonatswechselNimmtKeinenWertEinesAnderenMonats) {
       // In March that history leaves 3 x 4.987,50 - 9.900 - 2.400 = 2.662,50 < 7.700, so the
       // payment belonged to December 2022 and the boxes showed 2022's values (12 x 2.400 =
       // 28.800, 360 days) while the typed 9.900 was kept; April shows this year's again and
-      // names the boxes that change year.
+      // names the boxes the fill changes year in, not the typed health value shown again.
       {"March typed health value kept in April", 2023, 3, 2023, 4, 2400, 7700, false, 0, false,
        {4800, 9900, 4800, 4800, 90}, {7200, 9900, 7200, 7200, 120}, 558.45, kOhne,
-       "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"},
+       "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher AV, RV und SV-Tage gesamt neu gefüllt"},
       // July with 15.000 liable and 200 days typed (July allows 6 x 4.987,50 and 210): back in
       // February the tab allows 1 x 4.987,50 and 60 days, so both are filled again (3.000 and
       // 60) with a note; the automatic 18.000 become 3.000. Room 60 / 360 x 59.850 = 9.975 -

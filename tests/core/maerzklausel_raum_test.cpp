@@ -196,6 +196,36 @@ const Fall kFaelle[] = {
     // unemployment 26,00.
     {"März ohne Krankengeld", 2023, 3, 2500, "1,3", Mitglied::Gesetzlich, 0, 0, true,
      {8000, 8000, 8000, 8000, 90}, 2000, false, 159.00, kOhne, kOhne, 26.00, 8000, 90},
+    // A payment equal to its room to the cent is no payment that exceeds it (§ 23a Abs. 4
+    // SGB IV): its single-precision amount lies a fraction of a cent above (6.839,10 is held as
+    // 6.839,1000977), which the cents it shows do not. March 2007, taxable 2.138, SV gross
+    // 1.282,80: room 3 x 3.562,50 - 3 x 1.282,80 = 6.839,10. Pension 6.839,10 x 9,95 % =
+    // 680,49045 -> 680,49, unemployment 6.839,10 x 2,1 % = 143,6211 -> 143,62.
+    {"2007, Zahlung gleich dem Raum", 2007, 3, 2138, "0", Mitglied::Gesetzlich, 1282.80f, 0, false,
+     kAutomatisch, 6839.10f, false, kOhne, kOhne, 680.49, 143.62, 0, 0},
+    // February 2010, SV gross 1.500,14: room 2 x (3.750 - 1.500,14) = 4.499,72 (held as
+    // 4.499,7202): pension 4.499,72 x 9,95 % = 447,72214 -> 447,72, unemployment x 1,4 % =
+    // 62,99608 -> 63,00.
+    {"2010, Zahlung gleich dem Raum", 2010, 2, 1600, "0", Mitglied::Gesetzlich, 1500.14f, 0, false,
+     kAutomatisch, 4499.72f, false, kOhne, kOhne, 447.72, 63.00, 0, 0},
+    // February 2015, the same SV gross: room 2 x (4.125 - 1.500,14) = 5.249,72: pension 9,35 %
+    // = 490,84882 -> 490,85, unemployment 1,5 % = 78,7458 -> 78,75.
+    {"2015, Zahlung gleich dem Raum", 2015, 2, 1600, "0", Mitglied::Gesetzlich, 1500.14f, 0, false,
+     kAutomatisch, 5249.72f, false, kOhne, kOhne, 490.85, 78.75, 0, 0},
+    // February 2023, SV gross 2.987,45: room 2 x (4.987,50 - 2.987,45) = 4.000,10 (held as
+    // 4.000,1001): health 4.000,10 x 7,3 % = 292,0073 -> 292,01, care x 1,525 % = 61,0015 ->
+    // 61,00, pension x 9,3 % = 372,0093 -> 372,01, unemployment x 1,3 % = 52,0013 -> 52,00.
+    {"2023, Zahlung gleich dem Raum", 2023, 2, 3000, "0", Mitglied::Gesetzlich, 2987.45f, 0, false,
+     kAutomatisch, 4000.10f, false, 292.01, 61.00, 372.01, 52.00, 0, 0},
+    // One cent more exceeds it: December 2022, 58.050 - 12 x 2.987,45 = 22.200,60 of room:
+    // health 4.000,11 x 7,95 % = 318,008745 -> 318,01.
+    {"2023, ein Cent über dem Raum", 2023, 2, 3000, "0", Mitglied::Gesetzlich, 2987.45f, 0, false,
+     kAutomatisch, 4000.11f, true, 318.01, kOhne, kOhne, kOhne, 0, 0},
+    // The precise method at its edge: March 2023, SV gross 2.987,45, typed 60 SV days and
+    // 5.987,60 so far: room 60 / 30 x 4.987,50 - 5.987,60 - 2.987,45 = 999,95 for a payment of
+    // 999,95 (held as 999,9500122): March's, health 999,95 x 7,3 % = 72,99635 -> 73,00.
+    {"2023 genau, Zahlung gleich dem Raum", 2023, 3, 3000, "0", Mitglied::Gesetzlich, 2987.45f, 0, true,
+     {5987.60f, 5987.60f, 5987.60f, 5987.60f, 60}, 999.95f, false, 73.00, kOhne, kOhne, kOhne, 5987.60f, 60},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "rechen_fixture.hpp"
@@ -134,6 +135,39 @@ TEST_F(MonatswahlTest, MonthReachesTheRecomputation) {
     EXPECT_EQ(u.rs.WKPauschbetrag, c.pauschbetrag);
     EXPECT_EQ(u.rs.GrundFB, c.grundFB);
   }
+}
+
+// 2022's basic allowance rose in June (9.984 to 10.347) and so did the employee's lump sum
+// (1.000 to 1.200): the allowances' sum of February is February's whichever month the profile
+// came from. October's sum lies 363 + 200 = 563 above February's, with the same Vorsorgepauschale
+// (2022's rates do not change within the year).
+TEST_F(MonatswahlTest, AllowancePanelOf2022FollowsTheMonthNotThePath) {
+  // A whole-number panel's figure ("22.893  €" is 22893).
+  const auto zahl = [](const std::string& text) {
+    std::string ziffern;
+    for (const char c : text.substr(0, text.find(' '))) {
+      if (c >= '0' && c <= '9') ziffern += c;
+    }
+    return std::stoi(ziffern);
+  };
+  // A profile of 2022 opened in `monat` with the class chosen there: its sum of allowances,
+  // with its basic allowance checked.
+  const auto geoeffnet = [&](int16_t monat, int grundfreibetrag) {
+    Profil(122, monat);
+    u.Brutto(3000, 0);
+    Klassenfreibetraegesetzen(u.k);
+    Neuberechnung(u.k);
+    EXPECT_EQ(zahl(u.lohn.Grundfreibetrag.caption()), grundfreibetrag);
+    return u.lohn.SummeFreibetraege.caption();
+  };
+  const std::string februar = geoeffnet(2, 9984);
+  const std::string oktober = geoeffnet(10, 10347);
+  EXPECT_EQ(zahl(oktober) - zahl(februar), 563);
+  Monat(2);
+  EXPECT_EQ(u.lohn.SummeFreibetraege.caption(), februar);
+  EXPECT_EQ(zahl(u.lohn.Grundfreibetrag.caption()), 9984);
+  Monat(10);
+  EXPECT_EQ(u.lohn.SummeFreibetraege.caption(), oktober);
 }
 
 TEST_F(MonatswahlTest, MonthRulesSetTheirFlags) {

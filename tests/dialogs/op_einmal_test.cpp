@@ -261,7 +261,7 @@ TEST(OpEinmal, MaerzklauselEndetMitApril) {
 
 // In January to March the law decides the box (§ 23a Abs. 4 SGB IV) in every path that fills
 // or changes the payment or its values, in either method, and shows it; the status line says
-// which way the payment is charged. Where the decision moves the payment into the other year,
+// which way the payment is charged once the close has put it into the main window's figures. Where the decision moves the payment into the other year,
 // the precise boxes get the automatic method's values of that year. 2023, 4.200 a month of
 // contribution and taxable pay: the health ceiling 4.987,50 leaves 787,50 a month, 787,50 up
 // to January, 1.575 up to February, 2.362,50 up to March. Settled in 2022: 12 x 4.200 =
@@ -318,7 +318,9 @@ TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
     const std::string weg =
         f.vorjahr ? "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt"
                   : "Einmalzahlung im " + core::Monatsname(f.monat) + " 2023 verbeitragt (ohne Märzklausel)";
-    EXPECT_EQ(o.Status().rfind(weg, 0), 0u) << o.Status();
+    EXPECT_EQ(op.Einmalstatus().rfind(weg, 0), 0u) << op.Einmalstatus();
+    // The main window's figures do not have the payment yet, nor does its status line.
+    EXPECT_EQ(o.Status().find("verbeitragt"), std::string::npos) << o.Status();
     if (f.tage) {
       EXPECT_EQ(op.SVtage.text(), f.tage);
       EXPECT_EQ(op.SVBisher.text(), f.bisher);

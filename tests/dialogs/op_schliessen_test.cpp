@@ -593,6 +593,8 @@ TEST(OpSchliessenTest, WritesBackEveryBox) {
   // The region first: choosing it fills boxes of its own (levy, minimum, the frame).
   d.op.NeueLaender.SetValue(1);
   d.rs.LandNeu = 0;
+  // A gross the tax-free pay lies within.
+  d.rs.BruttoEingabe = pf::Variant(3000.0);
   for (const Rueckschrieb& r : kRueckschriebe) r.box(d.op).SetText(r.text);
   d.op.U1Text.SetText("1,6");
   d.op.U2Text.SetText("0,44");

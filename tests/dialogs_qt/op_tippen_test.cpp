@@ -214,8 +214,9 @@ TEST(OpTippen, BonusImFebruarNachDerMaerzklauselDesGesetzes) {
   EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVtage)), QString("360"));
   EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.SVBisher)), QString("50400,00"));
   // Choosing "genau" after "auto" fills every value as the double click does: a fill asked
-  // for, which names no box.
-  EXPECT_EQ(h.lohn.lblStatus.caption(), "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt");
+  // for, which names no box; the status line tells it once the close has put it into the
+  // main window's figures.
+  EXPECT_EQ(op.Einmalstatus(), "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt");
 
   QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
   mt::Abwarten();

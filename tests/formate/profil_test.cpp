@@ -189,7 +189,7 @@ TEST(ProfilSchreiben, GelesenUndWiederGeschriebenBleibtDieDateiGleich) {
 TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
   ProfileRecord r = NeuesProfil();
   r.ProfilReserve6 = 2.5f;
-  r.ProfilReserve8 = -7;
+  r.ProfilReserve8 = 2049;  // the one-off tab's code: the untick, the marks hold
   r.ProfilReserve12 = 12;
   r.ProfilReserve18 = 32767;
   r.ProfilReserve24 = "frei";
@@ -775,8 +775,13 @@ TEST(ProfilLesen, LehntBeschaedigteVeralteteUndFremdeDateienMitGrundAb) {
       {"Klasse als Text", MitPosten(3, "\"3\""), Beschaedigt, "Zeile 1, Posten 3 (Steuerklasse): Text statt Zahl"},
       {"Ganzzahl ueberlaeuft", MitPosten(7, "40000"), Beschaedigt,
        "Zeile 1, Posten 7 (Feiertagsausgleich): " + bereich + "(1 bis 2)"},
-      {"Reserve ueberlaeuft", MitPosten(8, "-32769"), Beschaedigt,
-       "Zeile 1, Posten 8 (Reserve): " + bereich + "(-32.768 bis 32.767)"},
+      {"Reserve ueberlaeuft", MitPosten(12, "-32769"), Beschaedigt,
+       "Zeile 1, Posten 12 (Reserve): " + bereich + "(-32.768 bis 32.767)"},
+      // Item 8 holds the one-off tab's code, item 24 the other year's values it names.
+      {"Einmalangaben ausserhalb", MitPosten(8, "4096"), Beschaedigt,
+       "Zeile 1, Posten 8 (Angaben zur Einmalzahlung): " + bereich + "(0 bis 4.095)"},
+      {"Einmalangaben ohne Werte", MitPosten(8, "2112"), Beschaedigt,
+       "Zeile 1, Posten 24 (Einmalzahlung: Werte des anderen Jahres): keine Werte „KV;AV;RV;Tage“"},
       {"Ausgleich Feiertag 3", MitPosten(7, "3"), Beschaedigt,
        "Zeile 1, Posten 7 (Feiertagsausgleich): " + bereich + "(1 bis 2)"},
       {"Neuland 2", MitPosten(9, "2"), Beschaedigt, "Zeile 1, Posten 9 (neue Bundesländer): " + bereich + "(-1 bis 1)"},

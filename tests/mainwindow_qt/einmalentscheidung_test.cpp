@@ -29,6 +29,7 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/op.hpp"
+#include "platform/services/message_service.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/betraege.hpp"
@@ -77,7 +78,10 @@ struct Erwartet {
 };
 
 struct Sitzung : testing::Gezeigt {
-  explicit Sitzung(const Profil& p, bool genau) {
+  explicit Sitzung(const Profil& p, bool genau) { Eingeben(p, genau); }
+
+  // The profile's inputs in the main window and its payment on the one-off tab.
+  void Eingeben(const Profil& p, bool genau) {
     Lohn& l = lohn();
     l.Option3D1(core::JC(p.jahr) - core::kErsterJahrCode).Click();
     l.Monatsgeber.SetValue(static_cast<int16_t>(p.monat));
@@ -285,7 +289,8 @@ TEST(Einmalentscheidung, MonatImReiterGetippt) {
     const char* status =
         genau ? "Einmalzahlung im April 2023 verbeitragt; SV-pflichtig bisher und SV-Tage gesamt neu gefüllt"
               : "Einmalzahlung im April 2023 verbeitragt";
-    EXPECT_EQ(s.lohn().lblStatus.caption(), status);
+    // The status line tells the figures the main window shows: March's until the close.
+    EXPECT_NE(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
     s.Pruefen({false, 202.50, kOhne, kOhne, kOhne, 12600, 120, status}, genau);
   });
@@ -317,7 +322,7 @@ TEST(Einmalentscheidung, AbwahlGiltBisZumHaken) {
     const char* status = genau ? "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-pflichtig "
                                  "bisher und SV-Tage gesamt neu gefüllt"
                                : "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt)";
-    EXPECT_EQ(s.lohn().lblStatus.caption(), status);
+    EXPECT_NE(s.lohn().lblStatus.caption(), status);
     s.Schliessen(op);
     s.Pruefen({false, kOhne, kOhne, kOhne, 32.50, 4200, 60, status}, genau);
     EXPECT_EQ(s.lohn().rs.EZSVPflKV, 1575.0f);
@@ -445,9 +450,9 @@ TEST(Einmalentscheidung, GenauMisstDieKlauselAnDenGetipptenWerten) {
   ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
   s.Pruefen({true, 190.80, 36.60, 223.20, 28.80, 35400, 360, nullptr}, true);
   s.Taste(Qt::Key_D, {"2000"});
+  // The typed January is shown again, no fill: only the days are named.
   s.Pruefen({false, 194.40, kOhne, kOhne, 31.20, 4987.5f, 60,
-             "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-pflichtig bisher und SV-Tage "
-             "gesamt neu gefüllt"},
+             "Einmalzahlung im Februar 2023 verbeitragt (ohne Märzklausel); SV-Tage gesamt neu gefüllt"},
             true);
   januar();
 }
@@ -496,6 +501,133 @@ TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
   s.Monatspfeil(true, 2);
   ASSERT_EQ(s.lohn().rs.RechenMonat, 6);
   EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Juni 1994 verbeitragt");
+}
+// The one-off tab by a real click on the clause box: the untick, or (`haken`) the tick.
+void KlauselKlicken(Sitzung& s, bool haken = false) {
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  ASSERT_EQ(op.Bezeichnung25.value() != 0, !haken);
+  QTest::mouseClick(s.renderer.WidgetOf(op.Bezeichnung25), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(op.Bezeichnung25.value() != 0, haken);
+  s.Schliessen(op);
+}
+
+// Strg+N, answering "Nein" to saving the profile left.
+void NeuesProfil(Sitzung& s) {
+  s.u.doubles.messages.answers.push_back(platform::msg::kNo);
+  s.Taste(Qt::Key_N, {});
+  EXPECT_EQ(s.lohn().rs.ProfilName, "Neue Datei");
+  s.u.doubles.messages.shown.clear();
+}
+
+// The untick belongs to the profile it was given in: after Strg+N (twice) the next employee's
+// bonus is decided by the law. February 2023, 3.000, extra rate 1,6, "genau", January on sick
+// pay (30 SV days in all, nothing liable so far), a bonus of 2.500: 30 / 30 x 4.987,50 - 0 -
+// 3.000 = 1.987,50 < 2.500, so December 2022 takes it, with 2022's values filled (12 x 3.000
+// = 36.000 over 360 days) and 58.050 - 36.000 of room: health 2.500 x 7,95 % = 198,75, care
+// 2.500 x 1,525 % = 38,125 -> 38,13, pension 2.500 x 9,3 % = 232,50, unemployment 2.500 x
+// 1,2 % = 30,00. (The untick would leave February's 1.987,50 for health: 160,99.)
+TEST(Einmalentscheidung, StrgNBeendetDieAbwahl) {
+  Sitzung s(kFebruar2500, true);
+  KlauselKlicken(s);
+  ASSERT_EQ(s.lohn().rs.MaerzKlausel, 0);
+  NeuesProfil(s);
+  NeuesProfil(s);
+  s.Eingeben(kFebruar3000, true);
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  Bisher(s, op, "0", "0", "0", "0");
+  testing::Tippen(s.renderer, op.SVtage, testing::Stelle::Markiert, "30");
+  s.Schliessen(op);
+  s.Pruefen({true, 198.75, 38.13, 232.50, 30.00, 36000, 360,
+             "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-pflichtig 2022 und SV-Tage 2022 neu "
+             "gefüllt"},
+            true);
+}
+
+// February 2023, 4.500 a month, a parent, extra rate 0, "genau", a bonus of 6.000. The clerk
+// unticks, types January as 3.000 and ticks again: 2 x 4.987,50 - 3.000 - 4.500 = 2.475 <
+// 6.000, December 2022; 2022's pay then typed as 36.000 leaves 58.050 - 36.000 for the whole
+// bonus: health 6.000 x 7,95 % = 477,00, care 6.000 x 1,525 % = 91,50, pension 6.000 x 9,3 % =
+// 558,00, unemployment 6.000 x 1,2 % = 72,00 (2022's automatic 12 x 4.500 = 54.000 would leave
+// 4.050: health 321,98). The typed values of both years come back after every way away from the
+// clause and back: the month to April (January's 3.000 shown) and back by mouse, the payment to 2.000 (room enough, February's) and back; a new gross (Strg+D 4.600: 2.375 of
+// room) keeps them. The untick at the end shows the typed January again: only the days, never
+// typed, are filled, and the status line names nothing else.
+TEST(Einmalentscheidung, GetippteWerteBeiderJahreUeberlebenDenWegZurueck) {
+  Sitzung s({2023, 2, 4500, true, "0", false, "6000"}, true);
+  ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
+  KlauselKlicken(s);
+  {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    Bisher(s, op, "3000", "3000", "3000", "3000");
+    s.Schliessen(op);
+  }
+  ASSERT_EQ(s.lohn().rs.MaerzKlausel, 0);
+  KlauselKlicken(s, true);
+  ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
+  {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
+      testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, "36000");
+    }
+    s.Schliessen(op);
+  }
+  const Erwartet dezember{true, 477.00, 91.50, 558.00, 72.00, 36000, 360, nullptr};
+  s.Pruefen(dezember, true);
+  Erwartet zurueck = dezember;
+  zurueck.status = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-Tage 2022 neu gefüllt";
+  // By mouse.
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
+  s.Monatspfeil(false, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
+  s.Pruefen(zurueck, true);
+  // The payment away and back: 2.000 fit the 2.475 of room, February's.
+  for (const char* zahlung : {"2000", "6000"}) {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, zahlung);
+    s.Schliessen(op);
+  }
+  s.Pruefen(dezember, true);
+  s.Taste(Qt::Key_D, {"4600"});
+  s.Pruefen(dezember, true);
+  // The untick shows the typed January again: only the days are filled.
+  KlauselKlicken(s);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
+  EXPECT_EQ(s.lohn().lblStatus.caption(),
+            "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-Tage gesamt neu gefüllt");
+}
+
+// The status line describes the figures the main window shows. June 2022, 4.250 a month, a
+// bonus of 12.000 in "genau", unemployment's pay so far typed as 45.000 (more than 5 x 7.050 =
+// 35.250): the close refuses it and refills 5 x 4.250 = 21.250,00; while the tab stays open the
+// main window still shows the month without the bonus and so does the status line. The next
+// close charges the bonus, and the status line tells it with the refill.
+TEST(Einmalentscheidung, StatuszeileErstMitDenZahlen) {
+  Sitzung s({2022, 6, 4250, false, "1,3", false, "0"}, true);
+  const std::string vorher = s.lohn().lblStatus.caption();
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, "12000");
+  testing::Tippen(s.renderer, op.SVbisherAV, testing::Stelle::Markiert, "45000");
+  QTest::mouseClick(s.renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_TRUE(op.loaded());
+  ASSERT_EQ(s.u.doubles.messages.shown.size(), 1U);
+  s.u.doubles.messages.shown.clear();
+  EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVbisherAV)), QString("21250,00"));
+  EXPECT_EQ(s.lohn().lblStatus.caption(), vorher);
+  EXPECT_EQ(s.lohn().Einmal(0).visible, false);
+  s.Schliessen(op);
+  EXPECT_EQ(s.lohn().lblStatus.caption(),
+            "Einmalzahlung im Juni 2022 verbeitragt; SV-pflichtig bisher AV zu hoch, neu gefüllt");
+  EXPECT_TRUE(s.lohn().Einmal(0).visible);
 }
 }  // namespace
 }  // namespace tarvex::mainwindow

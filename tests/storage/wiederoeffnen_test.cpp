@@ -282,6 +282,205 @@ TEST(Wiederoeffnen, EinstellungenJedesReiters) {
   }
 }
 
+// ---- What the clerk states on the one-off tab ------------------------------------------
+
+// The untick of the March clause (an employment begun this year), the values typed for either
+// year in "genau" and which of them were typed are inputs of the profile: the file keeps them in
+// two reserved items, and the opening decides on them as the saving program did. Figures by §
+// 23a SGB IV. 2023: health ceiling 4.987,50 a month, pension and unemployment 7.300; employee
+// shares at an extra rate of 0: health 7,3 %, care 1,525 % (a parent), pension 9,3 %,
+// unemployment 1,3 %. December 2022 (under the clause): ceilings 58.050 and 84.600 a year,
+// health 15,9 / 2 = 7,95 % (the box's default), care 1,525 %, pension 9,3 %, unemployment 1,2 %.
+// The panels Einmal(4) to Einmal(7) show the payment's health, pension, unemployment and care.
+struct Einmalfall {
+  const char* name;
+  int16_t monat, brutto;
+  const char* zahlung;
+  bool genau;
+  // Typed on the tab before the first close ("" leaves the box): days, then health,
+  // unemployment and pension so far.
+  const char* tage;
+  const char* bisher;
+  bool abwaehlen;
+  // Typed on the tab once more, after the close decided (the boxes then show the clause's
+  // year): health, unemployment and pension so far; "" for none.
+  const char* danach;
+  bool klausel;
+  const char *kv, *rv, *av, *pv;
+};
+
+// The one-off tab as the clerk fills it: the payment, the method, the typed values, the untick.
+void EinmalEintragen(Programm& p, const Einmalfall& f) {
+  // The general rules for every pay, a gross of 0 included (no mini-job options).
+  p.lohn->rs.MiniJobOptionenAn = 0;
+  p.lohn->KVPLUSCmb.SetText("0");
+  p.lohn->PVP.SetValue(0);
+  p.Grundlage(2023, f.monat, 1, f.brutto);
+  p.Einstellungen([&](dialogs::Op& op) {
+    op.EinMalZahl.SetText(f.zahlung);
+    op.variante(f.genau ? 1 : 0).SetValue(true);
+    if (*f.tage != '\0') op.SVtage.SetText(f.tage);
+    if (*f.bisher != '\0') {
+      for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) feld->SetText(f.bisher);
+    }
+    if (f.abwaehlen) op.Bezeichnung25.SetValue(0);
+  });
+  if (*f.danach != '\0') {
+    p.Einstellungen([&](dialogs::Op& op) {
+      for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) feld->SetText(f.danach);
+    });
+  }
+  for (const auto& m : p.u.doubles.messages.shown) ADD_FAILURE() << m.prompt;
+}
+
+void EinmalPruefen(const Anzeige& a, const Einmalfall& f) {
+  ASSERT_EQ(a.at("Einmal(4)(4) sichtbar"), "ja");
+  EXPECT_EQ(Betrag(a, "Einmal(4)(4)"), f.kv);
+  EXPECT_EQ(Betrag(a, "Einmal(5)(5)"), f.rv);
+  EXPECT_EQ(Betrag(a, "Einmal(6)(6)"), f.av);
+  EXPECT_EQ(Betrag(a, "Einmal(7)(7)"), f.pv);
+}
+
+// clang-format off
+const Einmalfall kEinmalfaelle[] = {
+    // January 2023, nothing paid before (gross 0), 20.230 unticked: the payment stays in January
+    // up to the month's room: health 4.987,50 x 7,3 % = 364,0875 -> 364,09, pension 7.300 x 9,3 %
+    // = 678,90, unemployment 7.300 x 1,3 % = 94,90, care 4.987,50 x 1,525 % = 76,059 -> 76,06.
+    // (The clause would charge all of it in December 2022: 1.608,29 health.)
+    {"Abwahl im Januar, auto", 1, 0, "20230", false, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06"},
+    {"Abwahl im Januar, genau", 1, 0, "20230", true, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06"},
+    // March 2023, 3.000, 5.000 in "genau", typed 60 days and 9.900 so far: 60 / 30 x 4.987,50 -
+    // 9.900 - 3.000 < 5.000, December 2022, whose values are filled (12 x 3.000 = 36.000 over
+    // 360 days) and leave 58.050 - 36.000 for all of it: health 5.000 x 7,95 % = 397,50,
+    // pension 465,00, unemployment 60,00, care 76,25. The typed values of 2023 are kept.
+    {"getippte Werte 2023, Klausel", 3, 3000, "5000", true, "60", "9900", false, "", true, "397,50", "465,00", "60,00", "76,25"},
+    // The same month with the whole history typed, 90 days and 5.000: 14.962,50 - 5.000 - 3.000
+    // = 6.962,50 takes the 5.000 in March: health 365,00, pension 465,00, unemployment 65,00,
+    // care 76,25.
+    {"getippte Werte 2023, ohne Klausel", 3, 3000, "5000", true, "90", "5000", false, "", false, "365,00", "465,00", "65,00", "76,25"},
+    // February 2023, 4.500 + 6.000: 9.975 - 4.500 - 4.500 = 975 < 6.000, the clause, the boxes
+    // 2022's; 2022's pay typed as 36.000: 58.050 - 36.000 takes all of it: health 6.000 x 7,95 %
+    // = 477,00, pension 558,00, unemployment 72,00, care 91,50. (2022's automatic 12 x 4.500 =
+    // 54.000 would leave 4.050: health 321,98.)
+    {"getippte Werte 2022", 2, 4500, "6000", true, "", "", false, "36000", true, "477,00", "558,00", "72,00", "91,50"},
+};
+// clang-format on
+
+TEST(Wiederoeffnen, EinmalangabenKommenZurueck) {
+  for (const Einmalfall& f : kEinmalfaelle) {
+    SCOPED_TRACE(f.name);
+    const Anzeige a = Rundreise(2023, f.monat, [&](Programm& p) {
+      EinmalEintragen(p, f);
+      EXPECT_EQ(p.lohn->rs.MaerzKlausel != 0, f.klausel);
+      EinmalPruefen(Zahlen(*p.lohn), f);
+    });
+    EinmalPruefen(a, f);
+  }
+}
+
+// Case `f` entered, saved in month `gespeichert`, opened in a fresh program and shown in month
+// `gezeigt`; `pruefen` looks at the program then.
+void EinmalGespeichertGezeigt(const Einmalfall& f, int16_t gespeichert, int16_t gezeigt,
+                              const std::function<void(Programm&)>& pruefen) {
+  support::TempFolder daten;
+  const std::string pfad = (daten / "einmal.ein").string();
+  {
+    Programm p(2023, f.monat);
+    EinmalEintragen(p, f);
+    p.lohn->Monatsgeber.SetValue(gespeichert);
+    p.Speichern(pfad);
+  }
+  Programm p(2023, gespeichert);
+  p.Oeffnen(pfad);
+  p.lohn->Monatsgeber.SetValue(gezeigt);
+  pruefen(p);
+}
+
+// The typed values of the year the boxes do not show come back too: the March case saved with
+// 2022's values in the boxes shows the typed 2023 ones in April (60 days, 9.900); February's
+// typed 2022 values, saved while April shows 2023's, come back with February's clause.
+TEST(Wiederoeffnen, WerteDesAnderenJahresKommenZurueck) {
+  const Einmalfall& maerz = kEinmalfaelle[2];
+  ASSERT_STREQ(maerz.danach, "");
+  EinmalGespeichertGezeigt(maerz, 3, 4, [](Programm& p) {
+    EXPECT_EQ(p.lohn->rs.SVBruttoBisherKV, 9900.0f);
+    EXPECT_EQ(p.lohn->rs.SVBruttoBisherRV, 9900.0f);
+    EXPECT_EQ(p.lohn->rs.SVTageAnzahl, 60);
+  });
+  const Einmalfall& februar = kEinmalfaelle[4];
+  ASSERT_STREQ(februar.danach, "36000");
+  EinmalGespeichertGezeigt(februar, 4, 2, [&](Programm& p) {
+    EXPECT_NE(p.lohn->rs.MaerzKlausel, 0);
+    EXPECT_EQ(p.lohn->rs.SVBruttoBisherKV, 36000.0f);
+    EinmalPruefen(Zahlen(*p.lohn), februar);
+  });
+}
+
+// A fill never goes below 0 (§ 14 SGB IV: contribution pay is never negative), so the file the
+// program writes it opens again. March 2023, a profile of 500 with 630 tax-free pay (a file of
+// an older version; the settings dialog refuses such a tax-free amount where it is typed), 5.000
+// in "genau" with the automatic values (code 2048: the marks hold, none typed), the general
+// rules (no mini-job or transition-zone options): the months
+// before at 0 (not 2 x -130 and, in April, 3 x -130), the month's health contribution 0 (not
+// -130 x 7,3 % = -9,49); 14.962,50 of room take the 5.000 in March: health 5.000 x 7,3 % =
+// 365,00, pension 465,00, unemployment 65,00, care 76,25.
+TEST(Wiederoeffnen, FuellungNieUnterNull) {
+  const std::string bytes = Profil(123, 3, [](ProfileRecord& r) {
+    r.BruttoMonat = Currency::FromDouble(500);
+    r.SteuerfreiAllg = 630;
+    r.EZBetrag = 5000;
+    r.EZModus = 1;
+    r.ProfilReserve8 = 2048;
+    r.MiniJobOptionenAn = 0;  // the general rules, as for any pay
+    r.GleitzoneAn = 0;
+    r.SVTageAnzahl = 90;
+    r.BeitrSatzKVZusatz = 0;
+    r.PVKinderStufe = 1;
+  });
+  support::TempFolder daten;
+  const std::string quelle = (daten / "quelle.ein").string(), gefuellt = (daten / "gefuellt.ein").string();
+  support::WriteBytes(quelle, bytes);
+  const Einmalfall f{"", 3, 500, "5000", true, "", "", false, "", false, "365,00", "465,00", "65,00", "76,25"};
+  Anzeige maerz;
+  {
+    Programm p(2023, 3);
+    p.Oeffnen(quelle);
+    for (const int16_t monat : {4, 3}) {
+      p.lohn->Monatsgeber.SetValue(monat);
+      EXPECT_EQ(p.lohn->rs.SVBruttoBisherKV, 0.0f) << monat;
+      EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, 0.0f) << monat;
+      EXPECT_EQ(p.lohn->rs.SVTageAnzahl, 30 * monat);
+      // The health contribution is the payment's alone: the month's share is 0.
+      EXPECT_EQ(p.lohn->ANBeitragKV, p.lohn->EinmalKV) << monat;
+    }
+    maerz = Zahlen(*p.lohn);
+    EinmalPruefen(maerz, f);
+    p.Speichern(gefuellt);
+  }
+  Programm p(2023, 3);
+  p.Oeffnen(gefuellt);
+  EXPECT_TRUE(p.u.doubles.messages.shown.empty()) << p.u.doubles.messages.shown.front().prompt;
+  EXPECT_EQ(Unterschiede(maerz, Zahlen(*p.lohn)), "");
+}
+
+// Tax-free pay above the gross is refused where it is typed, as pension payments above it are.
+TEST(Wiederoeffnen, SteuerfreiUeberDemBruttoAbgelehnt) {
+  Programm p(2023, 3);
+  p.Grundlage(2023, 3, 1, 500);
+  p.Im_Fenster<dialogs::Op>([&p] { p.lohn->mnuKirche_Click(); },
+                            [](dialogs::Op& op) {
+                              op.SteuerFrei.SetText("630");
+                              op.Befehl1.Click();
+                              EXPECT_TRUE(op.loaded());
+                              op.SteuerFrei.SetText("500");
+                              op.Befehl1.Click();
+                            });
+  ASSERT_FALSE(p.u.doubles.messages.shown.empty());
+  EXPECT_EQ(p.u.doubles.messages.shown.front().prompt,
+            "Steuerfreie Bezüge größer als Bruttobezüge! Bitte korrigieren!");
+  EXPECT_EQ(p.lohn->rs.SteuerfreiAllg, 500.0f);
+}
+
 // ---- Short-term employment -------------------------------------------------------------
 
 // A short-term employment (§ 40a Abs. 1 EStG) bears no wage tax of the employee and no
