@@ -17,11 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/qt/editor_channel.hpp"
 #include "tests/stapel/kind.hpp"
 #include "tests/stapel/x_sitzung.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -448,6 +450,22 @@ INSTANTIATE_TEST_SUITE_P(Stapel, KanalStapel, ::testing::ValuesIn([] {
 class OhneKanalStapel : public EditorStapelBasis, public ::testing::WithParamInterface<std::string> {
  protected:
   std::string Fensterverwaltung() const override { return GetParam(); }
+
+  // The path of the editor's channel for the case's settings file, by the programs' own rule
+  // with the case's runtime folder.
+  std::filesystem::path Kanal() const {
+    const char* vorher = ::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", Laufzeit().c_str(), 1);
+    const QString pfad =
+        platform::qt::EditorChannelPath((ordner / "heim" / ".config" / "Tarvex" / "tarvex.ini").string());
+    if (alt) {
+      ::setenv("XDG_RUNTIME_DIR", alt->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    return std::filesystem::path(pfad.toStdString());
+  }
 };
 
 // Where the editor's channel cannot be opened (a folder lies where its socket belongs, left
@@ -458,11 +476,18 @@ TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
   x->Taste(XK_F1, ControlMask);
   Window editor = None;
   ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-  std::filesystem::path kanal;
-  for (const auto& eintrag : std::filesystem::directory_iterator(Laufzeit())) {
-    if (eintrag.path().extension() == ".socket") kanal = eintrag.path();
-  }
-  ASSERT_FALSE(kanal.empty()) << "Kein Kanal im Laufzeitordner";
+  // Where the programs put the channel: in the case's runtime folder, or, where the runtime
+  // folder is too deep for a socket (a long TMPDIR), in the user's short folder below /tmp.
+  const std::filesystem::path kanal = Kanal();
+  ASSERT_TRUE(std::filesystem::is_socket(kanal)) << "Kein Kanal in " << kanal;
+  // What the case leaves where the channel was goes with the case, also below /tmp.
+  const struct Aufraeumen {
+    std::filesystem::path pfad;
+    ~Aufraeumen() {
+      std::error_code ec;
+      std::filesystem::remove_all(pfad, ec);
+    }
+  } aufraeumen{kanal};
   for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
   ASSERT_TRUE(Warten([&] { return Editoren().empty(); }, seconds(10))) << Fenster();
   std::filesystem::remove(kanal);
