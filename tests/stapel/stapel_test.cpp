@@ -6,10 +6,12 @@
 // settings editor, whoever started it, above every window of the program and active, with a
 // box ready for typing; every window the main window opens modally is transient for it on X.
 
+// GoogleTest before the X headers, whose macros (None, Bool) its names do not bear.
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dirent.h>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,13 +19,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/qt/editor_channel.hpp"
+#include "tests/stapel/kanal.hpp"
 #include "tests/stapel/kind.hpp"
 #include "tests/stapel/x_sitzung.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -353,8 +354,8 @@ TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
   } else {
     x->Taste(XK_F1, ControlMask);
     ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-    x->Taste(XK_4);  // replaces the selected stored rate
-    erwartet = "47";
+    x->Taste(XK_1);  // replaces the selected stored rate
+    erwartet = "17";  // a health rate within the 30 % the box takes
   }
   // An editor Tarvex started counts as its window from its start; one started outside only
   // from the Strg+F1 that brought it forward.
@@ -451,20 +452,11 @@ class OhneKanalStapel : public EditorStapelBasis, public ::testing::WithParamInt
  protected:
   std::string Fensterverwaltung() const override { return GetParam(); }
 
-  // The path of the editor's channel for the case's settings file, by the programs' own rule
-  // with the case's runtime folder.
+  // The path of the editor's channel for the case's settings file, by the programs' rule with
+  // the case's runtime folder: in it, or, where it is too deep for a socket (as under a long
+  // TMPDIR), in the user's short folder below /tmp.
   std::filesystem::path Kanal() const {
-    const char* vorher = ::getenv("XDG_RUNTIME_DIR");
-    const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
-    ::setenv("XDG_RUNTIME_DIR", Laufzeit().c_str(), 1);
-    const QString pfad =
-        platform::qt::EditorChannelPath((ordner / "heim" / ".config" / "Tarvex" / "tarvex.ini").string());
-    if (alt) {
-      ::setenv("XDG_RUNTIME_DIR", alt->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    }
-    return std::filesystem::path(pfad.toStdString());
+    return Editorkanal(ordner / "heim" / ".config" / "Tarvex" / "tarvex.ini", Laufzeit());
   }
 };
 
@@ -476,8 +468,6 @@ TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
   x->Taste(XK_F1, ControlMask);
   Window editor = None;
   ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-  // Where the programs put the channel: in the case's runtime folder, or, where the runtime
-  // folder is too deep for a socket (a long TMPDIR), in the user's short folder below /tmp.
   const std::filesystem::path kanal = Kanal();
   ASSERT_TRUE(std::filesystem::is_socket(kanal)) << "Kein Kanal in " << kanal;
   // What the case leaves where the channel was goes with the case, also below /tmp.

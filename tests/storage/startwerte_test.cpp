@@ -350,10 +350,11 @@ TEST(Voreinstellungen, KrankenversicherungWeitJenseitsDesBalkens) {
   EXPECT_FLOAT_EQ(vor2009.lohn->rs.BeitrSatzKV, 14.6f);
   EXPECT_TRUE(vor2009.lohn->caption().ends_with("[Neue Datei]"));
 
-  // The special wage-tax table has no health rate: nothing to say about the start value.
+  // The special wage-tax table has no health rate; the start value beyond the rule is named
+  // all the same, once.
   Gestartet sonder(2008, 6, "[folgender Zeitraum]\nKVB=35\n[Starteinstellungen]\nSonder=1");
   ASSERT_NE(sonder.lohn, nullptr);
-  EXPECT_TRUE(sonder.u.doubles.messages.shown.empty());
+  EXPECT_EQ(sonder.u.doubles.messages.shown.size(), 1u);
   EXPECT_EQ(sonder.lohn->rs.BeitrSatzKV, 0.0f);
 }
 
