@@ -129,8 +129,8 @@ std::string Ganztext(int wert) {
 size_t Laenge(const StartSchluessel& k) { return k.puffer > 0 ? static_cast<size_t>(k.puffer - 1) : 0; }
 
 // Why the main program would not take `text` as written for the key, or nothing.
-std::optional<Zahlfehler> Fehler(const StartSchluessel& k, const std::string& text,
-                                 const platform::Separators& trenner, double bis) {
+std::optional<Zahlfehler> Fehler(const StartSchluessel& k, const std::string& text, const platform::Separators& trenner,
+                                 double bis) {
   switch (k.bereich) {
     case B::Keiner:
       if (k.umwandlung == U::Text) return std::nullopt;
@@ -244,9 +244,9 @@ StartSettings StartSettings::Lesen(const platform::ProfileDocument& datei, const
     }
     // The main program's own keys through their buffer; a checked key with one character
     // more than its length, enough to see that it is too long.
-    const std::string gelesen =
-        k.bereich == B::Keiner ? Aufbereiten(*roh[i], k.puffer, false, k.umschreiben, trenner.decimal)
-                               : Trennerfest(k, platform::FirstCharacters(*roh[i], Laenge(k) + 1), trenner);
+    const std::string gelesen = k.bereich == B::Keiner
+                                    ? Aufbereiten(*roh[i], k.puffer, false, k.umschreiben, trenner.decimal)
+                                    : Trennerfest(k, platform::FirstCharacters(*roh[i], Laenge(k) + 1), trenner);
     const std::optional<Zahlfehler> fehler = Fehler(k, gelesen, trenner, bis);
     if (!fehler) {
       s.werte_[i] = gelesen;

@@ -80,8 +80,9 @@ std::string Zulaessig(const Zahlregel& regel, const platform::Separators& trenne
                              platform::PlainNumberText(platform::Variant(regel.bis), trenner);
   if (regel.halbe) return spanne + " in halben Schritten";
   if (regel.stellen == 0) return "ganze Zahl von " + spanne;
-  return spanne + " mit höchstens " + (regel.stellen == 1 ? std::string("einer Nachkommastelle")
-                                                         : std::to_string(regel.stellen) + " Nachkommastellen");
+  return spanne + " mit höchstens " +
+         (regel.stellen == 1 ? std::string("einer Nachkommastelle")
+                             : std::to_string(regel.stellen) + " Nachkommastellen");
 }
 
 bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,

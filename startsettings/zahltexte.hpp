@@ -21,9 +21,9 @@ std::optional<float> Einzelzahl(const std::string& text, const platform::Separat
 // how many characters its text may have.
 struct Zahlregel {
   double von = 0, bis = 0;
-  int stellen = 0;      // decimals kept
-  bool halbe = false;   // counted in halves (one decimal, 0 or 5)
-  size_t laenge = 0;    // characters at most; 0: any
+  int stellen = 0;     // decimals kept
+  bool halbe = false;  // counted in halves (one decimal, 0 or 5)
+  size_t laenge = 0;   // characters at most; 0: any
 };
 
 // Why a text is no number the rule takes.

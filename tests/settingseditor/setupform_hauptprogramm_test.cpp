@@ -117,8 +117,8 @@ TEST(SetupformHauptprogramm, WasDerEditorNimmtGiltWieGespeichertDerRestWirdBeimT
       f.Befehl1_Click();
 
       // What the main program's reader makes of the text as it stands in the box.
-      const ss::StartSettings probe = ss::StartSettings::Lesen(
-          std::string("[") + k.abschnitt + "]\n" + k.name + "=" + imFeld, kDeutsch, "/daten");
+      const ss::StartSettings probe =
+          ss::StartSettings::Lesen(std::string("[") + k.abschnitt + "]\n" + k.name + "=" + imFeld, kDeutsch, "/daten");
       const bool leer = imFeld.empty();
       if (ed.d.messages.shown.empty()) {
         if (genommen) {

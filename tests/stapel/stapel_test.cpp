@@ -7,7 +7,9 @@
 // box ready for typing; every window the main window opens modally is transient for it on X.
 
 // GoogleTest before the X headers, whose macros (None, Bool) its names do not bear.
+// clang-format off
 #include <gtest/gtest.h>
+// clang-format on
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -354,7 +356,7 @@ TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
   } else {
     x->Taste(XK_F1, ControlMask);
     ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-    x->Taste(XK_1);  // replaces the selected stored rate
+    x->Taste(XK_1);   // replaces the selected stored rate
     erwartet = "17";  // a health rate within the 30 % the box takes
   }
   // An editor Tarvex started counts as its window from its start; one started outside only

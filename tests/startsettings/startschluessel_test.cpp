@@ -247,8 +247,8 @@ TEST(StartSchluessel, UngewoehnlicherWertWirdGenannt) {
       {"[folgender Zeitraum]\nFB=1234,567", Start::FB, "1234,567",
        "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)", "0"},
       {"[folgender Zeitraum]\nFB=0001234,56", Start::FB, "0001234,56", "länger als 9 Zeichen", "0"},
-      {"[Randeinstellung]\nAnfangstext=" + std::string(101, 'x'), Start::Anfangstext, nullptr,
-       "länger als 100 Zeichen", nullptr},
+      {"[Randeinstellung]\nAnfangstext=" + std::string(101, 'x'), Start::Anfangstext, nullptr, "länger als 100 Zeichen",
+       nullptr},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ini);
