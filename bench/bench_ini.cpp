@@ -38,9 +38,10 @@ BENCHMARK(IniHauptprogramm)->Unit(benchmark::kMillisecond);
 void IniEinstellungsprogramm(benchmark::State& state) {
   for (auto _ : state) {
     const auto datei = tarvex::platform::ProfileDocument::Parse(tarvex::platform::DecodeFileText(GrosseDatei()));
+    const auto haupt = ss::StartSettings::Lesen(datei, tarvex::platform::GermanSeparators(), "/daten");
     size_t laenge = 0;
     for (const auto& k : ss::kEditorSchluessel)
-      laenge += ss::Lesen(k, datei, tarvex::platform::GermanSeparators()).size();
+      laenge += ss::Lesen(k, datei, haupt, tarvex::platform::GermanSeparators()).size();
     benchmark::DoNotOptimize(laenge);
   }
 }

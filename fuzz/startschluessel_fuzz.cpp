@@ -27,15 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       } else if (k.umwandlung != ss::Umwandlung::Text) {
         Pruefen(ss::Einzelzahl(s.Text(schluessel), trenner).has_value(), "a number key holds no number");
       }
-      if (k.bereich == ss::Bereich::Vorgabe || k.bereich == ss::Bereich::Klemmen) {
-        const auto wert = k.umwandlung == ss::Umwandlung::Ganzzahl
-                              ? double(*ss::Ganzzahl(s.Text(schluessel), trenner))
-                              : double(*ss::Einzelzahl(s.Text(schluessel), trenner));
-        Pruefen(wert >= k.von && wert <= k.bis, "a key outside its range");
+      if (k.bereich != ss::Bereich::Keiner && k.bereich != ss::Bereich::Zeichen) {
+        // Every checked number is one its rule takes (the state list's East end is smaller).
+        Pruefen(!ss::Zahlpruefen(s.Text(schluessel), trenner, ss::Regel(k)), "a key outside its rule");
       }
     }
     const pf::ProfileDocument dokument = pf::ProfileDocument::Parse(text);
-    for (const ss::EditorSchluessel& k : ss::kEditorSchluessel) (void)ss::Lesen(k, dokument, trenner);
+    for (const ss::EditorSchluessel& k : ss::kEditorSchluessel) (void)ss::Lesen(k, dokument, s, trenner);
   }
   return 0;
 }

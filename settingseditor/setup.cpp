@@ -5,6 +5,7 @@
 #include "platform/ini/profile_document.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "startsettings/editorschluessel.hpp"
+#include "startsettings/startschluessel.hpp"
 #include "startsettings/zahltexte.hpp"
 
 namespace tarvex::settingseditor {
@@ -22,10 +23,12 @@ class Gelesen {
     std::string bytes;
     platform::ReadFileBytes(datei, bytes, platform::kIniFileLimit);
     datei_ = platform::ProfileDocument::Parse(platform::DecodeFileText(bytes));
+    // The keys the main program reads, as it uses them.
+    haupt_ = startsettings::StartSettings::Lesen(datei_, trenner_, datei.parent_path().string());
   }
 
   std::string Text(Editor gruppe, size_t i = 0) const {
-    return startsettings::Lesen(startsettings::Schluessel(gruppe, i), datei_, trenner_);
+    return startsettings::Lesen(startsettings::Schluessel(gruppe, i), datei_, haupt_, trenner_);
   }
   int16_t Ganz(Editor gruppe, size_t i = 0) const {
     return startsettings::Ganzzahl(Text(gruppe, i), trenner_).value_or(0);
@@ -42,6 +45,7 @@ class Gelesen {
  private:
   platform::Separators trenner_;
   platform::ProfileDocument datei_;
+  startsettings::StartSettings haupt_;
 };
 
 }  // namespace

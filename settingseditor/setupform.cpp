@@ -4,6 +4,7 @@
 
 #include "settingseditor/setupform.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -43,7 +44,6 @@ constexpr int kErsterOsten = 0, kLetzterOsten = 5, kErsterWesten = 6, kLetzterWe
 constexpr int kSteuerklasse = 1;
 // Text2(10), [folgender Zeitraum] KVB: the general health rate, the first box of the first tab.
 constexpr int kGkvBeitragssatz = 10;
-constexpr double kHoechsterZusatzbeitrag = 3.0;
 constexpr const char* kZusatzbeitragZuHoch = "Zusatzbeitrag über 3% wird nicht akzeptiert!";
 constexpr const char* kHinweisZeitraum = "Wird für Jahre bis einschließlich 2008 verwendet!";
 
@@ -82,6 +82,26 @@ std::string NurSteuerklassen(std::string_view text) {
 }  // namespace
 
 void setupForm::Felder_verbinden() {
+  // Each box of a value of the file with its key.
+  using startsettings::Editor;
+  // A box of a key the main program reads takes as many characters as the main program keeps.
+  const auto schluessel = [this](pf::TextBox& feld, Editor gruppe, size_t i = 0) {
+    feldschluessel_[&feld] = &startsettings::Schluessel(gruppe, i);
+    if (const startsettings::StartSchluessel* haupt = Hauptschluessel(feld)) {
+      feld.maxLength = static_cast<int>(startsettings::Regel(*haupt).laenge);
+    }
+  };
+  Text2.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Zeitraum, static_cast<size_t>(feld.index())); });
+  Text3.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Anfang, static_cast<size_t>(feld.index())); });
+  schluessel(KammBei, Editor::Kammer, 0);
+  schluessel(Kammab, Editor::Kammer, 1);
+  schluessel(Kammmax, Editor::Kammer, 2);
+  Text4.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Arbeitgeber, static_cast<size_t>(feld.index())); });
+  schluessel(ObWert, Editor::Oben);
+  schluessel(LiWert, Editor::Links);
+  schluessel(Text7, Editor::Anfangstext);
+  Haftung.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Zeilen, static_cast<size_t>(feld.index())); });
+
   // Number boxes: digits, backspace, "," and "."; a paste keeps the same characters.
   const auto zahlenfeld = [this](pf::TextBox& feld) {
     feld.onKeyPress = [](int16_t& k) {
@@ -132,25 +152,35 @@ bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
   const bool freieKasse =
       i >= Kassensatz.first() && i <= Kassensatz.last() && &feld == &Kassensatz(i) && Kasse(i).text().empty();
   if (freieKasse && feld.text().empty()) return true;
-  // The largest amount of its kind, as the calculator's boxes take it: a rate in percent for
-  // the levies, the accident insurance, the chamber and the insurers' extra rates; the
-  // amount of a year for the accident insurance's ceiling and the following period's values
-  // (rates, ceilings, premiums: none is larger); the amount of a month for the others (the
-  // hourly wages, the chamber's threshold and maximum, the child allowances and the margins
-  // are far below it).
-  const auto in = [&feld](const pf::ControlArray<pf::TextBox>& boxen) {
-    return feld.index() >= boxen.first() && feld.index() <= boxen.last() && &feld == &boxen(feld.index());
-  };
-  const bool satz = &feld == &KammBei || in(Kassensatz) || (in(Text4) && feld.index() <= 2);
-  const double hoechstens = satz                     ? pf::kHoechsterProzentsatz
-                            : in(Text2) || in(Text4) ? pf::kHoechsterJahresbetrag
-                                                     : pf::kHoechsterMonatsbetrag;
-  if (pf::StrictAmountUpTo(feld.text(), trenner_, false, hoechstens)) return true;
-  dienste_.messages.MsgBox(pf::kKeineGueltigeZahl, pf::msg::kExclamation, kAnwendungstitel);
+  // A key the main program reads: what the main program would not use as written. Any other
+  // number: the largest amount of its kind, as the calculator's boxes take it: a rate in
+  // percent for the insurers' extra rates, the amount of a year for the following period's
+  // values (rates, ceilings: none is larger), the amount of a month for the hourly wages.
+  std::string meldung;
+  if (const startsettings::StartSchluessel* haupt = Hauptschluessel(feld)) {
+    meldung = startsettings::Eingabefehler(*haupt, feld.text(), trenner_);
+  } else {
+    const auto in = [&feld](const pf::ControlArray<pf::TextBox>& boxen) {
+      return feld.index() >= boxen.first() && feld.index() <= boxen.last() && &feld == &boxen(feld.index());
+    };
+    const double hoechstens = in(Kassensatz) ? pf::kHoechsterProzentsatz
+                              : in(Text2)    ? pf::kHoechsterJahresbetrag
+                                             : pf::kHoechsterMonatsbetrag;
+    if (!pf::StrictAmountUpTo(feld.text(), trenner_, false, hoechstens)) meldung = pf::kKeineGueltigeZahl;
+  }
+  if (meldung.empty()) return true;
+  dienste_.messages.MsgBox(meldung, pf::msg::kExclamation, kAnwendungstitel);
   if (seite >= 0 && SSTab1.tab() != seite) SSTab1.SetTab(seite);
   feld.SetFocus();
   feld.SelectAll();
   return false;
+}
+
+const startsettings::StartSchluessel* setupForm::Hauptschluessel(const pf::TextBox& feld) const {
+  const auto k = feldschluessel_.find(&feld);
+  if (k == feldschluessel_.end() || !k->second->hauptprogramm) return nullptr;
+  const startsettings::StartSchluessel& haupt = startsettings::Schluessel(*k->second->hauptprogramm);
+  return haupt.bereich == startsettings::Bereich::Keiner ? nullptr : &haupt;
 }
 
 void setupForm::Zahlen_merken() {
@@ -262,9 +292,10 @@ void setupForm::Formular_fuellen() {
   ObWert.SetText(pf::PlainNumberText(pf::Variant(werte.RandOben), trenner_));
   LiWert.SetText(pf::PlainNumberText(pf::Variant(werte.RandLinks), trenner_));
   if (werte.Schriftgroesse >= 8 && werte.Schriftgroesse <= 12) SGO(werte.Schriftgroesse - 8).SetValue(true);
-  Text4(0).SetText(pf::FormatNumber(pf::Variant(werte.U1Satz), "0.00", trenner_));
-  Text4(1).SetText(pf::FormatNumber(pf::Variant(werte.U2Satz), "0.00", trenner_));
-  Text4(2).SetText(pf::FormatNumber(pf::Variant(werte.BGSatz), "0.00", trenner_));
+  // The levies with two decimals, a third where the file holds one (U1 1,605).
+  Text4(0).SetText(pf::FormatNumber(pf::Variant(werte.U1Satz), "0.00#", trenner_));
+  Text4(1).SetText(pf::FormatNumber(pf::Variant(werte.U2Satz), "0.00#", trenner_));
+  Text4(2).SetText(pf::FormatNumber(pf::Variant(werte.BGSatz), "0.00#", trenner_));
   Text4(3).SetText(pf::FormatNumber(pf::Variant(werte.BGJahresgrenze), "0", trenner_));
   for (int i = 0; i <= 6; ++i) {
     StuLo(i).SetText(pf::FormatNumber(pf::Variant(werte.Stundenloehne[static_cast<size_t>(i)]), "Fixed", trenner_));
@@ -374,8 +405,13 @@ void setupForm::Zusatzbeitrag_pruefen() {
   }
   // A number of hundreds of digits is above 3 as well.
   const std::optional<double> wert = pf::ToDoubleIfInRange(*zahl);
-  if (!wert || *wert > kHoechsterZusatzbeitrag) {
-    dienste_.messages.MsgBox(kZusatzbeitragZuHoch, pf::msg::kOkOnly, kAnwendungstitel);
+  // More decimals than the main program keeps are refused as well, with the key's words.
+  const startsettings::StartSchluessel& zusatz = startsettings::Schluessel(startsettings::Start::KVZusatzB);
+  const int stellen = std::max(0, static_cast<int>(zahl->digits.size()) - zahl->pointPos);
+  const char* meldung = !wert || *wert > zusatz.bis ? kZusatzbeitragZuHoch : nullptr;
+  const std::string zuGenau = stellen > zusatz.stellen ? startsettings::Bereichsmeldung(zusatz, trenner_) : "";
+  if (meldung || !zuGenau.empty()) {
+    dienste_.messages.MsgBox(meldung ? meldung : zuGenau, pf::msg::kOkOnly, kAnwendungstitel);
     werte.KVZusatzSatz = 0;
     KVPLUSCmb.SetText("0");
     return;

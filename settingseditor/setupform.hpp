@@ -23,6 +23,7 @@
 #include "platform/numeric/separators.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "settingseditor/setup.hpp"
+#include "startsettings/editorschluessel.hpp"
 
 namespace tarvex::settingseditor {
 
@@ -193,6 +194,9 @@ class setupForm : public platform::Form {
   // its tab shown and the focus back in it. The boxes on the tabs the user cannot open, and
   // texts as read, are written back as they stand.
   bool Zahl_pruefen(platform::TextBox& feld);
+  // The main program's key of a box whose value it reads and checks, else nullptr: the key's
+  // rule is the box's.
+  const startsettings::StartSchluessel* Hauptschluessel(const platform::TextBox& feld) const;
   // Every number box checked in tab order; false at the first that holds no number.
   bool Zahlen_pruefen();
   // The number boxes' texts as loaded or last saved, which pass unchecked.
@@ -203,6 +207,8 @@ class setupForm : public platform::Form {
   platform::Separators trenner_;
   std::vector<Eintrag> vorher_;
   std::map<const platform::TextBox*, std::string> zahlenGespeichert_;
+  // The key each box of a value of the file edits (startsettings/editorschluessel.hpp).
+  std::map<const platform::TextBox*, const startsettings::EditorSchluessel*> feldschluessel_;
   // The footer flag as read and the box state the fill showed for it.
   std::string fusszeileGelesen_;
   int16_t fusszeileGefuellt_ = 0;

@@ -135,8 +135,9 @@ std::string Vorgabe(const EditorSchluessel& k) {
   return k.hauptprogramm ? Schluessel(*k.hauptprogramm).vorgabe : k.vorgabe;
 }
 
-std::string Lesen(const EditorSchluessel& k, const platform::ProfileDocument& datei,
+std::string Lesen(const EditorSchluessel& k, const platform::ProfileDocument& datei, const StartSettings& haupt,
                   const platform::Separators& trenner) {
+  if (k.hauptprogramm) return haupt.Text(*k.hauptprogramm);
   const auto aufbereiten = [&](std::string_view wert) {
     return Aufbereiten(wert, k.puffer, k.leerIstNull, k.umschreiben, trenner.decimal);
   };

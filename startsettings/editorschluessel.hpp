@@ -33,7 +33,9 @@ struct EditorSchluessel {
   Lesart lesart;
   bool leerIstNull;  // a present empty value counts as "0"
   Umschreiben umschreiben;
-  // The main program's row when it reads the key at its start.
+  // The main program's row when it reads the key at its start: its rule (range, decimals,
+  // length, what an empty value means) is then the key's in the editor as well, and the
+  // buffer and marks above give way to it.
   std::optional<Start> hauptprogramm;
 };
 
@@ -82,10 +84,11 @@ inline const EditorSchluessel& Schluessel(Editor gruppe, size_t i = 0) {
 // The default a missing key shows: the main program's where it reads the key, else the editor's.
 std::string Vorgabe(const EditorSchluessel& k);
 
-// The key's text as the editor takes it from `datei`: the stored value (or the default)
-// through the buffer and the separator rewrite, and the default in place of a value that
-// fails the key's test. `trenner` is the user's number format.
-std::string Lesen(const EditorSchluessel& k, const platform::ProfileDocument& datei,
+// The key's text as the editor takes it from `datei`: a key the main program reads as the
+// main program uses it (`haupt`, read from the same document); any other the stored value
+// (or the default) through the buffer and the separator rewrite, and the default in place
+// of a value that fails the key's test. `trenner` is the user's number format.
+std::string Lesen(const EditorSchluessel& k, const platform::ProfileDocument& datei, const StartSettings& haupt,
                   const platform::Separators& trenner);
 
 }  // namespace tarvex::startsettings

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini/profile_document.hpp"
 #include "platform/numeric/separators.hpp"
+#include "startsettings/zahltexte.hpp"
 
 // Every key of tarvex.ini the main program reads at start, as one table, and the record they
 // are read into from one parse of the file. Window-free: the settings editor links the same
@@ -30,28 +32,33 @@ enum class Umschreiben : uint8_t {
   AbZweiZeichen,  // [Kammerbeitrag] and [Arbeitgeber]: a lone "," or "." stays
 };
 
-// What a value outside the key's range becomes.
+// What a key's value may be, and what a value it does not take becomes.
 enum class Bereich : uint8_t {
-  Keiner,      // any number
-  Vorgabe,     // outside the range the key's default is taken
-  Klemmen,     // clamped to the range (print margins)
+  Keiner,      // as read through the buffer: the main program's own switches, names and paths
+  Zeichen,     // a text of at most puffer - 1 characters; a longer one is cut to them, named
+  Vorgabe,     // a number within the range with at most `stellen` decimals, else the default
+  Klemmen,     // a whole number clamped to the range (print margins), else the default
   Halbe,       // counted in halves within the range, else the default
   Bundesland,  // an index into the state list chosen by "Neuland", else the default
-  Spanne       // any number within the range (rates and amounts), else the default
 };
 
+// One key: where it lies, its default, and what its value may be. The settings editor's
+// boxes, their check and the main program's reader all take a key's rule from here, so what
+// the editor saves is what the main program uses. A checked key (every Bereich but Keiner)
+// is read whole, and puffer - 1 is the length of its text: a longer number is refused, a
+// longer text cut. An empty value says nothing: it takes the default, like a missing key.
 struct StartSchluessel {
   const char* abschnitt;
   const char* name;
   const char* vorgabe;
-  // The read buffer: at most puffer - 1 characters come back (the default is cut alike);
-  // 0 reads the value whole.
+  // Keiner: the read buffer, of which at most puffer - 1 characters come back (the default is
+  // cut alike); 0 reads the value whole. Else the length of the text plus one.
   int puffer;
   Umwandlung umwandlung;
-  bool leerIstNull;  // a present empty value counts as "0"
   Umschreiben umschreiben;
   Bereich bereich;
   double von, bis;
+  int stellen;  // the decimals a number keeps
   // The default is a folder below the data folder ("Daten" gives <data folder>/Daten).
   bool imDatenordner = false;
 };
@@ -140,6 +147,18 @@ inline constexpr int kPassPuffer = 128;
 std::string Aufbereiten(std::string_view wert, int puffer, bool leerIstNull, Umschreiben umschreiben,
                         const std::string& dezimaltrenner);
 
+// The rule a checked number key holds its value to (the state list's end as `bis` says).
+Zahlregel Regel(const StartSchluessel& k, double bis);
+inline Zahlregel Regel(const StartSchluessel& k) { return Regel(k, k.bis); }
+
+// What the settings editor says of a number outside the key's rule: "Bitte geben Sie einen
+// zulässigen Wert ein (0 bis 3 mit höchstens 2 Nachkommastellen)!".
+std::string Bereichsmeldung(const StartSchluessel& k, const platform::Separators& trenner);
+
+// Why the text a box of the key holds would not be used as written, in the settings
+// editor's words ("Bitte geben Sie ... ein!"); empty when the main program takes it.
+std::string Eingabefehler(const StartSchluessel& k, const std::string& text, const platform::Separators& trenner);
+
 // A value of the file that its box would not take, and what is taken instead.
 struct Startabweichung {
   Start schluessel;
@@ -156,6 +175,8 @@ class StartSettings {
   // The record of a file's text (UTF-8), read in one pass. `trenner` is the user's number
   // format, `datenordner` the folder the folder keys default below.
   static StartSettings Lesen(std::string_view text, const platform::Separators& trenner,
+                             const std::string& datenordner);
+  static StartSettings Lesen(const platform::ProfileDocument& datei, const platform::Separators& trenner,
                              const std::string& datenordner);
   // The same from the file; a missing or unreadable file gives every key its default.
   static StartSettings Laden(const std::filesystem::path& datei, const platform::Separators& trenner,

@@ -1,10 +1,16 @@
 #include "startsettings/zahltexte.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/conversions.hpp"
+#include "platform/numeric/decimal_digits.hpp"
+#include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
+#include "platform/numeric/variant.hpp"
 
 namespace tarvex::startsettings {
 
@@ -48,13 +54,42 @@ std::optional<float> Einzelzahl(const std::string& text, const platform::Separat
   return wert;
 }
 
+std::optional<Zahlfehler> Zahlpruefen(const std::string& text, const platform::Separators& trenner,
+                                      const Zahlregel& regel) {
+  const std::optional<platform::DecimalDigits> zahl = platform::ParseStrictAmount(text, trenner, true);
+  if (!zahl) return Zahlfehler::KeineZahl;
+  if (regel.laenge > 0 && platform::FirstCharacters(text, regel.laenge).size() < text.size()) {
+    return Zahlfehler::ZuLang;
+  }
+  // The digits after the point, exactly as written less trailing zeros ("1,50" keeps one).
+  const int stellen = std::max(0, static_cast<int>(zahl->digits.size()) - zahl->pointPos);
+  if (regel.halbe ? stellen > 1 || (stellen == 1 && zahl->digits.back() != '5') : stellen > regel.stellen) {
+    return Zahlfehler::ZuVieleStellen;
+  }
+  // Far more whole digits than any end has: out of range before an exact comparison.
+  if (zahl->pointPos > 18) return Zahlfehler::AusserhalbDesBereichs;
+  const platform::ExactDecimal wert = platform::ExactDecimal::Parse(platform::ToPlainDotText(*zahl));
+  if (wert < platform::ExactDecimal::FromDouble(regel.von) || wert > platform::ExactDecimal::FromDouble(regel.bis)) {
+    return Zahlfehler::AusserhalbDesBereichs;
+  }
+  return std::nullopt;
+}
+
+std::string Zulaessig(const Zahlregel& regel, const platform::Separators& trenner) {
+  const std::string spanne = platform::PlainNumberText(platform::Variant(regel.von), trenner) + " bis " +
+                             platform::PlainNumberText(platform::Variant(regel.bis), trenner);
+  if (regel.halbe) return spanne + " in halben Schritten";
+  if (regel.stellen == 0) return "ganze Zahl von " + spanne;
+  return spanne + " mit höchstens " +
+         (regel.stellen == 1 ? std::string("einer Nachkommastelle")
+                             : std::to_string(regel.stellen) + " Nachkommastellen");
+}
+
 bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
                         double schritt) {
-  const auto zahl = platform::ParseLocaleNumber(text, trenner);
-  const std::optional<double> wert = zahl ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
-  if (!wert) return false;
-  const double schritte = *wert / schritt;
-  return std::isfinite(*wert) && *wert >= von && *wert <= bis && std::floor(schritte) == schritte;
+  // A step of 0 takes any number of decimals the parser reads.
+  const Zahlregel regel{von, bis, schritt == 1 ? 0 : 18, schritt == 0.5};
+  return !Zahlpruefen(text, trenner, regel).has_value();
 }
 
 std::string TrennerAnpassen(const std::string& wert, const std::string& dezimaltrenner) {

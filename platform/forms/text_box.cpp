@@ -63,6 +63,8 @@ void TextBox::TypeKey(char key) {
       --selStart;
     }
   } else {
+    // A full box takes no further character, as the desktop's box does.
+    if (maxLength > 0 && CharCount(text_) - selLength + 1 > maxLength) return;
     next.replace(from, to - from, 1, static_cast<char>(keyAscii));
     ++selStart;
   }

@@ -124,6 +124,7 @@ Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<
         ADD_FAILURE() << "the box takes no focus";
         continue;
       }
+      const std::string gezeigt = Text(*feld);
       Vorlegen(*feld, vorher);
       // On the first character; in a combo box's rate on the last (the "6" of "1,6").
       zeile->setCursorPosition(kombi && !wort ? static_cast<int>(vorher.size()) - 1 : 1);
@@ -149,6 +150,9 @@ Befund Doppelklicken(pf::qt::Renderer& renderer, pf::Form& form, const std::set<
       Abwarten();
       EXPECT_EQ(nachDoppelklick, Text(*feld));
       if (markiert == vorher && nachDoppelklick == Text(*feld)) befund.zahlfelder.insert(name);
+      // The box is left with the value it was shown with, so that a box whose rule takes no
+      // 15,5 (a whole number of millimetres) does not keep the focus from the next one.
+      Vorlegen(*feld, gezeigt);
     }
   }
   return befund;

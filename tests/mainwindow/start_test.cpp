@@ -154,7 +154,6 @@ TEST(Programmstart, JederSchluesselMitSeinerPufferlaenge) {
       {"VorNach", "Folgejahr", 6, [](const Lohn& l) { return l.rs.VorNachFolgejahr; }},
       {"VorNach", "VWLweg", 6, [](const Lohn& l) { return l.rs.VorNachVWLweg; }},
       {"Programm", "gross", 6, [](const Lohn& l) { return l.rs.GrossMerk; }},
-      {"Starteinstellungen", "Insolvenzumlage", 4, [](const Lohn& l) { return l.rs.InsoUmlageWeg; }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.abschnitt) + "/" + f.schluessel);
@@ -173,8 +172,9 @@ TEST(Programmstart, AnzeigeschluesselMitIhrerPufferlaenge) {
     const char* schluessel;
     std::function<bool(const Lohn&)> abgehakt;
   };
-  const Fall faelle[] = {{"Freibetr", [](const Lohn& l) { return l.mnuuhr.checked; }},
-                         {"Torte", [](const Lohn& l) { return l.mnuTorte.checked; }}};
+  // (The extended surface's key, which the settings editor writes, holds its rule instead:
+  // -1 to 1 in at most three characters.)
+  const Fall faelle[] = {{"Torte", [](const Lohn& l) { return l.mnuTorte.checked; }}};
   for (const Fall& f : faelle) {
     for (const int nullen : {2, 3}) {
       SCOPED_TRACE(std::string(f.schluessel) + " mit " + std::to_string(nullen) + " Nullen");

@@ -67,7 +67,8 @@ TEST(SetupLesen, TrennerWerdenJeKennzeichenUmgeschrieben) {
       {"RVB 18,9 unter Punkt", '.', "[folgender Zeitraum]\r\nRVB=18,9\r\n", Zeitraum(4), "18.9"},
       // Mark E: an empty value is "0" before the rewrite.
       {"leerer Wert ist 0", ',', "[folgender Zeitraum]\r\nGVA=\r\n", Zeitraum(7), "0"},
-      {"leerer Startwert ist 0", ',', "[Starteinstellungen]\r\nSteuerklasse=\r\n", Anfang(1), "0"},
+      // A key the main program reads: an empty value is its default there, and so here.
+      {"leerer Startwert ist seine Vorgabe", ',', "[Starteinstellungen]\r\nSteuerklasse=\r\n", Anfang(1), "3"},
       {"Kinderfreibetraege 1.5", ',', "[Starteinstellungen]\r\nKinderfreibetr\xE4ge=1.5\r\n", Anfang(0), "1,5"},
       // Mark R2: only from two characters on.
       {"Prozent 0.15", ',', "[Kammerbeitrag]\r\nProzent=0.15\r\n",
@@ -84,10 +85,10 @@ TEST(SetupLesen, TrennerWerdenJeKennzeichenUmgeschrieben) {
       // No mark: BG-Grenze is read as stored; the point is the German grouping sign.
       {"BG-Grenze 73.800", ',', "[Arbeitgeber]\r\nBG-Grenze=73.800\r\n",
        [](const Setupwerte& w) { return w.ArbeitgeberTexte[3] + " " + Zahl(w.BGJahresgrenze); }, "73.800 73800"},
-      // KVzusatzB is never rewritten: under "," the point groups, so 1.3 is 13 (as the
-      // runtime converts it), and 1,3 is 1.3.
+      // KVzusatzB is never rewritten: under "," a point groups three digits, so 1.3 is no
+      // number, and the main program's default 0 stands.
       {"KVzusatzB 1.3 unter Komma", ',', "[Starteinstellungen]\r\nKVzusatzB=1.3\r\n",
-       [](const Setupwerte& w) { return Zahl(w.KVZusatzSatz); }, "13"},
+       [](const Setupwerte& w) { return Zahl(w.KVZusatzSatz); }, "0"},
       {"Stundenlohn 12.5", ',', "[Stundenlohn]\r\n0=12.5\r\n", [](const Setupwerte& w) { return w.Stundenloehne[0]; },
        "12,5"},
       {"Beitrag mit R, Kasse ohne", ',', "[Krankenkassenbeitr\xE4ge]\r\nKasse1=A.B\r\nBeitrag1=1.2\r\n",
@@ -109,17 +110,20 @@ TEST(SetupLesen, PufferLassenNMinusEinsZeichenDurch) {
       // [folgender Zeitraum] has a buffer of 8: seven digits whole, the eighth cut.
       {"sieben Ziffern ganz", ',', "[folgender Zeitraum]\r\nKVA=1234567\r\n", Zeitraum(0), "1234567"},
       {"acht Ziffern ohne die letzte", ',', "[folgender Zeitraum]\r\nKVA=12345678\r\n", Zeitraum(0), "1234567"},
-      // [Starteinstellungen] buffer 5: four characters.
-      {"Sonder mit fuenf Zeichen", ',', "[Starteinstellungen]\r\nSonder=-1000\r\n", Anfang(9), "-100"},
-      {"Sonder -1", ',', "[Starteinstellungen]\r\nSonder=-1\r\n", Anfang(9), "-1"},
+      // [Starteinstellungen]: the main program's rule, at most four characters, Sonder 0 or 1;
+      // a value it refuses shows its default.
+      {"Sonder mit fuenf Zeichen", ',', "[Starteinstellungen]\r\nSonder=-1000\r\n", Anfang(9), "0"},
+      {"Sonder -1", ',', "[Starteinstellungen]\r\nSonder=-1\r\n", Anfang(9), "0"},
+      {"Sonder 1", ',', "[Starteinstellungen]\r\nSonder=1\r\n", Anfang(9), "1"},
       {"Kasse 39 Zeichen", ',', "[Krankenkassenbeitr\xE4ge]\r\nKasse1=123456789012345678901234567890123456789012\r\n",
        [](const Setupwerte& w) { return w.KassenWerte[0]; }, "123456789012345678901234567890123456789"},
       // Buffer 8 of Fusszeile: seven characters.
       {"Fusszeile", ',', zeilen.c_str(), [](const Setupwerte& w) { return w.FusszeileSchalter; }, "TrueFal"},
-      {"Zeile1 129 Zeichen", ',', zeilen.c_str(),
-       [](const Setupwerte& w) { return std::to_string(w.Haftungszeilen[0].size()); }, "129"},
-      {"Anfangstext 99 Zeichen", ',', zeilen.c_str(),
-       [](const Setupwerte& w) { return std::to_string(w.Fusszeilentext.size()); }, "99"},
+      // The footer's texts as the main program keeps them: 130 and 100 characters.
+      {"Zeile1 130 Zeichen", ',', zeilen.c_str(),
+       [](const Setupwerte& w) { return std::to_string(w.Haftungszeilen[0].size()); }, "130"},
+      {"Anfangstext 100 Zeichen", ',', zeilen.c_str(),
+       [](const Setupwerte& w) { return std::to_string(w.Fusszeilentext.size()); }, "100"},
       // The start password is an Argon2id record, read through the main program's 128 characters.
       {"Pass 127 Zeichen", ',', zeilen.c_str(),
        [](const Setupwerte& w) { return std::to_string(w.PasswortGespeichert.size()); }, "127"},
@@ -216,24 +220,24 @@ TEST(SetupLesen, HKFBWirdNichtVerdoppelt) {
   EXPECT_EQ(Lies("[folgender Zeitraum]\r\nHKFB=3714.5\r\n").ZeitraumWerte[9], "3714,5");
 }
 
-// Values the reader cannot convert take the key's default; values the window checks as it
-// fills its controls (Land, SV-Automatik, Sonder, a font size outside the options) reach it
-// as stored. Neither changes a byte of the file.
+// Values the reader cannot convert take the key's default; a key the main program reads shows
+// what it uses, so a value outside its rule (a state outside the list, a rounding rule 4, a
+// font size 14, a margin of 7,5) shows the key's default. Neither changes a byte of the file.
 TEST(SetupLesen, SchlechteWerteGebenDieVorgabeUndLassenDieDateiStehen) {
   const Fall faelle[] = {
       {"HKFB abc", ',', "[folgender Zeitraum]\r\nHKFB=abc\r\n", Zeitraum(9), "7008"},
       {"Neuland 2", ',', "[Starteinstellungen]\r\nNeuland=2\r\n", Anfang(3), "0"},
       {"Neuland 0,5", ',', "[Starteinstellungen]\r\nNeuland=0,5\r\n", Anfang(3), "0"},
       {"Neuland 1 bleibt", ',', "[Starteinstellungen]\r\nNeuland=1\r\n", Anfang(3), "1"},
-      {"Land 40", ',', "[Starteinstellungen]\r\nLand=40\r\n", Anfang(4), "40"},
-      {"SV-Automatik 4", ',', "[Starteinstellungen]\r\nSV-Automatik=4\r\n", Anfang(8), "4"},
-      {"Sonder x", ',', "[Starteinstellungen]\r\nSonder=x\r\n", Anfang(9), "x"},
+      {"Land 40", ',', "[Starteinstellungen]\r\nLand=40\r\n", Anfang(4), "6"},
+      {"SV-Automatik 4", ',', "[Starteinstellungen]\r\nSV-Automatik=4\r\n", Anfang(8), "3"},
+      {"Sonder x", ',', "[Starteinstellungen]\r\nSonder=x\r\n", Anfang(9), "0"},
       {"Fontsize x", ',', "[Randeinstellung]\r\nFontsize=x\r\n",
        [](const Setupwerte& w) { return std::to_string(w.Schriftgroesse); }, "11"},
       {"Fontsize 14", ',', "[Randeinstellung]\r\nFontsize=14\r\n",
-       [](const Setupwerte& w) { return std::to_string(w.Schriftgroesse); }, "14"},
-      {"oben 7,5 gerundet", ',', "[Randeinstellung]\r\noben=7,5\r\n",
-       [](const Setupwerte& w) { return std::to_string(w.RandOben); }, "8"},
+       [](const Setupwerte& w) { return std::to_string(w.Schriftgroesse); }, "11"},
+      {"oben 7,5 keine ganze Zahl", ',', "[Randeinstellung]\r\noben=7,5\r\n",
+       [](const Setupwerte& w) { return std::to_string(w.RandOben); }, "5"},
       {"links leer", ',', "[Randeinstellung]\r\nlinks=\r\n",
        [](const Setupwerte& w) { return std::to_string(w.RandLinks); }, "20"},
       {"Farbe rot", ',', "[Farben]\r\n0=rot\r\n", [](const Setupwerte& w) { return std::to_string(w.Dateifarben[0]); },
@@ -242,8 +246,9 @@ TEST(SetupLesen, SchlechteWerteGebenDieVorgabeUndLassenDieDateiStehen) {
        [](const Setupwerte& w) { return std::to_string(w.Dateifarben[1]); }, "255"},
       {"MUS z", ',', "[Warnungen]\r\nMUS=z\r\n", [](const Setupwerte& w) { return std::to_string(w.AusgabeKennung); },
        "0"},
-      {"MUS jenseits 16 Bit", ',', "[Warnungen]\r\nMUS=40000\r\n",
-       [](const Setupwerte& w) { return std::to_string(w.AusgabeKennung); }, "0"},
+      // The edition as the main program reads it, through its buffer of three characters.
+      {"MUS mit fuenf Ziffern", ',', "[Warnungen]\r\nMUS=40000\r\n",
+       [](const Setupwerte& w) { return std::to_string(w.AusgabeKennung); }, "400"},
       {"MUS 1", ',', "[Warnungen]\r\nMUS=1\r\n", [](const Setupwerte& w) { return std::to_string(w.AusgabeKennung); },
        "1"},
       {"Insolvenzumlage ja", ',', "[Starteinstellungen]\r\nInsolvenzumlage=ja\r\n",

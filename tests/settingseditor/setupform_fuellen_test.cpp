@@ -49,10 +49,11 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
          EXPECT_EQ(f.Text2(4).text(), "18,6");
          EXPECT_EQ(f.Text2(0).text(), "4987,5");
        }},
+      // An empty value is the key's default, as in the main program: church tax due.
       {"Kirchensteuer leer", Ini("Starteinstellungen", "Kirchensteuerpflicht="),
        [](setupForm& f) {
-         EXPECT_EQ(f.Text3(2).text(), "0");
-         EXPECT_EQ(f.StartKirchenwert.value(), 0);
+         EXPECT_EQ(f.Text3(2).text(), "1");
+         EXPECT_EQ(f.StartKirchenwert.value(), 1);
        }},
       {"Kirchensteuer", Ini("Starteinstellungen", "Kirchensteuerpflicht=1"),
        [](setupForm& f) { EXPECT_EQ(f.StartKirchenwert.value(), 1); }},
@@ -85,7 +86,7 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
        [](setupForm& f) { EXPECT_EQ(f.Kombi1.text(), "Berlin"); }},
       // Display switches as the main program tests them: the toolbar and the tooltips are off
       // only for 0, the explanation line is on only for 1.
-      {"Schalter", Ini("Starteinstellungen", "Symbolleiste=0|Erläuterungszeile=2|Tooltips=-1"),
+      {"Schalter", Ini("Starteinstellungen", "Symbolleiste=0|Erläuterungszeile=-1|Tooltips=-1"),
        [](setupForm& f) {
          EXPECT_EQ(f.Symbol.value(), 0);
          EXPECT_EQ(f.Laeuter.value(), 0);
@@ -120,8 +121,9 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
          EXPECT_TRUE(f.Rund(1).value());
          EXPECT_EQ(f.Rundungsvorschrift, 2);
        }},
-      // SV-Automatik 4 selects no option; the save then writes 0 unless the user picks one.
-      {"Rundung 4", Ini("Starteinstellungen", "SV-Automatik=4"),
+      // SV-Automatik 0 selects no option; the save then writes 0 unless the user picks one.
+      // (4, outside the rule, is the main program's default 3 and shows so.)
+      {"Rundung 0", Ini("Starteinstellungen", "SV-Automatik=0"),
        [](setupForm& f) {
          for (int i = 0; i <= 2; ++i) EXPECT_FALSE(f.Rund(i).value());
          EXPECT_EQ(f.Rundungsvorschrift, 0);
@@ -173,11 +175,12 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
          f.Fusszeigen.Click();
          EXPECT_EQ(f.werte.FusszeileSchalter, "True");
        }},
-      // A size outside 8 to 12 selects no option and stays the value written back.
+      // A size outside 8 to 12 is the main program's default 11 and shows so; untouched, the
+      // file keeps its 14.
       {"Schriftgroesse 14", Ini("Randeinstellung", "Fontsize=14"),
        [](setupForm& f) {
-         for (int i = 0; i <= 4; ++i) EXPECT_FALSE(f.SGO(i).value());
-         EXPECT_EQ(f.werte.Schriftgroesse, 14);
+         EXPECT_TRUE(f.SGO(3).value());
+         EXPECT_EQ(f.werte.Schriftgroesse, 11);
        }},
       {"Kammer", Ini("Kammerbeitrag", "Prozent=0.15|ab=450|maximal=12,5"),
        [](setupForm& f) {
@@ -256,13 +259,13 @@ TEST(SetupformFuellen, WerteErreichenIhreSteuerelemente) {
   }
 }
 
+// A stored extra rate above 3 % is not the main program's (it names it at its start and takes
+// 0): the editor shows the 0 it uses, without a message of its own.
 TEST(SetupformFuellen, ZusatzbeitragUeberDreiProzentBeimStart) {
   Editor e;
   const std::string datei = Ini("Starteinstellungen", "KVzusatzB=3,5");
   setupForm& f = e.Oeffnen(datei);
-  ASSERT_EQ(e.d.messages.shown.size(), 1u);
-  EXPECT_EQ(e.d.messages.shown[0].prompt, "Zusatzbeitrag über 3% wird nicht akzeptiert!");
-  EXPECT_EQ(e.d.messages.shown[0].title, "Tarvex: Starteinstellungen");
+  EXPECT_TRUE(e.d.messages.shown.empty());
   EXPECT_EQ(f.KVPLUSCmb.text(), "0");
   EXPECT_FLOAT_EQ(f.werte.KVZusatzSatz, 0.0f);
   // The refusal shows from the start: the save compares with what the window shows.

@@ -16,6 +16,7 @@
 #include "platform/qt/renderer.hpp"
 #include "platform/security/start_password.hpp"
 #include "settingseditor/setupform.hpp"
+#include "startsettings/startschluessel.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -65,16 +66,17 @@ TEST(SetupformTippen, JedeFeldartAnJederStelle) {
     std::string vorher, getippt;
   };
   const Fall faelle[] = {
-      {&f.Text2(10), "14,6", "1"},      // the following year's general health rate
+      // The number boxes are left holding the text typed at the end, within their keys' rules.
+      {&f.Text2(10), "14,6", "0"},      // the following year's general health rate
       {&f.Text3(0), "1", "5"},          // child allowances of a new profile
-      {&f.KammBei, "0,15", "2"},        // chamber levy in percent
+      {&f.KammBei, "0,15", "0"},        // chamber levy in percent
       {&f.Kasse(0), "AOK", "Neue "},    // an insurer's name
       {&f.Kassensatz(0), "14,6", "1"},  // its rate
       {&f.StuLo(0), "12,50", "3"},      // a default hourly rate
       {&f.Text4(0), "1,60", "2"},       // levy U1
       {&f.Text5, "alt", "Neu-4"},       // the start password
       {&f.Text6, "alt", "Neu-4"},       // its confirmation
-      {&f.ObWert, "10", "2"},           // print margin
+      {&f.ObWert, "10", "0"},           // print margin
       {&f.Text7, "Kopf", "Firma "},     // the report's opening text
       {&f.Haftung(0), "Hinweis", "Ein "},
   };
@@ -164,6 +166,51 @@ TEST(SetupformTippen, DoppelklickInDenZusatzbeitragNimmtDenGanzenSatz) {
   EXPECT_EQ(f.KVPLUSCmb.text(), "1,7");
   EXPECT_FLOAT_EQ(f.werte.KVZusatzSatz, 1.7f);
   EXPECT_TRUE(g.d.messages.shown.empty()) << g.d.messages.shown.front().prompt;
+}
+
+// Values typed with real keys reach the main program as typed: a private premium of
+// 1.234,56, a levy U1 of 1,605, a chamber rate of 0 and a footer text of the full 100
+// characters the box takes (the 101st key is not taken); a margin of 5,5 is refused when the
+// box is left, with the rule's words, and the focus stays in the box.
+TEST(SetupformTippen, WasGetipptIstGiltImHauptprogramm) {
+  Gezeigt g;
+  setupForm& f = g.fenster;
+  struct Fall {
+    platform::TextBox* feld;
+    QString getippt;
+    startsettings::Start schluessel;
+    std::string gilt;
+  };
+  const std::string text100(100, 'T');
+  const Fall faelle[] = {
+      {&f.Text2(11), QStringLiteral("1.234,56"), startsettings::Start::FB, "1.234,56"},
+      {&f.Text4(0), QStringLiteral("1,605"), startsettings::Start::U1, "1,605"},
+      {&f.KammBei, QStringLiteral("0"), startsettings::Start::KammerProzent, "0"},
+      {&f.Text7, QString::fromStdString(text100 + "U"), startsettings::Start::Anfangstext, text100},
+  };
+  for (const Fall& fall : faelle) {
+    g.ReiterVon(*fall.feld);
+    Tippen(g.renderer, *fall.feld, Stelle::Markiert, fall.getippt);
+    QTest::keyClick(g.renderer.WidgetOf(*fall.feld), Qt::Key_Tab);
+    mainwindow::testing::Abwarten();
+  }
+  EXPECT_TRUE(g.d.messages.shown.empty()) << g.d.messages.shown.front().prompt;
+  f.Befehl1.Click();
+  ASSERT_TRUE(g.d.messages.shown.empty()) << g.d.messages.shown.front().prompt;
+  const startsettings::StartSettings s =
+      startsettings::StartSettings::Laden(g.datei, platform::GermanSeparators(), g.ordner.path().string());
+  for (const Fall& fall : faelle) EXPECT_EQ(s.Text(fall.schluessel), fall.gilt);
+  EXPECT_TRUE(s.Abweichungen().empty()) << startsettings::Abweichungsmeldung(s, g.datei.string());
+
+  g.ReiterVon(f.ObWert);
+  Tippen(g.renderer, f.ObWert, Stelle::Markiert, QStringLiteral("5,5"));
+  QWidget* rand = g.renderer.WidgetOf(f.ObWert);
+  QTest::keyClick(rand, Qt::Key_Tab);
+  mainwindow::testing::Abwarten();
+  ASSERT_EQ(g.d.messages.shown.size(), 1u);
+  EXPECT_EQ(g.d.messages.shown[0].prompt, "Bitte geben Sie einen zulässigen Wert ein (ganze Zahl von 0 bis 100)!");
+  EXPECT_TRUE(rand->hasFocus());
+  EXPECT_EQ(f.ObWert.text(), "5,5");
 }
 
 }  // namespace

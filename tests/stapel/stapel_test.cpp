@@ -6,10 +6,14 @@
 // settings editor, whoever started it, above every window of the program and active, with a
 // box ready for typing; every window the main window opens modally is transient for it on X.
 
+// GoogleTest before the X headers, whose macros (None, Bool) its names do not bear.
+// clang-format off
+#include <gtest/gtest.h>
+// clang-format on
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dirent.h>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/stapel/kanal.hpp"
 #include "tests/stapel/kind.hpp"
 #include "tests/stapel/x_sitzung.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -351,8 +356,8 @@ TEST_P(EditorStapel, StrgF1BringtDenEditorVorMitDemFeldZumTippen) {
   } else {
     x->Taste(XK_F1, ControlMask);
     ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-    x->Taste(XK_4);  // replaces the selected stored rate
-    erwartet = "47";
+    x->Taste(XK_1);   // replaces the selected stored rate
+    erwartet = "17";  // a health rate within the 30 % the box takes
   }
   // An editor Tarvex started counts as its window from its start; one started outside only
   // from the Strg+F1 that brought it forward.
@@ -448,6 +453,13 @@ INSTANTIATE_TEST_SUITE_P(Stapel, KanalStapel, ::testing::ValuesIn([] {
 class OhneKanalStapel : public EditorStapelBasis, public ::testing::WithParamInterface<std::string> {
  protected:
   std::string Fensterverwaltung() const override { return GetParam(); }
+
+  // The path of the editor's channel for the case's settings file, by the programs' rule with
+  // the case's runtime folder: in it, or, where it is too deep for a socket (as under a long
+  // TMPDIR), in the user's short folder below /tmp.
+  std::filesystem::path Kanal() const {
+    return Editorkanal(ordner / "heim" / ".config" / "Tarvex" / "tarvex.ini", Laufzeit());
+  }
 };
 
 // Where the editor's channel cannot be opened (a folder lies where its socket belongs, left
@@ -458,11 +470,16 @@ TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
   x->Taste(XK_F1, ControlMask);
   Window editor = None;
   ASSERT_TRUE(EinEditorVorn(editor)) << "Das Einstellungsprogramm liegt nicht vorn:" << Fenster();
-  std::filesystem::path kanal;
-  for (const auto& eintrag : std::filesystem::directory_iterator(Laufzeit())) {
-    if (eintrag.path().extension() == ".socket") kanal = eintrag.path();
-  }
-  ASSERT_FALSE(kanal.empty()) << "Kein Kanal im Laufzeitordner";
+  const std::filesystem::path kanal = Kanal();
+  ASSERT_TRUE(std::filesystem::is_socket(kanal)) << "Kein Kanal in " << kanal;
+  // What the case leaves where the channel was goes with the case, also below /tmp.
+  const struct Aufraeumen {
+    std::filesystem::path pfad;
+    ~Aufraeumen() {
+      std::error_code ec;
+      std::filesystem::remove_all(pfad, ec);
+    }
+  } aufraeumen{kanal};
   for (const long pid : Prozesse(TARVEXSET_PROGRAMM, x->Name())) ::kill(static_cast<pid_t>(pid), SIGKILL);
   ASSERT_TRUE(Warten([&] { return Editoren().empty(); }, seconds(10))) << Fenster();
   std::filesystem::remove(kanal);

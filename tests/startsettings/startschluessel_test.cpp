@@ -152,7 +152,11 @@ TEST(StartSchluessel, FremdesDezimalzeichenJeAbschnitt) {
       {"ab 12.5 unter Komma", "[Kammerbeitrag]\nab=12.5", kDeutsch, Start::KammerAb, "12,5"},
       // The extra health rate is taken without rewriting, at most four characters.
       {"KVZusatzB 1,30", "[Starteinstellungen]\nKVZusatzB=1,30", kDeutsch, Start::KVZusatzB, "1,30"},
-      {"KVZusatzB 12,345", "[Starteinstellungen]\nKVZusatzB=12,345", kDeutsch, Start::KVZusatzB, "12,3"},
+      // Longer than the four characters the key keeps: refused whole, not cut to "12,3".
+      {"KVZusatzB 12,345", "[Starteinstellungen]\nKVZusatzB=12,345", kDeutsch, Start::KVZusatzB, "0"},
+      // A number in the user's own format stays as written: the point groups thousands.
+      {"FB 1.234,56 unter Komma", "[folgender Zeitraum]\nFB=1.234,56", kDeutsch, Start::FB, "1.234,56"},
+      {"ab 1,234.56 unter Punkt", "[Kammerbeitrag]\nab=1,234.56", kEnglisch, Start::KammerAb, "1,234.56"},
 
   };
   for (const Fall& f : faelle) EXPECT_EQ(Lies(f.ini, f.trenner).Text(f.schluessel), f.erwartet) << f.name;
@@ -170,17 +174,99 @@ TEST(StartSchluessel, LeererWertUndPufferlaengen) {
       "\n"
       "[Passwort]\nPass=" +
       lang + "\n[Dateien]\n1=/home/u/" + lang + ".ein\n[Ordner]\nDaten=/home/u/" + lang);
-  // A present empty value of [Starteinstellungen] counts as "0".
+  // A present empty value is the key's default.
   EXPECT_EQ(s.Text(Start::Kinderfreibetraege), "0");
   EXPECT_EQ(s.Text(Start::Fusszeile), "1");
-  EXPECT_EQ(s.Text(Start::Anfangstext), std::string(99, 'a'));
-  EXPECT_EQ(s.Text(Start::Zeile1), std::string(129, 'a'));
+  // The footer's texts keep the 100 and 130 characters the editor's boxes take.
+  EXPECT_EQ(s.Text(Start::Anfangstext), std::string(100, 'a'));
+  EXPECT_EQ(s.Text(Start::Zeile1), std::string(130, 'a'));
   EXPECT_EQ(s.Text(Start::Pass), std::string(127, 'a'));
   // Paths are read whole.
   EXPECT_EQ(s.Text(Start::Datei1), "/home/u/" + lang + ".ein");
   EXPECT_EQ(s.Text(Start::OrdnerDaten), "/home/u/" + lang);
   // A buffer counts characters, not bytes: "äöü" fits a buffer of 4.
   EXPECT_EQ(Lies("[Randeinstellung]\nFusszeile=äöüäöüäöü").Text(Start::Fusszeile), "äöüäöüä");
+}
+
+// A range that starts at 0 takes 0, in every form, without a word: the chamber rate 0 is no
+// chamber levy (not its default 0,15), a health rate 0 none, an accident ceiling 0 stays 0.
+TEST(StartSchluessel, NullIstNull) {
+  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+    const StartSchluessel& k = kStartSchluessel[i];
+    if (k.bereich == Bereich::Keiner || k.bereich == Bereich::Zeichen || k.von > 0 || k.bis < 0) continue;
+    for (const std::string null : {"0", "0,00", "00"}) {
+      if (null.size() > Regel(k).laenge) continue;  // longer than the key's text
+      SCOPED_TRACE(std::string(k.abschnitt) + " " + k.name + " = " + null);
+      const StartSettings s = Lies(std::string("[") + k.abschnitt + "]\n" + k.name + "=" + null);
+      EXPECT_EQ(s.Text(static_cast<Start>(i)), null);
+      EXPECT_EQ(s.Einzel(static_cast<Start>(i)), 0.0f);
+      EXPECT_TRUE(s.Abweichungen().empty()) << Abweichungsmeldung(s, "tarvex.ini");
+    }
+  }
+}
+
+// A key present with an empty value says nothing: it is the key's default, without a word,
+// like a missing key (the church tax stays due, the state is the default one).
+TEST(StartSchluessel, LeererWertIstDieVorgabe) {
+  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
+    const StartSchluessel& k = kStartSchluessel[i];
+    SCOPED_TRACE(std::string(k.abschnitt) + " " + k.name);
+    const StartSettings ohne = Lies("");
+    const StartSettings leer = Lies(std::string("[") + k.abschnitt + "]\n" + k.name + "=");
+    EXPECT_EQ(leer.Text(static_cast<Start>(i)), ohne.Text(static_cast<Start>(i)));
+    EXPECT_TRUE(leer.Abweichungen().empty()) << Abweichungsmeldung(leer, "tarvex.ini");
+  }
+  const StartSettings s = Lies("[Starteinstellungen]\nKirchensteuerpflicht=\nLand=\nSymbolleiste=\nTooltips=");
+  EXPECT_EQ(s.Text(Start::Kirchensteuerpflicht), "1");
+  EXPECT_EQ(s.Text(Start::Land), "6");
+  EXPECT_EQ(s.Text(Start::Symbolleiste), "1");
+  EXPECT_EQ(s.Text(Start::Tooltips), "1");
+}
+
+// A value outside its key's rule is refused and named with the default taken, also where it
+// is a number the main program could compute with: an insolvency switch of -5 would charge
+// the levy six times.
+TEST(StartSchluessel, UngewoehnlicherWertWirdGenannt) {
+  struct Fall {
+    std::string ini;
+    Start schluessel;
+    const char* gelesen;
+    const char* grund;
+    const char* verwendet;
+  };
+  const Fall faelle[] = {
+      {"[Starteinstellungen]\nInsolvenzumlage=-5", Start::Insolvenzumlage, "-5",
+       "kein zulässiger Wert (ganze Zahl von 0 bis 1)", "1"},
+      {"[Starteinstellungen]\nInsolvenzumlage=2", Start::Insolvenzumlage, "2",
+       "kein zulässiger Wert (ganze Zahl von 0 bis 1)", "1"},
+      {"[Starteinstellungen]\nSymbolleiste=5", Start::Symbolleiste, "5",
+       "kein zulässiger Wert (ganze Zahl von -1 bis 1)", "1"},
+      {"[Arbeitgeber]\nU1=1,6055", Start::U1, "1,6055",
+       "kein zulässiger Wert (0 bis 100 mit höchstens 3 Nachkommastellen)", "0"},
+      {"[Randeinstellung]\noben=5,5", Start::RandOben, "5,5", "kein zulässiger Wert (ganze Zahl von 0 bis 100)", "5"},
+      {"[folgender Zeitraum]\nFB=1234,567", Start::FB, "1234,567",
+       "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)", "0"},
+      {"[folgender Zeitraum]\nFB=0001234,56", Start::FB, "0001234,56", "länger als 9 Zeichen", "0"},
+      {"[Randeinstellung]\nAnfangstext=" + std::string(101, 'x'), Start::Anfangstext, nullptr, "länger als 100 Zeichen",
+       nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ini);
+    const StartSettings s = Lies(f.ini);
+    ASSERT_EQ(s.Abweichungen().size(), 1u);
+    const Startabweichung& a = s.Abweichungen()[0];
+    EXPECT_EQ(a.schluessel, f.schluessel);
+    if (f.gelesen) {
+      EXPECT_EQ(a.gelesen, f.gelesen);
+    }
+    EXPECT_EQ(a.grund, f.grund);
+    if (f.verwendet) {
+      EXPECT_EQ(a.verwendet, f.verwendet);
+    }
+    EXPECT_EQ(s.Text(f.schluessel), a.verwendet);
+  }
+  EXPECT_EQ(Lies("[Randeinstellung]\nAnfangstext=" + std::string(101, 'x')).Text(Start::Anfangstext),
+            std::string(100, 'x'));
 }
 
 TEST(StartSchluessel, WieDieProfilfunktionenNachschlagen) {

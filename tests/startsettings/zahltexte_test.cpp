@@ -30,10 +30,51 @@ TEST(Starteinstellungen, StartwertImBereichNimmtNurZahlenImRasterDesBereichs) {
       {"negativ mit erlaubtem Minus", "-1", -1, 1, 1, true},
       {"keine Zahl", "x", 0, 10, 1, false},
       {"leer", "", 0, 10, 1, false},
+      // Any number of decimals, down to 0: never a division by the step.
+      {"0 ohne Raster", "0", 0, 100, 0, true},
+      {"0,00 ohne Raster", "0,00", 0, 100, 0, true},
+      {"100 ohne Raster", "100", 0, 100, 0, true},
+      {"knapp darueber", "100,000001", 0, 100, 0, false},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(StartwertImBereich(f.text, kDeutsch, f.von, f.bis, f.schritt), f.erwartet) << f.name;
   }
+}
+
+// The rule of a start value: a number at all, then its length, its decimals, its range;
+// the ends compared in exact decimals (99.999,99 is in, 99.999,991 has too many decimals).
+TEST(Starteinstellungen, ZahlpruefenNenntDenGrund) {
+  const Zahlregel betrag{0, 99999.99, 2, false, 9};
+  const Zahlregel halbe{0, 99.5, 1, true, 4};
+  struct Fall {
+    const char* text;
+    const Zahlregel& regel;
+    std::optional<Zahlfehler> erwartet;
+  };
+  const Fall faelle[] = {
+      {"99.999,99", betrag, std::nullopt},
+      {"99999,99", betrag, std::nullopt},
+      {"1.234,56", betrag, std::nullopt},
+      {"0", betrag, std::nullopt},
+      {"0,00", betrag, std::nullopt},
+      {"100.000", betrag, Zahlfehler::AusserhalbDesBereichs},
+      {"-0,01", betrag, Zahlfehler::AusserhalbDesBereichs},
+      {"1,235", betrag, Zahlfehler::ZuVieleStellen},
+      {"1,230", betrag, std::nullopt},  // a trailing zero is no decimal kept
+      {"0001234,56", betrag, Zahlfehler::ZuLang},
+      {"1e3", betrag, Zahlfehler::KeineZahl},
+      {"", betrag, Zahlfehler::KeineZahl},
+      {"99,5", halbe, std::nullopt},
+      {"2,5", halbe, std::nullopt},
+      {"2,25", halbe, Zahlfehler::ZuVieleStellen},
+      {"0,3", halbe, Zahlfehler::ZuVieleStellen},
+      {"100", halbe, Zahlfehler::AusserhalbDesBereichs},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(Zahlpruefen(f.text, kDeutsch, f.regel), f.erwartet) << f.text;
+  EXPECT_EQ(Zulaessig(betrag, kDeutsch), "0 bis 99999,99 mit höchstens 2 Nachkommastellen");
+  EXPECT_EQ(Zulaessig(halbe, kDeutsch), "0 bis 99,5 in halben Schritten");
+  EXPECT_EQ(Zulaessig(Zahlregel{1, 6, 0, false, 1}, kDeutsch), "ganze Zahl von 1 bis 6");
+  EXPECT_EQ(Zulaessig(Zahlregel{0, 30, 1, false, 6}, kDeutsch), "0 bis 30 mit höchstens einer Nachkommastelle");
 }
 
 TEST(Starteinstellungen, ZahlenImFormatDesBenutzers) {

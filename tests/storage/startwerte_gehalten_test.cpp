@@ -44,9 +44,9 @@ TEST(StartwerteGehalten, AbgelehnterWertWirdGenanntUndNichtVerwendet) {
        [](const Lohn& l) { EXPECT_EQ(l.rs.KiStSatz, 9.0f); }},
       {"Starteinstellungen", "Kirchensteuerpflicht", "8,5", "kein zulässiger Wert (ganze Zahl von 0 bis 1)", "1",
        [](const Lohn& l) { EXPECT_EQ(l.rs.KiStSatz, 9.0f); }},
-      // A line of ten million characters: the key's buffer takes its first four.
-      {"Starteinstellungen", "Kirchensteuerpflicht", std::string(10'000'000, '5'),
-       "kein zulässiger Wert (ganze Zahl von 0 bis 1)", "1", [](const Lohn& l) { EXPECT_EQ(l.rs.KiStSatz, 9.0f); }},
+      // A line of ten million characters: longer than the key's four, read as its first five.
+      {"Starteinstellungen", "Kirchensteuerpflicht", std::string(10'000'000, '5'), "länger als 4 Zeichen", "1",
+       [](const Lohn& l) { EXPECT_EQ(l.rs.KiStSatz, 9.0f); }},
       {"Starteinstellungen", "Steuerklasse", "7", "kein zulässiger Wert (ganze Zahl von 1 bis 6)", "3",
        [](const Lohn& l) { EXPECT_EQ(l.rs.LStKlasse, 3); }},
       {"Starteinstellungen", "Kinderfreibeträge", "0,3", "kein zulässiger Wert (0 bis 99,5 in halben Schritten)", "0",
@@ -61,30 +61,30 @@ TEST(StartwerteGehalten, AbgelehnterWertWirdGenanntUndNichtVerwendet) {
        [](const Lohn& l) { EXPECT_EQ(l.rs.LStTabelle, 0); }},
       {"Starteinstellungen", "Knappschaft", "2", "kein zulässiger Wert (ganze Zahl von -1 bis 1)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.KnappschaftVersichert, 0); }},
-      {"Starteinstellungen", "KVZusatzB", "200", "kein zulässiger Wert (0 bis 100)", "0",
+      {"Starteinstellungen", "KVZusatzB", "200", "kein zulässiger Wert (0 bis 3 mit höchstens 2 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.BeitrSatzKVZusatz, 0.0f); }},
-      {"folgender Zeitraum", "KVB", "150", "kein zulässiger Wert (0 bis 100)", "14,6",
-       [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeKVSatz.AsText(), "14,6"); }},
-      {"folgender Zeitraum", "FB", "-5", "kein zulässiger Wert (0 bis 99999,99)", "0",
+      {"folgender Zeitraum", "KVB", "150", "kein zulässiger Wert (0 bis 30 mit höchstens einer Nachkommastelle)",
+       "14,6", [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeKVSatz.AsText(), "14,6"); }},
+      {"folgender Zeitraum", "FB", "-5", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeFreiBeitrag.AsText(), "0"); }},
       {"folgender Zeitraum", "AGE", "abc", "keine Zahl", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeErstatt.AsText(), "0"); }},
-      {"folgender Zeitraum", "FBP", "100000", "kein zulässiger Wert (0 bis 99999,99)", "0",
-       [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeFreiPflege.AsText(), "0"); }},
-      {"folgender Zeitraum", "AGEP", "-1", "kein zulässiger Wert (0 bis 99999,99)", "0",
-       [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeErstPflege.AsText(), "0"); }},
-      {"Kammerbeitrag", "Prozent", "150", "kein zulässiger Wert (0 bis 100)", "0,15",
+      {"folgender Zeitraum", "FBP", "100000", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)",
+       "0", [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeFreiPflege.AsText(), "0"); }},
+      {"folgender Zeitraum", "AGEP", "-1", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)",
+       "0", [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeErstPflege.AsText(), "0"); }},
+      {"Kammerbeitrag", "Prozent", "150", "kein zulässiger Wert (0 bis 100 mit höchstens 2 Nachkommastellen)", "0,15",
        [](const Lohn& l) { EXPECT_EQ(l.rs.KammerSatzIni, 0.15f); }},
-      {"Kammerbeitrag", "maximal", "-3", "kein zulässiger Wert (0 bis 99999,99)", "0",
+      {"Kammerbeitrag", "maximal", "-3", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.KammerMaxIni, 0.0f); }},
-      {"Arbeitgeber", "U1", "120", "kein zulässiger Wert (0 bis 100)", "0",
+      {"Arbeitgeber", "U1", "120", "kein zulässiger Wert (0 bis 100 mit höchstens 3 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.SatzU1.AsText(), "0"); }},
-      {"Arbeitgeber", "U2", "-1", "kein zulässiger Wert (0 bis 100)", "0",
+      {"Arbeitgeber", "U2", "-1", "kein zulässiger Wert (0 bis 100 mit höchstens 3 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.SatzU2.AsText(), "0"); }},
       {"Arbeitgeber", "BGG", "x", "keine Zahl", "0", [](const Lohn& l) { EXPECT_EQ(l.rs.SatzBG.AsText(), "0"); }},
-      {"Arbeitgeber", "BG-Grenze", "-1", "kein zulässiger Wert (0 bis 9999999)", "144000",
+      {"Arbeitgeber", "BG-Grenze", "-1", "kein zulässiger Wert (ganze Zahl von 0 bis 9999999)", "144000",
        [](const Lohn& l) { EXPECT_EQ(l.rs.BGGrenzeStart, 144000.0f); }},
-      {"Randeinstellung", "oben", "150", "kein zulässiger Wert (0 bis 100)", "100",
+      {"Randeinstellung", "oben", "150", "kein zulässiger Wert (ganze Zahl von 0 bis 100)", "100",
        [](const Lohn& l) { EXPECT_EQ(l.rs.DruckRandOben, 100); }},
       {"Randeinstellung", "Fontsize", "20", "kein zulässiger Wert (ganze Zahl von 8 bis 12)", "11",
        [](const Lohn& l) { EXPECT_EQ(l.rs.DruckSchrift, 11); }},
@@ -107,7 +107,7 @@ TEST(StartwerteGehalten, AbgelehnterWertWirdGenanntUndNichtVerwendet) {
     EXPECT_EQ(meldung.title, "Starteinstellungen");
     EXPECT_EQ(meldung.prompt, "Die Starteinstellungen in „" + u.IniDatei().string() +
                                   "“ enthalten Werte, die nicht übernommen werden:\n[" + f.abschnitt + "] " +
-                                  f.schluessel + " = „" + (f.wert.size() > 8 ? f.wert.substr(0, 4) : f.wert) +
+                                  f.schluessel + " = „" + (f.wert.size() > 8 ? f.wert.substr(0, 5) + "…" : f.wert) +
                                   "“: " + f.grund + "; es gilt „" + f.verwendet + "“.");
     f.pruefen(*lohn);
 

@@ -154,7 +154,8 @@ TEST(Startwerte, KirchensteuerUndKammerNachLand) {
 }
 
 TEST(Startwerte, ZusatzbeitragAusDenStarteinstellungen) {
-  // "1,30" gives 1.3; of "12,345" the buffer of 5 keeps "12,3", which the box refuses.
+  // "1,30" gives 1.3; "12,345" is longer than the four characters the key keeps and above
+  // the 3 % the settings editor takes: named at the start, and no extra rate.
   Gestartet gut(2023, 8, "[Starteinstellungen]\nKVZusatzB=1,30");
   ASSERT_NE(gut.lohn, nullptr);
   EXPECT_FLOAT_EQ(gut.lohn->rs.BeitrSatzKVZusatz, 1.3f);
@@ -163,8 +164,40 @@ TEST(Startwerte, ZusatzbeitragAusDenStarteinstellungen) {
   Gestartet zuViel(2023, 8, "[Starteinstellungen]\nKVZusatzB=12,345");
   ASSERT_NE(zuViel.lohn, nullptr);
   EXPECT_EQ(zuViel.lohn->rs.BeitrSatzKVZusatz, 0.0f);
-  ASSERT_FALSE(zuViel.u.doubles.messages.shown.empty());
-  EXPECT_EQ(zuViel.u.doubles.messages.shown[0].prompt, "Zusatzbeitrag über 3% wird nicht akzeptiert!");
+  ASSERT_EQ(zuViel.u.doubles.messages.shown.size(), 1u);
+  EXPECT_NE(zuViel.u.doubles.messages.shown[0].prompt.find(
+                "[Starteinstellungen] KVZusatzB = „12,34…“: länger als 4 Zeichen; es gilt „0“."),
+            std::string::npos)
+      << zuViel.u.doubles.messages.shown[0].prompt;
+}
+
+// Saarland with a chamber rate of 0 in the start settings: no chamber levy at all, not the
+// default 0,15 % (4,50 € on 3.000 €).
+// Class I, no children, church tax, June 2023, 3.000 € a month:
+// Annual wage 12 x 3000 = 36000; lump sums: employee 1230, special expenses 36.
+// Vorsorgepauschale: pension 36000 x 9,3 % = 3348; health and care 36000 x (7 % + 0 / 2 extra
+// + 1,525 %) = 3069; the minimum 12 % capped at 1900 is less; ceil(3348 + 3069) = 6417.
+// Taxable 36000 - 1230 - 36 - 6417 = 28317; § 32a 2023, zone 16000-62809:
+// z = (28317 - 15999) / 10000 = 1,2318; (192,59 z + 2397) z + 966,53 = 4211,377 -> 4211 a year;
+// the month Int(4211 / 12 x 100) / 100 = 350,91. Surcharge: 4211 below 17543 -> 0.
+// Church tax in Saarland 9 % x 350,91 = 31,58.
+// Contributions, half of each rate on 3000: health 14,6 % -> 219,00, pension 18,6 % -> 279,00,
+// unemployment 2,6 % -> 39,00, care 3,05 % -> 45,75. Chamber levy 0 % -> 0,00.
+// Net 3000 - 350,91 - 31,58 - 219,00 - 279,00 - 39,00 - 45,75 - 0 = 2034,76.
+TEST(Startwerte, KammerbeitragNullIstKeinKammerbeitrag) {
+  Gestartet g(2023, 6,
+              "[Starteinstellungen]\nSteuerklasse=1\nKinderfreibeträge=0\nKirchensteuerpflicht=1\nNeuland=0\nLand=9\n"
+              "[Kammerbeitrag]\nProzent=0\n");
+  ASSERT_NE(g.lohn, nullptr);
+  EXPECT_TRUE(g.u.doubles.messages.shown.empty()) << g.u.doubles.messages.shown.front().prompt;
+  Lohn& lohn = *g.lohn;
+  EXPECT_EQ(lohn.rs.KammerSatzIni, 0.0f);
+  EXPECT_EQ(lohn.rs.KammerSatz, 0.0f);
+  lohn.GeldEingabe.SetValue(3000);
+  core::Neuberechnung(lohn.kontext());
+  EXPECT_EQ(lohn.Steuern.caption(), "350,91  €");
+  EXPECT_EQ(lohn.KirchSteuer.caption(), "31,58  €");
+  EXPECT_EQ(lohn.NettoE.caption(), "2.034,76  €");
 }
 
 TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
@@ -278,37 +311,39 @@ TEST(Startwerte, EineNeuberechnungGenuegt) {
   }
 }
 
-// The check of a start health rate above 30 %; before 2009 the rate is not fixed by law.
+// A start health rate above the 30 % the rate bar holds; before 2009 the rate is not fixed by
+// law. The settings editor takes no such rate, and the reading names one and takes the
+// default 14,6 (in place of setting the rate to 0 with a message of its own).
 TEST(Voreinstellungen, KrankenversicherungUeber30Prozent) {
   Gestartet zuGross(2008, 6, "[folgender Zeitraum]\nKVB=30.5");
   ASSERT_NE(zuGross.lohn, nullptr);
-  ASSERT_EQ(zuGross.u.doubles.messages.shown.size(), 2u);  // once per run of the loader
+  ASSERT_EQ(zuGross.u.doubles.messages.shown.size(), 1u);
   const auto& meldung = zuGross.u.doubles.messages.shown[0];
-  EXPECT_EQ(meldung.title, "GKV-Beitragssatz");
-  EXPECT_EQ(meldung.style, msg::kInformation);
-  EXPECT_EQ(meldung.prompt,
-            "Ihr voreingestellter Beitragssatz der Krankenversicherung ist mit 30,5% zu groß!\n"
-            "Bitte stellen Sie ihn im Menü Einstellungen/Starteinstellungen neu ein.\n"
-            "Er wird jetzt auf Null gesetzt!");
+  EXPECT_EQ(meldung.title, "Starteinstellungen");
+  EXPECT_NE(meldung.prompt.find("[folgender Zeitraum] KVB = „30,5“: kein zulässiger Wert (0 bis 30 mit höchstens "
+                                "einer Nachkommastelle); es gilt „14,6“."),
+            std::string::npos)
+      << meldung.prompt;
 
   Gestartet grenze(2008, 6, "[folgender Zeitraum]\nKVB=30");
   ASSERT_NE(grenze.lohn, nullptr);
   EXPECT_TRUE(grenze.u.doubles.messages.shown.empty());
   EXPECT_FLOAT_EQ(grenze.lohn->rs.BeitrSatzKV, 30.0f);
   EXPECT_EQ(grenze.lohn->HBildlauf1.value(), 300);
-  EXPECT_EQ(zuGross.lohn->rs.BeitrSatzKV, 0.0f);
-  EXPECT_EQ(zuGross.lohn->HBildlauf1.value(), 0);
+  EXPECT_FLOAT_EQ(zuGross.lohn->rs.BeitrSatzKV, 14.6f);
+  EXPECT_EQ(zuGross.lohn->HBildlauf1.value(), 146);
 }
 
 TEST(Voreinstellungen, KrankenversicherungWeitJenseitsDesBalkens) {
-  // A rate beyond 0 to 100 % is no rate: the reading names it and takes the default 14,6;
+  // A rate beyond 0 to 30 % is no rate: the reading names it and takes the default 14,6;
   // from 2009 the year's legal rate holds, before the default is the profile's rate; the
   // start goes on.
   Gestartet ab2009(2023, 6, "[folgender Zeitraum]\nKVB=3300");
   ASSERT_NE(ab2009.lohn, nullptr);
   ASSERT_EQ(ab2009.u.doubles.messages.shown.size(), 1u);
   EXPECT_NE(ab2009.u.doubles.messages.shown[0].prompt.find(
-                "[folgender Zeitraum] KVB = „3300“: kein zulässiger Wert (0 bis 100); es gilt „14,6“."),
+                "[folgender Zeitraum] KVB = „3300“: kein zulässiger Wert (0 bis 30 mit höchstens einer "
+                "Nachkommastelle); es gilt „14,6“."),
             std::string::npos);
   EXPECT_FLOAT_EQ(ab2009.lohn->rs.BeitrSatzKV, 14.6f);
 
@@ -319,10 +354,11 @@ TEST(Voreinstellungen, KrankenversicherungWeitJenseitsDesBalkens) {
   EXPECT_FLOAT_EQ(vor2009.lohn->rs.BeitrSatzKV, 14.6f);
   EXPECT_TRUE(vor2009.lohn->caption().ends_with("[Neue Datei]"));
 
-  // The special wage-tax table has no health rate: nothing to say about the start value.
+  // The special wage-tax table has no health rate; the start value beyond the rule is named
+  // all the same, once.
   Gestartet sonder(2008, 6, "[folgender Zeitraum]\nKVB=35\n[Starteinstellungen]\nSonder=1");
   ASSERT_NE(sonder.lohn, nullptr);
-  EXPECT_TRUE(sonder.u.doubles.messages.shown.empty());
+  EXPECT_EQ(sonder.u.doubles.messages.shown.size(), 1u);
   EXPECT_EQ(sonder.lohn->rs.BeitrSatzKV, 0.0f);
 }
 

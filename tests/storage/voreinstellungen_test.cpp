@@ -149,10 +149,10 @@ TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {
   EXPECT_EQ(rs.FarbAuswahl, 3);
   EXPECT_TRUE(lohn->mnuFarben(3).checked);
   EXPECT_FALSE(lohn->mnuFarben(0).checked);
-  // "0.2" becomes "0,2" under the German decimal comma; of "1.234.5" the buffer of 6 keeps
-  // "1.234", rewritten "1,234".
+  // "0.2" becomes "0,2" under the German decimal comma; "1.234.5" is read whole and is no
+  // number, also with its first point rewritten ("1,234.5"): named, and the default 0.
   EXPECT_FLOAT_EQ(rs.KammerSatzIni, 0.2f);
-  EXPECT_FLOAT_EQ(rs.KammerAbIni, 1.234f);
+  EXPECT_FLOAT_EQ(rs.KammerAbIni, 0.0f);
   EXPECT_FLOAT_EQ(rs.KammerMaxIni, 0.0f);  // missing: "0"
   EXPECT_EQ(rs.DruckRandOben, 100);        // 250 is capped
   EXPECT_EQ(rs.DruckRandLinks, 100);
