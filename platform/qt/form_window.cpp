@@ -409,11 +409,13 @@ bool FormWindow::LeavesControl(const QFocusEvent& event) {
 bool FormWindow::FirstSighting(QObject* watched, const QEvent& event) {
   if (event.type() == QEvent::KeyPress) {
     // An ignored key travels on to the parents as the same event; a new key may reuse the
-    // address, but then starts at a widget that is no parent of the last one.
+    // address, but then starts at a widget that is no parent of the last one. The same key
+    // pressed again on the same widget (twice Right on a bar) is a new key: Qt counts a
+    // widget as its own ancestor, so the widget itself is excluded.
     const auto& key = static_cast<const QKeyEvent&>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
     const bool travelling = seenKey_ == &event && seenStamp_ == key.timestamp() && seenKeyCode_ == key.key() &&
-                            widget && seenWidget_ && widget->isAncestorOf(seenWidget_);
+                            widget && seenWidget_ && widget != seenWidget_ && widget->isAncestorOf(seenWidget_);
     seenKey_ = &event;
     seenStamp_ = key.timestamp();
     seenKeyCode_ = key.key();

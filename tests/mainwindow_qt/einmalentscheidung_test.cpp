@@ -22,6 +22,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -52,6 +53,7 @@ struct Profil {
   const char* zusatz;
   bool kinderlos;
   const char* zahlung;
+  int16_t cent = 0;  // of the monthly pay
 };
 
 // February 2023, 4.000 a month, no child, childless, extra rate 1,1, a bonus of 10.000:
@@ -90,6 +92,7 @@ struct Sitzung : testing::Gezeigt {
     l.KVPLUSCmb.SetText(p.zusatz);
     l.rs.PVKinderlosZuschlag = p.kinderlos ? 1 : 0;
     l.rs.PVElternteil = p.kinderlos ? 0 : 1;
+    l.PfgEingabe.SetValue(p.cent);
     l.GeldEingabe.SetValue(p.lohn);  // recomputes
     renderer.Refresh();
     // The payment as the clerk enters it.
@@ -117,17 +120,35 @@ struct Sitzung : testing::Gezeigt {
     core::Neuberechnung(lohn().kontext());
   }
 
-  // A click on an arrow of the month scroll bar, as often as asked.
-  void Monatspfeil(bool rechts, int mal) {
-    auto* regler = qobject_cast<QScrollBar*>(renderer.WidgetOf(lohn().Monatsgeber));
-    ASSERT_NE(regler, nullptr);
+  // The month scroll bar's widget, its window made the active one.
+  QScrollBar* Monatsregler() {
     QWidget* fenster = renderer.WidgetOf(lohn());
     fenster->activateWindow();
     QApplication::setActiveWindow(fenster);
+    testing::Abwarten();
+    return qobject_cast<QScrollBar*>(renderer.WidgetOf(lohn().Monatsgeber));
+  }
+
+  // A click on an arrow of the month scroll bar, as often as asked.
+  void Monatspfeil(bool rechts, int mal) {
+    QScrollBar* regler = Monatsregler();
+    ASSERT_NE(regler, nullptr);
     const QPoint pfeil(rechts ? regler->width() - 4 : 4, regler->height() / 2);
     for (int i = 0; i < mal; ++i) {
       QTest::mouseClick(regler, Qt::LeftButton, Qt::NoModifier, pfeil);
       QApplication::processEvents();
+    }
+  }
+
+  // The month scroll bar reached by Tab, as a clerk reaches it from the keyboard, then moved
+  // by its arrow keys, as often as asked.
+  void Monatstasten(bool rechts, int mal) {
+    QScrollBar* regler = Monatsregler();
+    ASSERT_NE(regler, nullptr);
+    ASSERT_TRUE(testing::TabBis(regler));
+    for (int i = 0; i < mal; ++i) {
+      QTest::keyClick(regler, rechts ? Qt::Key_Right : Qt::Key_Left);
+      testing::Abwarten();
     }
   }
 
@@ -552,66 +573,105 @@ TEST(Einmalentscheidung, StrgNBeendetDieAbwahl) {
 // bonus: health 6.000 x 7,95 % = 477,00, care 6.000 x 1,525 % = 91,50, pension 6.000 x 9,3 % =
 // 558,00, unemployment 6.000 x 1,2 % = 72,00 (2022's automatic 12 x 4.500 = 54.000 would leave
 // 4.050: health 321,98). The typed values of both years come back after every way away from the
-// clause and back: the month to April (January's 3.000 shown) and back by mouse, the payment to 2.000 (room enough, February's) and back; a new gross (Strg+D 4.600: 2.375 of
-// room) keeps them. The untick at the end shows the typed January again: only the days, never
-// typed, are filled, and the status line names nothing else.
+// clause and back: the month to April (January's 3.000 shown) and back, by the bar's arrows
+// with the mouse or by its keys once Tab has reached it, the tab then showing 2022's typed
+// 36.000 (not a refill of 54.000); the payment to 2.000 (room enough, February's) and back; a
+// new gross (Strg+D 4.600: 2.375 of room) keeps them. The untick at the end shows the typed
+// January again: only the days, never typed, are filled, and the status line names nothing
+// else.
 TEST(Einmalentscheidung, GetippteWerteBeiderJahreUeberlebenDenWegZurueck) {
-  Sitzung s({2023, 2, 4500, true, "0", false, "6000"}, true);
-  ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
-  KlauselKlicken(s);
-  {
-    dialogs::Op op(s.lohn());
-    s.TabOeffnen(op);
-    Bisher(s, op, "3000", "3000", "3000", "3000");
-    s.Schliessen(op);
-  }
-  ASSERT_EQ(s.lohn().rs.MaerzKlausel, 0);
-  KlauselKlicken(s, true);
-  ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
-  {
-    dialogs::Op op(s.lohn());
-    s.TabOeffnen(op);
-    for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
-      testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, "36000");
+  for (const bool tasten : {false, true}) {
+    SCOPED_TRACE(tasten ? "Tasten" : "Maus");
+    Sitzung s({2023, 2, 4500, true, "0", false, "6000"}, true);
+    ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
+    KlauselKlicken(s);
+    {
+      dialogs::Op op(s.lohn());
+      s.TabOeffnen(op);
+      Bisher(s, op, "3000", "3000", "3000", "3000");
+      s.Schliessen(op);
     }
-    s.Schliessen(op);
+    ASSERT_EQ(s.lohn().rs.MaerzKlausel, 0);
+    KlauselKlicken(s, true);
+    ASSERT_NE(s.lohn().rs.MaerzKlausel, 0);
+    const auto boxen = [](dialogs::Op& op) {
+      return std::array<platform::TextBox*, 3>{&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV};
+    };
+    {
+      dialogs::Op op(s.lohn());
+      s.TabOeffnen(op);
+      for (platform::TextBox* feld : boxen(op)) {
+        testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, "36000");
+      }
+      s.Schliessen(op);
+    }
+    const Erwartet dezember{true, 477.00, 91.50, 558.00, 72.00, 36000, 360, nullptr};
+    s.Pruefen(dezember, true);
+    Erwartet zurueck = dezember;
+    zurueck.status = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-Tage 2022 neu gefüllt";
+    const auto monat = [&s, tasten](bool rechts) {
+      if (tasten) {
+        s.Monatstasten(rechts, 2);
+      } else {
+        s.Monatspfeil(rechts, 2);
+      }
+    };
+    monat(true);
+    ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
+    monat(false);
+    ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
+    s.Pruefen(zurueck, true);
+    {
+      // The tab shows 2022's typed values, and its close changes nothing.
+      dialogs::Op op(s.lohn());
+      s.TabOeffnen(op);
+      for (platform::TextBox* feld : boxen(op)) {
+        EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(*feld)), QString("36000")) << feld->name();
+      }
+      s.Schliessen(op);
+    }
+    s.Pruefen(dezember, true);
+    // The payment away and back: 2.000 fit the 2.475 of room, February's.
+    for (const char* zahlung : {"2000", "6000"}) {
+      dialogs::Op op(s.lohn());
+      s.TabOeffnen(op);
+      testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, zahlung);
+      s.Schliessen(op);
+    }
+    s.Pruefen(dezember, true);
+    s.Taste(Qt::Key_D, {"4600"});
+    s.Pruefen(dezember, true);
+    // The untick shows the typed January again: only the days are filled.
+    KlauselKlicken(s);
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
+    EXPECT_EQ(s.lohn().lblStatus.caption(),
+              "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-Tage gesamt neu gefüllt");
   }
-  const Erwartet dezember{true, 477.00, 91.50, 558.00, 72.00, 36000, 360, nullptr};
-  s.Pruefen(dezember, true);
-  Erwartet zurueck = dezember;
-  zurueck.status = "Einmalzahlung nach Märzklausel im Dezember 2022 verbeitragt; SV-Tage 2022 neu gefüllt";
-  // By mouse.
-  s.Monatspfeil(true, 2);
-  ASSERT_EQ(s.lohn().rs.RechenMonat, 4);
-  EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
-  s.Monatspfeil(false, 2);
-  ASSERT_EQ(s.lohn().rs.RechenMonat, 2);
-  s.Pruefen(zurueck, true);
-  // The payment away and back: 2.000 fit the 2.475 of room, February's.
-  for (const char* zahlung : {"2000", "6000"}) {
-    dialogs::Op op(s.lohn());
-    s.TabOeffnen(op);
-    testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, zahlung);
-    s.Schliessen(op);
-  }
-  s.Pruefen(dezember, true);
-  s.Taste(Qt::Key_D, {"4600"});
-  s.Pruefen(dezember, true);
-  // The untick shows the typed January again: only the days are filled.
-  KlauselKlicken(s);
-  EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 3000.0f);
-  EXPECT_EQ(s.lohn().lblStatus.caption(),
-            "Einmalzahlung im Februar 2023 verbeitragt (Märzklausel abgewählt); SV-Tage gesamt neu gefüllt");
 }
 
-// The status line describes the figures the main window shows. June 2022, 4.250 a month, a
+// The status line describes the figures the main window shows. June 2022, 4.250,50 a month, a
 // bonus of 12.000 in "genau", unemployment's pay so far typed as 45.000 (more than 5 x 7.050 =
-// 35.250): the close refuses it and refills 5 x 4.250 = 21.250,00; while the tab stays open the
-// main window still shows the month without the bonus and so does the status line. The next
-// close charges the bonus, and the status line tells it with the refill.
+// 35.250): the close refuses it and refills 5 x 4.250,50 = 21.252,50; while the tab stays open
+// the main window still shows the month without the bonus and so does the status line. The
+// next close charges the bonus, and the status line tells it with the refill.
+// The payouts (class I, a parent, extra rate 1,3, church tax 9 %; June 2022's tariff: basic
+// allowance 10.347, 1.200 for expenses, the pension part 88 %). Without the bonus: health
+// 4.250,50 x 7,95 % = 337,91, care x 1,525 % = 64,82, pension x 9,3 % = 395,30, unemployment x
+// 1,2 % = 51,01; the year 51.006, Vorsorgepauschale 4.743,55 x 88 % = 4.174,32 plus 51.006 x
+// 9,175 % = 4.679,80, rounded up 8.855; taxable 51.006 - 1.236 - 8.855 = 40.915, z = 2,5989,
+// (206,43 z + 2.397) z + 869,32 = 8.493,17 -> 8.493, the month 707,75, church tax 63,69, no
+// solidarity surcharge: 4.250,50 - 849,04 - 707,75 - 63,69 = 2.630,02. With it: health
+// 6 x 4.837,50 - 6 x 4.250,50 = 3.522 liable, (4.250,50 + 3.522) x 7,95 % = 617,91, i.e. 280,00
+// on the bonus; care 118,53, i.e. 53,71; pension and unemployment the whole bonus (42.300 -
+// 25.503 left): 1.116,00 and 144,00; the year 63.006: 5.859,55 x 88 % = 5.156,40 plus 58.050
+// (the health ceiling) x 9,175 % = 5.326,08 -> 10.483, taxable 51.287, z = 3,6361 -> 12.314,41
+// -> 12.314: 3.821,00 on the bonus, church tax 343,89, no solidarity surcharge (12.314 below
+// 16.956): 2.630,02 + 12.000 - 1.593,71 - 3.821,00 - 343,89 = 8.871,42.
 TEST(Einmalentscheidung, StatuszeileErstMitDenZahlen) {
-  Sitzung s({2022, 6, 4250, false, "1,3", false, "0"}, true);
+  Sitzung s({2022, 6, 4250, false, "1,3", false, "0", 50}, true);
   const std::string vorher = s.lohn().lblStatus.caption();
+  EXPECT_EQ(s.lohn().NettoE.caption(), "2.630,02  €");
   dialogs::Op op(s.lohn());
   s.TabOeffnen(op);
   testing::Tippen(s.renderer, op.EinMalZahl, testing::Stelle::Markiert, "12000");
@@ -621,13 +681,15 @@ TEST(Einmalentscheidung, StatuszeileErstMitDenZahlen) {
   ASSERT_TRUE(op.loaded());
   ASSERT_EQ(s.u.doubles.messages.shown.size(), 1U);
   s.u.doubles.messages.shown.clear();
-  EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVbisherAV)), QString("21250,00"));
+  EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op.SVbisherAV)), QString("21252,50"));
   EXPECT_EQ(s.lohn().lblStatus.caption(), vorher);
   EXPECT_EQ(s.lohn().Einmal(0).visible, false);
+  EXPECT_EQ(s.lohn().NettoE.caption(), "2.630,02  €");
   s.Schliessen(op);
   EXPECT_EQ(s.lohn().lblStatus.caption(),
             "Einmalzahlung im Juni 2022 verbeitragt; SV-pflichtig bisher AV zu hoch, neu gefüllt");
   EXPECT_TRUE(s.lohn().Einmal(0).visible);
+  EXPECT_EQ(s.lohn().NettoE.caption(), "8.871,42  €");
 }
 }  // namespace
 }  // namespace tarvex::mainwindow

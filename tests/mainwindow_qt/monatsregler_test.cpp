@@ -76,18 +76,6 @@ QScrollBar* Regler(testing::Gezeigt& g, const platform::ScrollBar& bar) {
   return dynamic_cast<QScrollBar*>(g.renderer.WidgetOf(bar));
 }
 
-// Tab, from wherever the focus is, until `ziel` has it; false when a whole round of the
-// window's tab stops passed without it.
-bool TabBis(QWidget* ziel) {
-  for (int i = 0; i < 200 && QApplication::focusWidget() != ziel; ++i) {
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus) return false;
-    QTest::keyClick(fokus, Qt::Key_Tab);
-    testing::Abwarten();
-  }
-  return QApplication::focusWidget() == ziel;
-}
-
 // A key pressed on a bar, and what the user sees then.
 void Druecken(QScrollBar* regler, Qt::Key taste) {
   QTest::keyClick(regler, taste);
@@ -119,7 +107,7 @@ void Pruefen(QScrollBar* regler, const platform::ScrollBar& bar, const platform:
 // rate: January to June 3,05 %, the employee's half 1,525 %: 3.000 x 1,525 % = 45,75; from
 // July 3,4 %, half 1,7 %: 3.000 x 1,7 % = 51,00. Tab reaches the month bar; its keys move the
 // month the way its arrows do (Right forward, Left back, Home January, End December, a page
-// one month) and the month is computed again.
+// one month), the same key pressed again moves on again, and the month is computed again.
 TEST(Monatsregler, TabErreichtIhnUndSeineTastenWaehlenDenMonat) {
   testing::Gezeigt g;
   ASSERT_NE(g.programm, nullptr);
@@ -132,13 +120,13 @@ TEST(Monatsregler, TabErreichtIhnUndSeineTastenWaehlenDenMonat) {
   QScrollBar* regler = Regler(g, lohn.Monatsgeber);
   ASSERT_NE(regler, nullptr);
   EXPECT_EQ(regler->focusPolicy(), Qt::StrongFocus);
-  ASSERT_TRUE(TabBis(regler));
+  ASSERT_TRUE(testing::TabBis(regler));
 
   const Schritt schritte[] = {
-      {Qt::Key_Right, 7, "51,00  €"},  {Qt::Key_Left, 6, "45,75  €"},    {Qt::Key_End, 12, "51,00  €"},
-      {Qt::Key_Right, 12, "51,00  €"}, {Qt::Key_PageUp, 11, "51,00  €"}, {Qt::Key_PageDown, 12, "51,00  €"},
-      {Qt::Key_Home, 1, "45,75  €"},   {Qt::Key_Left, 1, "45,75  €"},    {Qt::Key_Down, 2, "45,75  €"},
-      {Qt::Key_Up, 1, "45,75  €"},
+      {Qt::Key_Right, 7, "51,00  €"},   {Qt::Key_Right, 8, "51,00  €"},     {Qt::Key_Left, 7, "51,00  €"},
+      {Qt::Key_Left, 6, "45,75  €"},    {Qt::Key_End, 12, "51,00  €"},      {Qt::Key_Right, 12, "51,00  €"},
+      {Qt::Key_PageUp, 11, "51,00  €"}, {Qt::Key_PageDown, 12, "51,00  €"}, {Qt::Key_Home, 1, "45,75  €"},
+      {Qt::Key_Left, 1, "45,75  €"},    {Qt::Key_Down, 2, "45,75  €"},      {Qt::Key_Up, 1, "45,75  €"},
   };
   Pruefen(regler, lohn.Monatsgeber, lohn.PflegeBei, schritte);
   EXPECT_EQ(lohn.rs.RechenMonat, 1);
@@ -165,7 +153,7 @@ TEST(Monatsregler, DerBruttoreglerFolgtSeinenTasten) {
   g.renderer.Refresh();
   QScrollBar* regler = Regler(g, lohn.GeldEingabe);
   ASSERT_NE(regler, nullptr);
-  ASSERT_TRUE(TabBis(regler));
+  ASSERT_TRUE(testing::TabBis(regler));
   const Schritt schritte[] = {
       {Qt::Key_Up, 3001, "279,09  €"},       {Qt::Key_Down, 3000, "279,00  €"},  {Qt::Key_PageUp, 3010, "279,93  €"},
       {Qt::Key_PageDown, 3000, "279,00  €"}, {Qt::Key_Home, 30000, "678,90  €"}, {Qt::Key_End, 0, "0,00  €"},
@@ -188,7 +176,7 @@ TEST(Monatsregler, CentUndKrankenkassenreglerFolgenIhrenTasten) {
 
   QScrollBar* cent = Regler(g, lohn.PfgEingabe);
   ASSERT_NE(cent, nullptr);
-  ASSERT_TRUE(TabBis(cent));
+  ASSERT_TRUE(testing::TabBis(cent));
   Druecken(cent, Qt::Key_Up);
   EXPECT_EQ(lohn.PfgEingabe.value(), 51);
   Druecken(cent, Qt::Key_PageDown);
@@ -197,7 +185,7 @@ TEST(Monatsregler, CentUndKrankenkassenreglerFolgenIhrenTasten) {
   QScrollBar* satz = Regler(g, lohn.HBildlauf1);
   ASSERT_NE(satz, nullptr);
   ASSERT_TRUE(lohn.HBildlauf1.enabled);
-  ASSERT_TRUE(TabBis(satz));
+  ASSERT_TRUE(testing::TabBis(satz));
   const int16_t vorher = lohn.HBildlauf1.value();
   Druecken(satz, Qt::Key_Right);
   EXPECT_EQ(lohn.HBildlauf1.value(), vorher + 1);

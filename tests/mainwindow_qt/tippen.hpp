@@ -137,6 +137,18 @@ inline void Weiter(platform::qt::Renderer& renderer, const platform::Control& co
   Abwarten();
 }
 
+// Tab, from wherever the focus is, until `ziel` has it; false when a whole round of the
+// window's tab stops passed without it.
+inline bool TabBis(QWidget* ziel) {
+  for (int i = 0; i < 200 && QApplication::focusWidget() != ziel; ++i) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus) return false;
+    QTest::keyClick(fokus, Qt::Key_Tab);
+    Abwarten();
+  }
+  return QApplication::focusWidget() == ziel;
+}
+
 // What typing `text` at `stelle` into `vorher` gives, for the expected texts of the tables.
 inline std::string Erwartet(const std::string& vorher, Stelle stelle, const std::string& text) {
   const QString alt = QString::fromStdString(vorher);
