@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/op.hpp"
@@ -306,7 +310,15 @@ struct Einmalfall {
   // year): health, unemployment and pension so far; "" for none.
   const char* danach;
   bool klausel;
+  // The payment's own health, pension, unemployment and care ("" not checked).
   const char *kv, *rv, *av, *pv;
+  // The month's payout and its health and unemployment in all, the payment's included
+  // ("" not checked); the year and the tax class.
+  const char* netto = "";
+  const char* kvMonat = "";
+  const char* avMonat = "";
+  int jahr = 2023;
+  int16_t klasse = 1;
 };
 
 // The one-off tab as the clerk fills it: the payment, the method, the typed values, the untick.
@@ -315,7 +327,7 @@ void EinmalEintragen(Programm& p, const Einmalfall& f) {
   p.lohn->rs.MiniJobOptionenAn = 0;
   p.lohn->KVPLUSCmb.SetText("0");
   p.lohn->PVP.SetValue(0);
-  p.Grundlage(2023, f.monat, 1, f.brutto);
+  p.Grundlage(f.jahr, f.monat, f.klasse, f.brutto);
   p.Einstellungen([&](dialogs::Op& op) {
     op.EinMalZahl.SetText(f.zahlung);
     op.variante(f.genau ? 1 : 0).SetValue(true);
@@ -335,10 +347,15 @@ void EinmalEintragen(Programm& p, const Einmalfall& f) {
 
 void EinmalPruefen(const Anzeige& a, const Einmalfall& f) {
   ASSERT_EQ(a.at("Einmal(4)(4) sichtbar"), "ja");
-  EXPECT_EQ(Betrag(a, "Einmal(4)(4)"), f.kv);
-  EXPECT_EQ(Betrag(a, "Einmal(5)(5)"), f.rv);
-  EXPECT_EQ(Betrag(a, "Einmal(6)(6)"), f.av);
-  EXPECT_EQ(Betrag(a, "Einmal(7)(7)"), f.pv);
+  const std::pair<const char*, const char*> betraege[] = {
+      {"Einmal(4)(4)", f.kv},  {"Einmal(5)(5)", f.rv}, {"Einmal(6)(6)", f.av},       {"Einmal(7)(7)", f.pv},
+      {"KrankBei", f.kvMonat}, {"NettoE", f.netto},    {"ArbeitslosBei", f.avMonat},
+  };
+  for (const auto& [feld, soll] : betraege) {
+    if (*soll != '\0') {
+      EXPECT_EQ(Betrag(a, feld), soll) << feld;
+    }
+  }
 }
 
 // clang-format off
@@ -346,14 +363,50 @@ const Einmalfall kEinmalfaelle[] = {
     // January 2023, nothing paid before (gross 0), 20.230 unticked: the payment stays in January
     // up to the month's room: health 4.987,50 x 7,3 % = 364,0875 -> 364,09, pension 7.300 x 9,3 %
     // = 678,90, unemployment 7.300 x 1,3 % = 94,90, care 4.987,50 x 1,525 % = 76,059 -> 76,06.
-    // (The clause would charge all of it in December 2022: 1.608,29 health.)
-    {"Abwahl im Januar, auto", 1, 0, "20230", false, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06"},
-    {"Abwahl im Januar, genau", 1, 0, "20230", true, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06"},
+    // (The clause would charge all of it in December 2022: 1.608,29 health.) Wage tax on the
+    // payment alone (nothing else this year), 2023 tariff: Vorsorgepauschale 20.230 x 9,3 % =
+    // 1.881,39 plus the larger of 20.230 x (7 + 1,525) % = 1.724,60 and 12 % capped at 1.900 =
+    // 1.900, rounded up 3.782; taxable 20.230 - 1.230 - 36 - 3.782 = 15.182, y = 0,4274,
+    // (979,18 y + 1.400) y = 777,23 -> 777,00; church tax 9 % 69,93; no solidarity surcharge
+    // (777 below 17.543). Payout 20.230 - 1.213,95 - 777,00 - 69,93 = 18.169,12.
+    {"Abwahl im Januar, auto", 1, 0, "20230", false, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06",
+     "18.169,12"},
+    {"Abwahl im Januar, genau", 1, 0, "20230", true, "", "", true, "", false, "364,09", "678,90", "94,90", "76,06",
+     "18.169,12"},
+    // January 2023, 1.300 in class III, 5.000 unticked: 4.987,50 - 1.300 = 3.687,50 of the
+    // payment liable for health, all of it for pension and unemployment (7.300 - 1.300 = 6.000);
+    // pay and payment pass the transition zone's 2.000, so the month is charged by the general
+    // rules: health (1.300 + 3.687,50) x 7,3 % = 364,09, unemployment 6.300 x 1,3 % = 81,90,
+    // pension 6.300 x 9,3 % = 585,90, care 4.987,50 x 1,525 % = 76,06. Class III's taxable
+    // year with the payment, 20.600 - 1.266 - Vorsorgepauschale, halved, stays below 10.908:
+    // no wage tax. Payout 6.300 - 1.107,95 = 5.192,05 (under the clause 5.096,51).
+    {"Abwahl im Januar, Steuerklasse III", 1, 1300, "5000", false, "", "", true, "", false, "", "", "", "",
+     "5.192,05", "364,09", "81,90", 2023, 3},
+    // February 2023, 3.000 and 20.230 unticked: January counts as this month's pay (3.000 over
+    // 30 days, the precise method's automatic values), so 2 x 4.987,50 - 2 x 3.000 = 3.975 of
+    // the payment are liable for health: the month's (3.000 + 3.975) x 7,3 % = 509,175 ->
+    // 509,18 (under the clause, 1.827,29); pension 2 x 7.300 - 6.000 = 8.600: 799,80;
+    // unemployment 8.600 x 1,3 % = 111,80, the month's 11.600 x 1,3 % = 150,80; care 3.975 x
+    // 1,525 % = 60,62. Wage tax: the year without the payment 12 x 3.000 = 36.000,
+    // Vorsorgepauschale 3.348 + 36.000 x 8,525 % = 3.069 -> 6.417, taxable 28.317, z = 1,2318,
+    // (192,59 z + 2.397) z + 966,53 = 4.211,38 -> 4.211, the month 350,91, church tax 31,58;
+    // with it 56.230: 5.229,39 + 4.793,60 -> 10.023, taxable 44.941, z = 2,8942 -> 9.517,13
+    // -> 9.517: 5.306,00 on the payment, church tax 477,54, no solidarity surcharge. Payout
+    // 23.230 - (509,18 + 1.078,80 + 150,80 + 106,37) - 350,91 - 31,58 - 5.306,00 - 477,54 =
+    // 15.218,82.
+    {"Abwahl im Februar, genau", 2, 3000, "20230", true, "", "", true, "", false, "290,18", "799,80", "111,80", "60,62",
+     "15.218,82", "509,18", "150,80"},
     // March 2023, 3.000, 5.000 in "genau", typed 60 days and 9.900 so far: 60 / 30 x 4.987,50 -
     // 9.900 - 3.000 < 5.000, December 2022, whose values are filled (12 x 3.000 = 36.000 over
     // 360 days) and leave 58.050 - 36.000 for all of it: health 5.000 x 7,95 % = 397,50,
-    // pension 465,00, unemployment 60,00, care 76,25. The typed values of 2023 are kept.
-    {"getippte Werte 2023, Klausel", 3, 3000, "5000", true, "60", "9900", false, "", true, "397,50", "465,00", "60,00", "76,25"},
+    // pension 465,00, unemployment 60,00, care 76,25. The typed values of 2023 are kept. The
+    // month: health 219,00 + 397,50 = 616,50, unemployment 39,00 + 60,00 = 99,00. Wage tax: the
+    // month 350,91 and church tax 31,58 as in February's case; the year 12 x (6.000 + 3.000) / 3
+    // = 36.000 with the payment 41.000: 3.813 + 3.495,25 -> 7.309, taxable 32.425, z = 1,6426
+    // -> 5.423,48 -> 5.423: 1.212,00 on the payment, church tax 109,08. Payout 8.000 -
+    // (616,50 + 744,00 + 99,00 + 122,00) - 350,91 - 31,58 - 1.212,00 - 109,08 = 4.714,93.
+    {"getippte Werte 2023, Klausel", 3, 3000, "5000", true, "60", "9900", false, "", true, "397,50", "465,00", "60,00", "76,25",
+     "4.714,93", "616,50", "99,00"},
     // The same month with the whole history typed, 90 days and 5.000: 14.962,50 - 5.000 - 3.000
     // = 6.962,50 takes the 5.000 in March: health 365,00, pension 465,00, unemployment 65,00,
     // care 76,25.
@@ -363,13 +416,36 @@ const Einmalfall kEinmalfaelle[] = {
     // = 477,00, pension 558,00, unemployment 72,00, care 91,50. (2022's automatic 12 x 4.500 =
     // 54.000 would leave 4.050: health 321,98.)
     {"getippte Werte 2022", 2, 4500, "6000", true, "", "", false, "36000", true, "477,00", "558,00", "72,00", "91,50"},
+    // February 2005, 7.900 (above the health ceiling of 3.525 a month) and 2.500 in "genau": 2 x
+    // 3.525 - 3.525 - 3.525 = 0 of room, so December 2004 takes the payment (§ 23a Abs. 4 SGB
+    // IV). The boxes show 2004's values, filled as 12 x 7.900 = 94.800 over 360 days, which
+    // leave nothing below 2004's ceilings; the clerk types 30 for health, pension and
+    // unemployment: 41.850 - 30 and 61.800 - 30 take the whole payment at December 2004's rates
+    // (the special 0,9 % of health from July 2005 not yet due, no care surcharge for the
+    // childless before 2005): health 14,6 % halved, 2.500 x 7,3 % = 182,50, pension 19,5 %
+    // halved 243,75, unemployment 6,5 % halved 81,25, care 1,7 % halved 21,25. The typed 30
+    // comes back, not the fill's 94.800 (which would leave the payment free of health: the
+    // month's 257,32 alone). The month: 7.900 lies above 2005's compulsory limit of 3.900, so
+    // health is a voluntary member's, the whole 3.525 x 14,6 % = 514,65 less the employer's
+    // half 257,325 -> 257,33: 257,32, with the payment 439,82; unemployment 5.200 x 3,25 % =
+    // 169,00 + 81,25 = 250,25.
+    {"getippte Werte 2004", 2, 7900, "2500", true, "", "", false, "30", true, "182,50", "243,75", "81,25", "21,25",
+     "", "439,82", "250,25", 2005},
 };
 // clang-format on
+
+// The case of the table by its name.
+const Einmalfall& FallNamens(std::string_view name) {
+  const auto* f = std::find_if(std::begin(kEinmalfaelle), std::end(kEinmalfaelle),
+                               [name](const Einmalfall& e) { return e.name == name; });
+  if (f == std::end(kEinmalfaelle)) throw std::logic_error("kein Einmalfall " + std::string(name));
+  return *f;
+}
 
 TEST(Wiederoeffnen, EinmalangabenKommenZurueck) {
   for (const Einmalfall& f : kEinmalfaelle) {
     SCOPED_TRACE(f.name);
-    const Anzeige a = Rundreise(2023, f.monat, [&](Programm& p) {
+    const Anzeige a = Rundreise(f.jahr, f.monat, [&](Programm& p) {
       EinmalEintragen(p, f);
       EXPECT_EQ(p.lohn->rs.MaerzKlausel != 0, f.klausel);
       EinmalPruefen(Zahlen(*p.lohn), f);
@@ -385,12 +461,12 @@ void EinmalGespeichertGezeigt(const Einmalfall& f, int16_t gespeichert, int16_t 
   support::TempFolder daten;
   const std::string pfad = (daten / "einmal.ein").string();
   {
-    Programm p(2023, f.monat);
+    Programm p(f.jahr, f.monat);
     EinmalEintragen(p, f);
     p.lohn->Monatsgeber.SetValue(gespeichert);
     p.Speichern(pfad);
   }
-  Programm p(2023, gespeichert);
+  Programm p(f.jahr, gespeichert);
   p.Oeffnen(pfad);
   p.lohn->Monatsgeber.SetValue(gezeigt);
   pruefen(p);
@@ -400,14 +476,14 @@ void EinmalGespeichertGezeigt(const Einmalfall& f, int16_t gespeichert, int16_t 
 // 2022's values in the boxes shows the typed 2023 ones in April (60 days, 9.900); February's
 // typed 2022 values, saved while April shows 2023's, come back with February's clause.
 TEST(Wiederoeffnen, WerteDesAnderenJahresKommenZurueck) {
-  const Einmalfall& maerz = kEinmalfaelle[2];
+  const Einmalfall& maerz = FallNamens("getippte Werte 2023, Klausel");
   ASSERT_STREQ(maerz.danach, "");
   EinmalGespeichertGezeigt(maerz, 3, 4, [](Programm& p) {
     EXPECT_EQ(p.lohn->rs.SVBruttoBisherKV, 9900.0f);
     EXPECT_EQ(p.lohn->rs.SVBruttoBisherRV, 9900.0f);
     EXPECT_EQ(p.lohn->rs.SVTageAnzahl, 60);
   });
-  const Einmalfall& februar = kEinmalfaelle[4];
+  const Einmalfall& februar = FallNamens("getippte Werte 2022");
   ASSERT_STREQ(februar.danach, "36000");
   EinmalGespeichertGezeigt(februar, 4, 2, [&](Programm& p) {
     EXPECT_NE(p.lohn->rs.MaerzKlausel, 0);
