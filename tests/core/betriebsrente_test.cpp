@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -57,8 +59,9 @@ struct Eingaben {
   float zahlung = 0;   // one-off payment
 };
 
-void Setzen(testing::Rechenumgebung& u, int16_t jahr, int16_t monat, const Eingaben& e) {
-  u.Grundprofil(jahr, monat, jahr < JC(2015) ? 14.0f : 14.6f);
+// Health 14,0 up to 2014, then 14,6, unless the case names its own general rate `kv`.
+void Setzen(testing::Rechenumgebung& u, int16_t jahr, int16_t monat, const Eingaben& e, float kv = 0) {
+  u.Grundprofil(jahr, monat, kv > 0 ? kv : jahr < JC(2015) ? 14.0f : 14.6f);
   u.rs.ZusageAb2005 = e.zusage;
   AufstockungSetzen(u.rs);
   u.rs.BAVArt = e.art;
@@ -227,24 +230,61 @@ TEST(Betriebsrente, TotalsUnchangedByTheBoxes) {
 //   3.648; flat taxes 29,20 + Int(160,6) / 100 + Int(204,4) / 100 = 32,84; liable 4.000 - 206.
 //   November 2010, 4.000, a § 3 Nr. 63 premium of 500 by waiver, commitment before 2005, box
 //   off: 220 free: taxable and liable 3.780.
+// The wage tax, the surcharge, the church tax and the net of 2001 and 2010, by the official
+// program (Programmablaufplan) of the year:
+//   2001 (DM): the year's wage 12 x 7.716 = 92.592. Vorsorgepauschale (§ 10c Abs. 2 EStG 2001):
+//   20 % = 18.518,40, at most the pre-deduction 6.000 - 16 % x 92.592 (< 0: none) + 2.610 + half
+//   the rest up to 1.305 = 3.915, to a multiple of 54: 3.888. Taxable 92.592 - 2.000 (employee's
+//   lump sum) - 108 (special expenses) - 3.888 = 86.596, down to the table step of 54: 86.562, plus
+//   27 in 2001: x = 86.589, zone 18.090-107.567 (§ 32a EStG 2001): z = (86.589 - 18.036) / 10.000 =
+//   6,8553; 142,49 z = 976,811 (products cut to three decimals); (976,811 + 2.300) z = 22.463,522;
+//   + 857 = 23.320,522: 23.320 DM a year. Month 23.320 / 12 = 1.943,33 (cut to the Pfennig).
+//   Surcharge 5,5 % x 23.320 = 1.282,60 (above the zero zone of 1.836, below 20 % of the excess),
+//   / 12 = 106,88. Church tax 9 % x 1.943,33 = 174,8997 -> 174,89. Contributions on the ceilings of
+//   2001 (health and care 6.525, pension and unemployment 8.700): with 8.000 above the compulsory
+//   limit of 6.525 the member pays the whole health and care contribution, rounded once, less the
+//   employer's subsidy (half of the contribution, rounded): health at a general rate of 13,9 %:
+//   906,975 -> 906,98 less 453,4875 -> 453,49 = 453,49; care 1,7 % 110,925 -> 110,93 less 55,46 =
+//   55,47. Net 8.000 - 500 (converted) - 1.943,33 - 106,88 - 174,89 - 764,00 - 260,00 - 453,49 -
+//   55,47 = 3.741,94 (the flat taxes are the employer's).
+//   2010: the year's wage 12 x 3.780 = 45.360. Vorsorgepauschale (§ 39b Abs. 2 S. 5 Nr. 3 EStG
+//   2010): pension part 45.360 x 40 % = 18.144 x 9,95 % = 1.805,32 (cut to cents); minimum 12 % =
+//   5.443,20, at most 1.900: 1.805,32 + 1.900 -> 3.706 (up to euros); health and care part on the
+//   health ceiling 45.000 x (7,6 %, the employee's share of the reduced health rate, + 0,975 %) =
+//   3.858,75 + 1.805,32 -> 5.665; the larger: 5.665. Taxable 45.360 - 920 - 36 - 5.665 = 38.739,
+//   zone 13.470-52.881 (§ 32a EStG 2010): y = (38.739 - 13.469) / 10.000 = 2,527; (228,74 y +
+//   2.397) y + 1.038 = 8.555,89: 8.555 a year. Month 8.555 / 12 = 712,91. Surcharge 5,5 % x 8.555 =
+//   470,52 (above 972), / 12 = 39,21. Church tax 9 % x 712,91 = 64,16. Contributions (ceilings
+//   3.750 health and care, 5.500 pension): pension 9,95 % x 3.780 = 376,11, unemployment 1,4 % =
+//   52,92, health 14,9 % (the employee 7,0 + 0,9 points) on 3.750 = 296,25, care 0,975 % x 3.750 =
+//   36,5625 -> 36,56. Net 4.000 - 500 (waived) - 712,91 - 39,21 - 64,16 - 376,11 - 52,92 - 296,25 -
+//   36,56 = 1.921,88.
 TEST(Betriebsrente, MonthsOfTheOldLaw) {
+  struct Monat {
+    double lst, soli, kist, kv, pv, rv, av, netto;
+  };
   struct Fall {
     const char* name;
     int16_t jahr, monat;
     Eingaben e;
     int16_t brutto;
     double steuerpflichtig, pauschal, sv;
+    float kv;                   // the general health rate; 0: the profile's
+    std::optional<Monat> ganz;  // the month computed whole
   };
   // clang-format off
   const Fall faelle[] = {
-      {"2001 Pensionskasse", JC(2001), 11, {kKasse, 500, k40b, 1, 0}, 8000, 7716, 63.89, 8000},
-      {"2004 Pensionskasse", JC(2004), 6, {kKasse, 500, k40b, 1, 0}, 4000, 3648, 32.84, 3794},
-      {"2010 3 Nr. 63 box off", JC(2010), 11, {0, 0, k63, 1, 500, 0, 0, 0, 0}, 4000, 3780, 0, 3780},
+      {"2001 Pensionskasse", JC(2001), 11, {kKasse, 500, k40b, 1, 0}, 8000, 7716, 63.89, 8000, 13.9f,
+       Monat{1943.33, 106.88, 174.89, 453.49, 55.47, 764.00, 260.00, 3741.94}},
+      {"2004 Pensionskasse", JC(2004), 6, {kKasse, 500, k40b, 1, 0}, 4000, 3648, 32.84, 3794, 0, std::nullopt},
+      {"2010 3 Nr. 63 box off", JC(2010), 11, {0, 0, k63, 1, 500, 0, 0, 0, 0}, 4000, 3780, 0, 3780, 0,
+       Monat{712.91, 39.21, 64.16, 296.25, 36.56, 376.11, 52.92, 1921.88}},
   };  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     testing::Rechenumgebung u;
-    Setzen(u, f.jahr, f.monat, f.e);
+    Setzen(u, f.jahr, f.monat, f.e, f.kv);
+    u.rs.KVSonderbeitragBis2014 = 1;  // as the year choice sets it up to 2014
     u.rs.PauschalStAN = f.jahr == JC(2001) ? 0 : 1;
     u.rs.KiStPauschalSatz = 7;
     u.rs.PauschalsteuerSatz = 20;
@@ -253,10 +293,15 @@ TEST(Betriebsrente, MonthsOfTheOldLaw) {
     EXPECT_EQ(InCent(u.rs.LaufEntgelt), InCent(f.steuerpflichtig));
     EXPECT_EQ(InCent(u.rs.PauschalsteuerGesamt), InCent(f.pauschal));
     EXPECT_EQ(InCent(u.lohn.SVEntgelt), InCent(f.sv));
-    if (f.jahr == JC(2001)) {
-      EXPECT_EQ(InCent(u.lohn.ANBeitragRV), InCent(764.00));
-      EXPECT_EQ(InCent(u.lohn.ANBeitragAV), InCent(260.00));
-    }
+    if (!f.ganz) continue;
+    EXPECT_EQ(InCent(u.lohn.LStMonat), InCent(f.ganz->lst));
+    EXPECT_EQ(InCent(u.lohn.SoliMonat), InCent(f.ganz->soli));
+    EXPECT_EQ(InCent(u.lohn.KiStMonat), InCent(f.ganz->kist));
+    EXPECT_EQ(InCent(u.lohn.ANBeitragKV), InCent(f.ganz->kv));
+    EXPECT_EQ(InCent(u.lohn.ANBeitragPV), InCent(f.ganz->pv));
+    EXPECT_EQ(InCent(u.lohn.ANBeitragRV), InCent(f.ganz->rv));
+    EXPECT_EQ(InCent(u.lohn.ANBeitragAV), InCent(f.ganz->av));
+    EXPECT_EQ(InCent(u.lohn.NettoAuszahlung), InCent(f.ganz->netto));
   }
 }
 

@@ -1,9 +1,11 @@
 // The settings dialog's boxes and those of its input windows typed into with real key events
 // through the Qt renderer (offscreen): two digits typed over the selected value stand in the
-// box as typed, for every box a tab or window shows.
+// box as typed, for every box a tab or window shows; the boxes that show derived parts take
+// no keys.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QString>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/bav.hpp"
@@ -22,6 +25,7 @@
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/betraege.hpp"
+#include "tests/support/fensterbild.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -271,6 +275,127 @@ TEST(OpTippen, VorjahressatzDerMaerzklauselWirdGetipptUndGeprueft) {
   EXPECT_EQ(h.dienste.messages.shown.size(), 1u);
   EXPECT_EQ(h.rs.KVSatzVorjahr, 16.2f);
   if (op.loaded()) renderer.Unload(op);
+}
+
+// The company-pension tab's tax-free boxes of the Pensionskasse/-fonds and of the direct
+// insurance show what the recomputation derives and take nothing from the clerk: a click does
+// not give them the focus, keys do not reach them, the Tab key passes them by, and the close
+// stores the derived parts whatever the boxes hold. November 2023, 4.000 a month, a
+// Pensionsfonds of 300 a month, a § 3 Nr. 63 premium of 3.000 out of a bonus of 6.000
+// (commitment from 2005, "nur steuerfrei" on the direct insurance as a new profile has it).
+// The year's limits (ceiling 7.300 a month): § 3 Nr. 63 8 % = 584 a month tax-free, SvEV 4 % =
+// 292 free of contributions, for all vehicles together, the Pensionsfonds first:
+//   the month: the Pensionsfonds 300 tax-free and 292 free; the premium is the payment's, the
+//     month's direct-insurance boxes show 0;
+//   the premium switched to 400 a month by salary waiver: the Pensionsfonds as before, the
+//     direct insurance 584 - 300 = 284 tax-free and nothing free (292 used): taxable
+//     4.000 - 300 - 284 = 3.416, liable 4.000 - 292 = 3.708.
+TEST(OpTippen, SteuerfreieTeileDerBetriebsrenteNurAbgeleitet) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2023), 11);
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+  core::AufstockungSetzen(h.rs);
+  h.rs.BAVArt = 4;  // Pensionsfonds
+  h.rs.NettoBeAbzug[1] = -300;
+  h.rs.DVNeuesRecht = 1;
+  h.rs.DVVerzicht = 0;  // out of the payment
+  h.rs.DVBeitrag = 3000;
+  h.rs.EZBetrag = 6000;
+  h.rs.EZModus = 0;
+  h.lohn.KVPLUSCmb.SetText("1,6");
+  h.lohn.GeldEingabe.SetValue(4000);  // recomputes
+  ASSERT_EQ(h.rs.SteuerfreiBAV, 300.0f);
+
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Load();
+  op.SSTab1.SetTab(6);
+  renderer.Show(op);
+  QWidget* frei2 = renderer.WidgetOf(op.SteuerFrei2);
+  QWidget* frei3 = renderer.WidgetOf(op.Steuerfrei3);
+  ASSERT_NE(frei2, nullptr);
+  ASSERT_NE(frei3, nullptr);
+  const auto zeigt = [&](const char* bav, const char* dv) {
+    EXPECT_EQ(op.SteuerFrei2.text(), bav);
+    EXPECT_EQ(op.Steuerfrei3.text(), dv);
+    EXPECT_EQ(mt::Angezeigt(frei2), QString(bav));
+    EXPECT_EQ(mt::Angezeigt(frei3), QString(dv));
+  };
+  zeigt("300", "0");
+  EXPECT_EQ(op.SVFrei2.text(), "292");
+  for (QWidget* feld : {frei2, frei3}) {
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_FALSE(feld->isEnabled());
+  }
+
+  // A click into either box leaves the focus where it was; keys sent to them change nothing.
+  mt::Anklicken(renderer, op.SteuerFrei);
+  QWidget* vorher = QApplication::focusWidget();
+  for (QWidget* feld : {frei2, frei3}) {
+    QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, QPoint(2, feld->height() / 2));
+    mt::Abwarten();
+    EXPECT_EQ(QApplication::focusWidget(), vorher);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "999");
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    mt::Abwarten();
+  }
+  zeigt("300", "0");
+
+  // The Tab key walks the whole window back to where it started without stopping in them.
+  int schritte = 0;
+  bool nettoposten = false;
+  do {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    mt::Abwarten();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_NE(fokus, frei2);
+    EXPECT_NE(fokus, frei3);
+    nettoposten = nettoposten || fokus == renderer.WidgetOf(op.SonstAbzug(1));
+  } while (QApplication::focusWidget() != vorher && ++schritte < 200);
+  EXPECT_LT(schritte, 200);
+  EXPECT_TRUE(nettoposten);
+
+  // The premium paid monthly by salary waiver, 400, by mouse and keys: the boxes follow.
+  QTest::mouseClick(renderer.WidgetOf(op.DirektArt(1)), Qt::LeftButton);
+  mt::Tippen(renderer, op.DirektVers, mt::Stelle::Markiert, "400");
+  mt::Abwarten();
+  EXPECT_EQ(h.rs.DVVerzicht, 1);
+  zeigt("300", "284");
+  EXPECT_EQ(op.SVFrei2.text(), "292");
+  EXPECT_EQ(op.SVFrei3.text(), "0");
+
+  // Whatever the boxes hold at the close (here figures put into them behind the clerk's back,
+  // as the tab's own split once did), the close keeps the inputs and the recomputation the
+  // law's parts.
+  op.SteuerFrei2.SetText("999");
+  op.Steuerfrei3.SetText("7");
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  ASSERT_FALSE(op.loaded());
+  core::Neuberechnung(h.lohn.kontext());
+  EXPECT_EQ(h.rs.DVBeitrag, 400.0f);
+  EXPECT_EQ(h.rs.NettoBeAbzug[1], -300.0f);
+  EXPECT_EQ(h.rs.SteuerfreiBAV, 300.0f);
+  EXPECT_EQ(h.rs.SteuerfreiDV, 284.0f);
+  EXPECT_EQ(h.rs.SVfreiBAV, 292.0f);
+  EXPECT_EQ(h.rs.SVfreiDV, 0.0f);
+  EXPECT_EQ(support::InCent(h.rs.LaufEntgelt), 341600);
+  EXPECT_EQ(support::InCent(h.lohn.SVEntgelt), 370800);
+
+  // Opened again, the tab shows the parts of the recomputation, drawn with nothing cut or
+  // covered.
+  Op wieder(h.lohn);
+  wieder.Load();
+  wieder.SSTab1.SetTab(6);
+  renderer.Show(wieder);
+  EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(wieder.SteuerFrei2)), QString("300"));
+  EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(wieder.Steuerfrei3)), QString("284"));
+  support::Abbilden(renderer, wieder, "op_sonst2_abgeleitete_teile",
+                    {{}, {"Shape1", "Shape2"}, {{"Bezeichnung1", "KVP"}}}, "op");
+  renderer.Unload(wieder);
 }
 
 }  // namespace
