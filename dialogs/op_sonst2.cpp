@@ -223,6 +223,8 @@ void Op::SonstAbzug_Change(int16_t Index) {
     return;
   }
   betrag = static_cast<float>(Wert(feld, rs, true));
+  // Net item 2 carries the employee-financed company pension: its parts follow the amount.
+  if (Index == 1) DVanpasser();
 }
 
 void Op::SonstAbzug_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) { Ziffernfilter(KeyAscii, true); }

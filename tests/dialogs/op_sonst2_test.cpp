@@ -169,17 +169,16 @@ float PauschalteilDerBox(const Sonst2& d) {
 TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
   // 2004, C = 5150, 4 % = 206: a Pensionskasse of 250 shows 250 in its box (206 tax-free and
   // 250 - 206 = 44 flat-taxed), 206 SV-free; one of 500 flat-taxes at most 1.752 / 12 = 146:
-  // its box shows 352, the other 148 are taxed with the pay. A Pensionsfonds 206 and 0.
+  // its box shows 352, the other 148 are taxed with the pay. A Pensionsfonds 206 and 0. The
+  // boxes follow the amount as it is typed.
   Sonst2 d(2004);
   d.op.AltNeu(0).SetValue(true);
   d.op.Combo1.SetListIndex(3);
   d.op.SonstAbzug(1).SetText("-250");
-  d.op.DVanpasser();
   EXPECT_EQ(d.op.SteuerFrei2.text(), "250");
   EXPECT_EQ(d.op.SVFrei2.text(), "206");
   EXPECT_EQ(PauschalteilDerBox(d), 44);
   d.op.SonstAbzug(1).SetText("-500");
-  d.op.DVanpasser();
   EXPECT_EQ(d.op.SteuerFrei2.text(), "352");
   EXPECT_EQ(PauschalteilDerBox(d), 146);
   d.op.SonstAbzug(1).SetText("-250");
