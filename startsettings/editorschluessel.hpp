@@ -11,9 +11,10 @@
 #include "platform/numeric/separators.hpp"
 #include "startsettings/startschluessel.hpp"
 
-// Every key of tarvex.ini the settings editor reads and writes, with the editor's own default
-// and buffer, beside the main program's table: a key the main program reads at start points
-// at its row there, and a missing key then shows the main program's default.
+// Every key of tarvex.ini the settings editor reads and writes, beside the main program's
+// table: a key the main program reads (at its start or when a window opens) points at its
+// row there, whose rule and default the editor then shows and checks; a key only the editor
+// reads carries the editor's own default and buffer.
 namespace tarvex::startsettings {
 
 // How the editor's reader takes the text of a key only it reads; a text that fails its test
