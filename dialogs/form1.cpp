@@ -1,18 +1,14 @@
 #include "dialogs/form1.hpp"
 
+#include <optional>
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
-#include "platform/ini/private_profile.hpp"
-#include "platform/numeric/arithmetic.hpp"
-#include "platform/numeric/conversions.hpp"
-#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "platform/numeric/number_parse.hpp"
-#include "startsettings/zahltexte.hpp"
+#include "startsettings/startschluessel.hpp"
 
 namespace tarvex::dialogs {
 
@@ -24,10 +20,6 @@ constexpr int kInnenBreite = 6600;
 constexpr int kInnenHoehe = 5010;
 constexpr int kZeilenAnfang = 1500;
 constexpr int kZeilenAbstand = 360;
-
-constexpr const char* kAbschnitt = "Krankenkassenbeiträge";
-// Each value is read through a buffer of 40 characters, so it keeps at most 39.
-constexpr int kPuffer = 40;
 
 int Zeile(int i) { return kZeilenAnfang + i * kZeilenAbstand; }
 
@@ -81,20 +73,15 @@ void Form1::Form_Load() {
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   mainwindow::Fenster_zentrieren(*this, bildschirm);
 
-  // Names first, then rates, each key once; a missing key reads as empty.
-  std::string namen[8], saetze[8];
-  for (int i = 0; i < 8; ++i) {
-    namen[i] = pf::GetPrivateProfileString(kAbschnitt, "Kasse" + std::to_string(i + 1), "", kPuffer, rs.IniPfad);
-  }
-  for (int i = 0; i < 8; ++i) {
-    // A rate stored on a system of the other number format has its first separator rewritten.
-    saetze[i] = startsettings::TrennerAnpassen(
-        pf::GetPrivateProfileString(kAbschnitt, "Beitrag" + std::to_string(i + 1), "", kPuffer, rs.IniPfad),
-        rs.Dezimaltrenner);
-  }
-  for (int i = 0; i < 8; ++i) {
-    Kass(i).SetCaption(namen[i]);
-    Bei(i).SetCaption(saetze[i]);
+  // The insurers as the file holds them now, each value by its key's rule: a name of at most
+  // 39 characters, a rate up to what the extra-rate box takes, written with either decimal
+  // sign (shown with the user's). A value the rule refuses was named at start and shows
+  // empty, as a missing one.
+  const startsettings::StartSettings start =
+      startsettings::StartSettings::Laden(rs.IniPfad, rs.separators, rs.Basisordner);
+  for (int i = 0; i <= 7; ++i) {
+    Kass(i).SetCaption(start.Text(startsettings::Kasse(static_cast<size_t>(i))));
+    Bei(i).SetCaption(start.Text(startsettings::Kassenbeitrag(static_cast<size_t>(i))));
   }
 
   if (lohn_.mnuFenstergross.checked && height - scaleHeight + scaleHeight * 3 / 2 < bildschirm.heightTwips) {
@@ -106,7 +93,9 @@ void Form1::Form_Load() {
 }
 
 void Form1::Bei_Click(int16_t Index) {
-  Uebernehmen(Bei(Index).caption());
+  // A row without a rate takes nothing over.
+  const std::optional<float> satz = startsettings::Einzelzahl(Bei(Index).caption(), lohn_.rs.separators);
+  if (satz) Uebernehmen(*satz);
   lohn_.dienste.forms.Unload(*this);
 }
 
@@ -114,19 +103,9 @@ void Form1::Kass_Click(int16_t Index) { Bei_Click(Index); }
 
 void Form1::S_Click() { lohn_.dienste.forms.Unload(*this); }
 
-void Form1::Uebernehmen(const std::string& satz) {
+void Form1::Uebernehmen(float x) {
   core::Rechenstand& rs = lohn_.rs;
-  // An empty rate, one that is no number and one of 0 or less take nothing over.
-  const auto zahl = pf::ParseStrictAmount(satz, rs.separators, false);
-  if (!zahl) return;
-  const float x = pf::ToSingle(*zahl);
-  if (!(x > 0.0f)) return;
   const std::string satzText = pf::PlainNumberText(pf::Variant(x), rs.separators);
-  if (pf::ToDouble(*zahl) > mainwindow::kZusatzbeitragMax) {
-    // The box refuses it with its own message and keeps its last rate: nothing changes.
-    lohn_.KVPLUSCmb.SetText(satzText);
-    return;
-  }
   rs.BeitrSatzKVZusatz = x;
   // The settings dialog's loading derives the year's general health rate, which the
   // scroll bar then shows (its change recomputes when the value moves).

@@ -40,9 +40,9 @@ class Form1 : public platform::Form {
   void S_Click();
 
  private:
-  // Takes the rate text of a row over into the calculation when it is a positive rate the
-  // main window's extra-rate box accepts.
-  void Uebernehmen(const std::string& satz);
+  // Takes a row's rate over into the calculation (the start settings' rule holds it within
+  // what the main window's extra-rate box accepts; 0 is a rate as well).
+  void Uebernehmen(float x);
 
   mainwindow::Lohn& lohn_;
 };

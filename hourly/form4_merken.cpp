@@ -4,9 +4,8 @@
 
 #include "hourly/form4.hpp"
 #include "platform/forms/window_functions.hpp"
-#include "platform/ini/private_profile.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "startsettings/zahltexte.hpp"
+#include "startsettings/startschluessel.hpp"
 
 namespace tarvex::hourly {
 
@@ -14,10 +13,9 @@ namespace pf = tarvex::platform;
 
 namespace {
 
+static_assert(kZeilen == startsettings::kStundenlohnAnzahl, "a default rate per row");
+
 constexpr const char* kTitelVorgabe = "Überschrift für Zwischenablage";
-constexpr const char* kLohnAbschnitt = "Stundenlohn";
-// The default rates are read through a buffer of 8 characters: at most 7 are taken.
-constexpr int kLohnPuffer = 8;
 // The percentages of columns 1 to 4 as designed; column 5 shows its kept value always.
 constexpr float kProzentVorgabe[] = {10, 25, 50, 100};
 
@@ -35,12 +33,10 @@ std::array<std::array<double, kZeilen>*, kSpalten> Zuschlagstunden(core::Rechens
   return {&rs.StdRechnerZul0, &rs.StdRechnerZul1, &rs.StdRechnerZul2, &rs.StdRechnerZul3, &rs.StdRechnerZul4};
 }
 
-// A default rate as the start settings hold it: a number written with two decimals and the
-// user's decimal sign, whichever sign the file used; any other text as it stands.
-std::string Lohnvorgabe(const std::string& gelesen, const pf::Separators& trenner) {
-  const std::string text = startsettings::TrennerAnpassen(gelesen, trenner.decimal);
-  const auto wert = Betragswert(text, trenner);
-  return wert ? pf::FormatNumber(pf::Variant(*wert), "Fixed", trenner) : text;
+// A default rate as the start settings' rule takes it (an amount in cents, the file's
+// separator made the user's; else the key's default 0), shown with two decimals.
+std::string Lohnvorgabe(const std::string& genommen, const pf::Separators& trenner) {
+  return pf::FormatNumber(pf::Variant(Betragswert(genommen, trenner).value_or(0.0)), "Fixed", trenner);
 }
 
 // A kept value only replaces its variable when the field's text is a number.
@@ -67,9 +63,12 @@ void Form4::Form_Load() {
   }
   Text5.SetText(rs.StdRechnerTitel.empty() ? kTitelVorgabe : rs.StdRechnerTitel);
 
+  // The default rates as the file holds them now: the settings editor may have saved others
+  // since the start. A value the rule refuses was named at start and takes the default.
+  const startsettings::StartSettings start = startsettings::StartSettings::Laden(rs.IniPfad, trenner, rs.Basisordner);
   for (int k = 0; k < kZeilen; ++k) {
-    Vorgabelohn[static_cast<size_t>(k)] = Lohnvorgabe(
-        pf::GetPrivateProfileString(kLohnAbschnitt, std::to_string(k), "0,00", kLohnPuffer, rs.IniPfad), trenner);
+    const size_t i = static_cast<size_t>(k);
+    Vorgabelohn[i] = Lohnvorgabe(start.Text(startsettings::Stundenlohn(i)), trenner);
   }
   for (int k = 0; k < kZeilen; ++k) {
     const size_t i = static_cast<size_t>(k);

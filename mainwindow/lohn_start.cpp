@@ -244,7 +244,8 @@ void Lohn::Startschalter_anwenden(const Startlauf& lauf) {
   rs.DruckerDauerhaft = ini.Ganz(Start::Druckermerken);
   // A remembered printer that is no longer there (or whose name was cut when read) leaves
   // the system's default current, silently; without "Druckermerken" 1 no name matches.
-  // A missing name stands for the printer current at start.
+  // A missing or empty name (no value taken from the file) stands for the printer current
+  // at start.
   if (rs.DruckerDauerhaft == 1) {
     rs.DruckerGemerkt = ini.Vorhanden(Start::Drucker) ? ini.Text(Start::Drucker) : dienste.printer.CurrentPrinter();
   }

@@ -101,6 +101,11 @@ void setupForm::Felder_verbinden() {
   schluessel(LiWert, Editor::Links);
   schluessel(Text7, Editor::Anfangstext);
   Haftung.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Zeilen, static_cast<size_t>(feld.index())); });
+  StuLo.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Stundenlohn, static_cast<size_t>(feld.index())); });
+  // The insurers alternate name and rate.
+  Kasse.ForEach([&](pf::TextBox& feld) { schluessel(feld, Editor::Kassen, 2 * static_cast<size_t>(feld.index())); });
+  Kassensatz.ForEach(
+      [&](pf::TextBox& feld) { schluessel(feld, Editor::Kassen, 2 * static_cast<size_t>(feld.index()) + 1); });
 
   // Number boxes: digits, backspace, "," and "."; a paste keeps the same characters.
   const auto zahlenfeld = [this](pf::TextBox& feld) {
@@ -152,21 +157,14 @@ bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
   const bool freieKasse =
       i >= Kassensatz.first() && i <= Kassensatz.last() && &feld == &Kassensatz(i) && Kasse(i).text().empty();
   if (freieKasse && feld.text().empty()) return true;
-  // A key the main program reads: what the main program would not use as written. Any other
-  // number: the largest amount of its kind, as the calculator's boxes take it: a rate in
-  // percent for the insurers' extra rates, the amount of a year for the following period's
-  // values (rates, ceilings: none is larger), the amount of a month for the hourly wages.
+  // A key the main program reads: what the main program would not use as written. The
+  // following period's other values: the amount of a year, as the calculator's boxes take it
+  // (rates, ceilings: none is larger).
   std::string meldung;
   if (const startsettings::StartSchluessel* haupt = Hauptschluessel(feld)) {
     meldung = startsettings::Eingabefehler(*haupt, feld.text(), trenner_);
-  } else {
-    const auto in = [&feld](const pf::ControlArray<pf::TextBox>& boxen) {
-      return feld.index() >= boxen.first() && feld.index() <= boxen.last() && &feld == &boxen(feld.index());
-    };
-    const double hoechstens = in(Kassensatz) ? pf::kHoechsterProzentsatz
-                              : in(Text2)    ? pf::kHoechsterJahresbetrag
-                                             : pf::kHoechsterMonatsbetrag;
-    if (!pf::StrictAmountUpTo(feld.text(), trenner_, false, hoechstens)) meldung = pf::kKeineGueltigeZahl;
+  } else if (!pf::StrictAmountUpTo(feld.text(), trenner_, false, pf::kHoechsterJahresbetrag)) {
+    meldung = pf::kKeineGueltigeZahl;
   }
   if (meldung.empty()) return true;
   dienste_.messages.MsgBox(meldung, pf::msg::kExclamation, kAnwendungstitel);
@@ -178,8 +176,8 @@ bool setupForm::Zahl_pruefen(pf::TextBox& feld) {
 
 const startsettings::StartSchluessel* setupForm::Hauptschluessel(const pf::TextBox& feld) const {
   const auto k = feldschluessel_.find(&feld);
-  if (k == feldschluessel_.end() || !k->second->hauptprogramm) return nullptr;
-  const startsettings::StartSchluessel& haupt = startsettings::Schluessel(*k->second->hauptprogramm);
+  if (k == feldschluessel_.end() || !k->second->hauptprogramm()) return nullptr;
+  const startsettings::StartSchluessel& haupt = startsettings::Schluessel(*k->second->hauptprogramm());
   return haupt.bereich == startsettings::Bereich::Keiner ? nullptr : &haupt;
 }
 

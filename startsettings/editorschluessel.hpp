@@ -5,38 +5,49 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/ini/profile_document.hpp"
 #include "platform/numeric/separators.hpp"
 #include "startsettings/startschluessel.hpp"
 
-// Every key of tarvex.ini the settings editor reads and writes, with the editor's own default
-// and buffer, beside the main program's table: a key the main program reads at start points
-// at its row there, and a missing key then shows the main program's default.
+// Every key of tarvex.ini the settings editor reads and writes, beside the main program's
+// table: a key the main program reads (at its start or when a window opens) points at its
+// row there, whose rule and default the editor then shows and checks; a key only the editor
+// reads carries the editor's own default and buffer.
 namespace tarvex::startsettings {
 
-// How the editor's reader takes a key's text; a text that fails its test takes the default.
+// How the editor's reader takes the text of a key only it reads; a text that fails its test
+// takes the default.
 enum class Lesart : uint8_t {
-  Text,          // kept as read
-  Zahltext,      // kept as text, but it must be a number (the half child allowance)
-  NullOderEins,  // kept as text, but it must be the number 0 or 1 (the group of states)
-  Ganzzahl,      // a 16-bit whole number
-  Langzahl,      // a 32-bit whole number (a colour value)
-  Einzelzahl,    // a single-precision number
+  Text,      // kept as read
+  Zahltext,  // kept as text, but it must be a number (the half child allowance)
+  Langzahl,  // a 32-bit whole number (a colour value)
 };
 
-struct EditorSchluessel {
-  const char* abschnitt;
-  const char* name;  // as the editor writes it
+// A key only the editor reads: its default, its buffer (at most puffer - 1 characters come
+// back) and marks.
+struct EigeneLesart {
   const char* vorgabe;
-  int puffer;  // at most puffer - 1 characters come back; 0 reads the value whole
+  int puffer;
   Lesart lesart;
   bool leerIstNull;  // a present empty value counts as "0"
   Umschreiben umschreiben;
-  // The main program's row when it reads the key at its start: its rule (range, decimals,
-  // length, what an empty value means) is then the key's in the editor as well, and the
-  // buffer and marks above give way to it.
-  std::optional<Start> hauptprogramm;
+};
+
+// One key the editor reads and writes: where it lies, and either the main program's row when
+// the main program reads the key (its default and rule, range, decimals, length and what an
+// empty value means, are then the key's in the editor as well) or the editor's own reading.
+struct EditorSchluessel {
+  const char* abschnitt;
+  const char* name;  // as the editor writes it
+  std::variant<Start, EigeneLesart> regel;
+
+  // The main program's row, when it reads the key.
+  std::optional<Start> hauptprogramm() const {
+    if (const Start* s = std::get_if<Start>(&regel)) return *s;
+    return std::nullopt;
+  }
 };
 
 // The editor's keys in the order its save writes them; [Warnungen] MUS, which it only reads,
@@ -68,8 +79,6 @@ enum class Editor : size_t {
 
 inline constexpr size_t kZeitraumAnzahl = 21;
 inline constexpr size_t kAnfangAnzahl = 11;
-inline constexpr size_t kKassenAnzahl = 8;
-inline constexpr size_t kStundenlohnAnzahl = 7;
 inline constexpr size_t kFarbenAnzahl = 12;
 inline constexpr size_t kEditorSchluesselAnzahl = static_cast<size_t>(Editor::Anzahl);
 

@@ -27,6 +27,12 @@ using B = Bereich;
 constexpr double kMonatHoechst = platform::kHoechsterMonatsbetrag;
 constexpr double kJahrHoechst = platform::kHoechsterJahresbetrag;
 constexpr double kSatzHoechst = platform::kHoechsterProzentsatz;
+// The extra health rate, as the main window's box takes it.
+constexpr double kZusatzHoechst = platform::kHoechsterZusatzbeitrag;
+// An hourly rate: ten hours at it are the largest month's gross the hourly window can take
+// over, and its text of at most 8 characters ("9.999,99") shows whole in the rate boxes of
+// the hourly window and the settings editor.
+constexpr double kStundenlohnHoechst = 9999.99;
 
 }  // namespace
 
@@ -108,12 +114,39 @@ const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel{{
     {"Starteinstellungen", "Insolvenzumlage", "1", 4, U::Ganzzahl, R::Nie, B::Vorgabe, 0, 1, 0},
     // The extra health rate up to the 3 % the settings editor takes, in hundredths; no
     // separator rewrite.
-    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, R::Nie, B::Vorgabe, 0, 3, 2},
+    {"Starteinstellungen", "KVZusatzB", "0", 5, U::Zahltext, R::Nie, B::Vorgabe, 0, kZusatzHoechst, 2},
     {"VorNach", "Zuschuss", "-1", 6, U::Ganzzahl, R::Nie, B::Keiner, 0, 0, 0},
     {"VorNach", "GKV", "0", 6, U::Ganzzahl, R::Nie, B::Keiner, 0, 0, 0},
     {"VorNach", "Folgejahr", "0", 6, U::Ganzzahl, R::Nie, B::Keiner, 0, 0, 0},
     {"VorNach", "VWLweg", "-1", 6, U::Ganzzahl, R::Nie, B::Keiner, 0, 0, 0},
     {"Programm", "gross", "-1", 6, U::Ganzzahl, R::Nie, B::Keiner, 0, 0, 0},
+    // The statutory insurers: a name of at most 39 characters, which the insurers' window
+    // shows whole, and its extra rate in hundredths up to what the main window's extra-rate
+    // box takes, the separator of either number format. Empty: no insurer, no rate.
+    {"Krankenkassenbeiträge", "Kasse1", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag1", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse2", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag2", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse3", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag3", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse4", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag4", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse5", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag5", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse6", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag6", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse7", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag7", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    {"Krankenkassenbeiträge", "Kasse8", "", 40, U::Text, R::Nie, B::Zeichen, 0, 0, 0},
+    {"Krankenkassenbeiträge", "Beitrag8", "", 5, U::Zahltext, R::Immer, B::Vorgabe, 0, kZusatzHoechst, 2},
+    // The hourly window's default rates: money per hour, in cents.
+    {"Stundenlohn", "0", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "1", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "2", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "3", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "4", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "5", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
+    {"Stundenlohn", "6", "0", 9, U::Zahltext, R::Immer, B::Vorgabe, 0, kStundenlohnHoechst, 2},
 }};
 // clang-format on
 
@@ -167,18 +200,6 @@ std::string Abweichungsgrund(const StartSchluessel& k, Zahlfehler fehler, const 
   }
 }
 
-// The values of the table's keys as the file holds them (unquoted): only the first section
-// of a name counts, and in it the first key of a name, as the profile functions look them
-// up. The document's hashed index finds each.
-std::array<std::optional<std::string>, kStartSchluesselAnzahl> Rohwerte(const platform::ProfileDocument& datei) {
-  std::array<std::optional<std::string>, kStartSchluesselAnzahl> roh{};
-  for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
-    const StartSchluessel& k = kStartSchluessel[i];
-    if (const auto wert = datei.Value(k.abschnitt, k.name)) roh[i] = std::string(platform::StripQuotes(*wert));
-  }
-  return roh;
-}
-
 }  // namespace
 
 Zahlregel Regel(const StartSchluessel& k, double bis) {
@@ -223,9 +244,12 @@ StartSettings StartSettings::Lesen(const platform::ProfileDocument& datei, const
                                    const std::string& datenordner) {
   StartSettings s;
   s.trenner_ = trenner;
-  const auto roh = Rohwerte(datei);
   for (size_t i = 0; i < kStartSchluesselAnzahl; ++i) {
     const StartSchluessel& k = kStartSchluessel[i];
+    // The value as the file holds it (unquoted): only the first section of a name counts, and
+    // in it the first key of a name, as the profile functions look them up.
+    std::optional<std::string> roh;
+    if (const auto wert = datei.Value(k.abschnitt, k.name)) roh = std::string(platform::StripQuotes(*wert));
     // The state list depends on the region read before it: 0 to 5 in the East.
     const double bis = k.bereich == B::Bundesland && s.Ganz(Start::Neuland) == 1 ? 5 : k.bis;
     const auto vorgabe = [&] {
@@ -233,37 +257,40 @@ StartSettings StartSettings::Lesen(const platform::ProfileDocument& datei, const
       // The default loses its trailing blanks, as the profile functions strip them.
       wert.erase(wert.find_last_not_of(" \t") + 1);
       wert = Aufbereiten(wert, k.bereich == B::Keiner ? k.puffer : 0, false, k.umschreiben, trenner.decimal);
-      // The West default of the state lies outside the East list: its first entry then.
-      return Fehler(k, wert, trenner, bis) ? std::string("0") : wert;
+      // The West default of the state lies outside the East list: its first entry then. An
+      // empty default (no insurer, no rate) stays empty.
+      return !wert.empty() && Fehler(k, wert, trenner, bis) ? std::string("0") : wert;
     };
-    s.vorhanden_[i] = roh[i].has_value();
     // An empty value says nothing: it takes the default like a missing key, unreported.
-    if (!roh[i] || roh[i]->find_first_not_of(" \t") == std::string::npos) {
+    if (!roh || roh->find_first_not_of(" \t") == std::string::npos) {
       s.werte_[i] = vorgabe();
       continue;
     }
     // The main program's own keys through their buffer; a checked key with one character
     // more than its length, enough to see that it is too long.
     const std::string gelesen = k.bereich == B::Keiner
-                                    ? Aufbereiten(*roh[i], k.puffer, false, k.umschreiben, trenner.decimal)
-                                    : Trennerfest(k, platform::FirstCharacters(*roh[i], Laenge(k) + 1), trenner);
+                                    ? Aufbereiten(*roh, k.puffer, false, k.umschreiben, trenner.decimal)
+                                    : Trennerfest(k, platform::FirstCharacters(*roh, Laenge(k) + 1), trenner);
     const std::optional<Zahlfehler> fehler = Fehler(k, gelesen, trenner, bis);
     if (!fehler) {
       s.werte_[i] = gelesen;
+      s.vorhanden_[i] = true;
       continue;
     }
     // Not taken as written, and named: a text too long is cut to its length, a margin beyond
-    // its range clamped to it, anything else takes the default.
+    // its range clamped to it (both still the file's value), anything else takes the default.
     if (k.bereich == B::Zeichen) {
       s.werte_[i] = platform::FirstCharacters(gelesen, Laenge(k));
+      s.vorhanden_[i] = true;
     } else if (const auto zahl = platform::ParseStrictAmount(gelesen, trenner, true);
                zahl && k.bereich == B::Klemmen && *fehler == Zahlfehler::AusserhalbDesBereichs) {
       s.werte_[i] = Ganztext(static_cast<int>(platform::ToDouble(*zahl) < k.von ? k.von : bis));
+      s.vorhanden_[i] = true;
     } else {
       s.werte_[i] = vorgabe();
     }
     // The value read as the message shows it: a very long one by its beginning.
-    const bool gekuerzt = k.bereich != B::Keiner && platform::FirstCharacters(*roh[i], Laenge(k) + 1) != *roh[i];
+    const bool gekuerzt = k.bereich != B::Keiner && platform::FirstCharacters(*roh, Laenge(k) + 1) != *roh;
     s.abweichungen_.push_back({static_cast<Start>(i), gekuerzt ? gelesen + "…" : gelesen,
                                Abweichungsgrund(k, *fehler, trenner, bis), s.werte_[i]});
   }

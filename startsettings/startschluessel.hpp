@@ -127,10 +127,21 @@ enum class Start : size_t {
   VorNachFolgejahr,
   VorNachVWLweg,
   Gross,
-  Anzahl
+  // Read when their windows open: the statutory insurers' names and extra rates in pairs
+  // (Kasse1, Beitrag1 .. Kasse8, Beitrag8), the hourly window's default rates "0" .. "6".
+  Kassen,
+  Stundenloehne = Kassen + 16,
+  Anzahl = Stundenloehne + 7
 };
 
 inline constexpr size_t kStartSchluesselAnzahl = static_cast<size_t>(Start::Anzahl);
+inline constexpr size_t kKassenAnzahl = 8;
+inline constexpr size_t kStundenlohnAnzahl = 7;
+
+// The name of insurer i (0 to 7), its extra rate, and the default rate of hourly row i (0 to 6).
+inline Start Kasse(size_t i) { return static_cast<Start>(static_cast<size_t>(Start::Kassen) + 2 * i); }
+inline Start Kassenbeitrag(size_t i) { return static_cast<Start>(static_cast<size_t>(Start::Kassen) + 2 * i + 1); }
+inline Start Stundenlohn(size_t i) { return static_cast<Start>(static_cast<size_t>(Start::Stundenloehne) + i); }
 
 // The table, one row per entry of Start, in the same order.
 extern const std::array<StartSchluessel, kStartSchluesselAnzahl> kStartSchluessel;
@@ -187,7 +198,9 @@ class StartSettings {
   // key that is no number gives 0).
   int16_t Ganz(Start s) const;
   float Einzel(Start s) const;
-  // Whether the file held the key (a missing key took its default).
+  // Whether a value of the file was taken (a text cut to its length and a margin clamped to
+  // its range count as taken); a missing key, an empty value and a refused one took the
+  // default, and this is false.
   bool Vorhanden(Start s) const { return vorhanden_[static_cast<size_t>(s)]; }
   // The values the file held that were not taken as they stand, in the order of the keys.
   const std::vector<Startabweichung>& Abweichungen() const { return abweichungen_; }

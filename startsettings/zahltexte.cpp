@@ -85,13 +85,6 @@ std::string Zulaessig(const Zahlregel& regel, const platform::Separators& trenne
                              : std::to_string(regel.stellen) + " Nachkommastellen");
 }
 
-bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
-                        double schritt) {
-  // A step of 0 takes any number of decimals the parser reads.
-  const Zahlregel regel{von, bis, schritt == 1 ? 0 : 18, schritt == 0.5};
-  return !Zahlpruefen(text, trenner, regel).has_value();
-}
-
 std::string TrennerAnpassen(const std::string& wert, const std::string& dezimaltrenner) {
   const char fremd = dezimaltrenner == "," ? '.' : ',';
   const size_t stelle = wert.find(fremd);

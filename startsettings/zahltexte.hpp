@@ -41,11 +41,6 @@ std::optional<Zahlfehler> Zahlpruefen(const std::string& text, const platform::S
 // "0 bis 100 mit höchstens 2 Nachkommastellen".
 std::string Zulaessig(const Zahlregel& regel, const platform::Separators& trenner);
 
-// Whether a start value is a number from `von` to `bis` in steps of `schritt` (1: whole
-// numbers, 0.5: halves, 0: any number), read in the user's number format.
-bool StartwertImBereich(const std::string& text, const platform::Separators& trenner, double von, double bis,
-                        double schritt = 1);
-
 // Rewrites the first foreign decimal separator of a stored number to the user's one ("."
 // is foreign when the user writes ",", else ","), so files move between systems of either
 // number format.

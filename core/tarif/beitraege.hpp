@@ -4,13 +4,14 @@
 #include <string>
 
 #include "core/tarif/rechenstand.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
 // The highest extra health rate an insurer may charge, in per cent: the extra-rate box and
 // the profile reader refuse more.
-inline constexpr double kZusatzbeitragMax = 3.0;
+inline constexpr double kZusatzbeitragMax = platform::kHoechsterZusatzbeitrag;
 
 using platform::KaufmRunden;
 

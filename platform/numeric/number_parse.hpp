@@ -59,6 +59,9 @@ inline constexpr double kHoechsterMonatsbetrag = 99999.99;
 inline constexpr double kHoechsterJahresbetrag = 9999999;
 // A rate in percent (levies, chamber contribution, previous year's health rate).
 inline constexpr double kHoechsterProzentsatz = 100;
+// An insurer's extra health rate in percent: the main window's extra-rate box, the profile
+// reader and the start settings take at most this.
+inline constexpr double kHoechsterZusatzbeitrag = 3;
 
 // The kind of an amount a box holds, by which its limit above is chosen: the boxes and every
 // reader of stored amounts (the profile file) judge an amount by the same kind.

@@ -1,8 +1,8 @@
 // The statutory health insurers window: the rows it fills from start-settings files the tests
-// write (Windows-1252, CR LF, as the settings editor keeps them), the rewriting of a rate's
-// first foreign separator, the 39-character cut of the values, the take-over of a row's rate
-// through a click on its rate or its name, the rates that take nothing over or that the main
-// window's extra-rate box refuses, the main window's top layer, and the layout as designed.
+// write (Windows-1252, CR LF, as the settings editor keeps them) by the keys' rule: a rate
+// written with the other decimal sign, a name cut to its 39 characters, the take-over of a
+// row's rate through a click on its rate or its name, the rates that are none and take
+// nothing over, the main window's top layer, and the layout as designed.
 
 #include "dialogs/form1.hpp"
 
@@ -57,8 +57,8 @@ TEST(Krankenkassen, ZeilenAusDenStarteinstellungen) {
     std::vector<std::string> kassen, saetze;
   };
   const std::vector<std::string> leer(8, "");
-  // Values of 45 characters are cut to the 39 a buffer of 40 holds, before the rate's
-  // separator is rewritten; the umlaut of the file's code page reads as "ü".
+  // A name of 45 characters is cut to the 39 the window shows whole; a rate longer than its
+  // 4 characters is none; the umlaut of the file's code page reads as "ü".
   const std::string lang44 = "Betriebskrankenkasse der Musterwerke Nord AG";
   const Fall faelle[] = {
       {"no file at all", "", leer, leer},
@@ -73,7 +73,7 @@ TEST(Krankenkassen, ZeilenAusDenStarteinstellungen) {
       {"45 characters",
        Datei({"Kasse2=" + lang44 + "X", "Beitrag2=1.1234567890123456789012345678901234567890123"}),
        {"", "Betriebskrankenkasse der Musterwerke No", "", "", "", "", "", ""},
-       {"", "1,1234567890123456789012345678901234567", "", "", "", "", "", ""}},
+       leer},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -94,11 +94,11 @@ TEST(Krankenkassen, TrennzeichenDerSaetze) {
     const char* gespeichert;
     const char* angezeigt;
   };
-  // Only the first foreign separator is rewritten to the user's one, wherever it stands; a
-  // second stays.
+  // A rate written with the other decimal sign is shown with the user's; a text that is no
+  // rate even so shows none.
   const Fall faelle[] = {
-      {",", "1.3", "1,3"},     {",", "1,3", "1,3"},     {".", "1,3", "1.3"}, {".", "0.9", "0.9"},
-      {",", "1.2.5", "1,2.5"}, {".", "1,2,5", "1.2,5"}, {",", "2", "2"},     {",", "1,2.5", "1,2,5"},
+      {",", "1.3", "1,3"}, {",", "1,3", "1,3"}, {".", "1,3", "1.3"}, {".", "0.9", "0.9"},
+      {",", "1.2.5", ""},  {".", "1,2,5", ""},  {",", "2", "2"},     {",", "1,2.5", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.dezimal) + " " + f.gespeichert);
@@ -130,6 +130,8 @@ TEST(Krankenkassen, KlickUebernimmtDenSatzDerZeile) {
       {"name of the row", ",", "1,7", name, 1.7f, "1,7"},
       {"the highest rate the box takes", ",", "3", satz, 3.0f, "3"},
       {"a small rate", ",", "0,01", name, 0.01f, "0,01"},
+      // An insurer without an extra rate: 0 is taken over as 0.
+      {"a rate of 0", ",", "0,00", satz, 0.0f, "0"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -166,11 +168,11 @@ TEST(Krankenkassen, UebernahmeRechnetNeu) {
   EXPECT_EQ(h.lohn.KrankBei.caption(), "243,00  €");
 }
 
-// Rates that take nothing over: the state stays as it was, no message, and the window still
-// closes. An empty rate (also of a file without the section), one of 0, a sign the box never
-// takes, and a text that is no number: letters, two separators, a percent sign.
+// Rates that take nothing over: the row shows no rate, the state stays as it was, no message,
+// and the window still closes. An empty rate (also of a file without the section), a sign,
+// a text that is no number (letters, two separators, a percent sign) and a third decimal.
 TEST(Krankenkassen, KeineZahlUebernimmtNichts) {
-  const char* const faelle[] = {"", "0", "0,0", "-0,5", "abc", "1.2.5", "1,5%", "1,,5"};
+  const char* const faelle[] = {"", "-0,5", "abc", "1.2.5", "1,5%", "1,,5", "1,255"};
   for (const char* gespeichert : faelle) {
     for (const bool ohneAbschnitt : {false, true}) {
       if (ohneAbschnitt && *gespeichert != '\0') continue;
@@ -185,6 +187,7 @@ TEST(Krankenkassen, KeineZahlUebernimmtNichts) {
       for (int klick = 0; klick < 2; ++klick) {
         Form1 fenster(h.lohn);
         fenster.Load();
+        EXPECT_EQ(fenster.Bei(0).caption(), "");
         if (klick == 0)
           fenster.Bei(0).Click();
         else
@@ -198,8 +201,9 @@ TEST(Krankenkassen, KeineZahlUebernimmtNichts) {
   }
 }
 
-// A rate above 3 % is refused by the extra-rate box with its message and changes nothing:
-// the state keeps its extra rate (and everything else), the box its text.
+// A rate above the 3 % the extra-rate box takes is no rate of the list (it is named at
+// start): the row shows none, and a click changes nothing, without a message: the state keeps
+// its extra rate (and everything else), the box its text.
 TEST(Krankenkassen, SatzUeberDreiProzentAendertNichts) {
   for (const char* gespeichert : {"3,01", "3.5", "12"}) {
     SCOPED_TRACE(gespeichert);
@@ -210,9 +214,9 @@ TEST(Krankenkassen, SatzUeberDreiProzentAendertNichts) {
     const std::vector<std::string> vorher = support::Zustand(h.rs);
     Form1 fenster(h.lohn);
     fenster.Load();
+    EXPECT_EQ(fenster.Bei(0).caption(), "");
     fenster.Bei(0).Click();
-    ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
-    EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Zusatzbeitrag über 3% wird nicht akzeptiert!");
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
     EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(h.rs)), "");
     EXPECT_FLOAT_EQ(h.rs.BeitrSatzKVZusatz, 1.6f);
     EXPECT_EQ(h.lohn.KVPLUSCmb.text(), "1,6");

@@ -164,44 +164,37 @@ TEST(Ebene, ProfilLadenHinterDemDateidialog) {
   p.ObenAufSeinemFenster();
 }
 
-// F3, the insurers' list, a rate above 3 %: the refusal's box runs in front of the list (its
-// parent); Escape for the list closes the box first, the list lives until its click ends it.
-// The settings derived meanwhile through the hidden settings dialog leave the layer alone.
-TEST(Ebene, KassenlisteHinterIhrerMeldung) {
+// F3, the insurers' list, a rate above 3 %: the list shows no rate there (the start settings'
+// rule refuses it), so its click raises no refusal box and only closes the list; the
+// settings derived meanwhile through the hidden settings dialog leave the layer alone.
+TEST(Ebene, KassenlisteOhneSatzUeberDreiProzent) {
   MitDateidialogen p;
   QPointer<QWidget> liste;
   dialogs::Form1* modell = nullptr;
-  bool boxGezeigt = false, obenWaehrend = true, boxNachEscapeOffen = true, listeNachEscapeGeladen = false;
-  std::string boxtext;
+  bool boxGezeigt = false, obenWaehrend = true, listeNachKlickGeladen = true;
+  std::string satz = "?";
   p.u.Ini("[Krankenkassenbeiträge]\nKasse1=Erste\nBeitrag1=3,5");
   p.antworter.vorher = [&](QWidget& fenster) {
     if (auto* f = ModellVon<dialogs::Form1>(fenster)) {
       liste = &fenster;
       modell = f;
       obenWaehrend = InTopLayer(p.hauptfenster);
+      satz = f->Bei(0).caption();
       f->Bei(0).Click();
       p.renderer.Refresh();
+      listeNachKlickGeladen = modell->loaded();
       if (liste && modell->loaded()) liste->close();
       return true;
     }
-    auto* box = qobject_cast<QMessageBox*>(&fenster);
-    if (!box || !liste) return false;
-    boxGezeigt = true;
-    boxtext = box->text().toStdString();
-    obenWaehrend = obenWaehrend || InTopLayer(p.hauptfenster);
-    QPointer<QMessageBox> laeuft = box;
-    QTest::keyClick(liste, Qt::Key_Escape);
-    boxNachEscapeOffen = laeuft && laeuft->isVisible();
-    listeNachEscapeGeladen = modell->loaded();
-    if (laeuft && laeuft->isVisible()) laeuft->reject();
-    return true;
+    if (qobject_cast<QMessageBox*>(&fenster) && liste) boxGezeigt = true;
+    return false;
   };
   p.lohn().KrankBei_MouseDown(pf::kLeftButton);
   ASSERT_NE(modell, nullptr);
-  ASSERT_TRUE(boxGezeigt);
+  EXPECT_EQ(satz, "");
+  EXPECT_FALSE(boxGezeigt);
   EXPECT_FALSE(obenWaehrend);
-  EXPECT_FALSE(boxNachEscapeOffen) << boxtext;
-  EXPECT_TRUE(listeNachEscapeGeladen);
+  EXPECT_FALSE(listeNachKlickGeladen);
   Aufraeumen();
   EXPECT_TRUE(liste.isNull());
   p.ObenAufSeinemFenster();

@@ -566,8 +566,9 @@ TEST(Stundenlohnrechner, EingabenBleibenBisZumNaechstenOeffnen) {
   EXPECT_EQ(f->Zufrei(4).value(), 0);
 }
 
-// The default rates of [Stundenlohn]: two decimals and the user's decimal sign, at most 7
-// characters read, a text that is no number as it stands.
+// The default rates of [Stundenlohn] by their keys' rule (an amount of 0 to 9.999,99 in
+// cents, at most 8 characters, either decimal sign), shown with two decimals and the user's
+// decimal sign; anything else, and an empty value, is the default 0.
 TEST(Stundenlohnrechner, VorgabeloehneAusDenStarteinstellungen) {
   struct Fall {
     const char* name;
@@ -576,12 +577,17 @@ TEST(Stundenlohnrechner, VorgabeloehneAusDenStarteinstellungen) {
   };
   const Fall faelle[] = {
       {"missing", nullptr, "0,00"},
+      {"empty", "", "0,00"},
+      {"0", "0", "0,00"},
       {"German", "12,5", "12,50"},
       {"written with a point elsewhere", "12.5", "12,50"},
-      {"long: 7 characters read", "1234567890", "1234567,00"},
-      {"cut to its first 7 characters", "12,3456789", "12,35"},
-      {"no number", "zwölf", "zwölf"},
-      {"empty", "", ""},
+      {"the highest, grouped", "9.999,99", "9999,99"},
+      {"the highest", "9999,99", "9999,99"},
+      {"a cent more", "10000", "0,00"},
+      {"a third decimal", "12,345", "0,00"},
+      {"longer than 8 characters", "0012,3456", "0,00"},
+      {"no number", "zwölf", "0,00"},
+      {"negative", "-1", "0,00"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

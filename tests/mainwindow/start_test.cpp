@@ -198,6 +198,15 @@ TEST(Programmstart, DruckernameNurBeiGemerktemDrucker) {
     // a buffer of 64 keeps 63 characters
     EXPECT_EQ(lohn->rs.DruckerGemerkt, std::string(merken) == "1" ? std::string(63, 'D') : "");
   }
+  // An empty name is no name of the file, as a missing one: the printer current at start.
+  for (const char* zeile : {"\nDrucker=", ""}) {
+    SCOPED_TRACE(zeile);
+    Startumgebung u;
+    u.Ini(std::string("[Starteinstellungen]\nDruckermerken=1") + zeile);
+    Lohn* lohn = u.Starten();
+    ASSERT_NE(lohn, nullptr);
+    EXPECT_EQ(lohn->rs.DruckerGemerkt, u.doubles.printer.CurrentPrinter());
+  }
 }
 
 TEST(Programmstart, EinstellungenAusDerDateiWirken) {

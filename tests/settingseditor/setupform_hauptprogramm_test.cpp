@@ -4,6 +4,8 @@
 // typed key by key into the box; the editor either refuses the text when the box is left,
 // with the message the key's rule gives, or saves it, and the main program's reader then uses
 // it exactly as saved, without naming it. A text the editor refuses the reader refuses too.
+// The keys read when their windows open are read back by those windows as well: the hourly
+// window's default rate and the insurers' window's name and rate show what was saved.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/form1.hpp"
+#include "hourly/form4.hpp"
+#include "hourly/registrieren.hpp"
 #include "platform/ini/text_encoding.hpp"
+#include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/variant.hpp"
 #include "startsettings/startschluessel.hpp"
 #include "tests/settingseditor/setupform_fixture.hpp"
+#include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::settingseditor {
 namespace {
@@ -27,12 +35,40 @@ using testing::Tippen;
 
 const pf::Separators kDeutsch = pf::GermanSeparators();
 
-// The boxes the user types a value of the main program into, with the tab each lies on.
+// What a window of the main program shows of the file `ini` for the key.
+using Fensterwert = std::string (*)(const std::filesystem::path& ini);
+
+// The first row of the hourly window (its default rate, with two decimals) and of the
+// insurers' window, opened on the main window over the file.
+template <class Zeigen>
+std::string ImFenster(const std::filesystem::path& ini, Zeigen zeigen) {
+  mainwindow::testing::Hauptfenster h;
+  h.rs.IniPfad = ini.string();
+  return zeigen(h);
+}
+std::string Stundenfenster(const std::filesystem::path& ini) {
+  return ImFenster(ini, [](mainwindow::testing::Hauptfenster& h) {
+    hourly::Form4 f(h.rs, h.lohn.dienste, hourly::Anschluss_am_Hauptfenster(h.lohn));
+    f.Load();
+    return f.Text2(0).text();
+  });
+}
+std::string Kassenfenster(const std::filesystem::path& ini, bool satz) {
+  return ImFenster(ini, [satz](mainwindow::testing::Hauptfenster& h) {
+    dialogs::Form1 f(h.lohn);
+    f.Load();
+    return satz ? f.Bei(0).caption() : f.Kass(0).caption();
+  });
+}
+
+// The boxes the user types a value of the main program into, with the tab each lies on, and
+// the window that reads the key when it opens.
 struct Feld {
   const char* name;
   int reiter;
   pf::TextBox& (*feld)(setupForm&);
   ss::Start schluessel;
+  Fensterwert fenster = nullptr;
 };
 
 const Feld kFelder[] = {
@@ -55,7 +91,21 @@ const Feld kFelder[] = {
     {"Text7", 7, [](setupForm& f) -> pf::TextBox& { return f.Text7; }, ss::Start::Anfangstext},
     {"Haftung(0)", 7, [](setupForm& f) -> pf::TextBox& { return f.Haftung(0); }, ss::Start::Zeile1},
     {"Haftung(3)", 7, [](setupForm& f) -> pf::TextBox& { return f.Haftung(3); }, ss::Start::Zeile4},
+    {"Kasse(0)", 5, [](setupForm& f) -> pf::TextBox& { return f.Kasse(0); }, ss::Kasse(0),
+     [](const std::filesystem::path& ini) { return Kassenfenster(ini, false); }},
+    {"Kassensatz(0)", 5, [](setupForm& f) -> pf::TextBox& { return f.Kassensatz(0); }, ss::Kassenbeitrag(0),
+     [](const std::filesystem::path& ini) { return Kassenfenster(ini, true); }},
+    {"StuLo(0)", 6, [](setupForm& f) -> pf::TextBox& { return f.StuLo(0); }, ss::Stundenlohn(0), Stundenfenster},
 };
+
+// A window's text and the text saved as the same value: equal texts, or equal numbers where
+// the window writes its number with two decimals ("12,5" shows as "12,50").
+bool GleicherWert(const std::string& gezeigt, const std::string& gespeichert) {
+  if (gezeigt == gespeichert) return true;
+  const auto a = pf::ParseStrictAmount(gezeigt, kDeutsch, false);
+  const auto b = pf::ParseStrictAmount(gespeichert, kDeutsch, false);
+  return a && b && pf::ToDouble(*a) == pf::ToDouble(*b);
+}
 
 std::string Zahltext(double wert) { return pf::PlainNumberText(pf::Variant(wert), kDeutsch); }
 
@@ -128,6 +178,10 @@ TEST(SetupformHauptprogramm, WasDerEditorNimmtGiltWieGespeichertDerRestWirdBeimT
         const ss::StartSettings s = ss::StartSettings::Laden(ed.datei, kDeutsch, "/daten");
         EXPECT_EQ(s.Text(z.schluessel), imFeld);
         EXPECT_TRUE(s.Abweichungen().empty()) << ss::Abweichungsmeldung(s, "tarvex.ini");
+        if (z.fenster) {
+          const std::string gezeigt = z.fenster(ed.datei);
+          EXPECT_TRUE(GleicherWert(gezeigt, imFeld)) << "the window shows „" << gezeigt << "“";
+        }
         continue;
       }
       if (genommen) {

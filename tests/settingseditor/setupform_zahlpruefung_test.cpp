@@ -165,20 +165,16 @@ TEST(SetupformZahlpruefung, ZahlenUndLeereFreieKassenGehenDurch) {
   }
 }
 
-// Every number box of a value the main program does not read at its start takes the largest
-// amount of its kind and refuses the next larger one when the user leaves it: the insurers'
-// rates up to 100 %, the following period's values up to the amount of a year (9.999.999),
-// the hourly wages up to that of a month (99.999,99). (The boxes of the main program's start
-// values hold their keys' rules: setupform_hauptprogramm_test.cpp.)
+// Every number box of a value only the editor reads (the following period's values) takes
+// the amount of a year (9.999.999) and refuses the next larger one when the user leaves it.
+// (The boxes of the main program's keys, the insurers' rates and the hourly rates among them,
+// hold their keys' rules: setupform_hauptprogramm_test.cpp.)
 TEST(SetupformZahlpruefung, JedesFeldBisZurGroesstenZahlSeinerArt) {
   for (const Zahlfeld& z : Zahlfelder()) {
-    const bool eigen = z.name.rfind("Kassensatz", 0) == 0 || z.name.rfind("StuLo", 0) == 0 || z.name == "Text2(4)" ||
-                       z.name == "Text2(5)" || z.name == "Text2(6)" || z.name == "Text2(20)";
+    const bool eigen = z.name == "Text2(4)" || z.name == "Text2(5)" || z.name == "Text2(6)" || z.name == "Text2(20)";
     if (!eigen) continue;
-    const bool satz = z.name.rfind("Kassensatz", 0) == 0;
-    const bool jahr = z.name.rfind("Text2", 0) == 0;
-    const char* groesster = satz ? "100" : jahr ? "9.999.999" : "99.999,99";
-    const char* naechster = satz ? "100,01" : jahr ? "9.999.999,01" : "100.000";
+    const char* groesster = "9.999.999";
+    const char* naechster = "9.999.999,01";
     for (const char* text : {groesster, naechster}) {
       SCOPED_TRACE(z.name + " \"" + text + "\"");
       Editor ed;

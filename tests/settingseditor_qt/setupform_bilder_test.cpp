@@ -56,6 +56,38 @@ TEST(SetupformBilder, JederReiter) {
   }
 }
 
+// The insurers' tab and the employer's tab filled with the longest values their keys take:
+// names of 39 characters, extra rates of 4, hourly rates of 9.999,99 (shown as 9999,99).
+TEST(SetupformBilder, LaengsteWerte) {
+  Anwendung();
+  std::string ini = "[Krankenkassenbeitr\xE4ge]\r\n";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    ini += "Kasse" + n + "=Siemens-Betriebskrankenkasse (SBK) Nor" + n + "\r\nBeitrag" + n + "=2,55\r\n";
+  }
+  ini += "[Stundenlohn]\r\n";
+  for (int i = 0; i <= 6; ++i) ini += std::to_string(i) + "=9.999,99\r\n";
+  const mt::Lesbarkeitsausnahmen ausnahmen{{}, {"Gleitshape"}, {}};
+  for (const int tab : {5, 6}) {
+    const std::string name = "setupform_" + std::to_string(tab) + "_" + kReiter[tab] + "_laengste";
+    SCOPED_TRACE(name);
+    support::TempFolder ordner;
+    support::WriteBytes(ordner / "tarvex.ini", ini);
+    platform::TestServices d;
+    platform::qt::Renderer renderer;
+    platform::Services dienste = d.WithForms(renderer);
+    setupForm fenster(dienste, ordner / "tarvex.ini");
+    fenster.Load();
+    ASSERT_EQ(fenster.Kasse(7).text().size(), 39u);
+    ASSERT_EQ(fenster.StuLo(6).text(), "9999,99");
+    fenster.SSTab1.onClick = nullptr;
+    fenster.SSTab1.SetTab(tab);
+    renderer.Show(fenster);
+    support::Abbilden(renderer, fenster, name, ausnahmen);
+    renderer.Unload(fenster);
+  }
+}
+
 TEST(SetupformBilder, TarvexsetLiegtNebenTarvex) {
   // The main program starts its settings editor from its own folder, after asking the
   // desktop's shell whether the program is there.

@@ -67,17 +67,17 @@ TEST(SetupformTippen, JedeFeldartAnJederStelle) {
   };
   const Fall faelle[] = {
       // The number boxes are left holding the text typed at the end, within their keys' rules.
-      {&f.Text2(10), "14,6", "0"},      // the following year's general health rate
-      {&f.Text3(0), "1", "5"},          // child allowances of a new profile
-      {&f.KammBei, "0,15", "0"},        // chamber levy in percent
-      {&f.Kasse(0), "AOK", "Neue "},    // an insurer's name
-      {&f.Kassensatz(0), "14,6", "1"},  // its rate
-      {&f.StuLo(0), "12,50", "3"},      // a default hourly rate
-      {&f.Text4(0), "1,60", "2"},       // levy U1
-      {&f.Text5, "alt", "Neu-4"},       // the start password
-      {&f.Text6, "alt", "Neu-4"},       // its confirmation
-      {&f.ObWert, "10", "0"},           // print margin
-      {&f.Text7, "Kopf", "Firma "},     // the report's opening text
+      {&f.Text2(10), "14,6", "0"},     // the following year's general health rate
+      {&f.Text3(0), "1", "5"},         // child allowances of a new profile
+      {&f.KammBei, "0,15", "0"},       // chamber levy in percent
+      {&f.Kasse(0), "AOK", "Neue "},   // an insurer's name
+      {&f.Kassensatz(0), "0,2", "0"},  // its extra rate
+      {&f.StuLo(0), "12,5", "3"},      // a default hourly rate
+      {&f.Text4(0), "1,60", "2"},      // levy U1
+      {&f.Text5, "alt", "Neu-4"},      // the start password
+      {&f.Text6, "alt", "Neu-4"},      // its confirmation
+      {&f.ObWert, "10", "0"},          // print margin
+      {&f.Text7, "Kopf", "Firma "},    // the report's opening text
       {&f.Haftung(0), "Hinweis", "Ein "},
   };
   for (const Fall& fall : faelle) {
@@ -169,9 +169,11 @@ TEST(SetupformTippen, DoppelklickInDenZusatzbeitragNimmtDenGanzenSatz) {
 }
 
 // Values typed with real keys reach the main program as typed: a private premium of
-// 1.234,56, a levy U1 of 1,605, a chamber rate of 0 and a footer text of the full 100
-// characters the box takes (the 101st key is not taken); a margin of 5,5 is refused when the
-// box is left, with the rule's words, and the focus stays in the box.
+// 1.234,56, a levy U1 of 1,605, a chamber rate of 0, a footer text of the full 100
+// characters the box takes (the 101st key is not taken), the highest default hourly rate
+// 9.999,99, an insurer's name of the 39 characters its window shows (the 40th key is not
+// taken) and its extra rate 2,55; a margin of 5,5 is refused when the box is left, with the
+// rule's words, and the focus stays in the box.
 TEST(SetupformTippen, WasGetipptIstGiltImHauptprogramm) {
   Gezeigt g;
   setupForm& f = g.fenster;
@@ -182,11 +184,15 @@ TEST(SetupformTippen, WasGetipptIstGiltImHauptprogramm) {
     std::string gilt;
   };
   const std::string text100(100, 'T');
+  const std::string name39 = "Betriebskrankenkasse Musterwerke " + std::string(6, 'N');
   const Fall faelle[] = {
       {&f.Text2(11), QStringLiteral("1.234,56"), startsettings::Start::FB, "1.234,56"},
       {&f.Text4(0), QStringLiteral("1,605"), startsettings::Start::U1, "1,605"},
       {&f.KammBei, QStringLiteral("0"), startsettings::Start::KammerProzent, "0"},
       {&f.Text7, QString::fromStdString(text100 + "U"), startsettings::Start::Anfangstext, text100},
+      {&f.StuLo(0), QStringLiteral("9.999,99"), startsettings::Stundenlohn(0), "9.999,99"},
+      {&f.Kasse(0), QString::fromStdString(name39 + "X"), startsettings::Kasse(0), name39},
+      {&f.Kassensatz(0), QStringLiteral("2,55"), startsettings::Kassenbeitrag(0), "2,55"},
   };
   for (const Fall& fall : faelle) {
     g.ReiterVon(*fall.feld);

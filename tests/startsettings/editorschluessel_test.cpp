@@ -25,9 +25,9 @@ TEST(EditorSchluessel, JederSchluesselEinmalUndDerVerweisAufDieZeileDesHauptprog
     for (const StartSchluessel& h : kStartSchluessel) {
       imHauptprogramm = imHauptprogramm || GleicherSchluessel(k.abschnitt, k.name, h.abschnitt, h.name);
     }
-    ASSERT_EQ(k.hauptprogramm.has_value(), imHauptprogramm) << k.abschnitt << " " << k.name;
-    if (k.hauptprogramm) {
-      const StartSchluessel& h = Schluessel(*k.hauptprogramm);
+    ASSERT_EQ(k.hauptprogramm().has_value(), imHauptprogramm) << k.abschnitt << " " << k.name;
+    if (k.hauptprogramm()) {
+      const StartSchluessel& h = Schluessel(*k.hauptprogramm());
       EXPECT_TRUE(GleicherSchluessel(k.abschnitt, k.name, h.abschnitt, h.name)) << k.abschnitt << " " << k.name;
     }
   }
@@ -69,10 +69,12 @@ TEST(EditorSchluessel, GruppenStehenInDerReihenfolgeDesSpeicherns) {
 }
 
 TEST(EditorSchluessel, VorgabeDesHauptprogrammsWoEsDenSchluesselLiest) {
-  // The three keys whose defaults differ between the programs show the main program's.
-  EXPECT_EQ(Vorgabe(Schluessel(Editor::Anfang, 7)), "1");            // Tooltips, editor "0"
-  EXPECT_EQ(Vorgabe(Schluessel(Editor::Kammer, 0)), "0,15");         // Prozent, editor "0"
-  EXPECT_EQ(Vorgabe(Schluessel(Editor::Arbeitgeber, 3)), "144000");  // BG-Grenze, editor "73800"
+  // A key the main program reads shows the main program's default.
+  EXPECT_EQ(Vorgabe(Schluessel(Editor::Anfang, 7)), "1");            // Tooltips
+  EXPECT_EQ(Vorgabe(Schluessel(Editor::Kammer, 0)), "0,15");         // Prozent
+  EXPECT_EQ(Vorgabe(Schluessel(Editor::Arbeitgeber, 3)), "144000");  // BG-Grenze
+  EXPECT_EQ(Vorgabe(Schluessel(Editor::Stundenlohn, 6)), "0");
+  EXPECT_EQ(Vorgabe(Schluessel(Editor::Kassen, 15)), "");  // Beitrag8: no rate
   // Keys only the editor reads keep its own.
   EXPECT_EQ(Vorgabe(Schluessel(Editor::HKFB)), "7008");
   EXPECT_EQ(Vorgabe(Schluessel(Editor::Zeitraum, 0)), "4050");

@@ -56,6 +56,9 @@ TEST(StartSchluessel, OhneDateiGiltJedeVorgabe) {
       {Start::VorNachZuschuss, "-1"},
       {Start::Gross, "-1"},
       {Start::KVZusatzB, "0"},
+      {Kasse(0), ""},
+      {Kassenbeitrag(7), ""},
+      {Stundenlohn(6), "0"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(s.Text(f.schluessel), f.erwartet) << Schluessel(f.schluessel).name;
@@ -73,46 +76,47 @@ TEST(StartSchluessel, SchlechterWertJeSchluessel) {
     std::string ini;
     Start schluessel;
     const char* erwartet;
+    bool genommen = false;  // the file's value taken (as written, or a margin clamped)
   };
   const Fall faelle[] = {
       {"Farbschema ueber 5", "[Farben]\nAuswahl=6", Start::FarbAuswahl, "0"},
       {"Farbschema leer", "[Farben]\nAuswahl=", Start::FarbAuswahl, "0"},
       {"Farbschema keine Zahl", "[Farben]\nAuswahl=rot", Start::FarbAuswahl, "0"},
-      {"Farbschema 5 gilt", "[Farben]\nAuswahl=5", Start::FarbAuswahl, "5"},
+      {"Farbschema 5 gilt", "[Farben]\nAuswahl=5", Start::FarbAuswahl, "5", true},
       {"KVB keine Zahl", "[folgender Zeitraum]\nKVB=abc", Start::KVB, "14,6"},
       {"FB keine Zahl", "[folgender Zeitraum]\nFB=x", Start::FB, "0"},
       {"Klasse 0", "[Starteinstellungen]\nSteuerklasse=0", Start::Steuerklasse, "3"},
       {"Klasse 7", "[Starteinstellungen]\nSteuerklasse=7", Start::Steuerklasse, "3"},
       {"Klasse halb", "[Starteinstellungen]\nSteuerklasse=2,5", Start::Steuerklasse, "3"},
-      {"Klasse 6 gilt", "[Starteinstellungen]\nSteuerklasse=6", Start::Steuerklasse, "6"},
+      {"Klasse 6 gilt", "[Starteinstellungen]\nSteuerklasse=6", Start::Steuerklasse, "6", true},
       {"Neuland 2", "[Starteinstellungen]\nNeuland=2", Start::Neuland, "0"},
       {"Land 11 im Westen", "[Starteinstellungen]\nLand=11", Start::Land, "6"},
-      {"Land 10 im Westen gilt", "[Starteinstellungen]\nLand=10", Start::Land, "10"},
-      {"Land 5 im Osten gilt", "[Starteinstellungen]\nNeuland=1\nLand=5", Start::Land, "5"},
+      {"Land 10 im Westen gilt", "[Starteinstellungen]\nLand=10", Start::Land, "10", true},
+      {"Land 5 im Osten gilt", "[Starteinstellungen]\nNeuland=1\nLand=5", Start::Land, "5", true},
       // The West default 6 lies outside the East list: its first entry.
       {"Land 7 im Osten", "[Starteinstellungen]\nNeuland=1\nLand=7", Start::Land, "0"},
       {"Kinder viertel", "[Starteinstellungen]\nKinderfreibeträge=1,25", Start::Kinderfreibetraege, "0"},
       {"Kinder 100", "[Starteinstellungen]\nKinderfreibeträge=100", Start::Kinderfreibetraege, "0"},
       {"Kinder negativ", "[Starteinstellungen]\nKinderfreibeträge=-1", Start::Kinderfreibetraege, "0"},
-      {"Kinder 99,5 gilt", "[Starteinstellungen]\nKinderfreibeträge=99,5", Start::Kinderfreibetraege, "99,5"},
+      {"Kinder 99,5 gilt", "[Starteinstellungen]\nKinderfreibeträge=99,5", Start::Kinderfreibetraege, "99,5", true},
       {"SV-Automatik 4", "[Starteinstellungen]\nSV-Automatik=4", Start::SVAutomatik, "3"},
       {"Sonder 2", "[Starteinstellungen]\nSonder=2", Start::Sonder, "0"},
       {"Knappschaft -2", "[Starteinstellungen]\nKnappschaft=-2", Start::Knappschaft, "0"},
-      {"Knappschaft -1 gilt", "[Starteinstellungen]\nKnappschaft=-1", Start::Knappschaft, "-1"},
+      {"Knappschaft -1 gilt", "[Starteinstellungen]\nKnappschaft=-1", Start::Knappschaft, "-1", true},
       {"Tooltips keine Zahl", "[Starteinstellungen]\nTooltips=ja", Start::Tooltips, "1"},
       {"Kammer keine Zahl", "[Kammerbeitrag]\nProzent=viel", Start::KammerProzent, "0,15"},
-      {"Rand oben 250", "[Randeinstellung]\noben=250", Start::RandOben, "100"},
-      {"Rand oben 100 bleibt", "[Randeinstellung]\noben=100", Start::RandOben, "100"},
-      {"Rand links negativ", "[Randeinstellung]\nlinks=-5", Start::RandLinks, "0"},
+      {"Rand oben 250", "[Randeinstellung]\noben=250", Start::RandOben, "100", true},
+      {"Rand oben 100 bleibt", "[Randeinstellung]\noben=100", Start::RandOben, "100", true},
+      {"Rand links negativ", "[Randeinstellung]\nlinks=-5", Start::RandLinks, "0", true},
       {"Rand links keine Zahl", "[Randeinstellung]\nlinks=x", Start::RandLinks, "20"},
       {"Schrift 7", "[Randeinstellung]\nFontsize=7", Start::Fontsize, "11"},
       {"Schrift 13", "[Randeinstellung]\nFontsize=13", Start::Fontsize, "11"},
-      {"Schrift 8 gilt", "[Randeinstellung]\nFontsize=8", Start::Fontsize, "8"},
+      {"Schrift 8 gilt", "[Randeinstellung]\nFontsize=8", Start::Fontsize, "8", true},
       {"Euro 2", "[Randeinstellung]\nEuro=2", Start::Euro, "0"},
       {"U1 leer", "[Arbeitgeber]\nU1=", Start::U1, "0"},
       {"BG-Grenze keine Zahl", "[Arbeitgeber]\nBG-Grenze=viel", Start::BGGrenze, "144000"},
       {"Feldtrenner 3", "[Feldtrenner]\nZeichen=3", Start::Feldtrenner, "0"},
-      {"Feldtrenner 2 gilt", "[Feldtrenner]\nZeichen=2", Start::Feldtrenner, "2"},
+      {"Feldtrenner 2 gilt", "[Feldtrenner]\nZeichen=2", Start::Feldtrenner, "2", true},
       {"LAZ keine Zahl", "[Warnungen]\nLAZ=abc", Start::LAZ, "9"},
       {"Wechsel leer", "[Warnungen]\nWechsel=", Start::Wechsel, "-1"},
       {"GKV ueber int16", "[VorNach]\nGKV=40000", Start::VorNachGKV, "0"},
@@ -127,7 +131,8 @@ TEST(StartSchluessel, SchlechterWertJeSchluessel) {
   for (const Fall& f : faelle) {
     const StartSettings s = Lies(f.ini);
     EXPECT_EQ(s.Text(f.schluessel), f.erwartet) << f.name;
-    EXPECT_TRUE(s.Vorhanden(f.schluessel)) << f.name;
+    // A value refused, or empty, is no value of the file: the default holds as without the key.
+    EXPECT_EQ(s.Vorhanden(f.schluessel), f.genommen) << f.name;
   }
 }
 
@@ -299,6 +304,54 @@ TEST(StartSchluessel, DateiInWindows1252AusEinemLesen) {
   EXPECT_EQ(StartSettings::Laden(datei, kDeutsch, "/d").Text(Start::Kinderfreibetraege), "2");
   // A missing file: every default.
   EXPECT_EQ(StartSettings::Laden(ordner / "fehlt.ini", kDeutsch, "/d").Text(Start::OrdnerAutos), "/d/Autos");
+}
+
+// The keys read when their windows open, as files hold them: an insurer's name of at most 39
+// characters (a longer one cut and named, still the file's), an extra rate of 0 to 3 in
+// hundredths with either decimal sign, an hourly rate of 0 to 9.999,99 in cents; anything
+// else named and the default (no name, no rate, 0), an empty value the default unnamed.
+TEST(StartSchluessel, KassenUndStundenloehne) {
+  const std::string name39 = "Siemens-Betriebskrankenkasse (SBK) Nord";
+  struct Fall {
+    const char* name;
+    std::string zeile;  // in its section
+    Start schluessel;
+    std::string erwartet;
+    bool genommen;
+    bool genannt;
+  };
+  const Fall faelle[] = {
+      {"Name 39 Zeichen", "Kasse1=" + name39, Kasse(0), name39, true, false},
+      {"Name 40 Zeichen", "Kasse1=" + name39 + "X", Kasse(0), name39, true, true},
+      {"Name leer", "Kasse8=", Kasse(7), "", false, false},
+      {"Satz 0", "Beitrag1=0", Kassenbeitrag(0), "0", true, false},
+      {"Satz 3", "Beitrag2=3,00", Kassenbeitrag(1), "3,00", true, false},
+      {"Satz 3,01", "Beitrag2=3,01", Kassenbeitrag(1), "", false, true},
+      {"Satz mit Punkt", "Beitrag3=1.35", Kassenbeitrag(2), "1,35", true, false},
+      {"Satz dritte Stelle", "Beitrag3=1,355", Kassenbeitrag(2), "", false, true},
+      {"Satz negativ", "Beitrag3=-0,5", Kassenbeitrag(2), "", false, true},
+      {"Satz leer", "Beitrag8=", Kassenbeitrag(7), "", false, false},
+      {"Stundenlohn 0", "0=0", Stundenlohn(0), "0", true, false},
+      {"Stundenlohn hoechster", "6=9.999,99", Stundenlohn(6), "9.999,99", true, false},
+      {"Stundenlohn mit Punkt", "6=12.5", Stundenlohn(6), "12,5", true, false},
+      {"Stundenlohn 10000", "6=10000", Stundenlohn(6), "0", false, true},
+      {"Stundenlohn dritte Stelle", "6=12,345", Stundenlohn(6), "0", false, true},
+      {"Stundenlohn 9 Zeichen", "6=0.009,990", Stundenlohn(6), "0", false, true},
+      {"Stundenlohn leer", "6=", Stundenlohn(6), "0", false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const bool kasse = std::string(f.zeile).rfind("Kasse", 0) == 0 || std::string(f.zeile).rfind("Beitrag", 0) == 0;
+    const StartSettings s = Lies((kasse ? "[Krankenkassenbeiträge]\n" : "[Stundenlohn]\n") + f.zeile);
+    EXPECT_EQ(s.Text(f.schluessel), f.erwartet);
+    EXPECT_EQ(s.Vorhanden(f.schluessel), f.genommen);
+    EXPECT_EQ(s.Abweichungen().size(), f.genannt ? 1u : 0u) << Abweichungsmeldung(s, "tarvex.ini");
+  }
+  // Named as every start value: the section, the key, the value read, why, what holds.
+  EXPECT_EQ(Abweichungsmeldung(Lies("[Krankenkassenbeiträge]\nBeitrag2=3,5"), "tarvex.ini"),
+            "Die Starteinstellungen in „tarvex.ini“ enthalten Werte, die nicht übernommen werden:\n"
+            "[Krankenkassenbeiträge] Beitrag2 = „3,5“: kein zulässiger Wert (0 bis 3 mit höchstens 2 "
+            "Nachkommastellen); es gilt „“.");
 }
 
 TEST(StartSchluessel, DateiUeber16MebibyteGiltAlsUnlesbar) {

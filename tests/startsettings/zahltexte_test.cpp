@@ -13,6 +13,13 @@ namespace {
 
 const platform::Separators kDeutsch = platform::GermanSeparators();
 
+// A number from `von` to `bis` in steps of `schritt` (1: whole numbers, 0.5: halves, 0: any
+// number of decimals).
+bool StartwertImBereich(const std::string& text, double von, double bis, double schritt) {
+  const Zahlregel regel{von, bis, schritt == 1 ? 0 : 18, schritt == 0.5};
+  return !Zahlpruefen(text, kDeutsch, regel).has_value();
+}
+
 TEST(Starteinstellungen, StartwertImBereichNimmtNurZahlenImRasterDesBereichs) {
   struct Fall {
     const char* name;
@@ -37,7 +44,7 @@ TEST(Starteinstellungen, StartwertImBereichNimmtNurZahlenImRasterDesBereichs) {
       {"knapp darueber", "100,000001", 0, 100, 0, false},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(StartwertImBereich(f.text, kDeutsch, f.von, f.bis, f.schritt), f.erwartet) << f.name;
+    EXPECT_EQ(StartwertImBereich(f.text, f.von, f.bis, f.schritt), f.erwartet) << f.name;
   }
 }
 

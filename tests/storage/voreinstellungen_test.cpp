@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -167,6 +169,39 @@ TEST(Programmstart, VoreinstellungenDerUebrigenAbschnitte) {
   EXPECT_EQ(rs.OrdnerDaten, "/srv/lohn");
   EXPECT_EQ(rs.OrdnerAutos, (u.Datenordner() / "Autos").string());
   EXPECT_FLOAT_EQ(rs.EuroKurs, 1.95583f);
+}
+
+// Bremen's chamber levy of June 2023 after a start: the year's rate 0,14 % unless the file
+// sets a rate that is taken. An empty value, one that is no number and a missing key set
+// none: 4.000 x 0,14 % = 5,60. A rate of 0,15 written in the file is the clerk's: 4.000 x
+// 0,15 % = 6,00.
+TEST(Programmstart, KammersatzNurAusEinemGenommenenWert) {
+  struct Case {
+    const char* zeile;  // in [Kammerbeitrag], or nothing
+    int64_t cent;
+    size_t meldungen;
+  };
+  const Case cases[] = {
+      {nullptr, 560, 0},
+      {"Prozent=", 560, 0},
+      {"Prozent=abc", 560, 1},  // named at start
+      {"Prozent=0,15", 600, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zeile ? c.zeile : "(kein Schlüssel)");
+    Startumgebung u;
+    u.doubles.clock.Set(2023, 6, 15);
+    std::string ini = "[Starteinstellungen]\nNeuland=0\nLand=3\n[Kammerbeitrag]";
+    if (c.zeile) ini += std::string("\n") + c.zeile;
+    u.Ini(ini);
+    Lohn* lohn = u.Starten();
+    ASSERT_NE(lohn, nullptr);
+    EXPECT_EQ(u.doubles.messages.shown.size(), c.meldungen);
+    ASSERT_EQ(lohn->rs.JahrCode, core::JC(2023));
+    ASSERT_EQ(lohn->rs.RechenMonat, 6);
+    lohn->GeldEingabe.SetValue(4000);
+    EXPECT_EQ(support::InCent(lohn->rs.KammerBeitragMonat), c.cent);
+  }
 }
 
 TEST(Programmstart, FusszeilenanfangOhneEintragNenntProgrammUndVersion) {
