@@ -1,6 +1,7 @@
 // The start-settings key tables of both programs on any tarvex.ini: every key the main
 // program reads converts as its table says; the settings editor's reading of each key gives
-// a text its check accepts or the default; neither throws.
+// a text its check accepts or the default; neither throws. Only a key whose default is empty
+// may come out empty.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (size_t i = 0; i < ss::kStartSchluesselAnzahl; ++i) {
       const ss::StartSchluessel& k = ss::kStartSchluessel[i];
       const auto schluessel = static_cast<ss::Start>(i);
+      // A key whose default is empty (an insurer's rate) may be left without a number.
+      if (s.Text(schluessel).empty() && std::string(k.vorgabe).empty()) continue;
       if (k.umwandlung == ss::Umwandlung::Ganzzahl) {
         Pruefen(ss::Ganzzahl(s.Text(schluessel), trenner).has_value(), "a whole-number key holds no number");
       } else if (k.umwandlung != ss::Umwandlung::Text) {
