@@ -26,9 +26,6 @@
 
 namespace tarvex::mainwindow {
 
-// The highest extra health rate an insurer may charge, in per cent.
-inline constexpr double kZusatzbeitragMax = core::kZusatzbeitragMax;
-
 namespace pf = tarvex::platform;
 
 // The main window: the computation's part (core::LohnBasis) with every remaining control,
