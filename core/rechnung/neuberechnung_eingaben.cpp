@@ -8,6 +8,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -30,8 +31,7 @@ using platform::Op;
 using platform::Sub;
 
 constexpr int16_t kDezember = 12;
-constexpr int16_t kBremen = 3;    // in the West list
-constexpr int16_t kSaarland = 9;  // in the West list
+constexpr int16_t kBremen = 3;  // in the West list
 constexpr float kVWLGrenzeBis1998 = 78.0f;
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
@@ -159,16 +159,10 @@ void BruttoUndSteuerpflichtig(Rechenkontext& k) {
 }  // namespace
 
 float Kammerbeitrag(const Rechenstand& rs, Currency betrag) {
-  if (rs.LandNeu == 1) return 0.0f;
+  if (!LandMitKammer(rs.LandNeu, rs.LandIndex)) return 0.0f;
   const double a = betrag.ToDouble();
-  float grenze;
-  if (rs.LandIndex == kBremen) {
-    grenze = static_cast<float>(Add(betrag, int16_t{1}).ToDouble());  // Bremen has no cap
-  } else if (rs.LandIndex == kSaarland) {
-    grenze = static_cast<float>(Mul(rs.BemGrenzeRV, 0.75));
-  } else {
-    return 0.0f;
-  }
+  // Without a highest base (Bremen) the whole amount counts.
+  const float grenze = KammerHoechstbemessung(rs).value_or(static_cast<float>(Add(betrag, int16_t{1}).ToDouble()));
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
   // From 2004 small pay is free: below 250 in Bremen, up to the mini-job limit in Saarland.

@@ -9,6 +9,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -263,7 +264,7 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIndex == 9 && rs.JahrCode > JC(2003); }
 
 float KammerbeitragImBereich(const Rechenstand& rs, Currency v) {
-  return static_cast<float>(Kammerbeitragsanteil(v, static_cast<float>(Mul(0.75, rs.BemGrenzeRV)), rs.KammerSatz));
+  return static_cast<float>(Kammerbeitragsanteil(v, KammerHoechstbemessung(rs).value_or(0.0f), rs.KammerSatz));
 }
 
 void KammerbeitragSaarland(Rechenstand& rs, Currency v) {

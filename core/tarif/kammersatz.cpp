@@ -1,6 +1,8 @@
 #include "core/tarif/kammersatz.hpp"
 
+#include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
 
 namespace tarvex::core {
 
@@ -21,6 +23,15 @@ constexpr struct {
 
 constexpr float kSaarlandSatz = 0.15f;
 
+// Saarland's share of the general West pension ceiling the chamber levies on, from each year on.
+constexpr struct {
+  int jahr;
+  double anteil;
+} kSaarlandGrenzanteil[] = {
+    {kErstesJahr, 0.75},
+    {2016, 1.0},
+};
+
 }  // namespace
 
 float KammerSatzDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahrCode) {
@@ -32,6 +43,22 @@ float KammerSatzDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahrCode) 
     if (jahrCode >= JC(z.jahr)) satz = z.satz;
   }
   return satz;
+}
+
+bool LandMitKammer(int16_t landNeu, int16_t landIndex) {
+  return landNeu == 0 && (landIndex == kBremen || landIndex == kSaarland);
+}
+
+std::optional<float> KammerHoechstbemessung(const Rechenstand& rs) {
+  if (!(rs.LandNeu == 0 && rs.LandIndex == kSaarland)) return std::nullopt;
+  double anteil = 0;
+  for (const auto& z : kSaarlandGrenzanteil) {
+    if (rs.JahrCode >= JC(z.jahr)) anteil = z.anteil;
+  }
+  // The West ceiling of the general scheme, whatever the area and the scheme of the employee.
+  const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
+  const float grenze = rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(jahr, 0, 0))];
+  return static_cast<float>(platform::Mul(grenze, anteil));
 }
 
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode) {

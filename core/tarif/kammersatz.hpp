@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/tarif/rechenstand.hpp"
 
@@ -11,6 +12,18 @@ namespace tarvex::core {
 // 2022 and 0,14 % from 1 January 2023, Saarland's Arbeitskammer 0,15 %; 0 where the state has
 // no such chamber.
 float KammerSatzDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahrCode);
+
+// Whether the state (`landNeu`, `landIndex`) has an employees' chamber that levies a
+// contribution: Bremen and Saarland.
+bool LandMitKammer(int16_t landNeu, int16_t landIndex);
+
+// The highest monthly pay the chamber of the state chosen in `rs` levies on in the
+// calculation year: Saarland's Arbeitskammer 75 % of the general West pension ceiling up to
+// 2015 and the whole ceiling from 1 January 2016 (at 0,15 %: 9,30 a month in 2016, 10,95 in
+// 2023). Bremen's contribution order sets neither a maximum contribution nor a highest base:
+// none. The month, the payment's share, the transition zone and every side window read this
+// one rule.
+std::optional<float> KammerHoechstbemessung(const Rechenstand& rs);
 
 // The chamber rate a fill puts in force for the state chosen in `rs` and the year `jahrCode`
 // (a new profile, a profile opened, the state chosen, a change of year): the start settings'

@@ -72,6 +72,65 @@ TEST(Kammersatz, BremenLevyOfJune2023) {
   EXPECT_EQ(InCent(u.rs.KammerBeitragMonat - u.lohn.KammerEinmal), 560);
 }
 
+// Saarland's Arbeitskammer levies 0,15 % of the pay, up to 2015 at most on 75 % of the
+// general West pension ceiling C, from 1 January 2016 on the whole ceiling; cut to the cent.
+// Each row: C a month and the levy at each cap in cents, Int(0,75 C x 0,15) and Int(C x 0,15),
+// and a pay of 0,9 C between the two with its levy Int(0,9 C x 0,15):
+//   2006/2007 C 5.250: 3.937,50 x 0,15 = 590,625 -> 590; 787,5 -> 787
+//   2016 C 6.200: 4.650 x 0,15 = 697,5 -> 697 (6,97 under the old cap); 930 -> 9,30
+//   2019 C 6.700: 753,75 -> 7,53 old; 1.005 -> 10,05; 2023 C 7.300: 821,25 -> 8,21; 10,95.
+// In June, class I, no payment unless named. Below both caps 3.000 x 0,15 % = 4,50 in every
+// year. With a payment of 5.000 on 3.000 the base 8.000 lies above C in every year: the month
+// is charged the cap, and the payment's share is the cap less the 4,50 of the pay alone.
+TEST(Kammersatz, SaarlandCapsAtThreeQuartersUpTo2015AndAtTheWholeCeilingFrom2016) {
+  struct Jahr {
+    int jahr;
+    int16_t grenze;  // C
+    int kappe75, kappe100;
+    int16_t zwischen;  // 0,9 C
+    int zwischenCent;  // Int(0,9 C x 0,15)
+  };
+  const Jahr jahre[] = {
+      {2006, 5250, 590, 787, 4725, 708},  {2007, 5250, 590, 787, 4725, 708},  {2008, 5300, 596, 795, 4770, 715},
+      {2009, 5400, 607, 810, 4860, 729},  {2010, 5500, 618, 825, 4950, 742},  {2011, 5500, 618, 825, 4950, 742},
+      {2012, 5600, 630, 840, 5040, 756},  {2013, 5800, 652, 870, 5220, 783},  {2014, 5950, 669, 892, 5355, 803},
+      {2015, 6050, 680, 907, 5445, 816},  {2016, 6200, 697, 930, 5580, 837},  {2017, 6350, 714, 952, 5715, 857},
+      {2018, 6500, 731, 975, 5850, 877},  {2019, 6700, 753, 1005, 6030, 904}, {2020, 6900, 776, 1035, 6210, 931},
+      {2021, 7100, 798, 1065, 6390, 958}, {2022, 7050, 793, 1057, 6345, 951}, {2023, 7300, 821, 1095, 6570, 985},
+  };
+  for (const Jahr& j : jahre) {
+    const bool ganzeGrenze = j.jahr >= 2016;
+    const int kappe = ganzeGrenze ? j.kappe100 : j.kappe75;
+    struct Fall {
+      const char* name;
+      int16_t brutto;
+      float zahlung;
+      int monat, einmal;  // the month's levy with the payment and the payment's share, cents
+    };
+    const Fall faelle[] = {
+        {"below both caps", 3000, 0, 450, 0},
+        {"between 75 and 100 %", j.zwischen, 0, ganzeGrenze ? j.zwischenCent : j.kappe75, 0},
+        {"above the ceiling", static_cast<int16_t>(j.grenze + 500), 0, kappe, 0},
+        {"with a payment above the ceiling", 3000, 5000, kappe, kappe - 450},
+        {"pay above the ceiling and a payment", static_cast<int16_t>(j.grenze + 500), 1000, kappe, 0},
+    };
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::to_string(j.jahr) + " " + f.name);
+      testing::Rechenumgebung u;
+      u.Grundprofil(JC(j.jahr), 6, 14.6f);
+      ASSERT_EQ(u.rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(j.jahr - 1991))], j.grenze);
+      u.rs.LandIndex = kSaarland;
+      u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
+      u.rs.EZBetrag = f.zahlung;
+      u.Brutto(f.brutto);
+      Neuberechnung(u.k);
+      EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), f.monat);
+      EXPECT_EQ(InCent(u.lohn.KammerEinmal), f.einmal);
+      EXPECT_EQ(*KammerHoechstbemessung(u.rs), ganzeGrenze ? j.grenze : j.grenze * 0.75f);
+    }
+  }
+}
+
 // A change of year takes the new year's fill where the rate is the fill of the year left;
 // a typed rate stays, and so does the start settings' rate.
 TEST(Kammersatz, ChangeOfYearKeepsATypedRate) {

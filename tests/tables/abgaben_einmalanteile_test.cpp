@@ -41,14 +41,17 @@ struct Kammerfall {
 
 TEST(AbgabenEinmalanteile, ChamberLevyOfThePayAloneInTheMonth) {
   // June 2023, class I. The levy is cut to the cent (Pfennig) on the taxable pay with the
-  // payment; Saarland takes at most 75 % of the pension ceiling 7.300 = 5.475.
+  // payment; Saarland takes at most the pension ceiling 7.300 (from 2016 the whole ceiling).
   const Kammerfall faelle[] = {
-      // Saarland 0,15 %, 3.000 + 10.000: Int(5.475 x 0,15) / 100 = 8,21; the pay alone
-      // Int(3.000 x 0,15) / 100 = 4,50; the payment the rest 3,71 (not 15,00 uncapped).
-      {"saarland_ueber_der_grenze", kSaarland, 0.15f, 3000, 10000, {"4,50  €", "3,71  €", "8,21  €"}},
-      // The pay alone already above the cap: 6.000 + 1.000 both give 8,21; the payment adds
+      // Saarland 0,15 %, 3.000 + 10.000: Int(7.300 x 0,15) / 100 = 10,95; the pay alone
+      // Int(3.000 x 0,15) / 100 = 4,50; the payment the rest 6,45 (not 15,00 uncapped).
+      {"saarland_ueber_der_grenze", kSaarland, 0.15f, 3000, 10000, {"4,50  €", "6,45  €", "10,95  €"}},
+      // The pay alone already above the cap: 7.500 + 1.000 both give 10,95; the payment adds
       // nothing.
-      {"saarland_monat_gedeckelt", kSaarland, 0.15f, 6000, 1000, {"8,21  €", "0,00  €", "8,21  €"}},
+      {"saarland_monat_gedeckelt", kSaarland, 0.15f, 7500, 1000, {"10,95  €", "0,00  €", "10,95  €"}},
+      // Between the old three quarters (5.475) and the ceiling: 6.000 + 1.000 = 7.000 gives
+      // Int(7.000 x 0,15) / 100 = 10,50, the pay alone 9,00, the payment 1,50.
+      {"saarland_unter_der_grenze", kSaarland, 0.15f, 6000, 1000, {"9,00  €", "1,50  €", "10,50  €"}},
       // Bremen 0,14 %, no cap, 3.000 + 2.555: Int(5.555 x 0,14 = 777,7) / 100 = 7,77; the pay
       // alone 4,20; the payment 3,57 (not 2.555 x 0,14 % = 3,577 unrounded).
       {"bremen", kBremen, 0.14f, 3000, 2555, {"4,20  €", "3,57  €", "7,77  €"}},
