@@ -478,7 +478,9 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   }
   z[kArbeitslosenversicherung] = zeile(s.Bezeichnung11, s.ArbeitslosBei);
 
-  if (!(sv > rs.BemGrenzeKV) && rs.PrivKVImmer == 0) {
+  // The voluntary lines exactly where the month charged a voluntary member's premiums less
+  // subsidies, so the report's own share is the window's.
+  if (!w.KVFreiwillig) {
     z[kKrankenversicherung] = zeile(s.Bezeichnung7, s.KrankBei);
     z[kPflegeversicherung] = zeile(s.Bezeichnung21, s.PflegeBei);
     z[kArbeitgebererstattung].clear();

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/rechnung/umlagen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/ini/text_encoding.hpp"
@@ -107,9 +106,9 @@ CsvQuelle ExportFenster::Quelle() {
   q.VermLeistu = l.VermLeistu.caption();
   q.SonstAbzug = op.SonstAbzug;
   q.NettoE = l.NettoE.caption();
-  // The private form follows the state, whatever colour the scheme gives the health label:
-  // the month's contribution pay above the health ceiling, or private insurance always.
-  q.privat = core::arbeitgeber::Ueber(l.SVEntgelt, rs.BemGrenzeKV) || rs.PrivKVImmer == 1;
+  // The private form follows the month's computation, whatever colour the scheme gives the
+  // health label: the premiums less subsidies of a voluntary or private member.
+  q.privat = l.KVFreiwillig;
   q.KrankBei = l.KrankBei.caption();
   q.PflegeBei = l.PflegeBei.caption();
   q.FreiBeitrag = op.FreiBeitrag;

@@ -6,6 +6,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -168,9 +169,8 @@ struct KVPVAnteile {
   bool zuschuss = false;
 };
 KVPVAnteile KVPVHalbe(Rechenstand& rs, Currency sv) {
-  const float pflichtgrenze = rs.JahrCode > JC(2002) ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
   KVPVAnteile a;
-  if (Ueber(sv, pflichtgrenze) || rs.PrivKVImmer == 1) {
+  if (FreiwilligVersichert(rs, sv)) {
     KVPVMaxbeitraege(rs, rs.SVAutoModus);
     a = {rs.PrivKVZuschuss, rs.PrivPVZuschuss, true};
   } else {

@@ -72,6 +72,10 @@ struct LohnBasisWerte {
   double ANBeitragRV = 0;
   double ANBeitragAV = 0;
   double ANBeitragPV = 0;
+  // Whether the month's health and care are a voluntary or private member's: the premiums
+  // less the employer's subsidies (KVPVBeitraege decides it). The report and the export
+  // print the voluntary lines exactly then.
+  bool KVFreiwillig = false;
   float EinmalKV = 0;
   float EinmalRV = 0;
   float EinmalAV = 0;

@@ -71,14 +71,15 @@ float KVZusatzSatzAN(const Rechenstand& rs) {
   return static_cast<float>(Add(teile.sonderbeitrag, teile.zusatzbeitrag));
 }
 
-// The voluntary or private path: above the compulsory-insurance limit (from 2003; the
-// health ceiling before), or always with PrivKVImmer. Between the ceiling and that limit
-// the employee is a compulsory member and pays the ordinary share of the ceiling.
+}  // namespace
+
 bool FreiwilligVersichert(const Rechenstand& rs, Currency sv) {
   if (rs.PrivKVImmer == 1) return true;
   const float grenze = rs.JahrCode > JC(2002) ? rs.KVPflichtgrenze : rs.BemGrenzeKV;
   return Ueber(sv, grenze);
 }
+
+namespace {
 
 // Pension and unemployment; from 2005 the pension payments contained in the pay are free.
 void RVAVBeitraege(Rechenkontext& k) {
@@ -345,7 +346,8 @@ void KVPVBeitraege(Rechenkontext& k) {
   }
   if (rs.BeitrSatzPV == 0) lohn.ANBeitragPV = 0;
 
-  if (FreiwilligVersichert(rs, sv)) {
+  lohn.KVFreiwillig = FreiwilligVersichert(rs, sv);
+  if (lohn.KVFreiwillig) {
     // Premiums less subsidies may be negative and stay so.
     KVPVMaxbeitraege(rs, rs.SVAutoModus);
     lohn.ANBeitragKV = Sub(rs.PrivKVBeitrag, rs.PrivKVZuschuss);
@@ -360,6 +362,7 @@ void SVBeitraege(Rechenkontext& k) {
   // account; the transition zone in place of the ordinary contributions only.
   GleitzoneObergrenzeSetzen(k.rs);
   k.lohn.UebergangEinmal = {};
+  k.lohn.KVFreiwillig = false;
   const bool miniJob = MiniJobBeitraege(k);
   if (miniJob) {
     // The mini-job employer's flat rates replace every ordinary contribution, those on a

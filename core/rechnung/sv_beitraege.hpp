@@ -39,6 +39,12 @@ float KVSatzAN(const Rechenstand& rs);
 // the Saxony split, and twice the care adjustment where it applies.
 float PVSatzAN(const Rechenstand& rs);
 
+// Whether an employee with the SV pay `sv` is insured voluntarily or privately: above the
+// compulsory-insurance limit (from 2003; the health ceiling before), or always with
+// PrivKVImmer. Between the ceiling and that limit he is a compulsory member and pays the
+// ordinary share of the ceiling. The employee's and the employer's health and care follow it.
+bool FreiwilligVersichert(const Rechenstand& rs, Currency sv);
+
 // Health and care of an employee paying ordinary contributions on SVEntgelt: ANBeitragKV,
 // KVZusatzBeitragAN and ANBeitragPV, 0 for a switched-off branch, or the voluntary or
 // private premiums less the employer's subsidies above the compulsory-insurance limit

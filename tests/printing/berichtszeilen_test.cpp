@@ -576,7 +576,8 @@ TEST(ZeilenEuro, GleitzonenhinweisAnDerGrenzeNovember2022) {
   }
 }
 
-// Health and care: statutory below the ceiling, voluntary above it or always.
+// Health and care: the ordinary shares, or the voluntary lines exactly where the month's
+// computation charged a voluntary member (above the compulsory-insurance limit or always).
 TEST(ZeilenEuro, KrankenUndPflegeversicherung) {
   Berichtsstand s = Basisstand();
   Berichtszeilen z = ZeilenEuroVon(s);
@@ -584,9 +585,16 @@ TEST(ZeilenEuro, KrankenUndPflegeversicherung) {
   EXPECT_EQ(z[32], Z("Pflegev.:", "45,75  €"));
   EXPECT_EQ(z[33], "");
 
-  // Above the ceiling, no one-off contribution: the premiums of the state (automatic mode 0
-  // leaves them); refund 60 + 350 = 410.
+  // Above the ceiling but a compulsory member (below the compulsory-insurance limit): the
+  // ordinary lines.
   s.werte.SVEntgelt = core::Currency::FromDouble(6000);
+  z = ZeilenEuroVon(s);
+  EXPECT_EQ(z[29], Z("Krankenv.:", "243,00  €"));
+  EXPECT_EQ(z[33], "");
+
+  // A voluntary member, no one-off contribution: the premiums of the state (automatic mode 0
+  // leaves them); refund 60 + 350 = 410.
+  s.werte.KVFreiwillig = true;
   s.rs.PrivKVBeitrag = 700;
   s.rs.PrivPVBeitrag = 120;
   s.rs.PrivKVZuschuss = 350;
@@ -608,7 +616,7 @@ TEST(ZeilenEuro, KrankenUndPflegeversicherung) {
   EXPECT_EQ(z[32], Z("Pflegeversicherung freiwillig:", "110,00  €"));
   EXPECT_EQ(z[33], Z("Arbeitgebererstattung:", "350,00  €") + " +");
 
-  // Below the ceiling but always voluntary.
+  // Below the ceiling but always voluntary: the computation's decision, not the pay, counts.
   s.werte.SVEntgelt = core::Currency::FromDouble(3000);
   s.rs.PrivKVImmer = 1;
   EXPECT_EQ(ZeilenEuroVon(s)[29], Z("Krankenversicherung freiwillig:", "620,50  €"));
