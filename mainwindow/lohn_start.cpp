@@ -12,6 +12,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
@@ -192,8 +193,15 @@ void Lohn::Starteinstellungen_oeffnen(Startlauf& lauf) {
   Startdaten.reset();
   lauf.ini = &Startdaten_lesen();
   // A value no box would take is never used: the file, the key, the reason and the value
-  // taken instead are named, as for a refused profile.
-  if (const std::string meldung = startsettings::Abweichungsmeldung(*lauf.ini, rs.IniPfad); !meldung.empty()) {
+  // taken instead are named, as for a refused profile. A refused chamber rate leaves the
+  // rate of the state and the year in force, which the message names.
+  const startsettings::StartSettings& ini = *lauf.ini;
+  const startsettings::Ersatzwert ersatz = [&](Start s) -> std::optional<std::string> {
+    if (s != Start::KammerProzent) return std::nullopt;
+    const float satz = core::KammerSatzDesLandes(ini.Ganz(Start::Neuland), ini.Ganz(Start::Land), rs.JahrCode);
+    return platform::PlainNumberText(platform::Variant(satz), rs.separators);
+  };
+  if (const std::string meldung = startsettings::Abweichungsmeldung(ini, rs.IniPfad, ersatz); !meldung.empty()) {
     dienste.messages.MsgBox(meldung, msg::kExclamation, "Starteinstellungen");
   }
   Command1.SetCaption("&Arbeitgeber");

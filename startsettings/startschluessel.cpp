@@ -305,13 +305,14 @@ StartSettings StartSettings::Laden(const std::filesystem::path& datei, const pla
   return Lesen(platform::DecodeFileText(bytes), trenner, datenordner);
 }
 
-std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad) {
+std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad, const Ersatzwert& ersatz) {
   if (s.Abweichungen().empty()) return {};
   std::string text = "Die Starteinstellungen in „" + pfad + "“ enthalten Werte, die nicht übernommen werden:";
   for (const Startabweichung& a : s.Abweichungen()) {
     const StartSchluessel& k = Schluessel(a.schluessel);
+    const std::optional<std::string> anders = ersatz ? ersatz(a.schluessel) : std::nullopt;
     text += std::string("\n[") + k.abschnitt + "] " + k.name + " = „" + a.gelesen + "“: " + a.grund + "; es gilt „" +
-            a.verwendet + "“.";
+            anders.value_or(a.verwendet) + "“.";
   }
   return text;
 }

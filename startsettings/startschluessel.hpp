@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,9 +214,13 @@ class StartSettings {
   platform::Separators trenner_{};
 };
 
+// What the program takes in place of a refused value where that is not the key's own default
+// (the chamber rate: the rate of the state and the year); nothing where the default stands.
+using Ersatzwert = std::function<std::optional<std::string>(Start)>;
+
 // The message on the values of the file `pfad` that were not taken as they stand: the file,
-// then per value its section and key, the value read, why, and what is taken instead; empty
-// when every value was taken.
-std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad);
+// then per value its section and key, the value read, why, and what is taken instead (the
+// `ersatz` where it names one); empty when every value was taken.
+std::string Abweichungsmeldung(const StartSettings& s, const std::string& pfad, const Ersatzwert& ersatz = {});
 
 }  // namespace tarvex::startsettings

@@ -73,8 +73,12 @@ TEST(StartwerteGehalten, AbgelehnterWertWirdGenanntUndNichtVerwendet) {
        "0", [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeFreiPflege.AsText(), "0"); }},
       {"folgender Zeitraum", "AGEP", "-1", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)",
        "0", [](const Lohn& l) { EXPECT_EQ(l.rs.VorgabeErstPflege.AsText(), "0"); }},
-      {"Kammerbeitrag", "Prozent", "150", "kein zulässiger Wert (0 bis 100 mit höchstens 2 Nachkommastellen)", "0,15",
-       [](const Lohn& l) { EXPECT_EQ(l.rs.KammerSatzIni, 0.15f); }},
+      // The rate in force is the state's of the year: the default state has no chamber, 0.
+      {"Kammerbeitrag", "Prozent", "150", "kein zulässiger Wert (0 bis 100 mit höchstens 2 Nachkommastellen)", "0",
+       [](const Lohn& l) {
+         EXPECT_EQ(l.rs.KammerSatzIni, 0.15f);
+         EXPECT_EQ(l.rs.KammerSatz, 0.0f);
+       }},
       {"Kammerbeitrag", "maximal", "-3", "kein zulässiger Wert (0 bis 99999,99 mit höchstens 2 Nachkommastellen)", "0",
        [](const Lohn& l) { EXPECT_EQ(l.rs.KammerMaxIni, 0.0f); }},
       {"Arbeitgeber", "U1", "120", "kein zulässiger Wert (0 bis 100 mit höchstens 3 Nachkommastellen)", "0",

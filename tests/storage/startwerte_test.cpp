@@ -200,6 +200,44 @@ TEST(Startwerte, KammerbeitragNullIstKeinKammerbeitrag) {
   EXPECT_EQ(lohn.NettoE.caption(), "2.034,76  €");
 }
 
+// A chamber rate the start settings hold as no number is refused; the rate of the state and the
+// year stands, and the start message names that one: Bremen's Arbeitnehmerkammer 0,15 % up to
+// 2022 and 0,14 % from 2023, Saarland's Arbeitskammer 0,15 %, a state without a chamber none.
+// Bremen has no cap: 4.000 € a month give 4000 x 0,14 % = 5,60 in 2023 and 4000 x 0,15 % =
+// 6,00 in 2022.
+TEST(Startwerte, AbgelehnterKammersatzNenntDenSatzDesLandesUndJahres) {
+  struct Fall {
+    int jahr;
+    int16_t land;
+    const char* satzText;
+    float satz;
+    int kammerCent;  // on 4.000 € a month
+  };
+  const Fall faelle[] = {
+      {2023, 3, "0,14", 0.14f, 560},
+      {2022, 3, "0,15", 0.15f, 600},
+      {2023, 9, "0,15", 0.15f, 600},  // Saarland, far below its cap of 10,95
+      {2023, 6, "0", 0.0f, 0},        // Niedersachsen levies none
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + " Land " + std::to_string(f.land));
+    Gestartet g(f.jahr, 6,
+                "[Starteinstellungen]\nNeuland=0\nLand=" + std::to_string(f.land) + "\n[Kammerbeitrag]\nProzent=abc\n");
+    ASSERT_NE(g.lohn, nullptr);
+    ASSERT_EQ(g.u.doubles.messages.shown.size(), 1u);
+    EXPECT_EQ(g.u.doubles.messages.shown[0].prompt,
+              "Die Starteinstellungen in „" + g.u.IniDatei().string() +
+                  "“ enthalten Werte, die nicht übernommen werden:\n[Kammerbeitrag] Prozent = „abc“: keine Zahl; es "
+                  "gilt „" +
+                  f.satzText + "“.");
+    Lohn& lohn = *g.lohn;
+    EXPECT_EQ(lohn.rs.KammerSatz, f.satz);
+    lohn.GeldEingabe.SetValue(4000);
+    core::Neuberechnung(lohn.kontext());
+    EXPECT_EQ(std::lround(lohn.rs.KammerBeitragMonat * 100), f.kammerCent);
+  }
+}
+
 TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
   Gestartet g(2023, 8, "[Starteinstellungen]\nKnappschaft=-1\nTooltips=0");
   ASSERT_NE(g.lohn, nullptr);
