@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
@@ -472,6 +473,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
       if (binding && FirstSighting(watched, *event)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A box that takes no input takes no focus either; a click on it takes the focus
+        // from the box that had it, so that what is typed next never lands unseen there.
+        if (dynamic_cast<const TextBox*>(&binding->model()) && !binding->widget()->isEnabled()) {
+          if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window()) focus->clearFocus();
+        }
         pressed_ = mouse->button() == Qt::LeftButton ? binding : nullptr;
         MouseDown(binding->model(), ButtonCode(mouse->button()));
         ModelTouched();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -217,8 +218,25 @@ class TextBoxBinding : public Binding {
     applying_ = false;
     if (textSet || m_.selStart != appliedStart_ || m_.selLength != appliedLength_) ApplySelection();
   }
+  // The box's colours are those of a box the user types into; a disabled box (a derived amount
+  // only shown) keeps the platform's disabled look, so it never looks as if it took input.
   void SyncColours() override {
-    SetColours(widget(), {{QPalette::Base, ToQColor(m_.backColour)}, {QPalette::Text, ToQColor(m_.foreColour)}});
+    const QPalette standard = QApplication::palette(widget());
+    QPalette palette = widget()->palette();
+    bool differs = false;
+    const auto set = [&](QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour) {
+      if (palette.color(group, role) == colour) return;
+      palette.setColor(group, role, colour);
+      differs = true;
+    };
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      set(group, QPalette::Base, ToQColor(m_.backColour));
+      set(group, QPalette::Text, ToQColor(m_.foreColour));
+    }
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+      set(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    }
+    if (differs) widget()->setPalette(palette);
   }
 
  private:

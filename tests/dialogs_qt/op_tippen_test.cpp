@@ -328,19 +328,24 @@ TEST(OpTippen, SteuerfreieTeileDerBetriebsrenteNurAbgeleitet) {
     EXPECT_FALSE(feld->isEnabled());
   }
 
-  // A click into either box leaves the focus where it was; keys sent to them change nothing.
+  // A click into either box takes no focus for itself but takes it from the box that had it,
+  // so nothing typed next lands there unseen; keys sent to them change nothing.
   mt::Anklicken(renderer, op.SteuerFrei);
   QWidget* vorher = QApplication::focusWidget();
   for (QWidget* feld : {frei2, frei3}) {
+    mt::Anklicken(renderer, op.SteuerFrei);
     QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, QPoint(2, feld->height() / 2));
     mt::Abwarten();
-    EXPECT_EQ(QApplication::focusWidget(), vorher);
+    EXPECT_NE(QApplication::focusWidget(), vorher);
+    EXPECT_NE(QApplication::focusWidget(), feld);
     QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(feld, "999");
     QTest::keyClick(feld, Qt::Key_Backspace);
     mt::Abwarten();
   }
   zeigt("300", "0");
+  EXPECT_EQ(op.SteuerFrei.text(), "0");
+  mt::Anklicken(renderer, op.SteuerFrei);
 
   // The Tab key walks the whole window back to where it started without stopping in them.
   int schritte = 0;
