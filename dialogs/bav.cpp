@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -33,9 +34,20 @@ constexpr const char* kLAZ = "1";
 constexpr const char* kPensionskasse = "2";
 constexpr const char* kPensionsfonds = "3";
 
-constexpr const char* kPKText2002 =
-    "Das Programm setzt diesen Beitrag bis 4% der BBG als steuerfreien Bestandteil des Bruttolohnes an und zieht "
-    "ihn als Nettoabzug 2 ab. Bitte beachten und Werte und Texte ggf. abwandeln.";
+// How the program takes a Pensionskasse's or a Pensionsfonds's contribution, with the § 3
+// Nr. 63 EStG limits of the year: 4 % of the ceiling from 2002, from 2005 the extra 1.800 a
+// year for a commitment made after 2004, from 2018 8 % for every commitment.
+std::string Kassentext(const core::Rechenstand& rs) {
+  std::string grenzen = "bis 4% der BBG";
+  if (rs.JahrCode >= JC(2018)) {
+    grenzen = "bis 8% der BBG";
+  } else if (rs.JahrCode >= JC(2005)) {
+    grenzen += " (+" + core::Betragstext_ganz(rs, pf::Variant(rs.AufstockungJahr)) + " bei Zusage ab 2005)";
+  }
+  return "Das Programm setzt diesen Beitrag " + grenzen +
+         " als steuerfreien Bestandteil des Bruttolohnes an und zieht ihn als Nettoabzug 2 ab. Bitte beachten und "
+         "Werte und Texte ggf. abwandeln.";
+}
 
 }  // namespace
 
@@ -109,21 +121,10 @@ void BAV::Fahrzeug_einstellen() {
     Bezeichnung1(0).SetCaption(
         "Mit dem Altersteilzeitgesetz (AtG) und dem Gesetz zur sozialrechtlichen Absicherung flexibler "
         "Arbeitszeitregelungen kann seit dem 1.4.1998 auf ein Lebensarbeitszeit-Konto eingezahlt werden:");
-  } else if (Tag == kPensionskasse && ab2002) {
-    if (rs.JahrCode >= JC(2005)) {
-      // From 2005 the extra tax-free amount of commitments after 2004 joins the 4 %.
-      Bezeichnung1(1).SetCaption("Das Programm setzt diesen Beitrag bis 4% der BBG (+" +
-                                 core::Betragstext_ganz(rs, pf::Variant(rs.AufstockungJahr)) +
-                                 ") als steuerfreien Bestandteil des Bruttolohnes an und zieht ihn als Nettoabzug 2 "
-                                 "ab. Bitte beachten und Werte und Texte ggf. abwandeln.");
-    } else {
-      Bezeichnung1(1).SetCaption(kPKText2002);
-    }
-    SetCaption("Pensionskasse");
-    vergroessern = true;
-  } else if (Tag == kPensionsfonds && ab2002) {
-    Bezeichnung1(1).SetCaption(kPKText2002);
-    SetCaption("Pensionsfonds");
+  } else if ((Tag == kPensionskasse || Tag == kPensionsfonds) && ab2002) {
+    // Both vehicles share the tax-free limits of the year.
+    Bezeichnung1(1).SetCaption(Kassentext(rs));
+    SetCaption(Tag == kPensionskasse ? "Pensionskasse" : "Pensionsfonds");
     vergroessern = true;
   }
   if (!vergroessern) return;

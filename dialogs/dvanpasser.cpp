@@ -23,7 +23,8 @@ DVAufteilung DVAnpassung(const core::Rechenstand& rs, const DVBoxen& boxen) {
   const core::BAVTeile t = core::BAVMonatsteile(kopie);
   a.steuerfrei3 = t.dvSteuerfrei;
   a.svFrei3 = t.dvSVfrei;
-  a.steuerFrei2 = static_cast<double>(t.bavSteuerfrei) + t.bavPauschal;
+  a.steuerFrei2 = t.bavSteuerfrei;
+  a.pauschal2 = t.bavPauschal;
   a.svFrei2 = t.bavSVfrei;
   return a;
 }

@@ -18,7 +18,8 @@ struct DVBoxen {
 struct DVAufteilung {
   double steuerfrei3 = 0;        // direct insurance: tax-free
   double svFrei3 = 0;            // direct insurance: SV-free
-  double steuerFrei2 = 0;        // company pension: tax-free, with a Pensionskasse's flat-taxed part up to 2004
+  double steuerFrei2 = 0;        // company pension: tax-free (§ 3 Nr. 63)
+  double pauschal2 = 0;          // company pension: a Pensionskasse's part flat-taxed under § 40b (up to 2004)
   double svFrei2 = 0;            // company pension: SV-free
   int16_t dvNeuesRecht = 0;      // the law of the direct insurance: the tax-free one exists from 2005
   int16_t bavNurSteuerfrei = 0;  // before 2005 no vehicle takes the extra amount only

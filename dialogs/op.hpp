@@ -243,6 +243,8 @@ class Op : public pf::Form {
   pf::TextBox SVfreiallg{"SVfreiallg"};
   pf::TextBox SVFrei2{"SVFrei2"};
   pf::TextBox SVFrei3{"SVFrei3"};
+  pf::TextBox PauschalBen{"PauschalBen"};  // up to 2004: a Pensionskasse's part flat-taxed under § 40b
+  pf::TextBox Pauschal2{"Pauschal2"};
   pf::CheckBox Kindstell{"Kindstell"};
   pf::Label Bezeichnung34{"Bezeichnung34"};
   pf::CommandButton Command1{"Command1"};
@@ -412,6 +414,9 @@ class Op : public pf::Form {
   // Recomputes the tax-free and SV-free splits of the direct insurance and the company
   // pension from the tab's boxes and writes them into the boxes.
   void DVanpasser();
+  // Shows in the derived boxes the parts the recomputation gives the tab's amounts in the
+  // year in force (tax-free, SV-free, a Pensionskasse's flat-taxed part); writes nothing else.
+  void BAVTeile_zeigen();
   void AltNeu_Click(int16_t Index);
   void DirektVers_Change();
   void DirektVers_KeyPress(int16_t& KeyAscii);

@@ -234,6 +234,13 @@ void Op::Betriebsrente_bis2004() {
   SVTextung.SetVisible(false);
   SVFrei2.SetVisible(false);
   SVFrei3.SetVisible(false);
+  // From 1999 a Pensionskasse's part above the tax-free 4 % is flat-taxed under § 40b: its
+  // line takes the place of the SV-free one.
+  const bool pauschal = lohn_.rs.JahrCode >= JC(1999);
+  PauschalBen.SetVisible(pauschal);
+  Pauschal2.SetVisible(pauschal);
+  SVfreiallg.SetVisible(!pauschal);
+  if (pauschal) Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
 }
 
 // From 2005: the tax-free and SV-free columns of company pension and direct insurance, the
@@ -261,6 +268,9 @@ void Op::Betriebsrente_ab2005() {
     c->SetVisible(true);
   }
   Linie1.SetEnds(Linie1.x1, 3180, Linie1.x2, 3180);
+  PauschalBen.SetVisible(false);
+  Pauschal2.SetVisible(false);
+  SVfreiallg.SetVisible(true);
   Bezeichnung34.SetVisible(false);
   SVTextung.SetVisible(true);
   SVFrei2.SetVisible(true);
@@ -554,12 +564,13 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   FreiCheck(1).SetValue(Haken(rs.BAVNurSteuerfrei != 0));
   FreiCheck(0).SetValue(Haken(rs.DVNurSteuerfrei != 0));
   FreiCheck(0).SetForeColour(FreiCheck(0).value() != 0 ? pf::kRed : pf::kBlack);
-  SVFrei3.SetText(Feldtext(rs.SVfreiDV, rs));
-  SVFrei2.SetText(Feldtext(rs.SVfreiBAV, rs));
 
   // From here the handlers act on what they get. The window system's pending events are not
   // pumped: everything runs in order on this thread.
   Geladen = 1;
+  // The derived boxes show the parts of the year in force, whatever the state last held (a
+  // year changed since the last recomputation).
+  BAVTeile_zeigen();
 }
 
 // The capital-forming options and the voluntary or private health insurance.

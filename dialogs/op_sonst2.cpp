@@ -59,10 +59,17 @@ void Op::DVanpasser() {
   const DVAufteilung a = DVAnpassung(rs, {Wert(DirektVers, rs), Wert(SonstAbzug(1), rs, true)});
   rs.DVNeuesRecht = a.dvNeuesRecht;
   rs.BAVNurSteuerfrei = a.bavNurSteuerfrei;
+  BAVTeile_zeigen();
+}
+
+void Op::BAVTeile_zeigen() {
+  const core::Rechenstand& rs = lohn_.rs;
+  const DVAufteilung a = DVAnpassung(rs, {Wert(DirektVers, rs), Wert(SonstAbzug(1), rs, true)});
   Steuerfrei3.SetText(Zahltext(a.steuerfrei3, rs.separators));
   SVFrei3.SetText(Zahltext(a.svFrei3, rs.separators));
   SteuerFrei2.SetText(Zahltext(a.steuerFrei2, rs.separators));
   SVFrei2.SetText(Zahltext(a.svFrei2, rs.separators));
+  Pauschal2.SetText(Zahltext(a.pauschal2, rs.separators));
 }
 
 void Op::AltNeu_Click(int16_t Index) {

@@ -529,6 +529,10 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
               {On(&pf::TextBox::onChange, &Op::SVFrei2_Change)}}),
              pf::Disabled({&SVFrei3,       sonst2, {BavSpalte(2), 2955, kBavBetrag, 225}, "0",
               {On(&pf::TextBox::onChange, &Op::SVFrei3_Change)}}),
+             // Up to 2004, where the SV-free line is not shown: a Pensionskasse's part above
+             // the tax-free 4 %, flat-taxed under § 40b.
+             pf::Hidden(pf::Disabled({&PauschalBen, sonst2, {kBavName, 2955, kBavNameBreite, 225}, "davon pauschal (§40b):"})),
+             pf::Hidden(pf::Disabled({&Pauschal2, sonst2, {BavSpalte(1), 2955, kBavBetrag, 225}, "0"})),
              {&Kindstell,     sonst2, {930, 1995, 2520, 255}, "Kindergeld als Nettobezug 3",
               {On(&pf::CheckBox::onClick, &Op::Kindstell_Click)}},
              {&Bezeichnung34, sonst2, {3480, 1995, 2790, 255}, "(bei Abweichungen separat eingeben)"},
@@ -568,7 +572,7 @@ Op::Op(mainwindow::Lohn& lohn) : pf::Form("Op"), lohn_(lohn) {
   SetCaption("Einstellungen");
   MakeFixedDialog(kInnenBreite, kInnenHoehe);
   BenennungAbzug.ForEach([](pf::TextBox& benennung) { benennung.holdsNumber = false; });
-  SteuFreiBen.holdsNumber = SVTextung.holdsNumber = false;  // the names of the tax-free amounts
+  SteuFreiBen.holdsNumber = SVTextung.holdsNumber = PauschalBen.holdsNumber = false;  // the names of the amounts
   // The focus moves through the controls in the order of the table.
   int16_t reihenfolge = 0;
   for (pf::Control* c : controls()) c->tabIndex = reihenfolge++;

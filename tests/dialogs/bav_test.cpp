@@ -89,9 +89,9 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
       // "Nur steuerfrei" only says which vehicle is shown with the part above 4 %: alone, the
       // Pensionskasse keeps both limits.
       {"Pensionskasse 2016, tax-free only", 2016, 2, "300", -1, "-300", "Beitrag Pensionskasse:", "300", "248", 3, -1, 0},
-      // Up to 2004 the box holds the tax-free 206 and the 250 - 206 = 44 taxed flat; the
-      // tax-free-only choice did not exist and is cleared.
-      {"Pensionskasse 2004, 250", 2004, 2, "250", -1, "-250", "Beitrag Pensionskasse:", "250", "206", 3, 0, 44},
+      // Up to 2004 the tax-free box holds the tax-free 206 and the box beside it the
+      // 250 - 206 = 44 taxed flat; the tax-free-only choice did not exist and is cleared.
+      {"Pensionskasse 2004, 250", 2004, 2, "250", -1, "-250", "Beitrag Pensionskasse:", "206", "206", 3, 0, 44},
       // 150 under 206: nothing is taxed flat.
       {"Pensionskasse 2004, 150", 2004, 2, "150", 0, "-150", "Beitrag Pensionskasse:", "150", "150", 3, 0, 0},
       // Pensionsfonds: tax-free min(300, 398) = 300, free of contributions 248.
@@ -131,6 +131,7 @@ TEST(BAVFenster, UebernahmeJeDurchfuehrungswegUndJahr) {
     core::Rechenstand kopie = d.rs;
     kopie.NettoBeAbzug[1] = pf::ToSingle(*pf::ParseLocaleNumber(d.op.SonstAbzug(1).text(), d.rs.separators));
     EXPECT_EQ(core::BAVMonatsteile(kopie).bavPauschal, f.pauschal);
+    EXPECT_EQ(d.op.Pauschal2.text(), std::to_string(static_cast<int>(f.pauschal)));
     EXPECT_TRUE(d.h.dienste.messages.shown.empty());
     EXPECT_TRUE(d.h.dienste.forms.leftOpen.empty());
   }
@@ -293,8 +294,11 @@ TEST(BAVFenster, TexteUndGroesseJeDurchfuehrungswegUndJahr) {
   const char* kLAZ = "auf ein Lebensarbeitszeit-Konto eingezahlt werden:";
   const char* kUK = "Das Programm setzt diesen Beitrag als steuerfreien";
   const char* kPK = "Das Programm setzt diesen Beitrag bis 4% der BBG als steuerfreien";
-  // From 2005 the Pensionskasse names the extra amount of 1800 a year.
-  const char* kPK2005 = "Das Programm setzt diesen Beitrag bis 4% der BBG (+1800  €) als steuerfreien";
+  // Pensionskasse and Pensionsfonds name the § 3 Nr. 63 limits of the year: from 2005 the
+  // extra 1800 a year of a commitment made after 2004, from 2018 8 % of the ceiling.
+  const char* kPK2005 =
+      "Das Programm setzt diesen Beitrag bis 4% der BBG (+1800  € bei Zusage ab 2005) als steuerfreien";
+  const char* kPK2018 = "Das Programm setzt diesen Beitrag bis 8% der BBG als steuerfreien";
   const char* kUKTitel = "Arbeitnehmerfinanzierte Unterstützungskasse";
   // The 4 % amount unrounded as a whole number: 2016 6200 x 0.04 = 248; 2002 4500 x 0.04 =
   // 180; 2004 5150 x 0.04 = 206.
@@ -314,8 +318,15 @@ TEST(BAVFenster, TexteUndGroesseJeDurchfuehrungswegUndJahr) {
        "Im Jahr  2004:  206  €  pro Monat"},
       {"Pensionskasse 2016", 2016, 2, 0, "Pensionskasse", "Monatliche Zahlung in €", kAb2005, kPK2005, true, true,
        "Im Jahr  2016:  248  €  pro Monat"},
-      {"Pensionsfonds 2016", 2016, 3, 0, "Pensionsfonds", "Monatliche Zahlung in €", kAb2005, kPK, true, true,
+      {"Pensionsfonds 2016", 2016, 3, 0, "Pensionsfonds", "Monatliche Zahlung in €", kAb2005, kPK2005, true, true,
        "Im Jahr  2016:  248  €  pro Monat"},
+      {"Pensionsfonds 2004", 2004, 3, 0, "Pensionsfonds", "Monatliche Zahlung in €", kBis2004, kPK, false, true,
+       "Im Jahr  2004:  206  €  pro Monat"},
+      // 2023: 7300 x 0.04 = 292 free of contributions; 8 % tax-free.
+      {"Pensionsfonds 2023", 2023, 3, 0, "Pensionsfonds", "Monatliche Zahlung in €", kAb2005, kPK2018, true, true,
+       "Im Jahr  2023:  292  €  pro Monat"},
+      {"Pensionskasse 2018", 2018, 2, 0, "Pensionskasse", "Monatliche Zahlung in €", kAb2005, kPK2018, true, true,
+       "Im Jahr  2018:  260  €  pro Monat"},
   };
   // clang-format on
   for (const Fall& f : faelle) {

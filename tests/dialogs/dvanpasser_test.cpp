@@ -33,7 +33,7 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     int16_t neuesRecht, verzicht, dvNur, begrenzen, bavArt, bavNur, zusage;
     double direktVers, sonstAbzug1;
     double steuerfrei3, svFrei3;
-    double steuerFrei2, svFrei2;  // with a Pensionskasse's flat-taxed part up to 2004
+    double steuerFrei2, svFrei2;
     int16_t neuesRechtDanach, bavNurDanach;
   };
   // 2016: C = 6200, 4 % = 248, E = 150, so 4 % + E = 398. 2004: C = 5150, whole 4 % = 206.
@@ -65,13 +65,13 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
       // Pensionskasse 300 beside a new-law DV of 150 "nur steuerfrei": together 398 tax-free and
       // 248 free, the Pensionskasse shown first (300 and 248), the DV with the 98 left.
       {"Kasse 300 neben DV 150", 2016, 1, 1, 1, 1, kKasse, 0, 1, 150, -300, 98, 0, 300, 248, 1, 0},
-      // 2004, Pensionskasse 250: the box keeps 250, min(250, 206) = 206 SV-free (the 250 - 206
-      // = 44 above are flat-taxed by the recomputation).
-      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 0, 0, 250, 206, 0, 0},
+      // 2004, Pensionskasse 250: min(250, 206) = 206 tax-free and SV-free (the 250 - 206 = 44
+      // above are flat-taxed, shown apart: below).
+      {"Kasse 250 in 2004", 2004, 0, 1, 0, 1, kKasse, 0, 0, 0, -250, 0, 0, 206, 206, 0, 0},
       // 2004, Pensionsfonds 250: min(250, 206) = 206 tax-free, nothing flat-taxed.
       {"Fonds 250 in 2004", 2004, 0, 1, 0, 1, kFonds, 0, 0, 0, -250, 0, 0, 206, 206, 0, 0},
       // Before 2005 no vehicle takes the extra amount only: the flag falls back to 0.
-      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 0, 0, 250, 206, 0, 0},
+      {"nur steuerfrei vor 2005", 2004, 0, 1, 0, 1, kKasse, 1, 0, 0, -250, 0, 0, 206, 206, 0, 0},
       // Support fund 400: wholly tax-free, SV-free min(400, 248) = 248 (its own 4 %).
       {"U-Kasse 400", 2016, 1, 1, 0, 1, kUKasse, 0, 1, 0, -400, 0, 0, 400, 248, 1, 0},
       // The working-lifetime account is wholly free.
@@ -149,6 +149,35 @@ TEST(DVAnpassung, FaelleDerDirektversicherungUndDerBAV) {
     EXPECT_DOUBLE_EQ(a.svFrei2, f.svFrei2);
     EXPECT_EQ(a.dvNeuesRecht, f.neuesRechtDanach);
     EXPECT_EQ(a.bavNurSteuerfrei, f.bavNurDanach);
+  }
+}
+
+// Up to 2004 a Pensionskasse's part above the tax-free 4 % is flat-taxed under § 40b, at most
+// the 146 a month the direct insurance leaves: 2004 (4 % = 206), 250 gives 44; 400 gives
+// min(194, 146) = 146, and beside a § 40b direct insurance of 100 only 46 (the rest is taxed
+// individually); a Pensionsfonds has none.
+TEST(DVAnpassung, PauschalteilDerPensionskasseBis2004) {
+  struct Fall {
+    const char* name;
+    int16_t bavArt;
+    double direktVers, sonstAbzug1;
+    double steuerFrei2, pauschal2;
+  };
+  const Fall faelle[] = {
+      {"Kasse 250", 3, 0, -250, 206, 44},
+      {"Kasse 400", 3, 0, -400, 206, 146},
+      {"Kasse 400 neben DV 100", 3, 100, -400, 206, 46},
+      {"Fonds 250", 4, 0, -250, 206, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(core::JC(2004), 1);
+    h.rs.DVNeuesRecht = 0;
+    h.rs.DVVerzicht = 1;
+    h.rs.BAVArt = f.bavArt;
+    const DVAufteilung a = DVAnpassung(h.rs, {f.direktVers, f.sonstAbzug1});
+    EXPECT_DOUBLE_EQ(a.steuerFrei2, f.steuerFrei2);
+    EXPECT_DOUBLE_EQ(a.pauschal2, f.pauschal2);
   }
 }
 

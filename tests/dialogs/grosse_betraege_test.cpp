@@ -119,6 +119,7 @@ const std::map<std::string, OpFeld>& OpFelder() {
       {"Steuerfrei3", {}},
       {"SVFrei2", {}},
       {"SVFrei3", {}},
+      {"Pauschal2", {}},
       {"FreiBeitrag", {kMonat}},
       {"FreiPflege", {kMonat}},
       {"Erstatt", {kMonat}},

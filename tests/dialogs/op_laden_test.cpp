@@ -121,8 +121,14 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"DV-Farbe 2004", 2004, 1, {}, "DirektVers", Was::Hintergrund, std::to_string(kFensterfarbe)},
       {"DV-Farbe 2005", 2005, 1, {}, "DirektVers", Was::Hintergrund, std::to_string(kHellcyan)},
       {"BAV-Farbe 2005", 2005, 1, {}, "SteuerFrei2", Was::Hintergrund, std::to_string(kHellgelb)},
-      {"Linie 2004", 2004, 1, {}, "Linie1", Was::LinieOben, "2940"},
+      // From 1999 to 2004 a Pensionskasse's flat-taxed part has the line below the tax-free one.
+      {"Linie 1998", 1998, 1, {}, "Linie1", Was::LinieOben, "2940"},
+      {"Linie 2004", 2004, 1, {}, "Linie1", Was::LinieOben, "3180"},
       {"Linie 2005", 2005, 1, {}, "Linie1", Was::LinieOben, "3180"},
+      {"Pauschal 1998", 1998, 1, {}, "Pauschal2", Was::Sichtbar, "verborgen"},
+      {"Pauschal 1999", 1999, 1, {}, "Pauschal2", Was::Sichtbar, "sichtbar"},
+      {"Pauschal 2004", 2004, 1, {}, "PauschalBen", Was::Sichtbar, "sichtbar"},
+      {"Pauschal 2005", 2005, 1, {}, "Pauschal2", Was::Sichtbar, "verborgen"},
       // 1800 a year for commitments from 2005: 150 a month.
       {"Aufstockung 2005", 2005, 1, core::AufstockungSetzen, "FreiCheck(0)", Was::Beschriftung,
        "nur steuerfrei (max. 150€)"},
@@ -267,13 +273,15 @@ TEST(OpLaden, SteuerfreiesVor2005GehoertZurBAVWennEsDemAbzugGleicht) {
     int16_t bavArt;
     float abzug;
     float erwartetAllg, erwartetBAV;
+    const char* box;  // the company pension's tax-free box: the part the law frees of its amount
   };
   const Fall faelle[] = {
       // 120 tax-free and a deduction of 120 of a support fund: the amount is the company pension's.
-      {"2004 U-Kasse", 2004, 1, -120, 0, 120},
-      {"2004 normal", 2004, 0, -120, 120, 0},
-      {"2004 anderer Abzug", 2004, 1, -100, 120, 0},
-      {"2005 bleibt", 2005, 1, -120, 120, 0},
+      {"2004 U-Kasse", 2004, 1, -120, 0, 120, "120"},
+      {"2004 normal", 2004, 0, -120, 120, 0, "0"},
+      // A support fund's amount is wholly tax-free: the box shows its 100 and 120.
+      {"2004 anderer Abzug", 2004, 1, -100, 120, 0, "100"},
+      {"2005 bleibt", 2005, 1, -120, 120, 0, "120"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -286,7 +294,7 @@ TEST(OpLaden, SteuerfreiesVor2005GehoertZurBAVWennEsDemAbzugGleicht) {
     EXPECT_EQ(g.h.rs.SteuerfreiAllg, f.erwartetAllg);
     EXPECT_EQ(g.h.rs.SteuerfreiBAV, f.erwartetBAV);
     EXPECT_EQ(g.op.SteuerFrei.text(), f.erwartetAllg == 0 ? "0" : "120");
-    EXPECT_EQ(g.op.SteuerFrei2.text(), f.erwartetBAV == 0 ? "0" : "120");
+    EXPECT_EQ(g.op.SteuerFrei2.text(), f.box);
   }
 }
 

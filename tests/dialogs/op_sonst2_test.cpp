@@ -167,23 +167,26 @@ float PauschalteilDerBox(const Sonst2& d) {
 }
 
 TEST(OpSonst2, PensionskasseVor2005TeiltInFreiUndPauschal) {
-  // 2004, C = 5150, 4 % = 206: a Pensionskasse of 250 shows 250 in its box (206 tax-free and
-  // 250 - 206 = 44 flat-taxed), 206 SV-free; one of 500 flat-taxes at most 1.752 / 12 = 146:
-  // its box shows 352, the other 148 are taxed with the pay. A Pensionsfonds 206 and 0. The
-  // boxes follow the amount as it is typed.
+  // 2004, C = 5150, 4 % = 206: a Pensionskasse of 250 shows the tax-free 206 in its box and
+  // the 250 - 206 = 44 flat-taxed in the box below, 206 SV-free; one of 500 flat-taxes at most
+  // 1.752 / 12 = 146: the boxes show 206 and 146, the other 148 are taxed with the pay. A
+  // Pensionsfonds 206 and 0. The boxes follow the amount as it is typed.
   Sonst2 d(2004);
   d.op.AltNeu(0).SetValue(true);
   d.op.Combo1.SetListIndex(3);
   d.op.SonstAbzug(1).SetText("-250");
-  EXPECT_EQ(d.op.SteuerFrei2.text(), "250");
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "206");
+  EXPECT_EQ(d.op.Pauschal2.text(), "44");
   EXPECT_EQ(d.op.SVFrei2.text(), "206");
   EXPECT_EQ(PauschalteilDerBox(d), 44);
   d.op.SonstAbzug(1).SetText("-500");
-  EXPECT_EQ(d.op.SteuerFrei2.text(), "352");
+  EXPECT_EQ(d.op.SteuerFrei2.text(), "206");
+  EXPECT_EQ(d.op.Pauschal2.text(), "146");
   EXPECT_EQ(PauschalteilDerBox(d), 146);
   d.op.SonstAbzug(1).SetText("-250");
   d.op.Combo1.SetListIndex(4);
   EXPECT_EQ(d.op.SteuerFrei2.text(), "206");
+  EXPECT_EQ(d.op.Pauschal2.text(), "0");
   EXPECT_EQ(PauschalteilDerBox(d), 0);
 }
 

@@ -106,10 +106,11 @@ TEST(OpSteuerelemente, EntwurfszustandVorDemLaden) {
       "Label17",        "Label5",           "SVBisher",      "SVbisherAV",       "SVbisherRV", "Label3",
       "svpflichtigKV",  "svpflichtigAV",    "svpflichtigRV", "PauKir(6)",        "PauKir(8)",  "Label1",
       "MiniKir",        "VermLeist(7)",     "AndVerm",       "Bezeichnung39",    "Frame3D3",   "Label29",
-      "AltersrenteChk", "Bezeichnung17(4)", "Combo3",        "Bezeichnung17(6)", "Command2",   "SVbrutto"};
-  const std::set<std::string> gesperrt{"KVP",        "Befehl3(0)",  "Befehl3(1)", "Befehl3(2)",
-                                       "Befehl3(3)", "SVTextung",   "SVfreiallg", "SVFrei2",
-                                       "SVFrei3",    "SteuerFrei2", "Steuerfrei3"};
+      "AltersrenteChk", "Bezeichnung17(4)", "Combo3",        "Bezeichnung17(6)", "Command2",   "SVbrutto",
+      "PauschalBen",    "Pauschal2"};
+  const std::set<std::string> gesperrt{"KVP",         "Befehl3(0)", "Befehl3(1)", "Befehl3(2)", "Befehl3(3)",
+                                       "SVTextung",   "SVfreiallg", "SVFrei2",    "SVFrei3",    "SteuerFrei2",
+                                       "Steuerfrei3", "Pauschal2",  "PauschalBen"};
   for (pf::Control* c : op.controls()) {
     SCOPED_TRACE(c->name());
     if (auto* x = dynamic_cast<pf::CheckBox*>(c)) {

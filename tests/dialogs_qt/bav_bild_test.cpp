@@ -40,6 +40,9 @@ TEST(BAVBild, JeDurchfuehrungswegNormalUndErhoeht) {
       {"bav_ukasse_2016", 2016, "0", 4055},
       {"bav_laz_2016", 2016, "1", 3090},
       {"bav_pensionskasse_2016", 2016, "2", 4055},
+      // The Pensionsfonds names the limits of its year: 4 % in 2004, 8 % in 2023.
+      {"bav_pensionsfonds_2004", 2004, "3", 4055},
+      {"bav_pensionsfonds_2023", 2023, "3", 4055},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
