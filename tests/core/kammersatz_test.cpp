@@ -131,6 +131,25 @@ TEST(Kammersatz, SaarlandCapsAtThreeQuartersUpTo2015AndAtTheWholeCeilingFrom2016
   }
 }
 
+// The cap is the general West ceiling whatever the employee's own pension ceiling: a miner's
+// higher one (2023: 8.950) and a commuter's East one (7.100) leave Saarland's maximum at
+// Int(7.300 x 0,15) / 100 = 10,95 on 9.000 (not 13,42 or 10,65).
+TEST(Kammersatz, SaarlandCapIsTheGeneralWestCeiling) {
+  for (const bool knappschaft : {false, true}) {
+    SCOPED_TRACE(knappschaft ? "miner" : "East ceilings");
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(2023), 6, 14.6f);
+    u.rs.LandIndex = kSaarland;
+    u.rs.KnappschaftVersichert = knappschaft ? 1 : 0;
+    u.rs.BBGGebietRV = knappschaft ? 0 : 1;
+    u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
+    u.Brutto(9000);
+    Neuberechnung(u.k);
+    ASSERT_EQ(u.rs.BemGrenzeRV, knappschaft ? 8950.0f : 7100.0f);
+    EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), 1095);
+  }
+}
+
 // A change of year takes the new year's fill where the rate is the fill of the year left;
 // a typed rate stays, and so does the start settings' rate.
 TEST(Kammersatz, ChangeOfYearKeepsATypedRate) {
