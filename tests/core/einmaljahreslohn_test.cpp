@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
@@ -152,6 +153,20 @@ const Fall kFaelle[] = {
     //     15902: y = 0.4994, (489.0025 + 1400) x 0.4994 = 943.37 -> 943, x 2 = 1886.
     //   STS 1612; no surcharge; church Int(14508) / 100 = 145.08.
     {"June 2023, class III, both ticks", 2023, 6, 14.6f, "1,6", 3, 3000, 1000, 2010, 1950, 10000, 1612, 0, 145.08},
+    // June 2008, class V, 2.000 of which 800 pension payments begun 2008 (35,2 %, at most 2640,
+    // surcharge 792), born 1943 (relief from 2008: 35,2 %, at most 1672), 4.000. Class V has no
+    // Vorsorgepauschale and no special-expenses lump sum before 2010; the lump sums are cut
+    // down to euros up to 2008.
+    //   FVB = 9600 x 0.352 = 3379.20 -> 2640; FVBZ 792; ZVBEZ 6960; ANP 102 + 920; ZTABFB 1814.
+    //   J0 24000: ALTE = 14400 x 0.352 = 5068.80 -> 1672; ZRE4 19688; ZVE 17874. Tariff 2008
+    //     zone 2 (883.74 y + 1500) y, y = (X - 7664) / 10000, zone 3 (228.74 z + 2397) z
+    //     + 989, z = (X - 12739) / 10000; W1 9144, W2 25812, minimum 15 %: 2 x (tariff(22342.50)
+    //     - tariff(13405.50)) = 2 x (3501 - 1149) = 4704, below 2 x tariff(11430) = 2 x 690 =
+    //     1380 + Int(0.42 x 8730 = 3666.60) = 5046: 4704.
+    //   J1 28000: ALTE 1672; ZRE4 23688; ZVE 21874: 2 x (tariff(27342.50) - tariff(16405.50)) =
+    //     2 x (4977 - 1898) = 6158, below 1380 + 5346 = 6726: 6158.
+    //   STS 1454; surcharge Int(7997) / 100 = 79.97; church Int(13086) / 100 = 130.86.
+    {"June 2008, class V, both ticks", 2008, 6, 14.9f, "0", 5, 2000, 800, 2008, 1943, 4000, 1454, 79.97, 130.86},
     // June 2006, class I, 800, born before 1940 (40 %, at most 1900), 25.000.
     //   J0 9600: ALTE 3840 -> 1900; ZRE4 = ZRE4VP = 7700; old law: 20 % = 1540 below the pre-
     //     deduction 3068 - 1232 = 1836 -> 1540 (VSPN 1028); ZVE 7700 - 956 - 1540 = 5204: 0.
@@ -217,6 +232,19 @@ TEST(EinmalJahreslohnTest, TheExactMethodTakesThePaySoFarAsTyped) {
   EXPECT_EQ(InCent(Rechnen(f, 0, 3000).steuer), InCent(324.0));
 }
 
+// The tab's own fill counts the months so far at the taxable pay before the allowances: June
+// 2010, 1.000 a month with the age relief, 5 x 1.000 = 5.000 (not 5 x 867, the pay the month's
+// own tax is taken from after a twelfth of the year's relief 1.596).
+TEST(EinmalJahreslohnTest, TheFillCountsThePayBeforeTheAllowances) {
+  testing::Rechenumgebung u;
+  u.Grundprofil(JC(2010), 6, 14.9f);
+  u.rs.Alter64 = 1;
+  u.rs.GeburtsjahrIndex = 5;
+  u.Brutto(1000);
+  Neuberechnung(u.k);
+  EXPECT_EQ(AutomatischeEinmalwerte(u.rs, u.lohn.SVEntgelt, false).steuerBisher, Currency::FromInt(5000));
+}
+
 // Before 2006 the law of the year: the year's allowances from the annual wages, so that the
 // two methods give the same tax on the same history; the annual wage tax of those wages is
 // the library's (tested on its own).
@@ -246,6 +274,9 @@ const FallBis2005 kBis2005[] = {
     // 3000, surcharge 900 at most 7200 - 2880), born before 1940 (40 % of 16800 -> 1900):
     // 24000 - 2880 - 900 - 1900 = 18320 and 23320; lump sums 102 + 920.
     {"June 2005, class I, both ticks", 2005, 1, 2000, 600, kVor2005, kVor1940, 5000, 18320, 23320, 1022},
+    // 1995, class III, 4.000 DM of which 1.500 pension payments: 40 % of 18000 = 7200 above the
+    // cap 12 x 500 = 6000: 42000 and 47000.
+    {"June 1995, class III, pension payments", 1995, 3, 4000, 1500, kVor2005, kKeine, 5000, 42000, 47000, 0},
 };
 
 TEST(EinmalJahreslohnTest, BeforeTheOfficialProgramTheLawOfTheYearInBothMethods) {

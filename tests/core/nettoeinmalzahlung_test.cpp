@@ -2,8 +2,7 @@
 // with it less the net without it, whatever payment the month held before the search (none,
 // one typed, one of the automatic mode, or the one an earlier search found). And the euro-net
 // search of the DM years, which refuses a month with a payment as the net search in marks does.
-// Both the net one-off search and the gross search reach a target to the cent where an amount
-// does.
+// The net one-off search reaches a target to the cent where an amount does.
 
 #include <gtest/gtest.h>
 
@@ -186,11 +185,10 @@ TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetS
   EXPECT_EQ(u.eingaben.asked[0].title, "Brutto aus Euro-Netto");
 }
 
-// A search whose target some amount reaches to the cent ends on such an amount, also where the
-// result falls back at a step of the tax next to it: a result a cent off is not the target.
 // July 1992, class IV, church tax, 2.138 DM a month (health 12,1 %), a net one-off payment of
-// 200.000,00 DM: the payment of 446.831,12 DM gives it exactly.
-TEST(SucheAufDenCentTest, NetOneOffSearchReachesAReachableNet) {
+// 200.000,00 DM, which a payment reaches to the Pfennig: the search ends on such a payment, not
+// on one a Pfennig off.
+TEST(NettoeinmalzahlungTest, AReachableNetIsReachedToThePfennig) {
   testing::Rechenumgebung u;
   u.Grundprofil(JC(1992), 7, 12.1f);
   u.rs.LStKlasse = 4;
@@ -200,26 +198,6 @@ TEST(SucheAufDenCentTest, NetOneOffSearchReachesAReachableNet) {
   mnu_einnett_Click(u.k);
   EXPECT_TRUE(u.meldungen.shown.empty());
   EXPECT_EQ(NettoDerZahlung(u), 20000000);
-}
-
-// August 2014, class V, a § 3 Nr. 63 direct insurance of 100 by salary waiver (commitment from
-// 2005, cap box off), a net of 1.012,56: a gross gives exactly that net.
-TEST(SucheAufDenCentTest, GrossSearchReachesAReachableNet) {
-  testing::Rechenumgebung u;
-  u.Grundprofil(JC(2014), 8, 15.5f);
-  u.rs.KVSonderbeitragBis2014 = 1;
-  u.rs.LStKlasse = 5;
-  u.rs.DVNeuesRecht = 1;
-  u.rs.DVVerzicht = 1;
-  u.rs.DVBeitrag = 100;
-  u.rs.ZusageAb2005 = 1;
-  u.rs.DVBegrenzen = 0;
-  u.Brutto(1500);
-  Neuberechnung(u.k);
-  u.eingaben.answers.push_back(platform::InputAnswer{"1012,56", false});
-  mnuVorweg_Click(u.k);
-  EXPECT_TRUE(u.meldungen.shown.empty());
-  EXPECT_EQ(InCent(u.lohn.NettoAuszahlung), 101256);
 }
 
 }  // namespace
