@@ -232,6 +232,33 @@ TEST(EinmalJahreslohnTest, TheExactMethodTakesThePaySoFarAsTyped) {
   EXPECT_EQ(InCent(Rechnen(f, 0, 3000).steuer), InCent(324.0));
 }
 
+// The tax-card allowance counts once for the year in both annual wages, not in the
+// Vorsorgepauschale's: June 2012, class I, 2.000 a month, 3.000 a year, a payment of 2.000.
+//   J0 24000: ZRE4 21000; VSP1 = cut(11520 x 0.098) = 1128.96, VSP3 = 24000 x 0.08875 = 2130 ->
+//     ceil(3258.96) = 3259; ZVE 21000 - 1036 - 3259 = 16705: z = 0.3236, (74.0203 + 2397) x
+//     0.3236 + 1038 = 1837.62 -> 1837.
+//   J1 26000: ZRE4 23000; VSP1 = cut(12480 x 0.098) = 1223.04, VSP3 = 2307.50 -> 3531; ZVE
+//     18433: z = 0.4964, (113.5465 + 2397) x 0.4964 + 1038 = 2284.24 -> 2284.
+//   447 (without the allowance 471); surcharge Int(2458.5) / 100 = 24.58; church 40.23.
+TEST(EinmalJahreslohnTest, TheTaxCardAllowanceCountsOnceForTheYear) {
+  const Fall f{
+      "June 2012, tax-card allowance", 2012, 6, 15.5f, "0", 1, 2000, 0, kKeine, kKeine, 2000, 447, 24.58, 40.23};
+  for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(modus);
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(2012), 6, 15.5f);
+    u.rs.JahresFreibetrag = 3000;
+    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZModus = modus;
+    u.rs.SteuerBruttoBisher = 10000;
+    u.Brutto(f.brutto);
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(f.steuer));
+    EXPECT_EQ(InCent(u.lohn.EinmalSoli), InCent(f.soli));
+    EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(f.kist));
+  }
+}
+
 // The tab's own fill counts the months so far at the taxable pay before the allowances: June
 // 2010, 1.000 a month with the age relief, 5 x 1.000 = 5.000 (not 5 x 867, the pay the month's
 // own tax is taken from after a twelfth of the year's relief 1.596).
