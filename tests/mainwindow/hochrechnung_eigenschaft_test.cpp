@@ -1,6 +1,7 @@
-// A property of every gross-up search: it ends with an amount whose result lies within a
-// cent of the target, or no amount around the one it ends with gives such a result (checked
-// by computing every cent around it), or, for a gross, even the scroll bar's top falls short.
+// A property of every gross-up search: it ends with an amount whose result meets the target,
+// or lies within a cent of it while no amount around meets it exactly, or no amount around the
+// one it ends with gives a result within a cent (each checked by computing every cent around
+// it), or, for a gross, even the scroll bar's top falls short.
 // Seeded targets over years, classes, the mini-job limit with and without the pension
 // top-up, the zone and the ceilings.
 
@@ -54,6 +55,13 @@ class Pruefer {
     const int64_t erreicht = Ergebnis(art);
     if (meldungen_.shown.empty()) {
       EXPECT_NEAR(erreicht, ziel, 1) << "Betrag " << betrag;
+      // A cent off only where no amount around meets the target exactly.
+      for (int64_t b = std::max<int64_t>(0, betrag - kUmkreis); erreicht != ziel && b <= betrag + kUmkreis; ++b) {
+        if (art != Art::Einmal && b > kSchieberObergrenze) break;
+        const int64_t e = Rechnen(art, b);
+        EXPECT_NE(e, ziel) << "Betrag " << b << " trifft, die Suche endete auf " << betrag;
+        if (e == ziel) break;
+      }
     } else if (meldungen_.shown[0].title == "Berechnung nicht möglich") {
       // Refused: the scroll bar's top falls more than a cent short.
       EXPECT_LT(Rechnen(art, kSchieberObergrenze), ziel - 1);
