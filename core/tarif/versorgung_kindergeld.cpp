@@ -202,10 +202,9 @@ Jahresabzuege VersorgungsabzuegeDesJahres(int16_t jahr, int16_t klasse, int16_t 
         const ExactDecimal rest = jahresbezug - freibetrag;
         // 2005 caps it by the year's pension left as it is.
         if (zuschlag > rest) zuschlag = std::max(jahr == kErstesKohortenjahr ? rest : rest.Ceil(0), null);
-        // From 2006 also by this wage's pension left (2006: only while some is left).
-        const ExactDecimal versorgungRest = pension - freibetrag;
-        const bool kappen = jahr == JC(2006) ? versorgungRest > null : versorgungRest >= null;
-        if (jahr > kErstesKohortenjahr && kappen && versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
+        // From 2006 also by this wage's pension left, as the month's (none left: none).
+        const ExactDecimal versorgungRest = std::max(pension - freibetrag, null);
+        if (jahr > kErstesKohortenjahr && versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
       }
     }
     if (alter64 != 0) {
