@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
