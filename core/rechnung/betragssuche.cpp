@@ -104,8 +104,8 @@ bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b) {
   return false;
 }
 
-// Where the bracket ended on a step that no amount bridges within a cent, the result may
-// still meet the target on another stretch close by: a one-off payment's net effect falls
+// Where neither the bracket nor the cents around it meet the target, the result may still
+// meet it on another stretch close by: a one-off payment's net effect falls
 // back at every step of the annual tax, so the target may lie a few units away. Amounts
 // every 25 cents up to 6 units on either side of the closest one, nearest first; two
 // neighbours on either side of the target are halved in turn.
@@ -117,14 +117,32 @@ bool Betragssuche::Umgebung() {
       const int64_t betrag = mitte + (seite == 0 ? -k : k) * kUmgebungAbstand;
       if (betrag < untergrenze_ || betrag > obergrenze_) continue;
       const Suchpunkt p = Rechnen(betrag);
-      if (Nah(p)) return true;
+      if (Getroffen(p)) return true;
       if ((p.ergebnis < ziel_) != (vorher[seite].ergebnis < ziel_) && Halbieren(vorher[seite], p)) return true;
-      if (Nah(Bester())) return true;
       vorher[seite] = p;
     }
   }
   return false;
 }
+
+namespace {
+
+// The amounts up to `weite` cents on either side of `mitte`, nearest first, until one meets the
+// target to the cent: where the result falls back at a step of the tax, the amounts next to the
+// bracket's end may still reach it exactly.
+bool Nachbarn(Betragssuche& suche, int64_t mitte, int64_t weite) {
+  for (int64_t d = 1; d <= weite; ++d) {
+    for (const int64_t betrag : {mitte - d, mitte + d}) {
+      if (betrag < 0 || betrag > suche.Obergrenze()) continue;
+      if (suche.Getroffen(suche.Rechnen(betrag))) return true;
+    }
+  }
+  return false;
+}
+
+constexpr int64_t kNachbarWeite = 30;  // cents on either side of the closest amount
+
+}  // namespace
 
 Betragssuche::Ausgang Betragssuche::Eingabeln() {
   const auto amEnde = [this](Ausgang sonst) { return Nah(Bester()) ? Ausgang::Gefunden : sonst; };
@@ -134,7 +152,10 @@ Betragssuche::Ausgang Betragssuche::Eingabeln() {
   if (Getroffen(Bester())) return Ausgang::Gefunden;
 
   if (Halbieren(*Darunter(), *Darueber())) return Ausgang::Gefunden;
-  if (!Nah(Bester())) Umgebung();
+  // A result a cent off is not yet the target: the cents around the closest amount, then the
+  // stretches further off, are searched for the exact one.
+  if (Nachbarn(*this, Bester().betrag, kNachbarWeite)) return Ausgang::Gefunden;
+  Umgebung();
   return amEnde(Ausgang::Keiner);
 }
 

@@ -39,7 +39,7 @@ class Betragssuche {
   bool Getroffen(const Suchpunkt& p) const { return p.ergebnis == ziel_; }
   // More than a cent below the target.
   bool ZuWenig(const Suchpunkt& p) const { return p.ergebnis < ziel_ - 1; }
-  // Within a cent of the target: what a search may end with.
+  // Within a cent of the target: what a search may end with where no amount meets it.
   bool Nah(const Suchpunkt& p) const { return p.ergebnis >= ziel_ - 1 && p.ergebnis <= ziel_ + 1; }
 
   enum class Ausgang {
@@ -50,8 +50,9 @@ class Betragssuche {
   // Brackets the target between the amount whose result lies closest below it and the one
   // closest above it (looking further up or down, in growing steps, for an end the rounds
   // did not reach), then halves the bracket on whole cents until it is one cent wide. A hit
-  // ends it at once; a bracket that ends on a step no amount bridges within a cent is
-  // followed by a look at the amounts around it; then the closest point decides.
+  // ends it at once; a bracket that ends without one is followed by the cents around the
+  // closest amount and then by a look at the amounts further around it, each ending at a hit;
+  // only then the closest point decides.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.

@@ -150,7 +150,7 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
 }  // namespace
 
 Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt) {
-  return {rs.JahrCode, rs.RechenMonat, rs.EZBetrag, svEntgelt, rs.StPflMonatslohn};
+  return {rs.JahrCode, rs.RechenMonat, rs.EZBetrag, svEntgelt, rs.StPflVorFreibetraegen};
 }
 
 Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorher,

@@ -27,7 +27,10 @@ float Feldwert(Currency betrag) { return static_cast<float>(ZweiStellen(Variant(
 
 Einmalwerte AutomatischeEinmalwerte(const Rechenstand& rs, Currency svEntgelt, bool maerzklausel) {
   Einmalwerte w;
-  w.steuerBisher = std::max(Currency(), platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), rs.StPflMonatslohn));
+  // The taxable pay before the pension allowance and the age relief: the year's allowances are
+  // taken from the whole year's wage, never from what the months so far held.
+  w.steuerBisher =
+      std::max(Currency(), platform::Mul(static_cast<int16_t>(rs.RechenMonat - 1), rs.StPflVorFreibetraegen));
   if (maerzklausel) {
     const Currency jahr = std::max(Currency(), platform::Mul(kMonateImJahr, InVorjahreswaehrung(rs, svEntgelt)));
     w.svBisherKV = w.svBisherAV = w.svBisherRV = jahr;

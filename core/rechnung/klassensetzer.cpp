@@ -88,9 +88,7 @@ void Werbungskostensetzen(Rechenkontext& k) {
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }
 
-void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
-  Rechenstand& rs = k.rs;
-  if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
+float PauschbetraegeMitVersorgung(int16_t jahr, float grundbetrag, Currency versorgungRest, Currency lohnRest) {
   // A capped lump sum takes whole euros as the official program of the year does: cut down
   // up to 2008; from 2009 the employee lump sum is rounded up, from 2010 the 102 as well.
   const auto gekappt = [](Currency betrag, float hoechst, bool aufrunden) {
@@ -99,10 +97,14 @@ void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Cur
     const double euro = (aufrunden ? exakt.Ceil(0) : exakt.Floor(0)).ToDouble();
     return static_cast<float>(std::min(euro, static_cast<double>(hoechst)));
   };
-  const float versorgung = gekappt(versorgungRest, 102.0f, rs.JahrCode >= JC(2010));
-  const float arbeitnehmer =
-      gekappt(lohnRest, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat), rs.JahrCode >= JC(2009));
-  rs.WKPauschbetrag = versorgung + arbeitnehmer;
+  return gekappt(versorgungRest, 102.0f, jahr >= JC(2010)) + gekappt(lohnRest, grundbetrag, jahr >= JC(2009));
+}
+
+void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
+  Rechenstand& rs = k.rs;
+  if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
+  rs.WKPauschbetrag = PauschbetraegeMitVersorgung(rs.JahrCode, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat),
+                                                  versorgungRest, lohnRest);
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }
 

@@ -21,6 +21,10 @@ void Werbungskostensetzen(Rechenkontext& k);
 // classes I to V.
 void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest);
 
+// The lump sums themselves for the employee lump sum `grundbetrag` of the year: what the month
+// and a one-off payment's annual wages take (class VI has none).
+float PauschbetraegeMitVersorgung(int16_t jahr, float grundbetrag, Currency versorgungRest, Currency lohnRest);
+
 // The minimum church tax on the computation's state.
 inline void Kirchenminipassung(Rechenkontext& k) { Kirchenminipassung(k.rs); }
 

@@ -265,6 +265,7 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     lohn.AlterWert.SetCaption(Betragstext_ganz(rs, Int(Mul(Add(rs.AlterFreiMonat, 0.005), int16_t{12}))));
   }
   const Currency ohneFreibetraege = rs.StPflMonatslohn;  // the pay before the allowances
+  rs.StPflVorFreibetraegen = ohneFreibetraege;
 
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
@@ -307,9 +308,6 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
     if (rs.JahrCode <= JC(2009)) {
       vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
-    } else {
-      lauf.MonatslohnVorFreibetraegen = ohneFreibetraege;
-      lauf.Jahresfreibetraege = lauf.VersorgAbzugJahr + lauf.VersorgZuschlag;
     }
   }
 

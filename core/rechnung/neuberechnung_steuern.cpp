@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rechnung/einmaljahreslohn.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -92,22 +93,12 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
   return betroffen && steuer.ToDouble() == 3 ? Variant(kNull) : steuer;
 }
 
-// The wage a one-off payment's annual wage takes its Vorsorgepauschale from: from 2010 the
-// wage before the year's pension allowance and age relief, as the month's. Where the year is
-// twelve months of this one they are added back whole; the projection of the exact mode holds
-// this month's share of them.
-Variant Vorsorgelohn(const Rechenkontext& k, const Variant& jahreslohn) {
-  const Currency freibetraege = k.lauf.Jahresfreibetraege;
-  if (k.rs.EZModus == 0) return Apply(Op::Add, jahreslohn, freibetraege);
-  return Apply(Op::Add, jahreslohn, Div(freibetraege.ToDouble(), k.rs.RechenMonat));
-}
-
 // The annual wage tax of the class for an annual wage of the one-off payment's computation;
 // the lump sums of the year it used stay in the state.
-double Jahressteuer(Rechenkontext& k, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
+double Jahressteuer(Rechenkontext& k, const Jahreslohnteile& lohn, int16_t jahr, float kinderfreibetraege = 0) {
   Rechenstand& rs = k.rs;
-  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, k.lauf.Vorsorgetabelle, jahr,
-                                                      kinderfreibetraege, Vorsorgelohn(k, jahreslohn));
+  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, lohn.lohn, rs.LStKlasse, k.lauf.Vorsorgetabelle, jahr,
+                                                      kinderfreibetraege, lohn.vorsorgelohn, lohn.pauschbetraege);
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -264,65 +255,6 @@ float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   return std::max(korrektur, -rs.EZBetrag);
 }
 
-// The cent amount a one-off payment shows: the single's 7 significant digits rounded to
-// cents.
-Currency EinmalzahlungInCent(float betrag) {
-  return platform::ExactDecimal::FromSingle(betrag).RoundHalfUp(2).ToCurrency();
-}
-
-// Annual wages without (J0) and with (J1) the payment, and the measure wage M less the
-// child allowances. Automatic mode takes the year from twelve equal months; exact mode
-// projects the taxable wage so far.
-struct Einmaljahreslohn {
-  Variant J0;
-  Variant J1;
-  Variant M;
-};
-
-// Twelve months of the month's taxable pay `p` (its supplement `zuschlag` before 2006): from
-// 2010, where a pension allowance or the age relief is deducted, twelve months of the pay before
-// them less the year's exact deductions, as the month's year takes them (a twelfth of them in
-// the month's pay is not exact in cents).
-Currency ZwoelfMonate(const Rechenkontext& k, Currency p, float zuschlag = 0.0f) {
-  if (const auto& vorher = k.lauf.MonatslohnVorFreibetraegen) {
-    return Mul(int16_t{12}, *vorher) - k.lauf.Jahresfreibetraege;
-  }
-  return Mul(int16_t{12}, Add(p, zuschlag));
-}
-
-Einmaljahreslohn Jahreswerte(const Rechenkontext& k) {
-  const Rechenstand& rs = k.rs;
-  const Currency p = rs.StPflMonatslohn;
-  // The payment enters as the cent amount it shows, not as the binary value of the single
-  // (19230.52, not 19230.5195).
-  const Currency ezCent = EinmalzahlungInCent(rs.EZBetrag);
-  const float kfb = rs.KfbSummeJahr;
-  const float bisher = rs.EinmalBisher;
-  const double korrektur = k.lauf.PauschalKorrektur;
-  const bool verzicht = rs.DVVerzicht == 1;
-
-  if (rs.EZModus == 0) {
-    if (verzicht) {
-      // From 2006 the year is twelve times the exact month, as the official program takes
-      // it: the month's supplement of 2006 and 2007 would carry a payment's cents from .92
-      // on into the next whole euro.
-      const float zuschlag = rs.JahrCode >= JC(2006) ? 0.0f : k.lauf.MonatsZuschlag;
-      const Currency j0 = ZwoelfMonate(k, p, zuschlag);
-      return {j0, Add(j0, ezCent), Sub(Add(j0, ezCent), kfb)};
-    }
-    const Currency jahr = ZwoelfMonate(k, p);
-    const Currency korrekturBetrag = Currency::FromDouble(korrektur);
-    return {jahr, Add(Add(jahr, ezCent), korrekturBetrag), Add(Sub(Add(jahr, ezCent), kfb), korrekturBetrag)};
-  }
-  const double q = Div(Mul(int16_t{12}, Add(rs.SteuerBruttoBisher, p)), rs.RechenMonat);
-  // The projection is a double, and so are its sums.
-  const double ez = ezCent.ToDouble();
-  if (verzicht) {
-    return {Add(q, bisher), Add(Add(q, ez), bisher), Sub(Add(Add(q, ez), bisher), kfb)};
-  }
-  return {Add(q, bisher), Add(Add(Add(q, ez), bisher), korrektur), Add(Add(Sub(Add(q, ez), kfb), bisher), korrektur)};
-}
-
 // Child allowances of the year that the surcharge measure deducts.
 float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
   switch (rs.LStKlasse) {
@@ -341,16 +273,15 @@ float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
 // the year's wage with the payment, the child allowances deducted from that income after
 // the Vorsorgepauschale of the whole wage. The lump sums are those of the annual wage tax
 // just computed (whole-euro steps from 2004).
-double MassstabsteuerAb2021(Rechenkontext& k, const Variant& j1) {
+double MassstabsteuerAb2021(Rechenkontext& k, const Jahreslohnteile& j1) {
   Rechenstand& rs = k.rs;
   const int16_t jahr = rs.JahrCode;
   if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(k, j1, jahr);  // no child allowances
 
-  const double lohnstufe = Int(j1.ToDouble());
+  const double lohnstufe = Int(j1.lohn.ToDouble());
   const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
-  const double vorsorge =
-      Vorsorgepauschalerechnen(rs, faktor, Vorsorgelohn(k, j1), k.lauf.Vorsorgetabelle, jahr).betrag;
-  const float wk = ArbeitnehmerpauschbetragDesJahres(rs, jahr);
+  const double vorsorge = Vorsorgepauschalerechnen(rs, faktor, j1.vorsorgelohn, k.lauf.Vorsorgetabelle, jahr).betrag;
+  const float wk = j1.pauschbetraege.value_or(ArbeitnehmerpauschbetragDesJahres(rs, jahr));
   const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
   const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;
   if (rs.LStKlasse == 3) return 2 * Tarif(k, Int(zvE / 2), jahr);
@@ -379,17 +310,17 @@ void Einmalsteuern(Rechenkontext& k) {
   k.lauf.DVKorrektur = DVAusEinmalzahlung(rs) ? 1 : 0;
   k.lauf.PauschalKorrektur = Pauschalkorrektur(rs, k.lauf.DVKorrektur);
 
-  const Einmaljahreslohn j = Jahreswerte(k);
+  const Einmaljahreslohn j = EinmalJahreslohn(rs, k.lauf.PauschalKorrektur);
   const int16_t y = Tarifjahr(rs);  // December 2015 without the catch-up
   // Up to 1995 the wage tax grants the child allowances on the card, the month's as the
   // payment's: both annual taxes take them (§ 39b Abs. 3 EStG of those years).
   const float kfb = rs.JahrCode <= JC(1995) && rs.KfbInLSt == 1 ? rs.KfbSummeJahr : 0.0f;
-  const double mit = Jahressteuer(k, j.J1, y, kfb);
-  const double ohne = Jahressteuer(k, j.J0, y, kfb);
+  const double mit = Jahressteuer(k, j.mit, y, kfb);
+  const double ohne = Jahressteuer(k, j.ohne, y, kfb);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
-  rs.EinmalMassstabSteuer =
-      static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(k, j.M, rs.JahrCode) : MassstabsteuerAb2021(k, j.J1));
+  rs.EinmalMassstabSteuer = static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(k, j.massstab, rs.JahrCode)
+                                                                      : MassstabsteuerAb2021(k, j.mit));
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
@@ -518,17 +449,15 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
   LohnBasis& lohn = k.lohn;
   // 1992 to 1995 the base is the tax less 12.5 a month per child allowance and parent.
   const double kinderabzug = Mul(Mul(Mul(rs.KiStKinderabzug, rs.KfbZahl), rs.KfbFaktor), 12.5);
-  const auto kirchensteuer = [&](const Variant& steuer) {
-    return KirchensteuerInCent(steuer, kinderabzug, rs.KiStSatz);
-  };
-
   Variant kist;
   if (IstDezember2015(rs)) {
-    const auto monat = [&](const Variant& jahressteuer) {
-      return Apply(Op::Div, Apply(Op::Div, kirchensteuer(jahressteuer), int16_t{100}), int16_t{12});
-    };
-    const Variant nachgeholt = Nachholen(monat(teile.LStAlt), monat(teile.LStNeu));
-    kist = NichtNegativ(Apply(Op::Div, Ganzteil(Apply(Op::Mul, nachgeholt, int16_t{100})), int16_t{100}));
+    // The base of December 2015 is the 2015 measure tax less eleven times the overpayment of
+    // January to November, a twelfth of it cut to cents and never below 0; the rate applies to
+    // that base.
+    const Variant jahr = Nachholen(teile.LStAlt, teile.LStNeu);
+    const Variant basis = NichtNegativ(
+        Apply(Op::Div, Ganzteil(Apply(Op::Div, Apply(Op::Mul, jahr, int16_t{100}), int16_t{12})), int16_t{100}));
+    kist = NichtNegativ(KirchensteuerDerSteuer(basis, kinderabzug, rs.KiStSatz));
   } else {
     kist = KirchensteuerDerSteuer(lohn.LStMassstab, kinderabzug, rs.KiStSatz);
   }
@@ -568,7 +497,9 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const Variant monat = Apply(Op::Div, Apply(Op::Mul, AlsZahl(k, lohn.LStMonat), int16_t{100}), int16_t{12});
-  Variant lst = Apply(Op::Add, Apply(Op::Div, Ganzteil(monat), int16_t{100}), lohn.EinmalSteuer);
+  // A month's wage tax is never negative: December 2015's catch-up of a year's relief that
+  // exceeds the month's tax leaves it at 0 and never reduces a one-off payment's tax.
+  Variant lst = Apply(Op::Add, NichtNegativ(Apply(Op::Div, Ganzteil(monat), int16_t{100})), lohn.EinmalSteuer);
   lohn.LStMonat = lst;
 
   Variant soli = NichtNegativ(Apply(Op::Add, lohn.SoliMonat, lohn.EinmalSoli));

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "core/rechnung/fensterdienste.hpp"
 #include "core/rechnung/lohn_basis.hpp"
@@ -24,12 +23,6 @@ struct Rechenlauf {
   // The table whose Vorsorgepauschale every wage tax of the run takes (core::Vorsorgetabelle):
   // the month's, the one-off payment's and its measure's.
   int16_t Vorsorgetabelle = 0;
-  // From 2010 with a pension allowance or the age relief: the month's pay before them and the
-  // year's exact allowance, surcharge and relief. A one-off payment's year is twelve months of
-  // that pay less them, as the month's year, and its Vorsorgepauschale takes the pay before
-  // them.
-  std::optional<Currency> MonatslohnVorFreibetraegen;
-  Currency Jahresfreibetraege;
   float ZvEMassstab = 0;  // measure income of surcharge and church tax
   float DVUeberschuss = 0;
   // From 2006 with pension payments or the age relief: the exact deductions of the month

@@ -78,7 +78,7 @@ double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe) { return jahr 
 
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
                                           int16_t tabelle, int16_t jahr, float kinderfreibetraege,
-                                          const Variant& vorsorgelohn) {
+                                          const Variant& vorsorgelohn, std::optional<float> pauschbetraege) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);
   const Jahreswerte& werte = JahreswerteZu(jahr);
   const int16_t s = werte.stufe;
@@ -102,7 +102,7 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   ergebnis.jahresbrutto = l;
   ergebnis.SAPauschbetrag = werte.sonderausgabenPauschbetrag;
   ergebnis.EntlastBetrag = klasse == 2 ? Entlastungsbetrag(rs, werte, jahr) : 0.0f;
-  const float wk = Arbeitnehmerpauschbetrag(rs, werte);
+  const float wk = pauschbetraege.value_or(Arbeitnehmerpauschbetrag(rs, werte));
   const float sa = ergebnis.SAPauschbetrag;
   const bool ab2010 = jahr >= JC(2010);
 

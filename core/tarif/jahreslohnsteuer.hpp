@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/tarif/rechenstand.hpp"
 
@@ -31,9 +32,12 @@ double ZvEAusgangsbetrag(int16_t jahr, double lohn, double stufe);
 // rounding, where the wage tax grants them (up to 1995, § 39b Abs. 3 EStG of those years).
 // `vorsorgelohn`: from 2006 the wage the Vorsorgepauschale takes where it is not the annual
 // wage itself (from 2010 the wage before the pension allowance and the age relief); empty:
-// the annual wage.
+// the annual wage. `pauschbetraege`: the lump sums for work expenses where pension payments
+// set them (the 102 for pensions beside the employee lump sum); empty: the year's employee
+// lump sum.
 JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& jahresbrutto, int16_t klasse,
                                           int16_t tabelle, int16_t jahr, float kinderfreibetraege = 0,
-                                          const Variant& vorsorgelohn = Variant());
+                                          const Variant& vorsorgelohn = Variant(),
+                                          std::optional<float> pauschbetraege = std::nullopt);
 
 }  // namespace tarvex::core

@@ -271,6 +271,9 @@ struct Rechenstand {
   // step 12 it is the taxable wage after the pension allowance), and adds the pension allowance back near the end of
   // the run
   Currency StPflMonatslohn{};
+  // currency: the month's taxable wage before the pension allowance, the age relief and the tax-card allowance: the
+  // pay a one-off payment's year is built from and the automatic year-to-date fill counts
+  Currency StPflVorFreibetraegen{};
   float
       GeldwVorteil{};  // single: benefit in kind per month (company car and others): taxable and liable to contributions, paid out in kind
   float SteuerfreiMonat{};  // single: tax-free part of the month's pay: SteuerfreiAllg + SteuerfreiBAV + SteuerfreiDV

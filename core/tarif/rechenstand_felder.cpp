@@ -113,6 +113,8 @@ const Feld kFelder[] = {
     {"BruttoMonat", Feldtyp::Currency, 1, [](Rechenstand& r, size_t) -> void* { return &r.BruttoMonat; }},
     {"LaufEntgelt", Feldtyp::Currency, 1, [](Rechenstand& r, size_t) -> void* { return &r.LaufEntgelt; }},
     {"StPflMonatslohn", Feldtyp::Currency, 1, [](Rechenstand& r, size_t) -> void* { return &r.StPflMonatslohn; }},
+    {"StPflVorFreibetraegen", Feldtyp::Currency, 1,
+     [](Rechenstand& r, size_t) -> void* { return &r.StPflVorFreibetraegen; }},
     {"GeldwVorteil", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.GeldwVorteil; }},
     {"SteuerfreiMonat", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.SteuerfreiMonat; }},
     {"SteuerfreiAllg", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.SteuerfreiAllg; }},

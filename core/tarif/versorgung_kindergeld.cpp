@@ -174,6 +174,53 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   return a;
 }
 
+Jahresabzuege VersorgungsabzuegeDesJahres(int16_t jahr, int16_t klasse, int16_t alter64, Currency jahreslohn,
+                                          Currency versorgung, int16_t beginnindex, int16_t geburtsindex,
+                                          Currency sonderzahlung, Currency januarbezug) {
+  jahr = JahrImBereich(jahr);
+  const ExactDecimal null = ExactDecimal::FromInt(0);
+  const ExactDecimal pension = std::max(Dez(versorgung), null);
+  const ExactDecimal basis = std::max(Dez(jahreslohn) - pension, null);
+  ExactDecimal freibetrag = null;
+  ExactDecimal zuschlag = null;
+  ExactDecimal entlastung = null;
+  if (jahr < kErstesKohortenjahr) {
+    const MonatsgrenzenBis2004& grenzen = jahr < JC(2002) ? kGrenzenDM : kGrenzenEuro;
+    const ExactDecimal anteil = Dez(kAnteilBis2004);
+    const ExactDecimal zwoelf = ExactDecimal::FromInt(12);
+    if (pension > null) {
+      freibetrag = std::min((pension * anteil).Ceil(2), Dez(grenzen.versorgungsfreibetrag) * zwoelf);
+    }
+    if (alter64 != 0) entlastung = std::min((basis * anteil).Ceil(2), Dez(grenzen.altersentlastung) * zwoelf);
+  } else {
+    if (pension > null) {
+      const Kohorte kohorte = KohorteZu(beginnindex);
+      const ExactDecimal jahresbezug = Dez(januarbezug) * ExactDecimal::FromInt(12) + Dez(sonderzahlung);
+      freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
+      if (klasse < 6 || jahr < JC(2008)) {
+        zuschlag = Dez(kohorte.zuschlag);
+        const ExactDecimal rest = jahresbezug - freibetrag;
+        // 2005 caps it by the year's pension left as it is.
+        if (zuschlag > rest) zuschlag = std::max(jahr == kErstesKohortenjahr ? rest : rest.Ceil(0), null);
+        // From 2006 also by this wage's pension left, as the month's (none left: none).
+        const ExactDecimal versorgungRest = std::max(pension - freibetrag, null);
+        if (jahr > kErstesKohortenjahr && versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
+      }
+    }
+    if (alter64 != 0) {
+      const Kohorte rk = KohorteZu(geburtsindex);
+      const int stellen = jahr >= JC(2006) && jahr <= JC(2009) ? 2 : 0;
+      entlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
+    }
+  }
+  Jahresabzuege a;
+  a.freibetrag = freibetrag.ToCurrency();
+  a.zuschlag = zuschlag.ToCurrency();
+  a.entlastung = entlastung.ToCurrency();
+  a.versorgungRest = std::max(pension - freibetrag, null).ToCurrency();
+  return a;
+}
+
 namespace {
 
 double FreibetraegeAb2005(int16_t alter64, float versorgung, Currency lohn, int16_t beginnindex, int16_t geburtsindex,

@@ -25,6 +25,24 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
                                             Currency lohn, int16_t beginnindex, int16_t geburtsindex,
                                             Currency sonderzahlung, Currency januarbezug);
 
+// The allowances of a whole year's wage, as a one-off payment's annual wages take them: the
+// pension allowance and its surcharge from the first month's pension for the year, the age
+// relief on the year's wage without its pension payments, each once for the year. Up to 2004
+// 40 % of the year's pension payments and of the rest of the wage, rounded up to cents, with
+// twelve times the monthly caps; from 2005 the cohorts' shares and caps: the relief rounded up
+// to whole units in 2005 and from 2010, to cents 2006-2009. The surcharge (from 2005) is capped
+// by the year's pension left after the allowance, rounded up to whole euros, then by the
+// pension payments of this wage left after it, cut to whole euros; class VI has none from 2008.
+struct Jahresabzuege {
+  Currency freibetrag;      // pension allowance
+  Currency zuschlag;        // its surcharge
+  Currency entlastung;      // age relief
+  Currency versorgungRest;  // the wage's pension payments less the allowance, never below 0
+};
+Jahresabzuege VersorgungsabzuegeDesJahres(int16_t jahr, int16_t klasse, int16_t alter64, Currency jahreslohn,
+                                          Currency versorgung, int16_t beginnindex, int16_t geburtsindex,
+                                          Currency sonderzahlung, Currency januarbezug);
+
 // Monthly child benefit for `kinder` children (halves round up) when `anspruch` is -1.
 // Reads RechenMonat (2019).
 Variant Kindergeldrechnen(const Rechenstand& rs, float kinder, int16_t anspruch, int16_t jahr);

@@ -640,10 +640,11 @@ TEST(BAVAusEinmalzahlung, OhneHaekchenHoechstensVierProzentSVfrei) {
 // 292 SV-free) and a premium of 7.008 out of the bonus (tax-free law, commitment from 2005,
 // box on). The Pensionskasse has used 3.300 and 3.212 by November: 3.708 tax-free and 292
 // free of contributions are left.
-//   Year without the payment 12 x (50.000 + 4.700) / 11 = 59.672,73 (health and care part
-//   capped at 59.850: 7 % + 0,8 % + 1,7 %): 5.549,56 + 5.668,90 -> 11.219; 47.187 -> 10.315.
-//   With it + 8.000 - 3.708 = 63.964,73: 5.948,71 + 5.685,75 -> 11.635; 51.063 -> 11.739: 1.424,
-//   church Int(12.816) / 100.
+//   Year without the payment: the 50.000 so far and November and December at 4.700: 59.400
+//   (health and care part capped at 59.850: 7 % + 0,8 % + 1,7 %): 5.524,20 + 5.643,00 ->
+//   11.168; 59.400 - 1.266 - 11.168 = 46.966: z = 3,0967 -> 10.236.
+//   With it + 8.000 - 3.708 = 63.692: 5.923,35 + 5.685,75 -> 11.610; 50.816: z = 3,4817 ->
+//   11.646: 1.410, church Int(12.690) / 100.
 //   Liable 7.708 (the pension ceiling of 300 days, 73.000, holds 50.000 + 4.708 + 7.708):
 //   pension 716,844, unemployment 100,204.
 TEST(BAVAusEinmalzahlung, PensionskasseTeiltDieGrenzenDesJahres) {
@@ -658,8 +659,8 @@ TEST(BAVAusEinmalzahlung, PensionskasseTeiltDieGrenzenDesJahres) {
   u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 50000;
   u.Brutto(5000);
   Neuberechnung(u.k);
-  EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(1424));
-  EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(128.16));
+  EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(1410));
+  EXPECT_EQ(InCent(u.lohn.EinmalKiSt), InCent(126.90));
   EXPECT_EQ(InCent(u.lohn.EinmalRV), InCent(716.84));
   EXPECT_EQ(InCent(u.lohn.EinmalAV), InCent(100.20));
   PanelsErgebenNetto(u, -7308);

@@ -215,7 +215,8 @@ TEST(Einmalwerte, JahreswechselNimmtKeinenWertEinesAnderenJahres) {
 // pension 9,3 % of the wage; health and care (7 + 0,8 + 1,525) % = 9,325 % of the wage cut to
 // cents; each sum rounded up to whole euros, at least the 12 % part capped at 1.900; the wage
 // less 1.230 and 36; tariff zone 16.000-62.809 (192,59 z + 2.397) z + 966,53 with z = (x -
-// 15.999) / 10.000, cut to euros. The year of the projection is 12 x (so far + 4.200) / 3.
+// 15.999) / 10.000, cut to euros. The year is the pay so far and ten months still to come at
+// 4.200.
 // Church tax 9 % of the bonus's tax; no surcharge (the year's tax far below 17.543).
 TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
   struct Steuerfall {
@@ -229,10 +230,10 @@ TEST(Einmalwerte, MonatswechselFuelltSteuerpflichtigBisherNeu) {
       // 4.919,70 + 4.932,92 -> 9.853, zvE 41.781, z = 2,5782, tax 8.426,64 -> 8.426. Bonus
       // 681,00, church tax 61,29. (January's 4.200 would give a year of 33.600 and 575,00.)
       {"automatic value", 4200, 8400, 681.00, 61.29},
-      // A typed 5.000 stays: year 12 x 9.200 / 3 = 36.800: 3.422,40 + 3.431,60 -> 6.854, zvE
-      // 28.680, z = 1,2681, tax 4.315,87 -> 4.315; 39.300: 3.654,90 + 3.664,72 -> 7.320, zvE
-      // 30.714, z = 1,4715, tax 4.910,73 -> 4.910. Bonus 595,00, church tax 53,55.
-      {"typed value", 5000, 5000, 595.00, 53.55},
+      // A typed 5.000 stays: year 5.000 + 10 x 4.200 = 47.000: 4.371,00 + 4.382,75 -> 8.754,
+      // zvE 36.980, z = 2,0981, tax 6.843; 49.500: 4.603,50 + 4.615,87 -> 9.220, zvE 39.014,
+      // z = 2,3015, tax 7.503. Bonus 660,00, church tax 59,40.
+      {"typed value", 5000, 5000, 660.00, 59.40},
   };
   for (const Steuerfall& f : faelle) {
     SCOPED_TRACE(f.name);

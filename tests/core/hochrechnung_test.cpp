@@ -494,7 +494,7 @@ TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
     };
     s.u.rs.EZBetrag = vorher;
     s.Vorher();
-    s.u.rs.StPflMonatslohn = Euro(2000);
+    s.u.rs.StPflMonatslohn = s.u.rs.StPflVorFreibetraegen = Euro(2000);
     s.u.rs.LaufEntgelt = Euro(2100.5);
     s.u.rs.BeitrSatzKV = 14.6f;
     s.u.rs.BemGrenzeKV = 4987.5f;  // 2023's ceilings a month, above the pay
@@ -567,7 +567,7 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     s.u.rs.SteuerBruttoBisher = 111.0f;
     s.u.rs.SVBruttoBisherKV = s.u.rs.SVBruttoBisherRV = s.u.rs.SVBruttoBisherAV = 222.0f;
     s.u.rs.SVTageAnzahl = 33;
-    s.u.rs.StPflMonatslohn = Euro(1800.33);
+    s.u.rs.StPflMonatslohn = s.u.rs.StPflVorFreibetraegen = Euro(1800.33);
     s.u.rs.LaufEntgelt = Euro(1999.99);
     s.Antworten({"-1"});  // a negative amount changes nothing else
     mnu_einnett_Click(s.u.k, s.neu);

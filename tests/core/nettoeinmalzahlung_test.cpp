@@ -2,6 +2,7 @@
 // with it less the net without it, whatever payment the month held before the search (none,
 // one typed, one of the automatic mode, or the one an earlier search found). And the euro-net
 // search of the DM years, which refuses a month with a payment as the net search in marks does.
+// The net one-off search reaches a target to the cent where an amount does.
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,21 @@ TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetS
   mnuneteur_Click(u.k);
   ASSERT_EQ(u.eingaben.asked.size(), 1u);
   EXPECT_EQ(u.eingaben.asked[0].title, "Brutto aus Euro-Netto");
+}
+
+// July 1992, class IV, church tax, 2.138 DM a month (health 12,1 %), a net one-off payment of
+// 200.000,00 DM, which a payment reaches to the Pfennig: the search ends on such a payment, not
+// on one a Pfennig off.
+TEST(NettoeinmalzahlungTest, AReachableNetIsReachedToThePfennig) {
+  testing::Rechenumgebung u;
+  u.Grundprofil(JC(1992), 7, 12.1f);
+  u.rs.LStKlasse = 4;
+  u.Brutto(2138);
+  Neuberechnung(u.k);
+  u.eingaben.answers.push_back(platform::InputAnswer{"200000", false});
+  mnu_einnett_Click(u.k);
+  EXPECT_TRUE(u.meldungen.shown.empty());
+  EXPECT_EQ(NettoDerZahlung(u), 20000000);
 }
 
 }  // namespace

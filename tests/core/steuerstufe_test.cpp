@@ -65,6 +65,7 @@ void Vorbereiten(Rechenumgebung& env, const Vorstufe& v) {
   env.lohn.ZvEJahr = v.zvEJahr;
   rs.BruttoMonat = Currency::FromDouble(v.brutto);
   rs.StPflMonatslohn = rs.BruttoMonat;
+  rs.StPflVorFreibetraegen = rs.BruttoMonat;
   rs.LaufEntgelt = rs.BruttoMonat;
 }
 
@@ -305,8 +306,8 @@ TEST(SteuerstufeTest, AnnualTaxesBecomeTheMonthsTaxesAndPanels) {
        "2780,83",
        "244,87"},
       // C(16, 0) = -176: the month's measure Int(-1466.67) / 100 = -14.67 is held at 0, and
-      // so is the wage tax, after the percent panel showed -14.67 / 1000. Surcharge parts 0;
-      // church parts 0.12 and 0: C = -1.32 -> 0. Marginal C(201, 182) = -27, (-27 + 176) / 12
+      // so is the wage tax, before the percent panel shows it: 0,00 %. Surcharge parts 0;
+      // church base C = -176 -> 0. Marginal C(201, 182) = -27, (-27 + 176) / 12
       // = 12.42 -> gauge 12, rate Int(1241.67) / 100 = 12.41.
       {"December 2015 catch-up above the year's tax",
        {115, 12, 1, 0, 8472, 8472, 1000},
@@ -320,7 +321,7 @@ TEST(SteuerstufeTest, AnnualTaxesBecomeTheMonthsTaxesAndPanels) {
        12.41,
        "0,00  €",
        "0,00  €",
-       "-1,47%",
+       "0,00%",
        "0",
        "0"},
   };
@@ -810,7 +811,7 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
   for (const EinmalCase& c : cases) {
     Rechenumgebung env;
     Vorbereiten(env, c.ein);
-    env.rs.StPflMonatslohn = Currency::FromDouble(c.pay);
+    env.rs.StPflMonatslohn = env.rs.StPflVorFreibetraegen = Currency::FromDouble(c.pay);
     env.rs.EZBetrag = c.einmal;
     env.rs.EZModus = c.modus;
     env.rs.SteuerBruttoBisher = c.bisher;

@@ -158,6 +158,49 @@ TEST(VersorgungsfreibetragTest, PartsFrom2006AsTheOfficialProgramTakesThem) {
   }
 }
 
+// The allowances of a whole year's wage (a one-off payment's annual wages), each once for the
+// year: the wage, its pension payments, the first month's pension for the year.
+TEST(VersorgungsfreibetragTest, AllowancesOfAWholeYear) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, klasse, alter64;
+    double lohn, versorgung;
+    int16_t beginn, geburt;
+    double januar;
+    double freibetrag, zuschlag, entlastung, rest;
+  };
+  const Fall faelle[] = {
+      // 1999: 40 % of 24000 - 6000 = 18000 is 7200, capped at 12 x 310 = 3720; 40 % of 6000 =
+      // 2400 below 12 x 500.
+      {"1999 DM caps of the year", 99, 1, 1, 24000, 6000, 0, 0, 0, 2400, 0, 3720, 3600},
+      // 2003: 40 % of 10000 = 4000 above 12 x 256 = 3072; relief 40 % of 5000.01 = 2000.004
+      // rounded up to cents, capped at 12 x 159 = 1908.
+      {"2003 euro caps", 103, 1, 1, 15000.01, 10000, 0, 0, 0, 3072, 0, 1908, 6928},
+      // 2005, the cohort of 2005: 40 % of 1200 = 480, surcharge 900 above 1200 - 480 = 720:
+      // 720; relief 40 % of 2000.50 = 800.20 rounded up to 801.
+      {"2005 surcharge capped by the pension left", 105, 1, 1, 3200.50, 1200, 0, 0, 100, 480, 720, 801, 720},
+      // 2006: relief to cents, 38,4 % (born 1941) of 1000.01 = 384.00384 -> 384.01.
+      {"2006 relief to cents", 106, 1, 1, 1000.01, 0, 0, 2, 0, 0, 0, 384.01, 0},
+      // 2010, pension begun 2010 (32 %, 2400, 720), 1000 a month in January, 600 in this wage:
+      // 3840 -> 2400; this wage's pension left after it is none, so is the surcharge.
+      {"2010 wage's pension below the allowance", 110, 1, 0, 5000, 600, 6, 0, 1000, 2400, 0, 0, 0},
+      // 2012, cohort 2005, 100 a month: 480; surcharge min(900, ceil(1200 - 480)) = 720, then at
+      // most this wage's pension left 1200 - 480 = 720, cut to euros: 720.
+      {"2012 small pension", 112, 1, 0, 20000, 1200, 0, 0, 100, 480, 720, 0, 720},
+      // 2008 class VI: no surcharge; relief of a wage below its pensions: base 0.
+      {"2008 class VI", 108, 6, 1, 5000, 6000, 4, 4, 500, 2112, 0, 0, 3888},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Jahresabzuege a = VersorgungsabzuegeDesJahres(f.jahr, f.klasse, f.alter64, Euro(f.lohn), Euro(f.versorgung),
+                                                        f.beginn, f.geburt, Euro(0), Euro(f.januar));
+    EXPECT_EQ(a.freibetrag, Euro(f.freibetrag));
+    EXPECT_EQ(a.zuschlag, Euro(f.zuschlag));
+    EXPECT_EQ(a.entlastung, Euro(f.entlastung));
+    EXPECT_EQ(a.versorgungRest, Euro(f.rest));
+  }
+}
+
 TEST(KindergeldTest, SumsTheRatesOfTheYear) {
   struct Case {
     const char* name;

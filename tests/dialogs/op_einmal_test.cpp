@@ -379,7 +379,9 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
     rs.BemGrenzeRV = f.grenzeRV;
     rs.BemGrenzeAV = f.grenzeAV;
     rs.LaufEntgelt = f.laufEntgelt;
-    rs.StPflMonatslohn = f.stPflMonatslohn;
+    // The taxable pay before the allowances, which the fill counts, as the last recomputation
+    // left it (no allowance here).
+    rs.StPflMonatslohn = rs.StPflVorFreibetraegen = f.stPflMonatslohn;
     o.h.lohn.SVEntgelt = rs.LaufEntgelt;  // the SV pay as the last recomputation found it
     rs.BeitrSatzKV = 14.9f;
     rs.EZBetrag = f.zahlung;

@@ -1,6 +1,7 @@
-// A property of every gross-up search: it ends with an amount whose result lies within a
-// cent of the target, or no amount around the one it ends with gives such a result (checked
-// by computing every cent around it), or, for a gross, even the scroll bar's top falls short.
+// A property of every gross-up search: it ends with an amount whose result meets the target,
+// or lies within a cent of it while no amount around meets it exactly, or no amount around the
+// one it ends with gives a result within a cent (each checked by computing every cent around
+// it), or, for a gross, even the scroll bar's top falls short.
 // Seeded targets over years, classes, the mini-job limit with and without the pension
 // top-up, the zone and the ceilings.
 
@@ -39,31 +40,28 @@ class Pruefer {
  public:
   explicit Pruefer(Lohn& lohn) : lohn_(lohn), k_{lohn.rs, lohn, lohn, meldungen_, eingaben_} {}
 
+  // Runs one search for `ziel` cents, which it must meet exactly.
+  void Genau(Art art, int64_t ziel) {
+    Suchen(art, ziel);
+    EXPECT_TRUE(meldungen_.shown.empty());
+    EXPECT_EQ(Ergebnis(art), ziel) << "Betrag " << Betrag(art);
+  }
+
   // Runs one search for `ziel` cents and checks the property.
   void Pruefen(Art art, int64_t ziel) {
     SCOPED_TRACE("Ziel " + std::to_string(ziel));
-    const std::string text =
-        std::to_string(ziel / 100) + "," + (ziel % 100 < 10 ? "0" : "") + std::to_string(ziel % 100);
-    meldungen_.shown.clear();
-    eingaben_.answers.clear();
-    eingaben_.answers.push_back({text, false});
-    eingaben_.answers.push_back({"", true});  // a question asked again is cancelled
-    netto0_ = lohn_.NettoAuszahlung;
-    switch (art) {
-      case Art::Netto:
-        core::mnuVorweg_Click(k_);
-        break;
-      case Art::Personalkosten:
-        core::mnupers_Click(k_);
-        break;
-      case Art::Einmal:
-        core::mnu_einnett_Click(k_);
-        break;
-    }
+    Suchen(art, ziel);
     const int64_t betrag = Betrag(art);
     const int64_t erreicht = Ergebnis(art);
     if (meldungen_.shown.empty()) {
       EXPECT_NEAR(erreicht, ziel, 1) << "Betrag " << betrag;
+      // A cent off only where no amount around meets the target exactly.
+      for (int64_t b = std::max<int64_t>(0, betrag - kUmkreis); erreicht != ziel && b <= betrag + kUmkreis; ++b) {
+        if (art != Art::Einmal && b > kSchieberObergrenze) break;
+        const int64_t e = Rechnen(art, b);
+        EXPECT_NE(e, ziel) << "Betrag " << b << " trifft, die Suche endete auf " << betrag;
+        if (e == ziel) break;
+      }
     } else if (meldungen_.shown[0].title == "Berechnung nicht möglich") {
       // Refused: the scroll bar's top falls more than a cent short.
       EXPECT_LT(Rechnen(art, kSchieberObergrenze), ziel - 1);
@@ -85,6 +83,28 @@ class Pruefer {
   }
 
  private:
+  // The search for `ziel` cents as its menu item runs it; a question asked again is cancelled.
+  void Suchen(Art art, int64_t ziel) {
+    const std::string text =
+        std::to_string(ziel / 100) + "," + (ziel % 100 < 10 ? "0" : "") + std::to_string(ziel % 100);
+    meldungen_.shown.clear();
+    eingaben_.answers.clear();
+    eingaben_.answers.push_back({text, false});
+    eingaben_.answers.push_back({"", true});
+    netto0_ = lohn_.NettoAuszahlung;
+    switch (art) {
+      case Art::Netto:
+        core::mnuVorweg_Click(k_);
+        break;
+      case Art::Personalkosten:
+        core::mnupers_Click(k_);
+        break;
+      case Art::Einmal:
+        core::mnu_einnett_Click(k_);
+        break;
+    }
+  }
+
   int64_t Betrag(Art art) const {
     if (art == Art::Einmal) return core::AngezeigteCent(pf::Variant(lohn_.rs.EZBetrag));
     return int64_t{lohn_.GeldEingabe.value()} * 100 + lohn_.PfgEingabe.value();
@@ -180,6 +200,24 @@ TEST(HochrechnungEigenschaftTest, EverySearchEndsWithinACentOrNoAmountAroundMeet
     std::ostringstream aus, fehler;
     EXPECT_EQ(rechner.Verarbeiten(ein, p.name, aus, fehler, false), 0) << fehler.str();
   }
+}
+
+// Where an amount meets the target exactly, the search ends on one that does: a result a cent
+// off is not the target.
+//   August 2014, class V, a § 3 Nr. 63 direct insurance of 100 by salary waiver (commitment
+//   from 2005, cap box off): 1.913,76 gives a net of 1.012,56 (1.913,75 gives 1.012,55, the
+//   wage tax stepping from 380,00 to 380,16 between 1.913,74 and 1.913,75); the search once
+//   ended on 1.913,78 with 1.012,58, closing its bracket on the step.
+TEST(HochrechnungEigenschaftTest, AReachableTargetIsReachedToTheCent) {
+  pf::ScriptedInputs antworten;
+  support::ProfilrechnerAmHauptfenster rechner;
+  rechner.eingaben = &antworten;
+  rechner.nachBerechnung = [&](Lohn& lohn) { Pruefer(lohn).Genau(Art::Netto, 101256); };
+  std::istringstream ein(kNeu +
+                         "JahrCode=114\nRechenMonat=8\nSteuerklasse(5)=1\nDVNeuesRecht=1\nDVVerzicht=1\nDVBeitrag=100\n"
+                         "ZusageAb2005=1\nDVBegrenzen=0\n");
+  std::ostringstream aus, fehler;
+  EXPECT_EQ(rechner.Verarbeiten(ein, "2014", aus, fehler, false), 0) << fehler.str();
 }
 
 }  // namespace
