@@ -106,8 +106,8 @@ Variant Vorsorgelohn(const Rechenkontext& k, const Variant& jahreslohn) {
 // the lump sums of the year it used stay in the state.
 double Jahressteuer(Rechenkontext& k, const Variant& jahreslohn, int16_t jahr, float kinderfreibetraege = 0) {
   Rechenstand& rs = k.rs;
-  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, k.lauf.Vorsorgetabelle, jahr,
-                                                      kinderfreibetraege, Vorsorgelohn(k, jahreslohn));
+  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, jahreslohn, rs.LStKlasse, k.lauf.Altersfrei.vorsorgetabelle,
+                                                      jahr, kinderfreibetraege, Vorsorgelohn(k, jahreslohn));
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -349,7 +349,7 @@ double MassstabsteuerAb2021(Rechenkontext& k, const Variant& j1) {
   const double lohnstufe = Int(j1.ToDouble());
   const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
   const double vorsorge =
-      Vorsorgepauschalerechnen(rs, faktor, Vorsorgelohn(k, j1), k.lauf.Vorsorgetabelle, jahr).betrag;
+      Vorsorgepauschalerechnen(rs, faktor, Vorsorgelohn(k, j1), k.lauf.Altersfrei.vorsorgetabelle, jahr).betrag;
   const float wk = ArbeitnehmerpauschbetragDesJahres(rs, jahr);
   const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
   const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;

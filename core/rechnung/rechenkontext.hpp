@@ -6,6 +6,7 @@
 
 #include "core/rechnung/fensterdienste.hpp"
 #include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -21,9 +22,11 @@ struct Rechenlauf {
   Variant StufeOben;            // a single, or the exact annual amount (currency) from 2010
   Variant VorsorgeBetrag;       // Vorsorgepauschale for StufeOben and for StufeOben + 1200
   Variant VorsorgeBetragPlus;
-  // The table whose Vorsorgepauschale every wage tax of the run takes (core::Vorsorgetabelle):
-  // the month's, the one-off payment's and its measure's.
-  int16_t Vorsorgetabelle = 0;
+  // The working old-age pensioner as the run takes him (core::AltersfreiheitBestimmen): whether
+  // he is free of the pension and the unemployment insurance, in the zone as everywhere, and
+  // the table whose Vorsorgepauschale every wage tax of the run takes (the month's, the one-off
+  // payment's and its measure's).
+  Altersfreiheit Altersfrei;
   // From 2010 with a pension allowance or the age relief: the month's pay before them and the
   // year's exact allowance, surcharge and relief. A one-off payment's year is twelve months of
   // that pay less them, as the month's year, and its Vorsorgepauschale takes the pay before
