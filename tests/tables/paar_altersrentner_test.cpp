@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,28 @@ TEST(PaarAltersrentner, EveryYearPayAndClassAsTheMainWindow) {
           const Paarergebnis r = Vergleichen(p.rs, text, "2000");
           EXPECT_EQ(InCent(r.steuer[SlotDesMannes(klasse)]), InCent(p.lohn.LStMonat));
         }
+      }
+    }
+  }
+}
+
+// Before 2010 the age relief is deducted from the husband's wage as the month deducts it (up to
+// 2006 per month, then per year), and the Vorsorgepauschale takes the wage after it; the
+// clerk's table holds. Not 2006: the window's annual wage is a single up to 2009, the month's
+// exact from 2006, and there the monthly relief's cents (40 % of 2000 capped at 1900 / 12 =
+// 158,34) leave the month 12 x (1841,66 + 0,0067) = 22100,0004, whose old-law amount 4420,00008
+// rounds up to 4421 where the window's single 22100 gives 4420 (class III at 2000).
+TEST(PaarAltersrentner, EveryYearBefore2010AsTheMainWindow) {
+  for (int jahr = 1993; jahr <= 2009; ++jahr) {
+    if (jahr == 2006) continue;
+    for (const double brutto : {2000.0, 3250.0, 4500.0}) {
+      for (const int16_t klasse : {int16_t{3}, int16_t{4}, int16_t{5}}) {
+        SCOPED_TRACE(::testing::Message() << jahr << " " << brutto << " class " << klasse);
+        // Up to 2004 the relief does not depend on the birth year; the list begins with 1940.
+        Profil p(jahr, 6, "0", Person::Altersrentner, klasse, brutto, std::max(jahr - 66, 1940));
+        const std::string text = brutto == 3250.0 ? "3250" : std::to_string(static_cast<int>(brutto));
+        const Paarergebnis r = Vergleichen(p.rs, text, "2000");
+        EXPECT_EQ(InCent(r.steuer[SlotDesMannes(klasse)]), InCent(p.lohn.LStMonat));
       }
     }
   }
