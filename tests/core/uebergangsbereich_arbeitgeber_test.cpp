@@ -224,6 +224,12 @@ TEST(UebergangsbereichArbeitgeber, EinmalzahlungImBereich) {
       {"October 2022 pensioner", 2022, 10, Person::Altersrentner, 521, 400, 85.65, 37.20, 11.05, 4.80},
       // August 2023, 890 + 500 = 1390: 129,27 − 82,77 = 46,50; 18,07 − 11,57 = 6,50.
       {"August 2023 pensioner", 2023, 8, Person::Altersrentner, 890, 500, 129.27, 46.50, 18.07, 6.50},
+      // A pensioner whose rates the clerk switched back on is insured, the payment too: June
+      // 2023, 1000 + 500 = 1500 as the miner's bases above: employer 268,94 - 123,16 = 145,78
+      // with the payment, 165,88 - 60,32 = 105,56 without; the part 40,22. Unemployment as the
+      // miner's: 20,38, 5,63.
+      {"June 2023 pensioner, rates back on", 2023, 6, Person::AltersrentnerSaetzeAn, 1000, 500, 145.78, 40.22, 20.38,
+       5.63},
   };
   for (const Einmalfall& f : faelle) {
     SCOPED_TRACE(f.name);
