@@ -50,8 +50,9 @@ enum class Person {
   KnappschaftAltersrentner,
   UeberAltersgrenze,
   UeberAltersgrenzeOhneRV,
-  AltersrentnerSaetzeAn,  // both ticks, the clerk switched the pension and unemployment rates back on
-  AltersrentnerNurAVAn    // both ticks, the unemployment rate alone back on
+  AltersrentnerSaetzeAn,            // both ticks, the clerk switched the pension and unemployment rates back on
+  AltersrentnerNurAVAn,             // both ticks, the unemployment rate alone back on
+  KnappschaftAltersrentnerSaetzeAn  // a miner with both ticks, the rates back on
 };
 
 // A profile of the period in the zone: class I, parent (no care adjustment), health 14,6 %
@@ -72,7 +73,10 @@ struct Zonenmonat : Rechenumgebung {
     const auto ost = static_cast<int16_t>(gebiet == Gebiet::Ost ? 1 : 0);
     rs.LandNeu = rs.BBGGebietKV = rs.BBGGebietRV = ost;
     rs.LandIndex = ost == 1 ? int16_t{1} : int16_t{7};
-    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ? 1 : 0;
+    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ||
+                                       person == Person::KnappschaftAltersrentnerSaetzeAn
+                                   ? 1
+                                   : 0;
     if (person == Person::UeberAltersgrenze || person == Person::UeberAltersgrenzeOhneRV) {
       // Past the standard age without a pension: the unemployment rate off, the pension rate
       // on unless the employee left the pension insurance too.
@@ -86,7 +90,8 @@ struct Zonenmonat : Rechenumgebung {
       rs.Alter64 = 1;
       rs.AltersrentenBezug = 1;
       rs.RVSatzAn = rs.AVSatzAn = rs.KnappSatzAn = 0;
-    } else if (person == Person::AltersrentnerSaetzeAn || person == Person::AltersrentnerNurAVAn) {
+    } else if (person == Person::AltersrentnerSaetzeAn || person == Person::AltersrentnerNurAVAn ||
+               person == Person::KnappschaftAltersrentnerSaetzeAn) {
       // Both ticks, and the clerk switched rates back on (an employee not yet at the standard
       // age is insured).
       rs.Alter64 = 1;
@@ -324,6 +329,9 @@ TEST(UebergangsbereichAltersrentner, ArbeitgeberhaelftenAufDasEntgelt) {
 //   December 2023, 890: BE 769,96 (769,958), BA 500,00. Pension 2 x 23,25 = 46,50; 2 x 71,61
 //     (71,60628) = 143,22; employer 96,72. Unemployment 6,50; 2 x 10,01 (10,00948) = 20,02;
 //     employer 13,52.
+// A miner with both ticks and the rates back on is insured in the miners' scheme: June 2023,
+//   1000 (BE 891,85, BA 648,65): employee 2 x 30,16 = 60,32; the miners' ANZ(891,85, 24,7) =
+//   220,29 (220,28695) less it: employer 159,97; unemployment 2 x 11,59 - 8,43: 14,75.
 // To September 2022 the rates decided already: June 2021, 1000 (F 0,7509, 450/1300): BE =
 //   337,905 + (1300/850 - 450/850 x 0,7509) x 550 = 960,437 -> 960,44; employee pension
 //   2 x 89,32 (89,32092) - 93,00 = 85,64, the employer's half 93,00; unemployment 2,4 %:
@@ -345,6 +353,8 @@ TEST(UebergangsbereichAltersrentner, SaetzeInKraftEntscheiden) {
       {"June 2023 rates off", 2023, 6, Person::Altersrentner, 1500, 0, 139.50, 0, 19.50},
       {"June 2023 unemployment rate alone on", 2023, 6, Person::AltersrentnerNurAVAn, 1500, 0, 139.50, 17.22, 20.38},
       {"June 2021 rates on", 2021, 6, Person::AltersrentnerSaetzeAn, 1000, 85.64, 93.00, 11.06, 12.00},
+      {"June 2023 miner, rates on", 2023, 6, Person::KnappschaftAltersrentnerSaetzeAn, 1000, 60.32, 159.97, 8.43,
+       14.75},
   };
   for (const Saetzefall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -354,9 +364,10 @@ TEST(UebergangsbereichAltersrentner, SaetzeInKraftEntscheiden) {
     EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
     EXPECT_EQ(InCent(m.lohn.ANBeitragAV), InCent(f.anAV));
     EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
-    if (f.person != Person::AltersrentnerSaetzeAn) continue;
+    const bool knappschaft = f.person == Person::KnappschaftAltersrentnerSaetzeAn;
+    if (f.person != Person::AltersrentnerSaetzeAn && !knappschaft) continue;
     // Both sides as an insured employee's.
-    Zonenmonat versichert(f.jahr, f.monat, Gebiet::West, Person::Versichert);
+    Zonenmonat versichert(f.jahr, f.monat, Gebiet::West, knappschaft ? Person::Knappschaft : Person::Versichert);
     versichert.Rechnen(f.brutto);
     EXPECT_EQ(InCent(m.lohn.ANBeitragRV), InCent(versichert.lohn.ANBeitragRV));
     EXPECT_EQ(InCent(m.lohn.ANBeitragAV), InCent(versichert.lohn.ANBeitragAV));
