@@ -209,7 +209,8 @@ void Tippen(pf::TextBox& feld, const std::string& tasten) {
 // The window itself, June 2022: the husband 3000 with the profile's ticks, the wife 2000. His
 // box "besondere Tabelle" keeps his own insurance (the special table's rule from 2010 differs
 // from the general only in the pension part, which he has not): his figures stay; as a
-// privately insured without a premium his class IV would be 486,08. The wife's box still
+// privately insured without a premium his class IV would be 36000 - 760 - 1236 - 1900 = 32104
+// -> 5596 -> 466,33 (the window showed 486,08 so, without the relief). The wife's box still
 // makes her privately insured without a premium: VSP 1900 (the 12 % capped) in IV and V,
 // 2880 in III; ZVE IV and V 24000 - 1236 - 1900 = 20864: z 0,5938 -> 2365,45 -> 2365 ->
 // 197,08; V: 2 x (T(26080) 3799 - T(15648) 1043) = 5512, capped by ST(W1) 1651 + Int(0,42 x
