@@ -31,8 +31,10 @@ void BM_Paarvergleich_2010(benchmark::State& state) {
   tarvex::core::Grundprofil(rs, lohn, 110, 6, 14.9f);
   tarvex::core::Rechenstand kopie = rs;
   tb::Paareingaben e;
-  e.frau = {tb::Jahreseinkommen_berechnen(kopie, Zahl("3456,78"), 40, Zahl("1200")), 1.5f, 0, 1};
-  e.mann = {tb::Jahreseinkommen_berechnen(kopie, Zahl("2345,67"), 26.59f, Zahl("0")), 1.0f, 1, 1};
+  e.frau = {tb::Jahreseinkommen_berechnen(kopie, Zahl("3456,78"), 40, Zahl("1200")), 1.5f, 0, 1, std::nullopt};
+  // The husband is the profile's employee, as the window computes him.
+  e.mann = {tb::Jahreseinkommen_berechnen(kopie, Zahl("2345,67"), 26.59f, Zahl("0"), true), 1.0f, 1, 1,
+            tb::ProfilversicherungAus(kopie)};
   e.kirchEin = 1;
   e.kindergeld = 368;
   for (auto _ : state) benchmark::DoNotOptimize(tb::Steuerklassen_vergleichen(kopie, e));

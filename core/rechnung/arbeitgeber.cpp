@@ -9,6 +9,7 @@
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/rechnung/umlagen.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -39,12 +40,12 @@ int VorjahresZeile(const Rechenstand& rs) { return JahresZeile(rs) - 1; }
 
 // The flags of one call.
 struct Kennungen {
-  int16_t vor2019 = 0;    // the employer bears none of the extra health rate before 2019
-  int16_t RentnerAG = 0;  // employee past 64: the employer pays its pension and unemployment
-                          // halves even where the employee's rate is 0, whatever the health
-                          // insurance (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III)
-  int16_t RVFrei = 0, RVPflicht = 0;
-  int16_t AVFrei = 0, AVPflicht = 0;
+  int16_t vor2019 = 0;  // the employer bears none of the extra health rate before 2019
+  // An employee free of the branch by age or old-age pension (core::AltersfreiheitBestimmen):
+  // the employer pays its half even where the employee's rate is 0, whatever the health
+  // insurance (§ 172 Abs. 1 SGB VI, § 346 Abs. 3 SGB III).
+  int16_t RVAltersfrei = 0, AVAltersfrei = 0;
+  int16_t RVPflicht = 0, AVPflicht = 0;
 };
 
 Kennungen KennungenBestimmen(const Rechenstand& rs) {
@@ -52,11 +53,11 @@ Kennungen KennungenBestimmen(const Rechenstand& rs) {
   f.vor2019 = rs.JahrCode <= JC(2018) ? 1 : 0;
   // Not for an employment free of social insurance as a whole (short-term employment, a
   // civil servant): the halves are owed only where the age alone makes the employee exempt.
-  f.RentnerAG = rs.SVPflicht != 0 ? rs.Alter64 : int16_t{0};
-  f.RVFrei = rs.BeitrSatzRV == 0 ? 1 : 0;
-  f.RVPflicht = static_cast<int16_t>(1 - f.RVFrei);
-  f.AVFrei = rs.BeitrSatzAV == 0 ? 1 : 0;
-  f.AVPflicht = static_cast<int16_t>(1 - f.AVFrei);
+  const Altersfreiheit frei = AltersfreiheitBestimmen(rs, rs.LStTabelle);
+  f.RVAltersfrei = frei.rentenversicherungsfrei ? 1 : 0;
+  f.AVAltersfrei = frei.arbeitslosenversicherungsfrei ? 1 : 0;
+  f.RVPflicht = rs.BeitrSatzRV == 0 ? 0 : 1;
+  f.AVPflicht = rs.BeitrSatzAV == 0 ? 0 : 1;
   return f;
 }
 
@@ -96,8 +97,8 @@ Saetze SaetzeBerechnen(const Rechenstand& rs, const Kennungen& f) {
   const Jahrestabellen& dez = TabellenImMonat(12);
   const int vorjahr = VorjahresZeile(rs);
   const auto kn = static_cast<int16_t>(2 * rs.KnappschaftVersichert);
-  const auto rvRentner = static_cast<int16_t>(f.RVFrei * f.RentnerAG);
-  const auto avRentner = static_cast<int16_t>(f.AVFrei * f.RentnerAG);
+  const int16_t rvRentner = f.RVAltersfrei;
+  const int16_t avRentner = f.AVAltersfrei;
   // A payment settled in the previous year (March clause) takes that year's suspension.
   const auto avRentnerVorjahr = static_cast<int16_t>(AVHaelfteAusgesetzt(rs.JahrCode - 1) ? 0 : avRentner);
   const Arbeitgebersaetze frei = ArbeitgebersaetzeAltersfrei(rs);

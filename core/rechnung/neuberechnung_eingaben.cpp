@@ -3,6 +3,7 @@
 #include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -333,17 +334,16 @@ void Vorsorgepauschale(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   Rechenlauf& lauf = k.lauf;
   lauf.Splittingfaktor = rs.LStKlasse == 3 ? 2 : 1;
-  lauf.Vorsorgetabelle = Vorsorgetabelle(rs, rs.LStTabelle);
   // Before 2010 classes V and VI had no Vorsorgepauschale.
   if (rs.JahrCode > JC(2009) || rs.LStKlasse <= 4) {
-    const VorsorgepauschaleErgebnis erste =
-        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben, lauf.Vorsorgetabelle, rs.JahrCode);
+    const VorsorgepauschaleErgebnis erste = Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, lauf.StufeOben,
+                                                                     lauf.Altersfrei.vorsorgetabelle, rs.JahrCode);
     lauf.VorsorgeBetrag = erste.betrag;
     // The wage as the first call leaves it (rounded, raised or capped) is the base of the second.
     lauf.StufeOben = erste.jahreslohn;
     const Variant hoeher = Apply(Op::Add, lauf.StufeOben, int16_t{1200});
     lauf.VorsorgeBetragPlus =
-        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, hoeher, lauf.Vorsorgetabelle, rs.JahrCode).betrag;
+        Vorsorgepauschalerechnen(rs, lauf.Splittingfaktor, hoeher, lauf.Altersfrei.vorsorgetabelle, rs.JahrCode).betrag;
   } else {
     lauf.VorsorgeBetrag = int16_t{0};
     lauf.VorsorgeBetragPlus = int16_t{0};
@@ -436,6 +436,8 @@ float AufTabellenstufe(const Rechenstand& rs, float x) {
 void Eingabestufe(Rechenkontext& k) {
   PflegeflagUndJahr(k);
   SondertabelleOderZusatzsatz(k);
+  // The rates are final here: the ticks and the rates in force decide once for the run.
+  k.lauf.Altersfrei = AltersfreiheitBestimmen(k.rs, k.rs.LStTabelle);
   VWLAnzeige(k);
   FaktorUndKlassenfaktoren(k);
   DirektversicherungUndPauschbetraege(k.rs);

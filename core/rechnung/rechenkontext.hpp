@@ -5,6 +5,7 @@
 
 #include "core/rechnung/fensterdienste.hpp"
 #include "core/rechnung/lohn_basis.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -20,9 +21,11 @@ struct Rechenlauf {
   Variant StufeOben;            // a single, or the exact annual amount (currency) from 2010
   Variant VorsorgeBetrag;       // Vorsorgepauschale for StufeOben and for StufeOben + 1200
   Variant VorsorgeBetragPlus;
-  // The table whose Vorsorgepauschale every wage tax of the run takes (core::Vorsorgetabelle):
-  // the month's, the one-off payment's and its measure's.
-  int16_t Vorsorgetabelle = 0;
+  // The working old-age pensioner as the run takes him (core::AltersfreiheitBestimmen): whether
+  // he is free of the pension and the unemployment insurance, in the zone as everywhere, and
+  // the table whose Vorsorgepauschale every wage tax of the run takes (the month's, the one-off
+  // payment's and its measure's).
+  Altersfreiheit Altersfrei;
   float ZvEMassstab = 0;  // measure income of surcharge and church tax
   float DVUeberschuss = 0;
   // From 2006 with pension payments or the age relief: the exact deductions of the month

@@ -197,17 +197,18 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
   rs.UebergangAGRV = Currency::FromDouble(Sub(gesamtRV, lohn.ANBeitragRV));
   rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
 
-  // A drawer of an old-age pension is exempt and pays no pension or unemployment
-  // contribution; so is an employee past the standard age whose rate is off, pension or not.
-  // The reduced base is one of insured employees only: the employer pays its halves (§ 172
-  // Abs. 1 SGB VI, § 346 Abs. 3 SGB III) on the pay, at the year's rates.
+  // An employee free of a branch by age or old-age pension pays nothing to it; whether he is
+  // free the ticks and the rates in force decide, the pension tick alone does not (a clerk who
+  // switches a rate back on has an insured employee). The reduced base is one of insured
+  // employees only: for the free the employer pays its halves (§ 172 Abs. 1 SGB VI, § 346
+  // Abs. 3 SGB III) on the pay, at the year's rates.
   const Arbeitgebersaetze saetze = ArbeitgebersaetzeAltersfrei(rs);
-  const bool ueberAltersgrenze = rs.SVPflicht != 0 && rs.Alter64 == 1;
-  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzRV == 0)) {
+  const Altersfreiheit& frei = k.lauf.Altersfrei;
+  if (frei.rentenversicherungsfrei) {
     lohn.ANBeitragRV = 0;
     rs.UebergangAGRV = Currency::FromDouble(ANB(v, rs.BemGrenzeRV, saetze.AGSatzRV));
   }
-  if (rs.AltersrentenBezug == 1 || (ueberAltersgrenze && rs.BeitrSatzAV == 0)) {
+  if (frei.arbeitslosenversicherungsfrei) {
     lohn.ANBeitragAV = 0;
     rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, saetze.AGSatzAV));
   }
@@ -368,8 +369,8 @@ ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
 
 bool KnappschaftlicherZonenanteil(const Rechenstand& rs) {
   const bool verzicht = rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7);
-  return rs.KnappschaftVersichert == 1 && rs.KnappZuschlagSatz != 0 && rs.BeitrSatzRV != 0 &&
-         rs.AltersrentenBezug != 1 && !verzicht;
+  // A pension rate in force: the employee is insured, with an old-age pension or without.
+  return rs.KnappschaftVersichert == 1 && rs.KnappZuschlagSatz != 0 && rs.BeitrSatzRV != 0 && !verzicht;
 }
 
 bool UebergangsbereichBeitraege(Rechenkontext& k) {

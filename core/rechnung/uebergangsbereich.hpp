@@ -16,8 +16,8 @@ namespace tarvex::core {
 // Call only when the mini-job rules do not apply.
 bool UebergangsbereichBeitraege(Rechenkontext& k);
 
-// A member of the miners' scheme who pays on the reduced base (not a pension drawer, not the
-// top-up waiver before July 2019): in the zone the employer's pension share is the miners'
+// A member of the miners' scheme who pays on the reduced base (a pension rate in force, not
+// the top-up waiver before July 2019): in the zone the employer's pension share is the miners'
 // contribution on the reduced base less the employee's share, in every period; the zone's
 // computation leaves it in UebergangAGRV.
 bool KnappschaftlicherZonenanteil(const Rechenstand& rs);

@@ -399,15 +399,6 @@ VorsorgepauschaleErgebnis Vorsorgepauschalerechnen(const Rechenstand& rs, int16_
   return Ab2010(rs, faktor, jahreslohn, tabelle, jahr, pflege);
 }
 
-bool RentenversicherungsfreiAlsAltersrentner(const Rechenstand& rs) {
-  return rs.Alter64 == 1 && rs.AltersrentenBezug == 1 && rs.BeitrSatzRV == 0;
-}
-
-int16_t Vorsorgetabelle(const Rechenstand& rs, int16_t tabelle) {
-  if (rs.JahrCode >= JC(2010) && RentenversicherungsfreiAlsAltersrentner(rs)) return kBesondereTabelle;
-  return tabelle;
-}
-
 double VorsorgeteilKVPV(const Rechenstand& rs, int16_t faktor, const Variant& jahreslohn, int16_t tabelle,
                         int16_t jahr) {
   jahr = std::clamp(jahr, kErsterJahrCode, kLetzterJahrCode);

@@ -41,7 +41,11 @@ pf::ControlRow Sichtbar(pf::ControlRow zeile, bool sichtbar) { return sichtbar ?
 }  // namespace
 
 paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfeld umfeld)
-    : pf::Form("paar"), rs(stand), dienste_(dienste), umfeld_(std::move(umfeld)) {
+    : pf::Form("paar"),
+      rs(stand),
+      dienste_(dienste),
+      umfeld_(std::move(umfeld)),
+      profilVersicherung_(ProfilversicherungAus(stand)) {
   using pf::CheckBox;
   using pf::Control;
   using pf::Label;
@@ -116,7 +120,11 @@ paar::paar(const core::Rechenstand& stand, const pf::Services& dienste, Paarumfe
       {&FrauVWL, &Frame3D1, {kVWL, kEingabeFrau, 1500, 285}, "0", betragsfeld(&paar::FrauVWL_Change)},
       {&FrauZUS, &Frame3D1, {kZusatz, kEingabeFrau, 1200, 285}, "0", betragsfeld(&paar::FrauZUS_Change)},
       {&Check3D2, &Frame3D1, {120, kEingabeMann + 15, 255, 255}, "", {On(&CheckBox::onClick, &paar::Check3D2_Click)}},
-      {&Bezeichnung1, &Frame3D1, {420, kEingabeMann + 30, 1080, 240}, "Ehemann"},
+      {&Bezeichnung1,
+       &Frame3D1,
+       {420, kEingabeMann + 30, 1080, 240},
+       "Ehemann",
+       {On(&Control::onMouseMove, &paar::Bezeichnung1_MouseMove)}},
       {&Mann, &Frame3D1, {kBrutto, kEingabeMann, 1500, 285}, "0", betragsfeld(&paar::Mann_Change)},
       pf::Hidden({&Check3D3(1),
                   &Frame3D1,

@@ -40,6 +40,9 @@ inline constexpr int kVergleichszeilen = 29;
 // second row with the Kindergeld subtracted. It computes on its own copy of the calculation
 // state taken when it opens, so the live state and the main window stay as they were. Shown
 // modally, a fresh instance at every opening.
+// The husband is the profile's employee: he is computed with the profile's ticks of the
+// pension-receipts tab, its age relief, insurance and wage-tax table, so his figure in the
+// class the main window shows equals the main window's; the wife from the window's inputs.
 class paar : public platform::Form {
  public:
   paar(const core::Rechenstand& stand, const platform::Services& dienste, Paarumfeld umfeld = {});
@@ -137,6 +140,7 @@ class paar : public platform::Form {
 
   // Status hints of the controls the mouse moves over.
   void Befehl1_MouseMove();
+  void Bezeichnung1_MouseMove();
   void Bezeichnung11_MouseMove();
   void Bezeichnung16_MouseMove();
   void Bezeichnung12_MouseMove();
@@ -155,8 +159,10 @@ class paar : public platform::Form {
   const std::string& Druckdatum() const { return umfeld_.datum; }
 
  private:
-  // One spouse's annual income from the gross box, the VWL and the extra-allowance box.
-  void Einkommen_neu(platform::TextBox& brutto, float vwl, platform::TextBox& zusatz, Jahreseinkommen& einkommen);
+  // One spouse's annual income from the gross box, the VWL and the extra-allowance box;
+  // `profil` for the profile's employee.
+  void Einkommen_neu(platform::TextBox& brutto, float vwl, platform::TextBox& zusatz, Jahreseinkommen& einkommen,
+                     bool profil);
   void VWL_pruefen(platform::TextBox& feld, float& vwl, void (paar::*einkommen)());
   // The change rule of an amount box; true when it put back or replaced the text (the
   // nested change did the rest). `leerZuNull`: an empty box becomes "0".
@@ -165,6 +171,9 @@ class paar : public platform::Form {
 
   platform::Services dienste_;
   Paarumfeld umfeld_;
+  // The profile's insurance as the state held it when the window opened; the runs set the
+  // wife's in the copy.
+  Profilversicherung profilVersicherung_;
   platform::OptionGroup kindGruppe_, kindMGruppe_, satzGruppe_;
   // The last accepted text of each amount box, put back when a change is refused.
   std::map<const platform::TextBox*, std::string> angenommen_;

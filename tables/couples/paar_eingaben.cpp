@@ -73,18 +73,19 @@ void paar::Betrag_KeyPress(int16_t& KeyAscii) {
 
 // ---- Amounts -------------------------------------------------------------------------------
 
-void paar::Einkommen_neu(pf::TextBox& brutto, float vwl, pf::TextBox& zusatz, Jahreseinkommen& einkommen) {
+void paar::Einkommen_neu(pf::TextBox& brutto, float vwl, pf::TextBox& zusatz, Jahreseinkommen& einkommen, bool profil) {
   einkommen = Jahreseinkommen_berechnen(rs, BetragOderNull(brutto.text(), rs.separators), vwl,
-                                        BetragOderNull(zusatz.text(), rs.separators));
+                                        BetragOderNull(zusatz.text(), rs.separators), profil);
 }
 
 void paar::Frau_LostFocus() {
-  Einkommen_neu(Frau, VWLFrau, FrauZUS, EinkommenFrau);
+  Einkommen_neu(Frau, VWLFrau, FrauZUS, EinkommenFrau, false);
   Steuerklassen_vergleichen();
 }
 
 void paar::Mann_LostFocus() {
-  Einkommen_neu(Mann, VWLMann, MannZUS, EinkommenMann);
+  // The husband is the profile's employee: his age relief is the profile's.
+  Einkommen_neu(Mann, VWLMann, MannZUS, EinkommenMann, true);
   Steuerklassen_vergleichen();
 }
 

@@ -1,10 +1,12 @@
 #include "tables/couples/paarvergleich.hpp"
 
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/lohnsteuer56.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
@@ -51,19 +53,50 @@ pf::ExactDecimal Monatsanteil(const pf::DecimalDigits& zusatz) {
   return pf::ExactDecimal::FromInt(monat).DivPow10(2);
 }
 
+// The age relief of the profile's employee on a month's pay, as the month's computation
+// deducts it: up to 2006 a month's, from 2007 the year's (with no pension payments, whose
+// allowances the spouses never have).
+struct Altersentlastung {
+  double monat = 0;
+  pf::ExactDecimal jahr = pf::ExactDecimal::FromInt(0);
+};
+
+Altersentlastung Altersentlastung_berechnen(const core::Rechenstand& rs, const pf::ExactDecimal& monatslohn) {
+  Altersentlastung a;
+  if (rs.Alter64 != 1) return a;
+  const core::Currency lohn = monatslohn.ToCurrency();
+  if (rs.JahrCode <= JC(2005)) {
+    a.monat = static_cast<float>(
+        core::Versorgungsfreibetragrechnen(rs.JahrCode, rs.LStKlasse, 1, 0.0f, lohn, 0, rs.GeburtsjahrIndex, {}, {}));
+    return a;
+  }
+  const core::Versorgungsabzuege v =
+      core::VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, 1, 0.0f, lohn, 0, rs.GeburtsjahrIndex, {}, {});
+  a.monat = v.monatlich.ToDouble();
+  a.jahr = pf::ExactDecimal::FromCurrency(v.jaehrlich);
+  return a;
+}
+
 // The Vorsorgepauschale of a spouse in each class: on a copy of the upper end, and from
-// 2010 with the spouse's private-insurance flag and the slot's class set in the state.
+// 2010 with the spouse's insurance and the slot's class set in the state: the profile's
+// employee with the profile's insurance and the table his month takes, the other spouse by
+// the special-table box, privately insured without a premium.
 Vorsorge Vorsorge_berechnen(core::Rechenstand& rs, const Ehegatte& g) {
   const bool ab2010 = rs.JahrCode >= JC(2010);
-  if (ab2010) {
+  if (ab2010 && g.profil) {
+    rs.PrivKVAktiv = g.profil->privKVAktiv;
+    rs.PrivKVPVBeitrag = g.profil->privKVPVBeitrag;
+    rs.PrivPVZuschuss = g.profil->privPVZuschuss;
+  } else if (ab2010) {
     rs.PrivKVAktiv = g.sonder;
     rs.PrivKVPVBeitrag = 0;
     rs.PrivPVZuschuss = 0;
   }
+  const int16_t tabelle = g.profil ? core::AltersfreiheitBestimmen(rs, g.sonder).vorsorgetabelle : g.sonder;
   const auto p = [&](int16_t n, int16_t klasse) {
     if (ab2010) rs.LStKlasse = klasse;
     const pf::Variant kopie = g.einkommen.obergrenze;
-    return core::Vorsorgepauschalerechnen(rs, n, kopie, g.sonder, rs.JahrCode).betrag;
+    return core::Vorsorgepauschalerechnen(rs, n, kopie, tabelle, rs.JahrCode).betrag;
   };
   Vorsorge v;
   v.klasse3 = p(2, 3);
@@ -132,23 +165,25 @@ float Jahressteuer_5(const core::Rechenstand& rs, float zvE) {
 }  // namespace
 
 Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf::DecimalDigits& brutto, float vwl,
-                                          const pf::DecimalDigits& zusatz) {
+                                          const pf::DecimalDigits& zusatz, bool profil) {
   const int16_t jahr = rs.JahrCode;
   Jahreseinkommen j;
+  const pf::ExactDecimal lohn = Exakt(brutto) + pf::ExactDecimal::FromSingle(vwl);
+  const Altersentlastung entlastung = profil ? Altersentlastung_berechnen(rs, lohn) : Altersentlastung{};
   if (jahr >= JC(2010)) {
-    const pf::ExactDecimal lohn = Exakt(brutto) + pf::ExactDecimal::FromSingle(vwl);
     const pf::ExactDecimal zwoelf = pf::ExactDecimal::FromInt(12);
     j.obergrenze = (zwoelf * lohn).Floor(2).ToCurrency();
-    j.untergrenze = (zwoelf * (lohn - Monatsanteil(zusatz))).Floor(0).ToDouble();
+    j.untergrenze = (zwoelf * (lohn - Monatsanteil(zusatz)) - entlastung.jahr).Floor(0).ToDouble();
     return j;
   }
-  const double G = pf::ToDouble(brutto);
+  const double G = pf::ToDouble(brutto) - entlastung.monat;
   const double Z = pf::ToDouble(zusatz);
   const double m = Int(Z * 100 / 12) / 100;
   const double d = jahr <= JC(2007) ? 0.0067 : 0.0;
-  // The annual wage of a month's amount, held as a single.
+  // The annual wage of a month's amount, held as a single; 2007-2009 less the year's relief.
+  const double jahresentlastung = entlastung.jahr.ToDouble();
   const auto jahreslohn = [&](double monat) {
-    return static_cast<float>((monat + d) * 12 - (jahr <= JC(2000) ? 2 : 0));
+    return static_cast<float>((monat + d) * 12 - (jahr <= JC(2000) ? 2 : 0) - jahresentlastung);
   };
   // The steps in single precision, as a single with whole numbers computes them.
   const auto stufe = [](float x, int16_t s) { return static_cast<float>(Mul(Int(Div(x, s)), s)); };
@@ -173,6 +208,10 @@ Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf:
   // x holds the 2 DM less of the steps up to 2000.
   j.lohn = static_cast<double>(x) + (jahr <= JC(2000) ? 2 : 0);
   return j;
+}
+
+Profilversicherung ProfilversicherungAus(const core::Rechenstand& rs) {
+  return {rs.PrivKVAktiv, rs.PrivKVPVBeitrag, rs.PrivPVZuschuss};
 }
 
 float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/tarif/rechenstand.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -34,14 +35,32 @@ struct Jahreseinkommen {
 // up to 2000) and 36 euro (2002-2003), the lower end of the wage less the allowance's month
 // cut to cents, the upper end of the wage without it; from 2004 the upper end cut to cents
 // and the lower end the floor; from 2010 exact.
+// `profil`: the spouse is the profile's employee, whose age relief (the age tick of `rs` and
+// its birth year) is deducted as the month's computation deducts it: up to 2006 per month from
+// the monthly wage, from 2007 the year's from the annual wage; up to 2009 the Vorsorgepauschale
+// takes the wage after it, from 2010 the wage before it.
 Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const platform::DecimalDigits& brutto, float vwl,
-                                          const platform::DecimalDigits& zusatz);
+                                          const platform::DecimalDigits& zusatz, bool profil = false);
+
+// The health and care insurance of the profile's employee as the profile holds it.
+struct Profilversicherung {
+  int16_t privKVAktiv = 0;
+  double privKVPVBeitrag = 0;
+  float privPVZuschuss = 0;
+};
+Profilversicherung ProfilversicherungAus(const core::Rechenstand& rs);
 
 struct Ehegatte {
   Jahreseinkommen einkommen;
   float kfb = 0;       // child allowances, 0 to 4 in halves
   int16_t sonder = 0;  // 1: taxed by the special table (privately insured from 2010)
   int16_t kirche = 0;  // 1: liable to church tax
+  // Set for the spouse who is the profile's employee: his Vorsorgepauschale takes the
+  // profile's insurance and, from the pension-receipts tab's ticks and the rates in force, the
+  // table the month's wage tax takes (core::AltersfreiheitBestimmen); his special-table box
+  // chooses only the table, never a private insurance. So his figure in a class equals the
+  // main window's in that class. Empty: the spouse is computed from the window's inputs alone.
+  std::optional<Profilversicherung> profil;
 };
 
 struct Paareingaben {
@@ -83,7 +102,8 @@ float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs);
 // One run of the comparison. Writes WKPauschbetrag into `rs`, and from 2010 LStKlasse,
 // PrivKVAktiv, PrivKVPVBeitrag and PrivPVZuschuss around the Vorsorgepauschale (the wife's
 // calls first, the values of the last call stay). The spouses have no pension payments:
-// those of the profile in `rs` never enter their Vorsorgepauschale.
+// those of the profile in `rs` never enter their Vorsorgepauschale. The ticks, birth year and
+// rates of `rs` are the profile's, read for the spouse who is its employee.
 Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& eingaben);
 
 // The marked sum: the cheapest of row 1 (a tie between III/V and V/III goes to III/V, IV/IV

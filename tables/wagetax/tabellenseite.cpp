@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rechnung/neuberechnung_steuern.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
@@ -97,7 +98,7 @@ class Vorsorge {
  public:
   Vorsorge(const Rechenstand& rs, int16_t tabelle, Zeitraum zeitraum)
       : rs_(rs),
-        tabelle_(core::Vorsorgetabelle(rs, tabelle)),
+        tabelle_(core::AltersfreiheitBestimmen(rs, tabelle).vorsorgetabelle),
         pflege_(zeitraum == Zeitraum::Jahr ? core::Pflegesaetze::Jahr : core::Pflegesaetze::Monat) {}
   double operator()(int16_t klasse, int16_t pvKinderlos, int16_t n, const Variant& u) {
     rs_.LStKlasse = klasse;

@@ -48,7 +48,7 @@
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/rechenkopie.hpp"
-#include "core/tarif/vorsorgepauschale.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -221,7 +221,7 @@ TEST(AltersrentnerVorsorge, PensionPartWhereTheEmployeeIsInsured) {
     EXPECT_EQ(InCent(u.lohn.LStMonat), 35691);
     // 3000 x 18,6 % / 2 = 279,00.
     EXPECT_EQ(InCent(u.lohn.ANBeitragRV), 27900);
-    EXPECT_FALSE(RentenversicherungsfreiAlsAltersrentner(u.rs));
+    EXPECT_FALSE(u.k.lauf.Altersfrei.rentenversicherungsfrei);
   }
 
   const auto vorsorge2009 = [](bool rente) {
@@ -237,27 +237,33 @@ TEST(AltersrentnerVorsorge, PensionPartWhereTheEmployeeIsInsured) {
     return u.k.lauf.VorsorgeBetrag.ToDouble();
   };
   EXPECT_EQ(vorsorge2009(true), vorsorge2009(false));
-  EXPECT_EQ(Vorsorgetabelle(Rechenstand{}, 1), 1);
+  EXPECT_EQ(AltersfreiheitBestimmen(Rechenstand{}, 1).vorsorgetabelle, 1);
 }
 
-// The decision itself: from 2010, both ticks and no pension contribution; the clerk's special
-// table stays special.
-TEST(AltersrentnerVorsorge, TableOfTheVorsorgepauschale) {
+// The decision itself. The Vorsorgepauschale: from 2010, both ticks and no pension
+// contribution; the clerk's special table stays special. Free of a branch: past the age (the
+// age tick, an employment liable to social insurance) with that branch's rate off, pension or
+// not; a rate switched back on makes him insured in that branch, whatever the pension tick.
+TEST(AltersrentnerVorsorge, OneRuleForTheBranchesAndTheVorsorgepauschale) {
   struct Fall {
     const char* name;
-    int16_t jahr, alter64, rente;
-    float rvSatz;
+    int16_t jahr, alter64, rente, svPflicht;
+    float rvSatz, avSatz;
     int16_t tabelle, erwartet;
+    bool rvFrei, avFrei;
   };
   const Fall faelle[] = {
-      {"2010, exempt pensioner", JC(2010), 1, 1, 0.0f, 0, 1},
-      {"2023, exempt pensioner", JC(2023), 1, 1, 0.0f, 0, 1},
-      {"2009, exempt pensioner", JC(2009), 1, 1, 0.0f, 0, 0},
-      {"2009, special table", JC(2009), 1, 1, 0.0f, 1, 1},
-      {"2023, age alone", JC(2023), 1, 0, 0.0f, 0, 0},
-      {"2023, pension rate on", JC(2023), 1, 1, 18.6f, 0, 0},
-      {"2023, rate off without the ticks", JC(2023), 0, 0, 0.0f, 0, 0},
-      {"2023, special table", JC(2023), 0, 0, 0.0f, 1, 1},
+      {"2010, exempt pensioner", JC(2010), 1, 1, 1, 0.0f, 0.0f, 0, 1, true, true},
+      {"2023, exempt pensioner", JC(2023), 1, 1, 1, 0.0f, 0.0f, 0, 1, true, true},
+      {"2009, exempt pensioner", JC(2009), 1, 1, 1, 0.0f, 0.0f, 0, 0, true, true},
+      {"2009, special table", JC(2009), 1, 1, 1, 0.0f, 0.0f, 1, 1, true, true},
+      {"2023, age alone, rates off", JC(2023), 1, 0, 1, 0.0f, 0.0f, 0, 0, true, true},
+      {"2023, both rates back on", JC(2023), 1, 1, 1, 18.6f, 2.6f, 0, 0, false, false},
+      {"2023, unemployment rate alone back on", JC(2023), 1, 1, 1, 0.0f, 2.6f, 0, 1, true, false},
+      {"2023, pension rate alone back on", JC(2023), 1, 1, 1, 18.6f, 0.0f, 0, 0, false, true},
+      {"2023, rates off without the ticks", JC(2023), 0, 0, 1, 0.0f, 0.0f, 0, 0, false, false},
+      {"2023, free of social insurance as a whole", JC(2023), 1, 1, 0, 0.0f, 0.0f, 0, 1, false, false},
+      {"2023, special table", JC(2023), 0, 0, 1, 0.0f, 0.0f, 1, 1, false, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -265,8 +271,13 @@ TEST(AltersrentnerVorsorge, TableOfTheVorsorgepauschale) {
     rs.JahrCode = f.jahr;
     rs.Alter64 = f.alter64;
     rs.AltersrentenBezug = f.rente;
+    rs.SVPflicht = f.svPflicht;
     rs.BeitrSatzRV = f.rvSatz;
-    EXPECT_EQ(Vorsorgetabelle(rs, f.tabelle), f.erwartet);
+    rs.BeitrSatzAV = f.avSatz;
+    const Altersfreiheit a = AltersfreiheitBestimmen(rs, f.tabelle);
+    EXPECT_EQ(a.vorsorgetabelle, f.erwartet);
+    EXPECT_EQ(a.rentenversicherungsfrei, f.rvFrei);
+    EXPECT_EQ(a.arbeitslosenversicherungsfrei, f.avFrei);
   }
 }
 

@@ -49,7 +49,10 @@ enum class Person {
   Altersrentner,
   KnappschaftAltersrentner,
   UeberAltersgrenze,
-  UeberAltersgrenzeOhneRV
+  UeberAltersgrenzeOhneRV,
+  AltersrentnerSaetzeAn,            // both ticks, the clerk switched the pension and unemployment rates back on
+  AltersrentnerNurAVAn,             // both ticks, the unemployment rate alone back on
+  KnappschaftAltersrentnerSaetzeAn  // a miner with both ticks, the rates back on
 };
 
 // A profile of the period in the zone: class I, parent (no care adjustment), health 14,6 %
@@ -70,7 +73,10 @@ struct Zonenmonat : Rechenumgebung {
     const auto ost = static_cast<int16_t>(gebiet == Gebiet::Ost ? 1 : 0);
     rs.LandNeu = rs.BBGGebietKV = rs.BBGGebietRV = ost;
     rs.LandIndex = ost == 1 ? int16_t{1} : int16_t{7};
-    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ? 1 : 0;
+    rs.KnappschaftVersichert = person == Person::Knappschaft || person == Person::KnappschaftAltersrentner ||
+                                       person == Person::KnappschaftAltersrentnerSaetzeAn
+                                   ? 1
+                                   : 0;
     if (person == Person::UeberAltersgrenze || person == Person::UeberAltersgrenzeOhneRV) {
       // Past the standard age without a pension: the unemployment rate off, the pension rate
       // on unless the employee left the pension insurance too.
@@ -84,6 +90,13 @@ struct Zonenmonat : Rechenumgebung {
       rs.Alter64 = 1;
       rs.AltersrentenBezug = 1;
       rs.RVSatzAn = rs.AVSatzAn = rs.KnappSatzAn = 0;
+    } else if (person == Person::AltersrentnerSaetzeAn || person == Person::AltersrentnerNurAVAn ||
+               person == Person::KnappschaftAltersrentnerSaetzeAn) {
+      // Both ticks, and the clerk switched rates back on (an employee not yet at the standard
+      // age is insured).
+      rs.Alter64 = 1;
+      rs.AltersrentenBezug = 1;
+      if (person == Person::AltersrentnerNurAVAn) rs.RVSatzAn = rs.KnappSatzAn = 0;
     }
     Berechnungsjahrsetzen(rs, JC(jahr));
   }
@@ -216,6 +229,12 @@ TEST(UebergangsbereichArbeitgeber, EinmalzahlungImBereich) {
       {"October 2022 pensioner", 2022, 10, Person::Altersrentner, 521, 400, 85.65, 37.20, 11.05, 4.80},
       // August 2023, 890 + 500 = 1390: 129,27 − 82,77 = 46,50; 18,07 − 11,57 = 6,50.
       {"August 2023 pensioner", 2023, 8, Person::Altersrentner, 890, 500, 129.27, 46.50, 18.07, 6.50},
+      // A pensioner whose rates the clerk switched back on is insured, the payment too: June
+      // 2023, 1000 + 500 = 1500 as the miner's bases above: employer 268,94 - 123,16 = 145,78
+      // with the payment, 165,88 - 60,32 = 105,56 without; the part 40,22. Unemployment as the
+      // miner's: 20,38, 5,63.
+      {"June 2023 pensioner, rates back on", 2023, 6, Person::AltersrentnerSaetzeAn, 1000, 500, 145.78, 40.22, 20.38,
+       5.63},
   };
   for (const Einmalfall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -281,6 +300,79 @@ TEST(UebergangsbereichAltersrentner, ArbeitgeberhaelftenAufDasEntgelt) {
     EXPECT_EQ(InCent(m.lohn.ANBeitragAV), 0);
     EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
     EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+  }
+}
+
+// Both ticks with the rates switched back on: the ticks alone free no one, the rates in force
+// decide, in the zone as everywhere. A pensioner whose rates are on is insured and pays as
+// any insured employee in the zone, on both sides; with a rate off he is free in that branch
+// as above. The same profile without the ticks (an insured employee) gives the same figures.
+// From October 2022 (BE the reduced base, BA the employee's own base, both rounded half up to
+// cents; pension 18,6 %, unemployment 2,4 % in 2022, 2,6 % in 2023):
+//   employee pension 2 x ANB(BA, 9,3), total 2 x ANB(BE, 18,6), employer the difference;
+//   employee unemployment ANB(BA, r), total 2 x ANB(BE, r), employer the difference.
+//   October 2022, 1000 (F 0,7009, 520/1600): BE = 364,468 + (1600/1080 - 520/1080 x 0,7009) x
+//     480 = 364,468 + 1,1440111 x 480 = 913,5933 -> 913,59; BA = 1600/1080 x 480 = 711,11.
+//     Pension: 2 x 33,07 (33,066615) = 66,14; 2 x 84,96 (84,96387) = 169,92; employer 103,78.
+//     Unemployment: 8,53 (8,53332); 2 x 10,96 (10,96308) = 21,92; employer 13,39.
+//   December 2022, 1400: BE = 364,468 + 1,1440111 x 880 = 1371,1978 -> 1371,20; BA =
+//     1303,7037 -> 1303,70. Pension 2 x 60,62 (60,62205) = 121,24; 2 x 127,52 (127,5216) =
+//     255,04; employer 133,80. Unemployment 15,64 (15,6444); 2 x 16,45 (16,4544) = 32,90;
+//     employer 17,26.
+//   June 2023, 1500 (F 0,6922, 520/2000): BE = 359,944 + (2000/1480 - 520/1480 x 0,6922) x 980
+//     = 359,944 + 1,1081459 x 980 = 1445,927 -> 1445,93; BA = 2000/1480 x 980 = 1324,3243 ->
+//     1324,32. Pension 2 x 61,58 (61,58088) = 123,16; 2 x 134,47 (134,47149) = 268,94;
+//     employer 145,78. Unemployment 17,22 (17,21616); 2 x 18,80 (18,79709) = 37,60; employer
+//     20,38. With the rates off (free as before): employer 9,3 % and 1,3 % of 1500 = 139,50
+//     and 19,50; with the unemployment rate alone on: pension free (139,50), unemployment as
+//     insured.
+//   December 2023, 890: BE 769,96 (769,958), BA 500,00. Pension 2 x 23,25 = 46,50; 2 x 71,61
+//     (71,60628) = 143,22; employer 96,72. Unemployment 6,50; 2 x 10,01 (10,00948) = 20,02;
+//     employer 13,52.
+// A miner with both ticks and the rates back on is insured in the miners' scheme: June 2023,
+//   1000 (BE 891,85, BA 648,65): employee 2 x 30,16 = 60,32; the miners' ANZ(891,85, 24,7) =
+//   220,29 (220,28695) less it: employer 159,97; unemployment 2 x 11,59 - 8,43: 14,75.
+// To September 2022 the rates decided already: June 2021, 1000 (F 0,7509, 450/1300): BE =
+//   337,905 + (1300/850 - 450/850 x 0,7509) x 550 = 960,437 -> 960,44; employee pension
+//   2 x 89,32 (89,32092) - 93,00 = 85,64, the employer's half 93,00; unemployment 2,4 %:
+//   2 x 11,53 (11,52528) - 12,00 = 11,06, the employer's 12,00.
+TEST(UebergangsbereichAltersrentner, SaetzeInKraftEntscheiden) {
+  struct Saetzefall {
+    const char* name;
+    int jahr;
+    int16_t monat;
+    Person person;
+    double brutto;
+    double anRV, agRV, anAV, agAV;
+  };
+  const Saetzefall faelle[] = {
+      {"October 2022 rates on", 2022, 10, Person::AltersrentnerSaetzeAn, 1000, 66.14, 103.78, 8.53, 13.39},
+      {"December 2022 rates on", 2022, 12, Person::AltersrentnerSaetzeAn, 1400, 121.24, 133.80, 15.64, 17.26},
+      {"June 2023 rates on", 2023, 6, Person::AltersrentnerSaetzeAn, 1500, 123.16, 145.78, 17.22, 20.38},
+      {"December 2023 rates on", 2023, 12, Person::AltersrentnerSaetzeAn, 890, 46.50, 96.72, 6.50, 13.52},
+      {"June 2023 rates off", 2023, 6, Person::Altersrentner, 1500, 0, 139.50, 0, 19.50},
+      {"June 2023 unemployment rate alone on", 2023, 6, Person::AltersrentnerNurAVAn, 1500, 0, 139.50, 17.22, 20.38},
+      {"June 2021 rates on", 2021, 6, Person::AltersrentnerSaetzeAn, 1000, 85.64, 93.00, 11.06, 12.00},
+      {"June 2023 miner, rates on", 2023, 6, Person::KnappschaftAltersrentnerSaetzeAn, 1000, 60.32, 159.97, 8.43,
+       14.75},
+  };
+  for (const Saetzefall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zonenmonat m(f.jahr, f.monat, Gebiet::West, f.person);
+    m.Rechnen(f.brutto);
+    EXPECT_EQ(InCent(m.lohn.ANBeitragRV), InCent(f.anRV));
+    EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(f.agRV));
+    EXPECT_EQ(InCent(m.lohn.ANBeitragAV), InCent(f.anAV));
+    EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(f.agAV));
+    const bool knappschaft = f.person == Person::KnappschaftAltersrentnerSaetzeAn;
+    if (f.person != Person::AltersrentnerSaetzeAn && !knappschaft) continue;
+    // Both sides as an insured employee's.
+    Zonenmonat versichert(f.jahr, f.monat, Gebiet::West, knappschaft ? Person::Knappschaft : Person::Versichert);
+    versichert.Rechnen(f.brutto);
+    EXPECT_EQ(InCent(m.lohn.ANBeitragRV), InCent(versichert.lohn.ANBeitragRV));
+    EXPECT_EQ(InCent(m.lohn.ANBeitragAV), InCent(versichert.lohn.ANBeitragAV));
+    EXPECT_EQ(InCent(m.rs.AGAnteilRV), InCent(versichert.rs.AGAnteilRV));
+    EXPECT_EQ(InCent(m.rs.AGAnteilAV), InCent(versichert.rs.AGAnteilAV));
   }
 }
 

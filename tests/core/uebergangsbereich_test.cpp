@@ -449,20 +449,40 @@ TEST(UebergangsbereichTest, ContributionsFromOctober2022) {
   }
 }
 
-// A drawer of an old-age pension pays neither pension nor unemployment contributions; the
-// employer pays its half at the year's rates on the pay, not on BE (the reduced base is one of
-// insured employees only): ANB(1000, 18.6) = 93.00, ANB(1000, 2.6) = 13.00 (on BE 891.85 it
-// was 82.94 and 11.59). His own rates may still be set: they do not count.
-TEST(UebergangsbereichTest, PensionDrawerFromOctober2022) {
-  Rechenumgebung u;
-  ZonenProfil(u, 123, 3, 1000, 0, k2023);
-  u.rs.AltersrentenBezug = 1;
-  ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
-  EXPECT_EQ(u.lohn.ANBeitragRV, 0);
-  EXPECT_EQ(u.lohn.ANBeitragAV, 0);
-  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), 93.00);
-  EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), 13.00);
-  EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54);
+// A drawer of an old-age pension whose rates are off pays neither pension nor unemployment
+// contributions; the employer pays its half at the year's rates on the pay, not on BE (the
+// reduced base is one of insured employees only): ANB(1000, 18.6) = 93.00, ANB(1000, 2.6) =
+// 13.00 (on BE 891.85 it was 82.94 and 11.59). A rate switched back on makes him insured in
+// that branch, pension tick or not: the figures of the 2023 row above (employee 60.32 and
+// 8.43 on his base 648.65, employer 105.56 and 14.75).
+TEST(UebergangsbereichTest, PensionDrawerFromOctober2022ByTheRatesInForce) {
+  struct Fall {
+    const char* name;
+    bool rvAn, avAn;
+    double anRV, agRV, anAV, agAV;
+  };
+  const Fall faelle[] = {
+      {"rates off", false, false, 0, 93.00, 0, 13.00},
+      {"rates back on", true, true, 60.32, 105.56, 8.43, 14.75},
+      {"unemployment rate alone back on", false, true, 0, 93.00, 8.43, 14.75},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Rechenumgebung u;
+    ZonenProfil(u, 123, 3, 1000, 0, k2023);
+    u.rs.Alter64 = 1;
+    u.rs.AltersrentenBezug = 1;
+    if (!f.rvAn) u.rs.BeitrSatzRV = 0;
+    if (!f.avAn) u.rs.BeitrSatzAV = 0;
+    // What the recomputation decides when it takes its inputs.
+    u.k.lauf.Altersfrei = AltersfreiheitBestimmen(u.rs, u.rs.LStTabelle);
+    ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), f.anRV);
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), f.agRV);
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragAV), f.anAV);
+    EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGAV), f.agAV);
+    EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54);
+  }
 }
 
 // The employer's zone shares belong to the runs in the zone from October 2022; an earlier

@@ -120,6 +120,49 @@ TEST(ProfilrechnerTest, RefusesValuesOutsideTheirRangeWithTheirLineNumbers) {
   }
 }
 
+// The working old-age pensioner in the Übergangsbereich, June 2023, 1500: the calculator reads
+// the one rule as the main window does. With the pension and unemployment rates back on he is
+// insured and pays as any insured employee: employee 2 x ANB(1324,32, 9,3) = 123,16 and
+// ANB(1324,32, 2,6) = 17,22 on his own base 2000/1480 x 980; the employer the totals on the
+// reduced base 1445,93 less them: 268,94 - 123,16 = 145,78 and 37,60 - 17,22 = 20,38. With the
+// rates off he is free: the employer's halves on the pay, 9,3 % and 1,3 % of 1500 = 139,50 and
+// 19,50 (derivations in tests/core/uebergangsbereich_arbeitgeber_test.cpp).
+TEST(ProfilrechnerTest, WorkingPensionerInTheZoneByTheRatesInForce) {
+  const auto zeile = [](const std::string& aus, const std::string& name) {
+    const size_t anfang = aus.find("\n" + name + "=");
+    if (anfang == std::string::npos) return std::string("fehlt");
+    const size_t wert = anfang + name.size() + 2;
+    return aus.substr(wert, aus.find('\n', wert) - wert);
+  };
+  struct Case {
+    const char* name;
+    const char* zusatz;  // lines after the common profile
+    const char* anRV;
+    const char* anAV;
+    const char* agRV;
+    const char* agAV;
+  };
+  const Case cases[] = {
+      {"insured", "", "123.16", "17.22", "145.78", "20.38"},
+      {"pensioner, rates back on", "Alter64=1\nGeburtsjahrIndex=17\nAltersrentenBezug=1\n", "123.16", "17.22", "145.78",
+       "20.38"},
+      {"pensioner, rates off", "Alter64=1\nGeburtsjahrIndex=17\nAltersrentenBezug=1\nRVSatzAn=0\nAVSatzAn=0\n", "0",
+       "0", "139.5", "19.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream ein(std::string("JahrCode=123\nRechenMonat=6\nGleitzoneAn=-1\n") + c.zusatz +
+                           "GeldEingabe=1500\n");
+    std::ostringstream aus, fehler;
+    Profilrechner rechner;
+    ASSERT_EQ(rechner.Verarbeiten(ein, "t", aus, fehler, false), 0) << fehler.str();
+    EXPECT_EQ(zeile(aus.str(), "ANBeitragRV"), c.anRV);
+    EXPECT_EQ(zeile(aus.str(), "ANBeitragAV"), c.anAV);
+    EXPECT_EQ(zeile(aus.str(), "AGAnteilRV"), c.agRV);
+    EXPECT_EQ(zeile(aus.str(), "AGAnteilAV"), c.agAV);
+  }
+}
+
 // The program's exit status: 0 all computed, 1 a profile skipped, 2 an input that is missing,
 // a folder or unreadable, with a message naming it.
 TEST(ProfilrechnerTest, ExitStatusForFoldersAndUnreadableInput) {

@@ -16,6 +16,7 @@
 #include "platform/qt/renderer.hpp"
 #include "tables/couples/paar.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
@@ -37,8 +38,10 @@ struct Schritt {
   double einkommen;
 };
 
-struct PaarTasten : ::testing::Test {
-  PaarTasten() {
+// The window rendered on the state of the profile `Profil` (a support::Kopienprofil).
+template <class Profil>
+struct PaarTastenAuf : ::testing::Test {
+  PaarTastenAuf() {
     mainwindow::testing::Anwendung();
     renderer.Show(fenster);
     QWidget* w = renderer.WidgetOf(fenster);
@@ -46,7 +49,7 @@ struct PaarTasten : ::testing::Test {
     QApplication::setActiveWindow(w);
     Ruhen();
   }
-  ~PaarTasten() override { renderer.Unload(fenster); }
+  ~PaarTastenAuf() override { renderer.Unload(fenster); }
 
   static void Ruhen() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -113,10 +116,29 @@ struct PaarTasten : ::testing::Test {
   const std::vector<std::string> kVergleich{"447,50  €", "677,50  €", "481,49  €",
                                             "447,50  €", "677,50  €", "481,49  €"};
 
-  support::Kopienprofil h{123, 1};
+  Profil h;
   platform::qt::Renderer renderer;
   paar fenster{h.rs, h.dienste.services};
 };
+
+// 2023, January, plain profile.
+using PaarTasten = PaarTastenAuf<support::Kopienprofil>;
+
+// June 2022: the profile's employee draws an old-age pension and works on (the pension-receipts
+// tab's two ticks, born 1955, the pension and unemployment rates off), extra rate 1,3, class IV
+// at 3000: the main window's wage tax 430,33.
+struct Altersrentnerprofil : support::Kopienprofil {
+  Altersrentnerprofil() : Kopienprofil(core::JC(2022), 6, 14.0f) {
+    lohn.KVPLUSCmb.SetText("1,3");
+    rs.Alter64 = 1;
+    rs.GeburtsjahrIndex = 1955 - 1939;
+    rs.AltersrentenBezug = 1;
+    rs.RVSatzAn = rs.AVSatzAn = rs.KnappSatzAn = 0;
+    Steuerklasse(4);
+    Brutto(3000);
+  }
+};
+using PaarTastenAltersrentner = PaarTastenAuf<Altersrentnerprofil>;
 
 TEST_F(PaarTasten, GrossTypedOverTheSelectionAtTheStartAtTheEndAndInTheMiddle) {
   fenster.Mann.SetText("2000");
@@ -276,6 +298,33 @@ TEST_F(PaarTasten, PastedEmptyOrBlankTextBecomesZeroAtOnce) {
     }
   }
   EXPECT_TRUE(h.dienste.messages.shown.empty());
+}
+
+// The husband is the profile's employee: typed by keys, his 3000 show the main window's wage tax
+// in each class, as the official program computes it with KRV = 2 and the age relief (760);
+// the wife's 2000 from the window's own inputs. Derived in
+// tests/tables/paar_altersrentner_test.cpp: III 161,83, V 779,08, IV 430,33; her V 375,66 and
+// IV 148,08; his III with her V 537,49, IV/IV 578,41. His "besondere Tabelle" box, ticked by a
+// click, leaves his insurance as it is: the figures stay.
+TEST_F(PaarTastenAltersrentner, TheHusbandIsTheProfilesEmployee) {
+  ASSERT_EQ(support::InCent(h.lohn.LStMonat), 43033);
+  Tasten(Betreten(fenster.Mann), "3000");
+  Tasten(Betreten(fenster.Frau), "2000");
+  Gleich(fenster.Mann, "3000");
+  const auto seine = [&] {
+    EXPECT_EQ(fenster.St(2).caption(), "161,83  €");
+    EXPECT_EQ(fenster.St(5).caption(), "779,08  €");
+    EXPECT_EQ(fenster.St(3).caption(), "430,33  €");
+  };
+  seine();
+  EXPECT_EQ(fenster.St(4).caption(), "375,66  €");
+  EXPECT_EQ(fenster.St(1).caption(), "148,08  €");
+  EXPECT_EQ(fenster.Summe(1).caption(), "537,49  €");
+  EXPECT_EQ(fenster.Summe(2).caption(), "578,41  €");
+  QTest::mouseClick(renderer.WidgetOf(fenster.Check3D2), Qt::LeftButton);
+  Ruhen();
+  EXPECT_EQ(fenster.Check3D2.value(), 1);
+  seine();
 }
 
 // Typing a number past 9.999.999,99: the key that makes it too large is refused.
