@@ -97,8 +97,8 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
 // the lump sums of the year it used stay in the state.
 double Jahressteuer(Rechenkontext& k, const Jahreslohnteile& lohn, int16_t jahr, float kinderfreibetraege = 0) {
   Rechenstand& rs = k.rs;
-  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, lohn.lohn, rs.LStKlasse, k.lauf.Altersfrei.vorsorgetabelle, jahr,
-                                                      kinderfreibetraege, lohn.vorsorgelohn, lohn.pauschbetraege);
+  const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, lohn.lohn, rs.LStKlasse, k.lauf.Altersfrei.vorsorgetabelle,
+                                                      jahr, kinderfreibetraege, lohn.vorsorgelohn, lohn.pauschbetraege);
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
   return e.steuer;
@@ -280,7 +280,8 @@ double MassstabsteuerAb2021(Rechenkontext& k, const Jahreslohnteile& j1) {
 
   const double lohnstufe = Int(j1.lohn.ToDouble());
   const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
-  const double vorsorge = Vorsorgepauschalerechnen(rs, faktor, j1.vorsorgelohn, k.lauf.Altersfrei.vorsorgetabelle, jahr).betrag;
+  const double vorsorge =
+      Vorsorgepauschalerechnen(rs, faktor, j1.vorsorgelohn, k.lauf.Altersfrei.vorsorgetabelle, jahr).betrag;
   const float wk = j1.pauschbetraege.value_or(ArbeitnehmerpauschbetragDesJahres(rs, jahr));
   const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
   const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;
