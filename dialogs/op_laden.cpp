@@ -118,6 +118,21 @@ void Op::Form_Load() {
   Fenster_einpassen();
 }
 
+void Op::Geladen_merken(std::initializer_list<const pf::TextBox*> felder) {
+  for (const pf::TextBox* feld : felder) geladen_[feld] = feld->text();
+}
+
+bool Op::Veraendert(const pf::TextBox& feld) const {
+  const auto it = geladen_.find(&feld);
+  return it == geladen_.end() || it->second != feld.text();
+}
+
+void Op::Zum_Bearbeiten_laden() {
+  beimOeffnen_ = lohn_.rs;
+  Load();
+  lohn_.rs = *beimOeffnen_;
+}
+
 // The pension receipts and the private health box; keeps the rates and legal areas the
 // handlers change on their way.
 void Op::Versorgung_laden(Ladewerte& w) {
@@ -545,6 +560,7 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   KammBei.SetText(platform::FormatNumber(KammerSatzMerk, "0.0#", rs.separators));
   Kammab.SetText(Feldtext(KammerAbMerk, rs));
   Kammmax.SetText(Feldtext(KammerMaxMerk, rs));
+  Geladen_merken({&AltKV, &MiniKir, &MiniBeKir, &KammBei, &Kammab, &Kammmax});
   Bezeichnung25.SetValue(Haken(rs.MaerzKlausel != 0));
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);

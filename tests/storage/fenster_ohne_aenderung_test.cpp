@@ -1,0 +1,317 @@
+// Opening a window and leaving it without a change changes nothing: over profiles made at random
+// from the profile's items (the same ones in every run), each window the clerk opens from the
+// main window is opened and left as a clerk leaves it without touching anything, and afterwards
+// the profile saves the same bytes, the main window shows the same figures, the calculation
+// state holds the same values and the profile counts as unchanged as before, so that no save
+// question comes for nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dialogs/bav.hpp"
+#include "dialogs/gering.hpp"
+#include "dialogs/op.hpp"
+#include "hourly/form4.hpp"
+#include "printing/druck.hpp"
+#include "printing/vorform.hpp"
+#include "storage/export.hpp"
+#include "storage/formate/profil.hpp"
+#include "storage/profil_zustand.hpp"
+#include "tests/storage/programm.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/test_services.hpp"
+#include "tests/support/zustand.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+namespace pf = tarvex::platform;
+using testing::Anzeige;
+using testing::Programm;
+using testing::Unterschiede;
+using testing::Zahlen;
+
+std::string Goldprofil(const std::string& name) { return support::ReadBytes(support::GoldenFolder("ein") / name); }
+
+// A profile made at random from `samen`: every item a window writes, each with a value the
+// window can write (the file reader takes each of them).
+ProfileRecord Zufallsprofil(uint32_t samen) {
+  std::mt19937 z(samen);
+  const auto zahl = [&z](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };
+  const auto ja = [&zahl](int prozent) { return zahl(1, 100) <= prozent; };
+  const auto eines = [&zahl](std::initializer_list<float> werte) {
+    return *(werte.begin() + zahl(0, static_cast<int>(werte.size()) - 1));
+  };
+  ProfileRecord r = *ParseProfile(Goldprofil("neues_profil.ein")).profil;
+  r.JahrCode = static_cast<int16_t>(zahl(92, 123));
+  r.RechenMonat = static_cast<int16_t>(zahl(1, 12));
+  r.MonatText = std::to_string(r.RechenMonat) + "-" + std::to_string(1900 + r.JahrCode);
+  r.BruttoMonat = Currency::FromDouble(eines(
+      {0, 400, 450, 520, 995, 1300, 2000, 3000, 3500, 4000, 6200, 10440, static_cast<float>(zahl(0, 1500000)) / 100}));
+  r.LStKlasse = static_cast<int16_t>(zahl(1, 6));
+  r.KfbZahl = static_cast<float>(zahl(0, 6)) / 2;
+  r.KiStSatz = eines({0, 8, 9});
+  r.KiStKappSatz = eines({0, 0, 3, 3.5f, 4});
+  r.LandNeu = static_cast<int16_t>(zahl(0, 1));
+  r.LandIndex = static_cast<int16_t>(zahl(0, r.LandNeu != 0 ? 5 : 10));
+  if (r.LandNeu == 0 && ja(30)) r.LandIndex = static_cast<int16_t>(eines({3, 9}));  // Bremen, Saarland
+  r.JahresFreibetrag = ja(20) ? static_cast<float>(zahl(0, 3000)) : 0;
+  if (ja(30)) {
+    r.VWLBetrag = eines({13, 26, 40, 39.88f, 13.29f});
+    r.VWLAGAnteil = ja(50) ? r.VWLBetrag : eines({0, 6.65f, 13.29f < r.VWLBetrag ? 13.29f : 0});
+    r.VWLAGzuBrutto = static_cast<int16_t>(zahl(0, 1));
+  }
+  r.DruckBericht = static_cast<int16_t>(zahl(0, 3));
+  r.DruckStil = static_cast<int16_t>(zahl(0, 1));
+  r.DruckTitel1 = ja(50) ? "" : ja(50) ? "Einkommensnachweis für Monat 3-2020" : "Meine Überschrift";
+  r.DruckTitel2 = ja(50) ? "" : "Zweite Zeile";
+  r.Alter64 = static_cast<int16_t>(ja(15) ? 1 : 0);
+  r.VersorgBezug = ja(10) ? 500.0f : 0.0f;
+  r.SteuerfreiAllg = ja(20) ? eines({50, 100, 250.5f}) : 0;
+  if (ja(15)) {
+    r.SVBruttoAbwAktiv = 1;
+    r.SVBruttoAbw = eines({2500, 3900});
+  }
+  if (ja(20)) {
+    r.DVBeitrag = eines({100, 146, 200});
+    r.DVVerzicht = static_cast<int16_t>(zahl(0, 1));
+    r.DVNeuesRecht = static_cast<int16_t>(r.JahrCode >= 105 ? zahl(0, 1) : 0);
+    r.DVNurSteuerfrei = static_cast<int16_t>(ja(20) ? 1 : 0);
+    r.DVBegrenzen = static_cast<int16_t>(zahl(0, 1));
+  }
+  r.GeldwVorteil = ja(20) ? eines({66, 300}) : 0;
+  r.KiStPauschalSatz = eines({4, 5, 5.5f, 6, 6.5f, 7});
+  r.KiStPauschalPflicht = static_cast<int16_t>(zahl(0, 1));
+  r.PauschalStAN = static_cast<int16_t>(zahl(0, 1));
+  r.NettoBeAbzug[0] = ja(20) ? eines({-50, 25}) : 0;
+  if (ja(25) && r.JahrCode >= 99) {
+    r.BAVArt = static_cast<int16_t>(zahl(1, 4));
+    r.NettoBeAbzug[1] = -eines({100, 200, 300});
+    r.BAVNurSteuerfrei = static_cast<int16_t>(ja(30) ? 1 : 0);
+    r.ZusageAb2005 = static_cast<int16_t>(zahl(0, 1));
+  }
+  r.PrivKVImmer = static_cast<int16_t>(ja(10) ? 1 : 0);
+  if (ja(30)) {
+    r.EZBetrag = eines({1000, 5000, 12603, 24590});
+    if (ja(40)) {
+      r.EZModus = 1;
+      r.SVTageAnzahl = static_cast<int16_t>(30 * (r.RechenMonat - 1));
+      r.SteuerBruttoBisher = static_cast<float>(3000 * (r.RechenMonat - 1));
+      r.SVBruttoBisherKV = r.SVBruttoBisherAV = r.SVBruttoBisherRV = r.SteuerBruttoBisher;
+    }
+  }
+  r.KVSatzVorjahr = ja(15) ? 13.0f : 0.0f;
+  r.KnappschaftVersichert = static_cast<int16_t>(ja(10) ? 1 : 0);
+  r.MiniJobSteuerArt = static_cast<int16_t>(zahl(0, 2));
+  r.MiniJobSVArt = static_cast<int16_t>(zahl(0, 5));
+  r.MiniJobRVAufstockung = static_cast<int16_t>(ja(30) ? -1 : 0);
+  r.MiniJobOptionenAn = static_cast<int16_t>(ja(50) ? -1 : 0);
+  r.GleitzoneAn = static_cast<int16_t>(ja(70) ? -1 : 0);
+  // The flat wage tax: short-term employment (25) or none besides the direct insurance's.
+  if (ja(10)) {
+    r.PauschalsteuerSatz = 25;
+  } else if (r.DVBeitrag > 0 && r.DVNeuesRecht == 0) {
+    r.PauschalsteuerSatz = 20;
+  } else {
+    r.PauschalsteuerSatz = 0;
+  }
+  if (r.JahrCode >= 109 && ja(10)) {
+    r.PrivKVAktiv = 1;
+    r.PrivKVPVBeitrag = 650;
+  }
+  r.AltersrentenBezug = static_cast<int16_t>(ja(5) ? 1 : 0);
+  r.BeitrSatzKVZusatz = r.JahrCode >= 115 ? eines({0, 0.9f, 1.3f, 1.6f}) : 0;
+  return r;
+}
+
+// Everything a window could change: the bytes a save writes, the figures of the main window,
+// the calculation state and the changed flag.
+struct Stand {
+  std::string bytes;
+  Anzeige zahlen;
+  std::vector<std::string> zustand;
+  int16_t geaendert = 0;
+};
+
+// Members of the state that tell what a window last did, not what the profile holds.
+bool Vorgang(const std::string& zeile) {
+  for (const char* name : {"DruckAktion(", "VorschauDrucken("}) {
+    if (zeile.starts_with(name)) return true;
+  }
+  return false;
+}
+
+Stand Aufnehmen(mainwindow::Lohn& lohn) {
+  Stand s;
+  s.bytes = WriteProfile(ProfilAusZustand(lohn));
+  s.zahlen = Zahlen(lohn);
+  for (std::string& zeile : support::Zustand(lohn.rs)) {
+    if (!Vorgang(zeile)) s.zustand.push_back(std::move(zeile));
+  }
+  s.geaendert = lohn.rs.Geaendert;
+  return s;
+}
+
+// A saved profile's items, counted through both lines as the file's items are (line 2's item n
+// is 99 + n); a text holds no comma here.
+std::vector<std::string> Posten(const std::string& bytes) {
+  std::vector<std::string> posten(1);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == ',' || bytes[i] == '\n') {
+      posten.emplace_back();
+    } else if (bytes[i] != '\r') {
+      posten.back() += bytes[i];
+    }
+  }
+  return posten;
+}
+
+std::string Postenunterschiede(const std::string& vorher, const std::string& nachher) {
+  const std::vector<std::string> a = Posten(vorher), b = Posten(nachher);
+  std::string text;
+  for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<fehlt>", y = i < b.size() ? b[i] : "<fehlt>";
+    if (x != y) text += "gespeichert, Posten " + std::to_string(i + 1) + ": " + x + " -> " + y + "\n";
+  }
+  return text;
+}
+
+// What differs between two records, empty when nothing does.
+std::string Abweichung(const Stand& vorher, const Stand& nachher) {
+  std::string text;
+  if (vorher.geaendert != nachher.geaendert) {
+    text += "Geaendert " + std::to_string(vorher.geaendert) + " -> " + std::to_string(nachher.geaendert) + "\n";
+  }
+  if (vorher.bytes != nachher.bytes) text += Postenunterschiede(vorher.bytes, nachher.bytes);
+  text += Unterschiede(vorher.zahlen, nachher.zahlen);
+  text += support::Zustandsunterschiede(vorher.zustand, nachher.zustand);
+  return text;
+}
+
+// One way a clerk opens a window and leaves it unchanged.
+struct Weg {
+  const char* name;
+  std::function<void(Programm&, const std::filesystem::path&)> gehen;
+};
+
+// The settings dialog opened with Strg+K, `im` done while it runs (in any window it opens).
+void ImDialog(Programm& p, const std::function<void(pf::Form&)>& im) {
+  p.u.forms.whileModal = im;
+  p.lohn->mnuKirche_Click();
+  p.u.forms.whileModal = nullptr;
+}
+
+// The settings dialog left through its close box (the window's frame, or Escape).
+void Zumachen(pf::Form& f) { f.Unload(pf::unload::kControlMenu); }
+
+const Weg kWege[] = {
+    {"Einstellungen, Schließen",
+     [](Programm& p, const std::filesystem::path&) {
+       ImDialog(p, [](pf::Form& f) { dynamic_cast<dialogs::Op&>(f).Befehl1.Click(); });
+     }},
+    {"Einstellungen, Fenster geschlossen", [](Programm& p, const std::filesystem::path&) { ImDialog(p, Zumachen); }},
+    {"Einstellungen zum zweiten Mal, Schließen",
+     [](Programm& p, const std::filesystem::path&) {
+       ImDialog(p, [](pf::Form& f) { dynamic_cast<dialogs::Op&>(f).Befehl1.Click(); });
+     }},
+    {"Mini-Job-Optionen, Abbrechen",
+     [](Programm& p, const std::filesystem::path&) {
+       ImDialog(p, [](pf::Form& f) {
+         if (auto* op = dynamic_cast<dialogs::Op*>(&f)) {
+           op->Befehl2.Click();
+           op->Befehl1.Click();
+         }
+         if (auto* g = dynamic_cast<dialogs::gering*>(&f)) g->Befehl1(0).Click();
+       });
+     }},
+    {"Betriebsrente, Abbrechen",
+     [](Programm& p, const std::filesystem::path&) {
+       ImDialog(p, [](pf::Form& f) {
+         if (auto* op = dynamic_cast<dialogs::Op*>(&f)) {
+           for (int i = 0; i <= 3; ++i) {
+             if (op->Befehl3(i).enabled) op->Befehl3(i).Click();
+           }
+           op->Befehl1.Click();
+         }
+         if (auto* b = dynamic_cast<dialogs::BAV*>(&f)) b->Befehl1(0).Click();
+       });
+     }},
+    {"Export, Abbrechen",
+     [](Programm& p, const std::filesystem::path&) {
+       p.Im_Fenster<ExportFenster>([&p] { p.lohn->mnuDat_Click(8); }, [](ExportFenster& e) { e.Befehl1(2).Click(); });
+     }},
+    {"Export, Erzeugen",
+     [](Programm& p, const std::filesystem::path& ordner) {
+       p.u.doubles.files.answers.push_back((ordner / "export.csv").string());
+       p.Im_Fenster<ExportFenster>([&p] { p.lohn->mnuDat_Click(8); }, [](ExportFenster& e) { e.Befehl1(1).Click(); });
+       std::filesystem::remove(ordner / "export.csv");
+     }},
+    {"Drucken, Abbrechen",
+     [](Programm& p, const std::filesystem::path&) {
+       p.Im_Fenster<printing::Druck>([&p] { p.lohn->mnuDat_Click(5); }, [](printing::Druck& d) { d.Befehl3.Click(); });
+     }},
+    {"Drucken, Fenster geschlossen",
+     [](Programm& p, const std::filesystem::path&) {
+       p.Im_Fenster<printing::Druck>([&p] { p.lohn->mnuDat_Click(5); }, Zumachen);
+     }},
+    {"Drucken, Vorschau",
+     [](Programm& p, const std::filesystem::path&) {
+       p.u.forms.whileModal = [](pf::Form& f) {
+         if (auto* d = dynamic_cast<printing::Druck*>(&f)) d->Command1.Click();
+         if (dynamic_cast<printing::Vorform*>(&f) != nullptr) Zumachen(f);
+       };
+       p.lohn->mnuDat_Click(5);
+       p.u.forms.whileModal = nullptr;
+     }},
+    {"Drucken, Drucken",
+     [](Programm& p, const std::filesystem::path&) {
+       pf::RecordingPrinter drucker;
+       p.u.doubles.printer.Use(drucker);
+       p.Im_Fenster<printing::Druck>([&p] { p.lohn->mnuDat_Click(5); }, [](printing::Druck& d) { d.Befehl1.Click(); });
+     }},
+    {"Stundenlohn, Abbrechen",
+     [](Programm& p, const std::filesystem::path&) {
+       p.Im_Fenster<hourly::Form4>([&p] { p.lohn->mnuStund_Click(); }, [](hourly::Form4& f) { f.Befehl1(1).Click(); });
+     }},
+};
+
+TEST(FensterOhneAenderung, AendernNichtsAmProfil) {
+  constexpr uint32_t kProfile = 150;
+  std::map<std::string, int> faelle;
+  std::map<std::string, std::string> beispiel;
+  int geoeffnet = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const ProfileRecord r = Zufallsprofil(samen);
+    const std::string datei = (ordner / "zufall.ein").string();
+    support::WriteBytes(datei, WriteProfile(r));
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    if (p.lohn->rs.ProfilPfad != datei) continue;  // refused (a combination no window gives)
+    ++geoeffnet;
+    for (const Weg& w : kWege) {
+      const Stand vorher = Aufnehmen(*p.lohn);
+      w.gehen(p, ordner.path());
+      const std::string abweichung = Abweichung(vorher, Aufnehmen(*p.lohn));
+      if (abweichung.empty()) continue;
+      ++faelle[w.name];
+      if (!beispiel.contains(w.name)) {
+        beispiel[w.name] = "Profil " + std::to_string(samen) + ":\n" + abweichung;
+      }
+    }
+  }
+  EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
+  for (const auto& [name, anzahl] : faelle) {
+    ADD_FAILURE() << name << ": " << anzahl << " von " << geoeffnet << " Profilen verändert, etwa\n" << beispiel[name];
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::storage
