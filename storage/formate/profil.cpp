@@ -172,10 +172,23 @@ constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
 constexpr const char* kFremd = "kein Einkommens-Profil (unbekanntes Format)";
 
+std::optional<platform::DecimalDigits> Zahl(std::string_view s, bool* zuGross);
+
 // A number in the file's invariant form: "." as the point, no grouping, the type's
-// significant digits, and no zero before the point of a number between -1 and 1.
+// significant digits, and no zero before the point of a number between -1 and 1. A single
+// whose seven digits read back as another single gets the fewest more that read back as
+// itself: the amount so far of 113.824,34 (the single 113824.34375) once went into the file as
+// 113824.3 and came back as 113824.296875, and the reopened profile taxed a year's wage one
+// euro lower than the window had.
 std::string Zahltext(const Variant& wert) {
-  std::string s = platform::PlainNumberText(wert, platform::Separators{".", ""});
+  const platform::Separators punkt{".", ""};
+  std::string s = platform::PlainNumberText(wert, punkt);
+  if (wert.kind() == Variant::Kind::Single) {
+    const auto gelesen = Zahl(s, nullptr);
+    if (!gelesen || platform::ToSingleIfInRange(*gelesen) != wert.AsSingle()) {
+      s = platform::ExactNumberText(wert, punkt);
+    }
+  }
   if (s.starts_with("0.")) s.erase(0, 1);
   if (s.starts_with("-0.")) s.erase(1, 1);
   return s;

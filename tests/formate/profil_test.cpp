@@ -236,6 +236,11 @@ TEST(ProfilSchreiben, ZahlenInDerInvariantenFormOhneNullVorDemPunkt) {
       {"Single 0,1 nicht als Binaerbruch", [](ProfileRecord& r) { r.BeitrSatzAV = 0.1f; }, 15, ".1"},
       {"Null", [](ProfileRecord& r) { r.JahresFreibetrag = 0; }, 20, "0"},
       {"Ganzzahl negativ", [](ProfileRecord& r) { r.LandNeu = -1; }, 9, "-1"},
+      // 113.824,34 as a single is 113824.34375, whose seven digits 113824.3 read back as
+      // 113824.296875: the fewest more digits that read back as the same single.
+      {"Single, den sieben Stellen nicht halten", [](ProfileRecord& r) { r.JahresFreibetrag = 113824.34f; }, 20,
+       "113824.34"},
+      {"Single, den sieben Stellen halten", [](ProfileRecord& r) { r.JahresFreibetrag = 113824.3f; }, 20, "113824.3"},
   };
   for (const Zahlfall& f : faelle) {
     ProfileRecord r = NeuesProfil();

@@ -313,5 +313,31 @@ TEST(FensterOhneAenderung, AendernNichtsAmProfil) {
   }
 }
 
+// Bremen 2022, 3.500 €, the chamber rate 0,1 % typed (the law's 0,15 %): 3.500 x 0,1 % = 3,50.
+// The export writes the levy the window shows (the record's 20th field, "3,5") and leaves the
+// typed rate and the figure as they were (it once loaded the settings dialog on the live state,
+// which put 0,15 % back: 5,25).
+TEST(FensterOhneAenderung, ExportSchreibtDenGetipptenKammerbeitragUndLaesstIhn) {
+  support::TempFolder ordner;
+  Programm p(2022, 6);
+  p.Grundlage(2022, 6, 1, 3500);
+  p.Einstellungen([](dialogs::Op& op) {
+    op.Kombi1.SetListIndex(3);
+    op.KammBei.SetText("0,1");
+  });
+  ASSERT_EQ(p.lohn->rs.KammerBeitragMonat, 3.5f);
+  const Stand vorher = Aufnehmen(*p.lohn);
+  const std::filesystem::path datei = ordner / "bremen.csv";
+  p.u.doubles.files.answers.push_back(datei.string());
+  p.Im_Fenster<ExportFenster>([&p] { p.lohn->mnuDat_Click(8); }, [](ExportFenster& e) { e.Befehl1(1).Click(); });
+  const std::string zeilen = support::ReadBytes(datei);
+  const std::string satz = zeilen.substr(zeilen.find("\r\n") + 2);
+  size_t anfang = 0;
+  for (int feld = 1; feld < 20; ++feld) anfang = satz.find(';', anfang) + 1;
+  EXPECT_EQ(satz.substr(anfang, satz.find(';', anfang) - anfang), "\"3,5\"");
+  EXPECT_EQ(Abweichung(vorher, Aufnehmen(*p.lohn)), "");
+  EXPECT_EQ(p.lohn->rs.KammerSatz, 0.1f);
+}
+
 }  // namespace
 }  // namespace tarvex::storage

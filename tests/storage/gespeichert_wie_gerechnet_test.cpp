@@ -13,6 +13,7 @@
 #include "tests/storage/programm.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/support/zustand.hpp"
 
 namespace tarvex::storage {
 namespace {
@@ -22,6 +23,32 @@ using testing::Betrag;
 using testing::Programm;
 using testing::Unterschiede;
 using testing::Zahlen;
+
+// What a profile shows in the program that set it up and after it is saved and opened in a
+// fresh program; the state's members that differ between the two are reported.
+struct Rundreise {
+  Anzeige vorher, nachher;
+  std::string zustand;
+};
+
+Rundreise Speichern_und_oeffnen(int jahr, int monat, const std::function<void(Programm&)>& aufbauen) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "profil.ein").string();
+  Rundreise r;
+  std::vector<std::string> zustand;
+  {
+    Programm p(jahr, monat);
+    aufbauen(p);
+    r.vorher = Zahlen(*p.lohn);
+    zustand = support::Zustand(p.lohn->rs);
+    p.Speichern(datei);
+  }
+  Programm p(jahr, monat);
+  p.Oeffnen(datei);
+  r.nachher = Zahlen(*p.lohn);
+  r.zustand = support::Zustandsunterschiede(zustand, support::Zustand(p.lohn->rs));
+  return r;
+}
 
 // ---- The chamber levy as typed -------------------------------------------------------------
 
@@ -151,6 +178,37 @@ TEST(GespeichertWieGerechnet, KurzfristigerKnappschaftler) {
     EXPECT_EQ(p.lohn->rs.AGAnteilRV, 0.0f);
     EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
   }
+}
+
+// ---- The same file, the same figures --------------------------------------------------------
+
+// December 2005, 10.440 € in class IV, a benefit in kind of 66 €, the age relief, a payment of
+// 24.590 € in "genau" with the pension pay so far 28.347 €: the tab fills the taxable pay so far
+// as 11 months of the month's taxable pay, 11 x 10.347,67 = 113.824,34 (10.440 + 66 less the
+// month's age relief of 1.900 / 12 = 158,33), which the single holds as 113.824,34375. The
+// payment's wage tax is the annual tax on the year's wage with it less the one without it
+// (§ 39b Abs. 3 EStG); the year's wage is 12 x (113.824,34 + 10.347,67) / 12 = 124.172,01, so
+// 124.172 and 148.762 with the payment. Both lie in the 42 % zone of the 2005 tariff (above
+// 52.152), where the tax is Int(0,42 x - 7.914), and the allowances (age relief 1.900 at its
+// cap, 920, 36, the Vorsorgepauschale at its cap) are the same for both: the payment's tax is
+// Int(0,42 x1) - Int(0,42 x0) with x1 - x0 = 24.590 (0,42 x 24.590 = 10.327,80), the window's
+// 10.328,00. The file once held the pay so far as 113824.3 (seven digits), which reads back as
+// 113.824,296875: the year's wage 124.171,96 fell to 124.171 and the reopened profile showed
+// 10.327,00 and a net of 15.739,24 for the window's 15.738,09.
+TEST(GespeichertWieGerechnet, Dezember2005MitEinmalzahlungGenau) {
+  const Rundreise r = Speichern_und_oeffnen(2005, 12, [](Programm& p) {
+    p.Grundlage(2005, 12, 4, 10440);
+    p.Einstellungen([](dialogs::Op& op) {
+      op.GeldVorteil.SetText("66");
+      op.Jahr64.SetValue(1);
+      op.EinMalZahl.SetText("24590");
+      op.variante(1).SetValue(true);
+      op.SVbisherRV.SetText("28347");
+    });
+  });
+  EXPECT_EQ(r.vorher.at("Einmal(1)(1)"), "10328,00");
+  EXPECT_EQ(Betrag(r.vorher, "NettoE"), "15.738,09");
+  EXPECT_EQ(Unterschiede(r.vorher, r.nachher), "") << r.zustand;
 }
 
 }  // namespace
