@@ -313,6 +313,123 @@ TEST(FensterOhneAenderung, AendernNichtsAmProfil) {
   }
 }
 
+// Saved and opened again, a profile shows the same figures and saves the same bytes: over the
+// same random profiles, each opened, saved, and the saved file opened in a fresh program.
+TEST(FensterOhneAenderung, GespeichertUndWiederGeoeffnetGleich) {
+  constexpr uint32_t kProfile = 80;
+  std::map<std::string, int> unterschiede;
+  std::string beispiel;
+  int gespeichert = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const std::string quelle = (ordner / "zufall.ein").string(), datei = (ordner / "gespeichert.ein").string();
+    support::WriteBytes(quelle, WriteProfile(Zufallsprofil(samen)));
+    Stand vorher;
+    {
+      Programm p(2023, 6);
+      p.Oeffnen(quelle);
+      if (p.lohn->rs.ProfilPfad != quelle) continue;
+      p.Speichern(datei);
+      vorher = Aufnehmen(*p.lohn);
+      ++gespeichert;
+    }
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    Stand nachher = Aufnehmen(*p.lohn);
+    nachher.zustand = vorher.zustand;  // the file's path and name differ by design
+    nachher.geaendert = vorher.geaendert;
+    const std::string abweichung = Abweichung(vorher, nachher);
+    if (abweichung.empty()) continue;
+    for (size_t anfang = 0; anfang < abweichung.size();) {
+      const size_t ende = abweichung.find('\n', anfang);
+      const std::string zeile = abweichung.substr(anfang, ende - anfang);
+      ++unterschiede[zeile.substr(0, zeile.find_first_of(":("))];
+      anfang = ende == std::string::npos ? abweichung.size() : ende + 1;
+    }
+    if (beispiel.empty()) beispiel = "Profil " + std::to_string(samen) + ":\n" + abweichung;
+  }
+  EXPECT_GE(gespeichert, static_cast<int>(kProfile) * 9 / 10);
+  for (const auto& [was, anzahl] : unterschiede) ADD_FAILURE() << was << ": " << anzahl;
+  EXPECT_EQ(beispiel, "");
+}
+
+// The cases the clerk found, each on the window that changed it: a 1997 mini-job's pension
+// top-up (the options reset it), a Pensionskasse of 2000 "nur steuerfrei" (the company-pension
+// window reset it), a report kind 0 (the print dialog's "Abbrechen" stored 1), an empty first
+// title (printing stored the kind's default), the hourly window's defaults (its "Abbrechen"
+// wrote its surcharge rates 10, 25, 50, 100 and its title), an untouched previous December's
+// rate (the close stored 15,9), the employer's VWL part 13,29 added to the gross (the close
+// rewrote "+13,29" as "13,29+") and a typed chamber rate (the close through the window's frame
+// put the law's back).
+TEST(FensterOhneAenderung, GefundeneFaelle) {
+  struct Fall {
+    const char* name;
+    const char* weg;
+    int16_t jahr, monat;
+    std::function<void(ProfileRecord&)> aendern;
+  };
+  const Fall faelle[] = {
+      {"Aufstockung 1997", "Mini-Job-Optionen, Abbrechen", 97, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(500);
+         r.MiniJobOptionenAn = -1;
+         r.MiniJobSVArt = 0;
+         r.MiniJobRVAufstockung = -1;
+       }},
+      {"Pensionskasse 2000 nur steuerfrei", "Betriebsrente, Abbrechen", 100, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(6000);
+         r.BAVArt = 3;
+         r.NettoBeAbzug[1] = -200;
+         r.BAVNurSteuerfrei = 1;
+       }},
+      {"Berichtsart 0", "Drucken, Abbrechen", 123, 6, [](ProfileRecord& r) { r.DruckBericht = 0; }},
+      {"leerer Titel", "Drucken, Drucken", 123, 6, [](ProfileRecord& r) { r.DruckTitel1.clear(); }},
+      {"Stundenlohn", "Stundenlohn, Abbrechen", 123, 6, [](ProfileRecord&) {}},
+      {"Dezembersatz", "Einstellungen, Schließen", 123, 2,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(4500);
+         r.EZBetrag = 6000;
+         r.KVSatzVorjahr = 0;
+       }},
+      {"VL zum Brutto", "Einstellungen, Schließen", 123, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(3000);
+         r.VWLBetrag = 40;
+         r.VWLAGAnteil = 13.29f;
+         r.VWLAGzuBrutto = 1;
+       }},
+      {"Kammersatz 0,2", "Einstellungen, Fenster geschlossen", 123, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(4000);
+         r.LandIndex = 3;
+         r.KammerSatz = 0.2f;
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    support::TempFolder ordner;
+    ProfileRecord r = *ParseProfile(Goldprofil("neues_profil.ein")).profil;
+    r.JahrCode = f.jahr;
+    r.RechenMonat = f.monat;
+    r.MonatText = std::to_string(f.monat) + "-" + std::to_string(1900 + f.jahr);
+    f.aendern(r);
+    const std::string datei = (ordner / "fall.ein").string();
+    support::WriteBytes(datei, WriteProfile(r));
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    ASSERT_EQ(p.lohn->rs.ProfilPfad, datei);
+    const Weg* weg = nullptr;
+    for (const Weg& w : kWege) {
+      if (std::string(w.name) == f.weg) weg = &w;
+    }
+    ASSERT_NE(weg, nullptr) << f.weg;
+    const Stand vorher = Aufnehmen(*p.lohn);
+    weg->gehen(p, ordner.path());
+    EXPECT_EQ(Abweichung(vorher, Aufnehmen(*p.lohn)), "");
+  }
+}
+
 // Bremen 2022, 3.500 €, the chamber rate 0,1 % typed (the law's 0,15 %): 3.500 x 0,1 % = 3,50.
 // The export writes the levy the window shows (the record's 20th field, "3,5") and leaves the
 // typed rate and the figure as they were (it once loaded the settings dialog on the live state,
