@@ -258,8 +258,8 @@ class Op : public pf::Form {
   // ---- Window variables -----------------------------------------------------------------------
   // 0 while the loading places its values (until the VWL options and the voluntary block).
   int16_t Geladen = 0;
-  // The chamber levy as the loading's first state selection left it; written into the boxes
-  // at the end of the loading.
+  // The chamber levy as the state held it when the loading began; written into the boxes at
+  // the end of the loading.
   float KammerSatzMerk = 0, KammerAbMerk = 0, KammerMaxMerk = 0;
   // The employer part's option last selected (0..7); the close converts it.
   int16_t ArbGebTeilWahl = 0;

@@ -480,6 +480,11 @@ void Op::Umlagen_und_Abzuege_laden() {
 // and the kept rates and amounts put back.
 void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   core::Rechenstand& rs = lohn_.rs;
+  // The chamber levy as the state holds it (typed or the state's), before the state's rules
+  // below put the start settings' into the state on their way.
+  KammerSatzMerk = rs.KammerSatz;
+  KammerAbMerk = rs.KammerAb;
+  KammerMaxMerk = rs.KammerMax;
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
@@ -487,9 +492,6 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   MiniKir.SetText(Feldtext(rs.KiStMindest, rs));
   MiniBeKir.SetText(Feldtext(rs.KiStMindestBetrag, rs));
 
-  KammerSatzMerk = rs.KammerSatz;
-  KammerAbMerk = rs.KammerAb;
-  KammerMaxMerk = rs.KammerMax;
   const float privKVZuschuss = rs.PrivKVZuschuss, privKVBeitrag = rs.PrivKVBeitrag;
   const float privPVBeitrag = rs.PrivPVBeitrag, privPVZuschuss = rs.PrivPVZuschuss;
   w.landIndex = rs.LandIndex;  // kept as a single, as the window kept it

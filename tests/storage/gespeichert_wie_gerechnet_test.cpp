@@ -187,14 +187,16 @@ TEST(GespeichertWieGerechnet, KurzfristigerKnappschaftler) {
 // as 11 months of the month's taxable pay, 11 x 10.347,67 = 113.824,34 (10.440 + 66 less the
 // month's age relief of 1.900 / 12 = 158,33), which the single holds as 113.824,34375. The
 // payment's wage tax is the annual tax on the year's wage with it less the one without it
-// (§ 39b Abs. 3 EStG); the year's wage is 12 x (113.824,34 + 10.347,67) / 12 = 124.172,01, so
-// 124.172 and 148.762 with the payment. Both lie in the 42 % zone of the 2005 tariff (above
-// 52.152), where the tax is Int(0,42 x - 7.914), and the allowances (age relief 1.900 at its
-// cap, 920, 36, the Vorsorgepauschale at its cap) are the same for both: the payment's tax is
-// Int(0,42 x1) - Int(0,42 x0) with x1 - x0 = 24.590 (0,42 x 24.590 = 10.327,80), the window's
-// 10.328,00. The file once held the pay so far as 113824.3 (seven digits), which reads back as
-// 113.824,296875: the year's wage 124.171,96 fell to 124.171 and the reopened profile showed
-// 10.327,00 and a net of 15.739,24 for the window's 15.738,09.
+// (§ 39b Abs. 3 EStG); the year's wage is 12 x (113.824,34 + 10.347,67) / 12 = 124.172,01,
+// whole euros 124.172, and 148.762 with the payment. Both lie in the 42 % zone of the 2005
+// tariff (above 52.152), where the tax is Int(0,42 x - 7.914), and at these wages the age
+// relief, the lump sums and the Vorsorgepauschale stand at their caps for both: the payment's
+// tax is Int(0,42 x1) - Int(0,42 x0) with x1 - x0 = 24.590 (0,42 x 24.590 = 10.327,80), 10.327
+// or 10.328 by the fraction of 0,42 x0. The file once held the pay so far as 113824.3 (seven
+// digits), which reads back as 113.824,296875: the year's wage 124.171,96 fell to the whole
+// euro below, 124.171, and the reopened profile showed 10.327,00 and a net of 15.739,24 for the
+// window's 10.328,00 and 15.738,09. The law's year is the clerk's pay, 124.172: the window's
+// figures are the right ones, and the reopened profile must show them.
 TEST(GespeichertWieGerechnet, Dezember2005MitEinmalzahlungGenau) {
   const Rundreise r = Speichern_und_oeffnen(2005, 12, [](Programm& p) {
     p.Grundlage(2005, 12, 4, 10440);
