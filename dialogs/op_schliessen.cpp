@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -426,7 +427,12 @@ void Op::Befehl1_Click() {
   // Closed without a change to any item of the profile, the profile is as unchanged as it was
   // when the dialog opened: no save question for nothing.
   if (beimOeffnen_ && storage::Mitgliedsposten(rs) == storage::Mitgliedsposten(*beimOeffnen_)) {
-    rs.Geaendert = beimOeffnen_->Geaendert;
+    // The one-off tab's statements, which the profile keeps in two reserved items, too.
+    const core::Einmalangaben jetzt = core::EinmalangabenFuerProfil(rs);
+    const core::Einmalangaben vorher = core::EinmalangabenFuerProfil(*beimOeffnen_);
+    if (jetzt.kennung == vorher.kennung && jetzt.andereWerte == vorher.andereWerte) {
+      rs.Geaendert = beimOeffnen_->Geaendert;
+    }
   }
   if (rs.ImmerVordergrund != 0) lohn_.SetEnabled(true);
   // The health-rate scroll bar follows the rate; a new position runs its handling.

@@ -1132,6 +1132,40 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
   }
 }
 
+// A close that changes an item of the profile marks it changed, one that changes none leaves
+// the flag as it was: a typed chamber rate, an untick of the March clause (January 2023, a
+// payment of 5.000 on 1.300, which the clause would charge to December 2022), nothing.
+TEST(OpSchliessenTest, GeaendertNurWennEinPostenSichAendert) {
+  struct Fall {
+    const char* name;
+    std::function<void(Op&)> aendern;
+    int16_t geaendert;
+  };
+  const Fall faelle[] = {
+      {"nichts", [](Op&) {}, 0},
+      {"Kammersatz", [](Op& op) { op.KammBei.SetText("0,2"); }, 1},
+      {"Märzklausel abgewählt", [](Op& op) { op.Bezeichnung25.SetValue(0); }, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(JC(2023), 1);
+    h.lohn.Monatsgeber.SetValue(1);
+    h.lohn.GeldEingabe.SetValue(1300);
+    h.rs.EZBetrag = 5000;
+    WieNachDemStart(h);
+    core::Neuberechnung(h.lohn.kontext());
+    ASSERT_EQ(h.rs.MaerzKlausel, -1);
+    h.rs.Geaendert = 0;
+    h.dienste.forms.whileModal = [&f](pf::Form& fenster) {
+      Op& op = dynamic_cast<Op&>(fenster);
+      f.aendern(op);
+      op.Befehl1_Click();
+    };
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+    EXPECT_EQ(h.rs.Geaendert, f.geaendert);
+  }
+}
+
 // The same with the capital-forming payments and the pension receipts filled in: their
 // members come back as they were, a pensioner's rates switched off included.
 TEST(OpSchliessenTest, OpenAndCloseKeepsCapitalFormingAndPensionInputs) {
