@@ -61,7 +61,12 @@ ProfileRecord Zufallsprofil(uint32_t samen) {
   r.KiStKappSatz = eines({0, 0, 3, 3.5f, 4});
   r.LandNeu = static_cast<int16_t>(zahl(0, 1));
   r.LandIndex = static_cast<int16_t>(zahl(0, r.LandNeu != 0 ? 5 : 10));
-  if (r.LandNeu == 0 && ja(30)) r.LandIndex = static_cast<int16_t>(eines({3, 9}));  // Bremen, Saarland
+  if (r.LandNeu == 0 && ja(30)) {
+    r.LandIndex = static_cast<int16_t>(eines({3, 9}));  // Bremen, Saarland: a chamber levy
+    r.KammerSatz = eines({0.1f, 0.125f, 0.14f, 0.15f, 0.2f});
+    if (ja(30)) r.ProfilReserveFeld[0] = Variant(int16_t{500});  // from 500 on
+    if (ja(30)) r.ProfilReserveFeld[1] = Variant(int16_t{5});    // at most 5
+  }
   r.JahresFreibetrag = ja(20) ? static_cast<float>(zahl(0, 3000)) : 0;
   if (ja(30)) {
     r.VWLBetrag = eines({13, 26, 40, 39.88f, 13.29f});
