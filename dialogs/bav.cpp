@@ -177,6 +177,7 @@ void BAV::Befehl1_Click(int16_t Index) {
   if (Tag == kUKasse) Warnen(v);
   // The list's click handler sets BAVArt to the same value.
   op_.Combo1.SetListIndex(lohn_.rs.BAVArt);
+  uebernommen = true;
   lohn_.dienste.forms.Unload(*this);
 }
 
@@ -253,8 +254,9 @@ void Op::Befehl3_Click(int16_t Index) {
   fenster.Fahrzeug_einstellen();
   lohn_.dienste.forms.ShowModal(fenster);
   // The splits of a Pensionskasse, a Pensionsfonds and the SV-free part of a U-Kasse follow
-  // the tab's rules, not the window's first figures.
-  DVanpasser();
+  // the tab's rules, not the window's first figures. A window left without "Übernehmen"
+  // changed nothing to follow.
+  if (fenster.uebernommen) DVanpasser();
 }
 
 void Op::Command3_Click() {

@@ -35,6 +35,8 @@ class BAV : public platform::Form {
 
   // The vehicle: "0" U-Kasse, "1" working-lifetime account, "2" Pensionskasse, "3" Pensionsfonds.
   std::string Tag;
+  // Whether "Übernehmen" wrote an amount; a window cancelled or closed wrote nothing.
+  bool uebernommen = false;
 
   // What the opener does once the window is loaded: caption, texts and size for the vehicle
   // in `Tag`.

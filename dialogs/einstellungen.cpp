@@ -27,7 +27,7 @@ void Einstellungen_zeigen(mainwindow::Lohn& lohn, const mainwindow::Aufrufdaten&
       if (op.loaded()) fenster.Unload(op);
     }
   } entladen{op, lohn.dienste.forms};
-  op.Load();
+  op.Zum_Bearbeiten_laden();
   if (!op.loaded()) return;
   if (daten.index >= 0 && daten.index <= 6) op.SSTab1.SetTab(daten.index);
   // The caller's caption after the tab, whose change writes the tab's own caption.

@@ -44,6 +44,11 @@ constexpr const char* kSVAbJuli2006[] = {"pausch. 15% RV, 13% KV", "pauschal 15%
 int16_t Haken(int16_t flag) { return flag != 0 ? int16_t{1} : int16_t{0}; }
 // A ticked box as the state's flag: -1 set, 0 not.
 int16_t Flagge(const pf::CheckBox& box) { return box.value() == 1 ? int16_t{-1} : int16_t{0}; }
+// The same for a box that showed `gespeichert`: while it still shows it, the flag stays as
+// stored (a stored 1 counts as set, as -1 does).
+int16_t Flagge(int16_t gespeichert, const pf::CheckBox& box) {
+  return Haken(gespeichert) == box.value() ? gespeichert : Flagge(box);
+}
 
 // Writes a mini-job field of the state; a changed value marks the profile changed.
 void Setzen(core::Rechenstand& rs, int16_t& feld, int16_t wert) {
@@ -139,12 +144,12 @@ void gering::Form_Load() {
   const int16_t g = Gleitzonengrenze(rs);
   const std::string grenze = core::Betragstext_ganz(rs, pf::Variant(rs.GeringGrenze));
 
-  // An index outside its option array selects the design's option, which the state takes,
-  // before the year's rules look at it.
-  if (rs.MiniJobSVArt < 0 || rs.MiniJobSVArt >= kSVVarianten) Setzen(rs, rs.MiniJobSVArt, 0);
-  if (rs.MiniJobSteuerArt < 0 || rs.MiniJobSteuerArt >= kSteuerVarianten) {
-    Setzen(rs, rs.MiniJobSteuerArt, kSteuerErsteOption);
-  }
+  // The options shown: the state's, where the year offers them. Opening the window states
+  // nothing: what it shows in place of an option the year lacks reaches the state only with
+  // "Übernehmen". An index outside its option array shows the design's option.
+  int16_t sv = rs.MiniJobSVArt, steuer = rs.MiniJobSteuerArt;
+  if (sv < 0 || sv >= kSVVarianten) sv = 0;
+  if (steuer < 0 || steuer >= kSteuerVarianten) steuer = kSteuerErsteOption;
 
   // Caption and frames name the limit; from July 2005 the caption names the zone's upper limit too.
   std::string titel = std::to_string(core::Kalenderjahr(rs.JahrCode)) + ": Optionen unterhalb " + grenze;
@@ -155,7 +160,7 @@ void gering::Form_Load() {
 
   if (!AbMonat(rs, 2003, 4)) {
     // The household variant came with the reform of April 2003.
-    if (rs.MiniJobSVArt == kHaushalt) Setzen(rs, rs.MiniJobSVArt, 0);
+    if (sv == kHaushalt) sv = 0;
   } else {
     const bool ab2006 = AbMonat(rs, 2006, 7);
     for (int i = 0; i < 2; ++i) SVvar(i).SetCaption(ab2006 ? kSVAbJuli2006[i] : kSVAb2003[i]);
@@ -184,18 +189,21 @@ void gering::Form_Load() {
     Rente75.SetValue(0);
     Rente75.SetVisible(false);
     Bezeichnung2(5).SetVisible(false);
-    if (rs.MiniJobSVArt == 0) Setzen(rs, rs.MiniJobSVArt, kSVFrei);
-    if (rs.MiniJobSteuerArt == kSteuerErsteOption) Setzen(rs, rs.MiniJobSteuerArt, kPauschalbesteuerung);
+    if (sv == 0) sv = kSVFrei;
+    if (steuer == kSteuerErsteOption) steuer = kPauschalbesteuerung;
   }
 
-  SVvar(rs.MiniJobSVArt).SetValue(true);
-  Steuervar(rs.MiniJobSteuerArt).SetValue(true);
+  laedt_ = true;
+  SVvar(sv).SetValue(true);
+  Steuervar(steuer).SetValue(true);
   Rente75.SetCaption(Aufstockungstext(SVWahl));
 
   geringanwenden.SetValue(Haken(rs.MiniJobOptionenAn));
   GleitMiniAltChk.SetValue(Haken(rs.GleitAltRecht));
   CkMiniJob.SetValue(Haken(rs.GleitzoneAn));
-  Rente75.SetValue(Haken(rs.MiniJobRVAufstockung));
+  // A top-up the options shown leave no room for is not shown ticked; the state keeps it.
+  Rente75.SetValue(Rente75.visible ? Haken(rs.MiniJobRVAufstockung) : int16_t{0});
+  laedt_ = false;
 
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips) {
@@ -226,11 +234,11 @@ void gering::SVvar_Click(int16_t Index) {
     return;
   }
   // Regular contributions, the low-earner rule and freedom from contributions leave nothing
-  // to top up: the choice clears the top-up at once, also when the window is cancelled.
+  // to top up: the clerk's choice clears the top-up at once, also when the window is cancelled.
   Rente75.SetVisible(false);
   Rente75.SetValue(0);
   Bezeichnung2(5).SetVisible(false);
-  Setzen(rs, rs.MiniJobRVAufstockung, 0);
+  if (!laedt_) Setzen(rs, rs.MiniJobRVAufstockung, 0);
 }
 
 void gering::Steuervar_Click(int16_t Index) { SteuerWahl = Index; }
@@ -238,7 +246,7 @@ void gering::Steuervar_Click(int16_t Index) { SteuerWahl = Index; }
 void gering::CkMiniJob_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const int16_t an = Flagge(CkMiniJob);
-  Setzen(rs, rs.GleitzoneAn, an);
+  if (!laedt_) Setzen(rs, rs.GleitzoneAn, an);
   const pf::Colour farbe = an != 0 ? pf::kRed : pf::kBlack;
   CkMiniJob.SetForeColour(farbe);
   Bezeichnung2(5).SetForeColour(farbe);
@@ -273,9 +281,11 @@ void gering::Befehl1_Click(int16_t Index) {
     return;
   }
 
-  Setzen(rs, rs.MiniJobOptionenAn, Flagge(geringanwenden));
-  Setzen(rs, rs.GleitzoneAn, Flagge(CkMiniJob));
-  Setzen(rs, rs.MiniJobRVAufstockung, Flagge(Rente75));
+  Setzen(rs, rs.MiniJobOptionenAn, Flagge(rs.MiniJobOptionenAn, geringanwenden));
+  Setzen(rs, rs.GleitzoneAn, Flagge(rs.GleitzoneAn, CkMiniJob));
+  // The top-up of options that leave no room for it is kept as stated; the computation
+  // applies it where the options do.
+  if (Rente75.visible) Setzen(rs, rs.MiniJobRVAufstockung, Flagge(rs.MiniJobRVAufstockung, Rente75));
   Setzen(rs, rs.MiniJobSVArt, SVWahl);
   Setzen(rs, rs.MiniJobSteuerArt, SteuerWahl);
   Setzen(rs, rs.GleitAltRecht, GleitMiniAltChk.value() == 1 ? int16_t{1} : int16_t{0});

@@ -62,6 +62,9 @@ class gering : public platform::Form {
   void Befehl1_Click(int16_t Index);
 
  private:
+  // While the loading selects the options the state's choices show, their handlers write
+  // nothing: opening the window states nothing.
+  bool laedt_ = false;
   // "zusätzlich p% RV durch AN" for the social-insurance option `variante`.
   std::string Aufstockungstext(int16_t variante) const;
 

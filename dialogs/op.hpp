@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -258,8 +260,8 @@ class Op : public pf::Form {
   // ---- Window variables -----------------------------------------------------------------------
   // 0 while the loading places its values (until the VWL options and the voluntary block).
   int16_t Geladen = 0;
-  // The chamber levy as the loading's first state selection left it; written into the boxes
-  // at the end of the loading.
+  // The chamber levy as the state held it when the loading began; written into the boxes at
+  // the end of the loading.
   float KammerSatzMerk = 0, KammerAbMerk = 0, KammerMaxMerk = 0;
   // The employer part's option last selected (0..7); the close converts it.
   int16_t ArbGebTeilWahl = 0;
@@ -269,6 +271,10 @@ class Op : public pf::Form {
 
   // ---- Frame (loading, tabs, close) -----------------------------------------------------------
   void Form_Load();
+  // Loads the dialog for the clerk: the loading's derivations fill the boxes and leave the
+  // calculation state as it was, so that leaving the dialog without a change changes nothing;
+  // the close compares with that state.
+  void Zum_Bearbeiten_laden();
   void Form_MouseMove();
   void Soz_MouseMove(int16_t Index);
   void SSTab1_Click(int PreviousTab);
@@ -390,6 +396,8 @@ class Op : public pf::Form {
 
   // ---- Tab 2: church tax ----------------------------------------------------------------------
   void Kirchensteuer_einstellen();
+  // The flat church-tax option that stands for `satz`, or -1 for a rate none stands for.
+  int16_t PauKir_zum_Satz(float satz) const;
   void Kirchensteuerpflichtig_Click();
   void Option3_Click();
   void MiniKir_Change();
@@ -561,6 +569,15 @@ class Op : public pf::Form {
   void Abschliessen(const Schliesswerte& w);
 
   mainwindow::Lohn& lohn_;
+  // The state as the dialog was opened for the clerk: a close that leaves every item of the
+  // profile as it was leaves the changed flag as it was too.
+  std::optional<core::Rechenstand> beimOeffnen_;
+  // What the loading showed in the boxes whose value may stand for one the clerk never typed
+  // or shows a stored value rounded (the previous December's rate, the minimum church taxes,
+  // the chamber levy): unchanged, they write nothing back.
+  std::map<const pf::TextBox*, std::string> geladen_;
+  void Geladen_merken(std::initializer_list<const pf::TextBox*> felder);
+  bool Veraendert(const pf::TextBox& feld) const;
   // What the tab's decisions compare with, from the state's at the loading; the state takes it
   // at the close. The clause's box set by the decision (its click is then not the user's).
   core::Einmalgedaechtnis einmal_;

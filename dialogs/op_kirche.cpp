@@ -2,6 +2,8 @@
 // church taxes. The state choice of tab 0 presets them; the close stores the options. Only
 // the liability box (and the cap "3,5%" with "9%") writes to the state while the dialog is
 // open.
+#include <algorithm>
+
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/op.hpp"
@@ -27,19 +29,19 @@ void Op::Kirchensteuer_einstellen() {
   if (rs.KiStKappSatz == 3.5f) Option3.SetValue(true);
   if (rs.KiStKappSatz == 4.0f) Option4.SetValue(true);
 
+  const int16_t index = PauKir_zum_Satz(rs.KiStPauschalSatz);
+  // A rate no option stands for (an older or edited profile) takes the first option's.
+  if (index < 0) rs.KiStPauschalSatz = rs.JahrCode >= core::JC(2001) ? 4.0f : 4.5f;
+  PauKir(std::max(index, int16_t{0})).SetValue(true);
+}
+
+int16_t Op::PauKir_zum_Satz(float satz) const {
   // Option i stands for 4.5 + 0.5 × i; option 0 for 4 from 2001 and 4.5 before. A rate off
   // the half-per-cent grid selects the option below it.
-  const float satz = rs.KiStPauschalSatz;
   const double stelle =
       satz == 4.5f || satz == 4.0f ? 0.0 : platform::Int(platform::Mul(platform::Sub(satz, 4.5), int16_t{2}));
-  int index = 0;
-  if (stelle >= PauKir.first() && stelle <= PauKir.last()) {
-    index = static_cast<int>(stelle);
-  } else {
-    // A rate no option stands for (an older or edited profile) takes the first option's.
-    rs.KiStPauschalSatz = rs.JahrCode >= core::JC(2001) ? 4.0f : 4.5f;
-  }
-  PauKir(index).SetValue(true);
+  if (stelle < PauKir.first() || stelle > PauKir.last()) return -1;
+  return static_cast<int16_t>(stelle);
 }
 
 void Op::Kirchensteuerpflichtig_Click() {

@@ -118,6 +118,21 @@ void Op::Form_Load() {
   Fenster_einpassen();
 }
 
+void Op::Geladen_merken(std::initializer_list<const pf::TextBox*> felder) {
+  for (const pf::TextBox* feld : felder) geladen_[feld] = feld->text();
+}
+
+bool Op::Veraendert(const pf::TextBox& feld) const {
+  const auto it = geladen_.find(&feld);
+  return it == geladen_.end() || it->second != feld.text();
+}
+
+void Op::Zum_Bearbeiten_laden() {
+  beimOeffnen_ = lohn_.rs;
+  Load();
+  lohn_.rs = *beimOeffnen_;
+}
+
 // The pension receipts and the private health box; keeps the rates and legal areas the
 // handlers change on their way.
 void Op::Versorgung_laden(Ladewerte& w) {
@@ -475,6 +490,11 @@ void Op::Umlagen_und_Abzuege_laden() {
 // and the kept rates and amounts put back.
 void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   core::Rechenstand& rs = lohn_.rs;
+  // The chamber levy as the state holds it (typed or the state's), before the state's rules
+  // below put the start settings' into the state on their way.
+  KammerSatzMerk = rs.KammerSatz;
+  KammerAbMerk = rs.KammerAb;
+  KammerMaxMerk = rs.KammerMax;
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
@@ -482,9 +502,6 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   MiniKir.SetText(Feldtext(rs.KiStMindest, rs));
   MiniBeKir.SetText(Feldtext(rs.KiStMindestBetrag, rs));
 
-  KammerSatzMerk = rs.KammerSatz;
-  KammerAbMerk = rs.KammerAb;
-  KammerMaxMerk = rs.KammerMax;
   const float privKVZuschuss = rs.PrivKVZuschuss, privKVBeitrag = rs.PrivKVBeitrag;
   const float privPVBeitrag = rs.PrivPVBeitrag, privPVZuschuss = rs.PrivPVZuschuss;
   w.landIndex = rs.LandIndex;  // kept as a single, as the window kept it
@@ -555,6 +572,7 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   KammBei.SetText(platform::FormatNumber(KammerSatzMerk, "0.0#", rs.separators));
   Kammab.SetText(Feldtext(KammerAbMerk, rs));
   Kammmax.SetText(Feldtext(KammerMaxMerk, rs));
+  Geladen_merken({&AltKV, &MiniKir, &MiniBeKir, &KammBei, &Kammab, &Kammmax});
   Bezeichnung25.SetValue(Haken(rs.MaerzKlausel != 0));
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/einmalwerte.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -25,6 +26,7 @@
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
+#include "storage/formate/profil.hpp"
 
 namespace tarvex::dialogs {
 
@@ -286,13 +288,16 @@ void Op::Jahreswerte_zurueckschreiben() {
   rs.EinmalBisher = Betrag(EZbisher, trenner);
   // The tab's decision on the clause and the values is the recomputation's from here.
   rs.EinmalEntscheidung = einmal_;
-  rs.KVSatzVorjahr = Betrag(AltKV, trenner);
-  if (rs.KVSatzVorjahr == 0) rs.KVSatzVorjahr = core::KVSatzDezemberVorgabe(rs);
-  rs.KiStMindest = Variant(MiniKir.text());
-  rs.KiStMindestBetrag = Betrag(MiniBeKir, trenner);
-  rs.KammerSatz = Betrag(KammBei, trenner);
-  rs.KammerAb = Betrag(Kammab, trenner);
-  rs.KammerMax = Betrag(Kammmax, trenner);
+  // The previous December's rate as typed (0: the rate in force, which follows the year); the
+  // rate the box showed for one never typed stays untyped.
+  if (Veraendert(AltKV)) rs.KVSatzVorjahr = Betrag(AltKV, trenner);
+  if (Veraendert(MiniKir)) rs.KiStMindest = Variant(MiniKir.text());
+  if (Veraendert(MiniBeKir)) rs.KiStMindestBetrag = Betrag(MiniBeKir, trenner);
+  // The chamber levy as the boxes show it, where they show another value than the loading
+  // gave them (its rate shows two decimals: a rate typed with more keeps them).
+  if (Veraendert(KammBei)) rs.KammerSatz = Betrag(KammBei, trenner);
+  if (Veraendert(Kammab)) rs.KammerAb = Betrag(Kammab, trenner);
+  if (Veraendert(Kammmax)) rs.KammerMax = Betrag(Kammmax, trenner);
   rs.RechenMonat = Ganzzahl(Monat, trenner);
   rs.SteuerfreiText = SteuFreiBen.text();
   rs.NettoAbzugText1 = BenennungAbzug(0).text();
@@ -335,7 +340,8 @@ void Op::Werte_uebernehmen(const Schliesswerte& w) {
   rs.VWLAGAnteil = w.vwlAnteil;
   lohn_.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
-  // Every completed close changes the profile.
+  // A completed close changes the profile; whether it changed an item is settled once the
+  // close is through (Befehl1_Click).
   rs.Geaendert = 1;
 
   // Church tax: rate, cap and flat rate as chosen; no rate without liability.
@@ -346,10 +352,14 @@ void Op::Werte_uebernehmen(const Schliesswerte& w) {
   for (int i = 0; i < 4; ++i) {
     if (kappungsOptionen[i]->value()) rs.KiStKappSatz = kappung[i];
   }
-  // The lowest flat rate was 4.5 % until 2000.
-  if (PauKir(0).value()) rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
-  for (int16_t i = 1; i <= 9; ++i) {
-    if (PauKir(i).value()) rs.KiStPauschalSatz = static_cast<float>(4.5 + 0.5 * i);
+  // The lowest flat rate was 4.5 % until 2000. The option that stands for the stored rate keeps
+  // that rate (4 % stays 4 % in a year whose lowest option is 4,5 %).
+  const int16_t gespeichert = PauKir_zum_Satz(rs.KiStPauschalSatz);
+  if (gespeichert < 0 || !PauKir(gespeichert).value()) {
+    if (PauKir(0).value()) rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
+    for (int16_t i = 1; i <= 9; ++i) {
+      if (PauKir(i).value()) rs.KiStPauschalSatz = static_cast<float>(4.5 + 0.5 * i);
+    }
   }
   if (Kirchensteuerpflichtig.value() == 0) rs.KiStSatz = 0;
 
@@ -358,14 +368,8 @@ void Op::Werte_uebernehmen(const Schliesswerte& w) {
 
   // The employer's part beside the capital-forming payments: "+" when it is added to the
   // gross, in parentheses when the gross contains it.
-  if (rs.VWLAGAnteil > 0) {
-    const std::string anteil = platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", trenner);
-    lohn_.VL.SetVisible(true);
-    lohn_.VL.SetCaption(rs.VWLAGzuBrutto != 0 ? anteil + "+" : "(" + anteil + ")");
-  } else {
-    lohn_.VL.SetVisible(false);
-    lohn_.VL.SetCaption("");
-  }
+  lohn_.VL.SetVisible(rs.VWLAGAnteil > 0);
+  lohn_.VL.SetCaption(core::VLAnteiltext(rs));
 }
 
 // Nothing can stop the close any more: the dialog goes, and the flat rate, the year's
@@ -376,12 +380,16 @@ void Op::Abschliessen(const Schliesswerte& w) {
   lohn_.dienste.forms.Hide(*this);
 
   // Flat wage-tax rate: 25 for short-term employment; from 2005 a direct insurance is
-  // flat-taxed (20) only under the old law, the new law's contribution is tax-free.
+  // flat-taxed (20) only under the old law, the new law's contribution is tax-free. Without
+  // either the rate taxes nothing and stays as the year set it.
+  const int16_t jahressatz = rs.tabellen.JahrPauschalSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
   if (Kurzfrist.value() != 0) {
     rs.PauschalsteuerSatz = 25;
-  } else {
-    rs.PauschalsteuerSatz = rs.tabellen.JahrPauschalSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
-    if (w.direktVers > 0 && rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
+  } else if (w.direktVers > 0) {
+    rs.PauschalsteuerSatz = jahressatz;
+    if (rs.JahrCode >= JC(2005)) rs.PauschalsteuerSatz = rs.DVNeuesRecht == 0 ? 20 : 0;
+  } else if (rs.PauschalsteuerSatz != 0 && rs.PauschalsteuerSatz != jahressatz) {
+    rs.PauschalsteuerSatz = jahressatz;
   }
 
   core::Jahrnachlauf();
@@ -416,6 +424,16 @@ void Op::Befehl1_Click() {
     return;
   }
   core::Rechenstand& rs = lohn_.rs;
+  // Closed without a change to any item of the profile, the profile is as unchanged as it was
+  // when the dialog opened: no save question for nothing.
+  if (beimOeffnen_ && storage::Mitgliedsposten(rs) == storage::Mitgliedsposten(*beimOeffnen_)) {
+    // The one-off tab's statements, which the profile keeps in two reserved items, too.
+    const core::Einmalangaben jetzt = core::EinmalangabenFuerProfil(rs);
+    const core::Einmalangaben vorher = core::EinmalangabenFuerProfil(*beimOeffnen_);
+    if (jetzt.kennung == vorher.kennung && jetzt.andereWerte == vorher.andereWerte) {
+      rs.Geaendert = beimOeffnen_->Geaendert;
+    }
+  }
   if (rs.ImmerVordergrund != 0) lohn_.SetEnabled(true);
   // The health-rate scroll bar follows the rate; a new position runs its handling.
   lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/tarif/rechenstand.hpp"
@@ -166,6 +167,12 @@ class Form4 : public platform::Form {
   void Spaltenfrei_geklickt();
   void Zahlentaste(int16_t& KeyAscii);
 
+  // Whether a box or check box shows another value than the loading gave it: only such a one
+  // is kept when the window goes, so that the defaults it shows for unset values (the designed
+  // percentages, the start settings' rates, the title) never become inputs.
+  bool Veraendert(const platform::TextBox& feld) const;
+  bool Veraendert(const platform::CheckBox& feld) const;
+
   void Uebernehmen();
   void Zwischenablage();
   void Schema_laden();
@@ -173,6 +180,8 @@ class Form4 : public platform::Form {
 
   core::Rechenstand& rs_;
   platform::Services dienste_;
+  // What each box and check box showed when the loading ended.
+  std::map<const platform::Control*, std::string> geladen_;
   Form4Anschluss anschluss_;
   // The rows whose hours or surcharge hours changed since the last check.
   std::array<bool, kZeilen> ungeprueft_{};

@@ -95,6 +95,11 @@ void Form4::Form_Load() {
   for (int j = 0; j < kFestteile; ++j) Zufrei(j).SetValue(Haken(rs.StdRechnerFixFrei[static_cast<size_t>(j)]));
   for (int j = 0; j < kFestteile; ++j) Text4(j).SetText(rs.StdRechnerFixText[static_cast<size_t>(j)]);
   Zuschlagstunden_pruefen(Ergebnis());
+  geladen_.clear();
+  for (const pf::Control* c : controls()) {
+    if (const auto* feld = dynamic_cast<const pf::TextBox*>(c)) geladen_[c] = feld->text();
+    if (const auto* feld = dynamic_cast<const pf::CheckBox*>(c)) geladen_[c] = std::to_string(feld->value());
+  }
 
   // The enlargement, when the opener asks for it and the screen is high enough.
   const int hoeherAls = height - scaleHeight + scaleHeight * 3 / 2;
@@ -104,31 +109,47 @@ void Form4::Form_Load() {
   }
 }
 
+bool Form4::Veraendert(const pf::TextBox& feld) const {
+  const auto it = geladen_.find(&feld);
+  return it == geladen_.end() || it->second != feld.text();
+}
+
+bool Form4::Veraendert(const pf::CheckBox& feld) const {
+  const auto it = geladen_.find(&feld);
+  return it == geladen_.end() || it->second != std::to_string(feld.value());
+}
+
 void Form4::Form_Unload(int16_t& /*Cancel*/) {
-  // Kept however the window closes; a field that holds no number leaves its variable.
+  // Kept however the window closes, each value the clerk changed; a field that holds no number
+  // leaves its variable.
   core::Rechenstand& rs = rs_;
   const pf::Separators& trenner = rs.separators;
+  const auto behalten = [this, &trenner](auto& variable, const pf::TextBox& feld, auto lesen) {
+    if (Veraendert(feld)) Merken(variable, lesen(feld.text(), trenner));
+  };
+  const auto Betrag = [](std::string_view text, const pf::Separators& t) { return Betragswert(text, t); };
   const auto zuschlaege = Zuschlagstunden(rs);
   for (int k = 0; k < kZeilen; ++k) {
     const size_t i = static_cast<size_t>(k);
-    Merken(rs.StdRechnerStunden[i], Stundenwert(Text1(k).text(), trenner));
-    Merken(rs.StdRechnerLohnsatz[i], Betragswert(Text2(k).text(), trenner));
+    behalten(rs.StdRechnerStunden[i], Text1(k), Stundenwert);
+    behalten(rs.StdRechnerLohnsatz[i], Text2(k), Betrag);
     for (int c = 0; c < kSpalten; ++c) {
-      Merken((*zuschlaege[static_cast<size_t>(c)])[i], Stundenwert(Zuschlagfeld(c, k).text(), trenner));
+      behalten((*zuschlaege[static_cast<size_t>(c)])[i], Zuschlagfeld(c, k), Stundenwert);
     }
   }
   const auto prozente = Prozente(rs);
-  for (int c = 0; c < kSpalten; ++c)
-    Merken(*prozente[static_cast<size_t>(c)], Prozentwert(Prozentfeld(c).text(), trenner));
+  for (int c = 0; c < kSpalten; ++c) behalten(*prozente[static_cast<size_t>(c)], Prozentfeld(c), Prozentwert);
   const auto flaggen = Spaltenflaggen(rs);
-  for (int c = 0; c < kSpalten; ++c) *flaggen[static_cast<size_t>(c)] = Flagge(Freifeld(c));
+  for (int c = 0; c < kSpalten; ++c) {
+    if (Veraendert(Freifeld(c))) *flaggen[static_cast<size_t>(c)] = Flagge(Freifeld(c));
+  }
   for (int j = 0; j < kFestteile; ++j) {
     const size_t i = static_cast<size_t>(j);
-    Merken(rs.StdRechnerFixBetrag[i], Betragswert(Text3(j).text(), trenner));
-    rs.StdRechnerFixText[i] = Text4(j).text();
-    rs.StdRechnerFixFrei[i] = Flagge(Zufrei(j));
+    behalten(rs.StdRechnerFixBetrag[i], Text3(j), Betrag);
+    if (Veraendert(Text4(j))) rs.StdRechnerFixText[i] = Text4(j).text();
+    if (Veraendert(Zufrei(j))) rs.StdRechnerFixFrei[i] = Flagge(Zufrei(j));
   }
-  rs.StdRechnerTitel = Text5.text();
+  if (Veraendert(Text5)) rs.StdRechnerTitel = Text5.text();
 }
 
 }  // namespace tarvex::hourly

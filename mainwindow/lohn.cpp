@@ -74,6 +74,13 @@ void Lohn::Aufrufen(Aufruf aufruf, int16_t index, const std::string& caption) {
 
 Einstellungstexte Lohn::Einstellungen_ableiten() { return fenster_.Ableiten(*this); }
 
+Einstellungstexte Lohn::Einstellungstexte_lesen() {
+  const core::Rechenstand stand = rs;
+  const Einstellungstexte texte = fenster_.Ableiten(*this);
+  rs = stand;
+  return texte;
+}
+
 Dateidienst* Lohn::Dateien() const { return fenster_.Dateien(); }
 
 // The settings dialog belongs to a later layer: it opens through the same door as the

@@ -50,6 +50,9 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   // registry: the year's parameters, ceilings and state rules derived into the state, and
   // the texts other windows read of the dialog (an empty record while nobody derives).
   Einstellungstexte Einstellungen_ableiten();
+  // The same texts without the derivation: what the loading derives on its way stays with the
+  // dialog, so that reading them (for the CSV export) changes nothing of the profile.
+  Einstellungstexte Einstellungstexte_lesen();
   // The storage layer through the registry (start settings, start values, profile files),
   // or nullptr while none is registered.
   Dateidienst* Dateien() const;

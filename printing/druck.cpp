@@ -29,11 +29,17 @@ std::string Millimeter(int16_t wert) { return std::to_string(wert) + " mm"; }
 void Druck::Form_Load() {
   core::Rechenstand& rs = lohn_.rs;
   rs.DruckAktion = kDruckNichts;
-  const int16_t geaendert = rs.Geaendert;
+  titel1_ = rs.DruckTitel1;
+  titel2_ = rs.DruckTitel2;
+  bericht_ = rs.DruckBericht;
+  stil_ = rs.DruckStil;
+  geaendert_ = rs.Geaendert;
 
-  // A kind or style a damaged profile brought counts as the first kind and as "mager".
-  if (rs.DruckBericht < kBerichtErste || rs.DruckBericht > kBerichtLetzte) rs.DruckBericht = kBerichtErste;
-  Report(rs.DruckBericht - 1).SetValue(true);
+  // The state as the options show it; nothing of it is written while they are selected. A
+  // kind or style a damaged profile brought shows as the first kind and as "mager".
+  laedt_ = true;
+  const bool berichtGueltig = rs.DruckBericht >= kBerichtErste && rs.DruckBericht <= kBerichtLetzte;
+  Report(berichtGueltig ? rs.DruckBericht - 1 : 0).SetValue(true);
   SGO(std::clamp(rs.DruckSchrift, kSchriftKleinste, kSchriftGroesste) - kSchriftKleinste).SetValue(true);
   mainwindow::Fenster_zentrieren(*this, lohn_.dienste.screen);
 
@@ -41,13 +47,8 @@ void Druck::Form_Load() {
   // A month's title the program wrote names the month printed now.
   if (!rs.DruckTitel1.empty()) Text1(0).SetText(Titel_des_Monats(rs.DruckTitel1, rs));
   Text1(1).SetText(rs.DruckTitel2);
-  if (rs.DruckStil < 0 || rs.DruckStil > kStilMager) rs.DruckStil = kStilMager;
-  Stil(rs.DruckStil).SetValue(true);
-
-  titel1_ = rs.DruckTitel1;
-  titel2_ = rs.DruckTitel2;
-  bericht_ = rs.DruckBericht;
-  stil_ = rs.DruckStil;
+  Stil(rs.DruckStil < 0 || rs.DruckStil > kStilMager ? kStilMager : rs.DruckStil).SetValue(true);
+  titelGezeigt_ = Text1(0).text();
 
   // Setting a bar to the value it already has raises no change; the panels are written here.
   VBildlauf1.SetValue(rs.DruckRandOben);
@@ -56,17 +57,13 @@ void Druck::Form_Load() {
   HBildlauf1_Change();
   Text2.SetText(rs.DruckLetzteZeile);
 
-  if (!DMJahr(rs)) {
-    Check1.SetValue(0);
-    rs.DruckMitEuro = Check1.value();
-    Check1.SetVisible(false);
-  } else {
-    Check1.SetVisible(true);
-    Check1.SetValue(rs.DruckMitEuro == 1 ? 1 : 0);
-  }
+  // Only the DM years offer the euro amounts.
+  Check1.SetVisible(DMJahr(rs));
+  Check1.SetValue(DMJahr(rs) && rs.DruckMitEuro == 1 ? 1 : 0);
+  laedt_ = false;
 
   // Merely opening the dialog never marks the profile as changed.
-  rs.Geaendert = geaendert;
+  rs.Geaendert = geaendert_;
 
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   const int innen = scaleHeight;
@@ -78,16 +75,16 @@ void Druck::Form_Load() {
 }
 
 void Druck::Form_Activate() {
-  // Coming to the front is no edit: the option's click must not mark the profile changed.
-  const int16_t geaendert = lohn_.rs.Geaendert;
+  // Coming to the front is no edit: the option shows the state's size and writes nothing.
+  laedt_ = true;
   const int16_t groesse = std::clamp(lohn_.rs.DruckSchrift, kSchriftKleinste, kSchriftGroesste);
   SGO(groesse - kSchriftKleinste).SetValue(true);
-  lohn_.rs.Geaendert = geaendert;
+  laedt_ = false;
 }
 
 void Druck::Report_Click(int16_t Index) {
   if (!Report(Index).value()) return;
-  lohn_.rs.DruckBericht = static_cast<int16_t>(Index + 1);
+  if (!laedt_) lohn_.rs.DruckBericht = static_cast<int16_t>(Index + 1);
   const std::string& monat = lohn_.Monat.caption();
   switch (Index) {
     case 0:
@@ -103,38 +100,47 @@ void Druck::Report_Click(int16_t Index) {
 }
 
 void Druck::SGO_Click(int16_t Index) {
+  if (laedt_) return;
   if (SGO(Index).value()) lohn_.rs.DruckSchrift = static_cast<int16_t>(Index + kSchriftKleinste);
   lohn_.rs.Geaendert = 1;
 }
 
 void Druck::Stil_Click(int16_t Index) {
+  if (laedt_) return;
   if (Stil(Index).value()) lohn_.rs.DruckStil = Index;
   lohn_.rs.Geaendert = 1;
 }
 
 void Druck::HBildlauf1_Change() {
   LinkRand.SetCaption(Millimeter(HBildlauf1.value()));
-  lohn_.rs.Geaendert = 1;
+  if (!laedt_) lohn_.rs.Geaendert = 1;
 }
 
 void Druck::VBildlauf1_Change() {
   ObenRand.SetCaption(Millimeter(VBildlauf1.value()));
-  lohn_.rs.Geaendert = 1;
+  if (!laedt_) lohn_.rs.Geaendert = 1;
 }
 
 void Druck::Text1_GotFocus(int16_t Index) { mainwindow::Text_markieren(Text1(Index)); }
 void Druck::Text1_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) {
   mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii);
 }
-void Druck::Text1_Change(int16_t /*Index*/) { lohn_.rs.Geaendert = 1; }
+void Druck::Text1_Change(int16_t /*Index*/) {
+  if (!laedt_) lohn_.rs.Geaendert = 1;
+}
 void Druck::Text2_GotFocus() { mainwindow::Text_markieren(Text2); }
 void Druck::Text2_KeyPress(int16_t& KeyAscii) { mainwindow::Anfuehrungszeichen_als_Apostroph(KeyAscii); }
-void Druck::Text2_Change() { lohn_.rs.Geaendert = 1; }
+void Druck::Text2_Change() {
+  if (!laedt_) lohn_.rs.Geaendert = 1;
+}
 
 void Druck::Uebernehmen(int16_t aktion) {
   core::Rechenstand& rs = lohn_.rs;
+  uebernommen_ = true;
   rs.DruckAktion = aktion;
-  rs.DruckTitel1 = Text1(0).text();
+  // The first title the dialog showed and still shows stays as stored: the kind's default
+  // for an empty one, the month's title for one the program wrote, are printed from it.
+  if (Text1(0).text() != titelGezeigt_) rs.DruckTitel1 = Text1(0).text();
   rs.DruckTitel2 = Text1(1).text();
   rs.DruckLetzteZeile = Text2.text();
   rs.DruckRandLinks = HBildlauf1.value();
@@ -151,13 +157,17 @@ void Druck::Command1_Click() { Uebernehmen(kDruckVorschau); }
 void Druck::Befehl2_Click() { Uebernehmen(kDruckNichts); }
 
 void Druck::Befehl3_Click() {
+  Zuruecksetzen();
+  lohn_.dienste.forms.Unload(*this);
+}
+
+void Druck::Zuruecksetzen() {
   core::Rechenstand& rs = lohn_.rs;
   rs.DruckAktion = kDruckNichts;
   rs.DruckTitel1 = titel1_;
   rs.DruckTitel2 = titel2_;
   rs.DruckBericht = bericht_;
   rs.DruckStil = stil_;
-  lohn_.dienste.forms.Unload(*this);
 }
 
 // ---- Status-line hints ----------------------------------------------------------------------
@@ -184,8 +194,10 @@ void Druck::Stil_MouseMove(int16_t Index) { Statuszeile(Index == 1 ? "Sie sparen
 int16_t Druck_zeigen(mainwindow::Lohn& lohn) {
   Druck fenster(lohn);
   lohn.dienste.forms.ShowModal(fenster);
-  // A window closed through the desktop is unloaded by it; make sure it is in any case.
+  // A window closed through the desktop is unloaded by it; make sure it is in any case. Closed
+  // so, it took nothing over, as "&Abbrechen" takes nothing.
   if (fenster.loaded()) lohn.dienste.forms.Unload(fenster);
+  if (!fenster.uebernommen_) fenster.Zuruecksetzen();
   return lohn.rs.DruckAktion;
 }
 

@@ -108,11 +108,24 @@ class Druck : public platform::Form {
   void Uebernehmen(int16_t aktion);
   void Statuszeile(const char* text);
 
+  // Puts back what the clerk's clicks wrote at once: a window cancelled or closed otherwise
+  // leaves the profile as it was opened.
+  void Zuruecksetzen();
+
   mainwindow::Lohn& lohn_;
   platform::OptionGroup reportGruppe_, stilGruppe_, groesseGruppe_;
-  // Taken at opening; "&Abbrechen" puts them back.
+  // Taken at opening as the state held them; "&Abbrechen" puts them back.
   std::string titel1_, titel2_;
-  int16_t bericht_ = 1, stil_ = 1;
+  int16_t bericht_ = 1, stil_ = 1, geaendert_ = 0;
+  // The first title as the loading showed it: taken over unchanged, the stored one stays.
+  std::string titelGezeigt_;
+  // While the loading (or the window's activation) selects what the state holds, the
+  // options' handlers write nothing: opening the dialog states nothing.
+  bool laedt_ = false;
+  // Whether a take-over button ended the dialog.
+  bool uebernommen_ = false;
+
+  friend int16_t Druck_zeigen(mainwindow::Lohn& lohn);
 };
 
 // The print command's use of the dialog: shows it modally on `lohn` (a fresh instance),

@@ -135,6 +135,11 @@ std::string Monatstitel(int16_t bericht, const core::Rechenstand& rs) {
          std::to_string(core::Kalenderjahr(rs.JahrCode));
 }
 
+std::string Vorgabetitel(int16_t bericht, const core::Rechenstand& rs) {
+  if (bericht < kErsterMonatsbericht || bericht > kErsterMonatsbericht + 1) return "Report eines Einkommensprofils";
+  return Monatstitel(bericht, rs);
+}
+
 std::string Titel_des_Monats(const std::string& titel, const core::Rechenstand& rs) {
   for (size_t art = 0; art < std::size(kMonatstitel); ++art) {
     const std::string_view vorsatz = kMonatstitel[art];
@@ -152,7 +157,8 @@ Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs) {
   g.randOben = std::clamp<int16_t>(rs.DruckRandOben, 0, 100);
   g.schrift = std::clamp<int16_t>(rs.DruckSchrift, 8, 12);
   g.fett = rs.DruckStil == 0;
-  g.titel1 = Titel_des_Monats(rs.DruckTitel1, rs);
+  // An empty first title is the kind's default, as the print dialog shows it.
+  g.titel1 = rs.DruckTitel1.empty() ? Vorgabetitel(rs.DruckBericht, rs) : Titel_des_Monats(rs.DruckTitel1, rs);
   g.titel2 = rs.DruckTitel2;
   return g;
 }

@@ -36,6 +36,11 @@ Seitengestaltung Seitengestaltung_aus(const core::Rechenstand& rs);
 // ("6-2023").
 std::string Monatstitel(int16_t bericht, const core::Rechenstand& rs);
 
+// The first title of a kind as the print dialog's option writes it: the month's title of the
+// income statement and the personnel costs, "Report eines Einkommensprofils" for the report
+// (and for a kind outside 1 to 3, which counts as it).
+std::string Vorgabetitel(int16_t bericht, const core::Rechenstand& rs);
+
 // A first title as printed in the calculation month: a month's title the program wrote, of
 // whatever month, names the calculation month; any other title stays as typed.
 std::string Titel_des_Monats(const std::string& titel, const core::Rechenstand& rs);

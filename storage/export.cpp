@@ -77,8 +77,9 @@ void ExportFenster::Frame3D1_MouseMove() {
 }
 
 CsvQuelle ExportFenster::Quelle() {
-  // The settings dialog's boxes as its loading on the current state fills them.
-  const mainwindow::Einstellungstexte op = lohn_.Einstellungen_ableiten();
+  // The settings dialog's boxes as its loading on the current state fills them; the export
+  // writes what the window shows and changes nothing.
+  const mainwindow::Einstellungstexte op = lohn_.Einstellungstexte_lesen();
   const core::Rechenstand& rs = lohn_.rs;
   mainwindow::Lohn& l = lohn_;
   CsvQuelle q;

@@ -40,39 +40,12 @@ constexpr int16_t kKurzfristSatz = 25;
 // Line 2, item 29 (reserved element 27, the third of the record's reserved items): the liable
 // part of the hourly calculator's tax-free amount.
 constexpr size_t kStundenPflichtPosten = 2;
+// Line 2, items 27 and 28 (the first two reserved items): the chamber levy's start and maximum.
+constexpr size_t kKammerAbPosten = 0, kKammerMaxPosten = 1;
 
-// Copies one item between the record and the state member it stands for, by its type.
-void Kopieren(const Feldtyp typ, void* ziel, const void* quelle) {
-  switch (typ) {
-    case Feldtyp::Int16:
-      *static_cast<int16_t*>(ziel) = *static_cast<const int16_t*>(quelle);
-      break;
-    case Feldtyp::Int32:
-      *static_cast<int32_t*>(ziel) = *static_cast<const int32_t*>(quelle);
-      break;
-    case Feldtyp::Single:
-      *static_cast<float*>(ziel) = *static_cast<const float*>(quelle);
-      break;
-    case Feldtyp::Double:
-      *static_cast<double*>(ziel) = *static_cast<const double*>(quelle);
-      break;
-    case Feldtyp::Currency:
-      *static_cast<Currency*>(ziel) = *static_cast<const Currency*>(quelle);
-      break;
-    case Feldtyp::Variant:
-      *static_cast<Variant*>(ziel) = *static_cast<const Variant*>(quelle);
-      break;
-    case Feldtyp::Text:
-      *static_cast<std::string*>(ziel) = *static_cast<const std::string*>(quelle);
-      break;
-  }
-}
-
-// The state member an item stands for, or nullptr for the items the state takes otherwise.
-void* Zustandsadresse(core::Rechenstand& rs, const Profilposten& p) {
-  if (p.mitglied.empty()) return nullptr;
-  const core::Feld* feld = core::FeldSuchen(p.mitglied);
-  return feld != nullptr && p.element < feld->anzahl ? feld->adresse(rs, p.element) : nullptr;
+// Whether the state has a chamber levy: Bremen and Saarland in the West.
+bool Kammerland(const core::Rechenstand& rs) {
+  return rs.LandNeu == 0 && (rs.LandIndex == kBremen || rs.LandIndex == kSaarland);
 }
 
 // The older-layout notice.
@@ -144,10 +117,7 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
 
 ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   core::Rechenstand& rs = lohn.rs;
-  ProfileRecord r;
-  for (const Profilposten& p : ProfilPosten()) {
-    if (const void* quelle = Zustandsadresse(rs, p)) Kopieren(p.typ, p.adresse(r), quelle);
-  }
+  ProfileRecord r = Mitgliedsposten(rs);
   // The items the readers take into holders and controls, from where the window keeps them.
   r.BruttoMonat = rs.BruttoMonat;
   r.IDText = lohn.ID.text();
@@ -161,6 +131,12 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   const core::Einmalangaben einmal = core::EinmalangabenFuerProfil(rs);
   r.ProfilReserve8 = einmal.kennung;
   if (!einmal.andereWerte.empty()) r.ProfilReserve24 = einmal.andereWerte;
+  // The chamber levy's start and maximum where the clerk stated others than the start settings
+  // give a chamber state; else nothing, so that the start settings apply when the file is read.
+  const bool kammer = Kammerland(rs);
+  const auto kammergrenze = [](float wert, float vorgabe) { return wert == vorgabe ? Variant() : Variant(wert); };
+  r.ProfilReserveFeld[kKammerAbPosten] = kammer ? kammergrenze(rs.KammerAb, rs.KammerAbIni) : Variant();
+  r.ProfilReserveFeld[kKammerMaxPosten] = kammer ? kammergrenze(rs.KammerMax, rs.KammerMaxIni) : Variant();
   // The hourly take-over's liable part, while its tax-free amount is the profile's; else
   // nothing, whatever the item held when it was read.
   Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
@@ -178,7 +154,7 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   const int zeile1 = lesung.Zeile1Anzahl();
   for (const Profilposten& p : ProfilPosten()) {
     if (p.art != Postenart::Mitglied || (p.zeile == 1 ? p.nr > zeile1 : !lesung.MitZeile2())) continue;
-    if (void* ziel = Zustandsadresse(rs, p)) Kopieren(p.typ, ziel, p.adresse(r));
+    if (void* ziel = Zustandsadresse(rs, p)) PostenKopieren(p.typ, ziel, p.adresse(r));
   }
   rs.GelesenesBrutto = Variant(r.BruttoMonat);
   rs.ProfilMonatText = r.MonatText;
@@ -264,14 +240,8 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 
   BruttoSetzen(lohn, r.BruttoMonat);
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
-  if (rs.VWLAGAnteil > 0) {
-    const std::string anteil = "+" + platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", rs.separators);
-    lohn.VL.SetCaption(rs.VWLAGzuBrutto != 0 ? anteil : "(" + anteil + ")");
-    lohn.VL.SetVisible(true);
-  } else {
-    lohn.VL.SetCaption("");
-    lohn.VL.SetVisible(false);
-  }
+  lohn.VL.SetCaption(core::VLAnteiltext(rs));
+  lohn.VL.SetVisible(rs.VWLAGAnteil > 0);
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
   // Children in halves up to four, more through the number box.
@@ -289,7 +259,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 // The year with its parameters, then what the file held against them: the rates, the private
 // insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
 // rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const std::string& kvPlus,
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const std::string& kvPlus,
                            const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
@@ -304,14 +274,24 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   rs.PrivPVBeitrag = n.privPVBeitrag;
   lohn.Klassenwahl_setzen();
 
-  const bool kammer = rs.LandNeu == 0 && (rs.LandIndex == kBremen || rs.LandIndex == kSaarland);
+  const bool kammer = Kammerland(rs);
   rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
   rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
   lohn.Einstellungen_ableiten();
-  // The church-tax rate is the file's: the year's rule for a state applies when the user
+  // The church-tax rates are the file's: the year's rule for a state applies when the user
   // chooses a year, not to a rate the user chose and saved.
   rs.KiStSatz = r.KiStSatz;
+  rs.KiStPauschalSatz = r.KiStPauschalSatz;
+  // So is the chamber levy of a chamber state: the rate the file holds, its start and maximum
+  // where the file names them (an older file without line 2 has the start settings').
+  if (kammer && zeile2) {
+    rs.KammerSatz = r.KammerSatz;
+    const Variant& ab = r.ProfilReserveFeld[kKammerAbPosten];
+    const Variant& max = r.ProfilReserveFeld[kKammerMaxPosten];
+    if (ab.IsNumber()) rs.KammerAb = static_cast<float>(ab.ToDouble());
+    if (max.IsNumber()) rs.KammerMax = static_cast<float>(max.ToDouble());
+  }
 
   rs.PrivKVImmer = n.privKVImmer;
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
@@ -334,7 +314,13 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, const
   core::Kirchenminipassung(rs);
   if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
   if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
-  if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
+  // The pension rate off takes the miners' surcharge with it, as its label's double click and
+  // the short-term tick do.
+  if (rs.BeitrSatzRV == 0) {
+    rs.RVSatzAn = 0;
+    rs.KnappSatzAn = 0;
+    rs.KnappZuschlagSatz = 0;
+  }
 }
 
 }  // namespace
@@ -353,7 +339,7 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  JahrUndSaetzeAnwenden(lohn, r, kvPlus, notiert);
+  JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), kvPlus, notiert);
   // With every input of the file in, one recomputation decides the one-off payment's March
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;

@@ -70,6 +70,12 @@ std::string Abzugstext(const std::string& betragstext) {
   return null ? betragstext : "-" + betragstext;
 }
 
+std::string VLAnteiltext(const Rechenstand& rs) {
+  if (!(rs.VWLAGAnteil > 0)) return {};
+  const std::string anteil = platform::FormatNumber(Variant(rs.VWLAGAnteil), "Fixed", rs.separators);
+  return rs.VWLAGzuBrutto != 0 ? anteil + "+" : "(" + anteil + ")";
+}
+
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag) {
   return platform::FormatNumber(betrag, "0", rs.separators) + Waehrungsendung(rs);
 }

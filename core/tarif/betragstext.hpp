@@ -19,6 +19,11 @@ std::string Abzugstext(const std::string& betragstext);
 std::string Waehrungswort(const Rechenstand& rs);
 // The euro's word as the user chose it, "EUR" or "€", for texts in euros whatever the year.
 std::string Eurowort(const Rechenstand& rs);
+// The main window's caption beside the capital-forming payments for the employer's share:
+// the share with two decimals, followed by "+" when it is added to the gross, in parentheses
+// when the gross contains it; empty without a share. One form for every writer, so that the
+// euro display, which reads the "+", finds it.
+std::string VLAnteiltext(const Rechenstand& rs);
 // The amount as a whole number without separators, then the suffix.
 std::string Betragstext_ganz(const Rechenstand& rs, const Variant& betrag);
 // The text without its last `anzahl` characters ("€" counts as one), or nothing when it is

@@ -154,10 +154,10 @@ const Profilposten kPosten[] = {
     {2, 22, "VergleichPerson", "Name im Vergleich", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VergleichPerson; }, A::Mitglied},
     {2, 23, "UeberschriftMerken", "Überschriften merken", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.UeberschriftMerken; }, A::Mitglied},
     {2, 24, "VornachUeberschrift", "Überschrift des Vorher-Nachher-Vergleichs", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.VornachUeberschrift; }, A::Mitglied},
-    {2, 25, "KammerSatz", "Satz der Arbeitnehmerkammer", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KammerSatz; }, A::Verworfen},
+    {2, 25, "KammerSatz", "Satz der Arbeitnehmerkammer", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.KammerSatz; }, A::Halter, P},
     {2, 26, "AltersrentenBezug", "Altersrente", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.AltersrentenBezug; }, A::Mitglied},
-    {2, 27, "ProfilReserveFeld", "Reserve", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Mitglied},
-    {2, 28, "ProfilReserveFeld", "Reserve", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Mitglied},
+    {2, 27, "ProfilReserveFeld", "Kammerbeitrag ab", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Halter, M},
+    {2, 28, "ProfilReserveFeld", "höchster Kammerbeitrag", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Halter, M},
     {2, 29, "ProfilReserveFeld", "beitragspflichtiger Teil aus dem Stundenlohnrechner", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
     {2, 30, "ProfilReserveFeld", "Reserve", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
     {2, 31, "ProfilReserveFeld", "Reserve", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
@@ -172,10 +172,23 @@ constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
 constexpr const char* kFremd = "kein Einkommens-Profil (unbekanntes Format)";
 
+std::optional<platform::DecimalDigits> Zahl(std::string_view s, bool* zuGross);
+
 // A number in the file's invariant form: "." as the point, no grouping, the type's
-// significant digits, and no zero before the point of a number between -1 and 1.
+// significant digits, and no zero before the point of a number between -1 and 1. A single
+// whose seven digits read back as another single gets the fewest more that read back as
+// itself: the amount so far of 113.824,34 (the single 113824.34375) once went into the file as
+// 113824.3 and came back as 113824.296875, and the reopened profile taxed a year's wage one
+// euro lower than the window had.
 std::string Zahltext(const Variant& wert) {
-  std::string s = platform::PlainNumberText(wert, platform::Separators{".", ""});
+  const platform::Separators punkt{".", ""};
+  std::string s = platform::PlainNumberText(wert, punkt);
+  if (wert.kind() == Variant::Kind::Single) {
+    const auto gelesen = Zahl(s, nullptr);
+    if (!gelesen || platform::ToSingleIfInRange(*gelesen) != wert.AsSingle()) {
+      s = platform::ExactNumberText(wert, punkt);
+    }
+  }
   if (s.starts_with("0.")) s.erase(0, 1);
   if (s.starts_with("-0.")) s.erase(1, 1);
   return s;
@@ -481,6 +494,13 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
     if (!gelesen) return KeineZahl(p, zuGross, r);
     zahl = *gelesen;
   }
+  // A whole-number item holds what a check box, a choice or a count wrote: a fraction came
+  // from no window and would be rounded into another choice (0,5 in the one-off tab's code
+  // drops its untick, a month of 7,6 opens August).
+  // (The flat wage-tax rate names the rates it may hold instead.)
+  if (p.typ == T::Int16 && static_cast<int>(zahl.digits.size()) > zahl.pointPos && &p != &Posten(1, 77)) {
+    return Postenfehler(p, "keine ganze Zahl");
+  }
   // An amount goes no further than the box it fills takes it when typed: a larger one, written
   // by hand, by another program or by a version whose box took more, would be refused by
   // that box and could overflow the computation.
@@ -626,6 +646,15 @@ std::optional<Fehler> PauschalsatzPruefen(const ProfileRecord& r, const Roh& roh
   return Postenfehler(Posten(1, 77), "kein wählbarer Satz (" + wahl + ")");
 }
 
+// Line 2, items 27 and 28: the chamber levy's start and maximum as the settings dialog's boxes
+// took them, or nothing where the start settings' apply.
+std::optional<Fehler> KammergrenzenPruefen(const ProfileRecord& r) {
+  for (size_t i : {size_t{0}, size_t{1}}) {
+    if (r.ProfilReserveFeld[i].IsText()) return Postenfehler(Posten(2, 27 + i), "Text statt Zahl");
+  }
+  return std::nullopt;
+}
+
 // Line 2, item 29: the part of the hourly calculator's tax-free amount that stays liable to
 // contributions, a number from 0 up to the profile's tax-free pay (item 39) as its single
 // shows it, or nothing.
@@ -718,6 +747,48 @@ std::string Postentext(const Profilposten& p, const ProfileRecord& r) {
 
 std::span<const Profilposten> ProfilPosten() { return kPosten; }
 
+namespace {
+
+template <class X>
+void Zuweisen(void* ziel, const void* quelle) {
+  *static_cast<X*>(ziel) = *static_cast<const X*>(quelle);
+}
+
+}  // namespace
+
+void PostenKopieren(const core::Feldtyp typ, void* ziel, const void* quelle) {
+  switch (typ) {
+    case T::Int16:
+      return Zuweisen<int16_t>(ziel, quelle);
+    case T::Int32:
+      return Zuweisen<int32_t>(ziel, quelle);
+    case T::Single:
+      return Zuweisen<float>(ziel, quelle);
+    case T::Double:
+      return Zuweisen<double>(ziel, quelle);
+    case T::Currency:
+      return Zuweisen<Currency>(ziel, quelle);
+    case T::Variant:
+      return Zuweisen<Variant>(ziel, quelle);
+    case T::Text:
+      return Zuweisen<std::string>(ziel, quelle);
+  }
+}
+
+void* Zustandsadresse(core::Rechenstand& rs, const Profilposten& p) {
+  if (p.mitglied.empty()) return nullptr;
+  const core::Feld* feld = core::FeldSuchen(p.mitglied);
+  return feld != nullptr && p.element < feld->anzahl ? feld->adresse(rs, p.element) : nullptr;
+}
+
+ProfileRecord Mitgliedsposten(core::Rechenstand& rs) {
+  ProfileRecord r;
+  for (const Profilposten& p : kPosten) {
+    if (const void* quelle = Zustandsadresse(rs, p)) PostenKopieren(p.typ, p.adresse(r), quelle);
+  }
+  return r;
+}
+
 int Profillesung::Zeile1Anzahl() const {
   switch (layout) {
     case Profillayout::Items89:
@@ -782,6 +853,7 @@ Profillesung ParseProfile(std::string_view bytes) {
     if (auto f = PauschalsatzPruefen(r, zeilen[0][76])) return abgelehnt(*f);
   }
   if (zeile2) {
+    if (auto f = KammergrenzenPruefen(r)) return abgelehnt(*f);
     if (auto f = StundenpflichtteilPruefen(r)) return abgelehnt(*f);
   }
 

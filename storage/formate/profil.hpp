@@ -146,9 +146,11 @@ struct ProfileRecord {
   std::string VergleichPerson{};
   int16_t UeberschriftMerken{};
   std::string VornachUeberschrift{};
-  float KammerSatz{};  // 25: read and discarded
+  float KammerSatz{};  // 25: the chamber levy's rate, held and applied after the state's rules
   int16_t AltersrentenBezug{};
-  // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Item 29 (element 27) holds the part of
+  // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Items 27 and 28 (elements 24 and 26)
+  // hold the chamber levy's start and maximum where they differ from the start settings'
+  // (else nothing); the reader takes a number or nothing there. Item 29 (element 27) holds the part of
   // the hourly calculator's tax-free amount that stays liable to contributions, as a number
   // while that amount is the profile's tax-free pay, else empty; the reader takes nothing else
   // there (a text, a number below 0 or above the tax-free pay).
@@ -189,6 +191,14 @@ struct Profilposten {
 
 // The 130 items in file order.
 std::span<const Profilposten> ProfilPosten();
+
+// Copies one item between the record and the state member it stands for, by its type.
+void PostenKopieren(core::Feldtyp typ, void* ziel, const void* quelle);
+// The state member an item stands for, or nullptr for the items the state takes otherwise.
+void* Zustandsadresse(core::Rechenstand& rs, const Profilposten& p);
+// A record of the state's members that items stand for; the items a profile takes from the
+// main window's controls and holders are left empty.
+ProfileRecord Mitgliedsposten(core::Rechenstand& rs);
 
 // Why a file is refused; it decides the first line of the message.
 enum class Ablehnung {

@@ -147,7 +147,7 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
     const char* name;
     int jahr, monat;
     int16_t svGespeichert, stGespeichert;
-    int svGewaehlt, stGewaehlt;  // also the state's values after cancel
+    int svGewaehlt, stGewaehlt;  // shown; the state keeps the stored choices after cancel
     bool vor1999;                // before April 1999: tax option 0 and social-insurance options 0-2 disabled
     bool aufstockung;            // the top-up box shown (it exists from April 1999, for the flat variants)
     int16_t geaendert;
@@ -186,8 +186,17 @@ TEST(Geringfuegigkeit, FruehereJahreUndUngueltigeVariantenBleibenNachAbbruch) {
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(g.SVvar(i).enabled, !f.vor1999) << "SVvar " << i;
     EXPECT_TRUE(g.SVvar(3).enabled && g.SVvar(4).enabled && g.Steuervar(1).enabled && g.Steuervar(2).enabled);
     EXPECT_EQ(g.Rente75.visible, f.aufstockung);
+    // Opening and cancelling states nothing: the stored choices stay for the years that offer
+    // them, and the profile stays unchanged.
     g.Befehl1(0).Click();
     EXPECT_FALSE(g.loaded());
+    EXPECT_EQ(h.rs.MiniJobSVArt, f.svGespeichert);
+    EXPECT_EQ(h.rs.MiniJobSteuerArt, f.stGespeichert);
+    EXPECT_EQ(h.rs.Geaendert, 0);
+    // "Übernehmen" takes what the window shows.
+    gering uebernehmen(h.lohn);
+    uebernehmen.Load();
+    uebernehmen.Befehl1(1).Click();
     EXPECT_EQ(h.rs.MiniJobSVArt, f.svGewaehlt);
     EXPECT_EQ(h.rs.MiniJobSteuerArt, f.stGewaehlt);
     EXPECT_EQ(h.rs.Geaendert, f.geaendert);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -624,8 +625,8 @@ TEST(OpSchliessenTest, WritesBackEveryBox) {
 }
 
 // Whole numbers go to the even neighbour at a half; an empty minimum church tax is 0; a
-// previous-year health rate of 0 is the previous December's default (2023: 14,6 + 2022's
-// average extra rate 1,3).
+// previous-year health rate typed as 0 is stored as 0, the rate in force (2023: 14,6 + 2022's
+// average extra rate 1,3 = 15,9), which follows the year.
 TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
   struct Fall {
     const char* tage;
@@ -640,7 +641,8 @@ TEST(OpSchliessenTest, WholeNumbersEmptyMinimumAndPreviousYearRate) {
     ASSERT_FALSE(d.op.Schliessen().has_value()) << f.tage;
     EXPECT_EQ(d.rs.SVTageAnzahl, f.erwartet) << f.tage;
     EXPECT_EQ(d.rs.KiStMindestBetrag, 0.0f);
-    EXPECT_EQ(d.rs.KVSatzVorjahr, 15.9f);  // AltKV "0": the default
+    EXPECT_EQ(d.rs.KVSatzVorjahr, 0.0f);  // AltKV "0": the default
+    EXPECT_EQ(core::KVSatzDezember(d.rs), 15.9f);
   }
 }
 
@@ -1103,33 +1105,12 @@ struct Rundgang {
   const char* abgeleitet;  // the members the close derives, "before -> after"
 };
 
-// What the close derives from its controls rather than keeping: the profile counts as
-// changed; the minimum church tax is stored as the text of its box (a variant that was the
-// number 0 becomes the text "0"); a previous-year health rate of 0 becomes the previous
-// December's default (the profile's 14,6 % up to 2008; the general rate 14,0 % of December
-// 2009; 14,6 + 1,3 % = 15,9 % for December 2022); the flat wage-tax rate is the year's table rate (20 % from 1996)
-// when no direct insurance is entered, where the year setter left the 0 of the tax-free law
-// from 2005 on (1995 keeps 15 %, 2003 its 20 %).
-const Rundgang kRundgaenge[] = {
-    {1995,
-     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
-     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
-     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
-    {2003,
-     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
-     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14.6\n"
-     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
-    {2010,
-     "PauschalsteuerSatz(0)=0 -> PauschalsteuerSatz(0)=20\n"
-     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
-     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=14\n"
-     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
-    {2023,
-     "PauschalsteuerSatz(0)=0 -> PauschalsteuerSatz(0)=20\n"
-     "KiStMindest(0)=0 -> KiStMindest(0)=\"0\"\n"
-     "KVSatzVorjahr(0)=0 -> KVSatzVorjahr(0)=15.9\n"
-     "Geaendert(0)=0 -> Geaendert(0)=1\n"},
-};
+// Nothing: a close without a change keeps every member, the changed flag included. (The close
+// once stored the minimum church tax's number 0 as the text "0", a previous-year health rate
+// of 0 as the previous December's default, 14,6 % up to 2008, 14,0 % for December 2009 and
+// 15,9 % for December 2022, set the flat wage-tax rate of 20 % where the year setter left the 0
+// of the tax-free law without a direct insurance, and marked the profile changed.)
+const Rundgang kRundgaenge[] = {{1995, ""}, {2003, ""}, {2010, ""}, {2023, ""}};
 
 // The dialog opened on a profile whose settings start-up derived, and closed at once, keeps
 // every member of the state but those the close derives; it goes without a message.
@@ -1148,6 +1129,40 @@ TEST(OpSchliessenTest, OpenAndCloseWithoutAChangeKeepsTheState) {
     EXPECT_EQ(support::Zustandsunterschiede(vorher, support::Zustand(h.rs)), r.abgeleitet);
     EXPECT_TRUE(h.dienste.messages.shown.empty());
     EXPECT_TRUE(h.dienste.forms.leftOpen.empty());
+  }
+}
+
+// A close that changes an item of the profile marks it changed, one that changes none leaves
+// the flag as it was: a typed chamber rate, an untick of the March clause (January 2023, a
+// payment of 5.000 on 1.300, which the clause would charge to December 2022), nothing.
+TEST(OpSchliessenTest, GeaendertNurWennEinPostenSichAendert) {
+  struct Fall {
+    const char* name;
+    std::function<void(Op&)> aendern;
+    int16_t geaendert;
+  };
+  const Fall faelle[] = {
+      {"nichts", [](Op&) {}, 0},
+      {"Kammersatz", [](Op& op) { op.KammBei.SetText("0,2"); }, 1},
+      {"Märzklausel abgewählt", [](Op& op) { op.Bezeichnung25.SetValue(0); }, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(JC(2023), 1);
+    h.lohn.Monatsgeber.SetValue(1);
+    h.lohn.GeldEingabe.SetValue(1300);
+    h.rs.EZBetrag = 5000;
+    WieNachDemStart(h);
+    core::Neuberechnung(h.lohn.kontext());
+    ASSERT_EQ(h.rs.MaerzKlausel, -1);
+    h.rs.Geaendert = 0;
+    h.dienste.forms.whileModal = [&f](pf::Form& fenster) {
+      Op& op = dynamic_cast<Op&>(fenster);
+      f.aendern(op);
+      op.Befehl1_Click();
+    };
+    Einstellungen_zeigen(h.lohn, {-1, ""});
+    EXPECT_EQ(h.rs.Geaendert, f.geaendert);
   }
 }
 

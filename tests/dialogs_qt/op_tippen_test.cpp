@@ -125,6 +125,38 @@ TEST(OpTippen, EinBetragUeberSeinerGrenzeWirdBeimTippenAbgelehnt) {
   }
 }
 
+// A chamber rate typed with more decimals than its box shows when filled ("0,0#") is taken as
+// typed, and a close without another change keeps it: Bremen 2023, 4.000 €, 0,125 % typed:
+// 4.000 x 0,125 % = 5,00.
+TEST(OpTippen, KammersatzMitDreiStellenBleibt) {
+  mt::Anwendung();
+  mt::Hauptfenster h;
+  h.rs.LandIndex = 3;
+  // The employer's levy rates as the start settings give every profile.
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = platform::Variant("0");
+  h.lohn.GeldEingabe.SetValue(4000);
+  for (const char* getippt : {"0,125", ""}) {
+    SCOPED_TRACE(getippt);
+    platform::qt::Renderer renderer;
+    Op op(h.lohn);
+    op.Zum_Bearbeiten_laden();
+    op.SSTab1.SetTab(5);
+    renderer.Show(op);
+    if (*getippt != '\0') {
+      mt::Tippen(renderer, op.KammBei, mt::Stelle::Markiert, getippt);
+      mt::Abwarten();
+    } else {
+      EXPECT_EQ(op.KammBei.text(), "0,13") << "the box shows two decimals";
+    }
+    op.Befehl1.Click();
+    EXPECT_TRUE(h.dienste.messages.shown.empty());
+    core::Neuberechnung(h.lohn.kontext());
+    EXPECT_EQ(h.rs.KammerSatz, 0.125f);
+    EXPECT_EQ(h.rs.KammerBeitragMonat, 5.0f);
+    if (op.loaded()) renderer.Unload(op);
+  }
+}
+
 // A mini-job's one-off payment typed with the mini-job options on stands as typed, and the
 // close computes it as the month's mini-job pay. November 2023, 400 + 100, the employer's
 // flat rates (15 % pension, 13 % health), his 2 % flat tax, the employee's pension top-up:

@@ -194,12 +194,14 @@ TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
   r.ProfilReserve18 = 32767;
   r.ProfilReserve24 = "frei";
   r.ProfilReserve27 = 0;
-  r.ProfilReserveFeld = {Variant("x"), Variant(int16_t{3}), Variant(), Variant(1.25), Variant(int32_t{100000})};
+  // Items 27 and 28 hold the chamber levy's start and maximum, a number or nothing.
+  r.ProfilReserveFeld = {Variant(int16_t{500}), Variant(int16_t{3}), Variant(), Variant(1.25),
+                         Variant(int32_t{100000})};
   r.SatzBG = Variant(1.6);  // a number stays a number, a text ("1,6") a text
   r.StaffelZuschussMerk = {Euro(10), Euro(20), Euro(30)};
   r.StaffelZuschussMerkNochmals = Euro(10);
   const std::string bytes = WriteProfile(r);
-  EXPECT_NE(bytes.find(",\"x\",3,,1.25,100000\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find(",500,3,,1.25,100000\r\n"), std::string::npos) << bytes;
   const Profillesung lesung = ParseProfile(bytes);
   ASSERT_TRUE(lesung.profil) << lesung.fehler;
   EXPECT_EQ(*lesung.profil, r);
@@ -234,6 +236,11 @@ TEST(ProfilSchreiben, ZahlenInDerInvariantenFormOhneNullVorDemPunkt) {
       {"Single 0,1 nicht als Binaerbruch", [](ProfileRecord& r) { r.BeitrSatzAV = 0.1f; }, 15, ".1"},
       {"Null", [](ProfileRecord& r) { r.JahresFreibetrag = 0; }, 20, "0"},
       {"Ganzzahl negativ", [](ProfileRecord& r) { r.LandNeu = -1; }, 9, "-1"},
+      // 113.824,34 as a single is 113824.34375, whose seven digits 113824.3 read back as
+      // 113824.296875: the fewest more digits that read back as the same single.
+      {"Single, den sieben Stellen nicht halten", [](ProfileRecord& r) { r.JahresFreibetrag = 113824.34f; }, 20,
+       "113824.34"},
+      {"Single, den sieben Stellen halten", [](ProfileRecord& r) { r.JahresFreibetrag = 113824.3f; }, 20, "113824.3"},
   };
   for (const Zahlfall& f : faelle) {
     ProfileRecord r = NeuesProfil();
@@ -572,6 +579,49 @@ TEST(ProfilLesen, JederPostenHaeltSichAnDasFeldDasErFuellt) {
   }
 }
 
+// A whole-number item holds what a check box, a choice or a count wrote: a fraction is refused
+// in every layout that holds the item, never rounded into another choice (the one-off tab's
+// code 0,5 once read as 0 and dropped the untick: health 474,45 where 364,09 is right; a month
+// of 7,6 opened August; an age tick of 0,6 ticked the box). A whole number written with a
+// point or an exponent is still whole.
+TEST(ProfilLesen, BruchInGanzzahligemPostenWirdAbgelehnt) {
+  const std::string grund = ": keine ganze Zahl";
+  struct Case {
+    size_t posten;  // line 2 as 99 + n
+    const char* wert;
+    std::string fehler;  // empty: read
+  };
+  const std::string einmal = "Zeile 1, Posten 8 (Angaben zur Einmalzahlung)" + grund;
+  const Case faelle[] = {
+      {8, ".4", einmal},
+      {8, "0.5", einmal},
+      {8, "1.5", einmal},
+      {8, "2048.5", einmal},
+      {74, "7.6", "Zeile 1, Posten 74 (Berechnungsmonat)" + grund},
+      {30, ".6", "Zeile 1, Posten 30 (64. Lebensjahr vollendet)" + grund},
+      {3, "1.0001", "Zeile 1, Posten 3 (Steuerklasse)" + grund},
+      {60, "122.5", "Zeile 1, Posten 60 (Berechnungsjahr)" + grund},
+      {99 + 1, "2.5", "Zeile 2, Posten 1 (Beginn der Versorgungsbezüge)" + grund},
+      {74, "7.0", ""},
+      {74, "7E+0", ""},
+      {30, "1.", ""},
+  };
+  for (const Layout& l : Layouts()) {
+    for (const Case& c : faelle) {
+      if (c.posten > l.posten) continue;
+      SCOPED_TRACE(std::string(l.name) + ": Posten " + std::to_string(c.posten) + " = " + c.wert);
+      const Profillesung lesung = ParseProfile(support::MitPostenErsetzt(l.bytes, c.posten, c.wert));
+      if (c.fehler.empty()) {
+        EXPECT_TRUE(lesung.profil) << lesung.fehler;
+        continue;
+      }
+      EXPECT_FALSE(lesung.profil);
+      EXPECT_EQ(lesung.ablehnung, l.ablehnung);
+      EXPECT_EQ(lesung.fehler, c.fehler);
+    }
+  }
+}
+
 // What the boxes take still loads, in every layout: the signed items (the yearly allowance,
 // whose negative is an amount added back; the net additions and deductions; the staffel's
 // stages), a negative zero, each choice of the church-tax tab, the contribution days of a
@@ -843,8 +893,12 @@ TEST(ProfilLesen, LehntBeschaedigteVeralteteUndFremdeDateienMitGrundAb) {
        "Zeile 1, Posten 46 (Netto-Be-/Abzug 2): Zahl zu groß, höchstens 99.999,99"},
       {"Versorgungs-Sonderzahlung 1E+14", MitPosten(99 + 3, "1E+14"), ZuGross,
        "Zeile 2, Posten 3 (Versorgungs-Sonderzahlung): Zahl zu groß, höchstens 9.999.999"},
-      {"Reserve 27 jenseits double", MitPosten(99 + 27, "1e309"), Beschaedigt,
-       "Zeile 2, Posten 27 (Reserve): Zahl zu groß"},
+      {"Kammerbeitrag ab jenseits double", MitPosten(99 + 27, "1e309"), ZuGross,
+       "Zeile 2, Posten 27 (Kammerbeitrag ab): Zahl zu groß, höchstens 99.999,99"},
+      {"höchster Kammerbeitrag als Text", MitPosten(99 + 28, "\"5\""), Beschaedigt,
+       "Zeile 2, Posten 28 (höchster Kammerbeitrag): Text statt Zahl"},
+      {"Kammerbeitrag ab unter 0", MitPosten(99 + 27, "-500"), Beschaedigt,
+       "Zeile 2, Posten 27 (Kammerbeitrag ab): Wert außerhalb des zulässigen Bereichs (0 bis 99.999,99)"},
       {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), Beschaedigt,
        "Zeile 2, Posten 31 (Reserve): Zahl zu groß"},
       // A file of an older layout, refused for one of its items.

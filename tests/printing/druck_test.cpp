@@ -53,7 +53,7 @@ int16_t GewaehlteOption(const pf::ControlArray<pf::OptionButton>& optionen) {
 
 // A new profile: the kind's default title, empty second title and last line, kind 1 and
 // "mager" selected, the font size and the margins of the state; opening leaves the action 0
-// and the profile unchanged; "&Drucken" without edits stores that title.
+// and the profile unchanged; "&Drucken" without edits prints that title and stores nothing.
 TEST(Druckdialog, NeuesProfilZeigtDenReporttitel) {
   Druckfenster d;
   Druck fenster(d.h.lohn);
@@ -74,7 +74,8 @@ TEST(Druckdialog, NeuesProfilZeigtDenReporttitel) {
   fenster.Befehl1.Click();
   EXPECT_FALSE(fenster.loaded());
   EXPECT_EQ(d.rs().DruckAktion, kDruckDrucken);
-  EXPECT_EQ(d.rs().DruckTitel1, kReportTitel);
+  EXPECT_EQ(d.rs().DruckTitel1, "");
+  EXPECT_EQ(Seitengestaltung_aus(d.rs()).titel1, kReportTitel);
   EXPECT_EQ(d.rs().DruckRandLinks, 20);
   EXPECT_EQ(d.rs().DruckRandOben, 15);
   EXPECT_EQ(d.rs().Geaendert, 0) << "a take-over without edits changes nothing of the profile";
@@ -132,6 +133,7 @@ TEST(Druckdialog, GespeicherterTitelGehtVor) {
 
 // A month's title the program wrote names the month printed, whichever month it was written
 // in; a title the user typed stays as typed, also one that only begins like the program's.
+// Printing stores nothing: the stored title stays as it was.
 TEST(Druckdialog, MonatstitelFolgtDemGedrucktenMonat) {
   struct Fall {
     const char* name;
@@ -161,7 +163,8 @@ TEST(Druckdialog, MonatstitelFolgtDemGedrucktenMonat) {
     fenster.Load();
     EXPECT_EQ(fenster.Text1(0).text(), f.gezeigt);
     fenster.Befehl1.Click();
-    EXPECT_EQ(d.rs().DruckTitel1, f.gezeigt);
+    EXPECT_EQ(d.rs().DruckTitel1, f.gespeichert);
+    EXPECT_EQ(Seitengestaltung_aus(d.rs()).titel1, f.gezeigt);
   }
 }
 
@@ -182,7 +185,8 @@ TEST(Druckdialog, GesicherterMonatstitelNachMonatswechsel) {
   fenster.Load();
   EXPECT_EQ(fenster.Text1(0).text(), "Einkommensnachweis für Monat 7-2023");
   fenster.Befehl1.Click();
-  EXPECT_EQ(d.rs().DruckTitel1, "Einkommensnachweis für Monat 7-2023");
+  EXPECT_EQ(d.rs().DruckTitel1, "Einkommensnachweis für Monat 6-2023");
+  EXPECT_EQ(Seitengestaltung_aus(d.rs()).titel1, "Einkommensnachweis für Monat 7-2023");
   EXPECT_EQ(d.rs().DruckAktion, kDruckDrucken);
 }
 
@@ -266,10 +270,10 @@ TEST(Druckdialog, RandleistenUndIhreAnzeige) {
   EXPECT_EQ(d.rs().DruckRandOben, 15);
 }
 
-// Values a damaged profile or a hand-edited start file brought: the kind counts as 1 and the
-// style as "mager" (the state takes them), the font size selects the nearest of 8-12, the
-// margins' bars stop at 0 and 100 and the buttons take that over. Opening neither fails nor
-// marks the profile changed.
+// Values a damaged profile or a hand-edited start file brought: the kind shows as 1 and the
+// style as "mager", the font size selects the nearest of 8-12 (the state keeps what it held:
+// opening states nothing), the margins' bars stop at 0 and 100 and the buttons take that over.
+// Opening neither fails nor marks the profile changed.
 TEST(Druckdialog, WerteAusserhalbIhrerBereiche) {
   struct Case {
     const char* name;
@@ -299,10 +303,10 @@ TEST(Druckdialog, WerteAusserhalbIhrerBereiche) {
     Druck fenster(d.h.lohn);
     fenster.Load();
     EXPECT_EQ(GewaehlteOption(fenster.Report), c.option);
-    EXPECT_EQ(d.rs().DruckBericht, c.option + 1);
+    EXPECT_EQ(d.rs().DruckBericht, c.bericht);
     EXPECT_EQ(GewaehlteOption(fenster.Stil), c.stilOption);
-    EXPECT_EQ(d.rs().DruckStil, c.stilOption);
-    EXPECT_EQ(d.rs().DruckSchrift, c.groesse);
+    EXPECT_EQ(d.rs().DruckStil, c.stil);
+    EXPECT_EQ(d.rs().DruckSchrift, c.schrift);
     EXPECT_EQ(GewaehlteOption(fenster.SGO), c.groesse - 8);
     EXPECT_EQ(fenster.LinkRand.caption(), std::to_string(c.linksDanach) + " mm");
     EXPECT_EQ(fenster.ObenRand.caption(), std::to_string(c.obenDanach) + " mm");
@@ -313,8 +317,9 @@ TEST(Druckdialog, WerteAusserhalbIhrerBereiche) {
   }
 }
 
-// "mit Euro": from 2002 hidden and 0 after opening, whatever it was, and never written; in
-// DM years shown as stored, and every take-over writes it to "Euro" of "Randeinstellung".
+// "mit Euro": from 2002 hidden and unticked, the start setting kept for the DM years and never
+// written; in DM years shown as stored, and every take-over writes it to "Euro" of
+// "Randeinstellung".
 TEST(Druckdialog, MitEuroNurInDMJahren) {
   struct Case {
     const char* name;
@@ -327,8 +332,8 @@ TEST(Druckdialog, MitEuroNurInDMJahren) {
     const char* ini;
   };
   const Case cases[] = {
-      {"2002 vergisst den Euro", 102, 1, false, &Druck::Befehl1, false, 0, "<fehlt>"},
-      {"2023", 123, 1, false, &Druck::Command1, false, 0, "<fehlt>"},
+      {"2002 behält den Euro", 102, 1, false, &Druck::Befehl1, false, 1, "<fehlt>"},
+      {"2023", 123, 1, false, &Druck::Command1, false, 1, "<fehlt>"},
       {"2001 angekreuzt, Vorschau", 101, 0, true, &Druck::Command1, true, 1, "1"},
       {"2001 abgewaehlt, sichern", 101, 1, true, &Druck::Befehl2, true, 0, "0"},
       {"1999 wie gespeichert", 99, 1, false, &Druck::Befehl1, true, 1, "1"},
@@ -343,7 +348,7 @@ TEST(Druckdialog, MitEuroNurInDMJahren) {
     EXPECT_EQ(fenster.Check1.visible, c.sichtbar);
     EXPECT_EQ(fenster.Check1.value(), c.sichtbar ? c.vorher : 0);
     if (!c.sichtbar) {
-      EXPECT_EQ(d.rs().DruckMitEuro, 0) << "already after opening";
+      EXPECT_EQ(d.rs().DruckMitEuro, c.vorher) << "kept after opening";
     }
     if (c.ankreuzen) fenster.Check1.Click();
     (fenster.*c.knopf).Click();

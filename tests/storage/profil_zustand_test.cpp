@@ -584,6 +584,13 @@ TEST(ProfilAblehnen, MeldetDenGrundUndAendertNichts) {
       {support::MitPostenErsetzt(Profil(123, 6), 77, "24.6"), kurzfrist},
       {support::MitPostenErsetzt(Profil(123, 6, frei100), 99 + 29, "1e12"), stundenteil},
       {support::MitPostenErsetzt(Profil(123, 6, frei100), 99 + 29, "-100"), stundenteil},
+      // A fraction in a whole-number item: the one-off tab's code, the month, the age tick.
+      {support::MitPostenErsetzt(Profil(123, 6), 8, ".5"),
+       kopf + "Zeile 1, Posten 8 (Angaben zur Einmalzahlung): keine ganze Zahl" + fuss},
+      {support::MitPostenErsetzt(Profil(123, 6), 74, "7.6"),
+       kopf + "Zeile 1, Posten 74 (Berechnungsmonat): keine ganze Zahl" + fuss},
+      {support::MitPostenErsetzt(Profil(123, 6), 30, ".6"),
+       kopf + "Zeile 1, Posten 30 (64. Lebensjahr vollendet): keine ganze Zahl" + fuss},
   };
   for (const Fall& f : faelle) {
     Hauptfenster h;
