@@ -504,7 +504,7 @@ TEST_P(OhneKanalStapel, EinEditorOhneKanalSagtEs) {
   ASSERT_TRUE(Warten(
       [&] {
         meldung = MitTitel("Starteinstellungen");
-        return meldung != None && x->Pid(meldung) != ohneKanal;
+        return meldung != None && x->Pid(meldung) != ohneKanal && x->Aktiv() == meldung;
       },
       seconds(20)))
       << "Keine Meldung des zweiten Starts:" << Fenster();
