@@ -132,6 +132,8 @@ void AngabenDesJahresMerken(Rechenstand& rs) {
   if (rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr != KVSatzDezemberVorgabe(rs)) {
     a.kvSatzVorjahr = rs.KVSatzVorjahr;
     a.kvSatzVorjahrJahrCode = rs.JahrCode;
+  } else if (a.kvSatzVorjahrJahrCode == rs.JahrCode) {
+    a.kvSatzVorjahr = 0;  // the year's default again: nothing typed to keep
   }
   // The rate of a year up to 2008, which the law's rate of a later year replaces.
   if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) {
