@@ -287,6 +287,13 @@ TEST_F(JahresangabenTest, AYearWithoutTheStatementSaysSo) {
 // ---- one-off statements ----------------------------------------------------------------------
 
 TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
+  const auto diesjaehrig = [](testing::Rechenumgebung& u) {
+    u.rs.EZBetrag = 5000;
+    u.rs.EZModus = 1;
+    u.rs.SVTageAnzahl = 60;
+    u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;
+    u.rs.SteuerBruttoBisher = 6000;
+  };
   const std::vector<Fall> faelle = {
       // January 2023, 1.300 and a payment of 5.000, the clause unticked (an employment begun
       // this year): charged in January on the room 4.987,50 - 1.300 = 3.687,50; health
@@ -313,13 +320,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
        2023,
        3,
        3000,
-       [](testing::Rechenumgebung& u) {
-         u.rs.EZBetrag = 5000;
-         u.rs.EZModus = 1;
-         u.rs.SVTageAnzahl = 60;
-         u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;
-         u.rs.SteuerBruttoBisher = 6000;
-       },
+       diesjaehrig,
        {Monat(1), Monat(3)},
        [](const testing::Rechenumgebung& u) {
          EXPECT_NE(u.rs.MaerzKlausel, 0);
@@ -329,13 +330,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
        2023,
        3,
        3000,
-       [](testing::Rechenumgebung& u) {
-         u.rs.EZBetrag = 5000;
-         u.rs.EZModus = 1;
-         u.rs.SVTageAnzahl = 60;
-         u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;
-         u.rs.SteuerBruttoBisher = 6000;
-       },
+       diesjaehrig,
        {Jahr(2022), Monat(1), Jahr(2023), Monat(3)},
        [](const testing::Rechenumgebung& u) { EXPECT_EQ(InCent(u.lohn.ANBeitragKV), 61650); }},
       // February 2023, 4.500 and 6.000 under the clause with 2022's pay typed as 36.000: room

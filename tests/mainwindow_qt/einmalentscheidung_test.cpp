@@ -523,6 +523,18 @@ TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
   ASSERT_EQ(s.lohn().rs.RechenMonat, 6);
   EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Juni 1994 verbeitragt");
 }
+// The contribution pay so far typed into the one-off tab's three boxes, and the days where
+// given, closed with "Schließen".
+void BisherTippen(Sitzung& s, const char* betrag, const char* tage) {
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
+    testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, betrag);
+  }
+  if (tage != nullptr) testing::Tippen(s.renderer, op.SVtage, testing::Stelle::Markiert, tage);
+  s.Schliessen(op);
+}
+
 // What the clerk typed on the one-off tab comes back with its year over real clicks on the year
 // buttons and the month scroll bar's arrows.
 // February 2023, 4.500 a month, a parent, extra rate 1,6, a bonus of 6.000 under the clause
@@ -533,14 +545,7 @@ TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
 TEST(Einmalentscheidung, VorjahreswerteKommenMitIhremJahrZurueck) {
   constexpr Profil kFebruar6000{2023, 2, 4500, false, "1,6", false, "6000"};
   Sitzung s(kFebruar6000, true);
-  {
-    dialogs::Op op(s.lohn());
-    s.TabOeffnen(op);
-    for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
-      testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, "36000");
-    }
-    s.Schliessen(op);
-  }
+  BisherTippen(s, "36000", nullptr);
   const auto pruefen = [&s] {
     EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
     EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 36000.0f);
@@ -568,15 +573,7 @@ TEST(Einmalentscheidung, VorjahreswerteKommenMitIhremJahrZurueck) {
 TEST(Einmalentscheidung, DiesjaehrigeWerteUeberstehenDenJanuar) {
   constexpr Profil kMaerz5000{2023, 3, 3000, false, "0", false, "5000"};
   Sitzung s(kMaerz5000, true);
-  {
-    dialogs::Op op(s.lohn());
-    s.TabOeffnen(op);
-    for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
-      testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, "9900");
-    }
-    testing::Tippen(s.renderer, op.SVtage, testing::Stelle::Markiert, "60");
-    s.Schliessen(op);
-  }
+  BisherTippen(s, "9900", "60");
   const auto pruefen = [&s] {
     EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
     EXPECT_EQ(InCent(s.lohn().ANBeitragKV), 61650);
