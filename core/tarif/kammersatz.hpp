@@ -18,8 +18,4 @@ float KammerSatzDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahrCode);
 // chamber. A rate the clerk typed is no fill's business.
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode);
 
-// A change of year from `alterJahrCode`: the chamber rate that is the fill of the year left
-// becomes the fill of the new year; a rate the clerk typed stays.
-void KammerSatzNachJahr(Rechenstand& rs, int16_t alterJahrCode);
-
 }  // namespace tarvex::core
