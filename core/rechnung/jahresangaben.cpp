@@ -146,6 +146,9 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
   Jahresangaben& a = rs.Angaben;
   const int16_t bav = Angabe(a.bavArt, rs.BAVArt);
   Wirksam(a.bavArt, rs.BAVArt, BAVArtImJahr(bav, rs.JahrCode) ? bav : int16_t{0});
+  // Before 2005 every direct insurance is one under § 40b.
+  const int16_t recht = Angabe(a.dvNeuesRecht, rs.DVNeuesRecht);
+  Wirksam(a.dvNeuesRecht, rs.DVNeuesRecht, rs.JahrCode >= JC(2005) ? recht : int16_t{0});
   MiniJobOptionen(rs);
 
   const int16_t land = Landschluessel(rs);
@@ -181,7 +184,7 @@ std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {
     const int ab = a.bavArt.angabe == kPensionsfonds ? 2002 : 1999;
     teile.push_back(std::string(BAVArtName(a.bavArt.angabe)) + " erst ab " + std::to_string(ab) + ": Nettoabzug");
   }
-  if (rs.DVNeuesRecht == 1 && rs.DVBeitrag > 0 && !DVSteuerfreiesRecht(rs)) {
+  if (a.dvNeuesRecht.bekannt && a.dvNeuesRecht.angabe == 1 && rs.DVNeuesRecht == 0 && rs.DVBeitrag > 0) {
     teile.push_back("DV §3 Nr. 63 erst ab 2005: §40b");
   }
   // A mini-job option held back says so where the options apply to the pay.

@@ -19,8 +19,8 @@ namespace tarvex::core {
 // Before a change of year: the statements made for the year left are kept with it.
 void AngabenDesJahresMerken(Rechenstand& rs);
 
-// After a change of year from `alterJahrCode`: the company-pension vehicle and the mini-job
-// options of the period, the church-tax and chamber rates the program filled, and the
+// After a change of year from `alterJahrCode`: the company-pension vehicle, the law of the
+// direct insurance and the mini-job options of the period, the church-tax and chamber rates the program filled, and the
 // previous December's health rate of the new year.
 void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode);
 

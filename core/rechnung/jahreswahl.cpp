@@ -252,8 +252,8 @@ void Waehrungsbeschriftungen(Rechenkontext& k) {
   lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
 }
 
-// The parts of every vehicle follow the year. The law chosen for the direct insurance stays:
-// before 2005 it computes under § 40b (DVSteuerfreiesRecht), from 2005 again as chosen.
+// The parts of every vehicle follow the year; the law of the direct insurance is the year's
+// (before 2005 § 40b), the law chosen for the later years stays stated (jahresangaben).
 void DirektversicherungNeuesRecht(Rechenstand& rs) { BAVTeileSetzen(rs); }
 
 // The pension-vehicle comparisons exist from 1999.

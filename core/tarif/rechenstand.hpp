@@ -102,6 +102,7 @@ struct Jahresangaben {
     int16_t wirksam = 0;
   };
   Wahl bavArt;            // BAVArt: the vehicles exist from 1999, the Pensionsfonds from 2002
+  Wahl dvNeuesRecht;      // DVNeuesRecht: the tax-free law of the direct insurance from 2005
   Wahl miniJobSVArt;      // MiniJobSVArt: the household rates from April 2003, options before April 1999
   Wahl miniJobSteuerArt;  // MiniJobSteuerArt: no tax-free option before April 1999
   // A rate the program fills by state and year: the value of its last fill and the state it

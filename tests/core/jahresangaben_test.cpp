@@ -274,11 +274,14 @@ TEST_F(JahresangabenTest, AYearWithoutTheStatementSaysSo) {
   u->rs.DVVerzicht = 1;
   u->rs.DVNeuesRecht = 1;
   Gehen(Jahr(2004));
-  EXPECT_EQ(u->rs.DVNeuesRecht, 1);
+  EXPECT_EQ(u->rs.DVNeuesRecht, 0);
   EXPECT_EQ(u->rs.SteuerfreiDV, 0.0f);
   EXPECT_EQ(u->lohn.lblStatus.caption(), "DV §3 Nr. 63 erst ab 2005: §40b");
+  // The settings dialog of 2004 shows and writes back § 40b: the law chosen stays stated.
+  u->rs.DVNeuesRecht = 0;
   // A direct insurance typed after the visit starts under the law chosen.
   Gehen(Jahr(2023));
+  EXPECT_EQ(u->rs.DVNeuesRecht, 1);
   u->rs.DVBeitrag = 150;
   Neuberechnung(u->k);
   EXPECT_EQ(u->rs.SteuerfreiDV, 150.0f);

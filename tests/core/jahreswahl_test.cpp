@@ -834,8 +834,9 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
       {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 400.0f, 292.0f, 1, 1, 0},
       {"2017 capped", 117, 450.0f, 0, 1, 0, 404.0f, 254.0f, 1, 1, 0},
       {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 292.0f, 1, 1, 0},
-      // Before 2005 every direct insurance is one under § 40b; the law chosen for it stays.
-      {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 1, 1, 0},
+      // Before 2005 every direct insurance is one under § 40b (the law chosen for the later
+      // years stays stated).
+      {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 0, 1, 0},
       // The extra amount of § 3 Nr. 63 Satz 3 EStG (1800 a year, 150 a month, 2005-2017) is only
       // for commitments made after 2004 ("Zusage ab 2005"); from 2018 the limit is 8 % of the
       // ceiling for every commitment. L4 = 4 % of the general West pension ceiling, also in the
