@@ -278,6 +278,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const bool abgewaehlt = vorher.abgewaehlt && vorher.abwahlJahrCode == rs.JahrCode;
 
   const bool alleFuellen = vorher.alleFuellen;
+  // A fill the user asks for replaces what was kept for the year too.
+  if (alleFuellen && g.geparktJahrCode == rs.JahrCode) g.geparktBekannt = false;
   const Werte feld = Liste(felder);
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
   const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));

@@ -377,6 +377,23 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
   Durchlaufen(faelle);
 }
 
+// A fill the clerk asks for in January ("genau" chosen again) replaces the values kept for
+// the year: March then shows its own automatic values, 2 x 3.000 = 6.000.
+TEST_F(JahresangabenTest, AFillAskedForEndsTheKeptValues) {
+  testing::Rechenumgebung& u = Profil(2023, 3, 3000);
+  u.rs.EZBetrag = 5000;
+  u.rs.EZModus = 1;
+  u.rs.SVTageAnzahl = 60;
+  u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;
+  Neuberechnung(u.k);
+  Gehen(Monat(1));
+  u.rs.EinmalEntscheidung.alleFuellen = true;
+  Neuberechnung(u.k);
+  Gehen(Monat(3));
+  EXPECT_EQ(u.rs.MaerzKlausel, 0);
+  EXPECT_EQ(u.rs.SVBruttoBisherKV, 6000.0f);
+}
+
 // ---- health rate up to 2008 ------------------------------------------------------------------
 
 // 2008 from July, 3.000 at 13,0 % with the employee's 0,9: 3.000 x 7,4 % = 222,00; 2009 from
