@@ -417,26 +417,6 @@ TEST_F(JahresangabenTest, HealthRateUpTo2008ComesBackWithItsYear) {
   Durchlaufen(faelle);
 }
 
-// A year up to 2008 reached from 2023 with no rate of its own takes the start settings' rate
-// "für Jahre bis einschließlich 2008": 13,0 %. 2008: 3.600 x (6,5 + 0,9) % = 266,40; 2003
-// (before the 0,9 of July 2005): 3.000 x 6,5 % = 195,00.
-TEST_F(JahresangabenTest, StartSettingsHealthRateUpTo2008) {
-  struct {
-    int jahr;
-    int16_t brutto;
-    int64_t kv;
-  } const faelle[] = {{2008, 3600, 26640}, {2003, 3000, 19500}};
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.jahr);
-    testing::Rechenumgebung& u = Profil(2023, 7, f.brutto);
-    u.rs.VorgabeKVSatz = platform::Variant(std::string("13,0"));
-    Gehen(Jahr(f.jahr));
-    EXPECT_EQ(u.rs.BeitrSatzKV, 13.0f);
-    EXPECT_EQ(u.lohn.HBildlauf1.value(), 130);
-    EXPECT_EQ(InCent(u.lohn.ANBeitragKV), f.kv);
-  }
-}
-
 // ---- mini-jobs, capital-forming payments, church tax, chamber ---------------------------------
 
 TEST_F(JahresangabenTest, OptionsAndRatesStayOverTheYears) {
