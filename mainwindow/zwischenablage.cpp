@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/rechnung/berechnungszeitraum.hpp"
+#include "core/rechnung/betriebsrente.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
@@ -33,7 +34,7 @@ constexpr const char* kSVBruttoAbweichend = "abweichendes Sozialversicherungsbru
 constexpr const char* kKammerbeitrag = "Kammerbeitrag:";
 
 std::string Direktversicherungsrahmen(const core::Rechenstand& rs) {
-  return rs.DVNeuesRecht == 1 ? "Beitrag zu einer DV §3 Nr. 63:" : "Beitrag zu einer DV §40 b:";
+  return core::DVSteuerfreiesRecht(rs) ? "Beitrag zu einer DV §3 Nr. 63:" : "Beitrag zu einer DV §40 b:";
 }
 
 // The first line of the tables with amounts: the month and year they belong to, so a pasted

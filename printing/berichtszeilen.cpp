@@ -6,6 +6,7 @@
 #include "core/rechnung/berechnungszeitraum.hpp"
 #include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -427,17 +428,18 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   z[kSonderzahlungen] = zeile("davon Sonderzahlungen:  ", bt(rs.EZBetrag));
   z[kSteuerfrei] = zeile(rs.SteuerfreiText, bt(rs.SteuerfreiMonat));
   z[kGeldwerterVorteil] = zeile("zusätzlich geldwerter Vorteil:", s.VorteilsGeld) + (rs.GeldwVorteil > 0 ? " +" : "");
-  z[kDirektversicherung] =
-      zeile(rs.DVNeuesRecht != 0 ? "Direktversicherung (§3.63):" : "Direktversicherung (§40b):", bt(rs.DVBeitrag));
+  z[kDirektversicherung] = zeile(
+      core::DVSteuerfreiesRecht(rs) ? "Direktversicherung (§3.63):" : "Direktversicherung (§40b):", bt(rs.DVBeitrag));
   z[kPauschalsteuern] = zeile(s.Bezeichnung38, s.PauschAnz);
 
   // Taxable gross of the month, in double precision, kept as a single.
   double steuerbrutto = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
-  steuerbrutto = steuerbrutto - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil) + rs.GeldwVorteil -
-                 rs.SteuerfreiMonat;
-  if (rs.DVNeuesRecht == 0) steuerbrutto = steuerbrutto - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + dvUeberGrenze;
+  steuerbrutto = steuerbrutto - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, core::VWLDesJahres(rs).agAnteil) +
+                 rs.GeldwVorteil - rs.SteuerfreiMonat;
+  if (!core::DVSteuerfreiesRecht(rs))
+    steuerbrutto = steuerbrutto - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + dvUeberGrenze;
   steuerbrutto = steuerbrutto - pn::Div(rs.JahresFreibetrag, int16_t{12});
-  if (rs.DVNeuesRecht == 0 && !(rs.DVBeitragGekappt > rs.DVGrenzeMonat)) {
+  if (!core::DVSteuerfreiesRecht(rs) && !(rs.DVBeitragGekappt > rs.DVGrenzeMonat)) {
     steuerbrutto =
         steuerbrutto - Betragswert(rs, s.PauschAnz, "PauschAnz") * pn::Mul(rs.PauschalStAN, rs.PauschAltRecht);
   }

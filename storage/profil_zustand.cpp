@@ -331,6 +331,8 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   const ProfileRecord& r = *lesung.profil;
   lohn.ProfilLaedt = 1;
   MitgliederUebernehmen(rs, lesung);
+  // What the profile left stated for other years is not this file's.
+  rs.Angaben = {};
   // The file's one-off values and what the user stated on them are the file's own, for the
   // file's year; the values the previous year's while its flag is set.
   rs.JahrCode = lesung.layout == Profillayout::Items59 ? kJahrAeltestesFormat : r.JahrCode;

@@ -219,6 +219,7 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
   // What the user stated on the one-off tab (the clause's untick, typed values) belongs to the
   // profile left.
   rs.EinmalEntscheidung = {};
+  rs.Angaben = {};
   rs.KVSatzVorjahr = rs.BeitrSatzKV;
   rs.KfbInLSt = rs.AnfSteuAktiv = rs.MaerzKlausel = 0;
   rs.SteuerBruttoBisher = rs.EinmalBisher = 0;

@@ -99,7 +99,18 @@ bool Getippt(const Einmalgedaechtnis& vorher, const Werte& feld, const Vergleich
 struct DiesesJahr {
   Werte werte{};
   uint8_t getippt = 0;
+  // Typed values the month refuses, kept for the year; kept ones the month takes back; and
+  // values typed anew, which replace kept ones.
+  Werte abgelehnt{};
+  uint8_t abgelehntGetippt = 0;
+  uint8_t zurueck = 0;
+  uint8_t neuGetippt = 0;
 };
+
+// Whether value `i` is kept for the year `jahrCode`.
+bool GeparktFuer(const Einmalgedaechtnis& g, int16_t jahrCode, size_t i) {
+  return g.geparktBekannt && g.geparktJahrCode == jahrCode && Markiert(g.geparktGetippt, i);
+}
 
 DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
                            const Vergleich& fuellung, const Werte& automatisch, bool alleFuellen,
@@ -122,29 +133,123 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
   const bool gemerkt = vorher.eigeneBekannt && vorher.eigeneJahrCode == rs.JahrCode;
   const Werte eigene = Liste(vorher.eigene);
   DiesesJahr d{automatisch, 0};
+  const Werte geparkt = Liste(vorher.geparkt);
   for (size_t i = 0; i < kWerte; ++i) {
     if (alleFuellen) continue;
     float wert;
     bool markiert;
-    if (!Beitragswert(i) || !vorher.vorjahr) {
-      if (!Getippt(vorher, feld, fuellung, i)) continue;
+    bool ausGeparkt = false;
+    if ((!Beitragswert(i) || !vorher.vorjahr) && Getippt(vorher, feld, fuellung, i)) {
       wert = feld[i];
       markiert = Markiert(vorher.getippt, i);
-    } else if (gemerkt && Markiert(vorher.eigeneGetippt, i)) {
+      Markieren(d.neuGetippt, i);
+    } else if (Beitragswert(i) && vorher.vorjahr && gemerkt && Markiert(vorher.eigeneGetippt, i)) {
       wert = eigene[i];
       markiert = true;
+    } else if (GeparktFuer(vorher, rs.JahrCode, i)) {
+      // A value typed for this year and kept while it was not shown comes back.
+      wert = geparkt[i];
+      markiert = true;
+      ausGeparkt = true;
     } else {
       continue;
     }
     if (zuHochFuer(i, wert)) {
+      // Still too early in the year for a kept value: it stays kept, no word.
+      if (ausGeparkt) continue;
       zuHoch.push_back(i);
+      d.abgelehnt[i] = wert;
+      Markieren(d.abgelehntGetippt, i);
       continue;
     }
+    if (ausGeparkt) Markieren(d.zurueck, i);
     d.werte[i] = wert;
     // A typed value equal to this fill follows the next one, unless it was typed as such.
     if (markiert || wert != automatisch[i]) Markieren(d.getippt, i);
   }
   return d;
+}
+
+// A change of year: what the user typed for the year left is kept with it (the boxes keep
+// their typed values where the new year takes them); what was kept for the new year comes back
+// (this year's values by the decision where the month takes them and the boxes hold no other
+// typed one, the previous year's under the clause).
+void WerteDesVerlassenenJahres(const Rechenstand& rs, Einmalgedaechtnis& vorher, const Einmalfelder& felder) {
+  const int16_t alt = vorher.anlass.jahrCode;
+  if (!vorher.entschieden || alt == rs.JahrCode || vorher.alleFuellen) return;
+  const Werte feld = Liste(felder);
+  const Vergleich fuellung = vorher.fuellungBekannt ? Vergleich(Liste(vorher.felderZuletzt)) : Vergleich{};
+  const bool vorjahrGezeigt = vorher.vorjahr && vorher.werteJahrCode == alt;
+  Werte eigene{}, vorjahres{};
+  uint8_t eigeneMaske = 0, vorjahresMaske = 0;
+  for (size_t i = 0; i < kWerte; ++i) {
+    const bool getippt = Getippt(vorher, feld, fuellung, i);
+    if (vorjahrGezeigt && Beitragswert(i)) {
+      if (getippt) {
+        vorjahres[i] = feld[i];
+        Markieren(vorjahresMaske, i);
+      }
+      if (vorher.eigeneBekannt && vorher.eigeneJahrCode == alt && Markiert(vorher.eigeneGetippt, i)) {
+        eigene[i] = Liste(vorher.eigene)[i];
+        Markieren(eigeneMaske, i);
+      }
+    } else {
+      if (getippt) {
+        eigene[i] = feld[i];
+        Markieren(eigeneMaske, i);
+      }
+      if (Beitragswert(i) && vorher.vorjahresBekannt && vorher.vorjahresJahrCode == alt - 1 &&
+          Markiert(vorher.vorjahresGetippt, i)) {
+        vorjahres[i] = Liste(vorher.vorjahresEigene)[i];
+        Markieren(vorjahresMaske, i);
+      }
+    }
+    if (!Markiert(eigeneMaske, i) && GeparktFuer(vorher, alt, i)) {
+      eigene[i] = Liste(vorher.geparkt)[i];
+      Markieren(eigeneMaske, i);
+    }
+  }
+  const bool fuerNeuesJahr = vorher.geparktBekannt && vorher.geparktJahrCode == rs.JahrCode;
+  if (fuerNeuesJahr) {
+    vorher.vorjahresBekannt = vorher.geparktVorjahresGetippt != 0;
+    vorher.vorjahresJahrCode = static_cast<int16_t>(rs.JahrCode - 1);
+    vorher.vorjahresEigene = vorher.geparktVorjahres;
+    vorher.vorjahresGetippt = vorher.geparktVorjahresGetippt;
+  } else if ((eigeneMaske | vorjahresMaske) != 0) {
+    vorher.geparktBekannt = true;
+    vorher.geparktJahrCode = alt;
+    vorher.geparkt = Felder(eigene);
+    vorher.geparktGetippt = eigeneMaske;
+    vorher.geparktVorjahres = Felder(vorjahres);
+    vorher.geparktVorjahresGetippt = vorjahresMaske;
+  } else if (vorher.geparktBekannt && vorher.geparktJahrCode == alt) {
+    vorher.geparktBekannt = false;  // nothing typed is left for the year
+  }
+}
+
+// The values kept for the year after a decision: those the month refused join them, those it
+// took back and those typed anew leave them.
+void GeparkteWerte(Einmalgedaechtnis& g, int16_t jahrCode, const DiesesJahr& d) {
+  if (!(g.geparktBekannt && g.geparktJahrCode == jahrCode)) {
+    // Values kept for another year stay kept: a value refused here came from there.
+    const bool andererJahr = g.geparktBekannt && (g.geparktGetippt | g.geparktVorjahresGetippt) != 0;
+    if (d.abgelehntGetippt == 0 || andererJahr) return;
+    g.geparktBekannt = true;
+    g.geparktJahrCode = jahrCode;
+    g.geparkt = {};
+    g.geparktGetippt = 0;
+    g.geparktVorjahres = {};
+    g.geparktVorjahresGetippt = 0;
+  }
+  Werte werte = Liste(g.geparkt);
+  uint8_t maske = static_cast<uint8_t>(g.geparktGetippt & ~d.zurueck & ~d.neuGetippt);
+  for (size_t i = 0; i < kWerte; ++i) {
+    if (!Markiert(d.abgelehntGetippt, i)) continue;
+    werte[i] = d.abgelehnt[i];
+    Markieren(maske, i);
+  }
+  g.geparkt = Felder(werte);
+  g.geparktGetippt = maske;
 }
 
 }  // namespace
@@ -153,8 +258,10 @@ Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt
   return {rs.JahrCode, rs.RechenMonat, rs.EZBetrag, svEntgelt, rs.StPflVorFreibetraegen};
 }
 
-Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorher,
+Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorherEin,
                                   const Einmalfelder& felder) {
+  Einmalgedaechtnis vorher = vorherEin;
+  if (rs.EZModus == 1) WerteDesVerlassenenJahres(rs, vorher, felder);
   const Einmalgedaechtnis::Anlass anlass = EinmalAnlass(rs, svEntgelt);
   Einmalentscheid e;
   e.felder = felder;
@@ -166,10 +273,13 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const bool genau = rs.EZModus == 1;
 
   // § 23a Abs. 4 SGB IV leaves no choice, except for an employment begun this year, which the
-  // program cannot see: the user's untick, for the year.
-  g.abgewaehlt = vorher.abgewaehlt && vorher.abwahlJahrCode == rs.JahrCode;
+  // program cannot see: the user's untick, for the year it was made for. Another year
+  // computes by the law; the untick stays and holds again when its year returns.
+  const bool abgewaehlt = vorher.abgewaehlt && vorher.abwahlJahrCode == rs.JahrCode;
 
   const bool alleFuellen = vorher.alleFuellen;
+  // A fill the user asks for replaces what was kept for the year too.
+  if (alleFuellen && g.geparktJahrCode == rs.JahrCode) g.geparktBekannt = false;
   const Werte feld = Liste(felder);
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
   const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
@@ -192,12 +302,13 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   // The clause is measured on the history the one-off contributions are charged on: the
   // automatic method's own, or this year's values of the precise one.
   const bool gesetz = MaerzklauselNachGesetz(rs, svEntgelt, genau ? Felder(eigene) : Einmalfelder{});
-  const bool klausel = gesetz && !g.abgewaehlt;
+  const bool klausel = gesetz && !abgewaehlt;
   e.maerzklausel = klausel;
 
   // The values the boxes show: this year's, or under the clause the previous year's
   // contribution values (those typed for that year stay) beside this year's taxable pay.
   std::vector<size_t> fremd;
+  uint8_t zurueck = 0;
   if (genau) {
     const bool vorjahrGezeigt = vorher.vorjahr && vorher.werteJahrCode == rs.JahrCode;
     // The previous year's values the user typed, kept while the boxes show this year's.
@@ -249,6 +360,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
       }
     }
     zuHoch = abgelehnt;
+    zurueck = diesesJahr.zurueck;
+    GeparkteWerte(g, rs.JahrCode, diesesJahr);
     e.felder = Felder(neu);
     g.fuellungBekannt = true;
     g.fuellungVomProfil = false;
@@ -273,10 +386,10 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const bool geaendert = !vorher.entschieden || vorher.anlass.jahrCode != anlass.jahrCode ||
                          vorher.anlass.monat != anlass.monat || vorher.anlass.zahlung != anlass.zahlung ||
                          vorher.klausel != klausel || (rs.RechenMonat <= kMaerz && vorher.anlass != anlass) ||
-                         !fremd.empty() || !zuHoch.empty();
+                         !fremd.empty() || !zuHoch.empty() || zurueck != 0;
   g.klausel = klausel;
   if (!(rs.EZBetrag > 0) || !geaendert) return e;
-  e.status = Wegtext(rs, klausel, g.abgewaehlt);
+  e.status = Wegtext(rs, klausel, abgewaehlt);
   if (!fremd.empty()) {
     // The boxes as the tab labels them now: the clause's year, or this year's.
     const std::string jahr = Jahrtext(rs.JahrCode - 1);
@@ -287,6 +400,13 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   }
   if (!zuHoch.empty()) {
     e.status += "; " + Feldnamen(zuHoch, "SV-pflichtig bisher", "SV-Tage gesamt") + " zu hoch, neu gefüllt";
+  }
+  if (zurueck != 0) {
+    std::vector<size_t> werte;
+    for (size_t i = 0; i < kWerte; ++i) {
+      if (Markiert(zurueck, i)) werte.push_back(i);
+    }
+    e.status += "; " + Feldnamen(werte, "SV-pflichtig bisher", "SV-Tage gesamt") + " wie eingegeben wieder eingesetzt";
   }
   return e;
 }

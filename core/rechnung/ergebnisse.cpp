@@ -5,6 +5,7 @@
 
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -86,9 +87,9 @@ void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto& nba = rs.NettoBeAbzug;
-  const float zuschlaege = Add(Add(Add(Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil), nba[0]), nba[1]), nba[2]);
+  const float zuschlaege = Add(Add(Add(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil), nba[0]), nba[1]), nba[2]);
   const float zuAbschlaege = Sub(Sub(zuschlaege, rs.KammerBeitragMonat), lohn.PauschalsteuerAN);
-  Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), rs.VWLBetrag);
+  Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), VWLDesJahres(rs).betrag);
   for (const Variant& abzug :
        {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV), Variant(lohn.ANBeitragAV),
         Variant(lohn.ANBeitragPV), lohn.KiStMonat, Variant(rs.SoliMonatBetrag)}) {
@@ -102,7 +103,7 @@ void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
 void PfandNettoBerechnen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const auto& nba = rs.NettoBeAbzug;
-  rs.PfandNetto = Plus(Minus(Minus(Minus(k.lohn.NettoAuszahlung, nba[0]), nba[1]), nba[2]), rs.VWLBetrag);
+  rs.PfandNetto = Plus(Minus(Minus(Minus(k.lohn.NettoAuszahlung, nba[0]), nba[1]), nba[2]), VWLDesJahres(rs).betrag);
 }
 
 void BruttoGesamtBerechnen(Rechenstand& rs) { rs.BruttoGesamt = AlsSingle(BruttoGesamtsumme(rs)); }
@@ -146,15 +147,15 @@ void NettoanteilAnzeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto& nba = rs.NettoBeAbzug;
-  const Currency g = Add(Add(rs.BruttoMonat, rs.EZBetrag), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
+  const Currency g = Add(Add(rs.BruttoMonat, rs.EZBetrag), Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
   if (!(rs.StPflMonatslohn > Currency{}) || !(lohn.NettoAuszahlung.ToDouble() > 0) || g == Currency{}) {
     lohn.niftometer22.SetFloodPercent(100);
     rs.NettoAnteilProzent = 100;
     return;
   }
   lohn.niftometer22.SetFloodShowPercent(true);
-  const Variant n =
-      Plus(Minus(Minus(Plus(lohn.NettoAuszahlung, rs.VWLBetrag), nba[0]), nba[1]), Mul(rs.DVVerzicht, rs.DVBeitrag));
+  const Variant n = Plus(Minus(Minus(Plus(lohn.NettoAuszahlung, VWLDesJahres(rs).betrag), nba[0]), nba[1]),
+                         Mul(rs.DVVerzicht, rs.DVBeitrag));
   const Variant anzeige = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{1000}), g);
   lohn.niftometer22.SetFloodPercent(platform::Div(platform::Int(Add(anzeige.ToDouble(), 0.5)), int16_t{10}));
   const Variant anteil = platform::Apply(Op::Div, platform::Apply(Op::Mul, n, int16_t{10000}), g);
@@ -183,7 +184,7 @@ void DiagrammwerteSetzen(Rechenkontext& k, float sonstigeAbzuege) {
   w[5] = Diagrammwert(lohn.ANBeitragRV, t);
   w[6] = Diagrammwert(lohn.ANBeitragAV, t);
   w[7] = Diagrammwert(lohn.ANBeitragPV < 0 ? null : Variant(lohn.ANBeitragPV), t);
-  w[8] = Diagrammwert(rs.VWLBetrag, t);
+  w[8] = Diagrammwert(VWLDesJahres(rs).betrag, t);
   w[9] = Diagrammwert(sonstigeAbzuege < 0 ? Variant(-sonstigeAbzuege) : null, t);
   // The chart needs one slice at least.
   w[10] = lohn.NettoAuszahlung.ToDouble() == 0 ? std::string("1") : Diagrammwert(lohn.NettoAuszahlung, t);
@@ -209,7 +210,7 @@ void Grenzmarkierung(Rechenkontext& k) {
 }
 
 Currency BruttoGesamtsumme(const Rechenstand& rs) {
-  return Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
+  return Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
 }
 
 void Ergebnisse(Rechenkontext& k) {

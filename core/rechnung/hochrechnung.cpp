@@ -7,6 +7,7 @@
 
 #include "core/rechnung/betragssuche.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/umlagen.hpp"
@@ -146,7 +147,7 @@ void BruttoSetzen(Rechenkontext& k, int64_t cent, const Neuberechnungsfunktion& 
 // A wanted amount of 0 needs no search: the gross is the employee's own share of the
 // capital-forming payment.
 void NullBrutto(Rechenkontext& k) {
-  const float eigenanteil = platform::Sub(k.rs.VWLBetrag, k.rs.VWLAGAnteil);
+  const float eigenanteil = platform::Sub(VWLDesJahres(k.rs).betrag, VWLDesJahres(k.rs).agAnteil);
   if (const auto ganze = Schieberwert(eigenanteil, k.lohn.GeldEingabe)) k.lohn.GeldEingabe.SetValue(*ganze);
   k.lohn.PfgEingabe.SetValue(0);
 }

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
-#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
@@ -19,7 +19,6 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
-#include "core/tarif/kammersatz.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -253,12 +252,9 @@ void Waehrungsbeschriftungen(Rechenkontext& k) {
   lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
 }
 
-// The tax-free law of the direct insurance starts in 2005; the parts of every vehicle follow
-// the year by the recomputation.
-void DirektversicherungNeuesRecht(Rechenstand& rs) {
-  if (rs.JahrCode < JC(2005) && rs.DVNeuesRecht == 1) rs.DVNeuesRecht = 0;
-  BAVTeileSetzen(rs);
-}
+// The parts of every vehicle follow the year; the law of the direct insurance is the year's
+// (before 2005 § 40b), the law chosen for the later years stays stated (jahresangaben).
+void DirektversicherungNeuesRecht(Rechenstand& rs) { BAVTeileSetzen(rs); }
 
 // The pension-vehicle comparisons exist from 1999.
 void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
@@ -319,31 +315,6 @@ void JahrSetzen(Rechenkontext& k) {
   k.fenster.Kindergeldwahl_zeigen();
 }
 
-// Church-tax rates of the old states that changed with the years.
-void Kirchensteuersaetze(Rechenstand& rs) {
-  if (rs.LandNeu != 0) return;
-  constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
-  if (rs.KiStSatz > 0 && (rs.LandIndex == kBremen || rs.LandIndex == kHamburg)) {
-    rs.KiStSatz = rs.JahrCode <= JC(2000) ? 8.0f : 9.0f;
-  }
-  switch (rs.LandIndex) {
-    case kHamburg:
-      rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
-      break;
-    case kSchleswigHolstein:
-      rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 6.0f : 7.0f;
-      break;
-    case kBadenWuerttemberg:
-      rs.KiStPauschalSatz = rs.JahrCode <= JC(2004)   ? 7.0f
-                            : rs.JahrCode <= JC(2010) ? 6.5f
-                            : rs.JahrCode <= JC(2017) ? 6.0f
-                                                      : 5.5f;
-      break;
-    default:
-      break;
-  }
-}
-
 void PflegeSatzSetzen(Rechenstand& rs) {
   if (!(rs.BeitrSatzPV > 0)) return;
   if (rs.JahrCode == JC(2008)) {
@@ -356,7 +327,7 @@ void PflegeSatzSetzen(Rechenstand& rs) {
 }
 
 // Before 2009 the health rate is the scroll bar's; from 2009 it is fixed by law.
-void KrankenSatzNachJahr(Rechenkontext& k) {
+void KrankenSatzNachJahr(Rechenkontext& k, int16_t alterJahrCode) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   GKVWechselAbfrageZeigen(k);
@@ -365,6 +336,10 @@ void KrankenSatzNachJahr(Rechenkontext& k) {
     return;
   }
   lohn.HBildlauf1.SetEnabled(true);
+  // From a later year, whose rate the law fixed, the rate of the year up to 2008 returns.
+  if (alterJahrCode >= JC(2009) && rs.BeitrSatzKV > 0) {
+    lohn.HBildlauf1.SetValue(KVSatzReglerwert(KVSatzBis2008(rs, Div(lohn.HBildlauf1.value(), int16_t{10}))));
+  }
   rs.BeitrSatzKV = Div(lohn.HBildlauf1.value(), int16_t{10});
   const bool abJuli2005 = AbMonat(rs, 2005, 7);
   const std::string text =
@@ -457,6 +432,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const bool gewaehlt = value == -1;
+  if (gewaehlt) AngabenDesJahresMerken(rs);
 
   // The amounts change currency once per change of year, and only when the user asked for it.
   if (gewaehlt && lohn.WechselAnpassen != 0) {
@@ -475,7 +451,8 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
   AufstockungSetzen(rs);
-  BAVArtDesJahres(rs);
+  // The law of the new year applied to what the user stated, which stays as stated.
+  AngabenNachJahr(rs, alterJahrCode);
 
   lohn.PVP.SetVisible(rs.JahrCode >= JC(2005) && rs.BeamtenSVfrei != 2);
   KVPflichtgrenzeSetzen(rs);
@@ -502,15 +479,13 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
 
   JahrSetzen(k);
   lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)));
-  Kirchensteuersaetze(rs);
-  KammerSatzNachJahr(rs, alterJahrCode);
   if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
-  MiniJobOptionenDesZeitraums(rs);
   PflegeSatzSetzen(rs);
-  KrankenSatzNachJahr(k);
+  KrankenSatzNachJahr(k, alterJahrCode);
   // The previous December's health rate of the one-off tab belongs to the year: a new year
-  // starts from its own default (the law's rate where the law fixed it).
-  if (rs.JahrCode != alterJahrCode) rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
+  // starts from the one typed for it, else from its own default (the law's rate where the law
+  // fixed it).
+  if (rs.JahrCode != alterJahrCode) rs.KVSatzVorjahr = KVSatzVorjahrDesJahres(rs);
   MinijobGrenzeNachJahr(rs);
   ZusatzbeitragSteuerelemente(k);
   AufstockungSetzen(rs);
@@ -518,7 +493,9 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   k.fenster.Klassenrahmen_anordnen();
   k.fenster.Anfangssteuer_umschalten();
   Kirchenminipassung(k);
+  const std::string statusVorher = lohn.lblStatus.caption();
   Neuberechnung(k);
+  AngabenImStatus(k, statusVorher);
   rs.Geaendert = 1;
 }
 

@@ -29,16 +29,6 @@ float Satz(double wert) { return static_cast<float>(platform::KaufmRunden(wert, 
 
 bool Ermaessigt(const Rechenstand& rs) { return rs.Alter64 == 1 && rs.AltersrentenBezug == 1; }
 
-// The rate of a new profile from the start settings, if it is a number above 0.
-std::optional<float> RateEinesNeuenProfils(const Rechenstand& rs) {
-  try {
-    const double satz = rs.VorgabeKVSatz.ToNumber(rs.separators).ToDouble();
-    if (satz > 0 && satz <= 100) return static_cast<float>(satz);
-  } catch (const platform::TypeMismatch&) {
-  }
-  return std::nullopt;
-}
-
 // From December 2009 to December 2014 the law fixed the rate (§ 241 SGB V): the general one,
 // or the reduced one (§ 243 SGB V) for a member without sick pay. No insurer had another.
 bool SatzVomGesetzFestgelegt(const Rechenstand& rs) { return Vorjahr(rs) >= JC(2009) && Vorjahr(rs) <= JC(2014); }
@@ -60,6 +50,15 @@ std::string Prozenttext(const Rechenstand& rs, float satz) {
 }
 
 }  // namespace
+
+std::optional<float> RateEinesNeuenProfils(const Rechenstand& rs) {
+  try {
+    const double satz = rs.VorgabeKVSatz.ToNumber(rs.separators).ToDouble();
+    if (satz > 0 && satz <= 100) return static_cast<float>(satz);
+  } catch (const platform::TypeMismatch&) {
+  }
+  return std::nullopt;
+}
 
 bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs.RechenMonat <= kMaerz; }
 

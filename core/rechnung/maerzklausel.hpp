@@ -38,6 +38,10 @@ Currency InVorjahreswaehrung(const Rechenstand& rs, Currency monatsentgelt);
 // the insurer's whole rate, its extra rate included, as its notice states it.
 bool KVSatzDezemberMitZusatzbeitrag(const Rechenstand& rs);
 
+// The start settings' general health rate ("für Jahre bis einschließlich 2008"), the rate of
+// a new profile, if it is a number above 0.
+std::optional<float> RateEinesNeuenProfils(const Rechenstand& rs);
+
 // The general health rate the law set for the previous December; 0 up to December 2008.
 float AllgemeinerKVSatzDezember(const Rechenstand& rs);
 

@@ -155,23 +155,6 @@ void LabelMitText(LohnBasis& lohn, const char* caption) {
 
 bool MiniJobPauschalbeitraegeGelten(const Rechenstand& rs) { return AbMonat(rs, 1999, 4); }
 
-void MiniJobOptionenVorApril1999(Rechenstand& rs) {
-  if (MiniJobPauschalbeitraegeGelten(rs)) return;
-  if (rs.MiniJobSteuerArt == 0) rs.MiniJobSteuerArt = 2;
-  if (rs.MiniJobSVArt != 3) rs.MiniJobSVArt = 4;
-}
-
-void MiniJobOptionenDesZeitraums(Rechenstand& rs) {
-  if (AbMonat(rs, 2003, 4)) {
-    if (rs.MiniJobSVArt == 4) rs.MiniJobSVArt = 0;
-  } else if (rs.MiniJobSVArt == 4 || rs.MiniJobSVArt == 5) {
-    rs.MiniJobSVArt = 0;
-  }
-  if (rs.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 0;
-  // Before April 1999 minor employment was taxed at the flat rate and free of contributions.
-  MiniJobOptionenVorApril1999(rs);
-}
-
 MiniJobPauschalsaetze Pauschalsaetze(const Rechenstand& rs) {
   if (!MiniJobPauschalbeitraegeGelten(rs)) return {};
   const bool abJuli2006 = AbMonat(rs, 2006, 7);

@@ -30,17 +30,6 @@ inline constexpr const char* kBereichMitEinmalzahlung = "Mit Einmalzahlung: allg
 // the limit was free of contributions and taxed at the flat rate.
 bool MiniJobPauschalbeitraegeGelten(const Rechenstand& rs);
 
-// Before April 1999 the options that need the flat contributions do not exist: the tax
-// exemption becomes flat taxation and every option but the low-earner rule becomes "free of
-// contributions".
-void MiniJobOptionenVorApril1999(Rechenstand& rs);
-
-// The options as a new period sets them: household jobs (5) only from April 2003, "free of
-// contributions" (4) only before April 1999, the 20 % flat tax (2) cleared; then the options of
-// before April 1999. The year choice applies it, and the month choice where a month of April
-// 1999 or later follows options set for a month before.
-void MiniJobOptionenDesZeitraums(Rechenstand& rs);
-
 // The employer's flat pension and health rates of the chosen option in percent of the pay
 // (one side only); 0 for the options without flat rates and before April 1999.
 struct MiniJobPauschalsaetze {

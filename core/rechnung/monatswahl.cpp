@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rechnung/minijob.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -107,12 +107,7 @@ void Einzeljahresregeln(Rechenstand& rs) {
       }
       break;
     case JC(2003):  // mini-job limit 400 from April 2003; household jobs with flat 5 % from then
-      if (erstesQuartal) {
-        rs.GeringGrenze = 325.0f;
-        if (rs.MiniJobSVArt == 5) rs.MiniJobSVArt = 0;
-      } else {
-        rs.GeringGrenze = 400.0f;
-      }
+      rs.GeringGrenze = erstesQuartal ? 325.0f : 400.0f;
       break;
     case JC(2008):  // care rate 1.95 from July 2008
       if (rs.BeitrSatzPV > 0) {
@@ -210,12 +205,9 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   SVTabellenfuellen(rs);
   rs.GeringGrenze =
       Tabellenwert(rs.tabellen.JahrGeringGrenze, Kalenderjahr(rs.JahrCode), rs.LandNeu, rs.KnappschaftVersichert);
-  // Options set for a month before April 1999 become, from April, what the year choice sets
-  // for the month; back before April the options that need flat contributions do not exist.
-  const bool altesRechtEndet = rs.PauschAltRecht == 1;
   PauschAltRechtSetzen(rs);
-  if (altesRechtEndet && rs.PauschAltRecht == 0) MiniJobOptionenDesZeitraums(rs);
-  MiniJobOptionenVorApril1999(rs);
+  // The mini-job options the month's law allows of those stated, which stay as stated.
+  AngabenNachMonat(rs);
   Dezember2015Hinweis(k);
   Einzeljahresregeln(rs);
   Minijobgrenze2022und2023(rs);
@@ -227,7 +219,9 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   }
   GKVWechselAbfrageZeigen(k);
 
+  const std::string statusVorher = k.lohn.lblStatus.caption();
   Neuberechnung(k);
+  AngabenImStatus(k, statusVorher);
   rs.Geaendert = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -33,7 +34,6 @@ using platform::Sub;
 
 constexpr int16_t kDezember = 12;
 constexpr int16_t kBremen = 3;  // in the West list
-constexpr float kVWLGrenzeBis1998 = 78.0f;
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
@@ -65,7 +65,7 @@ void SondertabelleOderZusatzsatz(Rechenkontext& k) {
 }
 
 void VWLAnzeige(Rechenkontext& k) {
-  if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, k.rs.VWLBetrag));
+  if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, VWLDesJahres(k.rs).betrag));
 }
 
 // ---- Factor, class factors, direct insurance and lump sums --------------------------------
@@ -81,18 +81,6 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   }
   rs.KfbFaktor = KfbFaktorZuKlasse(rs.LStKlasse);
   rs.SAFaktor = SAFaktorZuKlasse(rs.LStKlasse, rs.JahrCode);
-
-  // Before 1999 capital-forming payments were favoured up to 78 DM a month only.
-  if (rs.JahrCode < JC(1999)) {
-    if (rs.VWLBetrag > kVWLGrenzeBis1998) {
-      rs.VWLBetrag = kVWLGrenzeBis1998;
-      if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(rs, rs.VWLBetrag));
-    }
-    if (rs.VWLAGAnteil > kVWLGrenzeBis1998) {
-      rs.VWLAGAnteil = kVWLGrenzeBis1998;
-      if (k.tafeltexte) k.lohn.VL.SetCaption(Betragstext(rs, rs.VWLAGAnteil));
-    }
-  }
 }
 
 void DirektversicherungUndPauschbetraege(Rechenstand& rs) {
@@ -153,7 +141,7 @@ void BruttoUndSteuerpflichtig(Rechenkontext& k) {
   rs.SteuerfreiMonat = Add(Add(rs.SteuerfreiAllg, rs.SteuerfreiBAV), rs.SteuerfreiDV);
   rs.StPflMonatslohn = rs.BruttoMonat + Currency::FromSingle(rs.GeldwVorteil) -
                        Currency::FromSingle(rs.SteuerfreiMonat) +
-                       Currency::FromSingle(Mul(rs.VWLAGzuBrutto, rs.VWLAGAnteil));
+                       Currency::FromSingle(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
   Werbungskostensetzen(k);
 }
 

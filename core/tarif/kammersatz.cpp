@@ -67,8 +67,4 @@ float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode) {
   return rs.KammerSatzIniGesetzt != 0 ? rs.KammerSatzIni : satz;
 }
 
-void KammerSatzNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
-  if (rs.KammerSatz == KammerSatzVorgabe(rs, alterJahrCode)) rs.KammerSatz = KammerSatzVorgabe(rs, rs.JahrCode);
-}
-
 }  // namespace tarvex::core

@@ -31,8 +31,4 @@ std::optional<float> KammerHoechstbemessung(const Rechenstand& rs);
 // chamber. A rate the clerk typed is no fill's business.
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode);
 
-// A change of year from `alterJahrCode`: the chamber rate that is the fill of the year left
-// becomes the fill of the new year; a rate the clerk typed stays.
-void KammerSatzNachJahr(Rechenstand& rs, int16_t alterJahrCode);
-
 }  // namespace tarvex::core

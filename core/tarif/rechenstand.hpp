@@ -75,6 +75,51 @@ struct Einmalgedaechtnis {
   // The user's untick of the clause (an employment begun this year), for that year.
   bool abgewaehlt = false;
   int16_t abwahlJahrCode = 0;
+  // The values typed for one year that the boxes do not show now, kept with that year and
+  // shown again when it returns: left for another year, or refused by a month too early in the
+  // year for them. This year's values (one bit each in the tab's order) and, under the clause,
+  // the previous year's contribution values typed for it.
+  bool geparktBekannt = false;
+  int16_t geparktJahrCode = 0;
+  Einmalfelder geparkt;
+  uint8_t geparktGetippt = 0;
+  Einmalfelder geparktVorjahres;
+  uint8_t geparktVorjahresGetippt = 0;
+};
+
+// What the user stated that the law of a calculation year may hold back or that belongs to one
+// year: the year choice and the month choice never write over these statements; each year
+// computes with what its law allows of them (core/rechnung/jahresangaben.hpp), and the
+// statement is back in force when a year that allows it returns. Kept for the run like the
+// one-off memory, reset when another profile begins.
+struct Jahresangaben {
+  // A choice the law of a period may hold back: the stated value, and the value the last
+  // derivation put into the state's member. A member found other than that was set since (by
+  // a window, a profile or a comparison) and is the new statement.
+  struct Wahl {
+    bool bekannt = false;
+    int16_t angabe = 0;
+    int16_t wirksam = 0;
+  };
+  Wahl bavArt;            // BAVArt: the vehicles exist from 1999, the Pensionsfonds from 2002
+  Wahl dvNeuesRecht;      // DVNeuesRecht: the tax-free law of the direct insurance from 2005
+  Wahl miniJobSVArt;      // MiniJobSVArt: the household rates from April 2003, options before April 1999
+  Wahl miniJobSteuerArt;  // MiniJobSteuerArt: no tax-free option before April 1999
+  // A rate the program fills by state and year: the value of its last fill and the state it
+  // was made for. A member still equal to it follows the year; one other than it was typed and
+  // stays.
+  struct Fuellung {
+    bool bekannt = false;
+    float wert = 0;
+    int16_t land = 0;
+  };
+  Fuellung kiStSatz, kiStPauschalSatz, kammerSatz;
+  // The general health rate of a year up to 2008 when the year choice left it for a later
+  // year, and that year; the previous December's rate typed on the one-off tab and its year.
+  float kvSatzBis2008 = 0;
+  int16_t kvSatzBis2008JahrCode = 0;
+  float kvSatzVorjahr = 0;
+  int16_t kvSatzVorjahrJahrCode = 0;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the
@@ -318,6 +363,7 @@ struct Rechenstand {
   // (March clause); -1 when set by the net one-off gross-up
   int16_t MaerzKlausel{};
   Einmalgedaechtnis EinmalEntscheidung{};  // what the clause and the values were decided for
+  Jahresangaben Angaben{};                 // statements the year's law may hold back, kept over year changes
   int16_t EinmalNettoModus{};              // int16: -1 = the one-off payment is a net one-off payment, 0 otherwise
   float
       KfbSummeJahr{};  // single: annual child allowances that the one-off surcharge measure deducts: KfbZahl × KfbBetrag × 2 for classes I to III, × 1 for class IV, 0 for V and VI

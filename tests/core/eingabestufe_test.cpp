@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "rechen_fixture.hpp"
@@ -492,20 +493,20 @@ TEST(EingabestufeTest, CareLabelBlackBefore1995) {
   EXPECT_EQ(env95.lohn.Bezeichnung21.foreColour, 0x000000FFu);
 }
 
-// Before 1999 capital-forming payments count up to 78 DM; the cap stays in the state. The
-// employer's part panel is rewritten only when the cap lowers it.
+// Before 1999 capital-forming payments count up to 78 DM a month: the year computes with the
+// capped amounts and shows the capital-forming amount it takes; the amounts stated stay.
 TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
   struct Case {
     const char* name;
     int16_t jahr;
     float vwlAG;
-    float vwl, ag;
-    std::string vermLeistu, vl;
+    float vwl, ag;  // what the year computes with
+    std::string vermLeistu;
   };
   const Case cases[] = {
-      {"1998", 98, 100, 78, 78, "78,00 DM", "78,00 DM"},
-      {"1998 employer part below the cap", 98, 40, 78, 40, "78,00 DM", ""},
-      {"1999", 99, 100, 100, 100, "100,00 DM", ""},
+      {"1998", 98, 100, 78, 78, "78,00 DM"},
+      {"1998 employer part below the cap", 98, 40, 78, 40, "78,00 DM"},
+      {"1999", 99, 100, 100, 100, "100,00 DM"},
   };
   for (const Case& c : cases) {
     testing::Rechenumgebung env;
@@ -513,10 +514,12 @@ TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
     env.rs.VWLBetrag = 100.0f;
     env.rs.VWLAGAnteil = c.vwlAG;
     Eingabestufe(env.k);
-    EXPECT_EQ(env.rs.VWLBetrag, c.vwl) << c.name;
-    EXPECT_EQ(env.rs.VWLAGAnteil, c.ag) << c.name;
+    EXPECT_EQ(VWLDesJahres(env.rs).betrag, c.vwl) << c.name;
+    EXPECT_EQ(VWLDesJahres(env.rs).agAnteil, c.ag) << c.name;
+    EXPECT_EQ(env.rs.VWLBetrag, 100.0f) << c.name;
+    EXPECT_EQ(env.rs.VWLAGAnteil, c.vwlAG) << c.name;
     EXPECT_EQ(env.lohn.VermLeistu.caption(), c.vermLeistu) << c.name;
-    EXPECT_EQ(env.lohn.VL.caption(), c.vl) << c.name;
+    EXPECT_EQ(env.lohn.VL.caption(), "") << c.name;
   }
 }
 

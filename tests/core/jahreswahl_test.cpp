@@ -709,8 +709,9 @@ TEST_F(JahreswahlTest, CompanyPensionPartsFollowTheYearReachedEitherWay) {
 }
 
 // Salary conversion into a support fund, Pensionskasse or Pensionsfonds is offered from 1999:
-// a year before takes the kind away with what belongs to it alone (the flat-taxed part, the
-// tax-free and contribution-free amounts, the tax-free-only choice); the net deduction stays.
+// a year before computes without the kind and without what belongs to it alone (the
+// flat-taxed part, the tax-free and contribution-free amounts); the net deduction stays, and so
+// do the tax-free-only choice and the kind stated, which is back with the next year offering it.
 // From 1999 the kind and its amounts stay.
 TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) {
   struct Case {
@@ -743,10 +744,10 @@ TEST_F(JahreswahlTest, CompanyPensionKindTheYearDoesNotOfferGoesWithItsFigures) 
     EXPECT_EQ(u.rs.PKPauschalAnteil, c.pauschal);
     EXPECT_EQ(u.rs.SteuerfreiBAV, c.steuerfrei);
     EXPECT_EQ(u.rs.SVfreiBAV, c.svfrei);
-    if (c.bavArt == 0) {
-      EXPECT_EQ(u.rs.BAVNurSteuerfrei, 0);
-    }
+    EXPECT_EQ(u.rs.BAVNurSteuerfrei, 1);
     EXPECT_EQ(u.rs.NettoBeAbzug[1], -364.0f);
+    Jahr(100);
+    EXPECT_EQ(u.rs.BAVArt, 3);
   }
 }
 
@@ -833,6 +834,8 @@ TEST_F(JahreswahlTest, DirectInsuranceUnderTheTaxFreeLaw) {
       {"2023 only tax-free", 123, 400.0f, 1, 1, 0, 400.0f, 292.0f, 1, 1, 0},
       {"2017 capped", 117, 450.0f, 0, 1, 0, 404.0f, 254.0f, 1, 1, 0},
       {"2023 not capped", 123, 400.0f, 0, 0, 0, 400.0f, 292.0f, 1, 1, 0},
+      // Before 2005 every direct insurance is one under § 40b (the law chosen for the later
+      // years stays stated).
       {"2004", 104, 400.0f, 0, 1, 0, 0.0f, 0.0f, 0, 1, 0},
       // The extra amount of § 3 Nr. 63 Satz 3 EStG (1800 a year, 150 a month, 2005-2017) is only
       // for commitments made after 2004 ("Zusage ab 2005"); from 2018 the limit is 8 % of the
@@ -902,39 +905,47 @@ TEST_F(JahreswahlTest, WageTaxOfADirectInsuranceBefore2005) {
 
 // ---- church tax and mini-jobs --------------------------------------------------------
 
+// The church-tax rates the program fills by state and year follow the year while they are the
+// fill; a rate the user chose other than the fill stays over every year and back.
 TEST_F(JahreswahlTest, ChurchTaxRatesOfTheOldStates) {
   struct Case {
     const char* name;
-    int16_t jahr;
+    int16_t von, nach;
     int16_t landNeu;
     int16_t land;
-    float kiSt;
-    float kiStSatz;
-    float pauschal;
+    float kiSt, pauschal;          // in the year `von`
+    float kiStNach, pauschalNach;  // after the click on `nach`
   };
   const Case cases[] = {
-      {"Hamburg 2000", 100, 0, 4, 9.0f, 8.0f, 4.5f},
-      {"Hamburg 2001", 101, 0, 4, 8.0f, 9.0f, 4.0f},
-      {"Bremen 2000", 100, 0, 3, 9.0f, 8.0f, 7.0f},
-      {"Bremen 2000, not liable", 100, 0, 3, 0.0f, 0.0f, 7.0f},
-      {"Schleswig-Holstein 2000", 100, 0, 10, 9.0f, 9.0f, 7.0f},
-      {"Schleswig-Holstein 2001", 101, 0, 10, 9.0f, 9.0f, 6.0f},
-      {"Baden-Wuerttemberg 2004", 104, 0, 0, 8.0f, 8.0f, 7.0f},
-      {"Baden-Wuerttemberg 2005", 105, 0, 0, 8.0f, 8.0f, 6.5f},
-      {"Baden-Wuerttemberg 2011", 111, 0, 0, 8.0f, 8.0f, 6.0f},
-      {"Baden-Wuerttemberg 2018", 118, 0, 0, 8.0f, 8.0f, 5.5f},
-      {"Hessen keeps its rate", 110, 0, 5, 9.0f, 9.0f, 7.0f},
-      {"East keeps its rates", 110, 1, 4, 9.0f, 9.0f, 7.0f},
+      {"Hamburg 2001 to 2000", 101, 100, 0, 4, 9.0f, 4.0f, 8.0f, 4.5f},
+      {"Hamburg 2000 to 2001", 100, 101, 0, 4, 8.0f, 4.5f, 9.0f, 4.0f},
+      {"Bremen 2001 to 2000", 101, 100, 0, 3, 9.0f, 7.0f, 8.0f, 7.0f},
+      {"Bremen 2001 to 2000, not liable", 101, 100, 0, 3, 0.0f, 7.0f, 0.0f, 7.0f},
+      {"Schleswig-Holstein 2001 to 2000", 101, 100, 0, 10, 9.0f, 6.0f, 9.0f, 7.0f},
+      {"Schleswig-Holstein 2000 to 2001", 100, 101, 0, 10, 9.0f, 7.0f, 9.0f, 6.0f},
+      {"Baden-Wuerttemberg 2005 to 2004", 105, 104, 0, 0, 8.0f, 6.5f, 8.0f, 7.0f},
+      {"Baden-Wuerttemberg 2004 to 2005", 104, 105, 0, 0, 8.0f, 7.0f, 8.0f, 6.5f},
+      {"Baden-Wuerttemberg 2018 to 2011", 118, 111, 0, 0, 8.0f, 5.5f, 8.0f, 6.0f},
+      {"Baden-Wuerttemberg 2011 to 2018", 111, 118, 0, 0, 8.0f, 6.0f, 8.0f, 5.5f},
+      {"Hessen keeps its rate", 110, 104, 0, 5, 9.0f, 7.0f, 9.0f, 7.0f},
+      {"East keeps its rates", 110, 100, 1, 4, 9.0f, 7.0f, 9.0f, 7.0f},
+      // Chosen other than the fill: stays.
+      {"Hamburg 8 % chosen in 2023", 123, 100, 0, 4, 8.0f, 4.0f, 8.0f, 4.5f},
+      {"Baden-Wuerttemberg flat 8 % chosen in 2023", 123, 104, 0, 0, 8.0f, 8.0f, 8.0f, 8.0f},
+      {"Schleswig-Holstein flat 7 % chosen in 2023", 123, 100, 0, 10, 9.0f, 7.0f, 9.0f, 7.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Profil(c.jahr, 1);
+    Profil(c.von, 1);
     u.rs.LandNeu = c.landNeu;
     u.rs.LandIndex = c.land;
     u.rs.KiStSatz = c.kiSt;
-    u.rs.KiStPauschalSatz = 7.0f;
-    Jahr(c.jahr);
-    EXPECT_EQ(u.rs.KiStSatz, c.kiStSatz);
+    u.rs.KiStPauschalSatz = c.pauschal;
+    Jahr(c.nach);
+    EXPECT_EQ(u.rs.KiStSatz, c.kiStNach);
+    EXPECT_EQ(u.rs.KiStPauschalSatz, c.pauschalNach);
+    Jahr(c.von);
+    EXPECT_EQ(u.rs.KiStSatz, c.kiSt);
     EXPECT_EQ(u.rs.KiStPauschalSatz, c.pauschal);
   }
 }
@@ -955,10 +966,12 @@ TEST_F(JahreswahlTest, MiniJobOptionsTheYearDoesNotKnow) {
       // The flat contributions and the exemption begin in April 1999.
       {"March 1999 as 1998", 99, 3, 1, 0, 4, 2},
       {"April 1999 flat rates stay", 99, 4, 0, 0, 0, 0},
-      {"March 2003 household job", 103, 3, 5, 2, 0, 0},
-      {"March 2003 free of contributions", 103, 3, 4, 1, 0, 1},
-      {"April 2003 household job stays", 103, 4, 5, 2, 5, 0},
-      {"April 2003 free of contributions", 103, 4, 4, 0, 0, 0},
+      // The household rates begin in April 2003; the flat 20 % and "free of contributions" are
+      // offered in every period the window shows them.
+      {"March 2003 household job", 103, 3, 5, 2, 0, 2},
+      {"March 2003 free of contributions", 103, 3, 4, 1, 4, 1},
+      {"April 2003 household job stays", 103, 4, 5, 2, 5, 2},
+      {"April 2003 free of contributions", 103, 4, 4, 0, 4, 0},
       {"2010 regular", 110, 1, 2, 1, 2, 1},
   };
   for (const Case& c : cases) {

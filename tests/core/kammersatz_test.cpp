@@ -163,8 +163,8 @@ TEST(Kammersatz, ChangeOfYearKeepsATypedRate) {
   const Fall faelle[] = {
       {"the state's rate", 0, 0.15f, 0.14f, 0.15f},
       {"typed", 0, 0.2f, 0.2f, 0.2f},
-      // Equal to 2023's fill, a typed rate counts as that fill there.
-      {"typed as the year after's rate", 0, 0.14f, 0.14f, 0.15f},
+      // Equal to 2023's fill, a typed rate is still the clerk's: it stays when 2022 returns.
+      {"typed as the year after's rate", 0, 0.14f, 0.14f, 0.14f},
       {"start settings", 1, 0.15f, 0.15f, 0.15f},
   };
   for (const Fall& f : faelle) {

@@ -59,7 +59,9 @@ TEST(RechenstandFelderTest, CoversEveryDeclaredMember) {
   const std::regex feld(R"(std::array<([\w:]+), (\d+)>)");
   std::vector<std::string> erwartet;
   for (const Deklaration& d : DeklarierteMitglieder()) {
-    if (d.typ == "Jahrestabellen" || d.typ == "platform::Separators" || d.typ == "Einmalgedaechtnis") continue;
+    if (d.typ == "Jahrestabellen" || d.typ == "platform::Separators" || d.typ == "Einmalgedaechtnis" ||
+        d.typ == "Jahresangaben")
+      continue;
     std::string element = d.typ;
     size_t anzahl = 1;
     std::smatch m;

@@ -523,6 +523,70 @@ TEST(Einmalentscheidung, StatuszeileNenntDieFelderWieDerReiterJetzt) {
   ASSERT_EQ(s.lohn().rs.RechenMonat, 6);
   EXPECT_EQ(s.lohn().lblStatus.caption(), "Einmalzahlung im Juni 1994 verbeitragt");
 }
+// The contribution pay so far typed into the one-off tab's three boxes, and the days where
+// given, closed with "Schließen".
+void BisherTippen(Sitzung& s, const char* betrag, const char* tage) {
+  dialogs::Op op(s.lohn());
+  s.TabOeffnen(op);
+  for (platform::TextBox* feld : {&op.SVBisher, &op.SVbisherAV, &op.SVbisherRV}) {
+    testing::Tippen(s.renderer, *feld, testing::Stelle::Markiert, betrag);
+  }
+  if (tage != nullptr) testing::Tippen(s.renderer, op.SVtage, testing::Stelle::Markiert, tage);
+  s.Schliessen(op);
+}
+
+// What the clerk typed on the one-off tab comes back with its year over real clicks on the year
+// buttons and the month scroll bar's arrows.
+// February 2023, 4.500 a month, a parent, extra rate 1,6, a bonus of 6.000 under the clause
+// with 2022's pay typed as 36.000: December 2022's room 58.050 - 36.000 = 22.050 takes all of
+// it at 15,9 % / 2 = 7,95 %: 477,00; care 3,05 % / 2 = 1,525 %: 91,50. With the month's
+// 4.500 x 8,1 % = 364,50 and 4.500 x 1,525 % = 68,625 -> 68,63: health 841,50, care 160,13
+// (2022's automatic 54.000 would leave 4.050: health 686,48, care 130,39).
+TEST(Einmalentscheidung, VorjahreswerteKommenMitIhremJahrZurueck) {
+  constexpr Profil kFebruar6000{2023, 2, 4500, false, "1,6", false, "6000"};
+  Sitzung s(kFebruar6000, true);
+  BisherTippen(s, "36000", nullptr);
+  const auto pruefen = [&s] {
+    EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
+    EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 36000.0f);
+    EXPECT_EQ(InCent(s.lohn().ANBeitragKV), 84150);
+    EXPECT_EQ(InCent(s.lohn().ANBeitragPV), 16013);
+  };
+  {
+    SCOPED_TRACE("vorher");
+    pruefen();
+  }
+  QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(2022 - 1992)), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(2022));
+  QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(2023 - 1992)), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(2023));
+  pruefen();
+}
+
+// March 2023, 3.000 a month, extra rate 0, a bonus of 5.000 in "genau" with 60 days and 9.900
+// typed as this year's: (60 + 30) / 360 x 59.850 = 14.962,50 - 9.900 - 3.000 = 2.062,50 cannot
+// take it, so December 2022 does at 7,95 %: 397,50; with the month's 3.000 x 7,3 % = 219,00
+// health 616,50. January refuses the typed values (no month before it); back in March they
+// hold again (filled, the clause would end: 3.000 x 7,3 % + 5.000 x 7,3 % = 584,00).
+TEST(Einmalentscheidung, DiesjaehrigeWerteUeberstehenDenJanuar) {
+  constexpr Profil kMaerz5000{2023, 3, 3000, false, "0", false, "5000"};
+  Sitzung s(kMaerz5000, true);
+  BisherTippen(s, "9900", "60");
+  const auto pruefen = [&s] {
+    EXPECT_NE(s.lohn().rs.MaerzKlausel, 0);
+    EXPECT_EQ(InCent(s.lohn().ANBeitragKV), 61650);
+  };
+  pruefen();
+  s.Monatspfeil(false, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 1);
+  s.Monatspfeil(true, 2);
+  ASSERT_EQ(s.lohn().rs.RechenMonat, 3);
+  pruefen();
+  s.StatusPasst();
+}
+
 // The one-off tab by a real click on the clause box: the untick, or (`haken`) the tick.
 void KlauselKlicken(Sitzung& s, bool haken = false) {
   dialogs::Op op(s.lohn());

@@ -228,5 +228,44 @@ TEST(Statistiklauf, EingabeNullRechnetAlleJahreUndZeigtDasKindergeld) {
   EXPECT_EQ(l.spalten.VglKindergeld[15].text, "154,00  €");
 }
 
+// A salary conversion runs through every year that offers its vehicle, also after the years
+// without it (those years take the amount as a plain net deduction). 4.000 without raises,
+// class I, church tax 9 %, 200 into a support fund. 2003: the conversion is no taxable pay,
+// and up to 4 % of the pension ceiling (5.100 x 4 % = 204) no contribution pay; the average
+// health rate 14,3 %, care 1,7 %, pension 19,5 %, unemployment 6,5 %; health and care ceiling
+// 3.450. Wage tax 932,33 (2003 tariff on 3.800 a month), surcharge 5,5 % = 51,27, church 9 %
+// = 83,90; health 3.450 x 7,15 % = 246,675 -> 246,68; pension 3.800 x 9,75 % = 370,50;
+// unemployment 3.800 x 3,25 % = 123,50; care 3.450 x 0,85 % = 29,325 -> 29,33; payout 4.000 -
+// 932,33 - 51,27 - 83,90 - 246,68 - 370,50 - 123,50 - 29,33 - 200 = 1.962,49. A Pensionsfonds
+// in 2003 and a Pensionskasse in 2001 the same way.
+TEST(Statistiklauf, EinDurchfuehrungswegBleibtUeberDieJahreOhneIhn) {
+  struct Fall {
+    const char* name;
+    int16_t bavArt;
+    size_t index;  // the year's row
+    const char *steuer, *rente, *netto;
+  } const faelle[] = {
+      {"U-Kasse 2003", 1, 2003 - 1992, "932,33  €", "370,50  €", "1.962,49  €"},
+      {"Pensionsfonds 2003", 4, 2003 - 1992, "932,33  €", "370,50  €", "1.962,49  €"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    support::Kopienprofil h;
+    h.rs.WarnungenAus = 1;
+    h.rs.BAVArt = f.bavArt;
+    h.rs.NettoBeAbzug[1] = -200;
+    h.Brutto(4000);
+    Lauf l;
+    l.eingaben.answers = {{"4000", false}};
+    l.meldungen.answers = {msg::kNo};
+    ASSERT_EQ(l.Rechnen(h.rs, h.lohn).ende, Statistikende::Fertig);
+    EXPECT_EQ(l.spalten.VglSteuern[f.index].text, f.steuer);
+    EXPECT_EQ(l.spalten.VglRentBei[f.index].text, f.rente);
+    EXPECT_EQ(l.spalten.VglNettoE[f.index].text, f.netto);
+    // The profile itself keeps its vehicle.
+    EXPECT_EQ(h.rs.BAVArt, f.bavArt);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::tables

@@ -1,0 +1,221 @@
+#include "core/rechnung/jahresangaben.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/maerzklausel.hpp"
+#include "core/rechnung/minijob.hpp"
+#include "core/tarif/kalender.hpp"
+#include "core/tarif/kammersatz.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+using Wahl = Jahresangaben::Wahl;
+using Fuellung = Jahresangaben::Fuellung;
+
+constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
+constexpr int16_t kGeringfuegigkeitsrichtlinie = 3, kSVFrei = 4, kHaushalt = 5;
+constexpr int16_t kSteuerfrei = 0, kPauschalbesteuerung = 2;
+constexpr int16_t kPensionsfonds = 4;
+constexpr float kVWLGrenzeBis1998 = 78.0f;
+// The characters the status line shows in full at its narrowest font.
+constexpr size_t kStatuszeichen = 100;
+
+// Characters of a UTF-8 text.
+size_t Zeichen(const std::string& text) {
+  size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+// The statement behind a choice: the member, when it was set since the last derivation.
+int16_t Angabe(Wahl& w, int16_t mitglied) {
+  if (!w.bekannt || mitglied != w.wirksam) {
+    w.angabe = mitglied;
+    w.bekannt = true;
+  }
+  return w.angabe;
+}
+
+void Wirksam(Wahl& w, int16_t& mitglied, int16_t wert) {
+  mitglied = wert;
+  w.wirksam = wert;
+}
+
+// The state a fill was made for: West and East lists apart.
+int16_t Landschluessel(const Rechenstand& rs) { return static_cast<int16_t>(rs.LandNeu * 100 + rs.LandIndex); }
+
+// A rate the program fills: the fill of the year left (the last fill made for the state, or
+// where none is known the state's fill of that year) becomes the fill of the new year; a rate
+// other than it was typed and stays. A state without a fill keeps its rate.
+void FuellungNachJahr(Fuellung& f, float& mitglied, int16_t land, std::optional<float> alt, std::optional<float> neu) {
+  if (!neu) return;
+  const std::optional<float> gefuellt = f.bekannt && f.land == land ? std::optional<float>(f.wert) : alt;
+  if (!gefuellt) return;
+  if (mitglied != *gefuellt) {
+    // Typed: the fill it stands against is kept, so that the typed rate stays in every year,
+    // also in one whose fill it happens to equal.
+    f = {true, *gefuellt, land};
+    return;
+  }
+  mitglied = *neu;
+  f = {true, *neu, land};
+}
+
+// The church-tax rate of Bremen and Hamburg: 8 % up to 2000, 9 % from 2001.
+std::optional<float> KiStSatzFuellung(const Rechenstand& rs, int16_t jahrCode) {
+  if (rs.LandNeu != 0 || !(rs.KiStSatz > 0) || (rs.LandIndex != kBremen && rs.LandIndex != kHamburg)) {
+    return std::nullopt;
+  }
+  return jahrCode <= JC(2000) ? 8.0f : 9.0f;
+}
+
+// The flat church-tax rates of the old states that changed with the years.
+std::optional<float> KiStPauschalFuellung(const Rechenstand& rs, int16_t jahrCode) {
+  if (rs.LandNeu != 0) return std::nullopt;
+  switch (rs.LandIndex) {
+    case kHamburg:
+      return jahrCode >= JC(2001) ? 4.0f : 4.5f;
+    case kSchleswigHolstein:
+      return jahrCode >= JC(2001) ? 6.0f : 7.0f;
+    case kBadenWuerttemberg:
+      return jahrCode <= JC(2004) ? 7.0f : jahrCode <= JC(2010) ? 6.5f : jahrCode <= JC(2017) ? 6.0f : 5.5f;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The contribution option of a mini-job in the period: before April 1999 pay below the limit
+// was free of contributions (the rule for low earners aside); the household rates exist from
+// April 2003 and before count as the general flat rates.
+int16_t MiniJobSVArtImZeitraum(const Rechenstand& rs, int16_t angabe) {
+  if (!MiniJobPauschalbeitraegeGelten(rs)) return angabe == kGeringfuegigkeitsrichtlinie ? angabe : kSVFrei;
+  if (!AbMonat(rs, 2003, 4) && angabe == kHaushalt) return 0;
+  return angabe;
+}
+
+// The tax option: before April 1999 there was no tax-free mini-job; it was taxed flat.
+int16_t MiniJobSteuerArtImZeitraum(const Rechenstand& rs, int16_t angabe) {
+  if (!MiniJobPauschalbeitraegeGelten(rs) && angabe == kSteuerfrei) return kPauschalbesteuerung;
+  return angabe;
+}
+
+void MiniJobOptionen(Rechenstand& rs) {
+  Jahresangaben& a = rs.Angaben;
+  Wirksam(a.miniJobSVArt, rs.MiniJobSVArt, MiniJobSVArtImZeitraum(rs, Angabe(a.miniJobSVArt, rs.MiniJobSVArt)));
+  Wirksam(a.miniJobSteuerArt, rs.MiniJobSteuerArt,
+          MiniJobSteuerArtImZeitraum(rs, Angabe(a.miniJobSteuerArt, rs.MiniJobSteuerArt)));
+}
+
+const char* BAVArtName(int16_t bavArt) {
+  switch (bavArt) {
+    case 1:
+      return "U-Kasse";
+    case 2:
+      return "LAZ-Konto";
+    case 3:
+      return "Pensionskasse";
+    default:
+      return "Pensionsfonds";
+  }
+}
+
+}  // namespace
+
+void AngabenDesJahresMerken(Rechenstand& rs) {
+  Jahresangaben& a = rs.Angaben;
+  // The previous December's rate typed for this year, which a new year's default replaces.
+  if (rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr != KVSatzDezemberVorgabe(rs)) {
+    a.kvSatzVorjahr = rs.KVSatzVorjahr;
+    a.kvSatzVorjahrJahrCode = rs.JahrCode;
+  } else if (a.kvSatzVorjahrJahrCode == rs.JahrCode) {
+    a.kvSatzVorjahr = 0;  // the year's default again: nothing typed to keep
+  }
+  // The rate of a year up to 2008, which the law's rate of a later year replaces.
+  if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) {
+    a.kvSatzBis2008 = rs.BeitrSatzKV;
+    a.kvSatzBis2008JahrCode = rs.JahrCode;
+  }
+}
+
+void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
+  Jahresangaben& a = rs.Angaben;
+  const int16_t bav = Angabe(a.bavArt, rs.BAVArt);
+  Wirksam(a.bavArt, rs.BAVArt, BAVArtImJahr(bav, rs.JahrCode) ? bav : int16_t{0});
+  // Before 2005 every direct insurance is one under § 40b.
+  const int16_t recht = Angabe(a.dvNeuesRecht, rs.DVNeuesRecht);
+  Wirksam(a.dvNeuesRecht, rs.DVNeuesRecht, rs.JahrCode >= JC(2005) ? recht : int16_t{0});
+  MiniJobOptionen(rs);
+
+  const int16_t land = Landschluessel(rs);
+  FuellungNachJahr(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, alterJahrCode),
+                   KiStSatzFuellung(rs, rs.JahrCode));
+  FuellungNachJahr(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, KiStPauschalFuellung(rs, alterJahrCode),
+                   KiStPauschalFuellung(rs, rs.JahrCode));
+  FuellungNachJahr(a.kammerSatz, rs.KammerSatz, land, KammerSatzVorgabe(rs, alterJahrCode),
+                   KammerSatzVorgabe(rs, rs.JahrCode));
+}
+
+void AngabenNachMonat(Rechenstand& rs) { MiniJobOptionen(rs); }
+
+float KVSatzBis2008(const Rechenstand& rs, float bisher) {
+  const Jahresangaben& a = rs.Angaben;
+  if (a.kvSatzBis2008 > 0 && a.kvSatzBis2008JahrCode == rs.JahrCode) return a.kvSatzBis2008;
+  if (const std::optional<float> start = RateEinesNeuenProfils(rs)) return *start;
+  return a.kvSatzBis2008 > 0 ? a.kvSatzBis2008 : bisher;
+}
+
+float KVSatzVorjahrDesJahres(const Rechenstand& rs) {
+  const Jahresangaben& a = rs.Angaben;
+  if (a.kvSatzVorjahr > 0 && a.kvSatzVorjahrJahrCode == rs.JahrCode) return a.kvSatzVorjahr;
+  return KVSatzDezemberVorgabe(rs);
+}
+
+std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {
+  const Jahresangaben& a = rs.Angaben;
+  const std::string jahr = std::to_string(Kalenderjahr(rs.JahrCode));
+  std::vector<std::string> teile;
+  // A vehicle held back says so where an amount is converted into it.
+  if (a.bavArt.bekannt && a.bavArt.angabe != rs.BAVArt && rs.NettoBeAbzug[1] < 0) {
+    const int ab = a.bavArt.angabe == kPensionsfonds ? 2002 : 1999;
+    teile.push_back(std::string(BAVArtName(a.bavArt.angabe)) + " erst ab " + std::to_string(ab) + ": Nettoabzug");
+  }
+  if (a.dvNeuesRecht.bekannt && a.dvNeuesRecht.angabe == 1 && rs.DVNeuesRecht == 0 && rs.DVBeitrag > 0) {
+    teile.push_back("DV §3 Nr. 63 erst ab 2005: §40b");
+  }
+  // A mini-job option held back says so where the options apply to the pay.
+  const bool minijob = rs.MiniJobOptionenAn != 0 && rs.StPflMonatslohn > Currency{} &&
+                       rs.StPflMonatslohn <= Currency::FromSingle(rs.GeringGrenze);
+  if (minijob && ((a.miniJobSVArt.bekannt && a.miniJobSVArt.angabe != rs.MiniJobSVArt) ||
+                  (a.miniJobSteuerArt.bekannt && a.miniJobSteuerArt.angabe != rs.MiniJobSteuerArt))) {
+    teile.push_back("Mini-Job-Option " + jahr + " nicht wählbar");
+  }
+  const VWLImJahr vwl = VWLDesJahres(rs);
+  if (vwl.betrag != rs.VWLBetrag || vwl.agAnteil != rs.VWLAGAnteil) teile.push_back("VL bis 1998 höchstens 78 DM");
+  std::string text;
+  for (const std::string& t : teile) text += (text.empty() ? "" : "; ") + t;
+  return text;
+}
+
+void AngabenImStatus(Rechenkontext& k, const std::string& vorher) {
+  const std::string text = ZurueckgehalteneAngaben(k.rs);
+  if (text.empty()) return;
+  const std::string jetzt = k.lohn.lblStatus.caption();
+  if (jetzt == vorher || jetzt.empty()) {
+    k.lohn.lblStatus.SetCaption(text);
+  } else if (Zeichen(jetzt) + 2 + Zeichen(text) <= kStatuszeichen) {
+    // What the recomputation said stands first; the note follows where the line holds both.
+    k.lohn.lblStatus.SetCaption(jetzt + "; " + text);
+  }
+}
+
+VWLImJahr VWLDesJahres(const Rechenstand& rs) {
+  if (rs.JahrCode >= JC(1999)) return {rs.VWLBetrag, rs.VWLAGAnteil};
+  return {std::min(rs.VWLBetrag, kVWLGrenzeBis1998), std::min(rs.VWLAGAnteil, kVWLGrenzeBis1998)};
+}
+
+}  // namespace tarvex::core

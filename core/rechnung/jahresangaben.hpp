@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/rechenstand.hpp"
+
+namespace tarvex::core {
+
+// What the user stated stays an input over every change of year and month: the law of the
+// period is applied to it, never written over it. A vehicle or option the period does not
+// offer makes that period compute without it, and it is back when a period that offers it
+// returns; a rate the program fills by state and year follows the year only while it is the
+// fill; a statement made for one year (the previous December's health rate, the health rate
+// of a year up to 2008) comes back with that year. Every change of year and month passes
+// here, also on the computation copy (statistics, comparisons).
+
+// Before a change of year: the statements made for the year left are kept with it.
+void AngabenDesJahresMerken(Rechenstand& rs);
+
+// After a change of year from `alterJahrCode`: the company-pension vehicle, the law of the
+// direct insurance and the mini-job options of the period, the church-tax and chamber rates the program filled, and the
+// previous December's health rate of the new year.
+void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode);
+
+// After a change of month: the mini-job options of the period.
+void AngabenNachMonat(Rechenstand& rs);
+
+// The general health rate a year up to 2008 starts with when the year choice comes from a
+// later year, in which the law fixed the rate: the rate of that year when it was left for a
+// later one, else the start settings' rate for the years up to 2008, else `bisher`.
+float KVSatzBis2008(const Rechenstand& rs, float bisher);
+
+// The previous December's health rate of the one-off tab in a new year: the one typed for
+// that year, else the year's default.
+float KVSatzVorjahrDesJahres(const Rechenstand& rs);
+
+// What the period holds back of the statements, for the status line; empty when nothing.
+std::string ZurueckgehalteneAngaben(const Rechenstand& rs);
+
+// After the recomputation of a change of year or month: what the period holds back, in the
+// status line after what the recomputation wrote there (`vorher`: the line before it).
+void AngabenImStatus(Rechenkontext& k, const std::string& vorher);
+
+// The capital-forming payment and its employer part the period computes with: before 1999
+// each at most 78 DM a month, the amounts stated stay.
+struct VWLImJahr {
+  float betrag = 0;
+  float agAnteil = 0;
+};
+VWLImJahr VWLDesJahres(const Rechenstand& rs);
+
+}  // namespace tarvex::core
