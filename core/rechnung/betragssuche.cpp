@@ -1,6 +1,7 @@
 #include "core/rechnung/betragssuche.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -125,6 +126,68 @@ bool Betragssuche::Umgebung() {
   return false;
 }
 
+// The result per cent of amount on the closest amount's stretch: the steeper of the units
+// below and above it (a fall-back within one of them makes it flatter); 1 where neither rises.
+double Betragssuche::Steigung() {
+  const Suchpunkt mitte = Bester();
+  const Suchpunkt unten = Rechnen(mitte.betrag - 100);
+  const Suchpunkt oben = Rechnen(mitte.betrag + 100);
+  double steigung = 0;
+  if (unten.betrag < mitte.betrag) {
+    steigung = static_cast<double>(mitte.ergebnis - unten.ergebnis) / static_cast<double>(mitte.betrag - unten.betrag);
+  }
+  if (oben.betrag > mitte.betrag) {
+    steigung = std::max(steigung, static_cast<double>(oben.ergebnis - mitte.ergebnis) /
+                                      static_cast<double>(oben.betrag - mitte.betrag));
+  }
+  return steigung > 0 ? steigung : 1.0;
+}
+
+// Where the result falls back by whole units at the steps of a tariff (a one-off payment's net
+// effect at the steps of the wage-tax table, 54 marks wide in 1992), the target recurs on the
+// stretches beyond the next fall-backs, units away. From the closest amount along its stretch in
+// doubling steps until a result falls more than a unit off the stretch's line; from there, that
+// stretch is followed to the target. Then on from that stretch, up to four stretches and 256
+// units away; true on a hit.
+bool Betragssuche::Strecken(bool aufwaerts) {
+  const int64_t richtung = aufwaerts ? 1 : -1;
+  const int64_t mitte = Bester().betrag;
+  double steigung = Steigung();
+  Suchpunkt c = Bester();
+  for (int strecke = 0; strecke < kStrecken; ++strecke) {
+    Suchpunkt x = c;
+    for (int64_t schritt = 100;; schritt *= 2) {
+      const int64_t betrag = c.betrag + richtung * schritt;
+      if (betrag < untergrenze_ || betrag > obergrenze_ || std::llabs(betrag - mitte) > kStreckenWeite) return false;
+      x = Rechnen(betrag);
+      if (Getroffen(x)) return true;
+      const double linie = static_cast<double>(c.ergebnis) + steigung * static_cast<double>(betrag - c.betrag);
+      if ((static_cast<double>(x.ergebnis) - linie) * static_cast<double>(richtung) < -kRueckfall) break;
+      // Still on the stretch: its slope from the farthest point, the most exact.
+      const double s = static_cast<double>(x.ergebnis - c.ergebnis) / static_cast<double>(betrag - c.betrag);
+      if (s > 0) steigung = s;
+    }
+    if (StreckeVerfolgen(x, steigung)) return true;
+    c = x;
+  }
+  return false;
+}
+
+// From `p`, steps of the remaining difference over the slope until the target lies between two
+// points, which are then halved; true on a hit.
+bool Betragssuche::StreckeVerfolgen(Suchpunkt p, double steigung) {
+  for (int i = 0; i < 4; ++i) {
+    int64_t schritt = std::llround(static_cast<double>(ziel_ - p.ergebnis) / steigung);
+    if (schritt == 0) schritt = ziel_ > p.ergebnis ? 1 : -1;
+    const Suchpunkt q = Rechnen(p.betrag + schritt);
+    if (Getroffen(q)) return true;
+    if ((q.ergebnis < ziel_) != (p.ergebnis < ziel_)) return Halbieren(p, q);
+    if (q.betrag == p.betrag) return false;
+    p = q;
+  }
+  return false;
+}
+
 namespace {
 
 // The amounts up to `weite` cents on either side of `mitte`, nearest first, until one meets the
@@ -155,7 +218,7 @@ Betragssuche::Ausgang Betragssuche::Eingabeln() {
   // A result a cent off is not yet the target: the cents around the closest amount, then the
   // stretches further off, are searched for the exact one.
   if (Nachbarn(*this, Bester().betrag, kNachbarWeite)) return Ausgang::Gefunden;
-  Umgebung();
+  if (Umgebung() || Strecken(true) || Strecken(false)) return Ausgang::Gefunden;
   return amEnde(Ausgang::Keiner);
 }
 

@@ -41,5 +41,43 @@ TEST(BetragssucheTest, WithoutAnExactAmountACentOffStays) {
   EXPECT_EQ(suche.Bester().betrag, 999);
 }
 
+// Results in cents as a one-off payment's net effect has them at the steps of a tax table:
+// stretches 54,00 wide on which the result rises with the amount, each falling back by 31,21
+// at its end, and amounts held only every 3 cents (as a single holds large amounts), so that a
+// stretch meets only every third result. Stretch 0 (amounts 0 to 53,99) gives multiples of 3,
+// stretch 1 (54,00 to 107,99) results 2 above one, stretch 2 results 1 above one.
+int64_t Tabellenstufen(int64_t cent) {
+  const int64_t gehalten = cent - cent % 3;
+  return gehalten - 3121 * (gehalten / 5400);
+}
+
+// A bracket on one stretch that ends a cent off the target, while the stretch beyond the next
+// fall-back, more than 6 units away, meets it exactly: the search goes on to that stretch, up
+// or down.
+TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
+  struct Fall {
+    const char* name;
+    int64_t ziel, von, bis;         // the first two amounts lie on the stretch without a hit
+    int64_t trefferAb, trefferBis;  // the amounts that meet the target
+  };
+  const Fall faelle[] = {
+      // Stretch 0 gives 39,99 and 40,02; stretch 1 gives 40,01 from 71,22 to 71,24.
+      {"the stretch above", 4001, 0, 5000, 7122, 7124},
+      // Stretch 1 gives 44,99 and 45,02; stretch 0 gives 45,00 from 45,00 to 45,02.
+      {"the stretch below", 4500, 6000, 9000, 4500, 4502},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Betragssuche suche(f.ziel, 0, 50000,
+                       [](int64_t cent) { return Variant(Currency::FromRaw(Tabellenstufen(cent) * 100)); });
+    suche.Rechnen(f.von);
+    suche.Rechnen(f.bis);
+    EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Gefunden);
+    EXPECT_EQ(suche.Bester().ergebnis, f.ziel);
+    EXPECT_GE(suche.Bester().betrag, f.trefferAb);
+    EXPECT_LE(suche.Bester().betrag, f.trefferBis);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::core

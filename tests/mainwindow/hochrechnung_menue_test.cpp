@@ -18,6 +18,7 @@
 #include "platform/forms/scroll_bar.hpp"
 #include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/scripted_dialogs.hpp"
+#include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -243,6 +244,56 @@ TEST(HochrechnungMenueTest, NetOneOffPaymentOfAMiniJob) {
     EXPECT_EQ(antworten.answers.size(), 0u);
     EXPECT_EQ(ausgabe.str().find("Meldung="), std::string::npos) << ausgabe.str().substr(0, 300);
   }
+}
+
+// A net panel's amount in cents: "201.464,69 DM" is 20146469.
+int64_t PanelCent(const std::string& text) {
+  int64_t cent = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') cent = cent * 10 + (c - '0');
+  }
+  return cent;
+}
+
+// A clerk on a newly started program: the year button 1992, July, class IV, church tax (9 %,
+// Nordrhein-Westfalen, as a new profile has it), the health rate scrolled to 12,4 %, 2.138 DM a
+// month, then the net one-off payment of 200.000,00 DM through the menu. The payment's net is
+// the net panel with it less the net panel without it (the payment less its wage tax, church
+// tax and contributions). Above 262.144 the payment is a single
+// held every 1/32 DM, and its net moves by 1/32 DM a step, so a stretch of the wage-tax table
+// meets a given Pfennig only on some of them. At the next step of the table (54 DM of annual
+// income) the payment's wage tax rises by 29 DM (53 % of 54, whole DM) and its church tax by
+// 2,61 (9 %), 31,61 DM in all: the net falls back and the stretch beyond meets the same nets
+// again about 31,6 DM of payment higher. The stretch the search brackets meets no 200.000,00: it
+// used to end on the payment 446.893,84375 with a net of 200.000,01. The next stretch does:
+// 446.925,4375 gives 31,59375 - 31,61 = 0,01625 less, 200.000,00. Contributions on the payment:
+// the room to the pro-rata ceilings of July (7 x 6.800 less 7 x 2.138 = 32.634 for pension and
+// unemployment, 7 x 5.100 less 14.966 = 20.734 for health) at 8,85 %, 3,15 % and 6,2 %:
+// 2.888,11, 1.027,97 and 1.285,51.
+TEST(HochrechnungMenueTest, NetOneOffPaymentOf1992ReachedOnTheNextStepOfTheTaxTable) {
+  testing::Startumgebung u;
+  u.doubles.clock.Set(2023, 7, 15, 9);
+  Lohn* lohn = u.Starten();
+  ASSERT_NE(lohn, nullptr);
+  lohn->Option3D1(0).SetValue(true);
+  lohn->Monatsgeber.SetValue(7);
+  lohn->Steuerklasse(4).SetValue(true);
+  lohn->HBildlauf1.SetValue(124);
+  lohn->GeldEingabe.SetValue(2138);
+  ASSERT_EQ(lohn->rs.JahrCode, 92);
+  ASSERT_EQ(lohn->rs.KiStSatz, 9.0f);
+  const int64_t ohne = PanelCent(lohn->NettoE.caption());
+  u.doubles.messages.shown.clear();
+
+  u.doubles.inputs.answers.push_back({"200000", false});
+  lohn->mnu_einnett.Click();
+
+  EXPECT_TRUE(u.doubles.inputs.answers.empty());
+  EXPECT_TRUE(u.doubles.messages.shown.empty()) << u.doubles.messages.shown.front().prompt;
+  EXPECT_EQ(PanelCent(lohn->NettoE.caption()) - ohne, 20000000) << lohn->NettoE.caption();
+  EXPECT_EQ(lohn->Einmal(5).caption(), "2888,11");
+  EXPECT_EQ(lohn->Einmal(6).caption(), "1027,97");
+  EXPECT_EQ(lohn->Einmal(4).caption(), "1285,51");
 }
 
 }  // namespace
