@@ -4,6 +4,7 @@
 // levy and the deviating-gross switch act on the calculation state at once; the amounts and
 // rates typed here wait for the close.
 
+#include "core/rechnung/monatswahl.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/kalender.hpp"
 #include "dialogs/betragsfelder.hpp"
@@ -57,7 +58,12 @@ void Op::Kurzfrist_Click() {
     rs.BeitrSatzRV = rentenfrei ? 0 : rente;
     rs.KnappZuschlagSatz = rentenfrei ? 0 : t.JahrKnappSatz[jahr];
     rs.BeitrSatzAV = rentenfrei ? 0 : t.JahrAVSatz[jahr];
-    rs.BeitrSatzKV = beamter ? 0 : rs.KVSatzMerk;
+    // The health rate kept aside by the tick; where none was kept (a profile read with the box
+    // ticked holds the rate at 0), from 2009 the rate the law fixes, as a double click on its
+    // label brings it back.
+    const bool gesetz = rs.KVSatzMerk <= 0 && rs.JahrCode >= JC(2009);
+    const float kranken = gesetz ? core::KrankenSatzNachGesetz(rs) : rs.KVSatzMerk;
+    rs.BeitrSatzKV = beamter ? 0 : kranken;
     rs.PVSatzJahr = t.JahrPVSatz[jahr];
     rs.PVSatzAn = beamter ? 0 : t.JahrPVSatz[jahr];
     const float pflege = rs.JahrCode == JC(1996) ? rs.PVSatz1996 : t.JahrPVSatz[jahr];

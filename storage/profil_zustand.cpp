@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rechnung/einmalentscheidung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -126,6 +127,12 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
   r.Formatmarke = Variant(std::string("33"));
+  // The choices as stated, also where the year holds one back.
+  const core::GenannteWahlen wahlen = core::WahlenWieGenannt(rs);
+  r.BAVArt = wahlen.bavArt;
+  r.DVNeuesRecht = wahlen.dvNeuesRecht;
+  r.MiniJobSVArt = wahlen.miniJobSVArt;
+  r.MiniJobSteuerArt = wahlen.miniJobSteuerArt;
   // What the user stated on the one-off tab, in two reserved items; a text of another origin in
   // item 24 stays while no value of the other year needs it.
   const core::Einmalangaben einmal = core::EinmalangabenFuerProfil(rs);
@@ -194,9 +201,10 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   rs.SVAutoModus = r.SVAutoModus;
   rs.SoliSatz = r.SoliSatz;
   PflegeSetzen(lohn, r.PVKinderStufe);
-  // A company-pension kind the year does not offer goes with its figures, as the year
-  // choice clears it.
-  core::BAVArtDesJahres(rs);
+  // The file's choices are what the clerk stated; the year computes with what its law allows
+  // of them (a company-pension kind it does not offer, the direct insurance's law, the mini-job
+  // options), and they are back in a year that allows them.
+  core::WahlenDesZeitraums(rs);
   // A short-term employment pays no contribution: its rates are off, as its tick sets them.
   const bool kurzfristig = rs.KurzfristAktiv == 1;
   if (kurzfristig) rs.SVPflicht = 0;
@@ -264,6 +272,9 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
   lohn.KVPLUSCmb.SetText(kvPlus);
+  // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
+  // as the tick keeps it, for the untick to bring back.
+  if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
   rs.BeitrSatzKV = n.kv;
   lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
   if (n.rv == 0) rs.BeitrSatzRV = 0;

@@ -142,7 +142,7 @@ void AngabenDesJahresMerken(Rechenstand& rs) {
   }
 }
 
-void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
+void WahlenDesZeitraums(Rechenstand& rs) {
   Jahresangaben& a = rs.Angaben;
   const int16_t bav = Angabe(a.bavArt, rs.BAVArt);
   Wirksam(a.bavArt, rs.BAVArt, BAVArtImJahr(bav, rs.JahrCode) ? bav : int16_t{0});
@@ -150,6 +150,21 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
   const int16_t recht = Angabe(a.dvNeuesRecht, rs.DVNeuesRecht);
   Wirksam(a.dvNeuesRecht, rs.DVNeuesRecht, rs.JahrCode >= JC(2005) ? recht : int16_t{0});
   MiniJobOptionen(rs);
+}
+
+GenannteWahlen WahlenWieGenannt(const Rechenstand& rs) {
+  const Jahresangaben& a = rs.Angaben;
+  // A member other than the last derivation's value was set since and is the statement itself.
+  const auto genannt = [](const Wahl& w, int16_t mitglied) {
+    return w.bekannt && mitglied == w.wirksam ? w.angabe : mitglied;
+  };
+  return {genannt(a.bavArt, rs.BAVArt), genannt(a.dvNeuesRecht, rs.DVNeuesRecht),
+          genannt(a.miniJobSVArt, rs.MiniJobSVArt), genannt(a.miniJobSteuerArt, rs.MiniJobSteuerArt)};
+}
+
+void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
+  Jahresangaben& a = rs.Angaben;
+  WahlenDesZeitraums(rs);
 
   const int16_t land = Landschluessel(rs);
   FuellungNachJahr(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, alterJahrCode),

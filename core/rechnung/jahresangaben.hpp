@@ -27,6 +27,21 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode);
 // After a change of month: the mini-job options of the period.
 void AngabenNachMonat(Rechenstand& rs);
 
+// The period's law applied to the choices it may hold back (company-pension vehicle, law of the
+// direct insurance, mini-job options); a member set since the last derivation is a statement.
+// The year choice passes here, and so does a profile just read, whose choices are statements.
+void WahlenDesZeitraums(Rechenstand& rs);
+
+// The choices as the user stated them, which a profile keeps: a save in a period that holds
+// one back writes the statement, and the period holds it back again when the file is read.
+struct GenannteWahlen {
+  int16_t bavArt = 0;
+  int16_t dvNeuesRecht = 0;
+  int16_t miniJobSVArt = 0;
+  int16_t miniJobSteuerArt = 0;
+};
+GenannteWahlen WahlenWieGenannt(const Rechenstand& rs);
+
 // The general health rate a year up to 2008 starts with when the year choice comes from a
 // later year, in which the law fixed the rate: the rate of that year when it was left for a
 // later one, else the start settings' rate for the years up to 2008, else `bisher`.

@@ -419,15 +419,6 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
   return std::clamp(static_cast<int16_t>(zahl), kErsterJahrCode, kLetzterJahrCode);
 }
 
-void BAVArtDesJahres(Rechenstand& rs) {
-  if (BAVArtImJahr(rs.BAVArt, rs.JahrCode)) return;
-  rs.BAVArt = 0;
-  rs.PKPauschalAnteil = 0;
-  rs.SteuerfreiBAV = 0;
-  rs.SVfreiBAV = 0;
-  rs.BAVNurSteuerfrei = 0;
-}
-
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;

@@ -32,14 +32,6 @@ struct Aufstockung {
 };
 Aufstockung Aufstockung_im_Jahr(const Rechenstand& rs, int16_t jahrCode);
 
-// The company-pension kinds a year offers: a salary conversion into a support fund,
-// Pensionskasse or Pensionsfonds (kinds 1 to 4) from 1999. Before, a kind is cleared with
-// what belongs to it alone (the flat-taxed part of a Pensionskasse, the tax-free and
-// contribution-free company-pension amounts and the tax-free-only choice). The profile reader
-// applies it to a file's kind; the year choice keeps the kind stated and computes a year
-// without it by jahresangaben.hpp.
-void BAVArtDesJahres(Rechenstand& rs);
-
 // Connects the year buttons, the month scroll bar and the month label of the main window to
 // the year and month choice.
 void JahrUndMonatVerbinden(Rechenkontext& k);

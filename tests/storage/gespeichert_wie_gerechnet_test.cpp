@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "dialogs/op.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
@@ -177,6 +178,90 @@ TEST(GespeichertWieGerechnet, KurzfristigerKnappschaftler) {
     p.Oeffnen(datei);
     EXPECT_EQ(p.lohn->rs.AGAnteilRV, 0.0f);
     EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  }
+}
+
+// After reopening, the untick of short-term employment gives back the health rate as it does
+// before the save: the law's 14,6 % of 2023, where the reopened program had kept no rate aside
+// (the file holds the rate at 0) and the untick once gave a health rate of 0. Both programs,
+// unticked, show the same figures.
+TEST(GespeichertWieGerechnet, KurzfristigAbgehaktNachDemOeffnenMitDemSatzDesJahres) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "kurz.ein").string();
+  const auto abhaken = [](Programm& p) { p.Einstellungen([](dialogs::Op& op) { op.Kurzfrist.SetValue(0); }); };
+  Anzeige vorher;
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.Einstellungen([](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
+    EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+    p.Speichern(datei);
+    abhaken(p);
+    EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 14.6f);
+    vorher = Zahlen(*p.lohn);
+  }
+  Programm p(2023, 6);
+  p.Oeffnen(datei);
+  abhaken(p);
+  EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 14.6f);
+  // 3.000 x 7,3 % = 219,00.
+  EXPECT_EQ(Betrag(Zahlen(*p.lohn), "KrankBei"), "219,00");
+  EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+}
+
+// ---- A choice the year holds back, saved in that year ---------------------------------------
+
+// A choice the year of the save does not offer is written as stated: the file read in that
+// year computes without it again, and the year that offers it finds it. June 2023, 4.000 €.
+// A Pensionsfonds of 300 by conversion, saved in 2001 (no Pensionsfonds before 2002): 300
+// tax-free (§ 3 Nr. 63 EStG, 8 % of 7.300) and 292 (4 %) free of contributions, health
+// (4.000 - 292) x 7,3 % = 270,684 -> 270,68. A § 3 Nr. 63 direct insurance of 200 by salary
+// waiver, commitment from 2005, saved in 2004 (every direct insurance one under § 40b): 200
+// free of contributions, health (4.000 - 200) x 7,3 % = 277,40, nothing flat-taxed.
+TEST(GespeichertWieGerechnet, GespeichertImJahrOhneDieWahlKommtSieWieder) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    std::function<void(core::Rechenstand&)> angeben;
+    const char* krankenbeitrag;
+  } const faelle[] = {
+      {"Pensionsfonds, gespeichert 2001", 2001,
+       [](core::Rechenstand& rs) {
+         rs.BAVArt = 4;
+         rs.NettoBeAbzug[1] = -300;
+       },
+       "270,68"},
+      {"Direktversicherung § 3 Nr. 63, gespeichert 2004", 2004,
+       [](core::Rechenstand& rs) {
+         rs.DVBeitrag = 200;
+         rs.DVVerzicht = 1;
+         rs.DVNeuesRecht = 1;
+         rs.ZusageAb2005 = 1;
+       },
+       "277,40"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    support::TempFolder daten;
+    const std::string datei = (daten / "wahl.ein").string();
+    Anzeige imJahr;
+    {
+      Programm p(2023, 6);
+      p.Grundlage(2023, 6, 1, 4000);
+      f.angeben(p.lohn->rs);
+      core::Neuberechnung(p.lohn->kontext());
+      ASSERT_EQ(Betrag(Zahlen(*p.lohn), "KrankBei"), f.krankenbeitrag);
+      p.lohn->Option3D1(f.jahr - 1992).SetValue(true);
+      imJahr = Zahlen(*p.lohn);
+      p.Speichern(datei);
+    }
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    EXPECT_EQ(Unterschiede(imJahr, Zahlen(*p.lohn)), "") << "the year of the save";
+    p.lohn->Option3D1(2023 - 1992).SetValue(true);
+    EXPECT_EQ(Betrag(Zahlen(*p.lohn), "KrankBei"), f.krankenbeitrag);
+    const core::Rechenstand& rs = p.lohn->rs;
+    EXPECT_EQ(f.jahr == 2001 ? rs.BAVArt : rs.DVNeuesRecht, f.jahr == 2001 ? 4 : 1) << "the choice as stated";
   }
 }
 
