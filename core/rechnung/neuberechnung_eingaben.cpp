@@ -179,9 +179,9 @@ float JahresfreibetragMonat(const Rechenstand& rs) {
 // the official program takes them, and with pension payments they set the lump sums.
 void VersorgungAb2006(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  const Versorgungsabzuege a = VersorgungsabzuegeAb2006(
-      rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
-      rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
+  const Versorgungsabzuege a =
+      VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn,
+                               rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
   Rechenlauf& lauf = k.lauf;
   lauf.VersorgExakt = true;
   lauf.VersorgAbzugMonat = a.monatlich;
@@ -206,8 +206,8 @@ void LaufentgeltUndVersorgung(Rechenkontext& k) {
   if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
   if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
     rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
-        rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, Add(rs.StPflMonatslohn, rs.SteuerfreiMonat),
-        rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
+        rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn, rs.VersorgBeginnIndex,
+        rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
@@ -207,6 +208,27 @@ TEST(EingabestufeTest, TaxCardAllowanceMonthlyUntil2006AnnualFrom2007) {
     EXPECT_EQ(env.k.lauf.StufeUnten, 36000.0f);
     EXPECT_EQ(env.k.lauf.VorsorgeBetrag.ToDouble(), 2503.0);
     EXPECT_EQ(env.lohn.ZvEJahr, 31541.0f);
+  }
+}
+
+// The age relief is a share of the taxable wage (§ 24a EStG: wage less pension payments, tax-free
+// pay is no wage of it), as the official program takes it from the taxable wage: a gross of 500
+// of which 200 are tax-free gives the relief of 300, as a gross of 300 alone. June 2010, born
+// 1944 (64 in 2008, the relief of 2009: 33,6 %, at most 1.596): 12 x 300 x 0,336 = 1.209,60,
+// rounded up to whole euros 1.210 a year, 100,83 a month; the whole gross of 500 would give
+// 12 x 500 x 0,336 = 2.016, capped at 1.596.
+TEST(EingabestufeTest, AgeReliefTakesTheTaxablePayOnly) {
+  for (const auto& [brutto, steuerfrei] : {std::pair<int16_t, float>{500, 200.0f}, {300, 0.0f}}) {
+    SCOPED_TRACE(brutto);
+    testing::Rechenumgebung env;
+    Profil(env, 110, 6, 1, brutto);
+    env.rs.Alter64 = 1;
+    env.rs.GeburtsjahrIndex = 5;
+    env.rs.SteuerfreiAllg = steuerfrei;
+    Eingabestufe(env.k);
+    EXPECT_EQ(env.rs.LaufEntgelt, Cent(30000));
+    EXPECT_FLOAT_EQ(env.rs.AlterFreiMonat, 1210.0f / 12);
+    EXPECT_EQ(env.lohn.AlterWert.caption(), "1210  €");
   }
 }
 
