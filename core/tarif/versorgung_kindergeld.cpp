@@ -99,6 +99,39 @@ using platform::ExactDecimal;
 ExactDecimal Dez(Currency betrag) { return ExactDecimal::FromCurrency(betrag); }
 ExactDecimal Dez(double konstante) { return ExactDecimal::FromDouble(konstante); }
 
+// From 2005 the pension allowance of the year: the cohort's share of the first month's pension
+// for the year (with the special payment), rounded up to cents and capped; and its surcharge,
+// capped by what of that pension the allowance leaves, as it is in 2005 and rounded up to whole
+// euros from 2006. Class VI is granted none from 2008 (the programs of 2006 and 2007 still
+// grant it).
+struct Jahresfreibetrag {
+  ExactDecimal freibetrag = ExactDecimal::FromInt(0);
+  ExactDecimal zuschlag = ExactDecimal::FromInt(0);
+};
+Jahresfreibetrag VersorgungsfreibetragDesJahres(int16_t jahr, int16_t klasse, const Kohorte& kohorte,
+                                                Currency januarbezug, Currency sonderzahlung) {
+  const ExactDecimal jahresbezug = Dez(januarbezug) * ExactDecimal::FromInt(12) + Dez(sonderzahlung);
+  Jahresfreibetrag f;
+  f.freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
+  if (klasse < 6 || jahr < JC(2008)) {
+    f.zuschlag = Dez(kohorte.zuschlag);
+    const ExactDecimal rest = jahresbezug - f.freibetrag;
+    if (f.zuschlag > rest) {
+      f.zuschlag = std::max(jahr == kErstesKohortenjahr ? rest : rest.Ceil(0), ExactDecimal::FromInt(0));
+    }
+  }
+  return f;
+}
+
+// From 2005 the age relief of a year's wage without its pension payments (`jahresbasis`): the
+// cohort's share, rounded up to cents 2006-2009 and to whole units in 2005 and from 2010, at
+// most the cohort's cap.
+ExactDecimal AltersentlastungDesJahres(int16_t jahr, int16_t geburtsindex, const ExactDecimal& jahresbasis) {
+  const Kohorte rk = KohorteZu(geburtsindex);
+  const int stellen = jahr >= JC(2006) && jahr <= JC(2009) ? 2 : 0;
+  return std::min((jahresbasis * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
+}
+
 }  // namespace
 
 Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung,
@@ -110,14 +143,12 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const ExactDecimal bezug = ExactDecimal::FromSingle(versorgung);
   const bool jahr2006 = jahr <= JC(2006);
 
-  // Allowance: the share of the first month's pension for the year, rounded up to cents and
-  // capped; 2006 deducts a twelfth of it each month, rounded up to cents.
-  ExactDecimal freibetrag = null;
-  ExactDecimal zuschlag = null;
-  const ExactDecimal jahresbezug = Dez(januarbezug) * zwoelf + Dez(sonderzahlung);
-  if (versorgung > 0) {
-    freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
-  }
+  // Allowance and surcharge of the year; 2006 deducts a twelfth of the allowance each month,
+  // rounded up to cents.
+  Jahresfreibetrag jf;
+  if (versorgung > 0) jf = VersorgungsfreibetragDesJahres(jahr, klasse, kohorte, januarbezug, sonderzahlung);
+  const ExactDecimal freibetrag = jf.freibetrag;
+  ExactDecimal zuschlag = jf.zuschlag;
   ExactDecimal monatFreibetrag = null;
   if (jahr2006) {
     // A twelfth rounded up to cents: Ceil(100 F / 12) / 100.
@@ -130,18 +161,10 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
       jahr2006 ? ((bezug - monatFreibetrag + Dez(0.0067)) * zwoelf).Floor(2) : bezug * zwoelf - freibetrag;
   const ExactDecimal versorgungRest = std::max(versorgungsbasis, null);
 
-  // Surcharge; class VI is granted none from 2008 (the programs of 2006 and 2007 still
-  // grant it). As the official program takes it: capped by the year's pension left after
-  // the allowance, the year's pension being the first month's (with the special payment),
-  // and then rounded up to whole euros; capped again where the lump sums are taken, by this
-  // month's pension left, cut to whole euros. Where this month pays the first month's
-  // pension the second cap cuts the euro the first rounded up.
-  if (versorgung > 0 && (klasse < 6 || jahr < JC(2008))) {
-    zuschlag = Dez(kohorte.zuschlag);
-    const ExactDecimal rest = jahresbezug - freibetrag;
-    if (zuschlag > rest) zuschlag = std::max(rest.Ceil(0), null);
-    if (versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
-  }
+  // The surcharge, as the official program takes it, is capped again where the lump sums are
+  // taken, by this month's pension left, cut to whole euros. Where this month pays the first
+  // month's pension this cap cuts the euro the first rounded up.
+  if (versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
 
   // Age relief: the share of the wage without pensions; 2006 per month rounded up to cents
   // with a twelfth of the cap rounded up, 2007-2009 per year to cents, later to whole euros.
@@ -157,8 +180,7 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
       monatEntlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(2), kappe);
       entlastung = monatEntlastung * zwoelf;
     } else {
-      const int stellen = jahr <= JC(2009) ? 2 : 0;
-      entlastung = std::min((basis * zwoelf * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
+      entlastung = AltersentlastungDesJahres(jahr, geburtsindex, basis * zwoelf);
     }
   }
 
@@ -194,24 +216,15 @@ Jahresabzuege VersorgungsabzuegeDesJahres(int16_t jahr, int16_t klasse, int16_t 
     if (alter64 != 0) entlastung = std::min((basis * anteil).Ceil(2), Dez(grenzen.altersentlastung) * zwoelf);
   } else {
     if (pension > null) {
-      const Kohorte kohorte = KohorteZu(beginnindex);
-      const ExactDecimal jahresbezug = Dez(januarbezug) * ExactDecimal::FromInt(12) + Dez(sonderzahlung);
-      freibetrag = std::min((jahresbezug * Dez(kohorte.freibetragAnteil)).Ceil(2), Dez(kohorte.freibetragHoechst));
-      if (klasse < 6 || jahr < JC(2008)) {
-        zuschlag = Dez(kohorte.zuschlag);
-        const ExactDecimal rest = jahresbezug - freibetrag;
-        // 2005 caps it by the year's pension left as it is.
-        if (zuschlag > rest) zuschlag = std::max(jahr == kErstesKohortenjahr ? rest : rest.Ceil(0), null);
-        // From 2006 also by this wage's pension left, as the month's (none left: none).
-        const ExactDecimal versorgungRest = std::max(pension - freibetrag, null);
-        if (jahr > kErstesKohortenjahr && versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
-      }
+      const Jahresfreibetrag jf =
+          VersorgungsfreibetragDesJahres(jahr, klasse, KohorteZu(beginnindex), januarbezug, sonderzahlung);
+      freibetrag = jf.freibetrag;
+      zuschlag = jf.zuschlag;
+      // From 2006 also capped by this wage's pension left, as the month's (none left: none).
+      const ExactDecimal versorgungRest = std::max(pension - freibetrag, null);
+      if (jahr > kErstesKohortenjahr && versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
     }
-    if (alter64 != 0) {
-      const Kohorte rk = KohorteZu(geburtsindex);
-      const int stellen = jahr >= JC(2006) && jahr <= JC(2009) ? 2 : 0;
-      entlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(stellen), Dez(rk.entlastungHoechst));
-    }
+    if (alter64 != 0) entlastung = AltersentlastungDesJahres(jahr, geburtsindex, basis);
   }
   Jahresabzuege a;
   a.freibetrag = freibetrag.ToCurrency();
