@@ -31,8 +31,6 @@ constexpr int16_t kJahr1996 = 96;
 constexpr int16_t kJahrAeltestesFormat = 98;
 // The gross up to which the two scroll bars carry it (whole units and hundredths).
 constexpr int64_t kReglerHoechstRaw = 300009900;  // 30000.99 in ten-thousandths
-// The states with a chamber levy: Bremen and Saarland in the West list.
-constexpr int16_t kBremen = 3, kSaarland = 9;
 
 const std::string kTitelDateiformat = "Dateiformat";
 
@@ -43,11 +41,6 @@ constexpr int16_t kKurzfristSatz = 25;
 constexpr size_t kStundenPflichtPosten = 2;
 // Line 2, items 27 and 28 (the first two reserved items): the chamber levy's start and maximum.
 constexpr size_t kKammerAbPosten = 0, kKammerMaxPosten = 1;
-
-// Whether the state has a chamber levy: Bremen and Saarland in the West.
-bool Kammerland(const core::Rechenstand& rs) {
-  return rs.LandNeu == 0 && (rs.LandIndex == kBremen || rs.LandIndex == kSaarland);
-}
 
 // The older-layout notice.
 void Altformat_Hinweis(mainwindow::Lohn& lohn) {
@@ -140,7 +133,7 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   if (!einmal.andereWerte.empty()) r.ProfilReserve24 = einmal.andereWerte;
   // The chamber levy's start and maximum where the clerk stated others than the start settings
   // give a chamber state; else nothing, so that the start settings apply when the file is read.
-  const bool kammer = Kammerland(rs);
+  const bool kammer = core::LandMitKammer(rs.LandNeu, rs.LandIndex);
   const auto kammergrenze = [](float wert, float vorgabe) { return wert == vorgabe ? Variant() : Variant(wert); };
   r.ProfilReserveFeld[kKammerAbPosten] = kammer ? kammergrenze(rs.KammerAb, rs.KammerAbIni) : Variant();
   r.ProfilReserveFeld[kKammerMaxPosten] = kammer ? kammergrenze(rs.KammerMax, rs.KammerMaxIni) : Variant();
@@ -285,7 +278,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   rs.PrivPVBeitrag = n.privPVBeitrag;
   lohn.Klassenwahl_setzen();
 
-  const bool kammer = Kammerland(rs);
+  const bool kammer = core::LandMitKammer(rs.LandNeu, rs.LandIndex);
   rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
   rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;

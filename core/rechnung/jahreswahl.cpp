@@ -252,10 +252,6 @@ void Waehrungsbeschriftungen(Rechenkontext& k) {
   lohn.Bezeichnung24.SetCaption(euro ? "c" : "Pfg");
 }
 
-// The parts of every vehicle follow the year; the law of the direct insurance is the year's
-// (before 2005 § 40b), the law chosen for the later years stays stated (jahresangaben).
-void DirektversicherungNeuesRecht(Rechenstand& rs) { BAVTeileSetzen(rs); }
-
 // The pension-vehicle comparisons exist from 1999.
 void Vergleichsfunktionen(LohnBasis& lohn, bool an) {
   for (pf::MenuItem* m : {&lohn.mnualterver, &lohn.mnuukasse[0], &lohn.mnuukasse[1], &lohn.mnugenion, &lohn.mnuLebensAZ,
@@ -462,7 +458,9 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
 
   rs.DVGrenzeMonat = rs.JahrCode >= JC(2002) ? 146 : rs.JahrCode >= JC(1996) ? 284 : 250;
   rs.BGGrenze = rs.JahrCode < JC(2002) ? 144000.0f : rs.BGGrenzeStart;
-  DirektversicherungNeuesRecht(rs);
+  // The parts of every vehicle follow the year (the law of the direct insurance is the year's,
+  // applied to the law stated by jahresangaben).
+  BAVTeileSetzen(rs);
   Vergleichsfunktionen(lohn, rs.JahrCode >= JC(1999));
   AlteRegelnUndFruehereGrenzen(k);
   PanelsNeuBeschriften(k);
