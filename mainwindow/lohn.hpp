@@ -43,6 +43,8 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   pf::Services dienste;
   // The context every recomputation of this window runs in.
   core::Rechenkontext& kontext() { return k_; }
+  // The wage-tax table the last recomputation's figures take (0 general, 1 special).
+  int16_t LStTabelleInKraft() const { return k_.lauf.LStTabelleInKraft(); }
 
   // Runs the window the registry holds for `aufruf` (a notice when there is none).
   void Aufrufen(Aufruf aufruf, int16_t index = 0, const std::string& caption = {});

@@ -85,7 +85,7 @@ std::string Lohn::Abgaben_Text() const {
   const auto betrag = [this](float wert) { return core::Betragstext(rs, wert); };
   // The personnel-cost view names its line "Personalkosten:" and shows the sum in NettoP.
   const std::string& letzterWert = Bezeichnung16.caption() != "Auszahlung:" ? NettoP.caption() : NettoE.caption();
-  const int16_t tabelle = rs.LStTabelle == 1 ? 1 : 0;
+  const int16_t tabelle = LStTabelleInKraft();
   std::vector<std::string> zeilen = {
       Zeitraumzeile(rs),
       Steuerklassenwahl.caption + ": " + pf::PlainNumberText(pf::Variant(rs.LStKlasse), trenner) + kSpalte +

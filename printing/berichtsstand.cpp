@@ -9,6 +9,7 @@ Berichtsstand Berichtsstand_aufnehmen(const mainwindow::Lohn& lohn) {
   s.rs = lohn.rs;
   s.werte = static_cast<const core::LohnBasisWerte&>(lohn);
   s.VorPausch = {lohn.VorPausch(0).caption, lohn.VorPausch(1).caption};
+  s.Tabelle = lohn.LStTabelleInKraft();
   s.Sorge = lohn.Sorge.caption;
   s.Steuerklassenwahl = lohn.Steuerklassenwahl.caption;
   s.Kinderfreibetraegewahl = lohn.Kinderfreibetraegewahl.caption;

@@ -25,6 +25,7 @@ struct Berichtsstand {
   // Parameter lines: the two wage-tax table options (0 general, 1 special), the frames and
   // labels beside them, the "ohne Soli" box of the constant-rate mode.
   std::array<std::string, 2> VorPausch;
+  int16_t Tabelle = 0;  // the table the figures take: 0 general, 1 special
   std::string Sorge, Steuerklassenwahl, Kinderfreibetraegewahl;
   int16_t OhnSol = 0;
   std::string Bezeichnung34, Bezeichnung13, SonstFreiBetrag;

@@ -181,7 +181,7 @@ void Parameterzeilen(const Berichtsstand& s, Berichtszeilen& z) {
     z[kFreibetragszeile] = s.OhnSol == 1 ? "ohne Solidaritätszuschlag berechnet" : "";
     return;
   }
-  const std::string tabelleUndPflege = s.VorPausch[rs.LStTabelle == 1 ? 1 : 0] + " " + s.Sorge;
+  const std::string tabelleUndPflege = s.VorPausch[s.Tabelle == 1 ? 1 : 0] + " " + s.Sorge;
   if (rs.JahrCode < JC(2010)) {
     z[kTabellenzeile] = tabelleUndPflege;
   } else if (rs.PrivKVAktiv == 1) {

@@ -395,6 +395,7 @@ void Anfangssteuer_umschalten(Rechenkontext& k) {
 // ---- Wage-tax table, ID and comment --------------------------------------------------------
 
 void VorPausch_Click(Rechenkontext& k) {
+  if (k.tabelleZeigen) return;
   k.rs.LStTabelle = k.lohn.VorPausch(1).value() ? int16_t{1} : int16_t{0};
   Neuberechnung(k);
   k.rs.Geaendert = 1;

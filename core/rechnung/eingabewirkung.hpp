@@ -91,7 +91,8 @@ void Anfangssteuer_umschalten(Rechenkontext& k);
 
 // ---- Wage-tax table, ID and comment --------------------------------------------------------
 // A wage-tax table option clicked: the special table (VorPausch(1)) or the general one, a
-// recomputation, the profile changed.
+// recomputation, the profile changed. The recomputation setting the options to the table in
+// force states nothing.
 void VorPausch_Click(Rechenkontext& k);
 // The profile's ID and comment as typed, kept with the profile; no recomputation.
 void ID_Change(Rechenkontext& k);

@@ -17,8 +17,8 @@ constexpr int16_t kDezember = 12;
 
 bool Konstantsatz(const Rechenstand& rs) { return rs.AnfSteuAktiv != 0; }
 
-// Employee lump sum of the year without the pension addition. December 2011 catches up the
-// rise to 1000 for the whole year in the month's regular pay: 1000 + 11 x 80 = 1880.
+}  // namespace
+
 float Arbeitnehmerpauschbetrag(int16_t jahr, int16_t monat) {
   if (jahr < JC(2002)) return 2000.0f;  // DM
   if (jahr <= JC(2003)) return 1044.0f;
@@ -28,17 +28,12 @@ float Arbeitnehmerpauschbetrag(int16_t jahr, int16_t monat) {
   return 1230.0f;
 }
 
-// From 2005 pension payments bring their own lump sum of 102 instead of the employee one
-// for the part of the pay that is pension. A wage not above the pension payments is all
-// pension and gets only the 102.
-float MitVersorgungsanteil(const Rechenstand& rs, float grundbetrag) {
-  if (rs.VersorgBezug == 0.0f) return grundbetrag;
-  const float lohn = static_cast<float>(rs.StPflMonatslohn.ToDouble());
-  const float versorgung = rs.VersorgBezug > 0.0f ? 102.0f : 0.0f;
-  return lohn > rs.VersorgBezug ? grundbetrag + versorgung : versorgung;
+float MitVersorgungsanteil(float versorgung, Currency monatslohn, float grundbetrag) {
+  if (versorgung == 0.0f) return grundbetrag;
+  const float lohn = static_cast<float>(monatslohn.ToDouble());
+  const float pauschbetrag = versorgung > 0.0f ? 102.0f : 0.0f;
+  return lohn > versorgung ? grundbetrag + pauschbetrag : pauschbetrag;
 }
-
-}  // namespace
 
 void Klassenfreibetraegesetzen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
@@ -82,7 +77,8 @@ void Werbungskostensetzen(Rechenkontext& k) {
     rs.WKPauschbetrag = 0.0f;
   } else {
     const float grundbetrag = Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat);
-    rs.WKPauschbetrag = rs.JahrCode < JC(2005) ? grundbetrag : MitVersorgungsanteil(rs, grundbetrag);
+    rs.WKPauschbetrag =
+        rs.JahrCode < JC(2005) ? grundbetrag : MitVersorgungsanteil(rs.VersorgBezug, rs.StPflMonatslohn, grundbetrag);
   }
   if (Konstantsatz(rs)) rs.WKPauschbetrag = 0.0f;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
@@ -100,11 +96,10 @@ float PauschbetraegeMitVersorgung(int16_t jahr, float grundbetrag, Currency vers
   return gekappt(versorgungRest, 102.0f, jahr >= JC(2010)) + gekappt(lohnRest, grundbetrag, jahr >= JC(2009));
 }
 
-void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest) {
+void Werbungskosten_mitVersorgung(Rechenkontext& k, float pauschbetraege) {
   Rechenstand& rs = k.rs;
   if (rs.LStKlasse == 6 || Konstantsatz(rs)) return;
-  rs.WKPauschbetrag = PauschbetraegeMitVersorgung(rs.JahrCode, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat),
-                                                  versorgungRest, lohnRest);
+  rs.WKPauschbetrag = pauschbetraege;
   k.lohn.Werbungskosten.SetCaption(Betragstext_ganz(rs, rs.WKPauschbetrag));
 }
 

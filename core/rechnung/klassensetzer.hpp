@@ -15,11 +15,18 @@ void Klassenfreibetraegesetzen(Rechenkontext& k);
 // Employee lump sum by year, class and pension share, with its panel.
 void Werbungskostensetzen(Rechenkontext& k);
 
-// From 2006 with pension payments, as the official program takes them: the 102 for pensions
-// at most the pension left after the allowance and its surcharge, the employee lump sum at
-// most the rest of the wage, each in whole euros as the year's official program takes them;
-// classes I to V.
-void Werbungskosten_mitVersorgung(Rechenkontext& k, Currency versorgungRest, Currency lohnRest);
+// Employee lump sum of the year without the pension addition. December 2011 catches up the
+// rise to 1000 for the whole year in the month's regular pay: 1000 + 11 x 80 = 1880.
+float Arbeitnehmerpauschbetrag(int16_t jahr, int16_t monat);
+
+// 2005: pension payments bring their own lump sum of 102 instead of the employee one for the
+// part of the month's pay that is pension. A wage not above the pension payments is all
+// pension and gets only the 102.
+float MitVersorgungsanteil(float versorgung, Currency monatslohn, float grundbetrag);
+
+// From 2006 with pension payments, classes I to V: the lump sums `pauschbetraege` of the
+// month's pension computation (core::MonatsversorgungBerechnen), with their panel.
+void Werbungskosten_mitVersorgung(Rechenkontext& k, float pauschbetraege);
 
 // The lump sums themselves for the employee lump sum `grundbetrag` of the year: what the month
 // and a one-off payment's annual wages take (class VI has none).

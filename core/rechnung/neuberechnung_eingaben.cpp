@@ -4,6 +4,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatsversorgung.hpp"
 #include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -62,6 +63,16 @@ void SondertabelleOderZusatzsatz(Rechenkontext& k) {
   // A text that is no number keeps the last valid rate.
   const auto satz = platform::ParseLocaleNumber(k.lohn.KVPLUSCmb.text(), rs.separators);
   if (satz) rs.BeitrSatzKVZusatz = platform::ToSingle(*satz);
+}
+
+// The table options name the table the run's wage tax takes: from 2010 a working old-age
+// pensioner's special table whatever was chosen. What the clerk chose stays as stated.
+void TabelleZeigen(Rechenkontext& k) {
+  platform::OptionButton& inKraft = k.lohn.VorPausch(k.lauf.LStTabelleInKraft());
+  if (inKraft.value()) return;
+  k.tabelleZeigen = true;
+  inKraft.SetValue(true);
+  k.tabelleZeigen = false;
 }
 
 void VWLAnzeige(Rechenkontext& k) {
@@ -169,45 +180,19 @@ namespace {
 // Twelve months of a monthly amount plus the month's supplement of the years before 2008.
 Currency Zwoelfmal(Currency monat, float zuschlag) { return Mul(Add(monat, zuschlag), int16_t{12}); }
 
-// The tax-card allowance deducted per month until 2006.
-float JahresfreibetragMonat(const Rechenstand& rs) {
-  if (rs.JahrCode >= JC(2007)) return 0.0f;
-  return Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
-}
-
-// From 2006 the allowance, its surcharge and the age relief enter the year exact in cents, as
-// the official program takes them, and with pension payments they set the lump sums.
-void VersorgungAb2006(Rechenkontext& k) {
-  Rechenstand& rs = k.rs;
-  const Versorgungsabzuege a =
-      VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn,
-                               rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
-  Rechenlauf& lauf = k.lauf;
-  lauf.VersorgExakt = true;
-  lauf.VersorgAbzugMonat = a.monatlich;
-  lauf.VersorgAbzugJahr = a.jaehrlich;
-  lauf.VersorgZuschlag = a.zuschlag;
-  if (!(rs.VersorgBezug > 0)) return;
-  // The rest of the wage: the year's wage after the allowance, the relief and the tax-card
-  // allowance, less the year's pension after the allowance.
-  const float zuschlag = rs.JahrCode < JC(2008) ? 0.0067f : 0.0f;
-  const Currency monat = Sub(rs.StPflMonatslohn, JahresfreibetragMonat(rs)) - a.monatlich;
-  Currency jahr = platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency() - a.jaehrlich;
-  if (rs.JahrCode >= JC(2007)) jahr = Sub(jahr, rs.JahresFreibetrag);
-  const Currency versorgungRest = a.versorgungJahr - a.zuschlag;
-  Werbungskosten_mitVersorgung(k, versorgungRest, jahr - a.versorgungJahr);
-}
-
 void LaufentgeltUndVersorgung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   rs.LaufEntgelt = rs.StPflMonatslohn;
-  rs.AlterFreiMonat = 0.0f;
-  k.lauf.VersorgExakt = false;
-  if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
-  if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
-    rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
-        rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn, rs.VersorgBeginnIndex,
-        rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
+  const Monatsversorgung v = MonatsversorgungBerechnen(rs, rs.LStKlasse, rs.StPflMonatslohn, rs.JahresFreibetrag);
+  rs.AlterFreiMonat = v.alterFreiMonat;
+  Rechenlauf& lauf = k.lauf;
+  lauf.VersorgExakt = v.exakt;
+  if (v.exakt) {
+    lauf.VersorgAbzugMonat = v.abzugMonat;
+    lauf.VersorgAbzugJahr = v.abzugJahr;
+    lauf.VersorgZuschlag = v.zuschlag;
+    // 2005 sets its lump sums with the employee lump sum (Werbungskostensetzen).
+    if (v.pauschbetraege) Werbungskosten_mitVersorgung(k, *v.pauschbetraege);
   }
 }
 
@@ -259,7 +244,7 @@ void Jahresarbeitslohn(Rechenkontext& k) {
   // The monthly wage after the pension allowance; before 2007 the tax-card allowance is
   // deducted per month here, from 2007 from the annual income.
   Currency monatslohn = Sub(rs.StPflMonatslohn, rs.AlterFreiMonat);
-  if (rs.JahrCode < JC(2007)) monatslohn = Sub(monatslohn, JahresfreibetragMonat(rs));
+  if (rs.JahrCode < JC(2007)) monatslohn = Sub(monatslohn, JahresfreibetragMonat(rs.JahrCode, rs.JahresFreibetrag));
   // From 2006 the annual wage is the exact amount (12 x the monthly amount, as currency), as
   // the official program has it; before, the wage passes through the single
   // JahresArbeitslohn.
@@ -291,7 +276,8 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     // Exact in cents: twelve months less the month's deductions (2006), less the year's
     // allowance and relief (from 2007) and the surcharge; the Vorsorgepauschale base of
     // 2006-2009 keeps the surcharge.
-    const Currency monat = Sub(ohneFreibetraege, JahresfreibetragMonat(rs)) - lauf.VersorgAbzugMonat;
+    const Currency monat =
+        Sub(ohneFreibetraege, JahresfreibetragMonat(rs.JahrCode, rs.JahresFreibetrag)) - lauf.VersorgAbzugMonat;
     const Currency jahr = Zwoelfmal(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
     jahreslohn = jahr > Currency{} ? jahr : Currency{};
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
@@ -426,6 +412,7 @@ void Eingabestufe(Rechenkontext& k) {
   SondertabelleOderZusatzsatz(k);
   // The rates are final here: the ticks and the rates in force decide once for the run.
   k.lauf.Altersfrei = AltersfreiheitBestimmen(k.rs, k.rs.LStTabelle);
+  TabelleZeigen(k);
   VWLAnzeige(k);
   FaktorUndKlassenfaktoren(k);
   DirektversicherungUndPauschbetraege(k.rs);

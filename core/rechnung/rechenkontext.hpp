@@ -26,6 +26,9 @@ struct Rechenlauf {
   // the table whose Vorsorgepauschale every wage tax of the run takes (the month's, the one-off
   // payment's and its measure's).
   Altersfreiheit Altersfrei;
+  // The wage-tax table the run's figures take, 0 general or 1 special: the one every place
+  // that names the table names.
+  int16_t LStTabelleInKraft() const { return Altersfrei.vorsorgetabelle == 1 ? 1 : 0; }
   float ZvEMassstab = 0;  // measure income of surcharge and church tax
   float DVUeberschuss = 0;
   // From 2006 with pension payments or the age relief: the exact deductions of the month
@@ -61,6 +64,9 @@ struct Rechenkontext {
   // start values of a new profile): the handlers it triggers keep their state effects and
   // skip their own recomputation.
   int16_t neuberechnungAufgeschoben = 0;
+  // True while the recomputation sets the wage-tax table options to the table in force: their
+  // click then states nothing.
+  bool tabelleZeigen = false;
   // The liable part of tax-free surcharges that a deviating SV gross holds where a comparison
   // sets that gross on the computation copy (the staffel's stages keep the month's); 0 for a
   // gross the user typed.

@@ -40,9 +40,10 @@ inline constexpr int kVergleichszeilen = 29;
 // second row with the Kindergeld subtracted. It computes on its own copy of the calculation
 // state taken when it opens, so the live state and the main window stay as they were. Shown
 // modally, a fresh instance at every opening.
-// The husband is the profile's employee: he is computed with the profile's ticks of the
-// pension-receipts tab, its age relief, insurance and wage-tax table, so his figure in the
-// class the main window shows equals the main window's; the wife from the window's inputs.
+// The husband is the profile's employee: he is computed with the profile's pension payments,
+// the ticks of the pension-receipts tab, its age relief, insurance and wage-tax table, so his
+// figure in each class equals the main window's in that class; the wife from the window's
+// inputs.
 class paar : public platform::Form {
  public:
   paar(const core::Rechenstand& stand, const platform::Services& dienste, Paarumfeld umfeld = {});
@@ -167,6 +168,10 @@ class paar : public platform::Form {
   // The change rule of an amount box; true when it put back or replaced the text (the
   // nested change did the rest). `leerZuNull`: an empty box becomes "0".
   bool Betrag_abgelehnt(platform::TextBox& feld, bool leerZuNull);
+  // The table the husband's figures take with the table `gewaehlt` chosen for him: the
+  // profile's working old-age pensioner takes the special one from 2010 whatever is chosen
+  // (core::AltersfreiheitBestimmen, the rule of the main window's recomputation).
+  int16_t TabelleDesMannes(int16_t gewaehlt) const;
   double Kindergeld() const;
 
   platform::Services dienste_;

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
@@ -156,7 +157,18 @@ void paar::Check3D1_Click() {
 
 void paar::Check3D2_Click() {
   SonderMann = Check3D2.value() == 1 ? 1 : 0;
+  // The box names the table his figures take: the special one for a working old-age pensioner
+  // whatever it was given (its click then recomputes).
+  const int16_t inKraft = TabelleDesMannes(SonderMann);
+  if (inKraft != SonderMann) {
+    Check3D2.SetValue(inKraft);
+    return;
+  }
   Mann_LostFocus();
+}
+
+int16_t paar::TabelleDesMannes(int16_t gewaehlt) const {
+  return core::AltersfreiheitBestimmen(rs, gewaehlt).vorsorgetabelle == 1 ? 1 : 0;
 }
 
 void paar::Check3D3_Click(int16_t Index) {

@@ -48,8 +48,9 @@ void paar::Form_Load() {
   for (pf::TextBox* t : {&Mann, &Frau, &FrauVWL, &MannVWL, &MannZUS, &FrauZUS}) t->SetText("0");
   VWLFrau = VWLMann = 0;
   SonderFrau = SonderMann = 0;
-  // The husband is the profile's employee: his box starts at the profile's table.
-  if (rs.LStTabelle == 1) Check3D2.SetValue(1);
+  // The husband is the profile's employee: his box starts at the table the main window's
+  // figures take.
+  if (TabelleDesMannes(rs.LStTabelle) == 1) Check3D2.SetValue(1);
 
   // The Z table of the low-income relief exists 1993-1995; the surcharge box only with a rate.
   const bool zTabelle = jahr >= core::JC(1993) && jahr <= core::JC(1995);
@@ -96,8 +97,8 @@ void paar::Form_MouseMove() { umfeld_.statuszeile(""); }
 void paar::Befehl1_MouseMove() { umfeld_.statuszeile("Dieses Fenster wird geschlossen."); }
 void paar::Bezeichnung1_MouseMove() {
   umfeld_.statuszeile(
-      "Der Ehemann wird mit den Angaben des Profils gerechnet: Altersentlastung, Altersrente, Krankenversicherung und "
-      "Lohnsteuertabelle.");
+      "Der Ehemann wird mit den Angaben des Profils gerechnet: Versorgungsbezüge, Altersentlastung, Altersrente, "
+      "Krankenversicherung und Lohnsteuertabelle.");
 }
 void paar::Bezeichnung11_MouseMove() {
   umfeld_.statuszeile("Dies geht ab 1996 nur im Rahmen der Einkommensteuerveranlagung im Folgejahr!");

@@ -1,5 +1,9 @@
 #include "tables/couples/paarvergleich.hpp"
 
+#include <algorithm>
+
+#include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatsversorgung.hpp"
 #include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
@@ -53,28 +57,34 @@ pf::ExactDecimal Monatsanteil(const pf::DecimalDigits& zusatz) {
   return pf::ExactDecimal::FromInt(monat).DivPow10(2);
 }
 
-// The age relief of the profile's employee on a month's pay, as the month's computation
-// deducts it: up to 2006 a month's, from 2007 the year's (with no pension payments, whose
-// allowances the spouses never have).
-struct Altersentlastung {
-  double monat = 0;
-  pf::ExactDecimal jahr = pf::ExactDecimal::FromInt(0);
-};
+// The profile's employee in the year of `rs`: his pension allowance with its surcharge, his age
+// relief and the lump sums they set, of a month's pay, as the month's computation takes them.
+// Classes III, IV and V take the same (only class VI differs).
+core::Monatsversorgung Versorgung_des_Profils(const core::Rechenstand& rs, const pf::ExactDecimal& monatslohn,
+                                              const pf::DecimalDigits& zusatz) {
+  return core::MonatsversorgungBerechnen(rs, 4, monatslohn.ToCurrency(), static_cast<float>(pf::ToDouble(zusatz)));
+}
 
-Altersentlastung Altersentlastung_berechnen(const core::Rechenstand& rs, const pf::ExactDecimal& monatslohn) {
-  Altersentlastung a;
-  if (rs.Alter64 != 1) return a;
-  const core::Currency lohn = monatslohn.ToCurrency();
-  if (rs.JahrCode <= JC(2005)) {
-    a.monat = static_cast<float>(
-        core::Versorgungsfreibetragrechnen(rs.JahrCode, rs.LStKlasse, 1, 0.0f, lohn, 0, rs.GeburtsjahrIndex, {}, {}));
-    return a;
-  }
-  const core::Versorgungsabzuege v =
-      core::VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, 1, 0.0f, lohn, 0, rs.GeburtsjahrIndex, {}, {});
-  a.monat = v.monatlich.ToDouble();
-  a.jahr = pf::ExactDecimal::FromCurrency(v.jaehrlich);
-  return a;
+// From 2006 the profile's employee's annual income is exact in cents, as the month's: twelve
+// months (plus 0,0067 each up to 2007) less the month's (2006) or the year's deductions and the
+// surcharge, never below 0; the Vorsorgepauschale up to 2009 on the wage after the allowance and
+// the relief with the surcharge kept, from 2010 on the wage before them.
+Jahreseinkommen Profiljahreseinkommen_ab2006(const core::Rechenstand& rs, const pf::ExactDecimal& lohn,
+                                             const pf::DecimalDigits& zusatz) {
+  const pf::ExactDecimal null = pf::ExactDecimal::FromInt(0);
+  const pf::ExactDecimal zwoelf = pf::ExactDecimal::FromInt(12);
+  const pf::ExactDecimal d = pf::ExactDecimal::FromDouble(rs.JahrCode <= JC(2007) ? 0.0067 : 0.0);
+  const core::Monatsversorgung v = Versorgung_des_Profils(rs, lohn, zusatz);
+  const pf::ExactDecimal monat = lohn - pf::ExactDecimal::FromCurrency(v.abzugMonat);
+  const pf::ExactDecimal jahresabzug = pf::ExactDecimal::FromCurrency(v.abzugJahr);
+  const pf::ExactDecimal jahr =
+      zwoelf * (monat - Monatsanteil(zusatz) + d) - jahresabzug - pf::ExactDecimal::FromCurrency(v.zuschlag);
+  Jahreseinkommen j;
+  j.untergrenze = std::max(jahr, null).Floor(0).ToDouble();
+  j.obergrenze = rs.JahrCode >= JC(2010) ? (zwoelf * lohn).Floor(2).ToCurrency()
+                                         : std::max(zwoelf * (monat + d) - jahresabzug, null).ToCurrency();
+  j.pauschbetraege = v.pauschbetraege;
+  return j;
 }
 
 // The Vorsorgepauschale of a spouse in each class: on a copy of the upper end, and from
@@ -93,6 +103,9 @@ Vorsorge Vorsorge_berechnen(core::Rechenstand& rs, const Ehegatte& g) {
     rs.PrivPVZuschuss = 0;
   }
   const int16_t tabelle = g.profil ? core::AltersfreiheitBestimmen(rs, g.sonder).vorsorgetabelle : g.sonder;
+  // Only the profile's employee has pension payments (they raise the base of 2005).
+  const float versorgBezug = rs.VersorgBezug;
+  if (!g.profil) rs.VersorgBezug = 0;
   const auto p = [&](int16_t n, int16_t klasse) {
     if (ab2010) rs.LStKlasse = klasse;
     const pf::Variant kopie = g.einkommen.obergrenze;
@@ -102,6 +115,7 @@ Vorsorge Vorsorge_berechnen(core::Rechenstand& rs, const Ehegatte& g) {
   v.klasse3 = p(2, 3);
   v.klasse4 = p(1, 4);
   if (ab2010) v.klasse5 = p(1, 5);
+  rs.VersorgBezug = versorgBezug;
   return v;
 }
 
@@ -112,7 +126,8 @@ void Einkommen_einsetzen(const core::Rechenstand& rs, const Ehegatte& g, const V
   // Up to 2001 the wage itself, as in the month's computation: 2001's steps begin at the
   // multiples of 54, and the deductions lie 2 above one.
   const double E = core::ZvEAusgangsbetrag(jahr, g.einkommen.lohn, g.einkommen.untergrenze);
-  const double W = rs.WKPauschbetrag;
+  // The lump sums for work expenses: the profile's employee's as his pension payments set them.
+  const double W = g.einkommen.pauschbetraege.value_or(rs.WKPauschbetrag);
   const double S = rs.SAPauschbetrag;
   // The child allowance per spouse and year; 2015 adds the 72 of that year's rise.
   const int16_t K = static_cast<int16_t>(rs.KfbBetrag + (jahr == JC(2015) ? 72 : 0));
@@ -169,21 +184,24 @@ Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const pf:
   const int16_t jahr = rs.JahrCode;
   Jahreseinkommen j;
   const pf::ExactDecimal lohn = Exakt(brutto) + pf::ExactDecimal::FromSingle(vwl);
-  const Altersentlastung entlastung = profil ? Altersentlastung_berechnen(rs, lohn) : Altersentlastung{};
+  if (profil && jahr >= JC(2006)) return Profiljahreseinkommen_ab2006(rs, lohn, zusatz);
   if (jahr >= JC(2010)) {
     const pf::ExactDecimal zwoelf = pf::ExactDecimal::FromInt(12);
     j.obergrenze = (zwoelf * lohn).Floor(2).ToCurrency();
-    j.untergrenze = (zwoelf * (lohn - Monatsanteil(zusatz)) - entlastung.jahr).Floor(0).ToDouble();
+    j.untergrenze = (zwoelf * (lohn - Monatsanteil(zusatz))).Floor(0).ToDouble();
     return j;
   }
-  const double G = pf::ToDouble(brutto) - entlastung.monat;
+  // Up to 2005 the profile's employee's allowances are deducted per month.
+  core::Monatsversorgung versorgung;
+  if (profil) versorgung = Versorgung_des_Profils(rs, lohn, zusatz);
+  j.pauschbetraege = versorgung.pauschbetraege;
+  const double G = pf::ToDouble(brutto) - versorgung.alterFreiMonat;
   const double Z = pf::ToDouble(zusatz);
   const double m = Int(Z * 100 / 12) / 100;
   const double d = jahr <= JC(2007) ? 0.0067 : 0.0;
-  // The annual wage of a month's amount, held as a single; 2007-2009 less the year's relief.
-  const double jahresentlastung = entlastung.jahr.ToDouble();
+  // The annual wage of a month's amount, held as a single.
   const auto jahreslohn = [&](double monat) {
-    return static_cast<float>((monat + d) * 12 - (jahr <= JC(2000) ? 2 : 0) - jahresentlastung);
+    return static_cast<float>((monat + d) * 12 - (jahr <= JC(2000) ? 2 : 0));
   };
   // The steps in single precision, as a single with whole numbers computes them.
   const auto stufe = [](float x, int16_t s) { return static_cast<float>(Mul(Int(Div(x, s)), s)); };
@@ -215,13 +233,7 @@ Profilversicherung ProfilversicherungAus(const core::Rechenstand& rs) {
 }
 
 float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs) {
-  const int16_t jahr = rs.JahrCode;
-  if (jahr <= JC(2001)) return 2000;
-  if (jahr <= JC(2003)) return 1044;
-  if (jahr <= JC(2011)) return jahr == JC(2011) && rs.RechenMonat == 12 ? 1880 : 920;
-  if (jahr <= JC(2021)) return 1000;
-  if (jahr == JC(2022)) return core::AbMonat(rs, 2022, 6) ? 1200 : 1000;
-  return 1230;
+  return core::Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat);
 }
 
 int Guenstigste_Summe(const std::array<float, kSummen>& s, int16_t jahrCode) {
@@ -238,12 +250,8 @@ int Guenstigste_Summe(const std::array<float, kSummen>& s, int16_t jahrCode) {
 Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& ein) {
   Paarergebnis e;
   rs.WKPauschbetrag = Arbeitnehmerpauschbetrag_paar(rs);
-  // The spouses have no pension payments; the profile's would add 900 to the wage of 2005.
-  const float versorgBezug = rs.VersorgBezug;
-  rs.VersorgBezug = 0;
   e.vorsorgeFrau = Vorsorge_berechnen(rs, ein.frau);
   e.vorsorgeMann = Vorsorge_berechnen(rs, ein.mann);
-  rs.VersorgBezug = versorgBezug;
   Einkommen_einsetzen(rs, ein.frau, e.vorsorgeFrau, kFrau, e);
   Einkommen_einsetzen(rs, ein.mann, e.vorsorgeMann, kMann, e);
 

@@ -19,14 +19,17 @@ namespace tarvex::tables {
 // A spouse's annual income: the lower end of the wage-tax table step, from which the taxable
 // income is taken from 2002 (up to 2001 from the wage itself), and the upper end on which the
 // Vorsorgepauschale is computed: the wage before the yearly allowance, which lowers only the
-// taxable income. Before 2010 both are singles; from 2010 the upper end is the exact amount in cents (currency) and the lower end
-// the floor of the wage after the allowance.
+// taxable income. Before 2010 both are singles; from 2010 the upper end is the exact amount in
+// cents (currency) and the lower end the floor of the wage after the allowance.
 struct Jahreseinkommen {
   double untergrenze = 0;
   // Up to 2001 the annual wage after the allowance itself, from which the taxable income
   // is taken before its rounding to the tariff's 54-DM step.
   double lohn = 0;
   platform::Variant obergrenze = 0.0f;
+  // The lump sums for work expenses where the profile's pension payments set them (from 2005);
+  // empty: the year's employee lump sum.
+  std::optional<float> pauschbetraege;
 };
 
 // The annual income of a monthly gross `brutto`, an employer's capital-forming payment `vwl`
@@ -35,10 +38,13 @@ struct Jahreseinkommen {
 // up to 2000) and 36 euro (2002-2003), the lower end of the wage less the allowance's month
 // cut to cents, the upper end of the wage without it; from 2004 the upper end cut to cents
 // and the lower end the floor; from 2010 exact.
-// `profil`: the spouse is the profile's employee, whose age relief (the age tick of `rs` and
-// its birth year) is deducted as the month's computation deducts it: up to 2006 per month from
-// the monthly wage, from 2007 the year's from the annual wage; up to 2009 the Vorsorgepauschale
-// takes the wage after it, from 2010 the wage before it.
+// `profil`: the spouse is the profile's employee, whose pension payments (with their allowance
+// and its surcharge, from their start year and January payment) and age relief (the age tick
+// of `rs` and its birth year, never on the pension payments) are deducted as the month's
+// computation deducts them (core::MonatsversorgungBerechnen), with the lump sums they set: up
+// to 2005 per month from the monthly wage; from 2006 his annual income is the month's, exact in
+// cents, and the Vorsorgepauschale takes up to 2009 the wage after the allowance and the relief,
+// from 2010 the wage before them.
 Jahreseinkommen Jahreseinkommen_berechnen(const core::Rechenstand& rs, const platform::DecimalDigits& brutto, float vwl,
                                           const platform::DecimalDigits& zusatz, bool profil = false);
 
@@ -93,17 +99,15 @@ struct Paarergebnis {
   Vorsorge vorsorgeFrau, vorsorgeMann;
 };
 
-// The employee lump sum of the comparison's year: 2000 DM up to 2001, 1044 in 2002-2003,
-// 920 in 2004-2011 (December 2011 1880, the month's catch-up of the whole year's rise to
-// 1000, as the month's computation takes it), 1000 in 2012-2021, 2022 1000 up to May and 1200
-// from June, 1230 from 2023.
+// The employee lump sum of the comparison's year, the month's (December 2011 1880, the
+// month's catch-up of the whole year's rise to 1000).
 float Arbeitnehmerpauschbetrag_paar(const core::Rechenstand& rs);
 
 // One run of the comparison. Writes WKPauschbetrag into `rs`, and from 2010 LStKlasse,
 // PrivKVAktiv, PrivKVPVBeitrag and PrivPVZuschuss around the Vorsorgepauschale (the wife's
-// calls first, the values of the last call stay). The spouses have no pension payments:
-// those of the profile in `rs` never enter their Vorsorgepauschale. The ticks, birth year and
-// rates of `rs` are the profile's, read for the spouse who is its employee.
+// calls first, the values of the last call stay). The pension payments, ticks, birth year and
+// rates of `rs` are the profile's, read for the spouse who is its employee; the other spouse
+// has no pension payments.
 Paarergebnis Steuerklassen_vergleichen(core::Rechenstand& rs, const Paareingaben& eingaben);
 
 // The marked sum: the cheapest of row 1 (a tie between III/V and V/III goes to III/V, IV/IV

@@ -134,9 +134,10 @@ TEST(Zwischenablage, ErsteZeilenNachKlasseKindernUndTabelle) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Hauptfenster h;
+    // The table chosen as the clerk chooses it; the copy names the table the recomputation takes.
+    h.lohn.VorPausch(f.tabelle).SetValue(true);
     h.rs.LStKlasse = f.klasse;
     h.rs.KfbZahl = f.kinder;
-    h.rs.LStTabelle = f.tabelle;
     h.lohn.Steuerklassenwahl.SetCaption(f.rahmen);
     const std::vector<std::string> zeilen = Zeilen(h.lohn.Abgaben_Text());
     EXPECT_EQ(zeilen[1], f.zeile1);

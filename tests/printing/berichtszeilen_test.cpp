@@ -256,6 +256,7 @@ TEST(Berichtszeilen, Parameterzeilen) {
   s.rs.KfbBetrag = 3012;
   s.rs.KiStSatz = 9;
   s.rs.LStTabelle = 1;
+  s.Tabelle = 1;
   s.rs.PrivKVAktiv = 1;
   s.rs.PrivKVPVBeitrag = 612.5;
   z = Berichtszeilen_bauen(s);

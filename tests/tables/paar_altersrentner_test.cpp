@@ -48,21 +48,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/numeric/number_parse.hpp"
 #include "tables/couples/paar.hpp"
 #include "tables/couples/paarvergleich.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/kopienprofil.hpp"
+#include "tests/tables/paar_profil.hpp"
 
 namespace tarvex::tables {
 namespace {
 
-namespace pf = tarvex::platform;
 using core::JC;
 using support::InCent;
 using support::Kopienprofil;
-
-pf::DecimalDigits Zahl(const std::string& text) { return *pf::ParseStrictAmount(text, pf::GermanSeparators(), false); }
+using testing::SlotDesMannes;
+using testing::Tippen;
+using testing::Vergleichen;
 
 enum class Person { Altersrentner, NurAlter, SaetzeWiederAn };
 
@@ -85,21 +85,6 @@ struct Profil : Kopienprofil {
     Brutto(brutto);
   }
 };
-
-// The couples' comparison on the window's copy of that state: the husband (the profile's
-// employee) with `mann`, the wife with `frau`, the surcharge and church tax off, so each cell
-// is the month's wage tax.
-Paarergebnis Vergleichen(core::Rechenstand rs, const std::string& mann, const std::string& frau) {
-  Paareingaben e;
-  e.soliEin = 0;
-  e.mann.einkommen = Jahreseinkommen_berechnen(rs, Zahl(mann), 0, Zahl("0"), true);
-  e.mann.profil = ProfilversicherungAus(rs);
-  e.frau.einkommen = Jahreseinkommen_berechnen(rs, Zahl(frau), 0, Zahl("0"));
-  return Steuerklassen_vergleichen(rs, e);
-}
-
-// The husband's slots in row 1 by class: III 2, IV 3, V 5.
-size_t SlotDesMannes(int16_t klasse) { return klasse == 3 ? 2 : klasse == 4 ? 3 : 5; }
 
 TEST(PaarAltersrentner, KeyFiguresAsTheOfficialProgramAndTheMainWindow) {
   struct Fall {
@@ -164,14 +149,13 @@ TEST(PaarAltersrentner, EveryYearPayAndClassAsTheMainWindow) {
 }
 
 // Before 2010 the age relief is deducted from the husband's wage as the month deducts it (up to
-// 2006 per month, then per year), and the Vorsorgepauschale takes the wage after it; the
-// clerk's table holds. Not 2006: the window's annual wage is a single up to 2009, the month's
-// exact from 2006, and there the monthly relief's cents (40 % of 2000 capped at 1900 / 12 =
-// 158,34) leave the month 12 x (1841,66 + 0,0067) = 22100,0004, whose old-law amount 4420,00008
-// rounds up to 4421 where the window's single 22100 gives 4420 (class III at 2000).
+// 2005 per month; from 2006 his annual income is the month's, exact in cents), and the
+// Vorsorgepauschale takes the wage after it; the clerk's table holds. 2006 too: the monthly
+// relief's cents (40 % of 2000 capped at 1900 / 12 = 158,34) leave 12 x (1841,66 + 0,0067) =
+// 22100,0004, whose old-law amount 4420,00008 rounds up to 4421 in the month and in the window
+// alike (class III at 2000; a single annual wage of 22100 gave 4420).
 TEST(PaarAltersrentner, EveryYearBefore2010AsTheMainWindow) {
   for (int jahr = 1993; jahr <= 2009; ++jahr) {
-    if (jahr == 2006) continue;
     for (const double brutto : {2000.0, 3250.0, 4500.0}) {
       for (const int16_t klasse : {int16_t{3}, int16_t{4}, int16_t{5}}) {
         SCOPED_TRACE(::testing::Message() << jahr << " " << brutto << " class " << klasse);
@@ -199,11 +183,6 @@ TEST(PaarAltersrentner, ProfilesPrivateInsuranceIsTheHusbands) {
     const Paarergebnis r = Vergleichen(p.rs, "6000", "2000");
     EXPECT_EQ(InCent(r.steuer[SlotDesMannes(klasse)]), InCent(p.lohn.LStMonat));
   }
-}
-
-void Tippen(pf::TextBox& feld, const std::string& tasten) {
-  feld.SetFocus();
-  for (const char t : tasten) feld.TypeKey(t);
 }
 
 // The window itself, June 2022: the husband 3000 with the profile's ticks, the wife 2000. His
@@ -253,10 +232,43 @@ TEST(PaarAltersrentner, HusbandsLabelNamesTheProfile) {
   f->Load();
   f->Bezeichnung1.MouseMove();
   EXPECT_EQ(status,
-            "Der Ehemann wird mit den Angaben des Profils gerechnet: Altersentlastung, Altersrente, "
-            "Krankenversicherung und Lohnsteuertabelle.");
+            "Der Ehemann wird mit den Angaben des Profils gerechnet: Versorgungsbezüge, Altersentlastung, "
+            "Altersrente, Krankenversicherung und Lohnsteuertabelle.");
   f->MouseMove();
   EXPECT_EQ(status, "");
+}
+
+// The husband's box names the table his figures take, as the main window's options do: for the
+// working old-age pensioner from 2010 the special table, which unticking cannot change (his
+// figures stay those derived above, IV 430,33); before 2010 and for the pensioner whose clerk
+// switched the rates back on, the profile's table.
+TEST(PaarAltersrentner, HusbandsBoxNamesTheTableHisFiguresTake) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    Person person;
+    int16_t tabelle;
+  };
+  const Fall faelle[] = {
+      {"June 2022, pensioner", 2022, Person::Altersrentner, 1},
+      {"June 2022, rates on again", 2022, Person::SaetzeWiederAn, 0},
+      {"June 2009, pensioner", 2009, Person::Altersrentner, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Profil p(f.jahr, 6, f.jahr == 2022 ? "1,3" : "0", f.person, 4, 3000, f.jahr - 67);
+    EXPECT_EQ(p.rs.LStTabelle, 0);
+    EXPECT_EQ(p.kopie.kontext().lauf.LStTabelleInKraft(), f.tabelle);
+    auto f2 = p.Bauen<paar>();
+    f2->Load();
+    EXPECT_EQ(f2->Check3D2.value(), f.tabelle);
+    f2->SoliMit.SetValue(0);  // each cell the month's wage tax
+    Tippen(f2->Mann, "3000");
+    EXPECT_EQ(InCent(f2->Ergebnis.steuer[3]), InCent(p.lohn.LStMonat));
+    f2->Check3D2.SetValue(0);
+    EXPECT_EQ(f2->Check3D2.value(), f.tabelle);
+    EXPECT_EQ(InCent(f2->Ergebnis.steuer[3]), InCent(p.lohn.LStMonat));
+  }
 }
 
 // The husband's box starts at the profile's wage-tax table.

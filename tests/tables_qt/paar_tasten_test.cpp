@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
@@ -304,8 +305,9 @@ TEST_F(PaarTasten, PastedEmptyOrBlankTextBecomesZeroAtOnce) {
 // in each class, as the official program computes it with KRV = 2 and the age relief (760);
 // the wife's 2000 from the window's own inputs. Derived in
 // tests/tables/paar_altersrentner_test.cpp: III 161,83, V 779,08, IV 430,33; her V 375,66 and
-// IV 148,08; his III with her V 537,49, IV/IV 578,41. His "besondere Tabelle" box, ticked by a
-// click, leaves his insurance as it is: the figures stay.
+// IV 148,08; his III with her V 537,49, IV/IV 578,41. His "besondere Tabelle" box names the
+// table his figures take: it starts ticked, and a click cannot untick it while the profile's
+// rule takes the special table; the figures stay.
 TEST_F(PaarTastenAltersrentner, TheHusbandIsTheProfilesEmployee) {
   ASSERT_EQ(support::InCent(h.lohn.LStMonat), 43033);
   Tasten(Betreten(fenster.Mann), "3000");
@@ -321,10 +323,32 @@ TEST_F(PaarTastenAltersrentner, TheHusbandIsTheProfilesEmployee) {
   EXPECT_EQ(fenster.St(1).caption(), "148,08  €");
   EXPECT_EQ(fenster.Summe(1).caption(), "537,49  €");
   EXPECT_EQ(fenster.Summe(2).caption(), "578,41  €");
-  QTest::mouseClick(renderer.WidgetOf(fenster.Check3D2), Qt::LeftButton);
+  EXPECT_EQ(fenster.Check3D2.value(), 1);
+  auto* box = qobject_cast<QCheckBox*>(renderer.WidgetOf(fenster.Check3D2));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
   Ruhen();
   EXPECT_EQ(fenster.Check3D2.value(), 1);
+  EXPECT_TRUE(box->isChecked());
   seine();
+}
+
+// A profile that is no working old-age pensioner: the husband's box starts at the profile's
+// general table and a click chooses the special one for him (privately insured without a
+// premium from 2010, the wage tax by the special table's rule) and back.
+TEST_F(PaarTasten, TheHusbandsBoxChoosesHisTableByClicks) {
+  auto* box = qobject_cast<QCheckBox*>(renderer.WidgetOf(fenster.Check3D2));
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
+  Ruhen();
+  EXPECT_EQ(fenster.SonderMann, 1);
+  EXPECT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
+  Ruhen();
+  EXPECT_EQ(fenster.SonderMann, 0);
+  EXPECT_FALSE(box->isChecked());
 }
 
 // Typing a number past 9.999.999,99: the key that makes it too large is refused.
