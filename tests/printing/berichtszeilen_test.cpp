@@ -87,6 +87,27 @@ TEST(Berichtsstand, NimmtDieTexteDesFenstersAufWieSieStehen) {
   EXPECT_EQ(z[15].substr(0, 8), "Gehalt: ");
 }
 
+// The report names the table the figures take: an employee of 2023 drawing an old-age pension
+// without a pension contribution (both ticks of the pension-receipts tab, the pension rate off)
+// takes the special table's Vorsorgepauschale whatever the clerk chose, and the report says so;
+// the clerk's choice stays as stated.
+TEST(Berichtsstand, NenntDieTabelleDerZahlen) {
+  Berichtszeilen z{};
+  int16_t gewaehlt = -1;
+  support::ProfilrechnerAmHauptfenster rechner;
+  rechner.nachBerechnung = [&](mainwindow::Lohn& lohn) {
+    gewaehlt = lohn.rs.LStTabelle;
+    z = Berichtszeilen_bauen(Berichtsstand_aufnehmen(lohn));
+  };
+  std::istringstream ein(
+      "Alter64=1\nAltersrentenBezug=1\nGeburtsjahrIndex=17\nRVSatzAn=0\nAVSatzAn=0\nKnappSatzAn=0\n"
+      "GeldEingabe=2500\n");
+  std::ostringstream aus, fehler;
+  ASSERT_EQ(rechner.Verarbeiten(ein, "fenster", aus, fehler, false), 0) << fehler.str();
+  EXPECT_EQ(gewaehlt, 0);
+  EXPECT_EQ(z[1], "besondere Tabelle, gesetzliche Krankenversicherung");
+}
+
 // ---- Snapshots made by hand ---------------------------------------------------------------
 // A snapshot of January 2023 written directly, so each line's rule is seen on its own:
 // statutory insurance below every ceiling, no one-off payment, design captions, euro sign.

@@ -34,6 +34,12 @@
 // ZVE = 35088 - 1710 - 6417 = 26961: IV Y 1,0962 -> 3825,55 -> 3825, 318,75; III X 13480: Y
 // 0,2572 -> 424 x 2 = 848, 70,66; V T(33701,25) 5813, T(20220,75) 2012, 2 x 3801 = 7602 (below
 // 7966), 633,50.
+// June 2005, class V, the same 3.000 € of which 1.000 € pension payments (begun before 2005: the
+// 2005 shares, 40 % at most 3000, surcharge 900), the program of 2005: FVB = 12000 x 40 % =
+// 4800 -> 3000, FVBZ 900; ZRE4 = 36000 - 3000 - 900 = 32100 (the month's 12 x (2675 +
+// 0,0067) = 32100,08 cut); ANP 102 + 920 = 1022; class V takes no Vorsorgepauschale before
+// 2010: ZVE = 31078, above 25812: ST(25812) = 2 x (T(32265) 6541 - T(19359) 2676) = 7730,
+// + Int(0,42 x 5266 = 2211,72) = 9941; 828,41 (the window showed 968,50).
 // The window showed before (pension payments left out, the age relief taken on them): III / IV
 // / V 93,00 / 350,91 / 677,50; with the age tick IV 334,58; with 500 € IV 350,91.
 
@@ -78,24 +84,26 @@ struct Profil : Kopienprofil {
   }
 };
 
-TEST(PaarVersorgung, KeyFiguresOf2023AsTheOfficialProgram) {
+TEST(PaarVersorgung, KeyFiguresAsTheOfficialProgram) {
   struct Fall {
     const char* name;
     float versorgung;
     int geburtsjahr;
     int16_t klasse;
     double erwartet;
+    int jahr = 2023;
+    int beginn = 2021;
   };
   const Fall faelle[] = {
       {"1000 pension III", 1000, 0, 3, 67.16}, {"1000 pension IV", 1000, 0, 4, 313.41},
       {"1000 pension V", 1000, 0, 5, 626.00},  {"age tick IV", 1000, 1957, 4, 297.50},
       {"age tick III", 1000, 1957, 3, 56.66},  {"age tick V", 1000, 1957, 5, 604.33},
       {"500 pension IV", 500, 0, 4, 318.75},   {"500 pension III", 500, 0, 3, 70.66},
-      {"500 pension V", 500, 0, 5, 633.50},
+      {"500 pension V", 500, 0, 5, 633.50},    {"June 2005, 1000 pension V", 1000, 0, 5, 828.41, 2005, 2004},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Profil p(2023, 6, f.klasse, 3000, f.versorgung, 2021, f.geburtsjahr);
+    Profil p(f.jahr, 6, f.klasse, 3000, f.versorgung, f.beginn, f.geburtsjahr);
     EXPECT_EQ(InCent(p.lohn.LStMonat), InCent(f.erwartet));
     const Paarergebnis r = Vergleichen(p.rs, "3000", "2000");
     EXPECT_EQ(InCent(r.steuer[SlotDesMannes(f.klasse)]), InCent(f.erwartet));
