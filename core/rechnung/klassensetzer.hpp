@@ -28,8 +28,11 @@ float MitVersorgungsanteil(float versorgung, Currency monatslohn, float grundbet
 // month's pension computation (core::MonatsversorgungBerechnen), with their panel.
 void Werbungskosten_mitVersorgung(Rechenkontext& k, float pauschbetraege);
 
-// The lump sums themselves for the employee lump sum `grundbetrag` of the year: what the month
-// and a one-off payment's annual wages take (class VI has none).
+// From 2006 with pension payments, as the official program takes them: the 102 for pensions at
+// most the pension left after the allowance and its surcharge (`versorgungRest`), the employee
+// lump sum `grundbetrag` at most the rest of the wage (`lohnRest`), each in whole euros as the
+// year's official program takes them: what the month and a one-off payment's annual wages take
+// (class VI has none).
 float PauschbetraegeMitVersorgung(int16_t jahr, float grundbetrag, Currency versorgungRest, Currency lohnRest);
 
 // The minimum church tax on the computation's state.
