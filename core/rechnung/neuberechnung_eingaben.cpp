@@ -33,7 +33,6 @@ using platform::Op;
 using platform::Sub;
 
 constexpr int16_t kDezember = 12;
-constexpr int16_t kBremen = 3;  // in the West list
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
@@ -154,11 +153,7 @@ float Kammerbeitrag(const Rechenstand& rs, Currency betrag) {
   const float grenze = KammerHoechstbemessung(rs).value_or(static_cast<float>(Add(betrag, int16_t{1}).ToDouble()));
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
-  // From 2004 small pay is free: below 250 in Bremen, up to the mini-job limit in Saarland.
-  if (rs.JahrCode > JC(2003)) {
-    const bool frei = rs.LandIndex == kBremen ? a < 250 : a <= rs.GeringGrenze;
-    if (frei) beitrag = 0.0;
-  }
+  if (KammerbeitragsfreiesEntgelt(rs, a)) beitrag = 0.0;
   return static_cast<float>(beitrag);
 }
 
