@@ -223,19 +223,22 @@ PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs) {
 namespace {
 
 // Under the flat-tax law a contribution paid by salary waiver leaves the taxable pay, the
-// part above the cap paid in addition joins it, and under the old rules the flat taxes the
-// employee bears are deducted too. A part above the cap paid out of a one-off payment stays
-// in that payment and is taxed with it.
+// part above the cap paid in addition joins it, and under the old rules (up to March 1999) the
+// flat taxes the employee bears leave it too, once, where the premium is paid: a premium paid
+// out of a one-off payment takes them off that payment alone, so the month's pay keeps them. A
+// part above the cap paid out of a one-off payment stays in that payment and is taxed with it.
 void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   k.lauf.DVUeberschuss = 0.0f;
   if (DVSteuerfreiesRecht(rs)) return;
 
   k.lauf.DVUeberschuss = BAVMonatsteile(rs).dvUeberDeckel;
-  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
   rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
-                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(p.kirche) -
-                       Currency::FromSingle(p.soli) - Currency::FromSingle(p.lohnsteuer);
+                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt));
+  if (DVAusEinmalzahlung(rs)) return;
+  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
+  rs.StPflMonatslohn = rs.StPflMonatslohn - Currency::FromSingle(p.kirche) - Currency::FromSingle(p.soli) -
+                       Currency::FromSingle(p.lohnsteuer);
 }
 
 // ---- Annual wage and its steps; Vorsorgepauschale ----------------------------------------
