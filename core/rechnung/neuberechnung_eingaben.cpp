@@ -164,6 +164,11 @@ namespace {
 // Twelve months of a monthly amount plus the month's supplement of the years before 2008.
 Currency Zwoelfmal(Currency monat, float zuschlag) { return Mul(Add(monat, zuschlag), int16_t{12}); }
 
+// The same cut to cents, as the official program of 2006 and 2007 takes the year's wage.
+Currency ZwoelfmalInCent(Currency monat, float zuschlag) {
+  return platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency();
+}
+
 // The tax-card allowance deducted per month until 2006.
 float JahresfreibetragMonat(const Rechenstand& rs) {
   if (rs.JahrCode >= JC(2007)) return 0.0f;
@@ -187,15 +192,16 @@ void VersorgungAb2006(Rechenkontext& k) {
   // allowance, less the year's pension after the allowance.
   const float zuschlag = rs.JahrCode < JC(2008) ? 0.0067f : 0.0f;
   const Currency monat = Sub(rs.StPflMonatslohn, JahresfreibetragMonat(rs)) - a.monatlich;
-  Currency jahr = platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency() - a.jaehrlich;
+  Currency jahr = ZwoelfmalInCent(monat, zuschlag) - a.jaehrlich;
   if (rs.JahrCode >= JC(2007)) jahr = Sub(jahr, rs.JahresFreibetrag);
   const Currency versorgungRest = a.versorgungJahr - a.zuschlag;
   Werbungskosten_mitVersorgung(k, versorgungRest, jahr - a.versorgungJahr);
 }
 
-void LaufentgeltUndVersorgung(Rechenkontext& k) {
+// The allowances and the age relief take the individually taxed pay: a premium flat-taxed under
+// § 40b has left it already.
+void Versorgungsfreibetraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  rs.LaufEntgelt = rs.StPflMonatslohn;
   rs.AlterFreiMonat = 0.0f;
   k.lauf.VersorgExakt = false;
   if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
@@ -286,15 +292,16 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     lohn.JahresArbeitslohn = 0.0f;
   }
   if (lauf.VersorgExakt) {
-    // Exact in cents: twelve months less the month's deductions (2006), less the year's
-    // allowance and relief (from 2007) and the surcharge; the Vorsorgepauschale base of
-    // 2006-2009 keeps the surcharge.
+    // Exact in cents: twelve months less the month's deductions (the allowance 2006, the
+    // relief 2006-2007), cut to cents, less the year's allowance (from 2007), relief (from
+    // 2008) and the surcharge; the Vorsorgepauschale base of 2006-2009 keeps the surcharge.
     const Currency monat = Sub(ohneFreibetraege, JahresfreibetragMonat(rs)) - lauf.VersorgAbzugMonat;
-    const Currency jahr = Zwoelfmal(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
+    const Currency jahr = ZwoelfmalInCent(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
     jahreslohn = jahr > Currency{} ? jahr : Currency{};
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
     if (rs.JahrCode <= JC(2009)) {
-      vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
+      vorsorgeJahr =
+          ZwoelfmalInCent(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
     }
   }
 
@@ -431,8 +438,9 @@ void Eingabestufe(Rechenkontext& k) {
   KinderfreibetragAnzeige(k);
   BruttoUndSteuerpflichtig(k);
   k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs, Add(k.rs.StPflMonatslohn, k.rs.EZBetrag));
-  LaufentgeltUndVersorgung(k);
+  k.rs.LaufEntgelt = k.rs.StPflMonatslohn;
   PauschalbesteuerteDirektversicherung(k);
+  Versorgungsfreibetraege(k);
   Jahresarbeitslohn(k);
   Vorsorgepauschale(k);
   Freibetragsanzeigen(k);
