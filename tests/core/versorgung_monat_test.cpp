@@ -269,6 +269,34 @@ TEST(VersorgungMonatTest, AgeReliefWithoutPayFlatTaxedUnder40b) {
   }
 }
 
+// The one-off payment's years take the same pay: June 2015, born 1950, class VI, 400 less the
+// premium of 100, a payment of 1.200, automatic year (12 x 300 = 3.600). The official program
+// (JRE4 360000, SONSTB 120000):
+//   without: relief ceil(3600 x 0.24) = 864, 2736 - Vorsorgepauschale 634 (above) = 2102,
+//   Int(0.14 x 2102) = 294;
+//   with: 4800, relief ceil(1152) capped at 1140, 3660; Vorsorgepauschale of 4800: cut(cut(0.6 x
+//   4800) x 0.0935) = 269.28 + the minimum 576 -> 846 (the health and care part stays below):
+//   2814, the tariff 0 at 1.25 x and 0.75 x, Int(0.14 x 2814) = 393;
+//   the payment's tax 393 - 294 = 99, its surcharge cut(99 x 5.5 %) = 5.44.
+TEST(VersorgungMonatTest, PaymentsYearsTakeThePayWithoutTheFlatTaxedPremium) {
+  testing::Rechenumgebung u;
+  u.Grundprofil(115, 6, 14.6f);
+  u.rs.LStKlasse = 6;
+  u.rs.Alter64 = 1;
+  u.rs.GeburtsjahrIndex = 11;
+  u.rs.DVNeuesRecht = 0;
+  u.rs.ZusageAb2005 = 0;
+  u.rs.DVVerzicht = 1;
+  u.rs.DVBeitrag = 100;
+  u.rs.EZBetrag = 1200;
+  u.rs.EZModus = 0;
+  u.Brutto(400);
+  Neuberechnung(u.k);
+  EXPECT_EQ(support::InCent(u.lohn.EinmalSteuer), 9900);
+  EXPECT_EQ(support::InCent(u.lohn.EinmalSoli), 544);
+  EXPECT_EQ(support::InCent(u.lohn.LStMonat), 2450 + 9900);
+}
+
 // A wage that is all pension has no age relief, and the shown allowance with relief is the
 // whole euros of the allowance and its surcharge (the pension's single lies a hair below the
 // wage, and that hair must not round a euro up).
