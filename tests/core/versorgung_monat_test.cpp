@@ -229,6 +229,21 @@ TEST(VersorgungMonatTest, AgeReliefPerMonthIn2006And2007) {
   }
 }
 
+// June, class VI, 400 a month of which 100 are paid by salary waiver into a direct insurance
+// of an old commitment, flat-taxed under § 40b; the age relief applies from the birth year's
+// row.
+void MitPraemieNach40b(testing::Rechenumgebung& u, int16_t jahr, int16_t geburtsindex) {
+  u.Grundprofil(jahr, 6, 14.6f);
+  u.rs.LStKlasse = 6;
+  u.rs.Alter64 = 1;
+  u.rs.GeburtsjahrIndex = geburtsindex;
+  u.rs.DVNeuesRecht = 0;
+  u.rs.ZusageAb2005 = 0;
+  u.rs.DVVerzicht = 1;
+  u.rs.DVBeitrag = 100;
+  u.Brutto(400);
+}
+
 // The age relief is a share of the pay taxed individually: a premium of 100 a month paid by
 // salary waiver into a direct insurance flat-taxed under § 40b (an old commitment) has left
 // the pay of 400, so the relief takes 300. Class VI, June, born before 1940 and born 1950.
@@ -254,15 +269,7 @@ TEST(VersorgungMonatTest, AgeReliefWithoutPayFlatTaxedUnder40b) {
   };
   for (const Fall& f : faelle) {
     testing::Rechenumgebung u;
-    u.Grundprofil(f.jahr, 6, 14.6f);
-    u.rs.LStKlasse = 6;
-    u.rs.Alter64 = 1;
-    u.rs.GeburtsjahrIndex = f.geburtsindex;
-    u.rs.DVNeuesRecht = 0;
-    u.rs.ZusageAb2005 = 0;
-    u.rs.DVVerzicht = 1;
-    u.rs.DVBeitrag = 100;
-    u.Brutto(400);
+    MitPraemieNach40b(u, f.jahr, f.geburtsindex);
     Neuberechnung(u.k);
     EXPECT_EQ(support::InCent(u.rs.AlterFreiMonat), support::InCent(f.entlastung)) << f.name;
     EXPECT_EQ(support::InCent(u.lohn.LStMonat), support::InCent(f.lohnsteuer)) << f.name;
@@ -280,17 +287,9 @@ TEST(VersorgungMonatTest, AgeReliefWithoutPayFlatTaxedUnder40b) {
 //   the payment's tax 393 - 294 = 99, its surcharge cut(99 x 5.5 %) = 5.44.
 TEST(VersorgungMonatTest, PaymentsYearsTakeThePayWithoutTheFlatTaxedPremium) {
   testing::Rechenumgebung u;
-  u.Grundprofil(115, 6, 14.6f);
-  u.rs.LStKlasse = 6;
-  u.rs.Alter64 = 1;
-  u.rs.GeburtsjahrIndex = 11;
-  u.rs.DVNeuesRecht = 0;
-  u.rs.ZusageAb2005 = 0;
-  u.rs.DVVerzicht = 1;
-  u.rs.DVBeitrag = 100;
+  MitPraemieNach40b(u, 115, 11);
   u.rs.EZBetrag = 1200;
   u.rs.EZModus = 0;
-  u.Brutto(400);
   Neuberechnung(u.k);
   EXPECT_EQ(support::InCent(u.lohn.EinmalSteuer), 9900);
   EXPECT_EQ(support::InCent(u.lohn.EinmalSoli), 544);
