@@ -10,6 +10,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/solidaritaetszuschlag.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -242,7 +243,7 @@ double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int1
     return (basis * prozent).DivPow10(2).Floor(2);
   };
   const ExactDecimal steuer = prozentAbgeschnitten(ExactDecimal::FromCurrency(betrag), ExactDecimal::FromInt(satz));
-  const ExactDecimal soli = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.SoliSatz));
+  const ExactDecimal soli = SolizuschlagAufSteuer(steuer, rs.SoliSatz);
   const ExactDecimal kirche = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.KiStPauschalSatz));
   return (steuer + soli + kirche).ToDouble();
 }

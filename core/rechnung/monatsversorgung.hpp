@@ -18,8 +18,8 @@ struct Monatsversorgung {
   // allowance panel shows.
   float alterFreiMonat = 0;
   // From 2006 with pension payments or the age relief the parts exact in cents, as the
-  // official program takes them: 2006 the month's allowance and relief, from 2007 the year's,
-  // and the year's surcharge.
+  // official program takes them: the month's allowance in 2006 and relief in 2006 and 2007, the
+  // year's allowance from 2007 and relief from 2008, and the year's surcharge.
   bool exakt = false;
   Currency abzugMonat;
   Currency abzugJahr;

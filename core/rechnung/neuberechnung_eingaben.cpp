@@ -34,7 +34,6 @@ using platform::Op;
 using platform::Sub;
 
 constexpr int16_t kDezember = 12;
-constexpr int16_t kBremen = 3;  // in the West list
 // Above this gross the scroll bars cannot carry the amount; the entered value holds it.
 constexpr double kReglerHoechstbetrag = 30000.99;
 
@@ -165,11 +164,7 @@ float Kammerbeitrag(const Rechenstand& rs, Currency betrag) {
   const float grenze = KammerHoechstbemessung(rs).value_or(static_cast<float>(Add(betrag, int16_t{1}).ToDouble()));
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
-  // From 2004 small pay is free: below 250 in Bremen, up to the mini-job limit in Saarland.
-  if (rs.JahrCode > JC(2003)) {
-    const bool frei = rs.LandIndex == kBremen ? a < 250 : a <= rs.GeringGrenze;
-    if (frei) beitrag = 0.0;
-  }
+  if (KammerbeitragsfreiesEntgelt(rs, a)) beitrag = 0.0;
   return static_cast<float>(beitrag);
 }
 
@@ -180,9 +175,15 @@ namespace {
 // Twelve months of a monthly amount plus the month's supplement of the years before 2008.
 Currency Zwoelfmal(Currency monat, float zuschlag) { return Mul(Add(monat, zuschlag), int16_t{12}); }
 
-void LaufentgeltUndVersorgung(Rechenkontext& k) {
+// The same cut to cents, as the official program of 2006 and 2007 takes the year's wage.
+Currency ZwoelfmalInCent(Currency monat, float zuschlag) {
+  return platform::ExactDecimal::FromCurrency(Zwoelfmal(monat, zuschlag)).Floor(2).ToCurrency();
+}
+
+// The allowances and the age relief take the individually taxed pay: a premium flat-taxed under
+// § 40b has left it already.
+void Versorgungsfreibetraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  rs.LaufEntgelt = rs.StPflMonatslohn;
   const Monatsversorgung v = MonatsversorgungBerechnen(rs, rs.LStKlasse, rs.StPflMonatslohn, rs.JahresFreibetrag);
   rs.AlterFreiMonat = v.alterFreiMonat;
   Rechenlauf& lauf = k.lauf;
@@ -213,19 +214,22 @@ PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs) {
 namespace {
 
 // Under the flat-tax law a contribution paid by salary waiver leaves the taxable pay, the
-// part above the cap paid in addition joins it, and under the old rules the flat taxes the
-// employee bears are deducted too. A part above the cap paid out of a one-off payment stays
-// in that payment and is taxed with it.
+// part above the cap paid in addition joins it, and under the old rules (up to March 1999) the
+// flat taxes the employee bears leave it too, once, where the premium is paid: a premium paid
+// out of a one-off payment takes them off that payment alone, so the month's pay keeps them. A
+// part above the cap paid out of a one-off payment stays in that payment and is taxed with it.
 void PauschalbesteuerteDirektversicherung(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   k.lauf.DVUeberschuss = 0.0f;
   if (DVSteuerfreiesRecht(rs)) return;
 
   k.lauf.DVUeberschuss = BAVMonatsteile(rs).dvUeberDeckel;
-  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
   rs.StPflMonatslohn = rs.StPflMonatslohn + Currency::FromSingle(k.lauf.DVUeberschuss) -
-                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt)) - Currency::FromSingle(p.kirche) -
-                       Currency::FromSingle(p.soli) - Currency::FromSingle(p.lohnsteuer);
+                       Currency::FromSingle(Mul(rs.DVVerzicht, rs.DVBeitragGekappt));
+  if (DVAusEinmalzahlung(rs)) return;
+  const PauschalsteuernAN p = PauschalsteuernArbeitnehmer(rs);
+  rs.StPflMonatslohn = rs.StPflMonatslohn - Currency::FromSingle(p.kirche) - Currency::FromSingle(p.soli) -
+                       Currency::FromSingle(p.lohnsteuer);
 }
 
 // ---- Annual wage and its steps; Vorsorgepauschale ----------------------------------------
@@ -273,16 +277,17 @@ void Jahresarbeitslohn(Rechenkontext& k) {
     lohn.JahresArbeitslohn = 0.0f;
   }
   if (lauf.VersorgExakt) {
-    // Exact in cents: twelve months less the month's deductions (2006), less the year's
-    // allowance and relief (from 2007) and the surcharge; the Vorsorgepauschale base of
-    // 2006-2009 keeps the surcharge.
+    // Exact in cents: twelve months less the month's deductions (the allowance 2006, the
+    // relief 2006-2007), cut to cents, less the year's allowance (from 2007), relief (from
+    // 2008) and the surcharge; the Vorsorgepauschale base of 2006-2009 keeps the surcharge.
     const Currency monat =
         Sub(ohneFreibetraege, JahresfreibetragMonat(rs.JahrCode, rs.JahresFreibetrag)) - lauf.VersorgAbzugMonat;
-    const Currency jahr = Zwoelfmal(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
+    const Currency jahr = ZwoelfmalInCent(monat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr - lauf.VersorgZuschlag;
     jahreslohn = jahr > Currency{} ? jahr : Currency{};
     lohn.JahresArbeitslohn = static_cast<float>(jahreslohn.ToDouble());
     if (rs.JahrCode <= JC(2009)) {
-      vorsorgeJahr = Zwoelfmal(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
+      vorsorgeJahr =
+          ZwoelfmalInCent(ohneFreibetraege - lauf.VersorgAbzugMonat, lauf.MonatsZuschlag) - lauf.VersorgAbzugJahr;
     }
   }
 
@@ -420,8 +425,9 @@ void Eingabestufe(Rechenkontext& k) {
   KinderfreibetragAnzeige(k);
   BruttoUndSteuerpflichtig(k);
   k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs, Add(k.rs.StPflMonatslohn, k.rs.EZBetrag));
-  LaufentgeltUndVersorgung(k);
+  k.rs.LaufEntgelt = k.rs.StPflMonatslohn;
   PauschalbesteuerteDirektversicherung(k);
+  Versorgungsfreibetraege(k);
   Jahresarbeitslohn(k);
   Vorsorgepauschale(k);
   Freibetragsanzeigen(k);

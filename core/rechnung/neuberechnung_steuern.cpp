@@ -325,7 +325,10 @@ void Einmalsteuern(Rechenkontext& k) {
                                                                       : MassstabsteuerAb2021(k, j.mit));
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
-  lohn.EinmalSoli = soli ? Div(Int(Mul(rs.SoliSatz, lohn.EinmalSteuer)), int16_t{100}) : 0.0f;
+  lohn.EinmalSoli =
+      soli ? static_cast<float>(
+                 SolizuschlagAufSteuer(ExactDecimal::FromSingle(lohn.EinmalSteuer), rs.SoliSatz).ToDouble())
+           : 0.0f;
   lohn.EinmalKiSt = Div(Int(Mul(rs.KiStSatz, lohn.EinmalSteuer)), int16_t{100});
   // Such a mini-job's one-off payment bears no wage tax either, like the month's pay.
   if (MinijobOhneLohnsteuerGilt(rs)) {
@@ -509,13 +512,7 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
     if (lohn.OhnSol.value() == 1) {
       soli = kNull;
     } else {
-      if (rs.JahrCode >= JC(2006)) {
-        const ExactDecimal jahr = SolizuschlagJahr(tarif::Exakt(AlsZahl(k, festsatzText)), 1, rs.SoliSatz, rs.JahrCode);
-        soli = SolizuschlagMonat(jahr).ToDouble();
-      } else {
-        const double jahr = Solirechnen(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
-        soli = Div(Int(Div(jahr, int16_t{12})), int16_t{100});
-      }
+      soli = SoliMonatsbetrag(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
       if (rs.PauschalsteuerSatz == 25) soli = kNull;
     }
   }

@@ -23,6 +23,9 @@ constexpr struct {
 
 constexpr float kSaarlandSatz = 0.15f;
 
+// Bremen's chamber frees pay below this amount from 2002 to 2020.
+constexpr double kBremenFreiBis2020 = 250.0;
+
 // Saarland's share of the general West pension ceiling the chamber levies on, from each year on.
 constexpr struct {
   int jahr;
@@ -59,6 +62,16 @@ std::optional<float> KammerHoechstbemessung(const Rechenstand& rs) {
   const int jahr = Jahrestabellen::JahrIndex(rs.JahrCode);
   const float grenze = rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(jahr, 0, 0))];
   return static_cast<float>(platform::Mul(grenze, anteil));
+}
+
+bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag) {
+  if (rs.LandNeu != 0) return false;
+  if (rs.LandIndex == kSaarland) return rs.JahrCode > JC(2003) && betrag <= rs.GeringGrenze;
+  if (rs.LandIndex != kBremen || rs.JahrCode < JC(2002)) return false;
+  if (rs.JahrCode <= JC(2020)) return betrag < kBremenFreiBis2020;
+  // The mini-job limit of the law, not one the mini-job options keep from an older year.
+  const double minijobgrenze = AbMonat(rs, 2022, 10) ? 520.0 : 450.0;
+  return betrag <= minijobgrenze;
 }
 
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode) {

@@ -25,6 +25,14 @@ bool LandMitKammer(int16_t landNeu, int16_t landIndex);
 // one rule.
 std::optional<float> KammerHoechstbemessung(const Rechenstand& rs);
 
+// Whether the chamber of the state chosen in `rs` leaves the month's pay `betrag` free of its
+// levy. Bremen's Arbeitnehmerkammer: pay below 250 € from 2002 to 2020 (the finance
+// ministry's decrees of 2002 and 2003), from 2021 pay up to the mini-job limit (450 €, 520 €
+// from October 2022: levied only "ab einem Mindestgehalt von mehr als 520 Euro"). Saarland's
+// Arbeitskammer: pay up to the mini-job limit in force from 2004. The month, the payment's
+// share, the transition zone and every side window read this one rule.
+bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag);
+
 // The chamber rate a fill puts in force for the state chosen in `rs` and the year `jahrCode`
 // (a new profile, a profile opened, the state chosen, a change of year): the start settings'
 // rate where the file sets one, else the state's rate of the year; 0 for a state without a

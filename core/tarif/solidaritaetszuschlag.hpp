@@ -8,8 +8,9 @@
 namespace tarvex::core {
 
 // 100 x the annual solidarity surcharge on an annual tax (n = 1 single, 2 splitting), not
-// rounded: callers cut it to cents.
-// From 2006 the result is exact (see SolizuschlagJahr), as a double.
+// rounded: callers cut it to cents. Exact in every year: up to 2005 the rate's product of the
+// tax as the decimal it is (§ 4 SolZG drops only fractions of a pfennig or cent), from 2006 see
+// SolizuschlagJahr.
 double Solirechnen(const platform::Variant& steuer, int16_t n, float satz, int16_t jahr);
 
 // From 2006 (year codes from 106), as the official program computes it in exact decimals:
@@ -20,10 +21,12 @@ platform::ExactDecimal SolizuschlagJahr(const platform::ExactDecimal& steuer, in
 // The month's surcharge from the annual one: a twelfth of it, floored to cents.
 platform::ExactDecimal SolizuschlagMonat(const platform::ExactDecimal& jahr);
 
-// The month's surcharge on an annual tax, as the month's computation takes it: from 2006 a
-// twelfth of the exact annual surcharge floored to cents; before, a twelfth of 100 x the
-// annual surcharge written with four decimals (the binary noise of the division gone) and
-// cut to whole cents. Pass the tax as a double: a single's products lose a cent.
+// The month's surcharge on an annual tax, as the month's computation takes it: a twelfth of
+// the exact annual surcharge, floored to cents.
 double SoliMonatsbetrag(const platform::Variant& steuer, int16_t n, float satz, int16_t jahr);
+
+// The surcharge on a tax that bears the full rate (a one-off payment's tax, a flat tax): the
+// rate of the tax, exact, cut to cents.
+platform::ExactDecimal SolizuschlagAufSteuer(const platform::ExactDecimal& steuer, float satz);
 
 }  // namespace tarvex::core

@@ -142,6 +142,7 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   const Kohorte kohorte = KohorteZu(beginnindex);
   const ExactDecimal bezug = ExactDecimal::FromSingle(versorgung);
   const bool jahr2006 = jahr <= JC(2006);
+  const bool entlastungMonatlich = jahr <= JC(2007);
 
   // Allowance and surcharge of the year; 2006 deducts a twelfth of the allowance each month,
   // rounded up to cents.
@@ -166,15 +167,16 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   // month's pension this cap cuts the euro the first rounded up.
   if (versorgungRest < zuschlag) zuschlag = versorgungRest.Floor(0);
 
-  // Age relief: the share of the wage without pensions; 2006 per month rounded up to cents
-  // with a twelfth of the cap rounded up, 2007-2009 per year to cents, later to whole euros.
+  // Age relief: the share of the wage without pensions; 2006 and 2007 per month rounded up to
+  // cents with a twelfth of the cap rounded up (158.34 of 1900), 2008-2009 per year to cents,
+  // later to whole euros.
   ExactDecimal entlastung = null;
   ExactDecimal monatEntlastung = null;
   if (alter64 != 0) {
     const Kohorte rk = KohorteZu(geburtsindex);
     // The pension as the decimal it shows: its binary noise would round a whole euro up.
     const ExactDecimal basis = std::max(Dez(lohn) - bezug, null);
-    if (jahr2006) {
+    if (entlastungMonatlich) {
       const int64_t capCent = static_cast<int64_t>(rk.entlastungHoechst) * 100;
       const ExactDecimal kappe = ExactDecimal::FromInt((capCent + 11) / 12).DivPow10(2);
       monatEntlastung = std::min((basis * Dez(rk.entlastungAnteil)).Ceil(2), kappe);
@@ -185,11 +187,8 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   }
 
   Versorgungsabzuege a;
-  if (jahr2006) {
-    a.monatlich = (monatFreibetrag + monatEntlastung).ToCurrency();
-  } else {
-    a.jaehrlich = (freibetrag + entlastung).ToCurrency();
-  }
+  a.monatlich = (monatFreibetrag + monatEntlastung).ToCurrency();
+  a.jaehrlich = ((jahr2006 ? null : freibetrag) + (entlastungMonatlich ? null : entlastung)).ToCurrency();
   a.zuschlag = zuschlag.ToCurrency();
   a.versorgungJahr = versorgungRest.ToCurrency();
   a.entlastungJahr = entlastung.ToCurrency();

@@ -13,13 +13,15 @@ double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter6
                                     Currency januarbezug);
 
 // From 2006 the parts as the official program takes them, exact in cents. 2006 deducts the
-// allowance and the age relief per month (each rounded up to cents); from 2007 per year.
+// allowance per month (rounded up to cents), from 2007 per year; the age relief is deducted per
+// month in 2006 and 2007 (rounded up to cents, at most a twelfth of the cap rounded up), per
+// year from 2008.
 struct Versorgungsabzuege {
-  Currency monatlich;       // 2006: allowance and relief of the month; later 0
-  Currency jaehrlich;       // allowance and relief of the year (2007 on); 2006: 0
+  Currency monatlich;       // the month's allowance (2006) and relief (2006-2007); later 0
+  Currency jaehrlich;       // allowance (2007 on) and relief (2008 on) of the year
   Currency zuschlag;        // surcharge of the year, whole euros; class VI none from 2008
   Currency versorgungJahr;  // the year's pension less the allowance, never below 0
-  Currency entlastungJahr;  // the year's age relief (2006: twelve months)
+  Currency entlastungJahr;  // the year's age relief (2006-2007: twelve months')
 };
 Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung,
                                             Currency lohn, int16_t beginnindex, int16_t geburtsindex,

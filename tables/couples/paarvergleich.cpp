@@ -77,12 +77,15 @@ Jahreseinkommen Profiljahreseinkommen_ab2006(const core::Rechenstand& rs, const 
   const core::Monatsversorgung v = Versorgung_des_Profils(rs, lohn, zusatz);
   const pf::ExactDecimal monat = lohn - pf::ExactDecimal::FromCurrency(v.abzugMonat);
   const pf::ExactDecimal jahresabzug = pf::ExactDecimal::FromCurrency(v.abzugJahr);
+  // With pension payments or the age relief the twelve months are cut to cents, as the month
+  // takes them (only 2006 and 2007 have fractions of a cent there).
+  const auto zwoelfmal = [&](const pf::ExactDecimal& m) { return v.exakt ? (zwoelf * m).Floor(2) : zwoelf * m; };
   const pf::ExactDecimal jahr =
-      zwoelf * (monat - Monatsanteil(zusatz) + d) - jahresabzug - pf::ExactDecimal::FromCurrency(v.zuschlag);
+      zwoelfmal(monat - Monatsanteil(zusatz) + d) - jahresabzug - pf::ExactDecimal::FromCurrency(v.zuschlag);
   Jahreseinkommen j;
   j.untergrenze = std::max(jahr, null).Floor(0).ToDouble();
   j.obergrenze = rs.JahrCode >= JC(2010) ? (zwoelf * lohn).Floor(2).ToCurrency()
-                                         : std::max(zwoelf * (monat + d) - jahresabzug, null).ToCurrency();
+                                         : std::max(zwoelfmal(monat + d) - jahresabzug, null).ToCurrency();
   j.pauschbetraege = v.pauschbetraege;
   return j;
 }

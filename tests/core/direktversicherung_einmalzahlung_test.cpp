@@ -613,6 +613,44 @@ TEST(BAVAusEinmalzahlung, PauschalgrenzeDerDMJahre) {
   }
 }
 
+// Up to March 1999 the flat taxes the employee bears leave his taxed pay (§ 40 Abs. 3 EStG of
+// those years), once, where the premium is paid: a premium out of the payment takes them off the
+// payment alone, and the month's pay and the months still to come keep them.
+// November 1996, class I, 5.000 DM a month, the pay so far 50.000 (the year without the payment
+// 50.000 + 2 x 5.000 = 60.000), a premium of 284 DM out of the payment, cap box off; the flat
+// taxes 20 % of 284 = 56,80, surcharge 7,5 % = 4,26, church 7 % = 3,976 -> 3,97: 65,03.
+// Wage tax of the year, class I (§ 32a, § 10c, § 38c EStG 1996): wage step of 54, L =
+// Int((W - 2) / 54) x 54 + 2; Vorsorgepauschale 2.610 + 1.305 = 3.915 -> 72 x 54 = 3.888
+// (pre-deduction gone); taxable L - 2.000 - 108 - 3.888; zone 1 (86,63 y + 2.590) y with y =
+// (x - 12.042) / 10.000, zone 2 (151,91 z + 3.346) z + 12.949 with z = (x - 55.674) / 10.000.
+//   60.000: L 59.996, x 54.000, y 4,1958: 12.392,22 -> 12.392; the month 1.239.200 / 12 ->
+//   1.032,66.
+//   60.000 + 1.000 - 284 - 65,03 = 60.650,97: L 60.644, x 54.648, y 4,2606: 12.607,53 ->
+//   12.607; the payment's tax 215.
+//   60.000 + 4.000 - 284 - 65,03 = 63.650,97: L 63.614, x 57.618, z 0,1944: 13.605,20 ->
+//   13.605; the payment's tax 1.213.
+// (Deducted from the month's pay as well, the year without the payment was 59.869,94: L 59.834,
+// x 53.838, 12.338, the month 1.010,33 and the payments' taxes 13.568 - 12.338 = 1.230.)
+TEST(DirektversicherungAusEinmalzahlung, FlatTaxesOfTheOldRulesLeaveThePayOnce) {
+  struct Fall {
+    float zahlung;
+    double einmalSteuer;
+  };
+  for (const Fall& f : {Fall{1000, 215}, Fall{4000, 1213}}) {
+    SCOPED_TRACE(f.zahlung);
+    testing::Rechenumgebung u;
+    Profil(u, JC(1996), kAltesRecht, 0, 284, f.zahlung);
+    u.rs.PauschAltRecht = 1;  // as the year choice sets it up to March 1999
+    u.rs.EZModus = 1;
+    u.rs.SteuerBruttoBisher = 50000;
+    u.Brutto(5000);
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.lohn.PauschalsteuerAN), 6503);
+    EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(f.einmalSteuer));
+    EXPECT_EQ(InCent(u.lohn.LStMonat), InCent(1032.66 + f.einmalSteuer));
+  }
+}
+
 // November 2023, pay 2.500, extra rate 1,3, bonus 5.000, premium 4.000 out of it under the
 // tax-free law, commitment from 2005, box off: tax-free in full (7.008 covers it), free of
 // contributions 3.504 only. Year 30.000 and 31.000 (health and care part 7 % + 0,65 % + 1,7 %):

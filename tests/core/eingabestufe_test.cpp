@@ -349,7 +349,7 @@ TEST(EingabestufeTest, TaxablePayFromGrossBenefitAndTaxFreeParts) {
   EXPECT_EQ(env.rs.StPflMonatslohn, Cent(311525));
 }
 
-// Chamber levy at 0.15 %: Bremen without a cap, from 2004 nothing below 250; Saarland capped
+// Chamber levy at 0.15 %: Bremen without a cap, from 2002 nothing below 250; Saarland capped
 // at 0.75 x the pension ceiling (2004: 0.75 x 5150 = 3862.5), from 2004 nothing up to the
 // mini-job limit of 400. The base is the taxable pay plus the one-off payment.
 TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
@@ -370,8 +370,10 @@ TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
       // Int(250 x 0.15) / 100 = Int(37.5) / 100 = 0.37.
       {"Bremen 250.00", 104, 0, 3, 250, 0, 0, 0, 0, 0.37f},
       {"Bremen 200 plus one-off 50", 104, 0, 3, 200, 0, 50, 0, 0, 0.37f},
-      // Before 2004 no lower limit: Int(200 x 0.15) / 100 = 0.30.
-      {"Bremen 2003 200", 103, 0, 3, 200, 0, 0, 0, 0, 0.30f},
+      // 2002 and 2003 free pay below 250 too (the finance ministry's decrees of 21.02.2002
+      // and 22.01.2003); the DM years have no lower limit: Int(200 x 0.15) / 100 = 0.30 DM.
+      {"Bremen 2003 200", 103, 0, 3, 200, 0, 0, 0, 0, 0.0f},
+      {"Bremen 2001 200 DM", 101, 0, 3, 200, 0, 0, 0, 0, 0.30f},
       // Int(5000 x 0.15) / 100 = 7.50, above the maximum of 5.
       {"Bremen maximum", 104, 0, 3, 5000, 0, 0, 0, 5, 5.0f},
       {"Bremen below the start amount", 104, 0, 3, 999, 99, 0, 1000, 0, 0.0f},

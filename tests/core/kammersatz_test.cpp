@@ -72,6 +72,59 @@ TEST(Kammersatz, BremenLevyOfJune2023) {
   EXPECT_EQ(InCent(u.rs.KammerBeitragMonat - u.lohn.KammerEinmal), 560);
 }
 
+// Bremen's chamber frees small pay: below 250 € from 2002 (the finance ministry's decrees of
+// 21.02.2002 and 22.01.2003) to 2020; from 2021 pay up to the mini-job limit, 450 € up to
+// September 2022 and 520 € from October 2022 (the chamber levies 0,14 % "ab einem
+// Mindestgehalt von mehr als 520 Euro" from 2023). Above the limit the levy is Int(A x rate) /
+// 100 at the year's rate (0,15 % to 2022, 0,14 % from 2023), A the taxable pay plus the
+// payment; the DM years have no lower limit. Class I, no payment unless named.
+//   250: Int(37,5) = 0,37; 300: Int(45) = 0,45; 450,01: Int(67,5015) = 0,67; 520: Int(78) =
+//   0,78; 520,01 at 0,15 %: Int(78,0015) = 0,78, at 0,14 %: Int(72,8014) = 0,72; 2001, 200 DM:
+//   Int(30) = 0,30 DM.
+// 2021, 450 and a payment of 100: the levy on 550, Int(82,5) = 0,82, all of it the payment's
+// share (the pay alone is free).
+TEST(Kammersatz, BremenFreesPayUpToTheMiniJobLimit) {
+  struct Fall {
+    const char* name;
+    int jahr;
+    int16_t monat, euro, cent;
+    float zahlung;
+    int levy, einmal;  // cents
+  };
+  const Fall faelle[] = {
+      {"2001, 200 DM", 2001, 6, 200, 0, 0, 30, 0},
+      {"2002, 200", 2002, 6, 200, 0, 0, 0, 0},
+      {"2002, 249", 2002, 6, 249, 0, 0, 0, 0},
+      {"2003, 249,99", 2003, 6, 249, 99, 0, 0, 0},
+      {"2003, 250", 2003, 6, 250, 0, 0, 37, 0},
+      {"2020, 249,99", 2020, 6, 249, 99, 0, 0, 0},
+      {"2020, 300", 2020, 6, 300, 0, 0, 45, 0},
+      {"2021, 300", 2021, 6, 300, 0, 0, 0, 0},
+      {"2021, 450", 2021, 6, 450, 0, 0, 0, 0},
+      {"2021, 450,01", 2021, 6, 450, 1, 0, 67, 0},
+      {"2021, 450 and a payment of 100", 2021, 6, 450, 0, 100, 82, 82},
+      {"June 2022, 450", 2022, 6, 450, 0, 0, 0, 0},
+      {"June 2022, 520", 2022, 6, 520, 0, 0, 78, 0},
+      {"October 2022, 520", 2022, 10, 520, 0, 0, 0, 0},
+      {"October 2022, 520,01", 2022, 10, 520, 1, 0, 78, 0},
+      {"2023, 300", 2023, 6, 300, 0, 0, 0, 0},
+      {"2023, 520", 2023, 6, 520, 0, 0, 0, 0},
+      {"2023, 520,01", 2023, 6, 520, 1, 0, 72, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    u.Grundprofil(JC(f.jahr), f.monat, 14.6f);
+    u.rs.LandIndex = kBremen;
+    u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
+    u.rs.EZBetrag = f.zahlung;
+    u.Brutto(f.euro, f.cent);
+    Neuberechnung(u.k);
+    EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), f.levy);
+    EXPECT_EQ(InCent(u.lohn.KammerEinmal), f.einmal);
+  }
+}
+
 // Saarland's Arbeitskammer levies 0,15 % of the pay, up to 2015 at most on 75 % of the
 // general West pension ceiling C, from 1 January 2016 on the whole ceiling; cut to the cent.
 // Each row: C a month and the levy at each cap in cents, Int(0,75 C x 0,15) and Int(C x 0,15),

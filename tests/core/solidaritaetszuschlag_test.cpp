@@ -5,6 +5,7 @@
 namespace tarvex::core {
 namespace {
 
+using platform::ExactDecimal;
 using platform::Variant;
 
 struct SoliCase {
@@ -99,7 +100,6 @@ TEST(SolirechnenTest, ContinuousAndCappedByTheFullRate) {
 // to cents and the zone's share of the excess (not cut); the month's is a twelfth of it
 // floored to cents.
 TEST(SolirechnenTest, ExactSurchargeFrom2006) {
-  using platform::ExactDecimal;
   struct Case {
     const char* name;
     int64_t steuer;
@@ -140,6 +140,46 @@ TEST(SolirechnenTest, ExactSurchargeFrom2006) {
   // A negative amount (a December-2015 catch-up) is floored as well: -1.00 / 12 = -0.0833
   // -> -0.09.
   EXPECT_EQ(SolizuschlagMonat(ExactDecimal::FromInt(-1)), ExactDecimal::Parse("-0.09"));
+}
+
+// Up to 2005 the surcharge is the exact 5,5 % of the tax too (§ 4 SolZG: only fractions of a
+// pfennig or cent dropped), whatever type holds the tax: a single's product must not lose the
+// cent (2001, class V: 26,39 where 26,40). Annual taxes of the month's wage tax x 12, above the zone (20 % of tax - 1836 is more):
+//   2001, 480,00 DM a month: 5760 x 5,5 % = 316,80; 31680 / 12 = 2640 -> 26,40.
+//   2001, 792,00: 9504 x 5,5 % = 522,72; 52272 / 12 = 4356 -> 43,56.
+//   2000, 422,00: 5064 x 5,5 % = 278,52; 27852 / 12 = 2321 -> 23,21.
+//   1996, 7,5 %: 5064 x 7,5 % = 379,80 (zone (5064 - 1332) x 0,2 = 746,40); 37980 / 12 =
+//   3165 -> 31,65.
+TEST(SolirechnenTest, ExactProductBefore2006) {
+  struct Fall {
+    float steuer;
+    float satz;
+    int16_t jahr;
+    double jahrHundertfach, monat;
+  };
+  const Fall faelle[] = {
+      {5760, 5.5f, 101, 31680, 26.40},
+      {9504, 5.5f, 101, 52272, 43.56},
+      {5064, 5.5f, 100, 27852, 23.21},
+      {5064, 7.5f, 96, 37980, 31.65},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.steuer);
+    const auto ganz = static_cast<int16_t>(f.steuer);
+    for (const Variant& steuer : {Variant(ganz), Variant(int32_t{ganz}), Variant(f.steuer),
+                                  Variant(static_cast<double>(f.steuer)), Variant(platform::Currency::FromInt(ganz))}) {
+      EXPECT_EQ(Solirechnen(steuer, 1, f.satz, f.jahr), f.jahrHundertfach);
+      EXPECT_EQ(SoliMonatsbetrag(steuer, 1, f.satz, f.jahr), f.monat);
+    }
+  }
+}
+
+// A tax that bears the full rate (a payment's, a flat tax): 5,5 % exact, cut to cents.
+// 480 x 5,5 % = 26,40; 1213 x 5,5 % = 66,715 -> 66,71; 56,80 x 7,5 % = 4,26.
+TEST(SolirechnenTest, SurchargeOnATaxAtTheFullRate) {
+  EXPECT_EQ(SolizuschlagAufSteuer(ExactDecimal::FromSingle(480.0f), 5.5f), ExactDecimal::Parse("26.40"));
+  EXPECT_EQ(SolizuschlagAufSteuer(ExactDecimal::FromInt(1213), 5.5f), ExactDecimal::Parse("66.71"));
+  EXPECT_EQ(SolizuschlagAufSteuer(ExactDecimal::Parse("56.80"), 7.5f), ExactDecimal::Parse("4.26"));
 }
 
 }  // namespace

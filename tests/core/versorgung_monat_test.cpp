@@ -186,6 +186,116 @@ TEST(VersorgungMonatTest, ClassVIKeepsThePensionSurchargeUntil2007) {
   }
 }
 
+// The official programs of 2006 and 2007 deduct the age relief per pay period: 40 % of the
+// month's pay rounded up to cents, at most a twelfth of the cap 1900 rounded up, 158,34; the
+// year's wage is cut((RE4 - 15834 + 0.67) cents x 0.12). Born before 1940 (2005 row), no
+// pension, no children, no church tax, statutory insurance.
+// June 2007, class I, 1700: cut((170000 - 15834 + 0.67) x 0.12) = cut(18500.0004) = 18500.00
+// (a year's relief of 1900 left 18500.08). Vorsorgepauschale: new law cut(cut(18500 x 0.28) x
+// 0.0995) = 515.41 + 1500 (0.11 x 18500 capped) -> 2016; old law 3700, V = 3068 - 2960 = 108,
+// rest 3592 > 1334, half of 2258 = 1129 capped at 667: cut(108 + 1334 + 667) = 2109. x =
+// 18500 - 920 - 36 - 2109 = 15435; zone 2 y = 0.2696: (228.74 y + 2397) y + 989 = 1651.857
+// -> 1651; 165100 / 12 = 13758.33 -> 137.58. Surcharge cut(1651 x 5.5 %) = 90.80 (below
+// 20 % of 1651 - 972 = 135.80); 9080 / 12 = 756.67 -> 7.56. (With 18500.08: old law cut
+// (107.9872 + 2001) = 2108, x = 15436, 1652, 137.66 and 7.57.)
+// June 2006, class III, 2000: cut((200000 - 15834 + 0.67) x 0.12) = 22100.00. Old law (n = 2):
+// 4420, V = 6136 - 3536 = 2600, rest 1820 within 2668: 4420 rounded up = 4420; new law 517.14
+// + 2431 -> 2949. x = 22100 - 920 - 72 - 4420 = 16688, half 8344: zone 1 y = 0.068,
+// (883.74 y + 1500) y = 106.0864 -> 106, x 2 = 212; 21200 / 12 = 1766.67 -> 17.66; no
+// surcharge (212 below 1944). (22100.0004 rounded the old law up to 4421 and gave 17.50.)
+// June 2008, class I, 1700: per year, 20400 x 40 % = 8160 capped at 1900: 18500; new law
+// cut(cut(18500 x 0.32) x 0.0995) = 589.04 + 1500 -> 2090; old law cut(108 + 1334 + 667) = 2109;
+// x = 18500 - 956 - 2109 = 15435; tariff 2008 as 2007: 1651; 137.58 and 7.56.
+TEST(VersorgungMonatTest, AgeReliefPerMonthIn2006And2007) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, klasse, euro;
+    double lohnsteuer, soli;
+  };
+  const Fall faelle[] = {
+      {"June 2007, class I", 107, 1, 1700, 137.58, 7.56},
+      {"June 2006, class III", 106, 3, 2000, 17.66, 0.0},
+      {"June 2008, class I", 108, 1, 1700, 137.58, 7.56},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(f.jahr, 6, 14.0f, 0.0f);
+    u.rs.LStKlasse = f.klasse;
+    u.rs.Alter64 = 1;
+    u.Brutto(f.euro);
+    Neuberechnung(u.k);
+    EXPECT_EQ(support::InCent(u.lohn.LStMonat), support::InCent(f.lohnsteuer)) << f.name;
+    EXPECT_EQ(support::InCent(u.lohn.SoliMonat), support::InCent(f.soli)) << f.name;
+  }
+}
+
+// June, class VI, 400 a month of which 100 are paid by salary waiver into a direct insurance
+// of an old commitment, flat-taxed under § 40b; the age relief applies from the birth year's
+// row.
+void MitPraemieNach40b(testing::Rechenumgebung& u, int16_t jahr, int16_t geburtsindex) {
+  u.Grundprofil(jahr, 6, 14.6f);
+  u.rs.LStKlasse = 6;
+  u.rs.Alter64 = 1;
+  u.rs.GeburtsjahrIndex = geburtsindex;
+  u.rs.DVNeuesRecht = 0;
+  u.rs.ZusageAb2005 = 0;
+  u.rs.DVVerzicht = 1;
+  u.rs.DVBeitrag = 100;
+  u.Brutto(400);
+}
+
+// The age relief is a share of the pay taxed individually: a premium of 100 a month paid by
+// salary waiver into a direct insurance flat-taxed under § 40b (an old commitment) has left
+// the pay of 400, so the relief takes 300. Class VI, June, born before 1940 and born 1950.
+// June 2005 (the law of the year): relief Int(300 x 12 x 40 % + 0.99) = 1440 (cap 1900), 120.00
+// a month; class VI has no lump sums and no Vorsorgepauschale: the year's wage (300 - 120 +
+// 0.0067) x 12 = 2160.08, the tax at least 15 % of 2160 = 324 (the tariff is 0 this low);
+// 27.00. (A relief on 400, 158.33, left 1700.04 and 21.25.)
+// June 2015, born 1950 (the 2015 row: 24 %, cap 1140), the official program with RE4 30000:
+// ZRE4J 3600, relief ceil(3600 x 0.24) = 864, 72.00 a month; ZRE4 2736. Vorsorgepauschale of
+// 3600: pension part cut(cut(0.6 x 3600) x 0.0935) = 201.96, the minimum 432 -> 634 (above the
+// health and care part). x = 2736 - 634 = 2102; class VI: the tariff is 0 at 1.25 x and 0.75 x,
+// the minimum Int(0.14 x 2102) = 294; 29400 / 12 = 24.50. (A relief of 1140 gave x = 1826,
+// 255, 21.25.)
+TEST(VersorgungMonatTest, AgeReliefWithoutPayFlatTaxedUnder40b) {
+  struct Fall {
+    const char* name;
+    int16_t jahr, geburtsindex;
+    double entlastung, lohnsteuer;
+  };
+  const Fall faelle[] = {
+      {"June 2005, born before 1940", 105, 0, 120.00, 27.00},
+      {"June 2015, born 1950", 115, 11, 72.00, 24.50},
+  };
+  for (const Fall& f : faelle) {
+    testing::Rechenumgebung u;
+    MitPraemieNach40b(u, f.jahr, f.geburtsindex);
+    Neuberechnung(u.k);
+    EXPECT_EQ(support::InCent(u.rs.AlterFreiMonat), support::InCent(f.entlastung)) << f.name;
+    EXPECT_EQ(support::InCent(u.lohn.LStMonat), support::InCent(f.lohnsteuer)) << f.name;
+  }
+}
+
+// The one-off payment's years take the same pay: June 2015, born 1950, class VI, 400 less the
+// premium of 100, a payment of 1.200, automatic year (12 x 300 = 3.600). The official program
+// (JRE4 360000, SONSTB 120000):
+//   without: relief ceil(3600 x 0.24) = 864, 2736 - Vorsorgepauschale 634 (above) = 2102,
+//   Int(0.14 x 2102) = 294;
+//   with: 4800, relief ceil(1152) capped at 1140, 3660; Vorsorgepauschale of 4800: cut(cut(0.6 x
+//   4800) x 0.0935) = 269.28 + the minimum 576 -> 846 (the health and care part stays below):
+//   2814, the tariff 0 at 1.25 x and 0.75 x, Int(0.14 x 2814) = 393;
+//   the payment's tax 393 - 294 = 99, its surcharge cut(99 x 5.5 %) = 5.44.
+TEST(VersorgungMonatTest, PaymentsYearsTakeThePayWithoutTheFlatTaxedPremium) {
+  testing::Rechenumgebung u;
+  MitPraemieNach40b(u, 115, 11);
+  u.rs.EZBetrag = 1200;
+  u.rs.EZModus = 0;
+  Neuberechnung(u.k);
+  EXPECT_EQ(support::InCent(u.lohn.EinmalSteuer), 9900);
+  EXPECT_EQ(support::InCent(u.lohn.EinmalSoli), 544);
+  EXPECT_EQ(support::InCent(u.lohn.LStMonat), 2450 + 9900);
+}
+
 // A wage that is all pension has no age relief, and the shown allowance with relief is the
 // whole euros of the allowance and its surcharge (the pension's single lies a hair below the
 // wage, and that hair must not round a euro up).
