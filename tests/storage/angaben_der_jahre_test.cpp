@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/support/profilposten.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::storage {
@@ -133,9 +136,30 @@ void WieDasFenster(Programm& p, const Fall& f, const std::vector<int>& wege, con
   }
 }
 
-// Each case saved in its own year and in others, opened by the file menu and from the command
-// line, moved through the years: the window's figures; the reopened profile saved again is the
-// file read, byte for byte.
+// Case `f` saved in `gespeichert`, opened by the file menu and from the command line, moved
+// along `wege`: the window's figures in each year; the reopened profile saved again is the file
+// read, byte for byte.
+void Rundreise(const Fall& f, int gespeichert, const std::vector<int>& wege) {
+  SCOPED_TRACE(std::string(f.name) + ", saved in " + std::to_string(gespeichert) + ", then " +
+               ::testing::PrintToString(wege));
+  support::TempFolder daten;
+  const std::string pfad = (daten / "profil.ein").string(), nochmals = (daten / "nochmals.ein").string();
+  const Fenster w = OhneSpeichern(f, gespeichert, wege, pfad);
+  {
+    Programm p(f.jahr, f.monat, kStartwerte);
+    p.Oeffnen(pfad);
+    p.Speichern(nochmals);
+    EXPECT_EQ(support::ReadBytes(nochmals), w.datei);
+    WieDasFenster(p, f, wege, w, "Strg+O");
+  }
+  {
+    Programm p(f.jahr, f.monat, kStartwerte, "/n " + pfad);
+    ASSERT_EQ(p.lohn->rs.ProfilPfad, pfad);
+    WieDasFenster(p, f, wege, w, "command line");
+  }
+}
+
+// Each case saved in its own year and in others, moved through the years.
 TEST(AngabenDerJahre, GespeichertInJedemJahrWiederGeoeffnet) {
   struct Weg {
     const char* fall;
@@ -156,23 +180,46 @@ TEST(AngabenDerJahre, GespeichertInJedemJahrWiederGeoeffnet) {
   for (const Weg& weg : wege) {
     const Fall& f = *std::find_if(std::begin(kFaelle), std::end(kFaelle),
                                   [&](const Fall& k) { return std::string(k.name) == weg.fall; });
-    SCOPED_TRACE(std::string(f.name) + ", saved in " + std::to_string(weg.gespeichert));
-    support::TempFolder daten;
-    const std::string pfad = (daten / "profil.ein").string(), nochmals = (daten / "nochmals.ein").string();
-    const Fenster w = OhneSpeichern(f, weg.gespeichert, weg.wege, pfad);
-    {
-      Programm p(f.jahr, f.monat, kStartwerte);
-      p.Oeffnen(pfad);
-      p.Speichern(nochmals);
-      EXPECT_EQ(support::ReadBytes(nochmals), w.datei);
-      WieDasFenster(p, f, weg.wege, w, "Strg+O");
-    }
-    {
-      Programm p(f.jahr, f.monat, kStartwerte, "/n " + pfad);
-      ASSERT_EQ(p.lohn->rs.ProfilPfad, pfad);
-      WieDasFenster(p, f, weg.wege, w, "command line");
+    Rundreise(f, weg.gespeichert, weg.wege);
+  }
+}
+
+// Each case saved in a year drawn at random (the same in every run) among the euro years and
+// moved through three more such years and back to its own.
+TEST(AngabenDerJahre, ZufaelligeJahre) {
+  uint32_t x = 2463534242u;
+  const auto jahr = [&x] {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return 2002 + static_cast<int>(x % 22);
+  };
+  for (const Fall& f : kFaelle) {
+    for (int runde = 0; runde < 3; ++runde) {
+      const int gespeichert = jahr();
+      Rundreise(f, gespeichert, {jahr(), jahr(), jahr(), f.jahr});
     }
   }
+}
+
+// A damaged statement of another year refuses the file with the line and the item named; the
+// profile shown stays as it was.
+TEST(AngabenDerJahre, BeschaedigteAngabeAbgelehnt) {
+  support::TempFolder daten;
+  const std::string pfad = (daten / "profil.ein").string(), kaputt = (daten / "kaputt.ein").string();
+  const Fall& f = kFaelle[0];
+  const Fenster w = OhneSpeichern(f, 2019, {}, pfad);
+  ASSERT_NE(w.datei.find("\"2020:D14.9\""), std::string::npos) << w.datei;
+  support::WriteBytes(kaputt, support::MitPostenErsetzt(w.datei, 99 + 31, "\"2020:D0\""));
+  Programm p(2023, 6, kStartwerte);
+  p.Grundlage(2023, 6, 1, 3000);
+  p.Speichern((daten / "gezeigt.ein").string());
+  const std::string vorher = WriteProfile(ProfilAusZustand(*p.lohn));
+  p.Oeffnen(kaputt);
+  ASSERT_EQ(p.u.doubles.messages.shown.size(), 1u);
+  EXPECT_NE(p.u.doubles.messages.shown[0].prompt.find("Zeile 2, Posten 31 (Angaben anderer Jahre)"), std::string::npos)
+      << p.u.doubles.messages.shown[0].prompt;
+  EXPECT_EQ(WriteProfile(ProfilAusZustand(*p.lohn)), vorher);
 }
 
 // The taxable pay so far typed for two years, each in its year, comes back with that year on
