@@ -578,6 +578,7 @@ class Op : public pf::Form {
   std::map<const pf::TextBox*, std::string> geladen_;
   void Geladen_merken(std::initializer_list<const pf::TextBox*> felder);
   bool Veraendert(const pf::TextBox& feld) const;
+  bool Uebernehmen(const pf::TextBox& feld) const;
   // What the tab's decisions compare with, from the state's at the loading; the state takes it
   // at the close. The clause's box set by the decision (its click is then not the user's).
   core::Einmalgedaechtnis einmal_;

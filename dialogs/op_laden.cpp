@@ -572,7 +572,8 @@ void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   KammBei.SetText(platform::FormatNumber(KammerSatzMerk, "0.0#", rs.separators));
   Kammab.SetText(Feldtext(KammerAbMerk, rs));
   Kammmax.SetText(Feldtext(KammerMaxMerk, rs));
-  Geladen_merken({&AltKV, &MiniKir, &MiniBeKir, &KammBei, &Kammab, &Kammmax});
+  Geladen_merken({&AltKV, &MiniKir, &MiniBeKir, &KammBei, &Kammab, &Kammmax, &SVtage, &SVBisher, &SVbisherAV,
+                  &SVbisherRV, &SteuBisher, &EZbisher});
   Bezeichnung25.SetValue(Haken(rs.MaerzKlausel != 0));
   EURFak.SetCaption(Wert(rs.EuroKurs, rs) + " DM");
   rs.BAVArt = Listenwahl(Combo1, rs.BAVArt);

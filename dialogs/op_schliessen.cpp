@@ -230,6 +230,11 @@ void Op::Erste_Werte_zurueckschreiben() {
   rs.SatzU2 = Variant(U2Text.text());
 }
 
+// Whether a year-to-date box of the precise method is stored: always under that method; under
+// the automatic one, whose tab shows them at 0, only where the tab changed it (the precise
+// method chosen and left again), so that the values typed for the precise method stay.
+bool Op::Uebernehmen(const platform::TextBox& feld) const { return lohn_.rs.EZModus == 1 || Veraendert(feld); }
+
 // The contribution days and the contribution gross so far, each checked against the months
 // of the year before it is stored.
 std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
@@ -247,7 +252,7 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
                      kEinmal, &SVtage);
     }
   }
-  rs.SVTageAnzahl = svTage;
+  if (Uebernehmen(SVtage)) rs.SVTageAnzahl = svTage;
 
   // Contribution gross of the year up to the previous month: at most that many
   // months at the ceilings the computation uses (commuter areas and miners' scheme included).
@@ -274,9 +279,9 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
                      -1, &k.feld);
     }
   }
-  rs.SVBruttoBisherKV = bisherKV;
-  rs.SVBruttoBisherAV = bisherAV;
-  rs.SVBruttoBisherRV = bisherRV;
+  if (Uebernehmen(SVBisher)) rs.SVBruttoBisherKV = bisherKV;
+  if (Uebernehmen(SVbisherAV)) rs.SVBruttoBisherAV = bisherAV;
+  if (Uebernehmen(SVbisherRV)) rs.SVBruttoBisherRV = bisherRV;
   return std::nullopt;
 }
 
@@ -284,8 +289,8 @@ std::optional<Schliessablehnung> Op::Bisheriges_SV_Brutto_uebernehmen() {
 void Op::Jahreswerte_zurueckschreiben() {
   core::Rechenstand& rs = lohn_.rs;
   const platform::Separators& trenner = rs.separators;
-  rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
-  rs.EinmalBisher = Betrag(EZbisher, trenner);
+  if (Uebernehmen(SteuBisher)) rs.SteuerBruttoBisher = Betrag(SteuBisher, trenner);
+  if (Uebernehmen(EZbisher)) rs.EinmalBisher = Betrag(EZbisher, trenner);
   // The tab's decision on the clause and the values is the recomputation's from here.
   rs.EinmalEntscheidung = einmal_;
   // The previous December's rate as typed (0: the rate in force, which follows the year); the

@@ -9,6 +9,7 @@
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/angaben_der_jahre.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahrestabellen.hpp"
@@ -131,6 +132,9 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   const core::Einmalangaben einmal = core::EinmalangabenFuerProfil(rs);
   r.ProfilReserve8 = einmal.kennung;
   if (!einmal.andereWerte.empty()) r.ProfilReserve24 = einmal.andereWerte;
+  // The statements made for other years, where there are any.
+  const std::string andere = core::AngabenDerJahreText(core::AngabenAndererJahre(rs));
+  r.ProfilReserveFeld[kAngabenDerJahrePosten] = andere.empty() ? Variant() : Variant(andere);
   // The chamber levy's start and maximum where the clerk stated others than the start settings
   // give a chamber state; else nothing, so that the start settings apply when the file is read.
   const bool kammer = core::LandMitKammer(rs.LandNeu, rs.LandIndex);
@@ -341,6 +345,15 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   // file's year; the values the previous year's while its flag is set.
   rs.JahrCode = lesung.layout == Profillayout::Items59 ? kJahrAeltestesFormat : r.JahrCode;
   core::EinmalwerteEinesProfils(rs);
+  // The statements made for other years come back with them (the reader has checked them);
+  // the state keeps them in its memories, not in the reserved member.
+  const Variant& andere = r.ProfilReserveFeld[kAngabenDerJahrePosten];
+  if (andere.IsText()) {
+    if (const auto angaben = core::AngabenDerJahreLesen(andere.AsText()))
+      core::AngabenAndererJahreEinsetzen(rs, *angaben);
+  }
+  // (Item 31 of line 2 is the format's last item.)
+  if (void* element = Zustandsadresse(rs, ProfilPosten().back())) *static_cast<Variant*>(element) = Variant();
   // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
   const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);

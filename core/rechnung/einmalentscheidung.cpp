@@ -107,13 +107,20 @@ struct DiesesJahr {
   uint8_t neuGetippt = 0;
 };
 
+// What is kept for the year `jahrCode`, or nothing.
+const Einmalgedaechtnis::Geparkt* GeparktIm(const Einmalgedaechtnis& g, int16_t jahrCode) {
+  const auto it = g.geparkt.find(jahrCode);
+  return it == g.geparkt.end() ? nullptr : &it->second;
+}
+
 // Whether value `i` is kept for the year `jahrCode`.
 bool GeparktFuer(const Einmalgedaechtnis& g, int16_t jahrCode, size_t i) {
-  return g.geparktBekannt && g.geparktJahrCode == jahrCode && Markiert(g.geparktGetippt, i);
+  const Einmalgedaechtnis::Geparkt* p = GeparktIm(g, jahrCode);
+  return p != nullptr && Markiert(p->getippt, i);
 }
 
 DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
-                           const Vergleich& fuellung, const Werte& automatisch, bool alleFuellen,
+                           const Vergleich& fuellung, const Werte& automatisch, bool alleFuellen, bool jahrGewechselt,
                            std::vector<size_t>& zuHoch) {
   // The most the tab accepts for each value, in exact cents and whole days.
   const auto zuHochFuer = [&rs](size_t i, float wert) {
@@ -133,13 +140,17 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
   const bool gemerkt = vorher.eigeneBekannt && vorher.eigeneJahrCode == rs.JahrCode;
   const Werte eigene = Liste(vorher.eigene);
   DiesesJahr d{automatisch, 0};
-  const Werte geparkt = Liste(vorher.geparkt);
+  const Einmalgedaechtnis::Geparkt* imJahr = GeparktIm(vorher, rs.JahrCode);
+  const Werte geparkt = imJahr != nullptr ? Liste(imJahr->werte) : Werte{};
   for (size_t i = 0; i < kWerte; ++i) {
     if (alleFuellen) continue;
     float wert;
     bool markiert;
     bool ausGeparkt = false;
-    if ((!Beitragswert(i) || !vorher.vorjahr) && Getippt(vorher, feld, fuellung, i)) {
+    // A year just come to gives the values typed for it priority over those the boxes kept
+    // from the year left.
+    const bool eigenerWert = jahrGewechselt && GeparktFuer(vorher, rs.JahrCode, i);
+    if (!eigenerWert && (!Beitragswert(i) || !vorher.vorjahr) && Getippt(vorher, feld, fuellung, i)) {
       wert = feld[i];
       markiert = Markiert(vorher.getippt, i);
       Markieren(d.neuGetippt, i);
@@ -205,51 +216,47 @@ void WerteDesVerlassenenJahres(const Rechenstand& rs, Einmalgedaechtnis& vorher,
       }
     }
     if (!Markiert(eigeneMaske, i) && GeparktFuer(vorher, alt, i)) {
-      eigene[i] = Liste(vorher.geparkt)[i];
+      eigene[i] = Liste(GeparktIm(vorher, alt)->werte)[i];
       Markieren(eigeneMaske, i);
     }
   }
-  const bool fuerNeuesJahr = vorher.geparktBekannt && vorher.geparktJahrCode == rs.JahrCode;
-  if (fuerNeuesJahr) {
-    vorher.vorjahresBekannt = vorher.geparktVorjahresGetippt != 0;
-    vorher.vorjahresJahrCode = static_cast<int16_t>(rs.JahrCode - 1);
-    vorher.vorjahresEigene = vorher.geparktVorjahres;
-    vorher.vorjahresGetippt = vorher.geparktVorjahresGetippt;
-  } else if ((eigeneMaske | vorjahresMaske) != 0) {
-    vorher.geparktBekannt = true;
-    vorher.geparktJahrCode = alt;
-    vorher.geparkt = Felder(eigene);
-    vorher.geparktGetippt = eigeneMaske;
-    vorher.geparktVorjahres = Felder(vorjahres);
-    vorher.geparktVorjahresGetippt = vorjahresMaske;
-  } else if (vorher.geparktBekannt && vorher.geparktJahrCode == alt) {
-    vorher.geparktBekannt = false;  // nothing typed is left for the year
+  if ((eigeneMaske | vorjahresMaske) != 0) {
+    vorher.geparkt[alt] = {Felder(eigene), eigeneMaske, Felder(vorjahres), vorjahresMaske};
+  } else {
+    vorher.geparkt.erase(alt);  // nothing typed is left for the year
   }
+  const auto neu = vorher.geparkt.find(rs.JahrCode);
+  if (neu == vorher.geparkt.end()) return;
+  // The previous year's values typed for the clause of the new year are its memory again.
+  Einmalgedaechtnis::Geparkt& p = neu->second;
+  vorher.vorjahresBekannt = p.vorjahresGetippt != 0;
+  vorher.vorjahresJahrCode = static_cast<int16_t>(rs.JahrCode - 1);
+  vorher.vorjahresEigene = p.vorjahres;
+  vorher.vorjahresGetippt = p.vorjahresGetippt;
+  p.vorjahres = {};
+  p.vorjahresGetippt = 0;
+  if (p.getippt == 0) vorher.geparkt.erase(neu);
 }
 
 // The values kept for the year after a decision: those the month refused join them, those it
 // took back and those typed anew leave them.
 void GeparkteWerte(Einmalgedaechtnis& g, int16_t jahrCode, const DiesesJahr& d) {
-  if (!(g.geparktBekannt && g.geparktJahrCode == jahrCode)) {
-    // Values kept for another year stay kept: a value refused here came from there.
-    const bool andererJahr = g.geparktBekannt && (g.geparktGetippt | g.geparktVorjahresGetippt) != 0;
-    if (d.abgelehntGetippt == 0 || andererJahr) return;
-    g.geparktBekannt = true;
-    g.geparktJahrCode = jahrCode;
-    g.geparkt = {};
-    g.geparktGetippt = 0;
-    g.geparktVorjahres = {};
-    g.geparktVorjahresGetippt = 0;
+  auto it = g.geparkt.find(jahrCode);
+  if (it == g.geparkt.end()) {
+    if (d.abgelehntGetippt == 0) return;
+    it = g.geparkt.emplace(jahrCode, Einmalgedaechtnis::Geparkt{}).first;
   }
-  Werte werte = Liste(g.geparkt);
-  uint8_t maske = static_cast<uint8_t>(g.geparktGetippt & ~d.zurueck & ~d.neuGetippt);
+  Einmalgedaechtnis::Geparkt& p = it->second;
+  Werte werte = Liste(p.werte);
+  uint8_t maske = static_cast<uint8_t>(p.getippt & ~d.zurueck & ~d.neuGetippt);
   for (size_t i = 0; i < kWerte; ++i) {
     if (!Markiert(d.abgelehntGetippt, i)) continue;
     werte[i] = d.abgelehnt[i];
     Markieren(maske, i);
   }
-  g.geparkt = Felder(werte);
-  g.geparktGetippt = maske;
+  p.werte = Felder(werte);
+  p.getippt = maske;
+  if (p.getippt == 0 && p.vorjahresGetippt == 0) g.geparkt.erase(it);
 }
 
 }  // namespace
@@ -261,6 +268,7 @@ Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt
 Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorherEin,
                                   const Einmalfelder& felder) {
   Einmalgedaechtnis vorher = vorherEin;
+  const bool jahrGewechselt = vorher.entschieden && vorher.anlass.jahrCode != rs.JahrCode && !vorher.alleFuellen;
   if (rs.EZModus == 1) WerteDesVerlassenenJahres(rs, vorher, felder);
   const Einmalgedaechtnis::Anlass anlass = EinmalAnlass(rs, svEntgelt);
   Einmalentscheid e;
@@ -275,11 +283,11 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   // § 23a Abs. 4 SGB IV leaves no choice, except for an employment begun this year, which the
   // program cannot see: the user's untick, for the year it was made for. Another year
   // computes by the law; the untick stays and holds again when its year returns.
-  const bool abgewaehlt = vorher.abgewaehlt && vorher.abwahlJahrCode == rs.JahrCode;
+  const bool abgewaehlt = vorher.abwahlJahre.contains(rs.JahrCode);
 
   const bool alleFuellen = vorher.alleFuellen;
   // A fill the user asks for replaces what was kept for the year too.
-  if (alleFuellen && g.geparktJahrCode == rs.JahrCode) g.geparktBekannt = false;
+  if (alleFuellen) g.geparkt.erase(rs.JahrCode);
   const Werte feld = Liste(felder);
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
   const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
@@ -296,7 +304,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
     fuellung = w;
   }
   std::vector<size_t> zuHoch;
-  const DiesesJahr diesesJahr = DiesJahresWerte(rs, vorher, feld, fuellung, automatisch, alleFuellen, zuHoch);
+  const DiesesJahr diesesJahr =
+      DiesJahresWerte(rs, vorher, feld, fuellung, automatisch, alleFuellen, jahrGewechselt, zuHoch);
   const Werte& eigene = diesesJahr.werte;
 
   // The clause is measured on the history the one-off contributions are charged on: the
@@ -449,7 +458,7 @@ constexpr uint8_t kBeitragswerte = kAlleWerte & ~1U;
 Einmalangaben EinmalangabenFuerProfil(const Rechenstand& rs) {
   const Einmalgedaechtnis& g = rs.EinmalEntscheidung;
   Einmalangaben a;
-  int kennung = g.abgewaehlt && g.abwahlJahrCode == rs.JahrCode && rs.MaerzKlausel == 0 ? 1 << kEinmalAbwahlBit : 0;
+  int kennung = g.abwahlJahre.contains(rs.JahrCode) && rs.MaerzKlausel == 0 ? 1 << kEinmalAbwahlBit : 0;
   if (rs.EZModus == 1) {
     // The boxes' values typed: marked so, or other than the last fill. Where exactly the values
     // other than the fill are typed, a code without marks says the same (every value typed, those
@@ -492,8 +501,7 @@ void EinmalwerteEinesProfils(Rechenstand& rs) {
   // Without its marks every value of the boxes counts as typed.
   g.fuellungVomProfil = bits(kEinmalMarkenBit, 1) != 0;
   g.getippt = g.fuellungVomProfil ? bits(kEinmalGetipptAb, kAlleWerte) : uint8_t{0};
-  g.abgewaehlt = bits(kEinmalAbwahlBit, 1) != 0 && rs.MaerzKlausel == 0;
-  g.abwahlJahrCode = rs.JahrCode;
+  if (bits(kEinmalAbwahlBit, 1) != 0 && rs.MaerzKlausel == 0) g.abwahlJahre.insert(rs.JahrCode);
   const uint8_t andere = bits(kEinmalAndereAb, kBeitragswerte);
   const std::optional<Einmalfelder> werte =
       andere != 0 ? AndereJahreswerteLesen(rs.ProfilReserve24) : std::optional<Einmalfelder>{};
@@ -516,8 +524,11 @@ void EinmalwerteEinesProfils(Rechenstand& rs) {
 }
 
 void MaerzklauselVomNutzer(Einmalgedaechtnis& g, const Rechenstand& rs, bool angekreuzt) {
-  g.abgewaehlt = !angekreuzt;
-  g.abwahlJahrCode = rs.JahrCode;
+  if (angekreuzt) {
+    g.abwahlJahre.erase(rs.JahrCode);
+  } else {
+    g.abwahlJahre.insert(rs.JahrCode);
+  }
 }
 
 }  // namespace tarvex::core

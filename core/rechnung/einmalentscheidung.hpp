@@ -58,8 +58,8 @@ Einmalangaben EinmalangabenFuerProfil(const Rechenstand& rs);
 // equals it.
 void EinmalwerteEinesProfils(Rechenstand& rs);
 
-// The user ticks or unticks the clause: an untick (an employment begun this year) stands until
-// the user ticks again or the year changes.
+// The user ticks or unticks the clause: an untick (an employment begun this year) stands for its
+// year, in every later visit of it, until the user ticks again in that year.
 void MaerzklauselVomNutzer(Einmalgedaechtnis& g, const Rechenstand& rs, bool angekreuzt);
 
 }  // namespace tarvex::core

@@ -1,6 +1,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -130,15 +131,20 @@ void AngabenDesJahresMerken(Rechenstand& rs) {
   Jahresangaben& a = rs.Angaben;
   // The previous December's rate typed for this year, which a new year's default replaces.
   if (rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr != KVSatzDezemberVorgabe(rs)) {
-    a.kvSatzVorjahr = rs.KVSatzVorjahr;
-    a.kvSatzVorjahrJahrCode = rs.JahrCode;
-  } else if (a.kvSatzVorjahrJahrCode == rs.JahrCode) {
-    a.kvSatzVorjahr = 0;  // the year's default again: nothing typed to keep
+    a.kvSatzVorjahr[rs.JahrCode] = rs.KVSatzVorjahr;
+  } else {
+    a.kvSatzVorjahr.erase(rs.JahrCode);  // the year's default: nothing typed to keep
   }
-  // The rate of a year up to 2008, which the law's rate of a later year replaces.
+  // The rate of a year up to 2008, which the law's rate of a later year and the start
+  // settings' rate of another year up to 2008 replace; the start settings' rate itself comes
+  // back without being kept.
   if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) {
-    a.kvSatzBis2008 = rs.BeitrSatzKV;
-    a.kvSatzBis2008JahrCode = rs.JahrCode;
+    const std::optional<float> start = RateEinesNeuenProfils(rs);
+    if (start && *start == rs.BeitrSatzKV) {
+      a.kvSatzBis2008.erase(rs.JahrCode);
+    } else {
+      a.kvSatzBis2008[rs.JahrCode] = rs.BeitrSatzKV;
+    }
   }
 }
 
@@ -177,17 +183,45 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
 
 void AngabenNachMonat(Rechenstand& rs) { MiniJobOptionen(rs); }
 
-float KVSatzBis2008(const Rechenstand& rs, float bisher) {
-  const Jahresangaben& a = rs.Angaben;
-  if (a.kvSatzBis2008 > 0 && a.kvSatzBis2008JahrCode == rs.JahrCode) return a.kvSatzBis2008;
+float KVSatzBis2008(const Rechenstand& rs, float bisher, int16_t alterJahrCode) {
+  const std::map<int16_t, float>& gemerkt = rs.Angaben.kvSatzBis2008;
+  if (const auto it = gemerkt.find(rs.JahrCode); it != gemerkt.end()) return it->second;
   if (const std::optional<float> start = RateEinesNeuenProfils(rs)) return *start;
-  return a.kvSatzBis2008 > 0 ? a.kvSatzBis2008 : bisher;
+  // Without a start settings' rate: from a year up to 2008 its rate goes on, from a later year
+  // the rate kept for the latest year up to 2008.
+  if (alterJahrCode >= JC(2009) && !gemerkt.empty()) return gemerkt.rbegin()->second;
+  return bisher;
 }
 
 float KVSatzVorjahrDesJahres(const Rechenstand& rs) {
-  const Jahresangaben& a = rs.Angaben;
-  if (a.kvSatzVorjahr > 0 && a.kvSatzVorjahrJahrCode == rs.JahrCode) return a.kvSatzVorjahr;
+  const std::map<int16_t, float>& gemerkt = rs.Angaben.kvSatzVorjahr;
+  if (const auto it = gemerkt.find(rs.JahrCode); it != gemerkt.end()) return it->second;
   return KVSatzDezemberVorgabe(rs);
+}
+
+AngabenDerJahre AngabenAndererJahre(const Rechenstand& rs) {
+  AngabenDerJahre a;
+  const auto ohneDiesesJahr = [&rs](auto gemerkt) {
+    gemerkt.erase(rs.JahrCode);
+    return gemerkt;
+  };
+  // The year shown has its own items: its health rate, its previous December's rate, the
+  // untick in the one-off code.
+  a.kvSatzBis2008 = ohneDiesesJahr(rs.Angaben.kvSatzBis2008);
+  a.kvSatzVorjahr = ohneDiesesJahr(rs.Angaben.kvSatzVorjahr);
+  a.abwahl = ohneDiesesJahr(rs.EinmalEntscheidung.abwahlJahre);
+  a.geparkt = rs.EinmalEntscheidung.geparkt;
+  return a;
+}
+
+void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angaben) {
+  rs.Angaben.kvSatzBis2008 = angaben.kvSatzBis2008;
+  rs.Angaben.kvSatzVorjahr = angaben.kvSatzVorjahr;
+  Einmalgedaechtnis& g = rs.EinmalEntscheidung;
+  for (const int16_t jahr : angaben.abwahl) {
+    if (jahr != rs.JahrCode) g.abwahlJahre.insert(jahr);
+  }
+  g.geparkt = angaben.geparkt;
 }
 
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/angaben_der_jahre.hpp"
 #include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::core {
@@ -12,8 +13,8 @@ namespace tarvex::core {
 // period is applied to it, never written over it. A vehicle or option the period does not
 // offer makes that period compute without it, and it is back when a period that offers it
 // returns; a rate the program fills by state and year follows the year only while it is the
-// fill; a statement made for one year (the previous December's health rate, the health rate
-// of a year up to 2008) comes back with that year. Every change of year and month passes
+// fill; a statement made for a year (the previous December's health rate, the health rate
+// of a year up to 2008) is kept with that year and comes back with it, whatever the way. Every change of year and month passes
 // here, also on the computation copy (statistics, comparisons).
 
 // Before a change of year: the statements made for the year left are kept with it.
@@ -42,14 +43,23 @@ struct GenannteWahlen {
 };
 GenannteWahlen WahlenWieGenannt(const Rechenstand& rs);
 
-// The general health rate a year up to 2008 starts with when the year choice comes from a
-// later year, in which the law fixed the rate: the rate of that year when it was left for a
-// later one, else the start settings' rate for the years up to 2008, else `bisher`.
-float KVSatzBis2008(const Rechenstand& rs, float bisher);
+// The general health rate of a year up to 2008 when the year choice comes to it from
+// `alterJahrCode`: the rate kept for that year, else the start settings' rate for the years up
+// to 2008, else (from a later year) the rate kept for the latest year up to 2008, else `bisher`.
+float KVSatzBis2008(const Rechenstand& rs, float bisher, int16_t alterJahrCode);
 
 // The previous December's health rate of the one-off tab in a new year: the one typed for
 // that year, else the year's default.
 float KVSatzVorjahrDesJahres(const Rechenstand& rs);
+
+// The statements kept for other years than the one shown, and the one-off values kept for
+// any year, as a profile keeps them beside the items of the year it is saved in.
+AngabenDerJahre AngabenAndererJahre(const Rechenstand& rs);
+
+// A profile's statements of other years into the memories of a state that holds the profile's
+// own year and its one-off statements (core/rechnung/einmalentscheidung.hpp); the year shown
+// keeps its items.
+void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angaben);
 
 // What the period holds back of the statements, for the status line; empty when nothing.
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs);

@@ -332,9 +332,11 @@ void KrankenSatzNachJahr(Rechenkontext& k, int16_t alterJahrCode) {
     return;
   }
   lohn.HBildlauf1.SetEnabled(true);
-  // From a later year, whose rate the law fixed, the rate of the year up to 2008 returns.
-  if (alterJahrCode >= JC(2009) && rs.BeitrSatzKV > 0) {
-    lohn.HBildlauf1.SetValue(KVSatzReglerwert(KVSatzBis2008(rs, Div(lohn.HBildlauf1.value(), int16_t{10}))));
+  // From another year the rate of this year up to 2008 returns (the start settings' rate where
+  // none was kept for it).
+  if (alterJahrCode != rs.JahrCode && rs.BeitrSatzKV > 0) {
+    lohn.HBildlauf1.SetValue(
+        KVSatzReglerwert(KVSatzBis2008(rs, Div(lohn.HBildlauf1.value(), int16_t{10}), alterJahrCode)));
   }
   rs.BeitrSatzKV = Div(lohn.HBildlauf1.value(), int16_t{10});
   const bool abJuli2005 = AbMonat(rs, 2005, 7);
@@ -478,6 +480,9 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   MinijobGrenzeNachJahr(rs);
   ZusatzbeitragSteuerelemente(k);
   AufstockungSetzen(rs);
+  // The private insurance's maximum subsidies the program derives follow the year's ceiling and
+  // rates, as a profile read in the year derives them.
+  KVPVMaxbeitraege(rs, rs.SVAutoModus);
 
   k.fenster.Klassenrahmen_anordnen();
   k.fenster.Anfangssteuer_umschalten();

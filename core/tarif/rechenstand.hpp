@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/tarif/jahrestabellen.hpp"
@@ -72,19 +74,20 @@ struct Einmalgedaechtnis {
   // What the one-off tab decided and the status line tells once the window's figures follow:
   // the recomputation after the tab's close.
   std::string offenerStatus;
-  // The user's untick of the clause (an employment begun this year), for that year.
-  bool abgewaehlt = false;
-  int16_t abwahlJahrCode = 0;
-  // The values typed for one year that the boxes do not show now, kept with that year and
-  // shown again when it returns: left for another year, or refused by a month too early in the
-  // year for them. This year's values (one bit each in the tab's order) and, under the clause,
-  // the previous year's contribution values typed for it.
-  bool geparktBekannt = false;
-  int16_t geparktJahrCode = 0;
-  Einmalfelder geparkt;
-  uint8_t geparktGetippt = 0;
-  Einmalfelder geparktVorjahres;
-  uint8_t geparktVorjahresGetippt = 0;
+  // The years in which the user unticked the clause (an employment begun that year).
+  std::set<int16_t> abwahlJahre;
+  // The values typed for a year that the boxes do not show now, kept with that year and shown
+  // again when it returns: left for another year, or refused by a month too early in the year
+  // for them. This year's values (one bit each in the tab's order) and, under the clause, the
+  // previous year's contribution values typed for it.
+  struct Geparkt {
+    Einmalfelder werte;
+    uint8_t getippt = 0;
+    Einmalfelder vorjahres;
+    uint8_t vorjahresGetippt = 0;
+    bool operator==(const Geparkt&) const = default;
+  };
+  std::map<int16_t, Geparkt> geparkt;  // by year
 };
 
 // What the user stated that the law of a calculation year may hold back or that belongs to one
@@ -114,12 +117,11 @@ struct Jahresangaben {
     int16_t land = 0;
   };
   Fuellung kiStSatz, kiStPauschalSatz, kammerSatz;
-  // The general health rate of a year up to 2008 when the year choice left it for a later
-  // year, and that year; the previous December's rate typed on the one-off tab and its year.
-  float kvSatzBis2008 = 0;
-  int16_t kvSatzBis2008JahrCode = 0;
-  float kvSatzVorjahr = 0;
-  int16_t kvSatzVorjahrJahrCode = 0;
+  // By year: the general health rate of each year up to 2008 as the year choice left it, where
+  // it is other than the start settings' rate; the previous December's rate typed on the
+  // one-off tab for each year, where it is other than the year's default.
+  std::map<int16_t, float> kvSatzBis2008;
+  std::map<int16_t, float> kvSatzVorjahr;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

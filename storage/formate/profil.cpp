@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tarif/angaben_der_jahre.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/einmalangaben.hpp"
 #include "core/tarif/jahr_setzen.hpp"
@@ -160,7 +161,7 @@ const Profilposten kPosten[] = {
     {2, 28, "ProfilReserveFeld", "höchster Kammerbeitrag", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Halter, M},
     {2, 29, "ProfilReserveFeld", "beitragspflichtiger Teil aus dem Stundenlohnrechner", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
     {2, 30, "ProfilReserveFeld", "Reserve", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
-    {2, 31, "ProfilReserveFeld", "Reserve", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
+    {2, 31, "ProfilReserveFeld", "Angaben anderer Jahre", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
 };
 // clang-format on
 
@@ -666,6 +667,13 @@ std::optional<Fehler> StundenpflichtteilPruefen(const ProfileRecord& r) {
   return Bereich(p, teil.ToDouble(), 0, platform::ToDouble(platform::DigitsOf(r.SteuerfreiAllg)));
 }
 
+// Line 2, item 31: the statements made for other years, as the writer writes them, or nothing.
+std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
+  const Variant& angaben = r.ProfilReserveFeld[kAngabenDerJahrePosten];
+  if (angaben.IsEmpty() || (angaben.IsText() && core::AngabenDerJahreLesen(angaben.AsText()))) return std::nullopt;
+  return Postenfehler(Posten(2, 31), "keine Angaben anderer Jahre wie „2020:D14.9 2023:A“");
+}
+
 Profillesung Abgelehnt(Ablehnung ablehnung, std::string fehler) {
   Profillesung l;
   l.ablehnung = ablehnung;
@@ -855,6 +863,7 @@ Profillesung ParseProfile(std::string_view bytes) {
   if (zeile2) {
     if (auto f = KammergrenzenPruefen(r)) return abgelehnt(*f);
     if (auto f = StundenpflichtteilPruefen(r)) return abgelehnt(*f);
+    if (auto f = AngabenDerJahrePruefen(r)) return abgelehnt(*f);
   }
 
   if (lesung.layout == Profillayout::Items59) {

@@ -153,11 +153,16 @@ struct ProfileRecord {
   // (else nothing); the reader takes a number or nothing there. Item 29 (element 27) holds the part of
   // the hourly calculator's tax-free amount that stays liable to contributions, as a number
   // while that amount is the profile's tax-free pay, else empty; the reader takes nothing else
-  // there (a text, a number below 0 or above the tax-free pay).
+  // there (a text, a number below 0 or above the tax-free pay). Item 31 (element 29) holds the
+  // statements made for other years (core/tarif/angaben_der_jahre.hpp) as a text, or nothing
+  // where there are none; the reader takes nothing else there.
   std::array<Variant, 5> ProfilReserveFeld{};
 
   friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
 };
+
+// Line 2, item 31 in ProfilReserveFeld: the statements made for other years.
+inline constexpr size_t kAngabenDerJahrePosten = 4;
 
 // What the state makes of an item when a profile is applied.
 enum class Postenart {

@@ -194,14 +194,15 @@ TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
   r.ProfilReserve18 = 32767;
   r.ProfilReserve24 = "frei";
   r.ProfilReserve27 = 0;
-  // Items 27 and 28 hold the chamber levy's start and maximum, a number or nothing.
+  // Items 27 and 28 hold the chamber levy's start and maximum, a number or nothing; item 31 the
+  // statements made for other years.
   r.ProfilReserveFeld = {Variant(int16_t{500}), Variant(int16_t{3}), Variant(), Variant(1.25),
-                         Variant(int32_t{100000})};
+                         Variant(std::string("2020:D14.9 2023:A"))};
   r.SatzBG = Variant(1.6);  // a number stays a number, a text ("1,6") a text
   r.StaffelZuschussMerk = {Euro(10), Euro(20), Euro(30)};
   r.StaffelZuschussMerkNochmals = Euro(10);
   const std::string bytes = WriteProfile(r);
-  EXPECT_NE(bytes.find(",500,3,,1.25,100000\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find(",500,3,,1.25,\"2020:D14.9 2023:A\"\r\n"), std::string::npos) << bytes;
   const Profillesung lesung = ParseProfile(bytes);
   ASSERT_TRUE(lesung.profil) << lesung.fehler;
   EXPECT_EQ(*lesung.profil, r);
@@ -712,6 +713,37 @@ TEST(ProfilLesen, PauschalsatzUndStundenpflichtteilNurWieDieFensterSieSchreiben)
   }
 }
 
+// Line 2, item 31 holds the statements made for other years as the writer writes them, or
+// nothing: a number, a text of another form or a damaged statement refuses the file, naming the
+// item.
+TEST(ProfilLesen, AngabenAndererJahreNurWieDerSchreiberSieSchreibt) {
+  const std::string fehler =
+      "Zeile 2, Posten 31 (Angaben anderer Jahre): keine Angaben anderer Jahre wie „2020:D14.9 2023:A“";
+  struct Fall {
+    const char* wert;
+    bool gelesen;
+  };
+  const Fall faelle[] = {
+      {"", true},
+      {"\"2020:D14.9\"", true},
+      {"\"2005:K13.3 2020:D14.9 2021:W1=20000;0;0;0;0 2023:A 2023:V30=36000;36000;36000;360\"", true},
+      {"100000", false},
+      {"\"frei\"", false},
+      {"\"2020:D0\"", false},
+      {"\"2009:K14.6\"", false},
+      {"\"2021:W1=20000;0;0;0\"", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    const Profillesung lesung = ParseProfile(MitPosten(99 + 31, f.wert));
+    EXPECT_EQ(lesung.profil.has_value(), f.gelesen) << lesung.fehler;
+    if (!f.gelesen) {
+      EXPECT_EQ(lesung.ablehnung, Ablehnung::Beschaedigt);
+      EXPECT_EQ(lesung.fehler, fehler);
+    }
+  }
+}
+
 // Bytes in UTF-16 as an editor saves text: each character of the ASCII text in two bytes,
 // low byte first (with the byte-order mark FF FE) or high byte first (without a mark).
 std::string Utf16(const std::string& ascii, bool kleinZuerst) {
@@ -900,7 +932,7 @@ TEST(ProfilLesen, LehntBeschaedigteVeralteteUndFremdeDateienMitGrundAb) {
       {"Kammerbeitrag ab unter 0", MitPosten(99 + 27, "-500"), Beschaedigt,
        "Zeile 2, Posten 27 (Kammerbeitrag ab): Wert außerhalb des zulässigen Bereichs (0 bis 99.999,99)"},
       {"Reserve 31 jenseits double", MitPosten(99 + 31, "1e309"), Beschaedigt,
-       "Zeile 2, Posten 31 (Reserve): Zahl zu groß"},
+       "Zeile 2, Posten 31 (Angaben anderer Jahre): Zahl zu groß"},
       // A file of an older layout, refused for one of its items.
       {"89 Posten mit Klasse 9", alt89("0,0,1,9,", "0,0,9,9,"), Veraltet,
        "Zeile 1, Posten 3 (Steuerklasse): " + bereich + "(1 bis 6)"},

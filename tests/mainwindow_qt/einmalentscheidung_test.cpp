@@ -587,6 +587,64 @@ TEST(Einmalentscheidung, DiesjaehrigeWerteUeberstehenDenJanuar) {
   s.StatusPasst();
 }
 
+// A click on a year button.
+void JahrKlicken(Sitzung& s, int jahr) {
+  QTest::mouseClick(s.renderer.WidgetOf(s.lohn().Option3D1(static_cast<int16_t>(jahr - 1992))), Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(s.lohn().rs.JahrCode, core::JC(jahr));
+}
+
+// The taxable pay so far typed for each of two years comes back with its year over real clicks
+// on the year buttons. June 2021, class I, no child, a parent, extra rate 0, 3.000 a month and
+// 5.000 in "genau", 20.000 typed for 2021: the year without the payment 20.000 + 7 x 3.000 =
+// 41.000; Vorsorgepauschale (the official program of 2021): 41.000 x 84 % x 9,3 % = 3.202,92
+// and 41.000 x (7 + 1,525) % = 3.495,25 -> 6.699; taxable 41.000 - 1.036 - 6.699 = 33.265, z =
+// 1,8512, (208,85 z + 2.397) z + 950,96 -> 6.104; with the payment 46.000: 3.593,52 +
+// 3.921,50 -> 7.516, taxable 37.448, z = 2,2695 -> 7.466. Wage tax on the payment 1.362.
+TEST(Einmalentscheidung, GetippteWerteJedesJahresKommenMitIhmZurueck) {
+  constexpr Profil kJuni5000{2021, 6, 3000, false, "0", false, "5000"};
+  Sitzung s(kJuni5000, true);
+  const auto tippen = [&s](const char* betrag) {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    testing::Tippen(s.renderer, op.SteuBisher, testing::Stelle::Markiert, betrag);
+    s.Schliessen(op);
+  };
+  tippen("20000");
+  EXPECT_EQ(s.lohn().Einmal(1).caption(), "1362,00");
+  JahrKlicken(s, 2022);
+  tippen("25000");
+  JahrKlicken(s, 2021);
+  EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 20000.0f);
+  EXPECT_EQ(s.lohn().Einmal(1).caption(), "1362,00");
+  JahrKlicken(s, 2022);
+  EXPECT_EQ(s.lohn().rs.SteuerBruttoBisher, 25000.0f);
+}
+
+// Values typed in "genau" stay hidden when a later opening chooses "auto", and an opening left
+// with "Schließen" and no change leaves them: July 2023, 3.000 and 5.000, 18.000 and 180 days.
+TEST(Einmalentscheidung, LeeresSchliessenBehaeltGetippteWerte) {
+  constexpr Profil kJuli5000{2023, 7, 3000, false, "0", false, "5000"};
+  Sitzung s(kJuli5000, true);
+  BisherTippen(s, "18000", "180");
+  {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    QTest::mouseClick(s.renderer.WidgetOf(op.variante(0)), Qt::LeftButton);
+    s.Schliessen(op);
+  }
+  ASSERT_EQ(s.lohn().rs.EZModus, 0);
+  {
+    dialogs::Op op(s.lohn());
+    s.TabOeffnen(op);
+    s.Schliessen(op);
+  }
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherKV, 18000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherAV, 18000.0f);
+  EXPECT_EQ(s.lohn().rs.SVBruttoBisherRV, 18000.0f);
+  EXPECT_EQ(s.lohn().rs.SVTageAnzahl, 180);
+}
+
 // The one-off tab by a real click on the clause box: the untick, or (`haken`) the tick.
 void KlauselKlicken(Sitzung& s, bool haken = false) {
   dialogs::Op op(s.lohn());

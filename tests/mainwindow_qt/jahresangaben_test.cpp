@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tarif/kalender.hpp"
 #include "tests/mainwindow_qt/anwendung.hpp"
@@ -68,6 +69,35 @@ TEST(JahresangabenFenster, KrankensatzDerStartwerteBis2008) {
     s.Jahr(2023);
     s.Jahr(f.jahr);
     EXPECT_EQ(s.lohn().rs.BeitrSatzKV, 12.5f);
+  }
+}
+
+// June 2005, class I, 3.000, the bar moved to 13,3 % (the insurer's rate; the start settings
+// give 13,0): health 3.000 x 6,65 % = 199,50, before the employee's 0,9 % of July 2005. Every
+// way over the year buttons back to 2005 gives it again; another year up to 2008 without a rate
+// of its own takes the start settings' 13,0 (2008: 3.000 x (6,5 + 0,9) % = 222,00).
+TEST(JahresangabenFenster, KrankensatzBis2008KommtAufJedemWegZurueck) {
+  const std::vector<int> wege[] = {{2023}, {2006}, {2023, 2008}, {2008, 2023}, {2008, 2006, 2023, 2007}};
+  for (const std::vector<int>& weg : wege) {
+    SCOPED_TRACE(::testing::PrintToString(weg));
+    MitStartwerten s("[folgender Zeitraum]\nKVB=13,0");
+    s.renderer.Show(s.lohn());
+    s.Jahr(2005);
+    s.lohn().Monatsgeber.SetValue(6);
+    s.lohn().Steuerklasse(1).SetValue(true);
+    s.lohn().GeldEingabe.SetValue(3000);
+    s.lohn().HBildlauf1.SetValue(133);
+    ASSERT_EQ(InCent(s.lohn().ANBeitragKV), 19950);
+    for (const int jahr : weg) {
+      s.Jahr(jahr);
+      if (jahr == 2008) {
+        EXPECT_EQ(s.lohn().rs.BeitrSatzKV, 13.0f);
+        EXPECT_EQ(InCent(s.lohn().ANBeitragKV), 22200);
+      }
+    }
+    s.Jahr(2005);
+    EXPECT_EQ(s.lohn().rs.BeitrSatzKV, 13.3f);
+    EXPECT_EQ(InCent(s.lohn().ANBeitragKV), 19950);
   }
 }
 

@@ -65,13 +65,16 @@ inline std::string Unterschiede(const Anzeige& vorher, const Anzeige& nachher) {
 }
 
 // The program started in `jahr`-`monat`, with the hourly and print windows registered as the
-// program registers them.
+// program registers them; on a start-settings file of the lines `ini` where given, with the
+// command line `kommandozeile`.
 struct Programm {
-  explicit Programm(int jahr = 2023, int monat = 6) {
+  explicit Programm(int jahr = 2023, int monat = 6, const std::string& ini = "",
+                    const std::string& kommandozeile = "") {
     u.doubles.clock.Set(jahr, monat, 15, 9);
+    if (!ini.empty()) u.Ini(ini);
     hourly::Registrieren(u.fenster);
     printing::Registrieren(u.fenster);
-    lohn = u.Starten();
+    lohn = u.Starten(kommandozeile);
     EXPECT_NE(lohn, nullptr);
   }
   Startumgebung u;
