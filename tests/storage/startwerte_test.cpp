@@ -408,8 +408,8 @@ TEST(Voreinstellungen, LetzteDateienImDateimenue) {
   EXPECT_FALSE(lohn.mnuDat(11).visible);                       // no separator without entry 1
   EXPECT_FALSE(lohn.mnuDat(12).visible);
   EXPECT_TRUE(lohn.mnuDat(14).visible);
-  EXPECT_EQ(lohn.mnuDat(14).caption, "/HOME/A&&B/LOHN MAI.EIN");  // capitals, "&" shown as itself
-  EXPECT_EQ(lohn.mnuDat(16).caption, "/HOME/JÜRGEN/GRÖßE.EIN");
+  EXPECT_EQ(lohn.mnuDat(14).caption, "/home/a&&b/Lohn Mai.ein");  // as saved, "&" shown as itself
+  EXPECT_EQ(lohn.mnuDat(16).caption, "/home/jürgen/größe.EIN");
 }
 
 TEST(Voreinstellungen, DateiWirdEinmalJeStartGelesen) {
