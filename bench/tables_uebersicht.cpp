@@ -27,7 +27,7 @@ void BM_Abgabenuebersicht_oeffnen(benchmark::State& state) {
   tarvex::core::Rechenstand rs;
   tarvex::mainwindow::Lohn lohn{rs, stumm.services};
   tarvex::core::Grundprofil(rs, lohn, 123, 6, 14.6f);
-  rs.EZBetrag = 3500;
+  rs.EZBetrag = tarvex::platform::Currency::FromInt(3500);
   tarvex::core::Neuberechnung(lohn.kontext());
   for (auto _ : state) {
     tarvex::core::Arbeitgeberrechnung(lohn.kontext());

@@ -77,4 +77,8 @@ std::string Zahltext(double wert, const platform::Separators& trenner) {
   return platform::ExactNumberText(platform::Variant(wert), trenner);
 }
 
+std::string Zahltext(platform::Currency wert, const platform::Separators& trenner) {
+  return platform::ExactNumberText(platform::Variant(wert), trenner);
+}
+
 }  // namespace tarvex::dialogs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/text_box.hpp"
+#include "platform/numeric/currency.hpp"
 #include "platform/numeric/separators.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -57,5 +58,6 @@ std::optional<double> Zahl(const std::string& text, const platform::Separators& 
 // "12345678").
 std::string Zahltext(float wert, const platform::Separators& trenner);
 std::string Zahltext(double wert, const platform::Separators& trenner);
+std::string Zahltext(platform::Currency wert, const platform::Separators& trenner);
 
 }  // namespace tarvex::dialogs

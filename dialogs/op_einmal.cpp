@@ -64,7 +64,7 @@ void Op::EinMalZahl_Change() {
   // The computation carries every payment: a mini-job's under its options as the month's
   // mini-job pay, one in the transition zone by the zone's rule on the month's whole pay
   // (above the zone's upper limit by the general rules).
-  rs.EZBetrag = static_cast<float>(*betrag);
+  rs.EZBetrag = Currency::FromDouble(*betrag);
   // The loading shows the state as the last recomputation decided it.
   if (Geladen != 0) Einmal_entscheiden();
 }

@@ -193,8 +193,7 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
     const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
     core::GleitzoneObergrenzeSetzen(rs);
     const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
-    const platform::Currency ganz =
-        platform::Currency::FromDouble(w.brutto) + platform::Currency::FromSingle(rs.EZBetrag);
+    const platform::Currency ganz = platform::Currency::FromDouble(w.brutto) + rs.EZBetrag;
     if (rs.GeringGrenze < w.brutto && ganz <= platform::Currency::FromSingle(obergrenze)) {
       const int16_t antwort =
           lohn_.dienste.messages.MsgBox(Gleitzonenfrage(rs), msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");

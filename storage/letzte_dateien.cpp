@@ -14,23 +14,9 @@ std::string Platzname(size_t platz) { return std::string(1, static_cast<char>('0
 std::string Menuetext_der_Datei(const std::string& pfad) {
   std::string text;
   text.reserve(pfad.size() + 4);
-  for (size_t i = 0; i < pfad.size(); ++i) {
-    const auto c = static_cast<unsigned char>(pfad[i]);
-    if (c >= 'a' && c <= 'z') {
-      text += static_cast<char>(c - 'a' + 'A');
-    } else if (c == '&') {
-      text += "&&";
-    } else if (c == 0xC3 && i + 1 < pfad.size()) {
-      // The small letters of the Latin-1 block (ä, ö, ü, é ...) have their capitals 0x20
-      // below them; ß, ÷ and ÿ have none there and stay.
-      const auto folgend = static_cast<unsigned char>(pfad[i + 1]);
-      const bool klein = folgend >= 0xA0 && folgend <= 0xBE && folgend != 0xB7;
-      text += pfad[i];
-      text += static_cast<char>(klein ? folgend - 0x20 : folgend);
-      ++i;
-    } else {
-      text += pfad[i];
-    }
+  for (const char c : pfad) {
+    if (c == '&') text += '&';
+    text += c;
   }
   return text;
 }

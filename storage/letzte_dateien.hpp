@@ -6,8 +6,9 @@
 
 namespace tarvex::storage {
 
-// The text of a recent file's menu item: the path in capitals, every "&" doubled so that
-// the menu shows it rather than taking it for the access key.
+// The text of a recent file's menu item: the path as saved (file names on Linux tell
+// letter case apart), every "&" doubled so that the menu shows it rather than taking it
+// for the access key.
 std::string Menuetext_der_Datei(const std::string& pfad);
 
 // Shows the recent files `lohn.LetzteDateien` as the file menu's items 11 (the separator)

@@ -122,7 +122,8 @@ void Vorige_Optionen_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.BruttoEingabe = int16_t{0};
   rs.FaktorverfWert = 1.0;
   lohn.Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
-  rs.PKPauschalAnteil = rs.EZBetrag = 0;
+  rs.PKPauschalAnteil = 0;
+  rs.EZBetrag = {};
   // A short-term employment ends with its profile: the year setter would keep its rate 25.
   rs.KurzfristAktiv = 0;
   rs.MiniJobSteuerArt = rs.MiniJobSVArt = rs.GleitAltRecht = rs.MiniJobRVAufstockung = rs.PrivKVImmer = 0;

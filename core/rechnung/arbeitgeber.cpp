@@ -239,13 +239,13 @@ struct Einmalbasis {
 Einmalbasis EinmalbasisBestimmen(const Rechenstand& rs) {
   Einmalbasis b;
   b.DVausEZ = DVFreiAusEinmalzahlung(rs).svfrei;
-  b.zahlung = Sub(rs.EZBetrag, b.DVausEZ);
+  b.zahlung = Sub(EZBetragAlsSingle(rs), b.DVausEZ);
   return b;
 }
 
 // The same in the previous year's currency (DM in 2002).
 float VorjahresZahlung(const Vorjahresabrechnung& vj, const Rechenstand& rs, float dvAusEZ) {
-  return Sub(vj.Hin(rs.EZBetrag), vj.Hin(dvAusEZ));
+  return Sub(vj.Hin(EZBetragAlsSingle(rs)), vj.Hin(dvAusEZ));
 }
 
 void KVPVEinmal(Rechenkontext& k, const Einmalbasis& basis) {
@@ -300,7 +300,7 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
     lohn.AGEinmalAV = vj.Zurueck(
         AlsSingle(arbeitgeber::Einmal(rs, p, vorjahrMonat, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
   } else {
-    const float p = Sub(rs.EZBetrag, dvAusEZ);
+    const float p = Sub(EZBetragAlsSingle(rs), dvAusEZ);
     lohn.AGEinmalRV = AlsSingle(
         arbeitgeber::Einmal(rs, p, lohn.SVEntgelt, s.AGSatzRV, rs.BemGrenzeRV, rs.RechenMonat, rs.SVBruttoBisherRV));
     lohn.AGEinmalAV = AlsSingle(
@@ -312,7 +312,7 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s, float dvAusEZ) {
   } else if (ZonenEinmalteileBis2022(k)) {
     // As the month's shares, from 2005 without the pension payments in the pay.
     const Currency basis = rs.JahrCode <= JC(2004) ? lohn.SVEntgelt : Sub(lohn.SVEntgelt, rs.VersorgBezug);
-    const float p = Sub(rs.EZBetrag, dvAusEZ);
+    const float p = Sub(EZBetragAlsSingle(rs), dvAusEZ);
     lohn.AGEinmalRV = HalbeAufZahlung(basis, p, rs.BemGrenzeRV, s.AGSatzRV);
     lohn.AGEinmalAV = HalbeAufZahlung(basis, p, rs.BemGrenzeAV, s.AGSatzAV);
     if (ZonenanteilRV(k)) lohn.AGEinmalRV = AlsSingle(lohn.UebergangEinmal.agRV);

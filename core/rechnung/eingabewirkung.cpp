@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -297,8 +298,12 @@ void HBildlauf1_Scroll(Rechenkontext& k) {
     // moves the bar, its change runs this step once more and finds the same rate.
     KrankenSatzAb2009(k);
   } else {
+    // Up to December 2008 the program knows no insurer's rate but the profile's own: the
+    // previous December's rate follows it while it is the one the program filled.
+    const bool dezemberGefuellt = rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr == KVSatzDezemberVorgabe(rs);
     lohn.HBildlauf1.SetEnabled(true);
     rs.BeitrSatzKV = platform::Div(lohn.HBildlauf1.value(), int16_t{10});
+    if (dezemberGefuellt) rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
     // From July 2005 the employee pays a special contribution of 0.9 points on top.
     const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
     lohn.SatzKrankK.SetCaption(satz + (AbMonat(rs, 2005, 7) ? "%+0,9%" : "%"));

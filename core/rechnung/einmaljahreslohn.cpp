@@ -15,6 +15,7 @@ namespace {
 // A single amount as the cents it shows (its seven digits rounded to cents): a payment of
 // 19230.52 is not the binary 19230.5195, a typed 5000 not 4999.9999.
 Currency InCent(float betrag) { return platform::ExactDecimal::FromSingle(betrag).RoundHalfUp(2).ToCurrency(); }
+Currency InCent(Currency betrag) { return platform::ExactDecimal::FromCurrency(betrag).RoundHalfUp(2).ToCurrency(); }
 
 Currency Mal(int64_t n, Currency betrag) { return Currency::FromRaw(n * betrag.Raw()); }
 

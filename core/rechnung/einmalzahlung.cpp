@@ -59,6 +59,8 @@ std::string FestZweiStellen(const Variant& wert, const Rechenstand& rs) {
 
 }  // namespace
 
+float EZBetragAlsSingle(const Rechenstand& rs) { return static_cast<float>(rs.EZBetrag.ToDouble()); }
+
 bool DVAusEinmalzahlung(const Rechenstand& rs) { return rs.DVVerzicht == 0 && rs.EZBetrag > 0; }
 
 float DVBeitragNachDeckel(const Rechenstand& rs) {
@@ -89,8 +91,8 @@ DVTeileAusEinmalzahlung DVFreiAusEinmalzahlung(const Rechenstand& rs) {
     t.steuerfrei = static_cast<float>(std::min<double>(rs.DVBeitrag, rest.steuerfrei));
     t.svfrei = static_cast<float>(std::min<double>(t.steuerfrei, rest.svfrei));
   }
-  t.steuerfrei = std::min(t.steuerfrei, rs.EZBetrag);
-  t.svfrei = std::min(t.svfrei, rs.EZBetrag);
+  t.steuerfrei = std::min(t.steuerfrei, EZBetragAlsSingle(rs));
+  t.svfrei = std::min(t.svfrei, EZBetragAlsSingle(rs));
   return t;
 }
 
@@ -104,7 +106,7 @@ float DVAusDerAuszahlung(const Rechenstand& rs) {
 float DVUeberEinmalzahlung(const Rechenstand& rs) {
   if (rs.DVVerzicht != 0 || !(rs.DVBeitrag > 0)) return 0.0f;
   if (!DVAusEinmalzahlung(rs) && !DVSteuerfreiesRecht(rs)) return 0.0f;
-  const float rest = Sub(rs.DVBeitrag, std::max(rs.EZBetrag, 0.0f));
+  const float rest = Sub(rs.DVBeitrag, std::max(EZBetragAlsSingle(rs), 0.0f));
   return rest > 0 ? rest : 0.0f;
 }
 

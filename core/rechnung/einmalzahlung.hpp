@@ -7,6 +7,11 @@
 
 namespace tarvex::core {
 
+// The one-off payment as a single, for the steps that compute in singles: the contributions
+// (what they charge never exceeds a year's ceiling, which a single holds to the cent) and the
+// premium paid out of it, which is never more than the payment.
+float EZBetragAlsSingle(const Rechenstand& rs);
+
 // Contribution share on a one-off payment for one branch: a double, or the int16 0 when
 // the payment has no room under the pro-rata annual ceiling. `svtage` in 32 bits.
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,

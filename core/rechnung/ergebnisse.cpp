@@ -81,9 +81,9 @@ float SonstigeAbzuegeBerechnen(Rechenkontext& k) {
 }
 
 // The one-off payment's part of the net, less a direct insurance paid out of it or by waiver.
-float EinmalNettoTeilBerechnen(const Rechenstand& rs) { return Sub(rs.EZBetrag, DVAusDerAuszahlung(rs)); }
+Currency EinmalNettoTeilBerechnen(const Rechenstand& rs) { return Sub(rs.EZBetrag, DVAusDerAuszahlung(rs)); }
 
-void NettoauszahlungBerechnen(Rechenkontext& k, float einmalNettoTeil) {
+void NettoauszahlungBerechnen(Rechenkontext& k, Currency einmalNettoTeil) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto& nba = rs.NettoBeAbzug;
@@ -223,7 +223,7 @@ void Ergebnisse(Rechenkontext& k) {
   PauschalsteuernBerechnen(k);
   const float sonstigeAbzuege = SonstigeAbzuegeBerechnen(k);
   Einmalanzeige(k);
-  const float einmalNettoTeil = EinmalNettoTeilBerechnen(rs);
+  const Currency einmalNettoTeil = EinmalNettoTeilBerechnen(rs);
   NettoauszahlungBerechnen(k, einmalNettoTeil);
   PfandNettoBerechnen(k);
   BruttoGesamtBerechnen(rs);

@@ -270,7 +270,7 @@ int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).R
 // the net without it: the net shown may already hold a payment (typed, filled in the
 // automatic mode or found by an earlier search) that the one searched for replaces.
 Variant NettoOhneEinmalzahlung(Rechenkontext& k, const Neuberechnungsfunktion& neuberechnung) {
-  k.rs.EZBetrag = 0;
+  k.rs.EZBetrag = Currency{};
   neuberechnung(k);
   return k.lohn.NettoAuszahlung;
 }
@@ -283,7 +283,7 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double be
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
   Betragssuche suche(AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent, [&](int64_t cent) {
-    rs.EZBetrag = static_cast<float>(static_cast<double>(cent) / 100);
+    rs.EZBetrag = Currency::FromRaw(cent * 100);
     if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(k);
     neuberechnung(k);
     return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
@@ -477,7 +477,7 @@ void mnu_einnett_Click(Rechenkontext& k, const Neuberechnungsfunktion& neuberech
     return;
   }
   if (betrag == 0) {
-    rs.EZBetrag = 0;
+    rs.EZBetrag = Currency{};
     rs.EZModus = 0;
     ende({Suchende::Keine}, betrag);
     return;

@@ -71,17 +71,17 @@ void Umrechnen(Currency& betrag, bool zuEuro) {
 // Every amount of the profile in the currency of the year, except the gross and the three
 // net additions, which the crossing handles on their own.
 void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
-  for (float* betrag :
-       {&rs.EZBetrag, &rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag, &rs.GeldwVorteil,
-        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV, &rs.SVBruttoBisherAV,
-        &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher, &rs.PrivKVZuschuss, &rs.PrivKVBeitrag,
-        &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
-        // tax-free and contribution-free parts and the chamber levy's limits
-        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
-        // the parked tax-card allowance
-        &rs.JahresFreibetragGemerkt}) {
+  for (float* betrag : {&rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag, &rs.GeldwVorteil,
+                        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV, &rs.SVBruttoBisherAV,
+                        &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher, &rs.PrivKVZuschuss,
+                        &rs.PrivKVBeitrag, &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
+                        // tax-free and contribution-free parts and the chamber levy's limits
+                        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
+                        // the parked tax-card allowance
+                        &rs.JahresFreibetragGemerkt}) {
     Umrechnen(*betrag, zuEuro);
   }
+  Umrechnen(rs.EZBetrag, zuEuro);
   Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
   Umrechnen(rs.VersorgSonderzahlung, zuEuro);
   Umrechnen(rs.VersorgBezugJan, zuEuro);

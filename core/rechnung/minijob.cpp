@@ -113,7 +113,7 @@ Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
 
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   // The employer pays the one-off payment as well as the month's pay.
-  Variant kosten = Grundkosten(rs, lohn, t + Currency::FromSingle(rs.EZBetrag));
+  Variant kosten = Grundkosten(rs, lohn, t + rs.EZBetrag);
   kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
   // The employer's flat taxes on the pay as the employer side shows them, whatever the
   // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2,
@@ -192,7 +192,7 @@ double RVAufstockung(const Rechenstand& rs, Currency lohn) {
 
 Currency MiniJobEinmalzahlung(const Rechenstand& rs) {
   if (!(rs.EZBetrag > 0)) return Currency{};
-  const float zahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
+  const float zahlung = Sub(EZBetragAlsSingle(rs), DVFreiAusEinmalzahlung(rs).svfrei);
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
 

@@ -253,7 +253,7 @@ float Pauschalkorrektur(const Rechenstand& rs, int16_t dvKorrektur) {
   const float steuerfrei = DVFreiAusEinmalzahlung(rs).steuerfrei;
   const float korrektur = Mul(dvKorrektur, Sub(Sub(Sub(-steuerfrei, p.kirche), p.soli), p.lohnsteuer));
   // Never more than the payment: its tax is never negative.
-  return std::max(korrektur, -rs.EZBetrag);
+  return std::max(korrektur, -EZBetragAlsSingle(rs));
 }
 
 // Child allowances of the year that the surcharge measure deducts.

@@ -164,7 +164,7 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const bool dm = rs.JahrCode == JC(2002);
-  float zahlung = rs.EZBetrag;
+  float zahlung = EZBetragAlsSingle(rs);
   if (dm) {
     zahlung = InDM(zahlung, rs);
     dvAbzug = InDM(dvAbzug, rs);
@@ -205,7 +205,8 @@ void MaerzKlauselBeitraege(Rechenkontext& k, float dvAbzug) {
 void LaufendeEinmalbeitraege(Rechenkontext& k, float dvAbzug) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const Einmalrahmen rahmen{Sub(rs.EZBetrag, dvAbzug), lohn.SVEntgelt, rs.RechenMonat, rs.EZModus, rs.SVTageAnzahl};
+  const Einmalrahmen rahmen{Sub(EZBetragAlsSingle(rs), dvAbzug), lohn.SVEntgelt, rs.RechenMonat, rs.EZModus,
+                            rs.SVTageAnzahl};
   const Zweig kv{rs.BemGrenzeKV, rs.SVBruttoBisherKV};
   const Zweig rv{rs.BemGrenzeRV, rs.SVBruttoBisherRV};
   const Zweig av{rs.BemGrenzeAV, rs.SVBruttoBisherAV};

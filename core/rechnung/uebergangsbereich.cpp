@@ -320,7 +320,7 @@ Zonenbeitraege Festhalten(const Rechenkontext& k) {
 // contribution paid out of it. Under the March clause it belongs to the previous year.
 Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
   if (!(rs.EZBetrag > 0) || MaerzklauselGilt(rs)) return {};
-  const float zahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
+  const float zahlung = Sub(EZBetragAlsSingle(rs), DVFreiAusEinmalzahlung(rs).svfrei);
   return zahlung > 0 ? Currency::FromSingle(zahlung) : Currency{};
 }
 

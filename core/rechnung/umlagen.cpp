@@ -60,7 +60,7 @@ double EinmalfeldWert(const std::string& caption, const platform::Separators& tr
 }
 
 PauschalEinmal PauschalEinmalTeile(const Rechenstand& rs, const LohnBasis& lohn) {
-  if (rs.EinmalNettoModus != -1) return {0, rs.EZBetrag};
+  if (rs.EinmalNettoModus != -1) return {0, rs.EZBetrag.ToDouble()};
   const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
   return {e0, e0};
 }
@@ -226,15 +226,17 @@ void Einmalspalte(Rechenkontext& k) {
   if (rs.EZBetrag > 0) {
     // The direct-insurance contribution paid out of the payment is not part of the levy base.
     const float dvAusEZ = DVFreiAusEinmalzahlung(rs).svfrei;
-    lohn.U3Einmal = arbeitgeber::Einmal(rs, Sub(rs.EZBetrag, dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
-                                        RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
+    lohn.U3Einmal =
+        arbeitgeber::Einmal(rs, Sub(EZBetragAlsSingle(rs), dvAusEZ), lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
+                            RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
   } else {
     lohn.U3Einmal = int16_t{0};
   }
 
   // The premium out of the payment that is free of contributions is no pay for it either.
-  const float bgZahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
-  lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromSingle(bgZahlung), SatzExakt(rs.SatzBG, rs.separators));
+  // Accident insurance knows no ceiling: the payment to the cent.
+  const Currency bgZahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
+  lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromCurrency(bgZahlung), SatzExakt(rs.SatzBG, rs.separators));
   lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.StPflMonatslohn, lohn.SVEntgelt) : 0.0f;
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;

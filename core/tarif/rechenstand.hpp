@@ -35,7 +35,7 @@ struct Einmalgedaechtnis {
   struct Anlass {
     int16_t jahrCode = 0;
     int16_t monat = 0;
-    float zahlung = 0;
+    Currency zahlung;
     Currency svEntgelt;
     Currency steuerlohn;
     bool operator==(const Anlass&) const = default;
@@ -345,8 +345,9 @@ struct Rechenstand {
       VWLAGzuBrutto{};  // flag: 1 = the employer's part is not contained in the entered gross and is added to it, 0 = contained
 
   // One-off payment
-  float
-      EZBetrag{};  // single: one-off payment of the month (Christmas or holiday pay, bonus), not contained in the gross
+  // currency: one-off payment of the month (Christmas or holiday pay, bonus, severance pay), not
+  // contained in the gross; the amount as typed, to the cent
+  Currency EZBetrag{};
   int16_t
       EZModus{};  // int16: 0 = automatic (the year so far is derived from equal monthly pay), 1 = exact (the year-so-far values below are typed in)
   // single: part of the one-off payment that is liable to health and care, pension, and unemployment contributions under the pro-rata annual ceilings

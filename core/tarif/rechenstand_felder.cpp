@@ -127,7 +127,7 @@ const Feld kFelder[] = {
     {"VWLAGAnteil", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteil; }},
     {"VWLAGAnteilAnders", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGAnteilAnders; }},
     {"VWLAGzuBrutto", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.VWLAGzuBrutto; }},
-    {"EZBetrag", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZBetrag; }},
+    {"EZBetrag", Feldtyp::Currency, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZBetrag; }},
     {"EZModus", Feldtyp::Int16, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZModus; }, Wertebereich{0, 1}},
     {"EZSVPflKV", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZSVPflKV; }},
     {"EZSVPflRV", Feldtyp::Single, 1, [](Rechenstand& r, size_t) -> void* { return &r.EZSVPflRV; }},

@@ -34,6 +34,12 @@ class Currency {
 
   friend constexpr bool operator==(Currency, Currency) = default;
   friend constexpr auto operator<=>(Currency, Currency) = default;
+  // Compared with a whole number exactly ("a payment above 0"); a binary fraction is no
+  // amount to compare with: convert it first, as its rule says.
+  friend constexpr bool operator==(Currency a, int b) { return a.raw_ == int64_t{b} * kScale; }
+  friend constexpr auto operator<=>(Currency a, int b) { return a.raw_ <=> int64_t{b} * kScale; }
+  friend bool operator==(Currency, double) = delete;
+  friend std::strong_ordering operator<=>(Currency, double) = delete;
 
  private:
   constexpr explicit Currency(int64_t raw) : raw_(raw) {}

@@ -24,7 +24,7 @@ struct CsvQuelle {
   std::string SonstFreiBetrag;            // 6: panel (money text)
   std::string AlterWert;                  // 7: panel
   platform::Variant BruttoEingabe;        // 8: the gross ...
-  float EZBetrag = 0;                     //    ... plus the one-off payment
+  platform::Currency EZBetrag;            //    ... plus the one-off payment, to the cent
   std::string VorteilsGeld;               // 9: panel
   std::string SteuerFrei;                 // 10: settings dialog box
   std::string DirektVers;                 // 11: settings dialog box

@@ -90,7 +90,7 @@ const Profilposten kPosten[] = {
     {1, 56, "SVBruttoAbwAktiv", "abweichendes SV-Brutto gilt", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVBruttoAbwAktiv; }, A::Mitglied},
     {1, 57, "NettoAbzugText3", "Text zu Netto-Be-/Abzug 3", 0, T::Text, [](ProfileRecord& p) -> void* { return &p.NettoAbzugText3; }, A::Mitglied},
     {1, 58, "NettoBeAbzug", "Netto-Be-/Abzug 3", 2, T::Single, [](ProfileRecord& p) -> void* { return &p.NettoBeAbzug[2]; }, A::Halter, M, true},
-    {1, 59, "EZBetrag", "Einmalzahlung", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, J},
+    {1, 59, "EZBetrag", "Einmalzahlung", 0, T::Currency, [](ProfileRecord& p) -> void* { return &p.EZBetrag; }, A::Mitglied, J},
     {1, 60, "JahrCode", "Berechnungsjahr", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.JahrCode; }, A::Halter},
     {1, 61, "SoliSatz", "Satz des Solidaritätszuschlags", 0, T::Single, [](ProfileRecord& p) -> void* { return &p.SoliSatz; }, A::Halter, P},
     {1, 62, "SVAutoModus", "Art der freiwilligen oder privaten Beiträge", 0, T::Int16, [](ProfileRecord& p) -> void* { return &p.SVAutoModus; }, A::Halter},

@@ -83,9 +83,9 @@ struct ProfileRecord {
   std::string DruckLetzteZeile{};
   int16_t SVBruttoAbwAktiv{};
   std::string NettoAbzugText3{};
-  float EZBetrag{};    // 59: the last item of the oldest layout
-  int16_t JahrCode{};  // 60: 0 in no file the program reads
-  float SoliSatz{};    // 61
+  Currency EZBetrag{};  // 59: the last item of the oldest layout
+  int16_t JahrCode{};   // 60: 0 in no file the program reads
+  float SoliSatz{};     // 61
   int16_t SVAutoModus{};
   int16_t AnfSteuAktiv{};
   Variant SatzBG{};  // 64 to 66: a rate as a number or as the text the start settings gave ("1,6")

@@ -125,7 +125,7 @@ Ergebnis Rechnen(const Zeitraum& z, int16_t klasse, float einmalzahlung) {
   u.lohn.KVPLUSCmb.SetText(z.zusatz);
   Altersrentner(u.rs, z.geburtsjahr);
   u.rs.LStKlasse = klasse;
-  u.rs.EZBetrag = einmalzahlung;
+  u.rs.EZBetrag = support::EuroWieGezeigt(einmalzahlung);
   u.rs.EZModus = 0;
   u.Brutto(3000);
   Neuberechnung(u.k);
@@ -174,7 +174,7 @@ TEST(AltersrentnerVorsorge, ChurchTaxAndContributionsOfJune2022) {
     u.Grundprofil(juni.jahr, juni.monat, juni.kvSatz, 9.0f);
     u.lohn.KVPLUSCmb.SetText(juni.zusatz);
     Altersrentner(u.rs, juni.geburtsjahr);
-    u.rs.EZBetrag = einmal;
+    u.rs.EZBetrag = support::EuroWieGezeigt(einmal);
     u.Brutto(3000);
     Neuberechnung(u.k);
     const bool mit = einmal > 0;

@@ -7,6 +7,7 @@
 #include "core/rechnung/minijob.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -319,7 +320,7 @@ TEST(ArbeitgeberTest, HaelftenJenseitsDerAltersgrenzeAufEinmalzahlung) {
     rs.Alter64 = 1;
     rs.AltersrentenBezug = c.rentenbezug;
     rs.BeitrSatzRV = rs.BeitrSatzAV = rs.KnappZuschlagSatz = 0;
-    rs.EZBetrag = 1000;
+    rs.EZBetrag = support::Euro(1000);
     rs.MaerzKlausel = c.maerz;
     rs.KVSatzVorjahr = c.kvSatz;
     Arbeitgeberrechnung(env.k);
@@ -456,7 +457,7 @@ TEST(ArbeitgeberTest, HaushaltsMiniJobOhneInsolvenzgeldumlage) {
     rs.GeringGrenze = 520;
     rs.MiniJobSVArt = c.option;
     rs.MiniJobOptionenAn = c.optionenAn ? -1 : 0;
-    rs.EZBetrag = c.einmal;
+    rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.U3Monat), Betrag(c.u3Monat));
     EXPECT_EQ(Betrag(lohn.U3Einmal), Betrag(c.u3Einmal));
@@ -611,7 +612,7 @@ TEST(ArbeitgeberTest, UmlagenDesKnappschaftlichVersichertenBisZurAllgemeinenGren
   env.rs.KnappschaftVersichert = 1;
   Berechnungsjahrsetzen(env.rs, 123);
   env.Umlagesaetze();
-  env.rs.EZBetrag = 5000;
+  env.rs.EZBetrag = support::Euro(5000);
   env.rs.EZModus = 0;
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(Betrag(env.lohn.U3Einmal), Betrag(2.16));
@@ -703,7 +704,7 @@ TEST(ArbeitgeberTest, UmlagenAufHalbeCent) {
     rs.SatzBG = Variant(std::string(c.satz));
     rs.SatzU1 = Variant(std::string(c.satz));
     rs.SatzU2 = Variant(std::string(c.satz));
-    rs.EZBetrag = c.einmal;
+    rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     if (c.e0) {
       rs.EinmalNettoModus = -1;
       lohn.Einmal(0).SetCaption(c.e0);
@@ -784,7 +785,7 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
     rs.PauschalStAN = c.stAN;
     rs.PauschalsteuerGesamt = 32.84f;
     lohn.PauschalsteuerAN = c.stAN * 32.84f;
-    rs.EZBetrag = c.einmal;
+    rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     lohn.Einmal(0).SetCaption(c.einmalFeld);
     rs.EinmalNettoModus = c.einmalFeld[0] == '(' ? -1 : 0;
     Arbeitgeberrechnung(env.k);
@@ -869,7 +870,7 @@ TEST(ArbeitgeberTest, MiniJobMitEinmalzahlung) {
     rs.PauschalsteuerSatz = 20;
     rs.SoliSatz = 5.5f;
     rs.StPflMonatslohn = Currency::FromDouble(300);
-    rs.EZBetrag = 200;
+    rs.EZBetrag = support::Euro(200);
     rs.BruttoGesamt = 500;
     Arbeitgeberrechnung(env.k);
     MiniJobPersonalkosten(env.k);
@@ -904,7 +905,7 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
     env.Angestellter(123, 12, 3000);
     env.Umlagesaetze();
     rs.BeitrSatzKVZusatz = 1.6f;
-    rs.EZBetrag = 3000;
+    rs.EZBetrag = support::Euro(3000);
     rs.DVVerzicht = c.dvVerzicht;
     rs.DVNurSteuerfrei = 0;
     rs.DVBeitrag = 100;
@@ -987,7 +988,7 @@ TEST(ArbeitgeberTest, Maerzklausel) {
     rs.BeitrSatzKVZusatz = 1.6f;
     rs.MaerzKlausel = 1;
     rs.KVSatzVorjahr = c.kvVorjahr;
-    rs.EZBetrag = c.einmal;
+    rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     rs.EZModus = c.ezModus;
     rs.SVTageAnzahl = 360;
     rs.SVBruttoBisherKV = c.bisherKV;
@@ -1011,7 +1012,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   env.Angestellter(123, 1, 4000);
   env.Umlagesaetze();
   rs.EinmalNettoModus = -1;
-  rs.EZBetrag = 0;
+  rs.EZBetrag = support::Euro(0);
   const char* felder[] = {"(1.000,00)", "(150,00)", "(8,25)", "(13,50)", "(81,00)", "(93,00)", "(13,00)", "(17,00)"};
   for (int i = 0; i <= 7; ++i) lohn.Einmal(i).SetCaption(felder[i]);
   Arbeitgeberrechnung(env.k);
@@ -1072,7 +1073,7 @@ TEST(ArbeitgeberTest, ZweiterAufrufGibtDasGleiche) {
   env.Angestellter(123, 12, 3000);
   env.Umlagesaetze();
   rs.BeitrSatzKVZusatz = 1.6f;
-  rs.EZBetrag = 3000;
+  rs.EZBetrag = support::Euro(3000);
   Arbeitgeberrechnung(env.k);
   Arbeitgeberrechnung(env.k);
   // 243.00 + 243.00, 51.00 + 51.00, 279.00 + 279.00, 39.00 + 39.00 (see the one-off test).

@@ -72,7 +72,7 @@ void Setzen(testing::Rechenumgebung& u, int16_t jahr, int16_t monat, const Einga
   u.rs.DVBegrenzen = e.begrenzen;
   u.rs.DVNurSteuerfrei = e.nurDV;
   u.rs.BAVNurSteuerfrei = e.nurBAV;
-  u.rs.EZBetrag = e.zahlung;
+  u.rs.EZBetrag = support::EuroWieGezeigt(e.zahlung);
 }
 
 TEST(Betriebsrente, MonthsPartsByTheLaw) {

@@ -75,7 +75,7 @@ void Profil(testing::Rechenumgebung& u, int16_t jahr, int16_t recht, int16_t beg
   u.rs.DVBegrenzen = begrenzen;
   u.rs.DVBeitrag = beitrag;
   u.rs.PauschalStAN = 1;
-  u.rs.EZBetrag = zahlung;
+  u.rs.EZBetrag = support::EuroWieGezeigt(zahlung);
   u.rs.EZModus = 0;
   u.Brutto(3000);
 }
@@ -485,7 +485,7 @@ void KasseSetzen(testing::Rechenumgebung& u, const Pensionskasse& k) {
 // that leaves the payout (here the premium and the Pensionskasse amount).
 void PanelsErgebenNetto(testing::Rechenumgebung& u, double sonstige) {
   EXPECT_EQ(u.lohn.SonstigZuegli.caption(), Betragstext(u.rs, Variant(static_cast<float>(sonstige))));
-  const double netto = u.rs.BruttoMonat.ToDouble() + u.rs.EZBetrag - u.lohn.LStMonat.ToDouble() -
+  const double netto = u.rs.BruttoMonat.ToDouble() + u.rs.EZBetrag.ToDouble() - u.lohn.LStMonat.ToDouble() -
                        u.lohn.SoliMonat.ToDouble() - u.lohn.KiStMonat.ToDouble() - u.lohn.ANBeitragKV -
                        u.lohn.ANBeitragRV - u.lohn.ANBeitragAV - u.lohn.ANBeitragPV - u.lohn.PauschalsteuerAN +
                        sonstige;

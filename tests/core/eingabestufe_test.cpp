@@ -394,7 +394,7 @@ TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
     env.rs.KammerSatz = 0.15f;
     env.rs.KammerAb = c.ab;
     env.rs.KammerMax = c.max;
-    env.rs.EZBetrag = c.einmal;
+    env.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     env.Brutto(c.ganze, c.hundertstel);
     Eingabestufe(env.k);
     EXPECT_EQ(env.rs.KammerBeitragMonat, c.erwartet) << c.name;

@@ -202,7 +202,7 @@ Ergebnis Rechnen(const Fall& f, int16_t modus, float bisher) {
     rs.VersorgBezugJan = Currency::FromSingle(f.versorgung);
     rs.VersorgBeginnIndex = static_cast<int16_t>(std::max(f.versorgBeginn - 2004, 0));
   }
-  rs.EZBetrag = f.zahlung;
+  rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
   rs.EZModus = modus;
   rs.SteuerBruttoBisher = bisher;
   u.Brutto(f.brutto);
@@ -251,7 +251,7 @@ TEST(EinmalJahreslohnTest, TheTaxCardAllowanceCountsOnceForTheYear) {
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2012), 6, 15.5f);
     u.rs.JahresFreibetrag = 3000;
-    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     u.rs.EZModus = modus;
     u.rs.SteuerBruttoBisher = 10000;
     u.Brutto(f.brutto);
@@ -370,7 +370,7 @@ TEST(EinmalJahreslohnTest, December2015WithAndWithoutAPayment) {
     SCOPED_TRACE(f.name);
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2015), 12, 14.6f);
-    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     u.Brutto(f.brutto);
     Neuberechnung(u.k);
     EXPECT_EQ(InCent(u.lohn.LStMonat), InCent(f.lst));

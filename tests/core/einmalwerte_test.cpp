@@ -63,7 +63,7 @@ struct Profil : testing::Rechenumgebung {
     lohn.Option3D1(JC(c.jahr) - kErsterJahrCode).Click();
     Brutto(static_cast<int16_t>(c.lohn));
     Neuberechnung(k);
-    rs.EZBetrag = static_cast<float>(c.zahlung);
+    rs.EZBetrag = support::Euro(c.zahlung);
     rs.EZModus = 1;
     rs.MaerzKlausel = c.maerzklausel ? int16_t{-1} : int16_t{0};
     rs.KVSatzVorjahr = 0;  // the previous December's default rate

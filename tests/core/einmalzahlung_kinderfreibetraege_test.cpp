@@ -96,7 +96,7 @@ TEST(EinmalzahlungKinderfreibetraege, DMYearsTakeTheAllowancesOnTheCard) {
         u.rs.LStKlasse = f.klasse;
         u.rs.KfbZahl = f.kinder;
         u.rs.KfbInLSt = 1;  // up to 1995 always
-        u.rs.EZBetrag = 12000;
+        u.rs.EZBetrag = support::Euro(12000);
         u.rs.EZModus = 1;
         u.rs.SteuerBruttoBisher = 40000;
         u.rs.SVTageAnzahl = 180;

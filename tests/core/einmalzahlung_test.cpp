@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/einmaljahreslohn.hpp"
+#include "core/rechnung/neuberechnung.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -109,7 +111,7 @@ TEST_F(EinmalanzeigeTest, NoPaymentHidesEveryPanelWithZero) {
     p.SetCaption("99,99");
   });
   u.lohn.EinmalKV = 12.5f;  // a value of an earlier run stays out of sight
-  u.rs.EZBetrag = 0;
+  u.rs.EZBetrag = support::Euro(0);
   Einmalanzeige(u.k);
   for (int i = 0; i <= 7; ++i) {
     EXPECT_FALSE(Sichtbar(i)) << i;
@@ -118,7 +120,7 @@ TEST_F(EinmalanzeigeTest, NoPaymentHidesEveryPanelWithZero) {
 }
 
 TEST_F(EinmalanzeigeTest, PaymentShowsItsParts) {
-  u.rs.EZBetrag = 1234.5f;
+  u.rs.EZBetrag = support::Euro(1234.5);
   u.lohn.EinmalSteuer = 0;
   u.lohn.EinmalSoli = 0.3f;
   u.lohn.EinmalKiSt = 20.25f;
@@ -141,11 +143,52 @@ TEST_F(EinmalanzeigeTest, PaymentShowsItsParts) {
 // The fixed format has no thousands separator and follows the user's separators.
 TEST_F(EinmalanzeigeTest, FixedFormatWithoutGrouping) {
   u.rs.separators = platform::Separators{".", ","};
-  u.rs.EZBetrag = 12345.6f;
+  u.rs.EZBetrag = support::Euro(12345.6);
   u.lohn.EinmalSteuer = 4321.09f;
   Einmalanzeige(u.k);
   EXPECT_EQ(Text(0), "12345.60 +");
   EXPECT_EQ(Text(1), "4321.09");
+}
+
+// Severance pay and large bonuses: a payment of 100.000 or more is held as typed, to the cent,
+// shown so and computed so. June 2023, class I, 3.000 a month (the base profile: no church
+// tax here, no levies), the automatic method:
+//   the panel shows the payment with two decimals and no grouping;
+//   the payment's annual wage is twelve months of the pay plus the payment, 36.000 + P, to
+//     the cent (no allowance applies);
+//   the payout grows by the payment less what the one-off panels show taken from it (wage tax,
+//     surcharge, church tax and the employee's contributions).
+TEST(EinmalzahlungBetragTest, PaymentOfAnySizeIsShownAndComputedToTheCent) {
+  struct Fall {
+    double zahlung;
+    const char* tafel;
+    int64_t jahreslohnCent;
+  };
+  const Fall faelle[] = {
+      {123456.78, "123456,78 +", 15945678},  {100000.05, "100000,05 +", 13600005}, {199999.99, "199999,99 +", 23599999},
+      {999999.99, "999999,99 +", 103599999}, {794.18, "794,18 +", 3679418},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.tafel);
+    testing::Rechenumgebung u;
+    u.Grundprofil(123, 6, 14.6f, 0.0f);
+    u.Brutto(3000);
+    Neuberechnung(u.k);
+    const int64_t nettoOhne = InCent(u.lohn.NettoAuszahlung);
+
+    u.rs.EZBetrag = Euro(f.zahlung);
+    Neuberechnung(u.k);
+    EXPECT_EQ(u.lohn.Einmal(0).caption(), f.tafel);
+    const Einmaljahreslohn j = EinmalJahreslohn(u.rs, 0);
+    EXPECT_EQ(j.mit.lohn, support::Cent(f.jahreslohnCent));
+    int64_t abzuege = 0;
+    for (const float teil : {u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt, u.lohn.EinmalKV,
+                             u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
+      abzuege += InCent(teil);
+    }
+    const int64_t zahlungCent = InCent(f.zahlung);
+    EXPECT_EQ(InCent(u.lohn.NettoAuszahlung) - nettoOhne, zahlungCent - abzuege);
+  }
 }
 
 }  // namespace

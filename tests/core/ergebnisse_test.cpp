@@ -7,6 +7,7 @@
 
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::core {
 namespace {
@@ -227,7 +228,7 @@ TEST(ErgebnisseTest, EinmalzahlungUndDirektversicherungImNetto) {
     SCOPED_TRACE(c.name);
     Monat m(2000);
     m.lohn.LStMonat = 200.0;
-    m.rs.EZBetrag = c.einmal;
+    m.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     m.rs.DVBeitrag = c.dvBeitrag;
     m.rs.DVBeitragGekappt = c.dvGekappt;
     m.rs.DVVerzicht = c.dvVerzicht;

@@ -36,7 +36,7 @@ struct Ersatzrechnung {
     LohnBasis& lohn = k.lohn;
     const int32_t cent = lohn.GeldEingabe.value() * 100 + lohn.PfgEingabe.value();
     const Currency brutto = Currency::FromRaw(int64_t{cent} * 100);
-    const Currency ez = Currency::FromSingle(k.rs.EZBetrag);
+    const Currency ez = k.rs.EZBetrag;
     bruttoCent.push_back(cent);
     einmal.push_back(ez.ToDouble());
     lohn.NettoAuszahlung = netto(brutto, ez);
@@ -200,7 +200,7 @@ TEST(HochrechnungTest, NetSearchRefusesWhileAOneOffPaymentIsSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Suchumgebung s;
-    s.u.rs.EZBetrag = c.ezBetrag;
+    s.u.rs.EZBetrag = support::EuroWieGezeigt(c.ezBetrag);
     s.u.lohn.Einmal(0).visible = c.einmalSichtbar;
     s.u.rs.EinmalNettoModus = c.einmalNettoModus;
     mnuVorweg_Click(s.u.k, s.neu);
@@ -425,7 +425,7 @@ TEST(HochrechnungTest, SmallNetOneOffPaymentRaisesTheMonthsPay) {
   }
   EXPECT_EQ(s.u.eingaben.asked.size(), 1u);  // the net search takes its target without asking
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
-  EXPECT_EQ(s.u.rs.EZBetrag, 0.0f);
+  EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(0.0));
   EXPECT_EQ(s.u.rs.EZModus, 0);
   EXPECT_EQ(s.u.lohn.EinmalNettoEingabe, Variant("100"));
 }
@@ -492,7 +492,7 @@ TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
     s.rechnung.netto = [](Currency b, Currency ez) {
       return ez.Raw() > 0 ? b - Euro(300) + ez - Euro(50) : b - Euro(300);
     };
-    s.u.rs.EZBetrag = vorher;
+    s.u.rs.EZBetrag = support::EuroWieGezeigt(vorher);
     s.Vorher();
     s.u.rs.StPflMonatslohn = s.u.rs.StPflVorFreibetraegen = Euro(2000);
     s.u.rs.LaufEntgelt = Euro(2100.5);
@@ -502,7 +502,7 @@ TEST(HochrechnungTest, NetOneOffSearchCorrectsByTheDifferencePlusHalfACent) {
     s.Antworten({"200"});
     mnu_einnett_Click(s.u.k, s.neu);
     EXPECT_EQ(s.rechnung.einmal, (std::vector<double>{0.00, 200.00, 250.01, 250.00, 250.00}));
-    EXPECT_EQ(s.u.rs.EZBetrag, 250.0f);
+    EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(250.0));
     EXPECT_EQ(s.BruttoCent(), 200000);  // the month's gross stays
     EXPECT_TRUE(s.u.meldungen.shown.empty());
     EXPECT_EQ(s.u.rs.Geaendert, 1);
@@ -560,7 +560,7 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     Suchumgebung s;
     s.u.rs.RechenMonat = c.monat;
     s.u.rs.EZModus = c.ezModus;
-    s.u.rs.EZBetrag = c.ezBetrag;
+    s.u.rs.EZBetrag = support::EuroWieGezeigt(c.ezBetrag);
     s.u.rs.BeitrSatzKV = 14.6f;
     s.u.rs.BemGrenzeKV = 4987.5f;
     s.u.rs.BemGrenzeRV = s.u.rs.BemGrenzeAV = 7300;
@@ -578,7 +578,7 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
     EXPECT_EQ(s.u.rs.SVTageAnzahl, c.tage);
     EXPECT_EQ(s.u.rs.MaerzKlausel, c.maerzKlausel);
     EXPECT_EQ(s.u.rs.EZModus, 1);
-    EXPECT_EQ(s.u.rs.EZBetrag, c.ezBetrag);
+    EXPECT_EQ(s.u.rs.EZBetrag, support::EuroWieGezeigt(c.ezBetrag));
     EXPECT_EQ(s.rechnung.bruttoCent.size(), 1u);  // the end recomputes
     EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
     // The status line says which way a payment is charged, naming the month.
@@ -597,10 +597,10 @@ TEST(HochrechnungTest, YearSoFarFromEqualMonthlyPay) {
 // A net one-off payment of 0 removes the one-off payment and leaves the exact mode.
 TEST(HochrechnungTest, NetOneOffOfZeroClearsThePayment) {
   Suchumgebung s;
-  s.u.rs.EZBetrag = 500.0f;
+  s.u.rs.EZBetrag = support::Euro(500.0);
   s.Antworten({"0"});
   mnu_einnett_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.u.rs.EZBetrag, 0.0f);
+  EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(0.0));
   EXPECT_EQ(s.u.rs.EZModus, 0);
   EXPECT_EQ(s.rechnung.einmal, (std::vector<double>{0.0}));
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
@@ -625,7 +625,7 @@ TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   EXPECT_EQ(s.rechnung.einmal[52], 400.00);
   EXPECT_EQ(s.rechnung.einmal[66], 6553600.00);
   EXPECT_EQ(s.rechnung.einmal.back(), 200.00);
-  EXPECT_EQ(s.u.rs.EZBetrag, 200.0f);
+  EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(200.0));
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt,
             "Die Suche wurde nach 68 Schritten beendet: Ziel 200,00  €, erreicht 0,00  €. "
@@ -912,7 +912,7 @@ TEST(HochrechnungEchtTest, NetOneOffInFebruarySettlesWhereTheLawPutsIt) {
     const double netto0 = u.lohn.NettoAuszahlung.ToDouble();
     u.eingaben.answers.push_back({f.netto, false});
     mnu_einnett_Click(u.k);
-    const double p = u.rs.EZBetrag;
+    const double p = u.rs.EZBetrag.ToDouble();
     EXPECT_NEAR(u.lohn.NettoAuszahlung.ToDouble() - netto0, std::stod(f.netto), 0.003);
     EXPECT_EQ(u.rs.MaerzKlausel, f.maerzKlausel);
     EXPECT_EQ(u.rs.SVBruttoBisherKV, f.bisher);
@@ -930,7 +930,7 @@ TEST(HochrechnungEchtTest, NetOneOffSearchReachesTheWantedNetEffect) {
   p.u.eingaben.answers.push_back({"500", false});
   mnu_einnett_Click(p.u.k);
   EXPECT_LT(std::fabs(p.u.lohn.NettoAuszahlung.ToDouble() - netto0 - 500.0), 0.003);
-  EXPECT_GT(p.u.rs.EZBetrag, 500.0f);
+  EXPECT_GT(p.u.rs.EZBetrag, support::Euro(500.0));
   EXPECT_EQ(p.Brutto(), 3000.0);
   EXPECT_EQ(p.u.rs.EZModus, 1);
   EXPECT_EQ(p.u.rs.EinmalNettoModus, 0);

@@ -291,7 +291,7 @@ TEST_F(JahresangabenTest, AYearWithoutTheStatementSaysSo) {
 
 TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
   const auto diesjaehrig = [](testing::Rechenumgebung& u) {
-    u.rs.EZBetrag = 5000;
+    u.rs.EZBetrag = support::Euro(5000);
     u.rs.EZModus = 1;
     u.rs.SVTageAnzahl = 60;
     u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;
@@ -306,7 +306,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
        1,
        1300,
        [](testing::Rechenumgebung& u) {
-         u.rs.EZBetrag = 5000;
+         u.rs.EZBetrag = support::Euro(5000);
          MaerzklauselVomNutzer(u.rs.EinmalEntscheidung, u.rs, false);
        },
        {Jahr(2022), Jahr(2023)},
@@ -345,7 +345,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
        2,
        4500,
        [](testing::Rechenumgebung& u) {
-         u.rs.EZBetrag = 6000;
+         u.rs.EZBetrag = support::Euro(6000);
          u.rs.EZModus = 1;
          Neuberechnung(u.k);
          u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 36000;
@@ -365,7 +365,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
        2,
        3500,
        [](testing::Rechenumgebung& u) {
-         u.rs.EZBetrag = 1200;
+         u.rs.EZBetrag = support::Euro(1200);
          u.rs.KVSatzVorjahr = 13.0f;
        },
        {Jahr(2008), Jahr(2009)},
@@ -381,7 +381,7 @@ TEST_F(JahresangabenTest, OneOffStatementsComeBackWithTheirYear) {
 // the year: March then shows its own automatic values, 2 x 3.000 = 6.000.
 TEST_F(JahresangabenTest, AFillAskedForEndsTheKeptValues) {
   testing::Rechenumgebung& u = Profil(2023, 3, 3000);
-  u.rs.EZBetrag = 5000;
+  u.rs.EZBetrag = support::Euro(5000);
   u.rs.EZModus = 1;
   u.rs.SVTageAnzahl = 60;
   u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9900;

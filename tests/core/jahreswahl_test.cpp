@@ -55,7 +55,6 @@ struct Umrechnungsfall {
 };
 
 const Umrechnungsfall kEinzelbetraege[] = {
-    {"one-off payment", &Rechenstand::EZBetrag, 1000.0f, 511.29f},
     {"capital-forming payment", &Rechenstand::VWLBetrag, 78.0f, 39.88f},
     {"employer's capital-forming part", &Rechenstand::VWLAGAnteil, 78.0f, 39.88f},
     {"tax-card allowance per year", &Rechenstand::JahresFreibetrag, 1200.0f, 613.55f},
@@ -87,6 +86,7 @@ class DMEuroTest : public JahreswahlTest {
     u.rs.SVAutoModus = 0;
     u.rs.WarnungenAus = 1;
     for (const auto& f : kEinzelbetraege) u.rs.*f.member = f.dm;
+    u.rs.EZBetrag = Currency::FromInt(1000);
     u.rs.NettoBeAbzug[0] = -50.0f;
     u.rs.NettoBeAbzug[1] = 78.0f;
     u.rs.PrivKVPVBeitrag = 600.0;
@@ -107,6 +107,7 @@ TEST_F(DMEuroTest, ToEuroConvertsEveryAmountToCents) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(u.rs.*f.member, f.euro);
   }
+  EXPECT_EQ(u.rs.EZBetrag, Currency::FromRaw(5112900));  // 1000 / 1.95583 = 511.2919.. -> 511.29
   EXPECT_EQ(u.rs.NettoBeAbzug[0], -25.56f);
   EXPECT_EQ(u.rs.NettoBeAbzug[1], 39.88f);
   EXPECT_EQ(u.rs.PrivKVPVBeitrag, 306.78);
@@ -132,6 +133,7 @@ TEST_F(DMEuroTest, WithoutConversionOnlyTheCurrencyTextsChange) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(u.rs.*f.member, f.dm);
   }
+  EXPECT_EQ(u.rs.EZBetrag, Currency::FromInt(1000));
   EXPECT_EQ(u.rs.NettoBeAbzug[0], -50.0f);
   EXPECT_EQ(u.lohn.GeldEingabe.value(), 5000);
   EXPECT_EQ(u.lohn.PfgEingabe.value(), 0);
@@ -160,7 +162,7 @@ class EuroDMTest : public JahreswahlTest {
  protected:
   void EuroProfil() {
     Profil(102, 5);
-    u.rs.EZBetrag = 511.29f;
+    u.rs.EZBetrag = support::Euro(511.29);
     u.rs.VWLBetrag = 39.88f;
     u.rs.JahresFreibetrag = 613.55f;
     u.rs.SteuerfreiAllg = 51.13f;
@@ -176,7 +178,7 @@ TEST_F(EuroDMTest, ToDMConvertsEveryAmount) {
   Jahr(101);
 
   EXPECT_EQ(u.rs.JahrCode, 101);
-  EXPECT_EQ(u.rs.EZBetrag, 1000.0f);
+  EXPECT_EQ(u.rs.EZBetrag, support::Euro(1000.0));
   EXPECT_EQ(u.rs.VWLBetrag, 78.0f);
   EXPECT_EQ(u.rs.JahresFreibetrag, 1200.0f);
   EXPECT_EQ(u.rs.SteuerfreiAllg, 100.0f);
@@ -210,7 +212,7 @@ TEST_F(EuroDMTest, GrossAboveTheScrollBarsConvertsUpToTheEntryLimit) {
     EXPECT_EQ(u.rs.JahrCode, 101);
     EXPECT_EQ(u.rs.BruttoEingabe, Variant(c.dm));
     EXPECT_EQ(u.lohn.GeldEingabe.value(), 20000);  // the scroll bars are left alone
-    EXPECT_EQ(u.rs.EZBetrag, 1000.0f);
+    EXPECT_EQ(u.rs.EZBetrag, support::Euro(1000.0));
     EXPECT_TRUE(u.meldungen.shown.empty());
   }
 }
@@ -242,7 +244,7 @@ TEST_F(EuroDMTest, GrossBeyondTheEntryLimitRefusesTheWholeSwitch) {
     EXPECT_TRUE(u.lohn.Option3D1(10).value());
     EXPECT_FALSE(u.lohn.Option3D1(9).value());
     EXPECT_EQ(u.rs.BruttoEingabe, Variant(c.euro));
-    EXPECT_EQ(u.rs.EZBetrag, 511.29f);
+    EXPECT_EQ(u.rs.EZBetrag, support::Euro(511.29));
     EXPECT_EQ(u.rs.JahresFreibetrag, 613.55f);
     EXPECT_EQ(u.rs.NettoBeAbzug[0], -25.56f);
     EXPECT_EQ(u.rs.Geaendert, 0);
@@ -501,7 +503,7 @@ TEST_F(JahreswahlTest, YearChangeFillsThePreviousDecembersRateOfTheNewYear) {
     Rechenstand& rs = u.rs;
     rs.Alter64 = rs.AltersrentenBezug = c.rentner;
     u.Brutto(3000);
-    rs.EZBetrag = 5900;
+    rs.EZBetrag = support::Euro(5900);
     rs.EZModus = 1;
     rs.MaerzKlausel = -1;
     rs.SVTageAnzahl = 360;

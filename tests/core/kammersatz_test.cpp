@@ -64,7 +64,7 @@ TEST(Kammersatz, BremenLevyOfJune2023) {
   u.Grundprofil(JC(2023), 6, 14.6f);
   u.rs.LandIndex = kBremen;
   u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
-  u.rs.EZBetrag = 3000;
+  u.rs.EZBetrag = support::Euro(3000);
   u.Brutto(4000);
   Neuberechnung(u.k);
   EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), 980);
@@ -174,7 +174,7 @@ TEST(Kammersatz, SaarlandCapsAtThreeQuartersUpTo2015AndAtTheWholeCeilingFrom2016
       ASSERT_EQ(u.rs.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(j.jahr - 1991))], j.grenze);
       u.rs.LandIndex = kSaarland;
       u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
-      u.rs.EZBetrag = f.zahlung;
+      u.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
       u.Brutto(f.brutto);
       Neuberechnung(u.k);
       EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), f.monat);

@@ -121,7 +121,7 @@ TEST(KnappschaftLohnsteuerTest, BordersOfBothCeilings) {
 TEST(KnappschaftLohnsteuerTest, OneOffPaymentAcrossTheGeneralCeiling) {
   testing::Rechenumgebung u;
   Knappschaft(u, 123, 6, false, "1,3");
-  u.rs.EZBetrag = 10000;
+  u.rs.EZBetrag = support::Euro(10000);
   u.Brutto(7000);
   Neuberechnung(u.k);
   EXPECT_EQ(InCent(u.lohn.EinmalSteuer), InCent(4059.00));

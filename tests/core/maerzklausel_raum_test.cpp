@@ -88,7 +88,7 @@ struct Profil : testing::Rechenumgebung {
     }
     Brutto(static_cast<int16_t>(f.lohn));
     Neuberechnung(k);
-    rs.EZBetrag = f.zahlung;
+    rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     rs.EZModus = f.genau ? 1 : 0;
     rs.MaerzKlausel = 0;
     rs.KVSatzVorjahr = 0;  // the previous December's default rate

@@ -51,7 +51,7 @@ struct Maerzzahlung : testing::Rechenumgebung {
     if (c.wer == Wer::Knappschaft) rs.KnappschaftVersichert = 1;
     if (c.wer == Wer::Ost) rs.BBGGebietKV = rs.BBGGebietRV = rs.LandNeu = 1;
     if (c.wer == Wer::OhneKV) rs.BeitrSatzKV = 0;
-    rs.EZBetrag = 10000;
+    rs.EZBetrag = support::Euro(10000);
     rs.MaerzKlausel = -1;
     rs.EZModus = 1;
     rs.SVTageAnzahl = 360;
@@ -195,7 +195,7 @@ TEST(MaerzklauselTest, NachMaerzGehoertDieZahlungInIhrenMonat) {
   u.Grundprofil(JC(2023), 4, 14.6f);
   u.rs.SVAutoModus = 0;
   u.rs.BeitrSatzKVZusatz = 1.6f;
-  u.rs.EZBetrag = 10000;
+  u.rs.EZBetrag = support::Euro(10000);
   u.rs.MaerzKlausel = -1;
   u.rs.EZModus = 2;  // no ceiling: the whole payment in the month
   u.rs.LaufEntgelt = Currency::FromDouble(2500);
@@ -223,7 +223,7 @@ TEST(MaerzklauselTest, MonatswechselBeendetDieMaerzklausel) {
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2023), 2, 14.6f);
     u.Brutto(3000);
-    u.rs.EZBetrag = 5000;
+    u.rs.EZBetrag = support::Euro(5000);
     u.rs.EZModus = 1;
     u.rs.SVTageAnzahl = 360;
     u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 36000;
@@ -250,7 +250,7 @@ TEST(MaerzklauselTest, MinijobBleibtOhneMaerzklausel) {
     u.rs.SVAutoModus = 0;
     u.rs.MiniJobOptionenAn = -1;
     u.rs.MiniJobSVArt = 0;
-    u.rs.EZBetrag = 100;
+    u.rs.EZBetrag = support::Euro(100);
     u.rs.EZModus = 1;
     u.rs.SVTageAnzahl = 360;
     u.rs.MaerzKlausel = maerzKlausel;
@@ -396,7 +396,7 @@ TEST(MaerzklauselTest, NachGesetzNurWennDieGrenzeDieZahlungNichtFasst) {
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2023), 2, 14.6f);
     u.rs.PrivKVAktiv = f.privat ? 1 : 0;
-    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     EXPECT_EQ(MaerzklauselNachGesetz(u.rs, Currency::FromDouble(f.monat), Einmalfelder{}), f.vorjahr);
   }
 }
@@ -419,7 +419,7 @@ TEST(MaerzklauselTest, NachGesetzFuerDieEigeneZahlungImErstenQuartal) {
     testing::Rechenumgebung u;
     u.Grundprofil(JC(2023), f.monat, 14.6f);
     u.rs.LaufEntgelt = Currency::FromDouble(4200);
-    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     const Currency monat = Currency::FromDouble(4200);
     EXPECT_EQ(MaerzklauselNachGesetz(u.rs, monat, Einmalfelder{}), f.vorjahr);
     // The decision follows the law, and the status line says how the payment is charged.
@@ -453,7 +453,7 @@ TEST(MaerzklauselTest, AutomatikNimmtDasVorjahrAlsZwoelfMonateDesMonatslohns) {
     testing::Rechenumgebung u;
     Rechenstand& rs = u.rs;
     u.Grundprofil(JC(2023), 2, 14.6f);
-    rs.EZBetrag = 2500;
+    rs.EZBetrag = support::Euro(2500);
     rs.EZModus = 0;
     rs.MaerzKlausel = -1;
     rs.KVSatzVorjahr = 0;

@@ -52,7 +52,7 @@ void Rechnen(testing::Rechenumgebung& u, int16_t jahr, const Land& land, float k
   u.rs.LandIndex = land.index;
   u.rs.BBGGebietKV = u.rs.BBGGebietRV = land.neu;
   Kirchenminipassung(u.rs);
-  u.rs.EZBetrag = zahlung;
+  u.rs.EZBetrag = support::EuroWieGezeigt(zahlung);
   u.rs.EZModus = 0;
   u.Brutto(brutto);
   Neuberechnung(u.k);

@@ -162,7 +162,7 @@ void FallRechnen(testing::Rechenumgebung& u, const Eingabe& e) {
     rs.BGGrenze = 84000;  // the accident insurer's annual pay ceiling, far above the pay
     rs.InsoUmlageWeg = 0;
   }
-  rs.EZBetrag = static_cast<float>(static_cast<double>(e.einmalCent) / 100);
+  rs.EZBetrag = support::Cent(e.einmalCent);
   u.Brutto(static_cast<int16_t>(e.lohnCent / 100), static_cast<int16_t>(e.lohnCent % 100));
   Neuberechnung(u.k);
 }

@@ -56,7 +56,7 @@ void MonatEinstellen(testing::Rechenumgebung& u, const Monat& m) {
 }
 
 // The payment a net one-off search for `netto` leaves, with nothing asked beyond the amount.
-float Suchen(testing::Rechenumgebung& u, const char* netto) {
+Currency Suchen(testing::Rechenumgebung& u, const char* netto) {
   u.eingaben.answers.push_back(platform::InputAnswer{netto, false});
   mnu_einnett_Click(u.k);
   EXPECT_TRUE(u.meldungen.shown.empty()) << u.meldungen.shown.front().prompt;
@@ -67,10 +67,10 @@ float Suchen(testing::Rechenumgebung& u, const char* netto) {
 // The payment entered forward: the net with it less the net without it, in cents; the
 // payment is put back afterwards.
 int64_t NettoDerZahlung(testing::Rechenumgebung& u) {
-  const float zahlung = u.rs.EZBetrag;
+  const Currency zahlung = u.rs.EZBetrag;
   Neuberechnung(u.k);
   const int64_t mit = InCent(u.lohn.NettoAuszahlung);
-  u.rs.EZBetrag = 0;
+  u.rs.EZBetrag = support::Euro(0);
   Neuberechnung(u.k);
   const int64_t ohne = InCent(u.lohn.NettoAuszahlung);
   u.rs.EZBetrag = zahlung;
@@ -102,11 +102,11 @@ TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
     SCOPED_TRACE(m.name);
     testing::Rechenumgebung u;
     MonatEinstellen(u, m);
-    const float erste = Suchen(u, m.netto);
-    ASSERT_GT(erste, 0.0f);
+    const Currency erste = Suchen(u, m.netto);
+    ASSERT_GT(erste, 0);
     EXPECT_EQ(NettoDerZahlung(u), m.nettoCent);
     if (m.jahr == 2023) {
-      EXPECT_EQ(erste, 1846.52f);
+      EXPECT_EQ(erste, support::Euro(1846.52));
     }
 
     // Once more, with the payment just found in the month.
@@ -116,7 +116,7 @@ TEST(NettoeinmalzahlungTest, ThePaymentsNetIsTheNetWithLessTheNetWithout) {
     // Over a bonus typed in the exact mode, which the payment found replaces.
     testing::Rechenumgebung getippt;
     MonatEinstellen(getippt, m);
-    getippt.rs.EZBetrag = 5000.0f;
+    getippt.rs.EZBetrag = support::Euro(5000.0);
     Neuberechnung(getippt.k);
     EXPECT_EQ(Suchen(getippt, m.netto), erste);
     EXPECT_EQ(NettoDerZahlung(getippt), m.nettoCent);
@@ -132,13 +132,13 @@ TEST(NettoeinmalzahlungTest, APaymentOfTheAutomaticModeIsReplacedNotAddedTo) {
     MonatEinstellen(ohne, m);
     ohne.rs.EZModus = 0;
     Neuberechnung(ohne.k);
-    const float gesucht = Suchen(ohne, m.netto);
+    const Currency gesucht = Suchen(ohne, m.netto);
     EXPECT_EQ(NettoDerZahlung(ohne), m.nettoCent);
 
     testing::Rechenumgebung mit;
     MonatEinstellen(mit, m);
     mit.rs.EZModus = 0;
-    mit.rs.EZBetrag = 5000.0f;
+    mit.rs.EZBetrag = support::Euro(5000.0);
     Neuberechnung(mit.k);
     EXPECT_EQ(Suchen(mit, m.netto), gesucht);
     EXPECT_EQ(NettoDerZahlung(mit), m.nettoCent);
@@ -153,7 +153,7 @@ TEST(NettoeinmalzahlungTest, APaymentOfTheAutomaticModeIsReplacedNotAddedTo) {
 TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetSearchDoes) {
   testing::Rechenumgebung u;
   MonatEinstellen(u, kMonate[2]);
-  u.rs.EZBetrag = 5000.0f;
+  u.rs.EZBetrag = support::Euro(5000.0);
   Neuberechnung(u.k);
   const Variant netto = u.lohn.NettoAuszahlung;
   u.eingaben.answers.push_back(platform::InputAnswer{"4300,13", false});
@@ -165,7 +165,7 @@ TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetS
   EXPECT_EQ(u.meldungen.shown[0].style, platform::msg::kCritical);
   EXPECT_EQ(u.lohn.GeldEingabe.value(), 3181);
   EXPECT_EQ(u.lohn.PfgEingabe.value(), 9);
-  EXPECT_EQ(u.rs.EZBetrag, 5000.0f);
+  EXPECT_EQ(u.rs.EZBetrag, support::Euro(5000.0));
   EXPECT_EQ(u.lohn.NettoAuszahlung, netto);
   EXPECT_EQ(u.lohn.EuroNettoModus, 0);
 
@@ -177,7 +177,7 @@ TEST(NettoeinmalzahlungTest, EuroNetSearchRefusesAMonthWithAPaymentAsTheMarkNetS
   EXPECT_EQ(u.meldungen.shown[1].prompt, u.meldungen.shown[0].prompt);
 
   // Without the payment the euro net is asked for and searched.
-  u.rs.EZBetrag = 0;
+  u.rs.EZBetrag = support::Euro(0);
   Neuberechnung(u.k);
   u.eingaben.answers.push_back(platform::InputAnswer{"4300,13", false});
   mnuneteur_Click(u.k);

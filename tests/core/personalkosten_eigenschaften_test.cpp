@@ -116,7 +116,7 @@ TEST(PersonalkostenPropertyTest, OneOffPaymentPersonnelCostsAreThePaysAndTheShow
     rs.SatzU2 = 0.24f;
     rs.SatzBG = 1.3f;
     rs.InsoUmlageWeg = 0;
-    rs.EZBetrag = static_cast<float>(static_cast<double>(m.einmalCent) / 100);
+    rs.EZBetrag = support::Cent(m.einmalCent);
     u.Brutto(static_cast<int16_t>(m.lohnCent / 100), static_cast<int16_t>(m.lohnCent % 100));
     Neuberechnung(u.k);
 

@@ -8,6 +8,7 @@
 #include "core/rechnung/neuberechnung_steuern.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
 #include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 // The second stage of the recomputation: annual and measure taxes, the marginal rate, the
 // one-off payment's taxes, constant rate, short-term employment and mini-jobs, and the
@@ -812,7 +813,7 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
     Rechenumgebung env;
     Vorbereiten(env, c.ein);
     env.rs.StPflMonatslohn = env.rs.StPflVorFreibetraegen = Currency::FromDouble(c.pay);
-    env.rs.EZBetrag = c.einmal;
+    env.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     env.rs.EZModus = c.modus;
     env.rs.SteuerBruttoBisher = c.bisher;
     env.rs.EinmalBisher = c.einmalBisher;
@@ -912,7 +913,7 @@ TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
     env.rs.BeitrSatzKVZusatz = 1.0f;
     env.rs.PVKinderlosZuschlag = 0;
     env.k.lauf.MonatsZuschlag = c.ein.jahr < 108 ? 0.0067f : 0.0f;  // as the first stage sets it
-    env.rs.EZBetrag = c.einmal;
+    env.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     env.rs.EZModus = 0;
     Steuerstufe(env.k);
     EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
@@ -952,7 +953,7 @@ TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
     rs.PauschAltRecht = 1;
     rs.PauschalStAN = 1;
     rs.KiStPauschalSatz = 7;
-    rs.EZBetrag = 3000;
+    rs.EZBetrag = support::Euro(3000);
     rs.EZModus = c.modus;
     rs.SteuerBruttoBisher = 15000;
     rs.EinmalBisher = c.einmalBisher;
@@ -992,7 +993,7 @@ TEST(SteuerstufeTest, OneOffTaxesJoinTheMonthsTaxes) {
     Rechenumgebung env;
     Vorbereiten(env, {108, 6, 6, 0, 36000, 36000, 3000});
     env.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
-    env.rs.EZBetrag = 3000;
+    env.rs.EZBetrag = support::Euro(3000);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
@@ -1012,7 +1013,7 @@ TEST(SteuerstufeTest, NoOneOffPaymentClearsItsTaxesOnly) {
   env.lohn.EinmalKiSt = 45;
   env.rs.KfbSummeJahr = 16776;
   env.rs.EinmalMassstabSteuer = 20000;
-  env.rs.EZBetrag = 0;
+  env.rs.EZBetrag = support::Euro(0);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.EinmalSteuer, 0.0f);
   EXPECT_EQ(env.lohn.EinmalSoli, 0.0f);

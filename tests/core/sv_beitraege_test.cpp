@@ -441,7 +441,7 @@ TEST(SVBeitraegeTest, NoCareRateNoCareContributionWithSaxonySplit) {
   u.rs.PVSatzAn = 0;
   Berechnungsjahrsetzen(u.rs, 123);
   u.rs.FeiertagKomp = 2;
-  u.rs.EZBetrag = 1000;
+  u.rs.EZBetrag = support::Euro(1000);
   u.rs.EZModus = 2;  // no ceiling: the Saxony point alone would give 1000 x 1 / 200 = 5
   Rechnen(u, 3000);
   EXPECT_EQ(u.rs.BeitrSatzPV, 0);
@@ -601,7 +601,7 @@ TEST(SVBeitraegeTest, MiniJobHasNoWorkingTimeAccount) {
   u.rs.BAVArt = 2;
   u.rs.NettoBeAbzug[1] = -100;
   u.rs.LAZArbeitgeberSV = 99;
-  u.rs.EZBetrag = 300;
+  u.rs.EZBetrag = support::Euro(300);
   u.rs.EZModus = 2;
   Rechnen(u, 500);
   EXPECT_EQ(u.rs.LAZArbeitgeberSV, 0);
@@ -639,7 +639,7 @@ void Januar2023(Umgebung& u) {
   u.rs.BeitrSatzKVZusatz = 1.6f;
   u.rs.PVZuschlagPflicht = 1;
   u.rs.PVZuAbschlag = 0.35f;
-  u.rs.EZBetrag = 3000;
+  u.rs.EZBetrag = support::Euro(3000);
 }
 
 TEST(SVBeitraegeTest, OneOffPaymentAddsToTheMonth) {
@@ -705,7 +705,7 @@ TEST(SVBeitraegeTest, OneOffPaymentCases) {
 TEST(SVBeitraegeTest, NoOneOffPaymentLeavesTheMonthAlone) {
   Umgebung u;
   Januar2023(u);
-  u.rs.EZBetrag = 0;
+  u.rs.EZBetrag = support::Euro(0);
   u.lohn.EinmalKV = u.lohn.EinmalRV = u.lohn.EinmalAV = u.lohn.EinmalPV = 11;
   u.rs.EZSVPflKV = u.rs.EZSVPflRV = u.rs.EZSVPflAV = 22;
   Rechnen(u, 4000);
@@ -729,7 +729,7 @@ TEST(SVBeitraegeTest, MarchClauseUsesThePreviousYear) {
   u.rs.BeitrSatzKVZusatz = 1.6f;
   u.rs.PVZuschlagPflicht = 1;
   u.rs.PVZuAbschlag = 0.35f;
-  u.rs.EZBetrag = 3000;
+  u.rs.EZBetrag = support::Euro(3000);
   u.rs.MaerzKlausel = 1;
   u.rs.KVSatzVorjahr = 15.9f;
   u.rs.EZModus = 1;
@@ -754,7 +754,7 @@ TEST(SVBeitraegeTest, MarchClause2002InDM) {
   //     -> 23.26; 1400 / 1.95583 = 715.8086 -> 715.81.
   Umgebung u;
   Profil(u, 102, 2, 14.0f);
-  u.rs.EZBetrag = 1234.56f;
+  u.rs.EZBetrag = support::Euro(1234.56);
   u.rs.MaerzKlausel = 1;
   u.rs.KVSatzVorjahr = 13.5f;
   u.rs.EZModus = 1;

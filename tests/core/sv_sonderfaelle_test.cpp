@@ -118,7 +118,7 @@ TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilInJedemJahr) {
 TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilAufDieEinmalzahlung) {
   Monat m(123, 6, West, 3000, "1,6");
   m.OhneKrankenversicherung();
-  m.rs.EZBetrag = 1000;
+  m.rs.EZBetrag = support::Euro(1000);
   m.Rechnen();
   EXPECT_EQ(InCent(m.lohn.AGEinmalKV), InCent(0.0));
   EXPECT_EQ(InCent(m.rs.AGAnteilKV), InCent(0.0));
@@ -135,7 +135,7 @@ TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilAufDieEinmalzahlung) 
 TEST(KrankenversicherungAbgeschaltet, KeinArbeitgeberanteilAufDieEinmalzahlungImUebergangsbereich) {
   Monat m(123, 12, West, 1000, "1,6");
   m.OhneKrankenversicherung();
-  m.rs.EZBetrag = 500;
+  m.rs.EZBetrag = support::Euro(500);
   m.Rechnen();
   EXPECT_EQ(InCent(m.lohn.AGEinmalKV), InCent(0.0));
   EXPECT_EQ(InCent(m.rs.AGAnteilKV), InCent(0.0));

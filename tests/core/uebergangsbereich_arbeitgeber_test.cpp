@@ -101,7 +101,7 @@ struct Zonenmonat : Rechenumgebung {
     Berechnungsjahrsetzen(rs, JC(jahr));
   }
   void Rechnen(double brutto, double einmal = 0) {
-    rs.EZBetrag = static_cast<float>(einmal);
+    rs.EZBetrag = support::Euro(einmal);
     const auto euro = static_cast<int16_t>(brutto);
     Brutto(euro, static_cast<int16_t>(std::lround((brutto - euro) * 100)));
     Neuberechnung(k);

@@ -291,7 +291,7 @@ void FallRechnen(testing::Rechenumgebung& u, const Fall& f) {
   rs.PVElternteil = kinderlos ? 0 : 1;
   rs.PVKinderStufe = rs.PVElternteil;
   rs.PVZuAbschlag = f.zuschlag;
-  rs.EZBetrag = static_cast<float>(static_cast<double>(f.einmalCent) / 100);
+  rs.EZBetrag = support::Cent(f.einmalCent);
   u.Brutto(static_cast<int16_t>(f.lohnCent / 100), static_cast<int16_t>(f.lohnCent % 100));
   Neuberechnung(u.k);
 }
@@ -366,7 +366,7 @@ TEST(UebergangsbereichEinmalzahlungTest, NetOneOffSearchFindsThePaymentByTheZone
   ASSERT_EQ(InCent(u.lohn.NettoAuszahlung), 86768);
   u.eingaben.answers.push_back(platform::InputAnswer{"362,16", false});
   mnu_einnett_Click(u.k);
-  EXPECT_EQ(u.rs.EZBetrag, 500.0f);
+  EXPECT_EQ(u.rs.EZBetrag, support::Euro(500.0));
   EXPECT_EQ(InCent(u.lohn.NettoAuszahlung), 122984);
   EXPECT_EQ(InCent(u.lohn.EinmalRV), 6284);
 }

@@ -10,6 +10,7 @@
 
 #include "core/tarif/betragstext.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::dialogs {
 namespace {
@@ -53,7 +54,7 @@ TEST(OpEinmal, EinmalzahlungWirdInJedemBereichGenommen) {
     o.op.EinMalZahl.SetText("100");
     EXPECT_TRUE(o.dienste.messages.shown.empty());
     EXPECT_EQ(o.op.EinMalZahl.text(), "100");
-    EXPECT_EQ(o.rs.EZBetrag, 100.0f);
+    EXPECT_EQ(o.rs.EZBetrag, support::Euro(100.0));
   }
 }
 
@@ -76,10 +77,10 @@ TEST(OpEinmal, BetragWirdBereinigtBisErEineZahlIst) {
     SCOPED_TRACE(f.eingabe);
     OpAmHauptfenster o(2010, 1);
     o.op.EinMalZahl.SetText("250");
-    ASSERT_EQ(o.rs.EZBetrag, 250.0f);
+    ASSERT_EQ(o.rs.EZBetrag, support::Euro(250.0));
     o.op.EinMalZahl.SetText(f.eingabe);
     EXPECT_EQ(o.op.EinMalZahl.text(), f.text);
-    EXPECT_EQ(o.rs.EZBetrag, f.ezBetrag);
+    EXPECT_EQ(o.rs.EZBetrag, support::EuroWieGezeigt(f.ezBetrag));
     EXPECT_TRUE(o.dienste.messages.shown.empty());
   }
 }
@@ -303,7 +304,7 @@ TEST(OpEinmal, MaerzklauselFolgtInJedemWegDemGesetz) {
     if (f.weg == Weg::Betrag) {
       op.EinMalZahl.SetText(f.zahltext);
     } else {
-      rs.EZBetrag = f.zahlung;
+      rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     }
     if (f.weg == Weg::Doppelklick) op.variante(1).DblClick();
     if (f.weg == Weg::Automatik) op.variante(0).SetValue(true);
@@ -384,7 +385,7 @@ TEST(OpEinmal, DoppelklickAufGenauFuelltDieWerteDerAutomatik) {
     rs.StPflMonatslohn = rs.StPflVorFreibetraegen = f.stPflMonatslohn;
     o.h.lohn.SVEntgelt = rs.LaufEntgelt;  // the SV pay as the last recomputation found it
     rs.BeitrSatzKV = 14.9f;
-    rs.EZBetrag = f.zahlung;
+    rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     op.Monat.SetText(std::to_string(f.monat));
     op.AltKV.SetText("13,5");
     op.Bezeichnung25.SetValue(f.maerz ? 1 : 0);

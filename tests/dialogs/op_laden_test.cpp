@@ -12,6 +12,7 @@
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
 #include "platform/forms/frame.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -238,10 +239,10 @@ TEST(OpLaden, JahresUndMonatsregeln) {
       {"genau", 2023, 5, [](R& rs) { rs.EZModus = 1; }, "variante(1)", Was::Wert, "1"},
       {"genau SV-Tage", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.SVTageAnzahl = 120; }, "SVtage", Was::Text, "120"},
       {"genau SV-pflichtig", 2023, 5,
-       [](R& rs) { rs.EZModus = 1; rs.EZBetrag = 1000; rs.EZSVPflRV = 812.5f; }, "svpflichtigRV", Was::Beschriftung,
+       [](R& rs) { rs.EZModus = 1; rs.EZBetrag = support::Euro(1000); rs.EZSVPflRV = 812.5f; }, "svpflichtigRV", Was::Beschriftung,
        "812,50"},
       // Without a payment the parts liable to contributions are 0, whatever they held.
-      {"ohne Einmalzahlung", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.EZBetrag = 0; rs.EZSVPflKV = 500; },
+      {"ohne Einmalzahlung", 2023, 5, [](R& rs) { rs.EZModus = 1; rs.EZBetrag = support::Euro(0); rs.EZSVPflKV = 500; },
        "svpflichtigKV", Was::Beschriftung, "0,00"},
       {"EURO-Kurs", 2001, 1, {}, "EURFak", Was::Beschriftung, "1,95583 DM"},
   };
@@ -256,7 +257,7 @@ TEST(OpLaden, JahresUndMonatsregeln) {
 
 TEST(OpLaden, OhneEinmalzahlungSindIhreSVPflichtigenTeileNull) {
   Geladen g(2023, 5, [](core::Rechenstand& rs) {
-    rs.EZBetrag = 0;
+    rs.EZBetrag = support::Euro(0);
     rs.EZSVPflKV = 100;
     rs.EZSVPflRV = 200;
     rs.EZSVPflAV = 300;

@@ -18,6 +18,7 @@
 #include "platform/numeric/number_parse.hpp"
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::dialogs {
@@ -38,6 +39,7 @@ struct Feld {
   std::function<void(Rechenstand&)> vorher = {};
   bool minus = false;
   bool jahr = false;  // an amount of the year so far: its limit is the year's, else the month's
+  bool cent = false;  // held to the cent (the one-off payment)
 };
 
 // A single member of the state.
@@ -52,9 +54,17 @@ std::function<double(const Rechenstand&)> Lesen() {
 
 #define TARVEX_EINZEL(m) Setzen<&Rechenstand::m>(), Lesen<&Rechenstand::m>()
 
+// The one-off payment, held to the cent.
+std::function<void(Rechenstand&, double)> EinmalzahlungSetzen() {
+  return [](Rechenstand& rs, double w) { rs.EZBetrag = support::Euro(w); };
+}
+std::function<double(const Rechenstand&)> EinmalzahlungLesen() {
+  return [](const Rechenstand& rs) { return rs.EZBetrag.ToDouble(); };
+}
+
 void Einmalmodus(Rechenstand& rs) {
   rs.EZModus = 1;
-  rs.EZBetrag = 1000;
+  rs.EZBetrag = support::Euro(1000);
 }
 // The contribution pay so far reaches the top of its range only as the previous year's under the
 // March clause: for a month of the year the tab, and a profile read, hold it to the months'
@@ -62,7 +72,7 @@ void Einmalmodus(Rechenstand& rs) {
 // pay (above twice any year's health ceiling), so reading the profile keeps the clause.
 void Maerzklausel(Rechenstand& rs) {
   Einmalmodus(rs);
-  rs.EZBetrag = 20000;
+  rs.EZBetrag = support::Euro(20000);
   rs.RechenMonat = 2;
   rs.MaerzKlausel = -1;
 }
@@ -92,7 +102,7 @@ const Feld kFelder[] = {
     {"GeldVorteil", Box(&Op::GeldVorteil), TARVEX_EINZEL(GeldwVorteil)},
     {"DirektVers", Box(&Op::DirektVers), TARVEX_EINZEL(DVBeitrag)},
     {"SteuerFrei", Box(&Op::SteuerFrei), TARVEX_EINZEL(SteuerfreiAllg)},
-    {"EinMalZahl", Box(&Op::EinMalZahl), TARVEX_EINZEL(EZBetrag), {}, false, true},
+    {"EinMalZahl", Box(&Op::EinMalZahl), EinmalzahlungSetzen(), EinmalzahlungLesen(), {}, false, true, true},
     {"SVBisher", Box(&Op::SVBisher), TARVEX_EINZEL(SVBruttoBisherKV), Maerzklausel, false, true},
     {"SVbisherAV", Box(&Op::SVbisherAV), TARVEX_EINZEL(SVBruttoBisherAV), Maerzklausel, false, true},
     {"SVbisherRV", Box(&Op::SVbisherRV), TARVEX_EINZEL(SVBruttoBisherRV), Maerzklausel, false, true},
@@ -126,10 +136,13 @@ TEST(OpRueckweg, JedesBetragsfeldGibtDenWertGenauZurueck) {
   // The top of each box's range: 99.999,99 for an amount of a month, 9.999.999 for one of the
   // year so far. Seven digits: the profile's number text (9999999, 99999.99) holds them
   // exactly, and a single reads "99999,99" back as itself.
-  const Wert monat[] = {{99999.99, "99999,99"}, {0.00005, "0,00005"}};
-  const Wert jahr[] = {{9999999, "9999999"}, {0.00005, "0,00005"}};
+  // The one-off payment is held to the cent, any amount up to the year's limit: its smallest
+  // step is a cent, and 123.456,78 comes back as typed.
+  const std::vector<Wert> monat{{99999.99, "99999,99"}, {0.00005, "0,00005"}};
+  const std::vector<Wert> jahr{{9999999, "9999999"}, {0.00005, "0,00005"}};
+  const std::vector<Wert> cent{{9999999, "9999999"}, {0.01, "0,01"}, {123456.78, "123456,78"}};
   for (const Feld& f : kFelder) {
-    for (const Wert& w : f.jahr ? jahr : monat) {
+    for (const Wert& w : f.cent ? cent : f.jahr ? jahr : monat) {
       const double wert = f.minus ? -w.wert : w.wert;
       const std::string text = std::string(f.minus ? "-" : "") + w.text;
       SCOPED_TRACE(std::string(f.name) + " " + text);

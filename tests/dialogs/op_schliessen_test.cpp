@@ -15,6 +15,7 @@
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/zustand.hpp"
 
@@ -106,19 +107,19 @@ void MonatWechseln(Dialog& d, int16_t monat) {
 // A one-off payment by the precise method, chosen as the user chooses it (which shows its
 // year-so-far boxes).
 void Genau(Dialog& d, float einmal = 1000) {
-  d.rs.EZBetrag = einmal;
+  d.rs.EZBetrag = support::EuroWieGezeigt(einmal);
   d.op.variante(1).SetValue(true);
   d.rs.EZModus = 1;
 }
 
 const Pruefung kPruefungen[] = {
     // Special payments up to 300 DM (to 2001) or 150 euro (2002, 2003) belong to the gross.
-    {"DM-Sonderzahlung 300", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = 300; },
+    {"DM-Sonderzahlung 300", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = support::Euro(300); },
      "Sonderzahlungen bis 300,00 DM sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"},
-    {"DM-Sonderzahlung 300,01", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = 300.01f; }, ""},
-    {"Euro-Sonderzahlung 150 in 2003", 2003, 1, [](Dialog& d) { d.rs.EZBetrag = 150; },
+    {"DM-Sonderzahlung 300,01", 2001, 1, [](Dialog& d) { d.rs.EZBetrag = support::Euro(300.01); }, ""},
+    {"Euro-Sonderzahlung 150 in 2003", 2003, 1, [](Dialog& d) { d.rs.EZBetrag = support::Euro(150); },
      "Sonderzahlungen bis 150,00  € sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"},
-    {"Sonderzahlung 100 ab 2004", 2004, 1, [](Dialog& d) { d.rs.EZBetrag = 100; }, ""},
+    {"Sonderzahlung 100 ab 2004", 2004, 1, [](Dialog& d) { d.rs.EZBetrag = support::Euro(100); }, ""},
     // Direct insurance of the tax-free law out of a one-off payment, but none given; the
     // amount of the insurance plays no part.
     {"Direktversicherung ohne Einmalzahlung", 2023, 1,
@@ -190,7 +191,7 @@ const Pruefung kPruefungen[] = {
      ""},
     {"SV-Tage automatisch", 2023, 4,
      [](Dialog& d) {
-       d.rs.EZBetrag = 1000;
+       d.rs.EZBetrag = support::Euro(1000);
        d.op.SVtage.SetText("999");
      },
      ""},
@@ -282,7 +283,7 @@ const Pruefung kPruefungen[] = {
      Kumuliert("KV/PV", 3), -1, "SVBisher"},
     {"kumuliert automatisch", 2023, 2,
      [](Dialog& d) {
-       d.rs.EZBetrag = 1000;
+       d.rs.EZBetrag = support::Euro(1000);
        d.op.SVBisher.SetText("99999");
      },
      ""},
@@ -291,14 +292,14 @@ const Pruefung kPruefungen[] = {
     {"Einmalzahlung 100 für Direktversicherung 100,01", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
-       d.rs.EZBetrag = 100;
+       d.rs.EZBetrag = support::Euro(100);
        d.op.DirektVers.SetText("100,01");
      },
      ""},
     {"Einmalzahlung 100 für Direktversicherung 100", 2023, 1,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
-       d.rs.EZBetrag = 100;
+       d.rs.EZBetrag = support::Euro(100);
        d.op.DirektVers.SetText("100");
      },
      ""},
@@ -385,7 +386,7 @@ const Stopp kStopps[] = {
     {"Direktversicherung mit vermögenswirksamen Leistungen", 2,
      [](Dialog& d) {
        d.rs.DVVerzicht = 0;
-       d.rs.EZBetrag = 100;
+       d.rs.EZBetrag = support::Euro(100);
        d.op.DirektVers.SetText("300");
        d.op.ArbGebTeilWahl = 3;
        d.rs.VWLBetrag = 20;
@@ -485,7 +486,7 @@ TEST(OpSchliessenTest, OneOffPaymentInTheZoneAsksWhetherTheZoneStays) {
       d.JahrNeuSetzen();
       d.rs.BruttoEingabe = g.brutto;
       d.rs.GleitzoneAn = g.zoneAn;
-      d.rs.EZBetrag = g.einmal;
+      d.rs.EZBetrag = support::EuroWieGezeigt(g.einmal);
       d.rs.GleitzoneObergrenze = 12345;
       d.h.dienste.messages.answers = {antwort};
       EXPECT_FALSE(d.op.Schliessen().has_value());
@@ -517,7 +518,7 @@ TEST(OpSchliessenTest, YesToTheZoneQuestionStandsWhenALaterCheckStops) {
   Dialog d(2023, 6);
   d.rs.BruttoEingabe = 1000.0;
   d.rs.GleitzoneAn = -1;
-  d.rs.EZBetrag = 500;
+  d.rs.EZBetrag = support::Euro(500);
   d.rs.PauschalsteuerSatz = 25;
   d.op.DirektVers.SetText("10");
   d.h.dienste.messages.answers = {msg::kYes};
@@ -972,7 +973,7 @@ TEST(OpSchliessenTest, BadInputInAnyBoxChangesNothing) {
     Dialog d(2023, 5);
     pf::TextBox& box = f.box(d.op);
     SCOPED_TRACE(box.name() + " \"" + f.text + "\"");
-    d.rs.EZBetrag = 500;
+    d.rs.EZBetrag = support::Euro(500);
     d.rs.BruttoEingabe = 1000.0;
     d.rs.GleitzoneAn = -1;  // the zone question would come first
     d.op.SonstAbzug(0).SetText("-7");
@@ -1151,7 +1152,7 @@ TEST(OpSchliessenTest, GeaendertNurWennEinPostenSichAendert) {
     Hauptfenster h(JC(2023), 1);
     h.lohn.Monatsgeber.SetValue(1);
     h.lohn.GeldEingabe.SetValue(1300);
-    h.rs.EZBetrag = 5000;
+    h.rs.EZBetrag = support::Euro(5000);
     WieNachDemStart(h);
     core::Neuberechnung(h.lohn.kontext());
     ASSERT_EQ(h.rs.MaerzKlausel, -1);

@@ -201,7 +201,7 @@ TEST(OpTippen, EinmalzahlungEinesMinijobsWirdGetipptUndBerechnet) {
     EXPECT_TRUE(h.dienste.messages.shown.empty());
     EXPECT_EQ(op.EinMalZahl.text(), "100");
     EXPECT_EQ(mt::Angezeigt(renderer.WidgetOf(op.EinMalZahl)), QString("100"));
-    EXPECT_EQ(h.rs.EZBetrag, 100.0f);
+    EXPECT_EQ(h.rs.EZBetrag, support::Euro(100.0));
 
     // "Schließen" closes the dialog and the main window recomputes, as its menu item does.
     QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
@@ -268,6 +268,67 @@ TEST(OpTippen, BonusImFebruarNachDerMaerzklauselDesGesetzes) {
   if (op.loaded()) renderer.Unload(op);
 }
 
+// Types `betrag` into the one-off tab's box with real keys, leaves it by Tab and closes the
+// dialog with "Schließen"; the main window recomputes as its menu item has it do.
+void EinmalzahlungTippenUndSchliessen(mt::Hauptfenster& h, const char* betrag) {
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Load();
+  op.SSTab1.SetTab(1);
+  renderer.Show(op);
+  mt::Tippen(renderer, op.EinMalZahl, mt::Stelle::Markiert, betrag);
+  QTest::keyClick(renderer.WidgetOf(op.EinMalZahl), Qt::Key_Tab);
+  mt::Abwarten();
+  EXPECT_EQ(op.EinMalZahl.text(), betrag);
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_TRUE(h.dienste.messages.shown.empty());
+  core::Neuberechnung(h.lohn.kontext());
+  if (op.loaded()) renderer.Unload(op);
+}
+
+// A severance pay typed on the one-off tab is held to the cent: June 2023, 3.000 a month,
+// 123.456,78 typed, "Schließen": the state, the panel and the box of the dialog opened again
+// hold 123.456,78 (a single would hold 123.456,78125 and show 123.456,80).
+TEST(OpTippen, GrosseEinmalzahlungBleibtBisAufDenCent) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2023), 6);
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+  h.lohn.GeldEingabe.SetValue(3000);              // recomputes
+
+  EinmalzahlungTippenUndSchliessen(h, "123456,78");
+  EXPECT_EQ(h.rs.EZBetrag, platform::Currency::FromRaw(1234567800));
+  EXPECT_EQ(h.lohn.Einmal(0).caption(), "123456,78 +");
+
+  Op wieder(h.lohn);
+  wieder.Load();
+  EXPECT_EQ(wieder.EinMalZahl.text(), "123456,78");
+}
+
+// A bonus of January 2004 typed on the one-off tab after the health bar was set to 13,9 % (each
+// insurer had its own rate then; the profile's is the one the program knows): 3.000,11 a month
+// and 794,18 typed, "Schließen". January's share of the 2004 health ceiling leaves
+// 3.487,50 - 3.000,11 = 487,39, less than the payment: the law settles it in December 2003
+// (§ 23a Abs. 4 SGB IV), whose year as twelve months of the pay (36.001,32) leaves room for all
+// of it; December 2003's rates, the employee's half: health 13,9: 794,18 x 6,95 % = 55,19551 ->
+// 55,20; pension 19,5: x 9,75 % = 77,43255 -> 77,43; care 1,7: x 0,85 % = 6,75053 -> 6,75. The
+// command-line calculator gives the same figures from the same lines (tests/golden).
+TEST(OpTippen, BonusImJanuar2004MitDemSatzDesProfils) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2004), 1);
+  h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+  h.lohn.HBildlauf1.SetValue(139);
+  h.lohn.GeldEingabe.SetValue(3000);
+  h.lohn.PfgEingabe.SetValue(11);  // recomputes
+  ASSERT_EQ(h.rs.LaufEntgelt, platform::Currency::FromRaw(30001100));
+
+  EinmalzahlungTippenUndSchliessen(h, "794,18");
+  EXPECT_EQ(h.rs.MaerzKlausel, -1);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalKV), 5520);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalRV), 7743);
+  EXPECT_EQ(support::InCent(h.lohn.EinmalPV), 675);
+}
+
 // The March clause's box on the one-off tab, typed key by key: from payments of 2016 it holds
 // the insurer's whole rate of the previous December (its caption says so, its default for
 // December 2022 is 14,6 + the average extra rate 1,3). A rate below the general rate 14,6 is
@@ -276,7 +337,7 @@ TEST(OpTippen, BonusImFebruarNachDerMaerzklauselDesGesetzes) {
 TEST(OpTippen, VorjahressatzDerMaerzklauselWirdGetipptUndGeprueft) {
   mt::Anwendung();
   mt::Hauptfenster h(core::JC(2023), 2);
-  h.rs.EZBetrag = 1000;
+  h.rs.EZBetrag = support::Euro(1000);
   h.rs.EZModus = 1;
   h.rs.MaerzKlausel = -1;
   h.rs.KVSatzVorjahr = 0;
@@ -332,7 +393,7 @@ TEST(OpTippen, SteuerfreieTeileDerBetriebsrenteNurAbgeleitet) {
   h.rs.DVNeuesRecht = 1;
   h.rs.DVVerzicht = 0;  // out of the payment
   h.rs.DVBeitrag = 3000;
-  h.rs.EZBetrag = 6000;
+  h.rs.EZBetrag = support::Euro(6000);
   h.rs.EZModus = 0;
   h.lohn.KVPLUSCmb.SetText("1,6");
   h.lohn.GeldEingabe.SetValue(4000);  // recomputes

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/fenster_qt/qt_programm.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::fenster_qt {
@@ -51,7 +52,7 @@ TEST(Tasten, StrgMNimmtDieZiffernImZahlungsfeld) {
   p.Taste(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(titel, QStringLiteral("Einmalzahlungen 2023"));
   EXPECT_EQ(getippt, QStringLiteral("2500"));
-  EXPECT_EQ(p.lohn().rs.EZBetrag, 2500.0f);
+  EXPECT_EQ(p.lohn().rs.EZBetrag, support::Euro(2500.0));
 }
 
 // The question "Geändertes Einkommens-Profil speichern?" answered by its keys: Alt+J saves

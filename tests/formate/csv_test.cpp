@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/betraege.hpp"
+
 namespace tarvex::storage {
 namespace {
 
@@ -36,7 +38,7 @@ CsvQuelle November2023() {
   q.SonstFreiBetrag = "1,00  €";
   q.AlterWert = "2,00  €";
   q.BruttoEingabe = platform::Variant(3000.0);
-  q.EZBetrag = 0;
+  q.EZBetrag = support::Euro(0);
   q.VorteilsGeld = "3,00  €";
   q.SteuerFrei = "10";
   q.DirektVers = "20";
@@ -83,21 +85,26 @@ TEST(CsvDatensatz, ZahlenImZahlenformatDesNutzers) {
     platform::Separators trenner;
     float kinder, vwlAG, kammer;
     double brutto;
-    float einmal;
+    double einmal;
     const char* kind;
     const char* vwl;
     const char* kammerText;
     const char* bruttoText;
   };
   // Gross 2500,5 + one-off 1000 = 3500,5 → "3500,50"; "Fixed" has two decimals and no
-  // grouping, so 12345,67 stays "12345,67".
+  // grouping, so 12345,67 stays "12345,67". A severance pay to the cent: 3.000 + 999.999,99 =
+  // 1.002.999,99; 3.000,11 + 123.456,78 = 126.456,89.
   const Fall faelle[] = {
-      {"deutsch", platform::GermanSeparators(), 1.5f, 13.29f, 2.5f, 2500.5, 1000.0f, "\"1,5\"", "13,29", "\"2,5\"",
+      {"deutsch", platform::GermanSeparators(), 1.5f, 13.29f, 2.5f, 2500.5, 1000.0, "\"1,5\"", "13,29", "\"2,5\"",
        "\"3500,50\""},
-      {"englisch", platform::Separators{".", ","}, 1.5f, 13.29f, 2.5f, 2500.5, 1000.0f, "\"1.5\"", "13.29", "\"2.5\"",
+      {"englisch", platform::Separators{".", ","}, 1.5f, 13.29f, 2.5f, 2500.5, 1000.0, "\"1.5\"", "13.29", "\"2.5\"",
        "\"3500.50\""},
-      {"ueber tausend ohne Gruppierung", platform::GermanSeparators(), 0.5f, 0, 0, 12345.67, 0.0f, "\"0,5\"", "0",
+      {"ueber tausend ohne Gruppierung", platform::GermanSeparators(), 0.5f, 0, 0, 12345.67, 0.0, "\"0,5\"", "0",
        "\"0\"", "\"12345,67\""},
+      {"Abfindung", platform::GermanSeparators(), 0.5f, 0, 0, 3000, 999999.99, "\"0,5\"", "0", "\"0\"",
+       "\"1002999,99\""},
+      {"Praemie", platform::GermanSeparators(), 0.5f, 0, 0, 3000.11, 123456.78, "\"0,5\"", "0", "\"0\"",
+       "\"126456,89\""},
   };
   for (const Fall& f : faelle) {
     CsvQuelle q = November2023();
@@ -106,7 +113,7 @@ TEST(CsvDatensatz, ZahlenImZahlenformatDesNutzers) {
     q.VWLAGAnteil = f.vwlAG;
     q.KammerBeitragMonat = f.kammer;
     q.BruttoEingabe = platform::Variant(f.brutto);
-    q.EZBetrag = f.einmal;
+    q.EZBetrag = support::Euro(f.einmal);
     const CsvZeile z = CsvDatensatz(q, ";");
     ASSERT_TRUE(z.text) << f.name;
     const std::vector<std::string> felder = Felder(*z.text, ";");

@@ -127,7 +127,7 @@ const std::vector<Schreibfall>& Schreibfaelle() {
          r.DVVerzicht = 1;
          r.NettoBeAbzug = {-0.25f, -200, 0};  // -.25 without its zero, -200
          r.MonatText = "12-2000";
-         r.EZBetrag = 2750.75f;
+         r.EZBetrag = support::Euro(2750.75);
          r.JahrCode = 100;
          r.RechenMonat = 12;
          r.PauschalsteuerSatz = 20;
@@ -250,6 +250,31 @@ TEST(ProfilSchreiben, ZahlenInDerInvariantenFormOhneNullVorDemPunkt) {
   }
 }
 
+// The one-off payment (item 59) is written as held, to the cent: a payment that seven
+// significant digits hold is written as it always was; a larger one keeps its cents (no
+// 123456.8 for 123.456,78). Read back it is the same amount.
+TEST(ProfilSchreiben, EinmalzahlungBisAufDenCent) {
+  struct Fall {
+    double zahlung;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {2750.75, "2750.75"},     {99999.99, "99999.99"},   {123456.7, "123456.7"},
+      {1000000, "1000000"},     {123456.78, "123456.78"}, {100000.05, "100000.05"},
+      {199999.99, "199999.99"}, {999999.99, "999999.99"}, {0.5, ".5"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erwartet);
+    ProfileRecord r = NeuesProfil();
+    r.EZBetrag = Euro(f.zahlung);
+    const std::string bytes = WriteProfile(r);
+    EXPECT_EQ(Posten1(bytes, 59), f.erwartet);
+    const Profillesung lesung = ParseProfile(bytes);
+    ASSERT_TRUE(lesung.profil) << lesung.fehler;
+    EXPECT_EQ(lesung.profil->EZBetrag, Euro(f.zahlung));
+  }
+}
+
 TEST(ProfilSchreiben, FaktorAlsDoubleMitFuenfzehnStellen) {
   ProfileRecord r = NeuesProfil();
   r.FaktorverfWert = 0.912;
@@ -359,6 +384,26 @@ TEST(ProfilLesen, MarkeFehltBeiLeeremOderNullMarker) {
 // A new profile with item n replaced by `wert` (items of line 2 as 99 + n).
 std::string MitPosten(int n, const std::string& wert) {
   return support::MitPostenErsetzt(WriteProfile(NeuesProfil()), static_cast<size_t>(n), wert);
+}
+
+// A payment an older file holds reads as it always did: the seven digits written for
+// 123.456,78 are 123.456,80; every digit written is taken.
+TEST(ProfilLesen, EinmalzahlungWieGeschrieben) {
+  struct Fall {
+    const char* text;
+    int64_t raw;  // ten-thousandths
+  };
+  const Fall faelle[] = {{"123456.8", 1234568000},
+                         {"100000", 1000000000},
+                         {"199999.99", 1999999900},
+                         {"9999999", 99999990000},
+                         {"2750.75", 27507500}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const Profillesung lesung = ParseProfile(MitPosten(59, f.text));
+    ASSERT_TRUE(lesung.profil) << lesung.fehler;
+    EXPECT_EQ(lesung.profil->EZBetrag, Currency::FromRaw(f.raw));
+  }
 }
 
 TEST(ProfilLesen, GrenzwerteDerGeprueftenPostenWerdenAngenommen) {

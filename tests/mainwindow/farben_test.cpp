@@ -10,6 +10,7 @@
 
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -202,7 +203,7 @@ TEST(Farben, ZonenschattierungFolgtDerBereichsanzeige) {
       {0, "Übergangsbereich", true}, {1000, core::kBereichMitEinmalzahlung, false}, {500, "Übergangsbereich", true}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zahlung);
-    h.rs.EZBetrag = f.zahlung;
+    h.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     core::Neuberechnung(h.lohn.kontext());
     EXPECT_TRUE(h.lohn.Gleittext.visible);
     EXPECT_EQ(h.lohn.Gleittext.caption(), f.beschriftung);

@@ -122,7 +122,7 @@ class Pruefer {
   // The forward computation: the amount put into force as the search does, recomputed.
   int64_t Rechnen(Art art, int64_t betrag) {
     if (art == Art::Einmal) {
-      lohn_.rs.EZBetrag = static_cast<float>(static_cast<double>(betrag) / 100);
+      lohn_.rs.EZBetrag = platform::Currency::FromRaw(betrag * 100);
     } else {
       lohn_.GeldEingabe.SetValue(static_cast<int16_t>(betrag / 100));
       lohn_.PfgEingabe.SetValue(static_cast<int16_t>(betrag % 100));

@@ -95,6 +95,32 @@ TEST(Krankenversicherung, VorDemJahr2009StelltDerReglerDenSatzFrei) {
   }
 }
 
+// Up to 2008 the program knows the profile's own rate only: the previous December's rate of
+// a payment under the March clause is that rate while it is the one the program filled, and
+// follows the bar; a rate the clerk stated otherwise stays. January 2004 from 14,6.
+TEST(Krankenversicherung, VorDem2009FolgtDerGefuellteDezembersatzDemRegler) {
+  struct Fall {
+    const char* name;
+    float dezember;  // before the bar moves
+    float danach;
+  };
+  const Fall faelle[] = {
+      {"filled: the rate in force", 14.6f, 13.9f},
+      {"stated otherwise", 14.2f, 14.2f},
+      {"none (civil servant)", 0.0f, 0.0f},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(104, 1);
+    h.lohn.HBildlauf1.Scroll(146);
+    ASSERT_FLOAT_EQ(h.rs.BeitrSatzKV, 14.6f);
+    h.rs.KVSatzVorjahr = f.dezember;
+    h.lohn.HBildlauf1.Scroll(139);
+    EXPECT_FLOAT_EQ(h.rs.BeitrSatzKV, 13.9f);
+    EXPECT_FLOAT_EQ(h.rs.KVSatzVorjahr, f.danach);
+  }
+}
+
 TEST(Krankenversicherung, DerReglerRechnetDieHoechstbeitraegeUndDasProfilNeu) {
   Hauptfenster h(108, 3);
   h.rs.KVSonderbeitragBis2014 = 1;

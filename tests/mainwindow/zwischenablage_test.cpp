@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ini/atomic_file.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/profil_am_hauptfenster.hpp"
@@ -195,6 +196,27 @@ TEST(Zwischenablage, ZeilenAusDemRechenstand) {
     Hauptfenster h;
     f.setzen(h.rs);
     EXPECT_EQ(Zeilen(h.lohn.Abgaben_Text())[f.zeile], f.erwartet);
+  }
+}
+
+// The copy's payment line holds the payment as typed, to the cent, whatever its size.
+TEST(Zwischenablage, EinmalzahlungszeileBisAufDenCent) {
+  struct Fall {
+    double zahlung;
+    const char* zeile;
+  };
+  const Fall faelle[] = {
+      {123456.78, "Einmalzahlung:\t123.456,78  €"},
+      {100000.05, "Einmalzahlung:\t100.000,05  €"},
+      {199999.99, "Einmalzahlung:\t199.999,99  €"},
+      {999999.99, "Einmalzahlung:\t999.999,99  €"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    Kopierprofil h;
+    h.rs.EZBetrag = support::Euro(f.zahlung);
+    const std::vector<std::string> zeilen = Zeilen(h.lohn.Abgaben_Text());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), f.zeile), zeilen.end()) << h.lohn.Abgaben_Text();
   }
 }
 

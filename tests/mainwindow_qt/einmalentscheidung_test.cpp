@@ -381,7 +381,7 @@ TEST(Einmalentscheidung, NettoeinmalzahlungFuelltBisZurGrenze) {
   s.Taste(Qt::Key_F5, {"500"});
   const core::Rechenstand& rs = s.lohn().rs;
   EXPECT_EQ(rs.EZModus, 1);
-  EXPECT_GT(rs.EZBetrag, 500);
+  EXPECT_GT(rs.EZBetrag, support::Euro(500));
   EXPECT_EQ(rs.SVBruttoBisherKV, 14962.5f);
   EXPECT_EQ(rs.SVBruttoBisherAV, 15000.0f);
   EXPECT_EQ(rs.SVTageAnzahl, 120);

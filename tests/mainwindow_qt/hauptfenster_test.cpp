@@ -28,6 +28,7 @@
 #include "platform/qt/renderer.hpp"
 #include "tests/mainwindow_qt/lesbarkeit.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/startumgebung.hpp"
 
 namespace tarvex::mainwindow {
@@ -107,7 +108,7 @@ TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
       {"UebergangsbereichMitEinmalzahlung",
        [](Lohn& l) {
          l.Monatsgeber.SetValue(12);
-         l.rs.EZBetrag = 1000;
+         l.rs.EZBetrag = support::Euro(1000);
          l.GeldEingabe.SetValue(1500);
        },
        [](const Lohn& l) {
@@ -117,7 +118,7 @@ TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
       // A one-off payment shows its amount and its parts between the labels and the panels.
       {"Einmalzahlung",
        [](Lohn& l) {
-         l.rs.EZBetrag = 3000;
+         l.rs.EZBetrag = support::Euro(3000);
          l.GeldEingabe.SetValue(3000);
        },
        [](const Lohn& l) { return l.Einmal(0).visible && l.Einmal(7).visible; }},

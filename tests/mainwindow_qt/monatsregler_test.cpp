@@ -40,7 +40,7 @@ TEST(Monatsregler, PfeilknopfFuelltDieEinmalwerteDesNeuenMonats) {
   lohn.KVPLUSCmb.SetText("1,6");
   lohn.GeldEingabe.SetValue(4200);
   lohn.rs.KiStSatz = 9;
-  lohn.rs.EZBetrag = 2500;
+  lohn.rs.EZBetrag = support::Euro(2500);
   lohn.rs.EZModus = 1;
   // February's automatic values, as the one-off tab's double click on "genau" fills them.
   lohn.rs.EinmalEntscheidung.alleFuellen = true;

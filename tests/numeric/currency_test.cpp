@@ -48,6 +48,30 @@ TEST(CurrencyTest, SumsAreExactAndProductsRoundOnce) {
   EXPECT_LT(Currency::FromRaw(-1), Currency{});
 }
 
+// A whole number compares exactly, a hundredth of a cent decides: 0,0001 is above 0 and
+// 999.999,9999 below 1.000.000.
+TEST(CurrencyTest, ComparesWithWholeNumbersExactly) {
+  struct Fall {
+    int64_t raw;
+    int zahl;
+    int vergleich;  // -1 below, 0 equal, 1 above
+  };
+  const Fall faelle[] = {
+      {0, 0, 0},       {1, 0, 1},       {-1, 0, -1}, {9999999999, 1000000, -1}, {10000000000, 1000000, 0},
+      {-50000, -5, 0}, {-49999, -5, 1},
+  };
+  for (const Fall& f : faelle) {
+    const Currency c = Currency::FromRaw(f.raw);
+    SCOPED_TRACE(f.raw);
+    EXPECT_EQ(c == f.zahl, f.vergleich == 0);
+    EXPECT_EQ(c != f.zahl, f.vergleich != 0);
+    EXPECT_EQ(c > f.zahl, f.vergleich > 0);
+    EXPECT_EQ(c < f.zahl, f.vergleich < 0);
+    EXPECT_EQ(f.zahl<c, f.vergleich> 0);
+    EXPECT_EQ(c >= f.zahl, f.vergleich >= 0);
+  }
+}
+
 TEST(CurrencyTest, OutOfRangeThrows) {
   EXPECT_THROW(Currency::FromDouble(1e16), NumericOverflow);
   EXPECT_THROW(Currency::FromRaw(INT64_MAX) + Currency::FromRaw(1), NumericOverflow);

@@ -9,6 +9,7 @@
 
 #include "mainwindow/lohn.hpp"
 #include "printing/berichtsstand.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/profil_am_hauptfenster.hpp"
 #include "tests/support/zustand.hpp"
@@ -340,7 +341,7 @@ TEST(Berichtszeilen, EinmalzahlungMitEingegebenenWertenUndMaerzklausel) {
     SCOPED_TRACE(f.name);
     Berichtsstand s = Basisstand();
     s.rs.RechenMonat = f.monat;
-    s.rs.EZBetrag = f.zahlung;
+    s.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     s.rs.EZModus = f.modus;
     s.rs.MaerzKlausel = f.klausel;
     s.rs.SteuerBruttoBisher = 4200;
@@ -355,7 +356,7 @@ TEST(Berichtszeilen, EinmalzahlungMitEingegebenenWertenUndMaerzklausel) {
 
   // A low earner's line 10 replaces the first of them.
   Berichtsstand s = Basisstand();
-  s.rs.EZBetrag = 1500;
+  s.rs.EZBetrag = support::Euro(1500);
   s.rs.EZModus = 1;
   s.rs.StPflMonatslohn = core::Currency::FromDouble(400.0);
   s.rs.MiniJobOptionenAn = 1;
@@ -548,7 +549,7 @@ TEST(ZeilenEuro, SteuerbruttoDesMonats) {
 // 154 above the cap stay in the payment); paid by waiver, the payment is taxed whole.
 TEST(ZeilenEuro, EinmalzahlungMitDirektversicherungUeberDerGrenze) {
   Berichtsstand s = Basisstand();
-  s.rs.EZBetrag = 1000;
+  s.rs.EZBetrag = support::Euro(1000);
   s.rs.BruttoEingabe = core::Variant(3000.0f);
   s.rs.DVBeitrag = 300;
   s.rs.DVBeitragGekappt = 300;
@@ -566,6 +567,34 @@ TEST(ZeilenEuro, EinmalzahlungMitDirektversicherungUeberDerGrenze) {
   EXPECT_EQ(ZeilenEuroVon(s)[23], Z("Steuerbrutto (Einmalzahlung):", "854,00  €"));
   s.rs.DVVerzicht = 1;
   EXPECT_EQ(ZeilenEuroVon(s)[23], Z("Steuerbrutto (Einmalzahlung):", "1.000,00  €"));
+}
+
+// A severance pay or a large bonus is printed to the cent, as typed: the gross with it, the
+// payment's own line and its taxable part (no premium leaves it here).
+//   3.000 + 123.456,78 = 126.456,78; 3.000 + 100.000,05 = 103.000,05;
+//   3.000 + 199.999,99 = 202.999,99; 3.000 + 999.999,99 = 1.002.999,99.
+TEST(ZeilenEuro, GrosseEinmalzahlungBisAufDenCent) {
+  struct Fall {
+    double zahlung;
+    const char* zahlungText;
+    const char* bruttoText;
+  };
+  const Fall faelle[] = {
+      {123456.78, "123.456,78  €", "126.456,78  €"},
+      {100000.05, "100.000,05  €", "103.000,05  €"},
+      {199999.99, "199.999,99  €", "202.999,99  €"},
+      {999999.99, "999.999,99  €", "1.002.999,99  €"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zahlungText);
+    Berichtsstand s = Basisstand();
+    s.rs.EZBetrag = support::Euro(f.zahlung);
+    s.rs.BruttoEingabe = core::Variant(3000.0f);
+    const Berichtszeilen z = ZeilenEuroVon(s);
+    EXPECT_EQ(z[15], Z("Monatseinkommen (Brutto):", f.bruttoText));
+    EXPECT_EQ(z[17], Z("davon Sonderzahlungen:  ", f.zahlungText));
+    EXPECT_EQ(z[23], Z("Steuerbrutto (Einmalzahlung):", f.zahlungText));
+  }
 }
 
 // The transition zone's note at the limit of November 2022 (1600, as the recomputation left
@@ -694,7 +723,7 @@ TEST(ZeilenEuro, DMJahrMitEuro) {
 
   // A one-off payment: line 28 with its euro pair, 1000 / 1.95583 = 511.2919... and
   // 800 / 1.95583 = 409.0335...
-  s.rs.EZBetrag = 1000;
+  s.rs.EZBetrag = support::Euro(1000);
   s.rs.EZSVPflKV = 1000;
   s.rs.EZSVPflRV = 800;
   EXPECT_EQ(Berichtszeilen_bauen(s)[28],

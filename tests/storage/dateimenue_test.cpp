@@ -551,6 +551,30 @@ TEST(Oeffnen, GemerkteDateiOeffnetDenGenauenPfad) {
   EXPECT_EQ(d.lohn.LetzteDateien[2], pfad);
 }
 
+// The recent files stand in the menu as saved, so two profiles whose names differ only in
+// letter case are told apart; "&" is doubled for the menu only. A click on an item opens
+// the file its text names.
+TEST(Oeffnen, GemerkteDateienStehenImMenueWieGespeichert) {
+  Dateifenster d;
+  const std::string klein = d.Pfad("p3_hb.ein"), gross = d.Pfad("P3_HB.ein"), und = d.Pfad("Lohn & Gehalt.ein");
+  for (const std::string& pfad : {klein, gross, und}) {
+    d.h.dienste.files.answers.push_back(pfad);
+    d.lohn.mnuDat_Click(3);
+    ASSERT_TRUE(fs::exists(pfad)) << pfad;
+  }
+  EXPECT_EQ(d.lohn.mnuDat(12).caption, d.Pfad("Lohn && Gehalt.ein"));
+  EXPECT_EQ(d.lohn.mnuDat(13).caption, gross);
+  EXPECT_EQ(d.lohn.mnuDat(14).caption, klein);
+  d.lohn.mnuDat_Click(14);
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+  EXPECT_EQ(d.rs.ProfilPfad, klein);
+  EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [p3_hb.ein]");
+  EXPECT_EQ(d.lohn.mnuDat(12).caption, klein);
+  d.lohn.mnuDat_Click(14);
+  EXPECT_EQ(d.rs.ProfilPfad, gross);
+  EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [P3_HB.ein]");
+}
+
 // The profile written by the file menu comes back through each of the three ways of
 // opening with its path, name, folder and caption.
 TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {

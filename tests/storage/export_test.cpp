@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialogs/einstellungen.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/failing_saves.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
@@ -57,7 +58,7 @@ struct Exportumgebung {
   void Anzeigen() {
     mainwindow::Lohn& l = h.lohn;
     h.rs.BruttoEingabe = 3000.0;
-    h.rs.EZBetrag = 0;
+    h.rs.EZBetrag = support::Euro(0);
     h.rs.LStKlasse = 1;
     h.rs.KfbZahl = 0;
     h.rs.VWLAGAnteil = 0;

@@ -24,6 +24,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_services.hpp"
@@ -104,7 +105,7 @@ ProfileRecord Zufallsprofil(uint32_t samen) {
   }
   r.PrivKVImmer = static_cast<int16_t>(ja(10) ? 1 : 0);
   if (ja(30)) {
-    r.EZBetrag = eines({1000, 5000, 12603, 24590});
+    r.EZBetrag = support::EuroWieGezeigt(eines({1000, 5000, 12603, 24590}));
     if (ja(40)) {
       r.EZModus = 1;
       r.SVTageAnzahl = static_cast<int16_t>(30 * (r.RechenMonat - 1));
@@ -394,7 +395,7 @@ TEST(FensterOhneAenderung, GefundeneFaelle) {
       {"Dezembersatz", "Einstellungen, Schließen", 123, 2,
        [](ProfileRecord& r) {
          r.BruttoMonat = Currency::FromDouble(4500);
-         r.EZBetrag = 6000;
+         r.EZBetrag = support::Euro(6000);
          r.KVSatzVorjahr = 0;
        }},
       {"VL zum Brutto", "Einstellungen, Schließen", 123, 6,

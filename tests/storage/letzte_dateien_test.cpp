@@ -46,18 +46,19 @@ TEST(LetzteDateien, NeuerPfadKommtNachVorn) {
   }
 }
 
-// The menu shows the paths in capitals, umlauts included, with "&" doubled so that it is
-// shown rather than taken for the access key; the list keeps them exactly.
-TEST(LetzteDateien, MenueZeigtGrossbuchstabenUndVerdoppeltesUnd) {
+// The menu shows each path as saved, letter case and umlauts as they are (Linux tells
+// "lohn.ein" from "LOHN.EIN"), with "&" doubled so that it is shown rather than taken for
+// the access key; the list keeps the paths exactly.
+TEST(LetzteDateien, MenueZeigtDenPfadWieGespeichertMitVerdoppeltemUnd) {
   struct Fall {
     const char* pfad;
     const char* menue;
   };
   const Fall faelle[] = {
-      {"/home/anna/lohn.ein", "/HOME/ANNA/LOHN.EIN"},
-      {"/home/anna/Müller & Söhne/Gehalt&Co.ein", "/HOME/ANNA/MÜLLER && SÖHNE/GEHALT&&CO.EIN"},
-      {"/daten/Straße/Été.ein", "/DATEN/STRAßE/ÉTÉ.EIN"},  // ß has no capital of its own here
-      {"/daten/2023 – März.ein", "/DATEN/2023 – MÄRZ.EIN"},
+      {"/home/anna/.config/Tarvex/Daten/p3_hb.ein", "/home/anna/.config/Tarvex/Daten/p3_hb.ein"},
+      {"/home/anna/Müller & Söhne/Gehalt&Co.ein", "/home/anna/Müller && Söhne/Gehalt&&Co.ein"},
+      {"/daten/Straße/Été.ein", "/daten/Straße/Été.ein"},
+      {"/daten/&&/a&.EIN", "/daten/&&&&/a&&.EIN"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.pfad);

@@ -16,6 +16,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "storage/formate/profil.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/profilposten.hpp"
@@ -155,7 +156,7 @@ TEST(ProfilAnwenden, VorjahressatzUndMaerzklauselDerDatei) {
     SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(f.kvVorjahr));
     Geladen g(Profil(123, f.monat, [&](ProfileRecord& r) {
       r.BruttoMonat = Currency::FromDouble(3000);
-      r.EZBetrag = 5000;
+      r.EZBetrag = support::Euro(5000);
       r.EZModus = 1;
       r.MaerzKlausel = -1;
       r.SVTageAnzahl = 360;
@@ -196,7 +197,7 @@ TEST(ProfilAnwenden, EinmalwerteEinesAnderenZeitraumsWerdenNeuGefuellt) {
     SCOPED_TRACE(f.name);
     Geladen g(Profil(123, 7, [&](ProfileRecord& r) {
       r.BruttoMonat = Currency::FromDouble(4000);
-      r.EZBetrag = 10000;
+      r.EZBetrag = support::Euro(10000);
       r.EZModus = 1;
       r.MaerzKlausel = f.maerzKlausel;
       r.SteuerBruttoBisher = 4000;
@@ -255,7 +256,7 @@ TEST(ProfilAnwenden, MaerzklauselNachGesetz) {
     SCOPED_TRACE(f.name);
     Geladen g(Profil(123, f.monat, [&](ProfileRecord& r) {
       r.BruttoMonat = Currency::FromDouble(4200);
-      r.EZBetrag = f.zahlung;
+      r.EZBetrag = support::EuroWieGezeigt(f.zahlung);
       r.EZModus = 1;
       r.MaerzKlausel = f.dateiFlag;
       const bool vorjahr = f.dateiFlag != 0;
@@ -389,7 +390,7 @@ TEST(ProfilAnwenden, EinmalzahlungUndBetriebsrenteImDmJahr) {
   Geladen g(Datei("dm_2000_einmalzahlung_bav.ein"), true);
   const core::Rechenstand& rs = g.h.rs;
   EXPECT_EQ(rs.JahrCode, 100);
-  EXPECT_EQ(rs.EZBetrag, 2750.75f);
+  EXPECT_EQ(rs.EZBetrag, support::Euro(2750.75));
   EXPECT_EQ(rs.BAVArt, 3);
   EXPECT_EQ(rs.DVVerzicht, 1);
   EXPECT_EQ(rs.NettoBeAbzug[1], -200.0f);

@@ -13,6 +13,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "storage/voreinstellungen.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/startumgebung.hpp"
 #include "tests/support/zustand.hpp"
@@ -250,7 +251,7 @@ TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
   rs.KommentarText = "alt";
   lohn.Kommentar.SetText("alt");
   rs.BAVArt = 2;
-  rs.EZBetrag = 500;
+  rs.EZBetrag = support::Euro(500);
   rs.AnfSteuAktiv = 1;
   lohn.mnualterver.SetEnabled(false);
   rs.ProfilReserve6 = 7;
@@ -272,7 +273,7 @@ TEST(Startwerte, NeuesProfilIstLeerUndBenannt) {
   EXPECT_EQ(rs.KommentarText, "");
   EXPECT_EQ(lohn.Kommentar.text(), "");
   EXPECT_EQ(rs.BAVArt, 0);
-  EXPECT_EQ(rs.EZBetrag, 0.0f);
+  EXPECT_EQ(rs.EZBetrag, support::Euro(0.0));
   EXPECT_EQ(rs.AnfSteuAktiv, 0);
   EXPECT_TRUE(lohn.mnualterver.enabled);
   EXPECT_EQ(rs.KnappschaftVersichert, 1);  // -1 of the settings editor counts as 1
@@ -408,8 +409,8 @@ TEST(Voreinstellungen, LetzteDateienImDateimenue) {
   EXPECT_FALSE(lohn.mnuDat(11).visible);                       // no separator without entry 1
   EXPECT_FALSE(lohn.mnuDat(12).visible);
   EXPECT_TRUE(lohn.mnuDat(14).visible);
-  EXPECT_EQ(lohn.mnuDat(14).caption, "/HOME/A&&B/LOHN MAI.EIN");  // capitals, "&" shown as itself
-  EXPECT_EQ(lohn.mnuDat(16).caption, "/HOME/JÜRGEN/GRÖßE.EIN");
+  EXPECT_EQ(lohn.mnuDat(14).caption, "/home/a&&b/Lohn Mai.ein");  // as saved, "&" shown as itself
+  EXPECT_EQ(lohn.mnuDat(16).caption, "/home/jürgen/größe.EIN");
 }
 
 TEST(Voreinstellungen, DateiWirdEinmalJeStartGelesen) {

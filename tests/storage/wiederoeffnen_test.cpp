@@ -24,6 +24,7 @@
 #include "printing/registrieren.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -136,7 +137,7 @@ TEST(Wiederoeffnen, EinstellungenJedesReiters) {
       {"Einmalzahlung mit genauen Werten", 123, 6,
        [](ProfileRecord& r) {
          r.BruttoMonat = Currency::FromDouble(3500);
-         r.EZBetrag = 2500;
+         r.EZBetrag = support::Euro(2500);
          r.EZModus = 1;
          r.SteuerBruttoBisher = 17500;
          r.EinmalBisher = 0;
@@ -406,7 +407,7 @@ TEST(Wiederoeffnen, FuellungNieUnterNull) {
   const std::string bytes = Profil(123, 3, [](ProfileRecord& r) {
     r.BruttoMonat = Currency::FromDouble(500);
     r.SteuerfreiAllg = 630;
-    r.EZBetrag = 5000;
+    r.EZBetrag = support::Euro(5000);
     r.EZModus = 1;
     r.ProfilReserve8 = 2048;
     r.MiniJobOptionenAn = 0;  // the general rules, as for any pay

@@ -8,12 +8,17 @@
 #include <cstdint>
 
 #include "platform/numeric/currency.hpp"
+#include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/variant.hpp"
 
 namespace tarvex::support {
 
 // An amount in euros, cents after the point: Euro(1234.56).
 inline platform::Currency Euro(double euro) { return platform::Currency::FromDouble(euro); }
+
+// The amount a single shows, as typed: EuroWieGezeigt(1234.56f) is 1234,56, not the binary
+// 1234,5601, for table columns of amounts kept as singles.
+inline platform::Currency EuroWieGezeigt(float euro) { return platform::ExactDecimal::FromSingle(euro).ToCurrency(); }
 
 // An amount in whole cents, for table columns kept in cents: Cent(123456) is 1234.56 €.
 inline constexpr platform::Currency Cent(int64_t cent) { return platform::Currency::FromRaw(cent * 100); }

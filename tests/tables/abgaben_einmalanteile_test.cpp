@@ -12,6 +12,7 @@
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tables/overview/abgabenuebersicht.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::tables {
@@ -66,7 +67,7 @@ TEST(AbgabenEinmalanteile, ChamberLevyOfThePayAloneInTheMonth) {
     h.rs.LandIndex = f.land;
     h.rs.KammerSatz = f.satz;
     h.rs.GleitzoneAn = -1;
-    h.rs.EZBetrag = f.zahlung;
+    h.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     h.Brutto(f.brutto);
     EXPECT_EQ(Zeile(Uebersicht(h), ANZeile::kKammerbeitrag, false), f.erwartet);
   }

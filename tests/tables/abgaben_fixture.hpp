@@ -90,7 +90,7 @@ struct Uebersicht {
   explicit Uebersicht(int16_t jahrCode = 123, float einmalzahlung = 3500, int16_t nettoModus = 0,
                       const Abgabenwerte& werte = Monatswerte(), const std::string& kommentar = "")
       : h(jahrCode, 1) {
-    h.rs.EZBetrag = einmalzahlung;
+    h.rs.EZBetrag = support::EuroWieGezeigt(einmalzahlung);
     h.rs.EinmalNettoModus = nettoModus;
     Form3Umfeld umfeld;
     umfeld.statuszeile = [this](const std::string& text) { status = text; };

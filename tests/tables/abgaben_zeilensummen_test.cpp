@@ -12,6 +12,7 @@
 
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/tables/abgabendruck_monat.hpp"
 
 namespace tarvex::tables {
@@ -112,7 +113,7 @@ TEST(Abgabenzeilen, JedeZeileGehtAufInFensterUndDruck) {
         const auto ganz = static_cast<int16_t>(betrag);
         m.h.lohn.GeldEingabe.SetValue(ganz);
         m.h.lohn.PfgEingabe.SetValue(static_cast<int16_t>(std::lround((betrag - ganz) * 100)));
-        m.h.rs.EZBetrag = einmal;
+        m.h.rs.EZBetrag = support::EuroWieGezeigt(einmal);
       };
       switch (fall.art) {
         case Art::Ordentlich:

@@ -14,6 +14,7 @@
 #include "tables/overview/abgabendruck.hpp"
 #include "tables/overview/form3.hpp"
 #include "tables/registrieren.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::tables::testing {
@@ -57,7 +58,7 @@ struct Monat {
     const auto euro = static_cast<int16_t>(brutto);
     h.lohn.GeldEingabe.SetValue(euro);
     h.lohn.PfgEingabe.SetValue(static_cast<int16_t>(std::lround((brutto - euro) * 100)));
-    h.rs.EZBetrag = einmalzahlung;
+    h.rs.EZBetrag = support::EuroWieGezeigt(einmalzahlung);
   }
 
   // A right press on the tax panel opens the overview; it is printed with the box `netto` as

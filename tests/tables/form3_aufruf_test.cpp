@@ -24,7 +24,7 @@ TEST(Abgabenuebersicht, WerteDerArbeitgeberrechnung) {
   // The main window's own computation, 2023, gross 3000 with a one-off payment of 3500:
   // the overview reads what the employer computation left beside the controls.
   mainwindow::testing::Hauptfenster h(123, 1);
-  h.rs.EZBetrag = 3500;
+  h.rs.EZBetrag = support::Euro(3500);
   core::Neuberechnung(h.lohn.kontext());
   h.lohn.Abgabenuebersicht_zeigen(2);
   const Abgabenwerte w = Abgabenwerte_aus(h.rs, h.lohn);
@@ -53,7 +53,7 @@ TEST(Abgabenuebersicht, MiniJobEinmalzahlungIstMiniJobLohn) {
   h.rs.BruttoEingabe = 400;
   h.lohn.GeldEingabe.SetValue(400);
   h.lohn.PfgEingabe.SetValue(0);
-  h.rs.EZBetrag = 100;
+  h.rs.EZBetrag = support::Euro(100);
   core::Neuberechnung(h.lohn.kontext());
   h.lohn.Abgabenuebersicht_zeigen(2);
   const Abgabenuebersicht u = Abgabenuebersicht_fuellen(Abgabenwerte_aus(h.rs, h.lohn), h.rs);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/betraege.hpp"
 #include "tests/support/kopienprofil.hpp"
 #include "tests/tables/statistiklauf_fixture.hpp"
 
@@ -92,7 +93,7 @@ TEST(Statistiklauf, AblehnungenUndAbbrueche) {
        0,
        {grenze + "Brutto-Einkommen liegt über 30000  €!"}},
       {"Einmalzahlung",
-       [](auto& h) { h.rs.EZBetrag = 500; },
+       [](auto& h) { h.rs.EZBetrag = support::Euro(500); },
        {},
        {},
        Statistikende::Abgelehnt,

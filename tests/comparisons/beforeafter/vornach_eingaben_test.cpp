@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/kopienprofil.hpp"
 
 namespace tarvex::comparisons {
@@ -44,7 +45,7 @@ TEST(VornachFragen, DieSechsAblehnungenInIhrerReihenfolge) {
         rs.SVBruttoAbwAktiv = 1;
       },
       [](core::Rechenstand& rs) { rs.BruttoEingabe = platform::Variant(0.0); },
-      [](core::Rechenstand& rs) { rs.EZBetrag = 1; },
+      [](core::Rechenstand& rs) { rs.EZBetrag = support::Euro(1); },
   };
   struct Case {
     const char* name;

@@ -15,6 +15,7 @@
 #include "comparisons/staffel/stufenvergl.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "mainwindow/lohn.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 #include "tests/support/zustand.hpp"
 
@@ -71,7 +72,7 @@ TEST(Staffelaufruf, MenueTasteUndKnopfOeffnenDenDialog) {
 
 TEST(Staffelaufruf, AbgelehntesProfilOeffnetNichts) {
   Staffelablauf a;
-  a.rs.EZBetrag = 500;
+  a.rs.EZBetrag = support::Euro(500);
   a.h.lohn.mnuStaffel_Click();
   EXPECT_TRUE(a.geoeffnet.empty());
   ASSERT_EQ(a.h.dienste.messages.shown.size(), 1u);

@@ -17,6 +17,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "tests/comparisons/staffel/staffel_fixture.hpp"
+#include "tests/support/betraege.hpp"
 
 namespace tarvex::comparisons {
 namespace {
@@ -239,7 +240,7 @@ TEST(Staffellauf, EingangspruefungInIhrerReihenfolge) {
       // The limit as a whole money text: no thousands point.
       {"Brutto30000Cent", [](core::Rechenstand& rs) { rs.BruttoEingabe = 30000.01; }, "Berechnung nicht möglich",
        "Brutto-Einkommen liegt über 30000  €!"},
-      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = 500; }, "Abbruch",
+      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = support::Euro(500); }, "Abbruch",
        "Vergleich nur ohne Einmalzahlungen möglich!"},
   };
   for (const Case& c : faelle) {

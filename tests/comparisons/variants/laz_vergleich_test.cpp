@@ -12,6 +12,7 @@
 
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -136,7 +137,7 @@ TEST(LAZGesamtvergleich, WaechterInIhrerReihenfolge) {
        {"Berechnung nicht zulässig!", "Abbruch"}},
       {"steuerfreier Betrag", [](core::Rechenstand& rs) { rs.SteuerfreiDV = 1; }, {"Abbruch"}},
       {"SV-Brutto fest", [](core::Rechenstand& rs) { rs.SVBruttoAbw = 100, rs.SVBruttoAbwAktiv = 1; }, {"Abbruch"}},
-      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = 1; }, {"Abbruch"}},
+      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = support::Euro(1); }, {"Abbruch"}},
       {"über 30000", [](core::Rechenstand& rs) { rs.BruttoEingabe = 30000.01; }, {"Berechnung nicht möglich"}},
   };
   for (const Case& c : faelle) {

@@ -14,6 +14,7 @@
 #include "core/tarif/kalender.hpp"
 #include "tests/comparisons/variants/dialogprotokoll.hpp"
 #include "tests/comparisons/variants/hauptfensterabbild.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -134,7 +135,7 @@ TEST(Hochrechnung, OhneZahlungBleibtDasProfil) {
 TEST(Hochrechnung, AblehnungenAendernNichts) {
   const std::vector<std::function<void(Hauptfenster&)>> profile{
       [](Hauptfenster& h) { h.rs.SteuerfreiBAV = 10; },
-      [](Hauptfenster& h) { h.rs.EZBetrag = 500; },
+      [](Hauptfenster& h) { h.rs.EZBetrag = support::Euro(500); },
       [](Hauptfenster& h) { h.lohn.GeldEingabe.SetValue(0); },
       [](Hauptfenster& h) { h.rs.BruttoEingabe = 30000.01; },
   };

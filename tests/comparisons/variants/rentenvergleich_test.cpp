@@ -12,6 +12,7 @@
 #include "comparisons/variants/registrieren.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/tarif/kalender.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -68,7 +69,7 @@ TEST(Vorsorgevergleich, WaechterInIhrerReihenfolge) {
        "Berechnung nicht zulässig!"},
       {"über 30000", [](core::Rechenstand& rs) { rs.BruttoEingabe = 30000.01; }, "Berechnung nicht möglich"},
       {"Brutto 0", [](core::Rechenstand& rs) { rs.BruttoEingabe = int16_t{0}; }, "Eingabe erforderlich!"},
-      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = 1; }, "Abbruch"},
+      {"Einmalzahlung", [](core::Rechenstand& rs) { rs.EZBetrag = support::Euro(1); }, "Abbruch"},
       {"Nettoabzug 2 positiv", [](core::Rechenstand& rs) { rs.NettoBeAbzug[1] = 0.01f; }, "Abbruch"},
       {"SV-Brutto fest", [](core::Rechenstand& rs) { rs.SVBruttoAbw = 100, rs.SVBruttoAbwAktiv = 1; }, "Abbruch"},
   };

@@ -17,6 +17,7 @@
 #include "core/tarif/kalender.hpp"
 #include "tests/comparisons/variants/dialogprotokoll.hpp"
 #include "tests/comparisons/variants/hauptfensterabbild.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 
 namespace tarvex::comparisons::variants {
@@ -109,9 +110,9 @@ TEST(Umwidmung, OhneVWLUndEinmalzahlung) {
   w.h.dienste.messages.answers = {pf::msg::kYes};
   mnuUmwid_Click(w.hu, 1);
   EXPECT_EQ(w.h.neben.calls, std::vector<std::string>{"Op_zeigen(3, Vermögenswirksame Leistungen)"});
-  w.h.rs.EZBetrag = 100;
+  w.h.rs.EZBetrag = support::Euro(100);
   mnuUmwid_Click(w.hu, 1);
-  w.h.rs.EZBetrag = 0;
+  w.h.rs.EZBetrag = support::Euro(0);
   EXPECT_TRUE(support::MatchesGolden(w.protokoll.Text(), Golden("umwidmung_ohne_vwl.txt")));
   // The settings dialog's recomputation is the only one.
   EXPECT_EQ(vorher.Unterschiede(), std::vector<std::string>{"Neuberechnung"});
