@@ -117,7 +117,7 @@ TEST(Kammersatz, BremenFreesPayUpToTheMiniJobLimit) {
     u.Grundprofil(JC(f.jahr), f.monat, 14.6f);
     u.rs.LandIndex = kBremen;
     u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
-    u.rs.EZBetrag = f.zahlung;
+    u.rs.EZBetrag = support::Euro(f.zahlung);
     u.Brutto(f.euro, f.cent);
     Neuberechnung(u.k);
     EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), f.levy);

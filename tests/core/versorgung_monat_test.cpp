@@ -288,7 +288,7 @@ TEST(VersorgungMonatTest, AgeReliefWithoutPayFlatTaxedUnder40b) {
 TEST(VersorgungMonatTest, PaymentsYearsTakeThePayWithoutTheFlatTaxedPremium) {
   testing::Rechenumgebung u;
   MitPraemieNach40b(u, 115, 11);
-  u.rs.EZBetrag = 1200;
+  u.rs.EZBetrag = support::Euro(1200);
   u.rs.EZModus = 0;
   Neuberechnung(u.k);
   EXPECT_EQ(support::InCent(u.lohn.EinmalSteuer), 9900);
