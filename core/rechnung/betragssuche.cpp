@@ -121,18 +121,17 @@ int64_t EinzelAbstand(int64_t cent) {
 // Where the bracket ends without a hit, the result may still meet the target elsewhere: next
 // to a step it passed over, or on the stretches beyond the fall-backs of a tariff's steps (a
 // one-off payment's net effect falls back at every step of the annual tax). The amounts up to
-// 256 units on either side of the closest one are searched, nearest first, wherever a result
-// there may still meet the target. The result rises by at most 3/2 cent per cent of amount
-// plus a jitter of 15 cents and a single's spacing, however far it falls at a step; so an
-// amount whose result lies below the target rules out the amounts just above it, by the
-// distance, and one above it the amounts just below it. Each span between two computed amounts
-// that may still hold a hit is narrowed by the amount next to the part ruled out, or halved
-// where its ends lie on either side of the target; at most 256 recomputations. True on a hit.
+// 256 units on either side of the closest one (the closest so far: a closer one moves the look)
+// are searched, nearest first, wherever a result there may still meet the target. The result
+// rises by at most 3/2 cent per cent of amount plus a jitter of 15 cents and a single's
+// spacing, however far it falls at a step; so an amount whose result lies below the target
+// rules out the amounts just above it, by the distance, and one above it the amounts just
+// below it. Each span between two computed amounts that may still hold a hit is narrowed by
+// the amount next to the part ruled out, or halved where its ends lie on either side of the
+// target: first those within 30 cents of the closest amount, then those that straddle the
+// target (a stretch rising through it), then the rest; at most 1024 recomputations. True on a
+// hit.
 bool Betragssuche::Umkreis() {
-  const int64_t mitte = Bester().betrag;
-  const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
-  const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
-  if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
   // Where between the neighbours `a` and `b` a hit may lie: the next amount to compute, or
   // nothing where none can.
   const auto naechster = [this](const Suchpunkt& a, const Suchpunkt& b) -> std::optional<int64_t> {
@@ -148,24 +147,35 @@ bool Betragssuche::Umkreis() {
     if (betrag <= a.betrag || betrag >= b.betrag) return std::nullopt;
     return betrag;
   };
-  for (int n = 0; n < kUmkreisSchritte; ++n) {
-    // The span nearest to the closest amount that may still hold a hit.
+  for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
+    // Around the closest amount so far: a closer one found on the way moves the look with it.
+    const int64_t mitte = Bester().betrag;
+    const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
+    const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
+    if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
+    // The span that may still hold a hit to look at next: one next to the closest amount, then
+    // one whose ends lie on either side of the target, then any other; each nearest first.
     std::optional<int64_t> waehle;
-    int64_t abstand = 0;
+    std::pair<int, int64_t> rang;
     const Suchpunkt* vorher = nullptr;
     for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
       if (vorher) {
         const int64_t d = std::max<int64_t>({0, vorher->betrag - mitte, mitte - it->first});
-        if (!waehle || d < abstand) {
+        const bool beiderseits = (vorher->ergebnis < ziel_) != (it->second.ergebnis < ziel_);
+        const std::pair<int, int64_t> r{d <= kNah ? 0 : beiderseits ? 1 : 2, d};
+        if (!waehle || r < rang) {
           if (const auto betrag = naechster(*vorher, it->second)) {
             waehle = betrag;
-            abstand = d;
+            rang = r;
           }
         }
       }
       vorher = &it->second;
     }
-    if (!waehle) return false;
+    if (!waehle) {
+      if (Bester().betrag == mitte) return false;
+      continue;
+    }
     if (Getroffen(Rechnen(*waehle))) return true;
   }
   return false;

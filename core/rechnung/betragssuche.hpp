@@ -71,7 +71,8 @@ class Betragssuche {
   bool Umkreis();
 
   static constexpr int64_t kUmkreisWeite = 25600;  // cents: 256 units on either side
-  static constexpr int kUmkreisSchritte = 256;     // recomputations at most
+  static constexpr int kUmkreisSchritte = 1024;    // recomputations at most
+  static constexpr int64_t kNah = 30;              // cents next to the closest amount, first
   static constexpr double kAnstieg = 1.5;          // cents of result per cent of amount at most
   static constexpr int64_t kSpiel = 15;            // cents a result may rise beyond that
 
