@@ -122,55 +122,57 @@ int64_t EinzelAbstand(int64_t cent) {
 // to a step it passed over, or on the stretches beyond the fall-backs of a tariff's steps (a
 // one-off payment's net effect falls back at every step of the annual tax). The amounts up to
 // 256 units on either side of the closest one (the closest so far: a closer one moves the look)
-// are searched, nearest first, wherever a result there may still meet the target. The result
-// rises by at most 3/2 cent per cent of amount plus a jitter of 15 cents and a single's
-// spacing, however far it falls at a step; so an amount whose result lies below the target
-// rules out the amounts just above it, by the distance, and one above it the amounts just
-// below it. Each span between two computed amounts that may still hold a hit is narrowed by
-// the amount next to the part ruled out, or halved where its ends lie on either side of the
-// target: first those within 30 cents of the closest amount, then those that straddle the
-// target (a stretch rising through it), then the rest; at most 1024 recomputations. True on a
-// hit.
+// are searched wherever a result there may still meet the target. The result rises by at most
+// 3/2 cent per cent of amount plus a jitter of 15 cents and a single's spacing, however far it
+// falls at a step; so an amount whose result lies below the target rules out the amounts just
+// above it, by the distance, and one above it the amounts just below it. Within 30 cents of the
+// closest amount the amounts not ruled out are computed nearest first; further off, a span
+// between two computed amounts whose ends straddle the target (a stretch rising through it) is
+// halved, then any other span narrowed by the amount next to the part ruled out, nearest
+// first. At most 1024 recomputations; true on a hit.
 bool Betragssuche::Umkreis() {
-  // Where between the neighbours `a` and `b` a hit may lie: the next amount to compute, or
-  // nothing where none can.
-  const auto naechster = [this](const Suchpunkt& a, const Suchpunkt& b) -> std::optional<int64_t> {
-    if (b.betrag - a.betrag < 2) return std::nullopt;
-    // The amounts a result `abstand` cents from the target rules out next to it, at least 1.
-    const auto frei = [&b](int64_t abstand) {
-      const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b.betrag));
-      return std::max<int64_t>(1, static_cast<int64_t>(std::ceil((static_cast<double>(abstand) - spiel) / kAnstieg)));
-    };
-    int64_t betrag = a.betrag + (b.betrag - a.betrag) / 2;
-    if (a.ergebnis < ziel_ && b.ergebnis < ziel_) betrag = a.betrag + frei(ziel_ - a.ergebnis);
-    if (a.ergebnis > ziel_ && b.ergebnis > ziel_) betrag = b.betrag - frei(b.ergebnis - ziel_);
-    if (betrag <= a.betrag || betrag >= b.betrag) return std::nullopt;
-    return betrag;
-  };
   for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
     // Around the closest amount so far: a closer one found on the way moves the look with it.
     const int64_t mitte = Bester().betrag;
     const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
     const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
     if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
-    // The span that may still hold a hit to look at next: one next to the closest amount, then
-    // one whose ends lie on either side of the target, then any other; each nearest first.
     std::optional<int64_t> waehle;
     std::pair<int, int64_t> rang;
-    const Suchpunkt* vorher = nullptr;
+    const auto erwaegen = [&](int stufe, int64_t betrag) {
+      const std::pair<int, int64_t> r{stufe, std::llabs(betrag - mitte)};
+      if (!waehle || r < rang) {
+        waehle = betrag;
+        rang = r;
+      }
+    };
+    const Suchpunkt* a = nullptr;
     for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
-      if (vorher) {
-        const int64_t d = std::max<int64_t>({0, vorher->betrag - mitte, mitte - it->first});
-        const bool beiderseits = (vorher->ergebnis < ziel_) != (it->second.ergebnis < ziel_);
-        const std::pair<int, int64_t> r{d <= kNah ? 0 : beiderseits ? 1 : 2, d};
-        if (!waehle || r < rang) {
-          if (const auto betrag = naechster(*vorher, it->second)) {
-            waehle = betrag;
-            rang = r;
+      const Suchpunkt* b = &it->second;
+      if (a != nullptr && b->betrag - a->betrag >= 2) {
+        // The amounts a result `abstand` cents from the target rules out next to it.
+        const auto frei = [b](int64_t abstand) {
+          const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b->betrag));
+          return std::max<int64_t>(1,
+                                   static_cast<int64_t>(std::ceil((static_cast<double>(abstand) - spiel) / kAnstieg)));
+        };
+        // The amounts between a and b not ruled out by them.
+        const int64_t unten = a->ergebnis < ziel_ ? a->betrag + frei(ziel_ - a->ergebnis) : a->betrag + 1;
+        const int64_t oben = b->ergebnis > ziel_ ? b->betrag - frei(b->ergebnis - ziel_) : b->betrag - 1;
+        if (unten <= oben) {
+          const int64_t naechst = a->betrag >= mitte ? unten : oben;
+          const bool steigend = a->ergebnis < ziel_ && b->ergebnis > ziel_;
+          if (std::llabs(naechst - mitte) <= kNah) {
+            erwaegen(0, naechst);
+          } else if (steigend || (a->ergebnis > ziel_) == (b->ergebnis > ziel_)) {
+            const int64_t betrag = steigend ? unten + (oben - unten) / 2 : a->ergebnis < ziel_ ? unten : oben;
+            erwaegen(steigend ? 1 : 2, betrag);
+          } else {
+            erwaegen(1, unten + (oben - unten) / 2);  // a fall-back through the target
           }
         }
       }
-      vorher = &it->second;
+      a = b;
     }
     if (!waehle) {
       if (Bester().betrag == mitte) return false;
