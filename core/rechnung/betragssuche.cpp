@@ -126,10 +126,10 @@ int64_t EinzelAbstand(int64_t cent) {
 // 3/2 cent per cent of amount plus a jitter of 15 cents and a single's spacing, however far it
 // falls at a step; so an amount whose result lies below the target rules out the amounts just
 // above it, by the distance, and one above it the amounts just below it. Within 30 cents of the
-// closest amount the amounts not ruled out are computed nearest first; further off, a span
-// between two computed amounts whose ends straddle the target (a stretch rising through it) is
-// halved, then any other span narrowed by the amount next to the part ruled out, nearest
-// first. At most 1024 recomputations; true on a hit.
+// closest amount, next to a result within 30 cents of the target, the amounts not ruled out are
+// computed nearest first; elsewhere a span between two computed amounts whose ends straddle the
+// target (a stretch rising through it) is halved, then any other span narrowed by the amount
+// next to the part ruled out, nearest first. At most 1024 recomputations; true on a hit.
 bool Betragssuche::Umkreis() {
   for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
     // Around the closest amount so far: a closer one found on the way moves the look with it.
@@ -161,8 +161,9 @@ bool Betragssuche::Umkreis() {
         const int64_t oben = b->ergebnis > ziel_ ? b->betrag - frei(b->ergebnis - ziel_) : b->betrag - 1;
         if (unten <= oben) {
           const int64_t naechst = a->betrag >= mitte ? unten : oben;
+          const int64_t randErgebnis = a->betrag >= mitte ? a->ergebnis : b->ergebnis;
           const bool steigend = a->ergebnis < ziel_ && b->ergebnis > ziel_;
-          if (std::llabs(naechst - mitte) <= kNah) {
+          if (std::llabs(naechst - mitte) <= kNah && std::llabs(randErgebnis - ziel_) <= 2 * kSpiel) {
             erwaegen(0, naechst);
           } else if (steigend || (a->ergebnis > ziel_) == (b->ergebnis > ziel_)) {
             const int64_t betrag = steigend ? unten + (oben - unten) / 2 : a->ergebnis < ziel_ ? unten : oben;
