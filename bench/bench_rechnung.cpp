@@ -27,6 +27,19 @@ struct Umgebung {
   }
 };
 
+// The search's own recomputations, counted: reported per search as "Neuberechnungen".
+struct Zaehler {
+  int64_t anzahl = 0;
+  Neuberechnungsfunktion neuberechnung = [this](Rechenkontext& k) {
+    ++anzahl;
+    Neuberechnung(k);
+  };
+  void Melden(benchmark::State& state) const {
+    state.counters["Neuberechnungen"] =
+        benchmark::Counter(static_cast<double>(anzahl), benchmark::Counter::kAvgIterations);
+  }
+};
+
 }  // namespace
 
 // One full recomputation with every panel text (argument: year code): a step of the gross
@@ -45,41 +58,47 @@ BENCHMARK(BM_Neuberechnung)->Arg(95)->Arg(105)->Arg(123);
 
 // The net search for a net pay of 2000 from a gross of 3000 (2023).
 static void BM_Nettosuche(benchmark::State& state) {
+  Zaehler z;
   for (auto _ : state) {
     state.PauseTiming();
     Umgebung u(123, 14.6f);
     u.dienste.inputs.answers.push_back({"2000", false});
     state.ResumeTiming();
-    mnuVorweg_Click(u.k);
+    mnuVorweg_Click(u.k, z.neuberechnung);
     benchmark::DoNotOptimize(u.lohn.NettoE.caption());
   }
+  z.Melden(state);
 }
 BENCHMARK(BM_Nettosuche);
 
 // The personnel-cost search for costs of 4000.01 (2023; 4000.00 itself lies between two
 // cents of gross and cannot be met).
 static void BM_Personalkostensuche(benchmark::State& state) {
+  Zaehler z;
   for (auto _ : state) {
     state.PauseTiming();
     Umgebung u(123, 14.6f);
     u.dienste.inputs.answers.push_back({"4000,01", false});
     state.ResumeTiming();
-    mnupers_Click(u.k);
+    mnupers_Click(u.k, z.neuberechnung);
     benchmark::DoNotOptimize(u.lohn.NettoP.caption());
   }
+  z.Melden(state);
 }
 BENCHMARK(BM_Personalkostensuche);
 
 // The net one-off search for a net one-off payment of 1000 (2023).
 static void BM_Nettoeinmalsuche(benchmark::State& state) {
+  Zaehler z;
   for (auto _ : state) {
     state.PauseTiming();
     Umgebung u(123, 14.6f);
     u.dienste.inputs.answers.push_back({"1000", false});
     state.ResumeTiming();
-    mnu_einnett_Click(u.k);
+    mnu_einnett_Click(u.k, z.neuberechnung);
     benchmark::DoNotOptimize(u.rs.EZBetrag);
   }
+  z.Melden(state);
 }
 BENCHMARK(BM_Nettoeinmalsuche);
 
@@ -91,6 +110,7 @@ BENCHMARK(BM_Nettoeinmalsuche);
 //   1: net 520.00 with the top-up: the bracket ends on 520.01;
 //   2: personnel costs 30,886.43 in class V, above the bar's 30,000: from its top down.
 static void BM_SucheOhneTreffer(benchmark::State& state) {
+  Zaehler z;
   const int64_t fall = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
@@ -103,18 +123,20 @@ static void BM_SucheOhneTreffer(benchmark::State& state) {
     u.dienste.inputs.answers.push_back({fall == 0 ? "510" : fall == 1 ? "520" : "30886,43", false});
     state.ResumeTiming();
     if (fall == 2) {
-      mnupers_Click(u.k);
+      mnupers_Click(u.k, z.neuberechnung);
     } else {
-      mnuVorweg_Click(u.k);
+      mnuVorweg_Click(u.k, z.neuberechnung);
     }
     benchmark::DoNotOptimize(u.lohn.NettoE.caption());
   }
+  z.Melden(state);
 }
 BENCHMARK(BM_SucheOhneTreffer)->Arg(0)->Arg(1)->Arg(2);
 
 // The net one-off search where the net effect falls back at steps of the annual tax (2016,
 // June, class V, gross 2,221, net one-off 230.06).
 static void BM_NettoeinmalsucheSaegezahn(benchmark::State& state) {
+  Zaehler z;
   for (auto _ : state) {
     state.PauseTiming();
     Umgebung u(116, 14.6f);
@@ -125,9 +147,10 @@ static void BM_NettoeinmalsucheSaegezahn(benchmark::State& state) {
     Neuberechnung(u.k);
     u.dienste.inputs.answers.push_back({"230,06", false});
     state.ResumeTiming();
-    mnu_einnett_Click(u.k);
+    mnu_einnett_Click(u.k, z.neuberechnung);
     benchmark::DoNotOptimize(u.rs.EZBetrag);
   }
+  z.Melden(state);
 }
 BENCHMARK(BM_NettoeinmalsucheSaegezahn);
 

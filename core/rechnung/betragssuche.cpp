@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/numeric/currency.hpp"
@@ -105,107 +107,82 @@ bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b) {
   return false;
 }
 
-// Where neither the bracket nor the cents around it meet the target, the result may still
-// meet it on another stretch close by: a one-off payment's net effect falls
-// back at every step of the annual tax, so the target may lie a few units away. Amounts
-// every 25 cents up to 6 units on either side of the closest one, nearest first; two
-// neighbours on either side of the target are halved in turn.
-bool Betragssuche::Umgebung() {
-  const int64_t mitte = Bester().betrag;
-  Suchpunkt vorher[2] = {Bester(), Bester()};
-  for (int64_t k = 1; k <= kUmgebungSchritte; ++k) {
-    for (int seite = 0; seite < 2; ++seite) {
-      const int64_t betrag = mitte + (seite == 0 ? -k : k) * kUmgebungAbstand;
-      if (betrag < untergrenze_ || betrag > obergrenze_) continue;
-      const Suchpunkt p = Rechnen(betrag);
-      if (Getroffen(p)) return true;
-      if ((p.ergebnis < ziel_) != (vorher[seite].ergebnis < ziel_) && Halbieren(vorher[seite], p)) return true;
-      vorher[seite] = p;
-    }
-  }
-  return false;
-}
-
-// The result per cent of amount on the closest amount's stretch: the steeper of the units
-// below and above it (a fall-back within one of them makes it flatter); 1 where neither rises.
-double Betragssuche::Steigung() {
-  const Suchpunkt mitte = Bester();
-  const Suchpunkt unten = Rechnen(mitte.betrag - 100);
-  const Suchpunkt oben = Rechnen(mitte.betrag + 100);
-  double steigung = 0;
-  if (unten.betrag < mitte.betrag) {
-    steigung = static_cast<double>(mitte.ergebnis - unten.ergebnis) / static_cast<double>(mitte.betrag - unten.betrag);
-  }
-  if (oben.betrag > mitte.betrag) {
-    steigung = std::max(steigung, static_cast<double>(oben.ergebnis - mitte.ergebnis) /
-                                      static_cast<double>(oben.betrag - mitte.betrag));
-  }
-  return steigung > 0 ? steigung : 1.0;
-}
-
-// Where the result falls back by whole units at the steps of a tariff (a one-off payment's net
-// effect at the steps of the wage-tax table, 54 marks wide in 1992), the target recurs on the
-// stretches beyond the next fall-backs, units away. From the closest amount along its stretch in
-// doubling steps until a result falls more than a unit off the stretch's line; from there, that
-// stretch is followed to the target. Then on from that stretch, up to four stretches and 256
-// units away; true on a hit.
-bool Betragssuche::Strecken(bool aufwaerts) {
-  const int64_t richtung = aufwaerts ? 1 : -1;
-  const int64_t mitte = Bester().betrag;
-  double steigung = Steigung();
-  Suchpunkt c = Bester();
-  for (int strecke = 0; strecke < kStrecken; ++strecke) {
-    Suchpunkt x = c;
-    for (int64_t schritt = 100;; schritt *= 2) {
-      const int64_t betrag = c.betrag + richtung * schritt;
-      if (betrag < untergrenze_ || betrag > obergrenze_ || std::llabs(betrag - mitte) > kStreckenWeite) return false;
-      x = Rechnen(betrag);
-      if (Getroffen(x)) return true;
-      const double linie = static_cast<double>(c.ergebnis) + steigung * static_cast<double>(betrag - c.betrag);
-      if ((static_cast<double>(x.ergebnis) - linie) * static_cast<double>(richtung) < -kRueckfall) break;
-      // Still on the stretch: its slope from the farthest point, the most exact.
-      const double s = static_cast<double>(x.ergebnis - c.ergebnis) / static_cast<double>(betrag - c.betrag);
-      if (s > 0) steigung = s;
-    }
-    if (StreckeVerfolgen(x, steigung)) return true;
-    c = x;
-  }
-  return false;
-}
-
-// From `p`, steps of the remaining difference over the slope until the target lies between two
-// points, which are then halved; true on a hit.
-bool Betragssuche::StreckeVerfolgen(Suchpunkt p, double steigung) {
-  for (int i = 0; i < 4; ++i) {
-    int64_t schritt = std::llround(static_cast<double>(ziel_ - p.ergebnis) / steigung);
-    if (schritt == 0) schritt = ziel_ > p.ergebnis ? 1 : -1;
-    const Suchpunkt q = Rechnen(p.betrag + schritt);
-    if (Getroffen(q)) return true;
-    if ((q.ergebnis < ziel_) != (p.ergebnis < ziel_)) return Halbieren(p, q);
-    if (q.betrag == p.betrag) return false;
-    p = q;
-  }
-  return false;
-}
-
 namespace {
 
-// The amounts up to `weite` cents on either side of `mitte`, nearest first, until one meets the
-// target to the cent: where the result falls back at a step of the tax, the amounts next to the
-// bracket's end may still reach it exactly.
-bool Nachbarn(Betragssuche& suche, int64_t mitte, int64_t weite) {
-  for (int64_t d = 1; d <= weite; ++d) {
-    for (const int64_t betrag : {mitte - d, mitte + d}) {
-      if (betrag < 0 || betrag > suche.Obergrenze()) continue;
-      if (suche.Getroffen(suche.Rechnen(betrag))) return true;
+// The spacing of a single holding an amount of `cent` cents, in whole cents (1 up to 131,072).
+int64_t EinzelAbstand(int64_t cent) {
+  const auto betrag = static_cast<float>(static_cast<double>(std::llabs(cent)) / 100);
+  const double abstand = std::nextafter(betrag, std::numeric_limits<float>::infinity()) - betrag;
+  return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(abstand * 100)));
+}
+
+}  // namespace
+
+// Where the bracket ends without a hit, the result may still meet the target elsewhere: next
+// to a step it passed over, or on the stretches beyond the fall-backs of a tariff's steps (a
+// one-off payment's net effect falls back at every step of the annual tax). The amounts up to
+// 256 units on either side of the closest one (the closest so far: a closer one moves the look)
+// are searched wherever a result there may still meet the target. The result rises by at most
+// 3/2 cent per cent of amount plus a jitter of 15 cents and a single's spacing, however far it
+// falls at a step; so an amount whose result lies below the target rules out the amounts just
+// above it, by the distance, and one above it the amounts just below it. Within 30 cents of the
+// closest amount, next to a result within 30 cents of the target, the amounts not ruled out are
+// computed nearest first; elsewhere a span between two computed amounts whose ends straddle the
+// target (a stretch rising through it) is halved, then any other span narrowed by the amount
+// next to the part ruled out, nearest first. At most 1024 recomputations; true on a hit.
+bool Betragssuche::Umkreis() {
+  for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
+    // Around the closest amount so far: a closer one found on the way moves the look with it.
+    const int64_t mitte = Bester().betrag;
+    const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
+    const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
+    if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
+    std::optional<int64_t> waehle;
+    std::pair<int, int64_t> rang;
+    const auto erwaegen = [&](int stufe, int64_t betrag) {
+      const std::pair<int, int64_t> r{stufe, std::llabs(betrag - mitte)};
+      if (!waehle || r < rang) {
+        waehle = betrag;
+        rang = r;
+      }
+    };
+    const Suchpunkt* a = nullptr;
+    for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
+      const Suchpunkt* b = &it->second;
+      if (a != nullptr && b->betrag - a->betrag >= 2) {
+        // The amounts a result `abstand` cents from the target rules out next to it.
+        const auto frei = [b](int64_t abstand) {
+          const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b->betrag));
+          return std::max<int64_t>(1,
+                                   static_cast<int64_t>(std::ceil((static_cast<double>(abstand) - spiel) / kAnstieg)));
+        };
+        // The amounts between a and b not ruled out by them.
+        const int64_t unten = a->ergebnis < ziel_ ? a->betrag + frei(ziel_ - a->ergebnis) : a->betrag + 1;
+        const int64_t oben = b->ergebnis > ziel_ ? b->betrag - frei(b->ergebnis - ziel_) : b->betrag - 1;
+        if (unten <= oben) {
+          const int64_t naechst = a->betrag >= mitte ? unten : oben;
+          const int64_t randErgebnis = a->betrag >= mitte ? a->ergebnis : b->ergebnis;
+          const bool steigend = a->ergebnis < ziel_ && b->ergebnis > ziel_;
+          if (std::llabs(naechst - mitte) <= kNah && std::llabs(randErgebnis - ziel_) <= 2 * kSpiel) {
+            erwaegen(0, naechst);
+          } else if (steigend || (a->ergebnis > ziel_) == (b->ergebnis > ziel_)) {
+            const int64_t betrag = steigend ? unten + (oben - unten) / 2 : a->ergebnis < ziel_ ? unten : oben;
+            erwaegen(steigend ? 1 : 2, betrag);
+          } else {
+            erwaegen(1, unten + (oben - unten) / 2);  // a fall-back through the target
+          }
+        }
+      }
+      a = b;
     }
+    if (!waehle) {
+      if (Bester().betrag == mitte) return false;
+      continue;
+    }
+    if (Getroffen(Rechnen(*waehle))) return true;
   }
   return false;
 }
-
-constexpr int64_t kNachbarWeite = 30;  // cents on either side of the closest amount
-
-}  // namespace
 
 Betragssuche::Ausgang Betragssuche::Eingabeln() {
   const auto amEnde = [this](Ausgang sonst) { return Nah(Bester()) ? Ausgang::Gefunden : sonst; };
@@ -215,10 +192,9 @@ Betragssuche::Ausgang Betragssuche::Eingabeln() {
   if (Getroffen(Bester())) return Ausgang::Gefunden;
 
   if (Halbieren(*Darunter(), *Darueber())) return Ausgang::Gefunden;
-  // A result a cent off is not yet the target: the cents around the closest amount, then the
-  // stretches further off, are searched for the exact one.
-  if (Nachbarn(*this, Bester().betrag, kNachbarWeite)) return Ausgang::Gefunden;
-  if (Umgebung() || Strecken(true) || Strecken(false)) return Ausgang::Gefunden;
+  // A result a cent off is not yet the target: the amounts around the closest one are searched
+  // for the exact one.
+  if (Umkreis()) return Ausgang::Gefunden;
   return amEnde(Ausgang::Keiner);
 }
 

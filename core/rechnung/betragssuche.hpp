@@ -50,10 +50,9 @@ class Betragssuche {
   // Brackets the target between the amount whose result lies closest below it and the one
   // closest above it (looking further up or down, in growing steps, for an end the rounds
   // did not reach), then halves the bracket on whole cents until it is one cent wide. A hit
-  // ends it at once; a bracket that ends without one is followed by the cents around the
-  // closest amount, then by a look at the amounts further around it and at the stretches
-  // beyond the next fall-backs on either side, each ending at a hit; only then the closest
-  // point decides.
+  // ends it at once; a bracket that ends without one is followed by a look at the amounts up
+  // to 256 units around the closest amount wherever a result may still meet the target,
+  // ending at a hit; only then the closest point decides.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.
@@ -69,16 +68,13 @@ class Betragssuche {
   const Suchpunkt* Darueber() const;  // the lowest result above the target
   bool Weitersuchen(bool aufwaerts);
   bool Halbieren(Suchpunkt a, Suchpunkt b);
-  bool Umgebung();
-  double Steigung();
-  bool Strecken(bool aufwaerts);
-  bool StreckeVerfolgen(Suchpunkt p, double steigung);
+  bool Umkreis();
 
-  static constexpr int64_t kUmgebungAbstand = 25;   // cents
-  static constexpr int64_t kUmgebungSchritte = 24;  // 6 units on either side
-  static constexpr int kStrecken = 4;               // stretches on either side
-  static constexpr int64_t kStreckenWeite = 25600;  // cents: 256 units on either side
-  static constexpr int64_t kRueckfall = 100;        // cents below a stretch's line: a fall-back
+  static constexpr int64_t kUmkreisWeite = 25600;  // cents: 256 units on either side
+  static constexpr int kUmkreisSchritte = 1024;    // recomputations at most
+  static constexpr int64_t kNah = 30;              // cents next to the closest amount, first
+  static constexpr double kAnstieg = 1.5;          // cents of result per cent of amount at most
+  static constexpr int64_t kSpiel = 15;            // cents a result may rise beyond that
 
   int64_t ziel_;
   int64_t untergrenze_;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace tarvex::core {
 namespace {
 
@@ -77,6 +80,70 @@ TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
     EXPECT_GE(suche.Bester().betrag, f.trefferAb);
     EXPECT_LE(suche.Bester().betrag, f.trefferBis);
   }
+}
+
+// Results shaped as a tariff shapes them, with each kind of unevenness the searches meet:
+// stretches `breite` cents wide on which the result rises by `steigung` cents a cent, falling
+// back by `rueckfall` at each stretch's end (the steps of a tax table); amounts held only every
+// `halt` cents (a single holding large amounts); and dips of `delle` cents on every other run of
+// `takt` cents (a tax rounded to whole units of the annual income). The result never rises by
+// more than 1.5 cents a cent plus 15 cents.
+struct Saegezahn {
+  double steigung;
+  int64_t breite, rueckfall, halt, delle, takt;
+  int64_t operator()(int64_t cent) const {
+    const int64_t gehalten = cent - cent % halt;
+    return static_cast<int64_t>(steigung * static_cast<double>(gehalten)) - rueckfall * (gehalten / breite) -
+           delle * ((gehalten / takt) % 2);
+  }
+};
+
+// Many targets on many such shapes, each searched as the net search does (rounds adding the
+// remaining difference, then the bracket): the search ends on an amount that meets the target,
+// or, where it ends without one, no amount within 256 units of the one it ends with meets it
+// (every amount there computed). Seeded: the same shapes and targets on every run.
+TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
+  constexpr int64_t kObergrenze = 400000;
+  constexpr int64_t kWeite = 25600;
+  std::mt19937 zufall(95);
+  const auto zahl = [&zufall](int64_t von, int64_t bis) {
+    return std::uniform_int_distribution<int64_t>(von, bis)(zufall);
+  };
+  const double steigungen[] = {0.5, 0.8, 1.0, 1.3};
+  int treffer = 0;
+  for (int form = 0; form < 40; ++form) {
+    const double steigung = steigungen[form % 4];
+    const int64_t breite = zahl(300, 6000);
+    // Falling back by less than a stretch rises: the results grow with the amount overall.
+    const int64_t rueckfall = zahl(0, static_cast<int64_t>(0.9 * steigung * static_cast<double>(breite)));
+    const Saegezahn f{steigung,   breite, rueckfall, steigung > 1.0 ? 1 : zahl(1, 3), form % 3 == 0 ? 0 : zahl(1, 12),
+                      zahl(4, 13)};
+    SCOPED_TRACE(::testing::Message() << "Form " << form << ": Steigung " << f.steigung << ", Breite " << f.breite
+                                      << ", Rueckfall " << f.rueckfall << ", Halt " << f.halt << ", Delle " << f.delle
+                                      << ", Takt " << f.takt);
+    for (int n = 0; n < 60; ++n) {
+      const int64_t ziel = zahl(f(kWeite), f(kObergrenze - kWeite));
+      SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
+      Betragssuche suche(ziel, 0, kObergrenze,
+                         [&f](int64_t cent) { return Variant(Currency::FromRaw(f(cent) * 100)); });
+      int64_t betrag = ziel;
+      for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
+        betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
+      }
+      if (!suche.Getroffen(suche.Rechnen(betrag))) suche.Eingabeln();
+      const int64_t ende = suche.Bester().betrag;
+      if (suche.Getroffen(suche.Bester())) {
+        EXPECT_EQ(f(ende), ziel);
+        ++treffer;
+        continue;
+      }
+      for (int64_t b = std::max<int64_t>(0, ende - kWeite); b <= std::min(kObergrenze, ende + kWeite); ++b) {
+        ASSERT_NE(f(b), ziel) << "Betrag " << b << " trifft, die Suche endete auf " << ende;
+      }
+    }
+  }
+  // The shapes meet a good share of the 2,400 targets, so the search is tested on both kinds of end.
+  EXPECT_GT(treffer, 600);
 }
 
 }  // namespace

@@ -281,8 +281,9 @@ TEST(HochrechnungTest, AlternatingRoundsEndInTheBracket) {
 // 1225.00 within a cent. Rounds: 1225 gives 925; 1525 gives 1275 (1275.01); 1475 (1474.99)
 // gives 1175 (1174.99); then 1525 again, remembered. The bracket from 1475 (1474.99) to
 // 1525 is halved down to 1499.99 / 1500.00 (first halving: 1500.00 for the step of 50.00,
-// 1499.99 for 50.01); the grosses every 25 cents up to 6 units either side, and the net rising
-// on its line further up and down (no fall-back, no other stretch), bring nothing closer. Step 50.00: 1250.00 lies 25.00 above, 1199.99 25.01 below, so 1500.00 is put back;
+// 1499.99 for 50.01); the grosses up to 256 units either side bring nothing closer (the net
+// rises by a cent a cent on either side of the step, away from the target). Step 50.00:
+// 1250.00 lies 25.00 above, 1199.99 25.01 below, so 1500.00 is put back;
 // step 50.01: 1199.99 and 1250.01 lie 25.01 from the target, the one below wins: 1499.99.
 // The limit message names the target, the closest net and the recomputations made.
 TEST(HochrechnungTest, WithoutAGrossWithinACentTheClosestStaysAndTheMessageSaysSo) {
