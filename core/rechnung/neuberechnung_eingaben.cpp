@@ -175,12 +175,16 @@ float JahresfreibetragMonat(const Rechenstand& rs) {
   return Div(Int(Div(Mul(rs.JahresFreibetrag, int16_t{100}), int16_t{12})), int16_t{100});
 }
 
+int16_t Altersentlastung(const Rechenstand& rs) {
+  return AltersentlastungImJahr(rs.JahrCode, rs.Alter64, rs.GeburtsjahrIndex);
+}
+
 // From 2006 the allowance, its surcharge and the age relief enter the year exact in cents, as
 // the official program takes them, and with pension payments they set the lump sums.
 void VersorgungAb2006(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const Versorgungsabzuege a =
-      VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn,
+      VersorgungsabzuegeAb2006(rs.JahrCode, rs.LStKlasse, Altersentlastung(rs), rs.VersorgBezug, rs.StPflMonatslohn,
                                rs.VersorgBeginnIndex, rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
   Rechenlauf& lauf = k.lauf;
   lauf.VersorgExakt = true;
@@ -203,10 +207,11 @@ void LaufentgeltUndVersorgung(Rechenkontext& k) {
   rs.LaufEntgelt = rs.StPflMonatslohn;
   rs.AlterFreiMonat = 0.0f;
   k.lauf.VersorgExakt = false;
-  if ((rs.VersorgBezug > 0 || rs.Alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
-  if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
+  const int16_t alter64 = Altersentlastung(rs);
+  if ((rs.VersorgBezug > 0 || alter64 == 1) && rs.JahrCode >= JC(2006)) VersorgungAb2006(k);
+  if (rs.VersorgBezug > 0 || alter64 == 1) {
     rs.AlterFreiMonat = static_cast<float>(Versorgungsfreibetragrechnen(
-        rs.JahrCode, rs.LStKlasse, rs.Alter64, rs.VersorgBezug, rs.StPflMonatslohn, rs.VersorgBeginnIndex,
+        rs.JahrCode, rs.LStKlasse, alter64, rs.VersorgBezug, rs.StPflMonatslohn, rs.VersorgBeginnIndex,
         rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
   }
 }

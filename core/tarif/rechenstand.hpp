@@ -120,6 +120,15 @@ struct Jahresangaben {
   int16_t kvSatzBis2008JahrCode = 0;
   float kvSatzVorjahr = 0;
   int16_t kvSatzVorjahrJahrCode = 0;
+  // The gross as typed in the currency of its year, where a change of currency converted it:
+  // whether it was typed in DM, the amount typed and the amount it became, in cents.
+  struct Brutto {
+    bool bekannt = false;
+    bool dm = false;
+    int64_t getippt = 0;
+    int64_t umgerechnet = 0;
+  };
+  Brutto brutto;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -65,13 +65,16 @@ inline std::string Unterschiede(const Anzeige& vorher, const Anzeige& nachher) {
 }
 
 // The program started in `jahr`-`monat`, with the hourly and print windows registered as the
-// program registers them.
+// program registers them; with `kommandozeile` as the file manager starts it, with the start
+// settings `ini` (lines) where given.
 struct Programm {
-  explicit Programm(int jahr = 2023, int monat = 6) {
+  explicit Programm(int jahr = 2023, int monat = 6, const std::string& kommandozeile = "",
+                    const std::string& ini = "") {
     u.doubles.clock.Set(jahr, monat, 15, 9);
     hourly::Registrieren(u.fenster);
     printing::Registrieren(u.fenster);
-    lohn = u.Starten();
+    if (!ini.empty()) u.Ini(ini);
+    lohn = u.Starten(kommandozeile);
     EXPECT_NE(lohn, nullptr);
   }
   Startumgebung u;
