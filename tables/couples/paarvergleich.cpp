@@ -63,7 +63,7 @@ struct Altersentlastung {
 
 Altersentlastung Altersentlastung_berechnen(const core::Rechenstand& rs, const pf::ExactDecimal& monatslohn) {
   Altersentlastung a;
-  if (rs.Alter64 != 1) return a;
+  if (core::AltersentlastungImJahr(rs.JahrCode, rs.Alter64, rs.GeburtsjahrIndex) != 1) return a;
   const core::Currency lohn = monatslohn.ToCurrency();
   if (rs.JahrCode <= JC(2005)) {
     a.monat = static_cast<float>(

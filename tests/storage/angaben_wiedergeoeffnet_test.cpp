@@ -342,14 +342,19 @@ TEST(AngabenWiedergeoeffnet, DMBruttoDurchEinEurojahr) {
 
 // ---- Random profiles ---------------------------------------------------------------------------
 
-// The kinds of statement a random profile may hold, each made as the clerk makes it; another
-// kind is one more row.
+// The kinds of statement a random profile may hold, each made as the clerk makes it, with what
+// the clerk may do with it after the reopen; another kind is one more row.
 using Angabe = std::function<void(Programm&, std::mt19937&)>;
+struct Angabenart {
+  const char* name;
+  Angabe angeben;
+  std::function<void(Programm&)> danach = nullptr;
+};
 
 int Zufall(std::mt19937& z, int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); }
 
-const std::vector<std::pair<const char*, Angabe>>& Angabenarten() {
-  static const std::vector<std::pair<const char*, Angabe>> arten = {
+const std::vector<Angabenart>& Angabenarten() {
+  static const std::vector<Angabenart> arten = {
       {"Altersrentner mit Rentenbeitrag",
        [](Programm& p, std::mt19937&) {
          Einstellungen(p, [](dialogs::Op& op) {
@@ -372,7 +377,8 @@ const std::vector<std::pair<const char*, Angabe>>& Angabenarten() {
          p.lohn->HBildlauf1.SetValue(static_cast<int16_t>(Zufall(z, 120, 160)));
          p.lohn->KVPLUSCmb.SetText(Zufall(z, 0, 1) == 0 ? "0,9" : "1,6");
          Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
-       }},
+       },
+       [](Programm& p) { Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(0); }); }},
       {"Kammerbeitrag",
        [](Programm& p, std::mt19937& z) {
          const int16_t land = Zufall(z, 0, 1) == 0 ? 3 : 9;
@@ -396,7 +402,8 @@ const std::vector<std::pair<const char*, Angabe>>& Angabenarten() {
 
 // Profiles of random years, classes and gross with random kinds of statement, saved in a
 // random year A, reopened in turn by each way and moved to a random year B: the reopened
-// profile shows the window's figures in A and B, and its save writes the file it read.
+// profile shows the window's figures in A and B, also after what the clerk does next with the
+// statements (the untick of a short-term employment), and its save writes the file it read.
 TEST(AngabenWiedergeoeffnet, ZufaelligeProfile) {
   static constexpr int kJahre[] = {1993, 1994, 1995, 1999, 2001, 2002, 2005, 2008, 2009, 2014, 2015, 2019, 2022, 2023};
   std::mt19937 z(20231);
@@ -411,29 +418,36 @@ TEST(AngabenWiedergeoeffnet, ZufaelligeProfile) {
     std::string name = std::to_string(start) + " Klasse " + std::to_string(klasse) + " " + std::to_string(brutto) +
                        "," + std::to_string(cent) + ", gespeichert " + std::to_string(a) + ", dann " +
                        std::to_string(b);
-    std::vector<const Angabe*> angaben;
-    for (const auto& [art, angabe] : Angabenarten()) {
+    std::vector<const Angabenart*> angaben;
+    for (const Angabenart& art : Angabenarten()) {
       if (Zufall(z, 0, 2) != 0) continue;
-      angaben.push_back(&angabe);
-      name += std::string("; ") + art;
+      angaben.push_back(&art);
+      name += std::string("; ") + art.name;
     }
+    const auto danach = [&angaben](Programm& p) {
+      for (const Angabenart* art : angaben) {
+        if (art->danach) art->danach(p);
+      }
+    };
     SCOPED_TRACE(name);
     const unsigned samen = static_cast<unsigned>(z());
     const Weg weg = kWege[n % std::size(kWege)];
     support::TempFolder daten;
     const std::string datei = (daten / "zufall.ein").string();
-    Anzeige imJahrA, imJahrB;
+    Anzeige imJahrA, imJahrB, zuletzt;
     {
       Programm p(start, 6);
       p.Grundlage(start, 6, klasse, brutto);
       p.lohn->PfgEingabe.SetValue(cent);
       std::mt19937 zz(samen);
-      for (const Angabe* angabe : angaben) (*angabe)(p, zz);
+      for (const Angabenart* art : angaben) art->angeben(p, zz);
       Jahr(p, a);
       imJahrA = Zahlen(*p.lohn);
       p.Speichern(datei);
       Jahr(p, b);
       imJahrB = Zahlen(*p.lohn);
+      danach(p);
+      zuletzt = Zahlen(*p.lohn);
     }
     auto q = Geoeffnet(datei, weg, start, 6);
     EXPECT_EQ(Unterschiede(imJahrA, Zahlen(*q->lohn)), "") << Name(weg) << ", reopened in " << a;
@@ -442,6 +456,8 @@ TEST(AngabenWiedergeoeffnet, ZufaelligeProfile) {
     EXPECT_EQ(support::ReadBytes(wieder), support::ReadBytes(datei)) << "saved again";
     Jahr(*q, b);
     EXPECT_EQ(Unterschiede(imJahrB, Zahlen(*q->lohn)), "") << Name(weg) << ", moved to " << b;
+    danach(*q);
+    EXPECT_EQ(Unterschiede(zuletzt, Zahlen(*q->lohn)), "") << Name(weg) << ", after the last step";
   }
 }
 
