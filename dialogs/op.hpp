@@ -260,6 +260,9 @@ class Op : public pf::Form {
   // ---- Window variables -----------------------------------------------------------------------
   // 0 while the loading places its values (until the VWL options and the voluntary block).
   int16_t Geladen = 0;
+  // True while the loading runs: the boxes it ticks show what the state holds, and the
+  // handlers of the age tick and the old-age pension then leave the rates as stated.
+  bool laedt_ = false;
   // The chamber levy as the state held it when the loading began; written into the boxes at
   // the end of the loading.
   float KammerSatzMerk = 0, KammerAbMerk = 0, KammerMaxMerk = 0;

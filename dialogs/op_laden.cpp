@@ -104,6 +104,11 @@ struct Op::Ladewerte {
 };
 
 void Op::Form_Load() {
+  laedt_ = true;
+  struct Ende {
+    bool& laedt;
+    ~Ende() { laedt = false; }
+  } ende{laedt_};
   Ladewerte w;
   Versorgung_laden(w);
   Steuerfreies_laden(w);

@@ -17,8 +17,6 @@ namespace {
 
 using core::JC;
 
-constexpr int kGeburtsjahrErsterEintrag = 1939;  // "vor 1940"; entry k is the year 1939 + k
-
 // Change rule of the pension amounts: an empty box or a text that is no amount becomes "0"
 // (running the handler again); an amount beyond `hoechstens` is refused and the value in
 // force (`inKraft`) shown again; the beginning of an amount waits for the rest. The number to
@@ -124,6 +122,9 @@ void Op::AltersrenteChk_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const bool rentner = AltersrenteChk.value() != 0;
   rs.AltersrentenBezug = rentner ? 1 : 0;
+  // The loading shows the tick as stated: the rates and the health rate the profile holds are
+  // statements of their own (a pensioner's rates switched back on stay on).
+  if (laedt_) return;
   if (rentner) {
     Rentensaetze_abschalten();
   } else {
@@ -136,18 +137,18 @@ void Op::AltersrenteChk_Click() {
 void Op::Jahr64_Click() {
   core::Rechenstand& rs = lohn_.rs;
   const bool alt = Jahr64.value() != 0;
-  if (alt) {
-    rs.Alter64 = 1;
-    AltersrenteChk.SetVisible(true);
-    if (rs.AltersrentenBezug == 1) Rentensaetze_abschalten();
-    Renteneinstellung_Krankensatz(rs.AltersrentenBezug == 1);
-  } else {
-    rs.Alter64 = 0;
-    AltersrenteChk.SetVisible(false);
+  rs.Alter64 = alt ? 1 : 0;
+  AltersrenteChk.SetVisible(alt);
+  if (!alt) {
     AltersrenteChk.SetValue(0);  // a ticked box runs its handler
     rs.AltersrentenBezug = 0;
-    Renteneinstellung_Krankensatz(false);
-    Rentensaetze_zurueck();
+  }
+  // Only the clerk's tick switches the rates: the loading leaves them as the profile holds them.
+  if (!laedt_) {
+    const bool rentner = rs.AltersrentenBezug == 1;
+    if (rentner) Rentensaetze_abschalten();
+    Renteneinstellung_Krankensatz(rentner);
+    if (!alt) Rentensaetze_zurueck();
   }
   // The birth year matters from 2006; the loading offers it from then, a tick in any year.
   const bool geburtsjahr = alt && (Geladen != 0 || rs.JahrCode >= JC(2006));
@@ -157,22 +158,9 @@ void Op::Jahr64_Click() {
 }
 
 void Op::Combo3_Click() {
-  core::Rechenstand& rs = lohn_.rs;
-  const int index = Combo3.listIndex();
-  rs.GeburtsjahrIndex = static_cast<int16_t>(index);
-  // "vor 1940" (and no entry) never withdraws the relief: the entry stands for every earlier
-  // year, so it says nothing about the years before 2004. A named year is tested.
-  if (index <= 0) return;
-  const int geburtsjahr = kGeburtsjahrErsterEintrag + index;
-  // The 64th year is completed before the calculation year only by age 65 within it.
-  if (core::Kalenderjahr(rs.JahrCode) - geburtsjahr >= 65) return;
-  if (Jahr64.value() != 0) {
-    Jahr64.SetValue(0);  // runs the unticked branch
-  } else {
-    Jahr64_Click();  // the loading sets the birth year before it ticks the age box
-  }
-  rs.GeburtsjahrIndex = 0;
-  Combo3.SetListIndex(0);
+  // The birth year is a statement and stays with the age tick: the computation gives the age
+  // relief only in the years in which a named birth year allows it ("vor 1940" in every year).
+  lohn_.rs.GeburtsjahrIndex = static_cast<int16_t>(Combo3.listIndex());
 }
 
 }  // namespace tarvex::dialogs

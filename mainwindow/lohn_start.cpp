@@ -369,17 +369,17 @@ void Lohn::Anzeige_und_Groesse_anwenden(const Startlauf& lauf) {
   }
 }
 
-// A profile named on the command line, the settings derived and the first computation.
+// The settings derived and the first computation, then a profile named on the command line,
+// opened on the started program as the file menu opens it.
 void Lohn::Startrechnung() {
-  if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) dateien->Startdatei_laden(*this);
   rs.Geaendert = 0;
 
   core::SVTabellenfuellen(rs);
   core::AufstockungSetzen(rs);
 
-  // A branch without a contribution rate is switched off.
+  // A branch without a contribution rate is switched off; care before 1995 is none by law.
   if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
-  if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
+  if (rs.BeitrSatzPV == 0 && core::MitPflegeversicherung(rs.JahrCode)) rs.PVSatzAn = 0;
   if (rs.BeitrSatzRV == 0) rs.RVSatzAn = 0;
 
   // The settings dialog's loading derives the year's parameters, the ceilings of the legal
@@ -387,6 +387,7 @@ void Lohn::Startrechnung() {
   Einstellungen_ableiten();
 
   core::Neuberechnung(kontext());
+  if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) dateien->Startdatei_laden(*this);
   rs.Geaendert = 0;
   rs.Dez2015Gezeigt = 0;
   rs.StartFertig = 1;

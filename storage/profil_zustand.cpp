@@ -42,6 +42,8 @@ constexpr int16_t kKurzfristSatz = 25;
 constexpr size_t kStundenPflichtPosten = 2;
 // Line 2, items 27 and 28 (the first two reserved items): the chamber levy's start and maximum.
 constexpr size_t kKammerAbPosten = 0, kKammerMaxPosten = 1;
+// Line 2, item 30 (reserved element 28): the statements the other items cannot hold.
+constexpr size_t kZusatzPosten = 3;
 
 // The older-layout notice.
 void Altformat_Hinweis(mainwindow::Lohn& lohn) {
@@ -75,7 +77,7 @@ void BeamtenOhneKV(mainwindow::Lohn& lohn) {
 // The rates the file held at 0 stay 0 whatever the year's parameters say.
 void NullsaetzeHalten(core::Rechenstand& rs, const Notiert& n) {
   if (n.av == 0) rs.BeitrSatzAV = 0;
-  if (n.pv == 0) {
+  if (n.pv == 0 && core::MitPflegeversicherung(rs.JahrCode)) {
     rs.BeitrSatzPV = 0;
     if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(kJahr1996)];
   }
@@ -106,6 +108,35 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
   if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
     lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
   }
+}
+
+int64_t Cent(Currency betrag) { return core::InCent(betrag.ToDouble()); }
+
+// What item 30 states: the health rate and extra rate a short-term employment set aside for the
+// untick, and the gross as typed in the other currency than the year's; nothing else.
+Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
+  Zusatzangaben z;
+  if (rs.KurzfristAktiv == 1) {
+    if (rs.KVSatzMerk > 0) z.kvSatzMerk = rs.KVSatzMerk;
+    if (rs.KVZusatzMerk > 0) z.kvZusatzMerk = rs.KVZusatzMerk;
+  }
+  if (const auto getippt = core::BruttoWieGetippt(rs, Cent(brutto))) {
+    (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
+  }
+  const std::string text = ZusatzangabenText(z);
+  return text.empty() ? Variant() : Variant(text);
+}
+
+// The statements of item 30 into the state, after everything the reading derives: what a
+// short-term employment set aside comes back for the untick, and a gross typed in the other
+// currency comes back as typed when the year's currency changes.
+void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Currency brutto) {
+  if (rs.KurzfristAktiv == 1) {
+    if (z.kvSatzMerk) rs.KVSatzMerk = *z.kvSatzMerk;
+    if (z.kvZusatzMerk) rs.KVZusatzMerk = *z.kvZusatzMerk;
+  }
+  if (z.bruttoDMCent) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, Cent(brutto));
+  if (z.bruttoEuroCent) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, Cent(brutto));
 }
 
 }  // namespace
@@ -146,6 +177,18 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
   const bool inKraft = rs.StdRechnerSVpflichtig > 0 && rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei;
   pflichtig = inKraft ? Variant(rs.StdRechnerSVpflichtig) : Variant();
+  r.ProfilReserveFeld[kZusatzPosten] = ZusatzangabenAusZustand(rs, r.BruttoMonat);
+  // In an automatic mode the voluntary insurance's premiums and subsidies follow the year's
+  // ceiling and rates, as the reader computes them: the year shown gives them, whatever an
+  // earlier year left.
+  if (rs.SVAutoModus != 0) {
+    core::Rechenstand jahr = rs;
+    core::KVPVMaxbeitraege(jahr, jahr.SVAutoModus);
+    r.PrivKVZuschuss = jahr.PrivKVZuschuss;
+    r.PrivKVBeitrag = jahr.PrivKVBeitrag;
+    r.PrivPVZuschuss = jahr.PrivPVZuschuss;
+    r.PrivPVBeitrag = jahr.PrivPVBeitrag;
+  }
   return r;
 }
 
@@ -291,6 +334,8 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   // chooses a year, not to a rate the user chose and saved.
   rs.KiStSatz = r.KiStSatz;
   rs.KiStPauschalSatz = r.KiStPauschalSatz;
+  // So is the care insurance's holiday compensation, which the state's rule only presets.
+  rs.FeiertagKomp = r.FeiertagKomp;
   // So is the chamber levy of a chamber state: the rate the file holds, its start and maximum
   // where the file names them (an older file without line 2 has the start settings').
   if (kammer && zeile2) {
@@ -321,7 +366,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   BeamtenOhneKV(lohn);
   core::Kirchenminipassung(rs);
   if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
-  if (rs.BeitrSatzPV == 0) rs.PVSatzAn = 0;
+  if (rs.BeitrSatzPV == 0 && core::MitPflegeversicherung(rs.JahrCode)) rs.PVSatzAn = 0;
   // The pension rate off takes the miners' surcharge with it, as its label's double click and
   // the short-term tick do.
   if (rs.BeitrSatzRV == 0) {
@@ -359,6 +404,7 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
   JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), kvPlus, notiert);
+  if (lesung.MitZeile2()) ZusatzangabenAnwenden(rs, ZusatzangabenDes(r), r.BruttoMonat);
   // With every input of the file in, one recomputation decides the one-off payment's March
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;

@@ -25,8 +25,9 @@ Jahreslohnteile Teile(const Rechenstand& rs, Currency brutto) {
   const Currency null{};
   const Currency versorgung = rs.VersorgBezug > 0 ? Mal(12, InCent(rs.VersorgBezug)) : null;
   Jahresabzuege a;
-  if (rs.VersorgBezug > 0 || rs.Alter64 == 1) {
-    a = VersorgungsabzuegeDesJahres(jahr, rs.LStKlasse, rs.Alter64, brutto, versorgung, rs.VersorgBeginnIndex,
+  const int16_t alter64 = AltersentlastungImJahr(jahr, rs.Alter64, rs.GeburtsjahrIndex);
+  if (rs.VersorgBezug > 0 || alter64 == 1) {
+    a = VersorgungsabzuegeDesJahres(jahr, rs.LStKlasse, alter64, brutto, versorgung, rs.VersorgBeginnIndex,
                                     rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
   }
   // The tax-card allowance of the year, once.

@@ -1,6 +1,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -222,6 +223,28 @@ void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angabe
     if (jahr != rs.JahrCode) g.abwahlJahre.insert(jahr);
   }
   g.geparkt = angaben.geparkt;
+}
+
+int64_t InCent(double betrag) { return std::llround(betrag * 100.0); }
+
+double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro) {
+  Jahresangaben::Brutto& b = rs.Angaben.brutto;
+  const int64_t jetzt = InCent(bisher);
+  // Typed in the currency the change leads to, and converted from it: back as typed.
+  if (b.bekannt && b.dm != zuEuro && b.umgerechnet == jetzt) return static_cast<double>(b.getippt) / 100.0;
+  b = {true, zuEuro, jetzt, InCent(umgerechnet)};
+  return umgerechnet;
+}
+
+std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, int64_t bruttoCent) {
+  const Jahresangaben::Brutto& b = rs.Angaben.brutto;
+  const bool dmJahr = rs.JahrCode < JC(2002);
+  if (!b.bekannt || b.dm == dmJahr || b.umgerechnet != bruttoCent) return std::nullopt;
+  return BruttoInAndererWaehrung{b.dm, b.getippt};
+}
+
+void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent) {
+  rs.Angaben.brutto = {true, getippt.dm, getippt.cent, bruttoCent};
 }
 
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/rechnung/rechenkontext.hpp"
@@ -60,6 +61,25 @@ AngabenDerJahre AngabenAndererJahre(const Rechenstand& rs);
 // own year and its one-off statements (core/rechnung/einmalentscheidung.hpp); the year shown
 // keeps its items.
 void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angaben);
+// The gross after a change of currency (`zuEuro`: from DM to euro) from `bisher`, which the
+// rate converts to `umgerechnet`: the amount typed in the new currency while the gross still
+// stands at the amount that one was converted to, so that a gross comes back as typed; else
+// `umgerechnet`, and the amount typed is `bisher`.
+double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro);
+
+// The gross as typed in the other currency than the year's, where the gross stands at the
+// amount it was converted to (`bruttoCent`); nothing where the gross is the year's own.
+struct BruttoInAndererWaehrung {
+  bool dm = false;
+  int64_t cent = 0;
+};
+std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, int64_t bruttoCent);
+
+// A gross read with the amount it was typed as in the other currency.
+void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent);
+
+// An amount in whole cents, rounded half away from zero.
+int64_t InCent(double betrag);
 
 // What the period holds back of the statements, for the status line; empty when nothing.
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs);

@@ -134,7 +134,8 @@ void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
 
 // A DM year switches to a euro year: every amount becomes euro.
 void DMzuEuro(Rechenkontext& k) {
-  const double brutto = BruttoUmgerechnet(k.rs, true);
+  const double brutto =
+      BruttoNachWaehrungswechsel(k.rs, k.rs.BruttoEingabe.ToDouble(), BruttoUmgerechnet(k.rs, true), true);
   NettoBeAbzuegeUmrechnen(k.rs, true);
   if (brutto <= kReglerGrenze) ReglerSetzen(k.lohn, brutto);
   BetraegeUmrechnen(k.rs, true);
@@ -145,12 +146,13 @@ void DMzuEuro(Rechenkontext& k) {
 // A euro year switches to a DM year: every amount becomes DM, or nothing at all when the DM
 // gross could not be entered. Returns false when the switch is refused.
 bool EuroZuDM(Rechenkontext& k) {
-  const double brutto = BruttoUmgerechnet(k.rs, false);
-  if (brutto > kEingabeGrenze) {
+  const double umgerechnet = BruttoUmgerechnet(k.rs, false);
+  if (umgerechnet > kEingabeGrenze) {
     k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil der DM-Wert größer als 99.999,99 DM wird!", msg::kCritical,
                        "Abbruch");
     return false;
   }
+  const double brutto = BruttoNachWaehrungswechsel(k.rs, k.rs.BruttoEingabe.ToDouble(), umgerechnet, false);
   BetraegeUmrechnen(k.rs, false);
   SonstFreiBetragZeigen(k);
   NettoBeAbzuegeUmrechnen(k.rs, false);

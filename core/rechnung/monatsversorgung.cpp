@@ -19,9 +19,10 @@ using platform::Sub;
 
 // From 2006 the allowance, its surcharge and the age relief enter the year exact in cents, as
 // the official program takes them, and with pension payments they set the lump sums.
-void Ab2006(const Rechenstand& rs, int16_t klasse, Currency monatslohn, float jahresfreibetrag, Monatsversorgung& v) {
+void Ab2006(const Rechenstand& rs, int16_t klasse, int16_t alter64, Currency monatslohn, float jahresfreibetrag,
+            Monatsversorgung& v) {
   const Versorgungsabzuege a =
-      VersorgungsabzuegeAb2006(rs.JahrCode, klasse, rs.Alter64, rs.VersorgBezug, monatslohn, rs.VersorgBeginnIndex,
+      VersorgungsabzuegeAb2006(rs.JahrCode, klasse, alter64, rs.VersorgBezug, monatslohn, rs.VersorgBeginnIndex,
                                rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan);
   v.exakt = true;
   v.abzugMonat = a.monatlich;
@@ -50,14 +51,16 @@ float JahresfreibetragMonat(int16_t jahr, float jahresfreibetrag) {
 Monatsversorgung MonatsversorgungBerechnen(const Rechenstand& rs, int16_t klasse, Currency monatslohn,
                                            float jahresfreibetrag) {
   Monatsversorgung v;
-  if (!(rs.VersorgBezug > 0 || rs.Alter64 == 1)) return v;
-  if (rs.JahrCode >= JC(2006)) Ab2006(rs, klasse, monatslohn, jahresfreibetrag, v);
+  // The age relief where the tick and the stated birth year give it in this year.
+  const int16_t alter64 = AltersentlastungImJahr(rs.JahrCode, rs.Alter64, rs.GeburtsjahrIndex);
+  if (!(rs.VersorgBezug > 0 || alter64 == 1)) return v;
+  if (rs.JahrCode >= JC(2006)) Ab2006(rs, klasse, alter64, monatslohn, jahresfreibetrag, v);
   if (rs.JahrCode == JC(2005) && rs.VersorgBezug > 0) {
     v.pauschbetraege =
         MitVersorgungsanteil(rs.VersorgBezug, monatslohn, Arbeitnehmerpauschbetrag(rs.JahrCode, rs.RechenMonat));
   }
   v.alterFreiMonat = static_cast<float>(
-      Versorgungsfreibetragrechnen(rs.JahrCode, klasse, rs.Alter64, rs.VersorgBezug, monatslohn, rs.VersorgBeginnIndex,
+      Versorgungsfreibetragrechnen(rs.JahrCode, klasse, alter64, rs.VersorgBezug, monatslohn, rs.VersorgBeginnIndex,
                                    rs.GeburtsjahrIndex, rs.VersorgSonderzahlung, rs.VersorgBezugJan));
   return v;
 }

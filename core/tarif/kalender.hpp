@@ -23,6 +23,10 @@ inline constexpr int16_t kLetzterJahrCode = JC(kLetztesJahr);
 inline constexpr double kDMjeEuro = 1.95583;
 inline constexpr float kDMjeEuroEinzel = 195583.0f / 100000.0f;
 
+// Care insurance exists from 1995 (contributions due from 1 January 1995, § 20, § 55 SGB XI):
+// a care rate of 0 before is the law's, no rate switched off.
+constexpr bool MitPflegeversicherung(int jahrCode) { return jahrCode >= JC(1995); }
+
 // True from the first day of month `monat` of `jahr` on, for the year and month of the
 // calculation state `rs` (a Rechenstand, or anything with its JahrCode and RechenMonat).
 // `jahr` is a calendar year; a year code (103 for 2003) would make every rule apply, so it

@@ -122,6 +122,15 @@ struct Jahresangaben {
   // one-off tab for each year, where it is other than the year's default.
   std::map<int16_t, float> kvSatzBis2008;
   std::map<int16_t, float> kvSatzVorjahr;
+  // The gross as typed in the currency of its year, where a change of currency converted it:
+  // whether it was typed in DM, the amount typed and the amount it became, in cents.
+  struct Brutto {
+    bool bekannt = false;
+    bool dm = false;
+    int64_t getippt = 0;
+    int64_t umgerechnet = 0;
+  };
+  Brutto brutto;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -195,6 +195,13 @@ Versorgungsabzuege VersorgungsabzuegeAb2006(int16_t jahr, int16_t klasse, int16_
   return a;
 }
 
+int16_t AltersentlastungImJahr(int16_t jahr, int16_t alter64, int16_t geburtsindex) {
+  constexpr int kVorErstemGeburtsjahr = 1939;  // index k is the birth year 1939 + k
+  if (alter64 != 1) return 0;
+  if (geburtsindex <= 0) return 1;
+  return Kalenderjahr(jahr) - (kVorErstemGeburtsjahr + geburtsindex) >= 65 ? int16_t{1} : int16_t{0};
+}
+
 Jahresabzuege VersorgungsabzuegeDesJahres(int16_t jahr, int16_t klasse, int16_t alter64, Currency jahreslohn,
                                           Currency versorgung, int16_t beginnindex, int16_t geburtsindex,
                                           Currency sonderzahlung, Currency januarbezug) {

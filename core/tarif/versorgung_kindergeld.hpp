@@ -6,6 +6,12 @@
 
 namespace tarvex::core {
 
+// The age-relief tick as the year `jahr` (a year code) takes it (§ 24a EStG): with a named
+// birth year (`geburtsindex` k above 0, the year 1939 + k) only in the years before which the
+// employee had completed 64, that is from the year of the 65th birthday; with "vor 1940"
+// (index 0) in every year. The tick itself stays as stated.
+int16_t AltersentlastungImJahr(int16_t jahr, int16_t alter64, int16_t geburtsindex);
+
 // Monthly pension allowance with its surcharge (withheld in class VI from 2008)
 // plus the age relief.
 double Versorgungsfreibetragrechnen(int16_t jahr, int16_t klasse, int16_t alter64, float versorgung, Currency lohn,

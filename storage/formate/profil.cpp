@@ -160,7 +160,7 @@ const Profilposten kPosten[] = {
     {2, 27, "ProfilReserveFeld", "Kammerbeitrag ab", 24, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[0]; }, A::Halter, M},
     {2, 28, "ProfilReserveFeld", "höchster Kammerbeitrag", 26, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[1]; }, A::Halter, M},
     {2, 29, "ProfilReserveFeld", "beitragspflichtiger Teil aus dem Stundenlohnrechner", 27, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[2]; }, A::Mitglied},
-    {2, 30, "ProfilReserveFeld", "Reserve", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Mitglied},
+    {2, 30, "ProfilReserveFeld", "festgehaltene Angaben", 28, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[3]; }, A::Halter},
     {2, 31, "ProfilReserveFeld", "Angaben anderer Jahre", 29, T::Variant, [](ProfileRecord& p) -> void* { return &p.ProfilReserveFeld[4]; }, A::Mitglied},
 };
 // clang-format on
@@ -674,6 +674,14 @@ std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
   return Postenfehler(Posten(2, 31), "keine Angaben anderer Jahre wie „2020:D14.9 2023:A“");
 }
 
+// Line 2, item 30: nothing, or the statements as the writer writes them.
+std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
+  const Variant& wert = r.ProfilReserveFeld[3];
+  if (wert.IsEmpty() || (wert.IsText() && wert.AsText().empty())) return std::nullopt;
+  if (wert.IsText() && ZusatzangabenLesen(wert.AsText())) return std::nullopt;
+  return Postenfehler(Posten(2, 30), "keine Angaben „KV=…;KVZ=…;DM=…“");
+}
+
 Profillesung Abgelehnt(Ablehnung ablehnung, std::string fehler) {
   Profillesung l;
   l.ablehnung = ablehnung;
@@ -797,6 +805,71 @@ ProfileRecord Mitgliedsposten(core::Rechenstand& rs) {
   return r;
 }
 
+namespace {
+
+constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
+constexpr float kKVSatzHoechst = 30.0f;  // the health-rate bar's end
+constexpr int64_t kBruttoHoechstCent = 9999999;
+
+std::string Centtext(int64_t cent) { return Zahltext(Variant(platform::Currency::FromRaw(cent * 100))); }
+
+}  // namespace
+
+std::string ZusatzangabenText(const Zusatzangaben& z) {
+  std::string text;
+  const auto eintrag = [&text](std::string_view schluessel, const std::string& zahl) {
+    if (!text.empty()) text += ';';
+    text += std::string(schluessel) + "=" + zahl;
+  };
+  if (z.kvSatzMerk) eintrag(kSchluesselKV, Zahltext(Variant(*z.kvSatzMerk)));
+  if (z.kvZusatzMerk) eintrag(kSchluesselKVZ, Zahltext(Variant(*z.kvZusatzMerk)));
+  if (z.bruttoDMCent) eintrag(kSchluesselDM, Centtext(*z.bruttoDMCent));
+  if (z.bruttoEuroCent) eintrag(kSchluesselEuro, Centtext(*z.bruttoEuroCent));
+  return text;
+}
+
+std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text) {
+  Zusatzangaben z;
+  for (size_t anfang = 0; anfang <= text.size();) {
+    const size_t ende = std::min(text.find(';', anfang), text.size());
+    const std::string_view eintrag = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    const size_t gleich = eintrag.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    const std::string_view schluessel = eintrag.substr(0, gleich);
+    const auto zahl = Zahl(eintrag.substr(gleich + 1));
+    if (!zahl || zahl->negative || eintrag.size() == gleich + 1) return std::nullopt;
+    const double wert = platform::ToDouble(*zahl);
+    const auto satz = [&](std::optional<float>& ziel, double hoechst) {
+      if (ziel || !(wert > 0) || wert > hoechst) return false;
+      ziel = platform::ToSingleIfInRange(*zahl);
+      return true;
+    };
+    const auto cent = [&](std::optional<int64_t>& ziel) {
+      const int64_t c = std::llround(wert * 100.0);
+      if (ziel || c <= 0 || c > kBruttoHoechstCent || std::fabs(wert * 100.0 - static_cast<double>(c)) > 1e-6) {
+        return false;
+      }
+      ziel = c;
+      return true;
+    };
+    bool gut = false;
+    if (schluessel == kSchluesselKV) gut = satz(z.kvSatzMerk, kKVSatzHoechst);
+    if (schluessel == kSchluesselKVZ) gut = satz(z.kvZusatzMerk, core::kZusatzbeitragMax);
+    if (schluessel == kSchluesselDM) gut = cent(z.bruttoDMCent);
+    if (schluessel == kSchluesselEuro) gut = cent(z.bruttoEuroCent);
+    if (!gut) return std::nullopt;
+  }
+  if (z == Zusatzangaben{} || (z.bruttoDMCent && z.bruttoEuroCent)) return std::nullopt;
+  return z;
+}
+
+Zusatzangaben ZusatzangabenDes(const ProfileRecord& r) {
+  const Variant& wert = r.ProfilReserveFeld[3];
+  if (!wert.IsText()) return {};
+  return ZusatzangabenLesen(wert.AsText()).value_or(Zusatzangaben{});
+}
+
 int Profillesung::Zeile1Anzahl() const {
   switch (layout) {
     case Profillayout::Items89:
@@ -863,6 +936,7 @@ Profillesung ParseProfile(std::string_view bytes) {
   if (zeile2) {
     if (auto f = KammergrenzenPruefen(r)) return abgelehnt(*f);
     if (auto f = StundenpflichtteilPruefen(r)) return abgelehnt(*f);
+    if (auto f = ZusatzangabenPruefen(r)) return abgelehnt(*f);
     if (auto f = AngabenDerJahrePruefen(r)) return abgelehnt(*f);
   }
 

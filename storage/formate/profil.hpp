@@ -148,7 +148,8 @@ struct ProfileRecord {
   std::string VornachUeberschrift{};
   float KammerSatz{};  // 25: the chamber levy's rate, held and applied after the state's rules
   int16_t AltersrentenBezug{};
-  // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Items 27 and 28 (elements 24 and 26)
+  // 27 to 31: reserved elements 24, 26, 27, 28 and 29. Item 30 (element 28) holds the
+  // statements the other items cannot hold (see Zusatzangaben), or nothing. Items 27 and 28 (elements 24 and 26)
   // hold the chamber levy's start and maximum where they differ from the start settings'
   // (else nothing); the reader takes a number or nothing there. Item 29 (element 27) holds the part of
   // the hourly calculator's tax-free amount that stays liable to contributions, as a number
@@ -163,6 +164,24 @@ struct ProfileRecord {
 
 // Line 2, item 31 in ProfilReserveFeld: the statements made for other years.
 inline constexpr size_t kAngabenDerJahrePosten = 4;
+// Line 2, item 30: what the clerk stated that the other items cannot hold, as a text of entries
+// "Schlüssel=Zahl" joined by ";": the health rate and the insurer's extra rate a short-term
+// employment set aside ("KV", "KVZ"), and the gross as typed in the other currency than the
+// file's year, where the file's gross is its conversion ("DM" or "EUR", in cents here). An
+// empty text where there is nothing to state.
+struct Zusatzangaben {
+  std::optional<float> kvSatzMerk;
+  std::optional<float> kvZusatzMerk;
+  std::optional<int64_t> bruttoDMCent;
+  std::optional<int64_t> bruttoEuroCent;
+  friend bool operator==(const Zusatzangaben&, const Zusatzangaben&) = default;
+};
+std::string ZusatzangabenText(const Zusatzangaben& z);
+// The entries of a text as the writer writes it; nothing for any other text (an unknown or
+// repeated key, a number the entry cannot hold, both currencies).
+std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text);
+// Item 30 of a checked profile: its entries, none where the item is empty.
+Zusatzangaben ZusatzangabenDes(const ProfileRecord& r);
 
 // What the state makes of an item when a profile is applied.
 enum class Postenart {

@@ -88,7 +88,9 @@ set(waehrungsorte
     "printing/druckseite.cpp|DM" "printing/druckseite.cpp|EUR" "printing/druckseite.cpp|€"
     # the Kindergeld of the statistics in euros, as an amount text with its suffix for the
     # columns' reader
-    "tables/statistics/statistiklauf.cpp|€")
+    "tables/statistics/statistiklauf.cpp|€"
+    # the profile's keys naming the currency a gross was typed in, whatever the file's year
+    "storage/formate/profil.cpp|DM" "storage/formate/profil.cpp|EUR")
 
 file(GLOB ordner LIST_DIRECTORIES true RELATIVE "${QUELLE}" "${QUELLE}/*")
 set(dateien)

@@ -7,6 +7,7 @@
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/versorgung_kindergeld.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
 
@@ -233,23 +234,26 @@ TEST(OpVersorgung, GeburtsjahrBeimLadenAb2006BeimHakenImmer) {
   }
 }
 
-TEST(OpVersorgung, GeburtsjahrEntziehtDieEntlastungNurWennZuJung) {
+// The birth year chosen stays with the age tick; the computation gives the age relief only in
+// the years before which the employee had completed 64 (§ 24a EStG), that is from the year of
+// the 65th birthday.
+TEST(OpVersorgung, GeburtsjahrBleibtEntlastungNurWennAltGenug) {
   struct Fall {
     const char* name;
     int jahr;
-    int index;      // Combo3: 0 "vor 1940", k the year 1939 + k
-    bool entzogen;  // the relief withdrawn, the list back at "vor 1940"
+    int index;    // Combo3: 0 "vor 1940", k the year 1939 + k
+    bool relief;  // the year gives the relief
   };
   const std::vector<Fall> faelle{
       // 2010 - 1946 = 64: the 64th year was completed only within 2010.
-      {"2010 Jahrgang 1946", 2010, 7, true},
+      {"2010 Jahrgang 1946", 2010, 7, false},
       // 2010 - 1945 = 65: completed in 2009.
-      {"2010 Jahrgang 1945", 2010, 6, false},
+      {"2010 Jahrgang 1945", 2010, 6, true},
       // 2002 - 1940 = 62.
-      {"2002 Jahrgang 1940", 2002, 1, true},
-      // "vor 1940" stands for every earlier year and never withdraws it, not even in 2002.
-      {"2002 vor 1940", 2002, 0, false},
-      {"2010 vor 1940", 2010, 0, false},
+      {"2002 Jahrgang 1940", 2002, 1, false},
+      // "vor 1940" stands for every earlier year and gives it in every year, also in 2002.
+      {"2002 vor 1940", 2002, 0, true},
+      {"2010 vor 1940", 2010, 0, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -257,26 +261,29 @@ TEST(OpVersorgung, GeburtsjahrEntziehtDieEntlastungNurWennZuJung) {
     auto& op = o.op;
     op.Jahr64.SetValue(1);
     op.Combo3.SetListIndex(f.index);
-    EXPECT_EQ(o.rs.Alter64, f.entzogen ? 0 : 1);
-    EXPECT_EQ(op.Jahr64.value(), f.entzogen ? 0 : 1);
-    EXPECT_EQ(o.rs.GeburtsjahrIndex, f.entzogen ? 0 : f.index);
-    EXPECT_EQ(op.Combo3.listIndex(), f.entzogen ? 0 : f.index);
+    EXPECT_EQ(o.rs.Alter64, 1);
+    EXPECT_EQ(op.Jahr64.value(), 1);
+    EXPECT_EQ(o.rs.GeburtsjahrIndex, f.index);
+    EXPECT_EQ(op.Combo3.listIndex(), f.index);
+    EXPECT_EQ(core::AltersentlastungImJahr(o.rs.JahrCode, o.rs.Alter64, o.rs.GeburtsjahrIndex), f.relief ? 1 : 0);
   }
 }
 
+// The loading without a window keeps the age tick and the birth year as stated, whatever the
+// year; the relief follows the year.
 TEST(OpVersorgung, UnsichtbaresLadenBehaeltAlter64) {
   struct Fall {
     const char* name;
     int jahr;
     int16_t geburtsjahrIndex;
-    int16_t alter64;  // afterwards
+    int16_t relief;  // the year gives the relief
   };
   const std::vector<Fall> faelle{
       // A profile of 1992-2003 has no birth year: "vor 1940" keeps the relief.
       {"2002 vor 1940", 2002, 0, 1},
       {"1995 vor 1940", 1995, 0, 1},
       {"2010 Jahrgang 1945", 2010, 6, 1},
-      // 2010 - 1946 = 64: withdrawn while loading, the birth year reset.
+      // 2010 - 1946 = 64: no relief in 2010, the tick and the birth year kept.
       {"2010 Jahrgang 1946", 2010, 7, 0},
   };
   for (const Fall& f : faelle) {
@@ -284,12 +291,12 @@ TEST(OpVersorgung, UnsichtbaresLadenBehaeltAlter64) {
     mainwindow::testing::Hauptfenster h(Code(f.jahr), 1);
     h.rs.Alter64 = 1;
     h.rs.GeburtsjahrIndex = f.geburtsjahrIndex;
-    Einstellungen_ableiten(h.lohn);
-    EXPECT_EQ(h.rs.Alter64, f.alter64);
-    EXPECT_EQ(h.rs.GeburtsjahrIndex, f.alter64 ? f.geburtsjahrIndex : 0);
-    // A second loading keeps what the first left.
-    Einstellungen_ableiten(h.lohn);
-    EXPECT_EQ(h.rs.Alter64, f.alter64);
+    for (int ladung = 1; ladung <= 2; ++ladung) {
+      Einstellungen_ableiten(h.lohn);
+      EXPECT_EQ(h.rs.Alter64, 1) << ladung;
+      EXPECT_EQ(h.rs.GeburtsjahrIndex, f.geburtsjahrIndex) << ladung;
+    }
+    EXPECT_EQ(core::AltersentlastungImJahr(h.rs.JahrCode, h.rs.Alter64, h.rs.GeburtsjahrIndex), f.relief);
   }
 }
 

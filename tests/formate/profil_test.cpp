@@ -194,15 +194,15 @@ TEST(ProfilSchreiben, ReservierteUndVariantePostenBleibenWieGelesen) {
   r.ProfilReserve18 = 32767;
   r.ProfilReserve24 = "frei";
   r.ProfilReserve27 = 0;
-  // Items 27 and 28 hold the chamber levy's start and maximum, a number or nothing; item 31 the
-  // statements made for other years.
-  r.ProfilReserveFeld = {Variant(int16_t{500}), Variant(int16_t{3}), Variant(), Variant(1.25),
+  // Items 27 and 28 hold the chamber levy's start and maximum, a number or nothing; item 30
+  // the statements the other items cannot hold, item 31 the statements made for other years.
+  r.ProfilReserveFeld = {Variant(int16_t{500}), Variant(int16_t{3}), Variant(), Variant("KV=14.2;KVZ=.9"),
                          Variant(std::string("2020:D14.9 2023:A"))};
   r.SatzBG = Variant(1.6);  // a number stays a number, a text ("1,6") a text
   r.StaffelZuschussMerk = {Euro(10), Euro(20), Euro(30)};
   r.StaffelZuschussMerkNochmals = Euro(10);
   const std::string bytes = WriteProfile(r);
-  EXPECT_NE(bytes.find(",500,3,,1.25,\"2020:D14.9 2023:A\"\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find(",500,3,,\"KV=14.2;KVZ=.9\",\"2020:D14.9 2023:A\"\r\n"), std::string::npos) << bytes;
   const Profillesung lesung = ParseProfile(bytes);
   ASSERT_TRUE(lesung.profil) << lesung.fehler;
   EXPECT_EQ(*lesung.profil, r);

@@ -66,7 +66,8 @@ void Einstellungen_ohne_Aenderung(Programm& p, bool schliessen) {
 }
 
 // A rate, start and maximum typed on the tab stay: the close takes them, the file keeps them,
-// the file read takes them, and the dialog opened again and left both ways keeps them. Bremen
+// the file read takes them, by the file menu as from the command line (as the file manager
+// opens it), and the dialog opened again and left both ways keeps them. Bremen
 // 2023 (the law's rate 0,14 %): 4.000 x 0,2 % = 8,00. Saarland 2023 (0,15 %): 4.000 x 0,2 % =
 // 8,00, at most 5,00; from 500 on, which 4.000 passes. Bremen with 0,125 % typed (the box shows
 // two decimals, "0,13"): 4.000 x 0,125 % = 5,00.
@@ -80,6 +81,7 @@ TEST(GespeichertWieGerechnet, GetippterKammerbeitragBleibt) {
       {"Bremen 0,2", 3, "0,2", nullptr, nullptr, 8.00f},
       {"Saarland 0,2 ab 500 höchstens 5", 9, "0,2", "500", "5", 5.00f},
       {"Bremen 0,125", 3, "0,125", nullptr, nullptr, 5.00f},
+      {"Bremen 0", 3, "0", nullptr, nullptr, 0.00f},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -99,13 +101,16 @@ TEST(GespeichertWieGerechnet, GetippterKammerbeitragBleibt) {
       EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.beitrag) << "dialog opened a second time";
       p.Speichern(datei);
     }
-    Programm p(2023, 6);
-    p.Oeffnen(datei);
-    EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.beitrag) << "reopened";
-    for (const bool schliessen : {true, false}) {
-      Einstellungen_ohne_Aenderung(p, schliessen);
-      EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.beitrag) << "reopened, dialog left " << schliessen;
-      EXPECT_EQ(p.lohn->rs.Geaendert, 0);
+    for (const bool kommandozeile : {false, true}) {
+      SCOPED_TRACE(kommandozeile ? "Kommandozeile" : "Strg+O");
+      Programm p(2023, 6, "", kommandozeile ? "/n " + datei : "");
+      if (!kommandozeile) p.Oeffnen(datei);
+      EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.beitrag) << "reopened";
+      for (const bool schliessen : {true, false}) {
+        Einstellungen_ohne_Aenderung(p, schliessen);
+        EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.beitrag) << "reopened, dialog left " << schliessen;
+        EXPECT_EQ(p.lohn->rs.Geaendert, 0);
+      }
     }
   }
 }

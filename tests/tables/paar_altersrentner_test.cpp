@@ -159,8 +159,9 @@ TEST(PaarAltersrentner, EveryYearBefore2010AsTheMainWindow) {
     for (const double brutto : {2000.0, 3250.0, 4500.0}) {
       for (const int16_t klasse : {int16_t{3}, int16_t{4}, int16_t{5}}) {
         SCOPED_TRACE(::testing::Message() << jahr << " " << brutto << " class " << klasse);
-        // Up to 2004 the relief does not depend on the birth year; the list begins with 1940.
-        Profil p(jahr, 6, "0", Person::Altersrentner, klasse, brutto, std::max(jahr - 66, 1940));
+        // Up to 2004 the relief's share does not depend on the birth year: "vor 1940" (counted
+        // as 1939) gives it in every year, a named year only from the year of the 65th birthday.
+        Profil p(jahr, 6, "0", Person::Altersrentner, klasse, brutto, std::max(jahr - 66, 1939));
         const std::string text = brutto == 3250.0 ? "3250" : std::to_string(static_cast<int>(brutto));
         const Paarergebnis r = Vergleichen(p.rs, text, "2000");
         EXPECT_EQ(InCent(r.steuer[SlotDesMannes(klasse)]), InCent(p.lohn.LStMonat));

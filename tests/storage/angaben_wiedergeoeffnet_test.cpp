@@ -1,0 +1,493 @@
+// What the clerk stated comes back from the file as stated, whichever way the file is opened
+// (the file menu, the recent files, the command line as the file manager gives it) and in
+// whichever year it was saved: the reopened profile shows the figures of the window that never
+// saved, in the year of the save and in every year it moves on to, and its save writes the
+// file it read byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/tarif/kalender.hpp"
+#include "dialogs/op.hpp"
+#include "storage/formate/profil.hpp"
+#include "tests/storage/programm.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+using testing::Anzeige;
+using testing::Betrag;
+using testing::Programm;
+using testing::Unterschiede;
+using testing::Zahlen;
+
+// The ways a profile file is opened.
+enum class Weg { Menue, Zuletzt, Kommandozeile };
+constexpr Weg kWege[] = {Weg::Menue, Weg::Zuletzt, Weg::Kommandozeile};
+
+const char* Name(Weg w) {
+  switch (w) {
+    case Weg::Menue:
+      return "Strg+O";
+    case Weg::Zuletzt:
+      return "zuletzt geöffnet";
+    default:
+      return "Kommandozeile";
+  }
+}
+
+// A program started in `jahr`-`monat` that opens `datei` the way `weg` says.
+std::unique_ptr<Programm> Geoeffnet(const std::string& datei, Weg weg, int jahr = 2023, int monat = 6) {
+  switch (weg) {
+    case Weg::Kommandozeile:
+      return std::make_unique<Programm>(jahr, monat, "", "/n " + datei);
+    case Weg::Zuletzt: {
+      auto p = std::make_unique<Programm>(jahr, monat, "[Dateien]\n1=" + datei);
+      p->lohn->mnuDat_Click(12);
+      return p;
+    }
+    default: {
+      auto p = std::make_unique<Programm>(jahr, monat);
+      p->Oeffnen(datei);
+      return p;
+    }
+  }
+}
+
+void Jahr(Programm& p, int jahr) { p.lohn->Option3D1(jahr - 1992).SetValue(true); }
+
+// The figures of the window as a clerk reads them: the panels' amounts.
+std::string Wert(Programm& p, const std::string& panel) { return Betrag(Zahlen(*p.lohn), panel); }
+
+// A profile set up in the window (`aufbauen`, in its year), saved while each year of
+// `speicherjahre` is shown, then reopened by every way; the reopened program and the window,
+// both moved through `weiter` and given `danach`, show the same figures at every step, and the
+// reopened profile saved at once writes the bytes it read.
+struct Rundreise {
+  int jahr, monat;
+  std::function<void(Programm&)> aufbauen;
+  std::vector<int> speicherjahre;
+  std::vector<int> weiter;
+  std::function<void(Programm&)> danach = nullptr;
+};
+
+void Pruefen(const Rundreise& r) {
+  for (const int speicherjahr : r.speicherjahre) {
+    SCOPED_TRACE("gespeichert " + std::to_string(speicherjahr));
+    support::TempFolder daten;
+    const std::string datei = (daten / "profil.ein").string();
+    std::vector<Anzeige> fenster;
+    {
+      Programm p(r.jahr, r.monat);
+      r.aufbauen(p);
+      Jahr(p, speicherjahr);
+      fenster.push_back(Zahlen(*p.lohn));
+      p.Speichern(datei);
+      for (const int jahr : r.weiter) {
+        Jahr(p, jahr);
+        fenster.push_back(Zahlen(*p.lohn));
+      }
+      if (r.danach) {
+        r.danach(p);
+        fenster.push_back(Zahlen(*p.lohn));
+      }
+    }
+    const std::string gelesen = support::ReadBytes(datei);
+    for (const Weg weg : kWege) {
+      SCOPED_TRACE(Name(weg));
+      auto q = Geoeffnet(datei, weg, r.jahr, r.monat);
+      size_t schritt = 0;
+      EXPECT_EQ(Unterschiede(fenster[schritt++], Zahlen(*q->lohn)), "") << "reopened";
+      const std::string wieder = (daten / "wieder.ein").string();
+      q->Speichern(wieder);
+      EXPECT_EQ(support::ReadBytes(wieder), gelesen) << "saved again";
+      for (const int jahr : r.weiter) {
+        Jahr(*q, jahr);
+        EXPECT_EQ(Unterschiede(fenster[schritt++], Zahlen(*q->lohn)), "") << "moved to " << jahr;
+      }
+      if (r.danach) {
+        r.danach(*q);
+        EXPECT_EQ(Unterschiede(fenster[schritt++], Zahlen(*q->lohn)), "") << "after the last step";
+      }
+    }
+  }
+}
+
+void Einstellungen(Programm& p, const std::function<void(dialogs::Op&)>& einstellen) { p.Einstellungen(einstellen); }
+
+// ---- A working old-age pensioner whose rates are switched back on ---------------------------
+
+// June 2023, 3.000 €, class I, church tax 9 %, extra rate 1,6: the age tick ("vor 1940") and
+// the old-age pension (the reduced health rate 14,0), then the pension and unemployment rates
+// switched back on by their labels, as for a pensioner before the regular age, who is insured:
+// pension 3.000 x 9,3 % = 279,00, unemployment 3.000 x 1,3 % = 39,00, health 3.000 x (7,0 % +
+// 0,8 %) = 234,00, care 3.000 x 1,525 % = 45,75. Wage tax by the official program of 2023 with
+// the pension part (KRV 0): year 36.000, age relief 40 %, at most 1.900; pension part 36.000 x
+// 9,3 % = 3.348, health and care part 36.000 x (7 % + 0,8 % + 1,525 %) = 3.357, together 6.705;
+// 36.000 - 1.900 - 1.230 - 36 - 6.705 = 26.129, y = 1,013: (192,59 y + 2.397) y + 966,53 =
+// 3.592,32 -> 3.592, a month 299,33; church tax 9 % = 26,93; payout 3.000 - 299,33 - 26,93 -
+// 279,00 - 39,00 - 234,00 - 45,75 = 2.075,99. The reopened profile keeps the rates on.
+TEST(AngabenWiedergeoeffnet, ArbeitenderAltersrentnerMitRentenbeitrag) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->KVPLUSCmb.SetText("1,6");
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.AltersrenteChk.SetValue(1);
+      op.SatzRente_DblClick();
+      op.SatzArbeitslos_DblClick();
+    });
+    EXPECT_EQ(Wert(p, "RentBei"), "279,00");
+    EXPECT_EQ(Wert(p, "ArbeitslosBei"), "39,00");
+    EXPECT_EQ(Wert(p, "KrankBei"), "234,00");
+    EXPECT_EQ(Wert(p, "PflegeBei"), "45,75");
+    EXPECT_EQ(Wert(p, "Steuern"), "299,33");
+    EXPECT_EQ(Wert(p, "NettoE"), "2.075,99");
+  };
+  Pruefen({2023, 6, aufbauen, {2023, 2022}, {2023, 2010}});
+}
+
+// ---- Short-term employment ----------------------------------------------------------------
+
+// Short-term employment pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V, § 5 Abs. 2
+// SGB VI, § 27 Abs. 2 SGB III): health 0,00, and the net is the gross less the flat tax the
+// employer bears. The age tick before it, in a dialog opening of its own, changes nothing of
+// that, and the reopened profile keeps the health rate at 0.
+TEST(AngabenWiedergeoeffnet, KurzfristigNachDemAltershaken) {
+  struct Fall {
+    int jahr, monat;
+    int16_t brutto;
+  } const faelle[] = {{2023, 6, 3000}, {2009, 2, 338}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.jahr);
+    const auto aufbauen = [f](Programm& p) {
+      p.Grundlage(f.jahr, static_cast<int16_t>(f.monat), 1, f.brutto);
+      Einstellungen(p, [](dialogs::Op& op) { op.Jahr64.SetValue(1); });
+      Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
+      EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+      EXPECT_EQ(Wert(p, "RentBei"), "0,00");
+    };
+    Pruefen({f.jahr, f.monat, aufbauen, {f.jahr}, {}});
+  }
+}
+
+// The untick after a reopen brings back the health rate and the insurer's extra rate the tick
+// set aside, as in the window: June 2005 with the health bar at 14,2 % (the insurer's rate;
+// the employee's 0,9 % from July 2005 not yet due): 3.000 x 7,1 % = 213,00. June 2015, extra
+// rate 0,9 (the employee's alone): 3.000 x (7,3 % + 0,9 %) = 246,00. June 2023, extra rate 1,6
+// (shared): 3.000 x (7,3 % + 0,8 %) = 243,00.
+TEST(AngabenWiedergeoeffnet, KurzfristigAbgehaktNachDemOeffnen) {
+  struct Fall {
+    int jahr;
+    std::function<void(Programm&)> satz;
+    const char* kranken;
+  } const faelle[] = {
+      {2005, [](Programm& p) { p.lohn->HBildlauf1.SetValue(142); }, "213,00"},
+      {2015, [](Programm& p) { p.lohn->KVPLUSCmb.SetText("0,9"); }, "246,00"},
+      {2023, [](Programm& p) { p.lohn->KVPLUSCmb.SetText("1,6"); }, "243,00"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.jahr);
+    const auto aufbauen = [&f](Programm& p) {
+      p.Grundlage(f.jahr, 6, 1, 3000);
+      f.satz(p);
+      Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
+      EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+    };
+    const auto abhaken = [&f](Programm& p) {
+      Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(0); });
+      EXPECT_EQ(Wert(p, "KrankBei"), f.kranken);
+    };
+    Pruefen({f.jahr, 6, aufbauen, {f.jahr}, {}, abhaken});
+  }
+}
+
+// ---- Care insurance from 1995 ---------------------------------------------------------------
+
+// A profile saved in a year without care insurance has it again in the years with it: the
+// file's care rate of 0 is the law's, no statement (contributions are due from 1 January
+// 1995, § 20, § 55 SGB XI). June 2021, 3.000 €, class I: 3.000 x 1,525 % = 45,75. June 1995,
+// 3.000 DM: 3.000 x 0,5 % = 15,00 (half of the 1 % of 1995).
+TEST(AngabenWiedergeoeffnet, PflegeversicherungAb1995) {
+  Pruefen({2021,
+           6,
+           [](Programm& p) {
+             p.Grundlage(2021, 6, 1, 3000);
+             EXPECT_EQ(Wert(p, "PflegeBei"), "45,75");
+           },
+           {1993, 1994},
+           {2021}});
+  Pruefen({1994,
+           6,
+           [](Programm& p) {
+             p.Grundlage(1994, 6, 1, 3000);
+             Jahr(p, 1995);
+             EXPECT_EQ(Wert(p, "PflegeBei"), "15,00");
+             Jahr(p, 1994);
+             EXPECT_EQ(Wert(p, "PflegeBei"), "0,00");
+           },
+           {1994},
+           {1995}});
+}
+
+// ---- The age relief and the birth year ------------------------------------------------------
+
+// July 2014, 5.000 €, class I, the age tick with the birth year 1942: the employee completed 64
+// in 2006, so from 2007 the share of 2007 applies (§ 24a EStG: 36,8 % of the wage, at most
+// 1.748 €): 36,8 % of 60.000 = 22.080, so 1.748. Wage tax by the official program of 2014:
+// 60.000 - 1.748 = 58.252; pension part 60.000 x 56 % x 9,45 % = 3.175,20, health and care part
+// 48.600 x (7,9 % + 1,025 %) = 4.337,55, together 7.512,75 -> 7.513; 58.252 - 1.000 - 36 - 7.513
+// = 49.703, z = 3,6234: (228,74 z + 2.397) z + 971 = 12.659,42 -> 12.659, a month 1.054,91. In
+// 1999 and 2005 he is 57 and 63: no relief, though the tick and the birth year stay stated,
+// and they come back from a file saved in those years.
+TEST(AngabenWiedergeoeffnet, AltershakenUndGeburtsjahr) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2014, 7, 1, 5000);
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.Combo3.SetListIndex(1942 - 1939);
+    });
+    EXPECT_EQ(p.lohn->rs.Alter64, 1);
+    EXPECT_EQ(p.lohn->rs.GeburtsjahrIndex, 3);
+    EXPECT_EQ(Wert(p, "AlterWert"), "1748");
+    EXPECT_EQ(Wert(p, "Steuern"), "1.054,91");
+  };
+  Pruefen({2014, 7, aufbauen, {1999, 2005, 2014}, {2014, 2005}});
+}
+
+// July 1999, 5.000 DM, the age tick: with "vor 1940" the relief of the years up to 2004 (§ 24a
+// EStG: 40 % of the wage, at most 3.720 DM a year), 3.720 / 12 = 310 DM a month; born 1942 the
+// employee is 57 and has none, while the tick and the birth year stay.
+TEST(AngabenWiedergeoeffnet, AltersentlastungNachDemGeburtsjahr) {
+  struct Fall {
+    int16_t index;
+    float monat;
+  } const faelle[] = {{0, 310.0f}, {1942 - 1939, 0.0f}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.index);
+    Programm p(1999, 7);
+    p.Grundlage(1999, 7, 1, 5000);
+    Einstellungen(p, [&f](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.Combo3.SetListIndex(f.index);
+    });
+    EXPECT_EQ(p.lohn->rs.Alter64, 1);
+    EXPECT_EQ(p.lohn->rs.GeburtsjahrIndex, f.index);
+    EXPECT_EQ(p.lohn->rs.AlterFreiMonat, f.monat);
+  }
+}
+
+// ---- The holiday compensation of the care insurance -----------------------------------------
+
+// July 2023, 3.000 €, class III, church tax 9 %, no extra rate; care 3,4 %, the employee's half
+// 1,7 %, in Saxony 0,5 points more (§ 58 Abs. 3 SGB XI). Niedersachsen with the box unticked
+// (a place of work in Saxony): care 3.000 x 2,2 % = 66,00. Wage tax by the official program of
+// July 2023: year 36.000; pension part 36.000 x 9,3 % = 3.348; health and care part 36.000 x
+// (7 % + 2,2 %) = 3.312; together 6.660 (above the 3.348 + 3.000 of class III); 36.000 - 1.230
+// - 36 - 6.660 = 28.074, split 14.037: y = 0,3129, (979,18 y + 1.400) y = 533,93 -> 533, twice
+// 1.066, a month 88,83; church tax 9 % = 7,99; payout 3.000 - 88,83 - 7,99 - 219,00 (7,3 %)
+// - 279,00 (9,3 %) - 39,00 (1,3 %) - 66,00 = 2.300,18. Saxony with the box ticked pays the
+// common half: care 51,00; health and care part 36.000 x 8,7 % = 3.132, together 6.480,
+// 28.254, split 14.127: y = 0,3219, 552,13 -> 552, twice 1.104, a month 92,00; church tax
+// 8,28; payout 2.311,72.
+TEST(AngabenWiedergeoeffnet, Feiertagskompensation) {
+  struct Fall {
+    const char* name;
+    bool osten;
+    int16_t land;
+    int16_t haken;
+    const char *pflege, *steuer, *auszahlung;
+  } const faelle[] = {{"Niedersachsen ohne", false, 6, 0, "66,00", "88,83", "2.300,18"},
+                      {"Sachsen mit", true, 3, 1, "51,00", "92,00", "2.311,72"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto aufbauen = [&f](Programm& p) {
+      p.Grundlage(2023, 7, 3, 3000);
+      Einstellungen(p, [&f](dialogs::Op& op) {
+        if (f.osten) op.NeueLaender.SetValue(1);
+        op.Kombi1.SetListIndex(f.land);
+        op.Feiertagskompensation.SetValue(f.haken);
+      });
+      EXPECT_EQ(p.lohn->rs.FeiertagKomp, f.haken == 1 ? 1 : 2);
+      EXPECT_EQ(Wert(p, "PflegeBei"), f.pflege);
+      EXPECT_EQ(Wert(p, "Steuern"), f.steuer);
+      EXPECT_EQ(Wert(p, "NettoE"), f.auszahlung);
+    };
+    Pruefen({2023, 7, aufbauen, {2023, 2022}, {2023, 1999}});
+  }
+}
+
+// ---- A gross typed in the other currency ---------------------------------------------------
+
+// 2001, 4.250,50 DM: through a euro year (4.250,50 / 1,95583 = 2.173,246... = 2.173,25 €) and
+// back it is 4.250,50 DM again, not 2.173,25 x 1,95583 = 4.250,5076 = 4.250,51; the file saved
+// in the euro year gives it back the same way.
+TEST(AngabenWiedergeoeffnet, DMBruttoDurchEinEurojahr) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2001, 6, 1, 4250);
+    p.lohn->PfgEingabe.SetValue(50);
+    Jahr(p, 2023);
+    EXPECT_EQ(Wert(p, "BruttoEinkommen"), "2.173,25");
+    Jahr(p, 2001);
+    EXPECT_EQ(Wert(p, "BruttoEinkommen"), "4.250,50");
+  };
+  Pruefen({2001, 6, aufbauen, {2001, 2023}, {2001, 2023, 2001}});
+}
+
+// ---- Random profiles ---------------------------------------------------------------------------
+
+// The kinds of statement a random profile may hold, each made as the clerk makes it, with what
+// the clerk may do with it after the reopen; another kind is one more row.
+using Angabe = std::function<void(Programm&, std::mt19937&)>;
+struct Angabenart {
+  const char* name;
+  Angabe angeben;
+  std::function<void(Programm&)> danach = nullptr;
+};
+
+int Zufall(std::mt19937& z, int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); }
+
+const std::vector<Angabenart>& Angabenarten() {
+  static const std::vector<Angabenart> arten = {
+      {"Altersrentner mit Rentenbeitrag",
+       [](Programm& p, std::mt19937&) {
+         Einstellungen(p, [](dialogs::Op& op) {
+           op.Jahr64.SetValue(1);
+           op.AltersrenteChk.SetValue(1);
+           op.SatzRente_DblClick();
+           op.SatzArbeitslos_DblClick();
+         });
+       }},
+      {"Altershaken mit Geburtsjahr",
+       [](Programm& p, std::mt19937& z) {
+         const int index = Zufall(z, 0, 19);
+         Einstellungen(p, [index](dialogs::Op& op) {
+           op.Jahr64.SetValue(1);
+           op.Combo3.SetListIndex(index);
+         });
+       }},
+      {"kurzfristig",
+       [](Programm& p, std::mt19937& z) {
+         p.lohn->HBildlauf1.SetValue(static_cast<int16_t>(Zufall(z, 120, 160)));
+         p.lohn->KVPLUSCmb.SetText(Zufall(z, 0, 1) == 0 ? "0,9" : "1,6");
+         Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
+       },
+       [](Programm& p) { Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(0); }); }},
+      {"Kammerbeitrag",
+       [](Programm& p, std::mt19937& z) {
+         const int16_t land = Zufall(z, 0, 1) == 0 ? 3 : 9;
+         const std::string satz = "0," + std::to_string(Zufall(z, 0, 3));
+         Einstellungen(p, [land, satz](dialogs::Op& op) {
+           op.Kombi1.SetListIndex(land);
+           op.KammBei.SetText(satz);
+           op.Kammab.SetText("500");
+           op.Kammmax.SetText("5");
+         });
+       }},
+      {"Feiertagskompensation umgekehrt",
+       [](Programm& p, std::mt19937&) {
+         Einstellungen(p, [](dialogs::Op& op) {
+           op.Feiertagskompensation.SetValue(op.Feiertagskompensation.value() == 1 ? 0 : 1);
+         });
+       }},
+  };
+  return arten;
+}
+
+// Profiles of random years, classes and gross with random kinds of statement, saved in a
+// random year A, reopened in turn by each way and moved to a random year B: the reopened
+// profile shows the window's figures in A and B, also after what the clerk does next with the
+// statements (the untick of a short-term employment), and its save writes the file it read.
+TEST(AngabenWiedergeoeffnet, ZufaelligeProfile) {
+  static constexpr int kJahre[] = {1993, 1994, 1995, 1999, 2001, 2002, 2005, 2008, 2009, 2014, 2015, 2019, 2022, 2023};
+  std::mt19937 z(20231);
+  const auto jahr = [&z]() { return kJahre[Zufall(z, 0, static_cast<int>(std::size(kJahre)) - 1)]; };
+  for (int n = 0; n < 24; ++n) {
+    const int start = jahr();
+    const int a = jahr();
+    const int b = jahr();
+    const auto klasse = static_cast<int16_t>(Zufall(z, 1, 4));
+    const auto brutto = static_cast<int16_t>(Zufall(z, 300, 7000));
+    const auto cent = static_cast<int16_t>(Zufall(z, 0, 99));
+    std::string name = std::to_string(start) + " Klasse " + std::to_string(klasse) + " " + std::to_string(brutto) +
+                       "," + std::to_string(cent) + ", gespeichert " + std::to_string(a) + ", dann " +
+                       std::to_string(b);
+    std::vector<const Angabenart*> angaben;
+    for (const Angabenart& art : Angabenarten()) {
+      if (Zufall(z, 0, 2) != 0) continue;
+      angaben.push_back(&art);
+      name += std::string("; ") + art.name;
+    }
+    const auto danach = [&angaben](Programm& p) {
+      for (const Angabenart* art : angaben) {
+        if (art->danach) art->danach(p);
+      }
+    };
+    SCOPED_TRACE(name);
+    const unsigned samen = static_cast<unsigned>(z());
+    const Weg weg = kWege[n % std::size(kWege)];
+    support::TempFolder daten;
+    const std::string datei = (daten / "zufall.ein").string();
+    Anzeige imJahrA, imJahrB, zuletzt;
+    {
+      Programm p(start, 6);
+      p.Grundlage(start, 6, klasse, brutto);
+      p.lohn->PfgEingabe.SetValue(cent);
+      std::mt19937 zz(samen);
+      for (const Angabenart* art : angaben) art->angeben(p, zz);
+      Jahr(p, a);
+      imJahrA = Zahlen(*p.lohn);
+      p.Speichern(datei);
+      Jahr(p, b);
+      imJahrB = Zahlen(*p.lohn);
+      danach(p);
+      zuletzt = Zahlen(*p.lohn);
+    }
+    auto q = Geoeffnet(datei, weg, start, 6);
+    EXPECT_EQ(Unterschiede(imJahrA, Zahlen(*q->lohn)), "") << Name(weg) << ", reopened in " << a;
+    const std::string wieder = (daten / "wieder.ein").string();
+    q->Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), support::ReadBytes(datei)) << "saved again";
+    Jahr(*q, b);
+    EXPECT_EQ(Unterschiede(imJahrB, Zahlen(*q->lohn)), "") << Name(weg) << ", moved to " << b;
+    danach(*q);
+    EXPECT_EQ(Unterschiede(zuletzt, Zahlen(*q->lohn)), "") << Name(weg) << ", after the last step";
+  }
+}
+
+// The statements' text in line 2, item 30 reads back as written; a damaged one is refused with
+// its line and item, and nothing of the program changes.
+TEST(AngabenWiedergeoeffnet, Zusatzangaben) {
+  Zusatzangaben z;
+  z.kvSatzMerk = 14.2f;
+  z.kvZusatzMerk = 0.9f;
+  z.bruttoDMCent = 425050;
+  EXPECT_EQ(ZusatzangabenText(z), "KV=14.2;KVZ=.9;DM=4250.5");
+  EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
+  for (const char* kaputt :
+       {"KV", "KV=", "KV=-1", "KV=31", "KV=1;KV=2", "XY=1", "KV=1;", ";KV=1", "DM=1;EUR=1", "DM=1.005", "KVZ=9"}) {
+    SCOPED_TRACE(kaputt);
+    EXPECT_FALSE(ZusatzangabenLesen(kaputt));
+  }
+  support::TempFolder daten;
+  const std::string datei = (daten / "kaputt.ein").string();
+  {
+    Programm p(2023, 6);
+    p.Speichern(datei);
+  }
+  std::string bytes = support::ReadBytes(datei);
+  ProfileRecord r = *ParseProfile(bytes).profil;
+  r.ProfilReserveFeld[3] = Variant(std::string("KV=abc"));
+  const Profillesung lesung = ParseProfile(WriteProfile(r));
+  ASSERT_FALSE(lesung.profil);
+  EXPECT_EQ(lesung.fehler, "Zeile 2, Posten 30 (festgehaltene Angaben): keine Angaben „KV=…;KVZ=…;DM=…“");
+}
+
+}  // namespace
+}  // namespace tarvex::storage
