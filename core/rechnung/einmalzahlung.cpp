@@ -110,11 +110,26 @@ float DVUeberEinmalzahlung(const Rechenstand& rs) {
   return rest > 0 ? rest : 0.0f;
 }
 
+namespace {
+
+// The liable part of a payment with an excess over its room: the room itself, exactly, in
+// ten-thousandths. The payment cancels out, so a payment too large for a single to hold its
+// cents leaves the room to the cent.
+Currency RaumDerZahlung(Currency entgelt, float grenze, int16_t monate, int16_t modus, int32_t svtage, float bisher) {
+  const int64_t decke = Hundertstel(grenze);
+  if (modus == 0) return Currency::FromRaw(int64_t{monate} * decke - int64_t{monate} * entgelt.Raw());
+  const int64_t monatsanteil = std::min(entgelt.Raw(), decke);
+  const int64_t raum360 = int64_t{svtage} * 12 * decke - (monatsanteil + Hundertstel(bisher)) * 360;
+  return Currency::FromDouble(static_cast<double>(raum360) / (360.0 * Currency::kScale));
+}
+
+}  // namespace
+
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                       int32_t svtage, float bisher) {
   const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   const Currency basis =
-      u > 0 ? Currency::FromSingle(zahlung) - Currency::FromSingle(u) : Currency::FromSingle(zahlung);
+      u > 0 ? RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher) : Currency::FromSingle(zahlung);
   // The ceiling argument lies above any base, so it never caps.
   const double beitrag = ANBeitragsanteil(basis, Add(zahlung, int16_t{1000}), satz);
   if (Sub(zahlung, u) < 0) return int16_t{0};
@@ -126,7 +141,8 @@ Variant EinmalSVanteil(float zahlung, Currency entgelt, float /*satz*/, float gr
   const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   const float rest = Sub(zahlung, u);
   if (rest < 0) return int16_t{0};
-  return u > 0 ? rest : zahlung;
+  if (!(u > 0)) return zahlung;
+  return static_cast<float>(RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher).ToDouble());
 }
 
 void Einmalanzeige(Rechenkontext& k) {

@@ -124,6 +124,15 @@ Variant InCent(const Variant& umlage) {
   }
 }
 
+// The total gross as the personnel costs add it: the single the state holds while a single keeps
+// its cents (below 131.072 = 2^17), else the exact amount, so that a large one-off payment counts
+// to the cent and the costs are summed exactly from there.
+Variant GesamtbruttoDerKosten(const Rechenstand& rs) {
+  constexpr int32_t kSingleMitCent = 131072;
+  const Currency genau = BruttoGesamtsumme(rs);
+  return genau < kSingleMitCent ? Variant(rs.BruttoGesamt) : Variant(genau);
+}
+
 // The employer's cost of the month: levies, flat taxes, contribution shares, total gross and
 // the contributions on a working-time account; the benefit in kind is no cash cost, and a
 // § 40b direct insurance the employer pays in addition to the pay is.
@@ -133,7 +142,7 @@ void PersonalkostenBerechnen(Rechenkontext& k) {
   Variant summe = lohn.BGMonat;
   for (const Variant& teil : {lohn.U2Monat, lohn.U1Monat, lohn.U3Monat, InCent(lohn.U3Einmal), InCent(lohn.BGEinmal),
                               lohn.U2Einmal, lohn.U1Einmal, Variant(rs.AGPauschalsteuer), Variant(lohn.AGPauschEinmal),
-                              Variant(lohn.AGSVSumme), Variant(rs.BruttoGesamt), Variant(rs.LAZArbeitgeberSV)}) {
+                              Variant(lohn.AGSVSumme), GesamtbruttoDerKosten(rs), Variant(rs.LAZArbeitgeberSV)}) {
     summe = Plus(summe, teil);
   }
   summe = Minus(summe, rs.GeldwVorteil);

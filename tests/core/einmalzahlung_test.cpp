@@ -191,5 +191,36 @@ TEST(EinmalzahlungBetragTest, PaymentOfAnySizeIsShownAndComputedToTheCent) {
   }
 }
 
+// The personnel costs and the payment's contributions count a large payment to the cent. June
+// 2023, 3.000 € a month, "auto": the pay so far with this month is 6 x 3.000 = 18.000, so the
+// pro-rata ceilings leave pension and unemployment 6 x 7.300 - 18.000 = 25.800 € and health and
+// care 6 x 4.987,50 - 18.000 = 11.925 €. Payments of 199.999,99 € and 999.999,99 € both exceed
+// that room: the employee's pension share is 25.800 x 9,3 % = 2.399,40 € on either, and the
+// employer's shares on the month (279,00 + 39,00 + 219,00 + 45,75) and on the payment
+// (2.399,40 + 25.800 x 1,3 % = 335,40 + 11.925 x 7,3 % = 870,53 + 11.925 x 1,525 % = 181,86)
+// sum to 4.369,94 €. So the costs differ by exactly the difference of the payments, 800.000,00
+// €. As singles the payment 199.999,99 was 199.999,984375 and the total gross 1.002.999,99 was
+// 1.003.000,00.
+TEST(EinmalzahlungBetragTest, PersonnelCostsCountALargePaymentToTheCent) {
+  struct Lauf {
+    int64_t kosten, rv, agsv;
+  };
+  const auto rechnen = [](double zahlung) {
+    testing::Rechenumgebung u;
+    u.Grundprofil(123, 6, 14.6f, 0.0f);
+    u.Brutto(3000);
+    u.rs.EZBetrag = Euro(zahlung);
+    Neuberechnung(u.k);
+    return Lauf{InCent(u.rs.PersKosten.ToDouble()), InCent(u.lohn.EinmalRV), InCent(u.lohn.AGSVSumme)};
+  };
+  const Lauf gross = rechnen(999999.99);
+  const Lauf klein = rechnen(199999.99);
+  for (const Lauf& l : {gross, klein}) {
+    EXPECT_EQ(l.rv, 239940);
+    EXPECT_EQ(l.agsv, 436994);
+  }
+  EXPECT_EQ(gross.kosten - klein.kosten, 80000000);
+}
+
 }  // namespace
 }  // namespace tarvex::core
