@@ -47,7 +47,9 @@ struct Tabellenzelle {
 // The 51 rows of a page: column 0 the row's wage, then the data columns (5 or 6).
 struct Tabellenseite {
   int spalten = 6;  // columns including the wage column
-  std::array<std::array<Tabellenzelle, kHoechstspalten>, kDatenzeilen> zeilen{};
+  // Without a "{}" initialiser: every cell starts empty anyway, and clang 14 crashes on the
+  // value-initialisation of nested arrays of structs holding strings.
+  std::array<std::array<Tabellenzelle, kHoechstspalten>, kDatenzeilen> zeilen;
   double JahresBetrag = 0;  // the last row's annual amount on its table step
 };
 
