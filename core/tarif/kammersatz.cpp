@@ -69,9 +69,10 @@ bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag) {
   if (rs.LandIndex == kSaarland) return rs.JahrCode > JC(2003) && betrag <= rs.GeringGrenze;
   if (rs.LandIndex != kBremen || rs.JahrCode < JC(2002)) return false;
   if (rs.JahrCode <= JC(2020)) return betrag < kBremenFreiBis2020;
-  // The mini-job limit of the law, not one the mini-job options keep from an older year.
-  const double minijobgrenze = AbMonat(rs, 2022, 10) ? 520.0 : 450.0;
-  return betrag <= minijobgrenze;
+  // The mini-job limit of the law for the month (the year table, West, general scheme), not one
+  // the mini-job options keep from an older year.
+  const auto i = Jahrestabellen::Index(Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0);
+  return betrag <= rs.tabellen.JahrGeringGrenze[static_cast<size_t>(i)];
 }
 
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode) {
