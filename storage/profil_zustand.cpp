@@ -18,6 +18,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::storage {
 
@@ -110,8 +111,6 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
   }
 }
 
-int64_t Cent(Currency betrag) { return core::InCent(betrag.ToDouble()); }
-
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
 // untick, and the gross as typed in the other currency than the year's; nothing else.
 Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
@@ -120,7 +119,7 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
     if (rs.KVSatzMerk > 0) z.kvSatzMerk = rs.KVSatzMerk;
     if (rs.KVZusatzMerk > 0) z.kvZusatzMerk = rs.KVZusatzMerk;
   }
-  if (const auto getippt = core::BruttoWieGetippt(rs, Cent(brutto))) {
+  if (const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto))) {
     (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
   }
   const std::string text = ZusatzangabenText(z);
@@ -135,8 +134,8 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Curren
     if (z.kvSatzMerk) rs.KVSatzMerk = *z.kvSatzMerk;
     if (z.kvZusatzMerk) rs.KVZusatzMerk = *z.kvZusatzMerk;
   }
-  if (z.bruttoDMCent) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, Cent(brutto));
-  if (z.bruttoEuroCent) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, Cent(brutto));
+  if (z.bruttoDMCent) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
+  if (z.bruttoEuroCent) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
 }
 
 }  // namespace

@@ -225,7 +225,12 @@ void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angabe
   g.geparkt = angaben.geparkt;
 }
 
+namespace {
+
+// An amount in whole cents, rounded half away from zero.
 int64_t InCent(double betrag) { return std::llround(betrag * 100.0); }
+
+}  // namespace
 
 double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro) {
   Jahresangaben::Brutto& b = rs.Angaben.brutto;

@@ -78,9 +78,6 @@ std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, i
 // A gross read with the amount it was typed as in the other currency.
 void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent);
 
-// An amount in whole cents, rounded half away from zero.
-int64_t InCent(double betrag);
-
 // What the period holds back of the statements, for the status line; empty when nothing.
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs);
 
