@@ -2,6 +2,7 @@
 
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/ergebnisse.hpp"
+#include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
@@ -13,6 +14,7 @@ void Neuberechnung(Rechenkontext& k) {
   k.lauf = Rechenlauf{};
   Eingabestufe(k);        // year, class factors, pay, allowances, taxable incomes
   SVEntgeltBestimmen(k);  // the month's social-insurance pay
+  KammerbeitragFestlegen(k);  // the chamber levy on the base of the state's law
   Einmalentscheidung(k);  // the one-off payment's March clause and year-to-date values
   Steuerstufe(k);         // wage tax, one-off payment tax, surcharge, church tax
   Grenzmarkierung(k);     // labels of branches whose ceiling the pay exceeds

@@ -11,7 +11,6 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/jahreslohnsteuer.hpp"
 #include "core/tarif/kalender.hpp"
-#include "core/tarif/kammersatz.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -154,21 +153,6 @@ void BruttoUndSteuerpflichtig(Rechenkontext& k) {
                        Currency::FromSingle(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
   Werbungskostensetzen(k);
 }
-
-}  // namespace
-
-float Kammerbeitrag(const Rechenstand& rs, Currency betrag) {
-  if (!LandMitKammer(rs.LandNeu, rs.LandIndex)) return 0.0f;
-  const double a = betrag.ToDouble();
-  // Without a highest base (Bremen) the whole amount counts.
-  const float grenze = KammerHoechstbemessung(rs).value_or(static_cast<float>(Add(betrag, int16_t{1}).ToDouble()));
-  double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(betrag, grenze, rs.KammerSatz);
-  if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
-  if (KammerbeitragsfreiesEntgelt(rs, a)) beitrag = 0.0;
-  return static_cast<float>(beitrag);
-}
-
-namespace {
 
 // ---- Regular pay, pension allowance, flat-tax law of the direct insurance ----------------
 
@@ -424,7 +408,6 @@ void Eingabestufe(Rechenkontext& k) {
   Entlastungsbetrag(k.rs);
   KinderfreibetragAnzeige(k);
   BruttoUndSteuerpflichtig(k);
-  k.rs.KammerBeitragMonat = Kammerbeitrag(k.rs, Add(k.rs.StPflMonatslohn, k.rs.EZBetrag));
   k.rs.LaufEntgelt = k.rs.StPflMonatslohn;
   PauschalbesteuerteDirektversicherung(k);
   Versorgungsfreibetraege(k);

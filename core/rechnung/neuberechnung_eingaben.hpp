@@ -7,7 +7,7 @@ namespace tarvex::core {
 // First stage of the recomputation: care flag, tables and year; special table and extra
 // health rate; capital-forming payment panel; factor and class factors; direct insurance
 // and lump sums; single-parent relief; child-allowance panel; gross and taxable pay;
-// chamber levy; regular pay and pension allowance; flat-tax law of the direct insurance;
+// regular pay and pension allowance; flat-tax law of the direct insurance;
 // annual wage and its steps; Vorsorgepauschale; allowance panels; annual taxable incomes.
 void Eingabestufe(Rechenkontext& k);
 
@@ -24,11 +24,5 @@ PauschalsteuernAN PauschalsteuernArbeitnehmer(const Rechenstand& rs);
 // 36 euro in 2002 and 2003, whole euros from 2004 (class III's half of an odd income is
 // floored).
 float AufTabellenstufe(const Rechenstand& rs, float x);
-
-// The employee's contribution to the chamber of employees on the taxable pay `betrag`, levied
-// in Bremen (no cap, free below 250 from 2004) and Saarland (up to 75 % of the pension
-// ceiling, free up to the mini-job limit from 2004), fractions of a cent dropped; the
-// start settings' threshold and maximum apply.
-float Kammerbeitrag(const Rechenstand& rs, Currency betrag);
 
 }  // namespace tarvex::core

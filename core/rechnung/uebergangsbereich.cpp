@@ -4,6 +4,7 @@
 
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -264,8 +265,11 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 // threshold and maximum of the ordinary computation.
 bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIndex == 9 && rs.JahrCode > JC(2003); }
 
+// The chamber's base in the zone is the unreduced pay v itself (its Arbeitsentgelt), not the
+// reduced base the contributions take, less the pension payments it holds.
 float KammerbeitragImBereich(const Rechenstand& rs, Currency v) {
-  return static_cast<float>(Kammerbeitragsanteil(v, KammerHoechstbemessung(rs).value_or(0.0f), rs.KammerSatz));
+  const Currency basis = KammerbasisDesMonats(rs, v, v);
+  return static_cast<float>(Kammerbeitragsanteil(basis, KammerHoechstbemessung(rs).value_or(0.0f), rs.KammerSatz));
 }
 
 void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
@@ -328,7 +332,7 @@ Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
 
 float KammerbeitragOhneZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
   if (SaarlandAb2004(rs) && ImUebergangsbereich(rs, sv)) return KammerbeitragImBereich(rs, sv);
-  return Kammerbeitrag(rs, steuerpflichtig);
+  return Kammerbeitrag(rs, KammerbasisDesMonats(rs, steuerpflichtig, sv));
 }
 
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {

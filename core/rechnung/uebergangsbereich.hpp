@@ -27,8 +27,9 @@ bool KnappschaftlicherZonenanteil(const Rechenstand& rs);
 bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt);
 
 // The chamber levy the month charges on a pay that holds no one-off payment: in Saarland from
-// 2004 within the zone on the unreduced SV pay `sv` (no threshold, no maximum), else on the
-// taxable pay `steuerpflichtig` by the general rule.
+// 2004 within the zone on the unreduced SV pay `sv` (no threshold, no maximum), else by the
+// general rule on the chamber's base of the taxable pay `steuerpflichtig` (before the flat-tax
+// law of the direct insurance) and the SV pay `sv`.
 float KammerbeitragOhneZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv);
 
 // The employer's shares the zone's rule gives on the pay `entgelt` (from October 2022, where

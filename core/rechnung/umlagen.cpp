@@ -149,8 +149,9 @@ float InsoSatz(const Rechenkontext& k) {
 }
 
 // The payment's share of the month's chamber levy: the levy on the pay with it less the levy
-// the month charges on the pay alone (taxable `steuerpflichtig`, SV pay `sv`), so that the
-// cap and the free amounts fall on the month's own pay first.
+// the month charges on the pay alone (taxable `steuerpflichtig` before the flat-tax law of the
+// direct insurance, as the month's levy took it, and SV pay `sv`), so that the cap and the
+// free amounts fall on the month's own pay first.
 float KammeranteilDerZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
   return Sub(rs.KammerBeitragMonat, KammerbeitragOhneZahlung(rs, steuerpflichtig, sv));
 }
@@ -200,7 +201,7 @@ void NettoEinmalspalte(Rechenkontext& k) {
   lohn.U3Einmal = UmlageAufCent(zahlung, ExactDecimal::FromSingle(InsoSatz(k)));
   lohn.BGEinmal = UmlageAufCent(zahlung, SatzExakt(rs.SatzBG, rs.separators));
   const Currency zahlung0 = Currency::FromDouble(e0);
-  lohn.KammerEinmal = KammeranteilDerZahlung(rs, rs.StPflMonatslohn - zahlung0, lohn.SVEntgelt - zahlung0);
+  lohn.KammerEinmal = KammeranteilDerZahlung(rs, rs.LaufEntgelt - zahlung0, lohn.SVEntgelt - zahlung0);
 }
 
 // Ordinary one-off payment: the employee's parts as the panels show them, the employer's from
@@ -237,7 +238,7 @@ void Einmalspalte(Rechenkontext& k) {
   // Accident insurance knows no ceiling: the payment to the cent.
   const Currency bgZahlung = Sub(rs.EZBetrag, DVFreiAusEinmalzahlung(rs).svfrei);
   lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromCurrency(bgZahlung), SatzExakt(rs.SatzBG, rs.separators));
-  lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.StPflMonatslohn, lohn.SVEntgelt) : 0.0f;
+  lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.LaufEntgelt, lohn.SVEntgelt) : 0.0f;
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
     lohn.AGEinmalKV = 0;

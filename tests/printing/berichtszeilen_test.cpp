@@ -9,6 +9,7 @@
 
 #include "mainwindow/lohn.hpp"
 #include "printing/berichtsstand.hpp"
+#include "tests/printing/berichtsfenster.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/profil_am_hauptfenster.hpp"
@@ -808,6 +809,35 @@ TEST(Berichtszeilen, BerichtsartenUmstellung) {
   for (const int16_t art : {0, 4, -1}) {
     s.rs.DruckBericht = art;
     EXPECT_EQ(Berichtszeilen_bauen(s), art1) << art;
+  }
+}
+
+// The report's chamber line shows the month's levy on the state's base. January 2023, 3.000
+// of which 1.000 pension payments (begun 2021), which neither chamber levies on: Bremen
+// Int(2.000 x 0,14) / 100 = 2,80, Saarland Int(2.000 x 0,15) / 100 = 3,00 (4,20 and 4,50 on
+// the whole pay).
+TEST(Berichtszeilen, KammerbeitragOhneVersorgungsbezuege) {
+  struct Fall {
+    int16_t land;
+    float satz;
+    const char* betrag;
+  };
+  for (const Fall& f : {Fall{3, 0.14f, "2,80"}, Fall{9, 0.15f, "3,00"}}) {
+    SCOPED_TRACE(f.land);
+    testing::Berichtsfenster b;
+    b.h.rs.LandIndex = f.land;
+    b.h.rs.KammerSatz = f.satz;
+    b.h.rs.VersorgBezug = 1000;
+    b.h.rs.VersorgBeginnIndex = 2021 - 2004;
+    core::Neuberechnung(b.h.lohn.kontext());
+    ASSERT_EQ(support::InCent(b.h.rs.KammerBeitragMonat), f.land == 3 ? 280 : 300);
+    int gefunden = 0;
+    for (const std::string& zeile : b.Zeilen()) {
+      if (!zeile.starts_with("Kammerbeitrag:")) continue;
+      ++gefunden;
+      EXPECT_NE(zeile.find(f.betrag), std::string::npos) << zeile;
+    }
+    EXPECT_EQ(gefunden, 1);
   }
 }
 

@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/failing_saves.hpp"
@@ -216,6 +218,46 @@ TEST(Export, PrivatfallFolgtDemZustandNichtDerFarbeDerBezeichnung) {
     if (!f.privat) {
       EXPECT_TRUE(zeile.ends_with(";0\r\n")) << zeile;
     }
+  }
+}
+
+// Field 20 is the month's chamber levy on the state's base, with the payment's share.
+// November 2023, 3.000 of which 1.000 pension payments (begun 2021), no part of either base:
+// Bremen Int(2.000 x 0,14) / 100 = 2,80; with a payment of 1.000, Int(3.000 x 0,14) / 100 =
+// 4,20; Saarland 3,00 and 4,50 at 0,15 %.
+TEST(Export, KammerbeitragAufDerBasisDesLandes) {
+  struct Fall {
+    int16_t land;
+    float satz;
+    double zahlung;
+    const char* feld;
+  };
+  const Fall faelle[] = {
+      {3, 0.14f, 0, "\"2,8\""}, {3, 0.14f, 1000, "\"4,2\""}, {9, 0.15f, 0, "\"3\""}, {9, 0.15f, 1000, "\"4,5\""}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.land) + " " + std::to_string(f.zahlung));
+    Exportumgebung u;
+    u.h.rs.LandIndex = f.land;
+    u.h.rs.KammerSatz = f.satz;
+    u.h.rs.VersorgBezug = 1000;
+    u.h.rs.VersorgBeginnIndex = 2021 - 2004;
+    u.h.rs.EZBetrag = support::Euro(f.zahlung);
+    u.h.lohn.GeldEingabe.SetValue(3000);
+    core::Neuberechnung(u.h.lohn.kontext());
+    const fs::path ziel = u.ziele / "kammer.csv";
+    u.h.dienste.files.answers.push_back(ziel.string());
+    u.Zeigen([](ExportFenster& e) {
+      e.Option3D2(0).SetValue(true);
+      e.Befehl1(kErzeugen).Click();
+    });
+    const std::string zeile = support::ReadBytes(ziel);
+    std::vector<std::string> felder;
+    for (size_t a = 0, e = 0; e != std::string::npos; a = e + 1) {
+      e = zeile.find(';', a);
+      felder.push_back(zeile.substr(a, e == std::string::npos ? std::string::npos : e - a));
+    }
+    ASSERT_GT(felder.size(), 20u) << zeile;
+    EXPECT_EQ(felder[19], f.feld) << zeile;
   }
 }
 

@@ -38,6 +38,7 @@ struct Kammerfall {
   int brutto;
   float zahlung;
   std::vector<std::string> erwartet;  // month, plus, sum
+  float versorgung = 0;               // pension payments in the gross (begun 2021)
 };
 
 TEST(AbgabenEinmalanteile, ChamberLevyOfThePayAloneInTheMonth) {
@@ -60,12 +61,20 @@ TEST(AbgabenEinmalanteile, ChamberLevyOfThePayAloneInTheMonth) {
       // pay, 1.000 + 500 within the zone: Int(1.500 x 0,15) / 100 = 2,25, the pay alone
       // 1,50, the payment 0,75.
       {"saarland_uebergangsbereich", kSaarland, 0.15f, 1000, 500, {"1,50  €", "0,75  €", "2,25  €"}},
+      // Pension payments are no part of either chamber's base. 3.000 of which 1.000 pension
+      // payments and a payment of 1.000: Bremen Int(3.000 x 0,14) / 100 = 4,20 with the
+      // payment, the pay alone Int(2.000 x 0,14) / 100 = 2,80, the payment 1,40; Saarland
+      // 4,50, 3,00 and 1,50.
+      {"bremen_versorgungsbezuege", kBremen, 0.14f, 3000, 1000, {"2,80  €", "1,40  €", "4,20  €"}, 1000},
+      {"saarland_versorgungsbezuege", kSaarland, 0.15f, 3000, 1000, {"3,00  €", "1,50  €", "4,50  €"}, 1000},
   };
   for (const Kammerfall& f : faelle) {
     SCOPED_TRACE(f.name);
     support::Kopienprofil h(core::JC(2023), 6);
     h.rs.LandIndex = f.land;
     h.rs.KammerSatz = f.satz;
+    h.rs.VersorgBezug = f.versorgung;
+    h.rs.VersorgBeginnIndex = f.versorgung > 0 ? int16_t{2021 - 2004} : int16_t{0};
     h.rs.GleitzoneAn = -1;
     h.rs.EZBetrag = support::EuroWieGezeigt(f.zahlung);
     h.Brutto(f.brutto);
