@@ -48,7 +48,8 @@ float Kammerbeitrag(const Rechenstand& rs, Currency basis) {
   if (!LandMitKammer(rs.LandNeu, rs.LandIndex)) return 0.0f;
   const double a = basis.ToDouble();
   // Without a highest base (Bremen) the whole amount counts.
-  const float grenze = KammerHoechstbemessung(rs).value_or(static_cast<float>(platform::Add(basis, int16_t{1}).ToDouble()));
+  const float grenze =
+      KammerHoechstbemessung(rs).value_or(static_cast<float>(platform::Add(basis, int16_t{1}).ToDouble()));
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(basis, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
   if (KammerbeitragsfreiesEntgelt(rs, a)) beitrag = 0.0;

@@ -25,8 +25,9 @@ bool LandMitKammer(int16_t landNeu, int16_t landIndex);
 // one rule.
 std::optional<float> KammerHoechstbemessung(const Rechenstand& rs);
 
-// Whether the chamber of the state chosen in `rs` leaves the month's pay `betrag` free of its
-// levy. Bremen's Arbeitnehmerkammer: pay below 250 € from 2002 to 2020 (the finance
+// Whether the chamber of the state chosen in `rs` leaves the month's pay free of its levy,
+// judged on the pay `betrag` it levies on (Bremen's taxable pay, Saarland's pay liable to
+// social insurance, each without pension payments). Bremen's Arbeitnehmerkammer: pay below 250 € from 2002 to 2020 (the finance
 // ministry's decrees of 2002 and 2003), from 2021 pay up to the mini-job limit (450 €, 520 €
 // from October 2022: levied only "ab einem Mindestgehalt von mehr als 520 Euro"). Saarland's
 // Arbeitskammer: pay up to the mini-job limit in force from 2004. The month, the payment's

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/rechnung/jahresangaben.hpp"
+#include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -351,7 +353,8 @@ TEST(EingabestufeTest, TaxablePayFromGrossBenefitAndTaxFreeParts) {
 
 // Chamber levy at 0.15 %: Bremen without a cap, from 2002 nothing below 250; Saarland capped
 // at 0.75 x the pension ceiling (2004: 0.75 x 5150 = 3862.5), from 2004 nothing up to the
-// mini-job limit of 400. The base is the taxable pay plus the one-off payment.
+// mini-job limit of 400. The base is the taxable pay (Bremen) or the SV pay (Saarland), both
+// here the gross, plus the one-off payment; the levy is set once the SV pay is known.
 TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
   struct Case {
     const char* name;
@@ -397,6 +400,8 @@ TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
     env.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     env.Brutto(c.ganze, c.hundertstel);
     Eingabestufe(env.k);
+    SVEntgeltBestimmen(env.k);
+    KammerbeitragFestlegen(env.k);
     EXPECT_EQ(env.rs.KammerBeitragMonat, c.erwartet) << c.name;
   }
 }

@@ -6,14 +6,13 @@
 // 2015, the whole ceiling from 2016). The levy is the base times the rate, fractions of a cent
 // dropped: Bremen 0,15 % up to 2022 and 0,14 % from 2023, Saarland 0,15 %.
 
-#include "core/rechnung/kammerbeitrag.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "core/rechnung/jahreswahl.hpp"
+#include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kammersatz.hpp"
 #include "rechen_fixture.hpp"
@@ -44,7 +43,8 @@ void Setzen(testing::Rechenumgebung& u, const Profil& p) {
   u.rs.KammerSatz = KammerSatzVorgabe(u.rs, u.rs.JahrCode);
   u.rs.VersorgBezug = p.versorgung;
   // Begun in 2021, or in the year itself before; before 2005 the index is 0.
-  u.rs.VersorgBeginnIndex = static_cast<int16_t>(p.versorgung > 0 && p.jahr >= 2005 ? std::min(p.jahr, 2021) - 2004 : 0);
+  u.rs.VersorgBeginnIndex =
+      static_cast<int16_t>(p.versorgung > 0 && p.jahr >= 2005 ? std::min(p.jahr, 2021) - 2004 : 0);
   u.rs.ZusageAb2005 = 1;
   AufstockungSetzen(u.rs);
   u.rs.BAVArt = p.kasse > 0 ? kPensionskasse : int16_t{0};
