@@ -156,6 +156,9 @@ TEST(Kammerbasis, GridOfLeviesByTheLaw2002To2023) {
 //   A § 40b premium of 146 out of a payment of 2.000 (an old commitment): flat-taxed pay stays
 //   in Bremen's base, 5.000, Int(700) = 7,00; Saarland's base leaves it out (free of
 //   contributions when paid out of a one-off payment), 3.000 + 1.854 = 4.854, Int(728,1) = 7,28.
+//   A § 40b premium of 146 by salary waiver, a payment of 1.000: flat-taxed, so Bremen's month
+//   keeps 3.000 (4,20) and with the payment 4.000, Int(560) = 5,60; the payment 1,40 (not the
+//   levy less one on the 2.854 the wage tax takes).
 TEST(Kammerbasis, PaymentsShareOnTheSameBase) {
   struct Fall {
     const char* name;
@@ -171,6 +174,7 @@ TEST(Kammerbasis, PaymentsShareOnTheSameBase) {
       {"Saarland, 3 Nr. 63 out of the payment", {kSaarland, 2023, 6, 3000, 0, 0, 2000}, 1, 0, 500, 675, 225},
       {"Bremen, 40b out of the payment", {kBremen, 2023, 6, 3000, 0, 0, 2000}, 0, 0, 146, 700, 280},
       {"Saarland, 40b out of the payment", {kSaarland, 2023, 6, 3000, 0, 0, 2000}, 0, 0, 146, 728, 278},
+      {"Bremen, 40b by salary waiver", {kBremen, 2023, 6, 3000, 0, 0, 1000}, 0, 1, 146, 560, 140},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
