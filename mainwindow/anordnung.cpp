@@ -150,7 +150,9 @@ void Lohn::SteuerelementeAufbauen() {
              {&VorPausch(1),           &Sorge,                  {2070, 120, 1140, 225}, nullptr, tabelle},
              {&EURO_Knopf,             &Bild1,                  {9150, 120, 390, 330}, "€"},
              {&Bezeichnung4,           &Bild1,                  {4350, 180, 1440, 390}, "Monatseinkommen (Brutto):"},
-             {&Einmal(0),              &Bild1,                  {5520, 570, 900, 225}, nullptr, einmal},
+             // Wide enough for the largest payment the tab takes, "9999999,99 +", in the
+             // room left of the gross beneath its label.
+             {&Einmal(0),              &Bild1,                  {4920, 570, 1500, 225}, nullptr, einmal},
              {&Einmal(1),              &Bild1,                  {6435, 1208, 840, 225}, nullptr, einmal},
              {&Einmal(2),              &Bild1,                  {6555, 1538, 840, 225}, nullptr, einmal},
              {&Einmal(3),              &Bild1,                  {6555, 1868, 840, 225}, nullptr, einmal},
