@@ -25,18 +25,19 @@ struct Profil {
   int16_t jahr;
   int16_t klasse;
   double brutto;
-  int16_t modus;  // 0 "auto", 1 "genau" with 15.000 € of pay so far (five months)
+  int16_t modus;        // 0 "auto", 1 "genau" with 15.000 € of pay so far, 180 days to June
+  const char* zusatz;  // the extra health rate
 };
 
 // The month of the profile with a payment (0: none), recomputed.
 void Rechnen(testing::Rechenumgebung& u, const Profil& p, double zahlung) {
   u.Grundprofil(p.jahr, 6, 14.6f);
-  u.lohn.KVPLUSCmb.SetText("1,6");
+  u.lohn.KVPLUSCmb.SetText(p.zusatz);
   u.rs.LStKlasse = p.klasse;
   u.rs.EZModus = p.modus;
   if (p.modus == 1) {
     u.rs.SteuerBruttoBisher = 15000;
-    u.rs.SVTageAnzahl = 150;
+    u.rs.SVTageAnzahl = 180;
     u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 15000;
   }
   u.rs.EZBetrag = Euro(zahlung);
@@ -52,13 +53,26 @@ std::string Geld(const Rechenstand& rs, int64_t cent) {
   return Betragstext(rs, Variant(Currency::FromRaw(cent * 100)));
 }
 
-// June 2023, class V, 3.000 € a month, "genau" with 15.000 € so far, a payment of
-// 999.999,99 €: the month's wage tax alone is 669,83 (annual 8.038 / 12, cut to cents), the
-// payment's 440.986,00, its surcharge 5,5 % = 24.254,23 and church tax 9 % = 39.688,74 (the
-// difference of the annual taxes of 36.000 and 1.035.999,99 by the 2023 tariff). "Steuern":
-// 669,83 + 440.986,00 = 441.655,83, not the single sum's 441.655,80.
+// June 2023, class V, 3.000 € a month, extra health rate 1,3 %, a parent, church tax 9 %,
+// "genau" with 15.000 € of pay so far (180 days to June), a payment of 999.999,99 €. By the 2023
+// program: the annual wage 36.000 (15.000 + 3.000 + 6 x 3.000) has the Vorsorgepauschale
+// 3.348 + 36.000 x (7 % + 0,65 % + 1,525 %) = 3.303 -> 6.651 and the taxable income
+// 36.000 - 1.266 - 6.651 = 28.083; class V: 2 x (tariff(35.103,75) - tariff(21.062,25)) =
+// 2 x (6.248 - 2.229) = 8.038, the month Int(803.800 / 12) / 100 = 669,83. With the payment
+// 1.035.999,99: 8.146,80 + 59.850 x 9,175 % = 5.491,24 -> 13.639, taxable 1.021.094 (cut),
+// above W3 = 222.260: 2 x (tariff(39.255) - tariff(23.553)) = 2 x (7.582 - 2.887) = 9.390,
+// + 42 % of (222.260 - 31.404) = 80.159 + 45 % of (1.021.094 - 222.260) = 359.475 ->
+// 449.024. The payment's tax 449.024 - 8.038 = 440.986,00, surcharge 5,5 % = 24.254,23,
+// church tax 9 % = 39.688,74. "Steuern": 669,83 + 440.986,00 = 441.655,83, not the single
+// sum's 441.655,80.
+// The payout: 3.000 + 999.999,99 - 441.655,83 - 24.254,23 (no surcharge on the month's tax
+// below the exemption) - 60,28 - 39.688,74 (the month's church tax Int(66.983 x 9) / 100 /
+// 100) - the month's contributions 238,50 + 279,00 + 39,00 + 45,75 - the payment's, on the
+// room of 180 days less 18.000: health and care 29.925 - 18.000 = 11.925 (7,95 % = 948,04,
+// 1,525 % = 181,86), pension and unemployment 43.800 - 18.000 = 25.800 (2.399,40, 335,40) =
+// 492.873,96, not 492.873,95.
 TEST(GrosseEinmalzahlung, SteuernDerKlasseVZumCent) {
-  const Profil p{JC(2023), 5, 3000, 1};
+  const Profil p{JC(2023), 5, 3000, 1, "1,3"};
   testing::Rechenumgebung ohne, mit;
   Rechnen(ohne, p, 0);
   Rechnen(mit, p, 999999.99);
@@ -69,6 +83,7 @@ TEST(GrosseEinmalzahlung, SteuernDerKlasseVZumCent) {
   EXPECT_EQ(InCent(mit.lohn.LStMonat), 44165583);
   EXPECT_EQ(mit.lohn.Steuern.caption(), "441.655,83  €");
   EXPECT_EQ(mit.lohn.SteuernDDE.text(), "441655,83");
+  EXPECT_EQ(mit.lohn.NettoE.caption(), "492.873,96  €");
 }
 
 // Every panel with the payment is the panel without it plus the payment's part, to the cent,
@@ -81,7 +96,7 @@ TEST(GrosseEinmalzahlung, PanelsUndAuszahlungSindDieSummenIhrerTeile) {
     for (const int16_t klasse : {int16_t{1}, int16_t{5}, int16_t{6}}) {
       for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
         for (const double brutto : {3000.0, 6543.21}) {
-          const Profil p{jahr, klasse, brutto, modus};
+          const Profil p{jahr, klasse, brutto, modus, "1,6"};
           testing::Rechenumgebung ohne;
           Rechnen(ohne, p, 0);
           for (const double zahlung : zahlungen) {

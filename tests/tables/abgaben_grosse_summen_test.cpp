@@ -24,7 +24,7 @@ Abgabenwerte GrosseZahlung(int16_t modus) {
   h.rs.EZModus = modus;
   if (modus == 1) {
     h.rs.SteuerBruttoBisher = 15000;
-    h.rs.SVTageAnzahl = 150;
+    h.rs.SVTageAnzahl = 180;
     h.rs.SVBruttoBisherKV = h.rs.SVBruttoBisherRV = h.rs.SVBruttoBisherAV = 15000;
   }
   h.rs.EZBetrag = support::Euro(999999.99);
