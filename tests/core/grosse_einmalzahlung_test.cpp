@@ -25,7 +25,7 @@ struct Profil {
   int16_t jahr;
   int16_t klasse;
   double brutto;
-  int16_t modus;        // 0 "auto", 1 "genau" with 15.000 € of pay so far, 180 days to June
+  int16_t modus;       // 0 "auto", 1 "genau" with 15.000 € of pay so far, 180 days to June
   const char* zusatz;  // the extra health rate
 };
 
