@@ -1,6 +1,7 @@
 #include "core/rechnung/ergebnisse.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/rechnung/arbeitgeber.hpp"
@@ -12,6 +13,7 @@
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -43,11 +45,18 @@ void BeitragsPanelsFuellen(Rechenkontext& k) {
   if (k.tafeltexte) lohn.PflegeBei.SetCaption(Betragstext(rs, lohn.ANBeitragPV));
 }
 
+// The month's surcharge as the panel shows it and the payout takes it: the state's single,
+// or the exact sum where a very large payment's surcharge is more than a single shows.
+Variant SoliWieGezeigt(const Rechenstand& rs, const LohnBasis& lohn) {
+  return std::fabs(lohn.SoliMonat.ToDouble()) >= platform::kSingleOhneCent ? lohn.SoliMonat
+                                                                           : Variant(rs.SoliMonatBetrag);
+}
+
 void SoliAnzeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   rs.SoliMonatBetrag = AlsSingle(lohn.SoliMonat);
-  if (k.tafeltexte) lohn.SoliBei.SetCaption(Betragstext(rs, rs.SoliMonatBetrag));
+  if (k.tafeltexte) lohn.SoliBei.SetCaption(Betragstext(rs, SoliWieGezeigt(rs, lohn)));
   if (k.tafeltexte) lohn.DDESoli.SetText(platform::PlainNumberText(lohn.SoliMonat, rs.separators));
 }
 
@@ -92,7 +101,7 @@ void NettoauszahlungBerechnen(Rechenkontext& k, Currency einmalNettoTeil) {
   Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), VWLDesJahres(rs).betrag);
   for (const Variant& abzug :
        {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV), Variant(lohn.ANBeitragAV),
-        Variant(lohn.ANBeitragPV), lohn.KiStMonat, Variant(rs.SoliMonatBetrag)}) {
+        Variant(lohn.ANBeitragPV), lohn.KiStMonat, SoliWieGezeigt(rs, lohn)}) {
     netto = Minus(netto, abzug);
   }
   lohn.NettoAuszahlung = Plus(netto, einmalNettoTeil);

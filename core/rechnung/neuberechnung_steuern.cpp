@@ -17,6 +17,7 @@
 #include "core/tarif/vorsorgepauschale.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -474,7 +475,7 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
     if (kist.ToDouble() > kappung) kist = kappung;
   }
   kist = NichtNegativ(kist);
-  kist = NichtNegativ(Apply(Op::Add, kist, lohn.EinmalKiSt));
+  kist = NichtNegativ(platform::MoneyAdd(kist, lohn.EinmalKiSt));
 
   if (rs.KiStSatz > 0 && rs.KiStMindestBetrag > 0 && MindestkirchensteuerGilt(k, kist.ToDouble())) {
     kist = rs.KiStMindestBetrag;
@@ -504,10 +505,11 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
   const Variant monat = Apply(Op::Div, Apply(Op::Mul, AlsZahl(k, lohn.LStMonat), int16_t{100}), int16_t{12});
   // A month's wage tax is never negative: December 2015's catch-up of a year's relief that
   // exceeds the month's tax leaves it at 0 and never reduces a one-off payment's tax.
-  Variant lst = Apply(Op::Add, NichtNegativ(Apply(Op::Div, Ganzteil(monat), int16_t{100})), lohn.EinmalSteuer);
+  // The payment's tax is added to the cent, also where the sum is too large for a single.
+  Variant lst = platform::MoneyAdd(NichtNegativ(Apply(Op::Div, Ganzteil(monat), int16_t{100})), lohn.EinmalSteuer);
   lohn.LStMonat = lst;
 
-  Variant soli = NichtNegativ(Apply(Op::Add, lohn.SoliMonat, lohn.EinmalSoli));
+  Variant soli = NichtNegativ(platform::MoneyAdd(lohn.SoliMonat, lohn.EinmalSoli));
   if (rs.AnfSteuAktiv != 0) {
     if (lohn.OhnSol.value() == 1) {
       soli = kNull;

@@ -12,6 +12,7 @@
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/services/message_service.hpp"
 
@@ -88,12 +89,12 @@ class Zeilenbauer {
   }
 
   std::string ANAbgaben(bool korrektur) const {
-    const float monat = pf::Add(rs_.KammerBeitragMonat, z_.AbgabenANMonat);
-    float plus = z_.AbgabenANPlus;
-    float summe = pf::Add(pf::Add(z_.AbgabenANPlus, z_.AbgabenANMonat), rs_.KammerBeitragMonat);
+    const Variant monat = pf::MoneyAdd(rs_.KammerBeitragMonat, z_.AbgabenANMonat);
+    Variant plus = z_.AbgabenANPlus;
+    Variant summe = pf::MoneyAdd(pf::MoneyAdd(z_.AbgabenANPlus, z_.AbgabenANMonat), rs_.KammerBeitragMonat);
     if (korrektur) {
-      plus = pf::Sub(z_.AbgabenANPlus, z_.SVANPlus);
-      summe = pf::Sub(summe, z_.SVANPlus);
+      plus = pf::MoneySub(z_.AbgabenANPlus, z_.SVANPlus);
+      summe = pf::MoneySub(summe, z_.SVANPlus);
     }
     return Zeile("AN-Abgaben:", Geld(monat), Geld(plus), Geld(summe));
   }

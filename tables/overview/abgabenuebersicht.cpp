@@ -1,10 +1,12 @@
 #include "tables/overview/abgabenuebersicht.hpp"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -16,17 +18,18 @@ using platform::Op;
 
 // Sums and differences keep the result type of their operands: singles stay single, a sum
 // with a number-typed value takes that value's type, one with the working-time account's
-// double is double.
+// double is double. A single sum too large to show its cents (a very large payment's taxes)
+// is added exactly instead.
 Variant Plus(std::initializer_list<Variant> werte) {
   Variant summe;
   bool erster = true;
   for (const Variant& w : werte) {
-    summe = erster ? w : platform::Apply(Op::Add, summe, w);
+    summe = erster ? w : platform::MoneyAdd(summe, w);
     erster = false;
   }
   return summe;
 }
-Variant Minus(const Variant& a, const Variant& b) { return platform::Apply(Op::Sub, a, b); }
+Variant Minus(const Variant& a, const Variant& b) { return platform::MoneySub(a, b); }
 
 // The amount a money text of `wert` shows: rounded to cents as the format rounds the value's
 // own type.
@@ -53,6 +56,14 @@ Abgabenzelle Gruen(const core::Rechenstand& rs, const Variant& wert) {
 }
 
 float AlsSingle(const Variant& wert) { return core::arbeitgeber::AlsSingle(wert); }
+
+// A total kept for the printout: a single as before, the exact amount where it is more than a
+// single shows.
+Variant Geldbetrag(const Variant& wert) {
+  return wert.kind() == Variant::Kind::Currency && std::fabs(wert.ToDouble()) >= platform::kSingleOhneCent
+             ? wert
+             : Variant(AlsSingle(wert));
+}
 
 // One row: month, plus and sum values.
 struct Zeile {
@@ -229,9 +240,9 @@ Abgabenuebersicht Abgabenuebersicht_fuellen(const Abgabenwerte& w, const core::R
   Gesamtbeitraege(w, rs, u);
 
   using Z = ANZeile;
-  u.AbgabenANMonat = AlsSingle(Plus({an[Z::kSteuersumme].monat, an[Z::kSVAN].monat}));
-  u.AbgabenANPlus = AlsSingle(Plus({an[Z::kSteuersumme].plus, an[Z::kSVAN].plus}));
-  u.SVANPlus = AlsSingle(an[Z::kSVAN].plus);
+  u.AbgabenANMonat = Geldbetrag(Plus({an[Z::kSteuersumme].monat, an[Z::kSVAN].monat}));
+  u.AbgabenANPlus = Geldbetrag(Plus({an[Z::kSteuersumme].plus, an[Z::kSVAN].plus}));
+  u.SVANPlus = Geldbetrag(an[Z::kSVAN].plus);
   u.KVZusatzPlus = Angezeigt(Variant(w.EinmalANKVZusatz));
   Tauschtexte(w, rs, an, ag, allj, alls, u);
   return u;

@@ -98,8 +98,10 @@ struct Abgabenuebersicht {
   // The green totals, "Fixed" texts without currency.
   std::array<Abgabenzelle, Gesamtbeitrag::kAnzahl> Gigant;
   // The employee's taxes and contributions of the month and of the plus column, and the
-  // contributions of the plus column; none of them holds the chamber contribution.
-  float AbgabenANMonat = 0, AbgabenANPlus = 0, SVANPlus = 0;
+  // contributions of the plus column; none of them holds the chamber contribution. Singles
+  // as the sums of singles give them, exact where a very large payment's taxes are more than a
+  // single shows.
+  Variant AbgabenANMonat = 0.0f, AbgabenANPlus = 0.0f, SVANPlus = 0.0f;
   // The part of the employee's health cell of the plus column charged beyond the general
   // rate, as a cell would show it.
   Currency KVZusatzPlus;

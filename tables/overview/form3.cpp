@@ -7,6 +7,7 @@
 #include "platform/forms/palette.hpp"
 #include "platform/forms/window_functions.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/money_sum.hpp"
 
 namespace tarvex::tables {
 
@@ -323,11 +324,11 @@ void Form3::Abgaben_Tabellentext() {
   }
   // The employee's deductions with the chamber contribution, summed in single precision; a
   // ticked box leaves the one-off contributions to the employer.
-  const float p = Check3D1.value() != 0 ? pf::Sub(z.AbgabenANPlus, z.SVANPlus) : z.AbgabenANPlus;
+  const Variant p = Check3D1.value() != 0 ? pf::MoneySub(z.AbgabenANPlus, z.SVANPlus) : z.AbgabenANPlus;
   Tabellenzeilen[n++] =
-      zeile("AN-Abgaben:", core::Betragstext(rs_, Variant(pf::Add(rs_.KammerBeitragMonat, z.AbgabenANMonat))),
-            core::Betragstext(rs_, Variant(p)),
-            core::Betragstext(rs_, Variant(pf::Add(pf::Add(p, z.AbgabenANMonat), rs_.KammerBeitragMonat))));
+      zeile("AN-Abgaben:", core::Betragstext(rs_, pf::MoneyAdd(rs_.KammerBeitragMonat, z.AbgabenANMonat)),
+            core::Betragstext(rs_, p),
+            core::Betragstext(rs_, pf::MoneyAdd(pf::MoneyAdd(p, z.AbgabenANMonat), rs_.KammerBeitragMonat)));
   Tabellenzeilen[n++] = zeile(Bezeichnung43.caption(), "Monat", Bezeichnung41.caption(), "Summe");
   for (int i : {5, 0, 1, 2, 3, 4, 6, 7, 8, 9}) {
     Tabellenzeilen[n++] = zeile(BezAG(i).caption(), MAG(i).caption(), JAG(i).caption(), SAG(i).caption());

@@ -253,7 +253,8 @@ TEST(Anordnung, JedesSteuerelementAnSeinemPlatz) {
       {"SonstigZuegli", "Bild1", 7290, 4170, 1845, 300},
       {"NettoE", "Bild1", 7290, 4500, 1845, 300},
       {"NettoP", "Bild1", 7290, 4500, 1845, 300},
-      {"Einmal(0)", "Bild1", 5520, 570, kFrei, kFrei},
+      // The payment beside the gross holds "9999999,99 +", the largest the tab takes.
+      {"Einmal(0)", "Bild1", 4920, 570, 1500, 225},
       {"VL", "Bild1", 6630, 570, 615, 225},
       {"Prozent", "Bild1", 1800, 3480, 1050, 255},
       {"niftometer11", "Bild1", 120, 3960, 2745, 255},

@@ -122,6 +122,21 @@ TEST(Hauptfenster, LesbarInJedemZustandDerBedienelemente) {
          l.GeldEingabe.SetValue(3000);
        },
        [](const Lohn& l) { return l.Einmal(0).visible && l.Einmal(7).visible; }},
+      // The largest payment the tab takes, 9.999.999,99, shows whole beside the gross with its
+      // taxes, at normal size and enlarged.
+      {"GroessteEinmalzahlung",
+       [](Lohn& l) {
+         l.rs.EZBetrag = support::Euro(9999999.99);
+         l.GeldEingabe.SetValue(5000);
+       },
+       [](const Lohn& l) { return l.Einmal(0).visible && l.Einmal(0).caption() == "9999999,99 +"; }},
+      {"GroessteEinmalzahlungVergroessert",
+       [](Lohn& l) {
+         l.rs.EZBetrag = support::Euro(9999999.99);
+         l.GeldEingabe.SetValue(5000);
+         l.mnuFenstergross.Click();
+       },
+       [](const Lohn& l) { return l.mnuFenstergross.checked && l.Einmal(0).caption() == "9999999,99 +"; }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

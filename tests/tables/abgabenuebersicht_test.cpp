@@ -88,9 +88,9 @@ TEST(Abgabenuebersicht, SummenOhneKammerbeitrag) {
   EXPECT_EQ(u.SAN[10].text, "4,50  €");
   // Month 381,95 + 582,75 = 964,70; plus 885,62 + 687 = 1572,62; contributions of the plus
   // column 687: none holds the chamber contribution.
-  EXPECT_EQ(support::InCent(static_cast<double>(u.AbgabenANMonat)), 96470);
-  EXPECT_EQ(support::InCent(static_cast<double>(u.AbgabenANPlus)), 157262);
-  EXPECT_EQ(u.SVANPlus, 687.0f);
+  EXPECT_EQ(support::InCent(u.AbgabenANMonat), 96470);
+  EXPECT_EQ(support::InCent(u.AbgabenANPlus), 157262);
+  EXPECT_EQ(u.SVANPlus.ToDouble(), 687.0);
 }
 
 TEST(Abgabenuebersicht, SummenAusWertenNichtAusTexten) {

@@ -1,0 +1,127 @@
+// A very large one-off payment's taxes added to the month's to the cent: "Steuern", the
+// surcharge and church tax panels and the payout show the exact sums of their parts, also
+// where a single could no longer hold the cents of the sum.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/betragstext.hpp"
+#include "platform/numeric/currency.hpp"
+#include "platform/numeric/rounding.hpp"
+#include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
+
+namespace tarvex::core {
+namespace {
+
+using platform::Currency;
+using support::Euro;
+using support::InCent;
+
+struct Profil {
+  int16_t jahr;
+  int16_t klasse;
+  double brutto;
+  int16_t modus;       // 0 "auto", 1 "genau" with 15.000 € of pay so far, 180 days to June
+  const char* zusatz;  // the extra health rate
+};
+
+// The month of the profile with a payment (0: none), recomputed.
+void Rechnen(testing::Rechenumgebung& u, const Profil& p, double zahlung) {
+  u.Grundprofil(p.jahr, 6, 14.6f);
+  u.lohn.KVPLUSCmb.SetText(p.zusatz);
+  u.rs.LStKlasse = p.klasse;
+  u.rs.EZModus = p.modus;
+  if (p.modus == 1) {
+    u.rs.SteuerBruttoBisher = 15000;
+    u.rs.SVTageAnzahl = 180;
+    u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 15000;
+  }
+  u.rs.EZBetrag = Euro(zahlung);
+  const int64_t cent = InCent(p.brutto);
+  u.Brutto(static_cast<int16_t>(cent / 100), static_cast<int16_t>(cent % 100));
+  Neuberechnung(u.k);
+}
+
+// Cents of a single as it shows them.
+int64_t Cent(float betrag) { return platform::Cents(betrag); }
+
+std::string Geld(const Rechenstand& rs, int64_t cent) {
+  return Betragstext(rs, Variant(Currency::FromRaw(cent * 100)));
+}
+
+// June 2023, class V, 3.000 € a month, extra health rate 1,3 %, a parent, church tax 9 %,
+// "genau" with 15.000 € of pay so far (180 days to June), a payment of 999.999,99 €. By the 2023
+// program: the annual wage 36.000 (15.000 + 3.000 + 6 x 3.000) has the Vorsorgepauschale
+// 3.348 + 36.000 x (7 % + 0,65 % + 1,525 %) = 3.303 -> 6.651 and the taxable income
+// 36.000 - 1.266 - 6.651 = 28.083; class V: 2 x (tariff(35.103,75) - tariff(21.062,25)) =
+// 2 x (6.248 - 2.229) = 8.038, the month Int(803.800 / 12) / 100 = 669,83. With the payment
+// 1.035.999,99: 8.146,80 + 59.850 x 9,175 % = 5.491,24 -> 13.639, taxable 1.021.094 (cut),
+// above W3 = 222.260: 2 x (tariff(39.255) - tariff(23.553)) = 2 x (7.582 - 2.887) = 9.390,
+// + 42 % of (222.260 - 31.404) = 80.159 + 45 % of (1.021.094 - 222.260) = 359.475 ->
+// 449.024. The payment's tax 449.024 - 8.038 = 440.986,00, surcharge 5,5 % = 24.254,23,
+// church tax 9 % = 39.688,74. "Steuern": 669,83 + 440.986,00 = 441.655,83, not the single
+// sum's 441.655,80.
+// The payout: 3.000 + 999.999,99 - 441.655,83 - 24.254,23 (no surcharge on the month's tax
+// below the exemption) - 60,28 - 39.688,74 (the month's church tax Int(66.983 x 9) / 100 /
+// 100) - the month's contributions 238,50 + 279,00 + 39,00 + 45,75 - the payment's, on the
+// room of 180 days less 18.000: health and care 29.925 - 18.000 = 11.925 (7,95 % = 948,04,
+// 1,525 % = 181,86), pension and unemployment 43.800 - 18.000 = 25.800 (2.399,40, 335,40) =
+// 492.873,96, not 492.873,95.
+TEST(GrosseEinmalzahlung, SteuernDerKlasseVZumCent) {
+  const Profil p{JC(2023), 5, 3000, 1, "1,3"};
+  testing::Rechenumgebung ohne, mit;
+  Rechnen(ohne, p, 0);
+  Rechnen(mit, p, 999999.99);
+  EXPECT_EQ(InCent(ohne.lohn.LStMonat), 66983);
+  EXPECT_EQ(Cent(mit.lohn.EinmalSteuer), 44098600);
+  EXPECT_EQ(Cent(mit.lohn.EinmalSoli), 2425423);
+  EXPECT_EQ(Cent(mit.lohn.EinmalKiSt), 3968874);
+  EXPECT_EQ(InCent(mit.lohn.LStMonat), 44165583);
+  EXPECT_EQ(mit.lohn.Steuern.caption(), "441.655,83  €");
+  EXPECT_EQ(mit.lohn.SteuernDDE.text(), "441655,83");
+  EXPECT_EQ(mit.lohn.NettoE.caption(), "492.873,96  €");
+}
+
+// Every panel with the payment is the panel without it plus the payment's part, to the cent,
+// and the payout is the payout without it plus the payment less its taxes and contributions:
+// classes I, V and VI, both methods, 2021 and 2023, payments from 260.000 € up to where a
+// single still holds the payment's own church tax and surcharge to the cent.
+TEST(GrosseEinmalzahlung, PanelsUndAuszahlungSindDieSummenIhrerTeile) {
+  const double zahlungen[] = {260000.00, 260000.01, 487654.32, 999999.99, 2222222.22};
+  for (const int16_t jahr : {JC(2021), JC(2023)}) {
+    for (const int16_t klasse : {int16_t{1}, int16_t{5}, int16_t{6}}) {
+      for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
+        for (const double brutto : {3000.0, 6543.21}) {
+          const Profil p{jahr, klasse, brutto, modus, "1,6"};
+          testing::Rechenumgebung ohne;
+          Rechnen(ohne, p, 0);
+          for (const double zahlung : zahlungen) {
+            SCOPED_TRACE(std::to_string(Kalenderjahr(jahr)) + " Klasse " + std::to_string(klasse) + " Modus " +
+                         std::to_string(modus) + " Brutto " + std::to_string(brutto) + " Zahlung " +
+                         std::to_string(zahlung));
+            testing::Rechenumgebung mit;
+            Rechnen(mit, p, zahlung);
+            const LohnBasis& e = mit.lohn;
+            const int64_t lst = InCent(ohne.lohn.LStMonat) + Cent(e.EinmalSteuer);
+            const int64_t soli = InCent(ohne.lohn.SoliMonat) + Cent(e.EinmalSoli);
+            const int64_t kist = InCent(ohne.lohn.KiStMonat) + Cent(e.EinmalKiSt);
+            EXPECT_EQ(e.Steuern.caption(), Geld(mit.rs, lst));
+            EXPECT_EQ(e.SoliBei.caption(), Geld(mit.rs, soli));
+            EXPECT_EQ(e.KirchSteuer.caption(), Geld(mit.rs, kist));
+            const int64_t beitraege = Cent(e.EinmalKV) + Cent(e.EinmalRV) + Cent(e.EinmalAV) + Cent(e.EinmalPV);
+            const int64_t netto = InCent(ohne.lohn.NettoAuszahlung) + InCent(zahlung) - Cent(e.EinmalSteuer) -
+                                  Cent(e.EinmalSoli) - Cent(e.EinmalKiSt) - beitraege;
+            EXPECT_EQ(e.NettoE.caption(), Geld(mit.rs, netto));
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::core
