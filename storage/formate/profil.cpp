@@ -700,14 +700,17 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   const bool dm = z.bruttoDMCent.has_value();
   const bool dmJahr = r.JahrCode < core::JC(2002);
   const std::string eintrag = "Eintrag „" + lesung.waehrungseintrag + "“: ";
+  // The file's currencies by name: the refusal comes before any state whose euro word it
+  // could take.
+  const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
   if (dm == dmJahr) {
     return Postenfehler(p, eintrag + "der Bruttolohn des Jahres " + std::to_string(core::Kalenderjahr(r.JahrCode)) +
-                               " steht selbst in " + (dm ? "DM" : "Euro"));
+                               " steht selbst in " + waehrung(dm));
   }
   const int64_t getippt = dm ? *z.bruttoDMCent : *z.bruttoEuroCent;
   const int64_t umgerechnet = core::BruttoCentUmgerechnet(getippt, dm);
   if (umgerechnet == platform::Cents(r.BruttoMonat)) return std::nullopt;
-  const auto betrag = [](int64_t cent, bool inDM) { return Centbetrag(cent) + (inDM ? " DM" : " €"); };
+  const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
   return Postenfehler(p, eintrag + "gehört nicht zum Bruttolohn " + betrag(platform::Cents(r.BruttoMonat), !dm) + " (" +
                              betrag(getippt, dm) + " sind " + betrag(umgerechnet, !dm) + ")");
 }
@@ -865,7 +868,9 @@ namespace {
 std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzangaben& z) {
   const size_t gleich = eintrag.find('=');
   const std::string_view schluessel = eintrag.substr(0, gleich);
-  std::optional<float>* satz = schluessel == kSchluesselKV ? &z.kvSatzMerk : schluessel == kSchluesselKVZ ? &z.kvZusatzMerk : nullptr;
+  std::optional<float>* satz = schluessel == kSchluesselKV    ? &z.kvSatzMerk
+                               : schluessel == kSchluesselKVZ ? &z.kvZusatzMerk
+                                                              : nullptr;
   std::optional<int64_t>* cent = schluessel == kSchluesselDM     ? &z.bruttoDMCent
                                  : schluessel == kSchluesselEuro ? &z.bruttoEuroCent
                                                                  : nullptr;
@@ -887,7 +892,8 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
   }
   const int64_t c = wert ? std::llround(*wert * 100.0) : 0;
   if (!wert || c <= 0 || c > kBruttoHoechstCent) {
-    return "Wert außerhalb des zulässigen Bereichs (0,01 bis " + Grenztext(static_cast<double>(kBruttoHoechstCent) / 100) + ")";
+    return "Wert außerhalb des zulässigen Bereichs (0,01 bis " +
+           Grenztext(static_cast<double>(kBruttoHoechstCent) / 100) + ")";
   }
   // value = 0.d1d2... x 10^pointPos without trailing zeros: whole cents hold two decimals at most.
   if (static_cast<int>(zahl->digits.size()) - zahl->pointPos > 2) return std::string("mehr als zwei Nachkommastellen");

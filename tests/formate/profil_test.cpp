@@ -873,16 +873,16 @@ TEST(ProfilLesen, BruttoInAndererWaehrungGehoertZumBruttoDerDatei) {
       {"DM a pfennig less", "123", "4250.5", "\"DM=8313.25\"", ""},
       // 8.313,24 DM / 1,95583 = 4.250,4921 € -> 4.250,49 €: a cent below the file's gross.
       {"DM two pfennigs less", "123", "4250.5", "\"DM=8313.24\"",
-       ort + "Eintrag „DM=8313.24“: gehört nicht zum Bruttolohn 4.250,50 € (8.313,24 DM sind 4.250,49 €)"},
+       ort + "Eintrag „DM=8313.24“: gehört nicht zum Bruttolohn 4.250,50 Euro (8.313,24 DM sind 4.250,49 Euro)"},
       // 1.000 DM / 1,95583 = 511,2919 € -> 511,29 €.
       {"DM of another gross", "123", "4250.5", "\"DM=1000\"",
-       ort + "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 € (1.000,00 DM sind 511,29 €)"},
+       ort + "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 Euro (1.000,00 DM sind 511,29 Euro)"},
       // 2.556,46 € x 1,95583 = 5.000,0001 DM -> 5.000,00 DM.
       {"euro typed, DM year", "101", "5000", "\"EUR=2556.46\"", ""},
       // 500,00 € x 1,95583 = 977,915 DM exactly: half a pfennig rounds up to 977,92 DM.
       {"euro typed, half a pfennig", "101", "977.92", "\"EUR=500\"", ""},
       {"euro typed, half a pfennig down", "101", "977.91", "\"EUR=500\"",
-       ort + "Eintrag „EUR=500“: gehört nicht zum Bruttolohn 977,91 DM (500,00 € sind 977,92 DM)"},
+       ort + "Eintrag „EUR=500“: gehört nicht zum Bruttolohn 977,91 DM (500,00 Euro sind 977,92 DM)"},
       {"DM in a DM year", "101", "5000", "\"DM=5000\"",
        ort + "Eintrag „DM=5000“: der Bruttolohn des Jahres 2001 steht selbst in DM"},
       {"euro in a euro year", "102", "2556.46", "\"KV=14.6;EUR=2556.46\"",

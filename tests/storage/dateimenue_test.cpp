@@ -586,7 +586,9 @@ TEST(Oeffnen, GemerkteDateiStehtEinmalUndKommtNachVorn) {
     d.lohn.mnuDat_Click(3);
     ASSERT_TRUE(fs::exists(pfad)) << pfad;
   }
-  const auto liste = [&d] { return std::vector<std::string>(d.lohn.LetzteDateien.begin() + 1, d.lohn.LetzteDateien.end()); };
+  const auto liste = [&d] {
+    return std::vector<std::string>(d.lohn.LetzteDateien.begin() + 1, d.lohn.LetzteDateien.end());
+  };
   const std::string alt;  // the fixture's own file was never opened or saved
   ASSERT_EQ(liste(), (std::vector<std::string>{lohn, FALL, Fall, fall, alt}));
   struct Schritt {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/message_service.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/storage/programm.hpp"
 #include "tests/support/golden.hpp"
@@ -73,6 +74,25 @@ TEST(Jahresreise, KinderUnter25KommenMitIhremJahrZurueck) {
   }
 }
 
+// The count kept aside while 2022 is shown belongs to its profile: a new profile (Strg+N)
+// begun then counts no children under 25 when it reaches August 2023, and the parent's 1,7 %
+// of 4.250,50 = 72,26 is charged.
+TEST(Jahresreise, NeuesProfilErbtKeineKinderUnter25) {
+  support::TempFolder daten;
+  const std::string quelle = (daten / "august.ein").string();
+  support::WriteBytes(quelle, Goldprofil("august_2023_zwei_kinder.ein"));
+  auto p = t::Geoeffnet(quelle, Weg::Menue);
+  Jahr(*p, 2022);
+  p->u.doubles.messages.answers.push_back(platform::msg::kNo);  // the changes are given up
+  p->lohn->mnuDat_Click(0);
+  Jahr(*p, 2023);
+  p->lohn->Monatsgeber.SetValue(8);
+  p->lohn->GeldEingabe.SetValue(4250);
+  p->lohn->PfgEingabe.SetValue(50);
+  EXPECT_EQ(p->lohn->PflegeKinderCmb.text(), "0");
+  EXPECT_EQ(t::Betrag(t::Zahlen(*p->lohn), "PflegeBei"), "72,26");
+}
+
 // ---- Capital-forming payments over the change of currency ----------------------------
 
 // 1997, capital-forming payments of 78 DM with an employer part of 40 DM in the gross, the
@@ -128,7 +148,7 @@ TEST(FestgehalteneAngaben, BeschaedigterWertWirdAufJedemWegAbgelehnt) {
       {"\"EUR=2e308\"", "Eintrag „EUR=2e308“: " + bereich + "(0,01 bis 99.999,99)"},
       {"\"KV=14.6;KVZ=1e309\"", "Eintrag „KVZ=1e309“: " + bereich + "(über 0 bis 3)"},
       // 1.000 DM / 1,95583 = 511,29 €, not the fixture's 4.250,50 €.
-      {"\"DM=1000\"", "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 € (1.000,00 DM sind 511,29 €)"},
+      {"\"DM=1000\"", "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 Euro (1.000,00 DM sind 511,29 Euro)"},
   };
   for (const Fall& f : faelle) {
     for (const Weg weg : t::kWege) {
