@@ -1,5 +1,8 @@
 #include "storage/letzte_dateien.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ini/private_profile.hpp"
 
 namespace tarvex::storage {
@@ -36,9 +39,16 @@ void Dateien_merken(mainwindow::Lohn& lohn, const std::string& pfad) {
   // could not be written, and a failed write is no reason to warn about the start settings.
   if (!platform::FitsProfileValue(pfad)) return;
   auto& liste = lohn.LetzteDateien;
-  if (liste[1] == pfad) return;
-  for (size_t platz = kPlaetze; platz > 1; --platz) liste[platz] = liste[platz - 1];
-  liste[1] = pfad;
+  // Each file stands once: its old place is given up (the exact path decides, since Linux
+  // tells "fall.ein" from "FALL.ein"), the places above it move down by one, and the file
+  // comes first. A list of an older start-settings file may name a file twice; both go.
+  std::vector<std::string> neu{pfad};
+  for (size_t platz = 1; platz <= kPlaetze; ++platz) {
+    if (liste[platz] != pfad && !liste[platz].empty()) neu.push_back(liste[platz]);
+  }
+  neu.resize(kPlaetze);
+  if (std::equal(neu.begin(), neu.end(), liste.begin() + 1)) return;
+  std::copy(neu.begin(), neu.end(), liste.begin() + 1);
   Letzte_Dateien_zeigen(lohn);
   for (size_t platz = 1; platz <= kPlaetze; ++platz) {
     lohn.Starteinstellung_schreiben("Dateien", Platzname(platz), liste[platz]);

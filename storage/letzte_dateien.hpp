@@ -15,9 +15,10 @@ std::string Menuetext_der_Datei(const std::string& pfad);
 // to 16.
 void Letzte_Dateien_zeigen(mainwindow::Lohn& lohn);
 
-// Puts `pfad` at the head of the recent files unless it is the first one already (only
-// the first is compared, so a path further down comes in once more), shows the list in
-// the file menu and writes it to section Dateien of the start settings.
+// Puts `pfad` at the head of the recent files, taking it from its old place where it stood
+// further down (each file stands once, by its exact path), shows the list in the file menu
+// and writes it to section Dateien of the start settings; a list that stays as it was is
+// not written again.
 void Dateien_merken(mainwindow::Lohn& lohn, const std::string& pfad);
 
 }  // namespace tarvex::storage

@@ -109,6 +109,8 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
   if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
     lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
   }
+  // The count stated is kept for July 2023 on, also in a year that does not take it yet.
+  lohn.rs.PVKinderMerk = stufe >= 1 ? static_cast<int16_t>(stufe - 1) : int16_t{0};
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
@@ -148,7 +150,10 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.IDText = lohn.ID.text();
   r.MonatText = lohn.Monat.caption();
   r.KommentarText = lohn.Kommentar.text();
-  r.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
+  // A parent's children under 25 as stated: the count the period takes, else (before July
+  // 2023) the count kept for the months that take it.
+  const int16_t kinder = core::AbMonat(rs, 2023, 7) ? rs.PVKinderUnter25 : rs.PVKinderMerk;
+  r.PVKinderStufe = rs.PVElternteil != 0 ? static_cast<int16_t>(kinder + 1) : int16_t{0};
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
   r.Formatmarke = Variant(std::string("33"));
   // The choices as stated, also where the year holds one back.

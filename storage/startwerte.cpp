@@ -148,6 +148,9 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.PVKinderlosAb2005 = 1;
   rs.PVKinderlosZuschlag = rs.PVKinderUnter25 = 0;
   lohn.PflegeKinderCmb.SetText("0");
+  // The count the previous profile stated is no statement of this one, also where the box
+  // already read "0" (a year without children steps keeps the count aside).
+  rs.PVKinderMerk = 0;
   rs.PVKinderStufe = 0;
   rs.PVElternteil = 1;
   rs.DVNeuesRecht = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -116,11 +118,11 @@ void BruttoUebernehmen(Rechenkontext& k, double brutto) {
   lohn.BruttoEinkommen.SetCaption(Betragstext(rs, rs.BruttoEingabe));
 }
 
-// The gross in the other currency, rounded to cents.
+// The gross in the other currency, rounded to cents by the rule a profile's reader checks a
+// gross typed in the other currency with, so that what the year choice converted reads back.
 double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
-  const Variant wert =
-      platform::Apply(zuEuro ? platform::Op::Div : platform::Op::Mul, rs.BruttoEingabe, Variant(kDMjeEuro));
-  return platform::RundenPerFormat(wert.ToDouble(), 2);
+  const int64_t cent = std::llround(rs.BruttoEingabe.ToDouble() * 100.0);
+  return static_cast<double>(BruttoCentUmgerechnet(cent, zuEuro)) / 100.0;
 }
 
 // A year button set again without running its click, so that the year shown stays the one
@@ -203,6 +205,15 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
   } else if (rs.PVKinderlosZuschlag == 1) {
     PflegeKinderlisteAusblenden(k);
   } else {
+    // The children under 25 count from July 2023: the count stated comes back with its year
+    // (the adjustment follows below; the year's one recomputation comes at the end).
+    const std::string kinder = std::to_string(rs.PVKinderMerk);
+    lohn.PflegeKinderStill = true;
+    lohn.PflegeKinderCmb.SetText(kinder);
+    lohn.PflegeKinderStill = false;
+    lohn.PflegeKinderGueltig = kinder;
+    rs.PVKinderUnter25 = rs.PVKinderMerk;
+    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
     lohn.PflegeKinderCmb.SetVisible(true);
   }
 }

@@ -160,7 +160,11 @@ void Dezember2015Hinweis(Rechenkontext& k) {
 }
 
 void PflegeKinderlisteAusblenden(Rechenkontext& k) {
+  // A period without the children steps counts none, but the count the clerk stated stays for
+  // a period that takes it again (the box's own handler would take the "0" as stated).
+  const int16_t gemerkt = k.rs.PVKinderMerk;
   k.lohn.PflegeKinderCmb.SetText("0");
+  k.rs.PVKinderMerk = gemerkt;
   k.lohn.PflegeKinderCmb.SetVisible(false);
 }
 

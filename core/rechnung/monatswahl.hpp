@@ -27,7 +27,8 @@ void Monat_MouseMove(Rechenkontext& k);
 // The December 2015 notice on the cumulative catch-up of that year's tax cuts: once during
 // start-up, on every later switch into December 2015, never with warnings off.
 void Dezember2015Hinweis(Rechenkontext& k);
-// Care-children list hidden: its text "0" and the combo invisible.
+// Care-children list hidden for a period without children steps: its text "0", the combo
+// invisible, the count stated (PVKinderMerk) kept for the period that takes it again.
 void PflegeKinderlisteAusblenden(Rechenkontext& k);
 // Caption of the childless check box from 2023: "+0,6%", "0%", "-0,25%" ...
 std::string PVZuAbschlagMitVorzeichen(const Rechenstand& rs, float zuAbschlag);

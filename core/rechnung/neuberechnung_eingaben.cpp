@@ -73,8 +73,14 @@ void TabelleZeigen(Rechenkontext& k) {
   k.tabelleZeigen = false;
 }
 
+// The capital-forming payment and the employer's part beside it, in the currency the amounts
+// stand in now: a change of year that converts them shows the converted part, as the
+// reopened profile does.
 void VWLAnzeige(Rechenkontext& k) {
-  if (k.tafeltexte) k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, VWLDesJahres(k.rs).betrag));
+  if (!k.tafeltexte) return;
+  k.lohn.VermLeistu.SetCaption(Betragstext(k.rs, VWLDesJahres(k.rs).betrag));
+  k.lohn.VL.SetCaption(VLAnteiltext(k.rs));
+  k.lohn.VL.SetVisible(k.rs.VWLAGAnteil > 0);
 }
 
 // ---- Factor, class factors, direct insurance and lump sums --------------------------------

@@ -138,18 +138,24 @@ std::string AngabenDerJahreText(const AngabenDerJahre& a) {
   return text;
 }
 
-std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text) {
+std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft) {
   AngabenDerJahre a;
   if (text.empty()) return a;
   for (;;) {
     const size_t ende = text.find(' ');
-    if (!EintragLesen(text.substr(0, ende), a)) return std::nullopt;
+    if (!EintragLesen(text.substr(0, ende), a)) {
+      if (fehlerhaft != nullptr) *fehlerhaft = std::string(text.substr(0, ende));
+      return std::nullopt;
+    }
     if (ende == std::string_view::npos) break;
     text.remove_prefix(ende + 1);
   }
   // Every kept year names a typed value.
   for (const auto& [jahr, p] : a.geparkt) {
-    if (p.getippt == 0 && p.vorjahresGetippt == 0) return std::nullopt;
+    if (p.getippt == 0 && p.vorjahresGetippt == 0) {
+      if (fehlerhaft != nullptr) *fehlerhaft = std::to_string(Kalenderjahr(jahr));
+      return std::nullopt;
+    }
   }
   return a;
 }

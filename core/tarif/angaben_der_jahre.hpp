@@ -42,7 +42,7 @@ struct AngabenDerJahre {
 std::string AngabenDerJahreText(const AngabenDerJahre& angaben);
 
 // The statements of a text, or nothing when it is not one the writer writes (an empty text has
-// none).
-std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text);
+// none); `fehlerhaft`, where given, then gets the entry at fault.
+std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft = nullptr);
 
 }  // namespace tarvex::core

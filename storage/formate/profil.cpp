@@ -12,6 +12,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/decimal_digits.hpp"
@@ -216,6 +217,11 @@ struct Fehler {
 std::string Grenztext(double wert) {
   const char* muster = std::trunc(wert) == wert ? "#,##0" : std::trunc(wert * 10) == wert * 10 ? "#,##0.0" : "#,##0.00";
   return platform::FormatNumber(Variant(wert), muster, platform::GermanSeparators());
+}
+
+// An amount in cents as a refusal writes it: "4.250,50".
+std::string Centbetrag(int64_t cent) {
+  return platform::FormatNumber(Variant(static_cast<double>(cent) / 100), "#,##0.00", platform::GermanSeparators());
 }
 
 std::string Ganzzahltext(size_t n) { return Zahltext(Variant(static_cast<int32_t>(n))); }
@@ -667,19 +673,46 @@ std::optional<Fehler> StundenpflichtteilPruefen(const ProfileRecord& r) {
   return Bereich(p, teil.ToDouble(), 0, platform::ToDouble(platform::DigitsOf(r.SteuerfreiAllg)));
 }
 
-// Line 2, item 31: the statements made for other years, as the writer writes them, or nothing.
+// Line 2, item 31: the statements made for other years, as the writer writes them, or nothing;
+// a refusal quotes the entry at fault.
 std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
+  const Profilposten& p = Posten(2, 31);
   const Variant& angaben = r.ProfilReserveFeld[kAngabenDerJahrePosten];
-  if (angaben.IsEmpty() || (angaben.IsText() && core::AngabenDerJahreLesen(angaben.AsText()))) return std::nullopt;
-  return Postenfehler(Posten(2, 31), "keine Angaben anderer Jahre wie „2020:D14.9 2023:A“");
+  if (angaben.IsEmpty()) return std::nullopt;
+  if (!angaben.IsText()) return Postenfehler(p, "Zahl statt Text");
+  std::string eintrag;
+  if (core::AngabenDerJahreLesen(angaben.AsText(), &eintrag)) return std::nullopt;
+  return Postenfehler(p, "Eintrag „" + eintrag + "“ ist keine Angabe wie „2005:K13.3“, „2020:D14.9“ oder „2023:A“");
 }
 
-// Line 2, item 30: nothing, or the statements as the writer writes them.
+// Line 2, item 30: nothing, or the statements as the writer writes them; a gross typed in the
+// other currency only where it converts to the file's gross. A refusal quotes the entry at
+// fault.
 std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
+  const Profilposten& p = Posten(2, 30);
   const Variant& wert = r.ProfilReserveFeld[3];
   if (wert.IsEmpty() || (wert.IsText() && wert.AsText().empty())) return std::nullopt;
-  if (wert.IsText() && ZusatzangabenLesen(wert.AsText())) return std::nullopt;
-  return Postenfehler(Posten(2, 30), "keine Angaben „KV=…;KVZ=…;DM=…“");
+  if (!wert.IsText()) return Postenfehler(p, "Zahl statt Text");
+  const Zusatzlesung lesung = ZusatzangabenEinlesen(wert.AsText());
+  if (!lesung.angaben) return Postenfehler(p, lesung.fehler);
+  const Zusatzangaben& z = *lesung.angaben;
+  if (!z.bruttoDMCent && !z.bruttoEuroCent) return std::nullopt;
+  const bool dm = z.bruttoDMCent.has_value();
+  const bool dmJahr = r.JahrCode < core::JC(2002);
+  const std::string eintrag = "Eintrag „" + lesung.waehrungseintrag + "“: ";
+  // The file's currencies by name: the refusal comes before any state whose euro word it
+  // could take.
+  const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
+  if (dm == dmJahr) {
+    return Postenfehler(p, eintrag + "der Bruttolohn des Jahres " + std::to_string(core::Kalenderjahr(r.JahrCode)) +
+                               " steht selbst in " + waehrung(dm));
+  }
+  const int64_t getippt = dm ? *z.bruttoDMCent : *z.bruttoEuroCent;
+  const int64_t umgerechnet = core::BruttoCentUmgerechnet(getippt, dm);
+  if (umgerechnet == platform::Cents(r.BruttoMonat)) return std::nullopt;
+  const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
+  return Postenfehler(p, eintrag + "gehört nicht zum Bruttolohn " + betrag(platform::Cents(r.BruttoMonat), !dm) + " (" +
+                             betrag(getippt, dm) + " sind " + betrag(umgerechnet, !dm) + ")");
 }
 
 Profillesung Abgelehnt(Ablehnung ablehnung, std::string fehler) {
@@ -828,41 +861,75 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
   return text;
 }
 
-std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text) {
+namespace {
+
+// One entry "Schlüssel=Zahl" of item 30 into `z`; why it is refused, or nothing. The number is
+// judged on its decimal digits, so one beyond every range ("1e309") is refused like any other.
+std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzangaben& z) {
+  const size_t gleich = eintrag.find('=');
+  const std::string_view schluessel = eintrag.substr(0, gleich);
+  std::optional<float>* satz = schluessel == kSchluesselKV    ? &z.kvSatzMerk
+                               : schluessel == kSchluesselKVZ ? &z.kvZusatzMerk
+                                                              : nullptr;
+  std::optional<int64_t>* cent = schluessel == kSchluesselDM     ? &z.bruttoDMCent
+                                 : schluessel == kSchluesselEuro ? &z.bruttoEuroCent
+                                                                 : nullptr;
+  if (gleich == std::string_view::npos || (satz == nullptr && cent == nullptr)) {
+    return std::string("unbekannt (erwartet KV=…, KVZ=…, DM=… oder EUR=…)");
+  }
+  if (satz != nullptr ? satz->has_value() : cent->has_value()) return std::string("doppelt");
+  bool zuGross = false;
+  const auto zahl = Zahl(eintrag.substr(gleich + 1), &zuGross);
+  if (!zahl && !zuGross) return std::string("keine Zahl");
+  const std::optional<double> wert = zahl && !zahl->negative ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
+  if (satz != nullptr) {
+    const double hoechst = schluessel == kSchluesselKV ? kKVSatzHoechst : core::kZusatzbeitragMax;
+    if (!wert || !(*wert > 0) || *wert > hoechst) {
+      return "Wert außerhalb des zulässigen Bereichs (über 0 bis " + Grenztext(hoechst) + ")";
+    }
+    *satz = platform::ToSingleIfInRange(*zahl);
+    return std::nullopt;
+  }
+  const int64_t c = wert ? std::llround(*wert * 100.0) : 0;
+  if (!wert || c <= 0 || c > kBruttoHoechstCent) {
+    return "Wert außerhalb des zulässigen Bereichs (0,01 bis " +
+           Grenztext(static_cast<double>(kBruttoHoechstCent) / 100) + ")";
+  }
+  // value = 0.d1d2... x 10^pointPos without trailing zeros: whole cents hold two decimals at most.
+  if (static_cast<int>(zahl->digits.size()) - zahl->pointPos > 2) return std::string("mehr als zwei Nachkommastellen");
+  *cent = c;
+  if (z.bruttoDMCent && z.bruttoEuroCent) return std::string("DM und EUR zugleich");
+  return std::nullopt;
+}
+
+}  // namespace
+
+Zusatzlesung ZusatzangabenEinlesen(std::string_view text) {
   Zusatzangaben z;
+  Zusatzlesung lesung;
+  if (text.empty()) {
+    lesung.fehler = "keine Angaben";
+    return lesung;
+  }
   for (size_t anfang = 0; anfang <= text.size();) {
     const size_t ende = std::min(text.find(';', anfang), text.size());
     const std::string_view eintrag = text.substr(anfang, ende - anfang);
     anfang = ende + 1;
-    const size_t gleich = eintrag.find('=');
-    if (gleich == std::string_view::npos) return std::nullopt;
-    const std::string_view schluessel = eintrag.substr(0, gleich);
-    const auto zahl = Zahl(eintrag.substr(gleich + 1));
-    if (!zahl || zahl->negative || eintrag.size() == gleich + 1) return std::nullopt;
-    const double wert = platform::ToDouble(*zahl);
-    const auto satz = [&](std::optional<float>& ziel, double hoechst) {
-      if (ziel || !(wert > 0) || wert > hoechst) return false;
-      ziel = platform::ToSingleIfInRange(*zahl);
-      return true;
-    };
-    const auto cent = [&](std::optional<int64_t>& ziel) {
-      const int64_t c = std::llround(wert * 100.0);
-      if (ziel || c <= 0 || c > kBruttoHoechstCent || std::fabs(wert * 100.0 - static_cast<double>(c)) > 1e-6) {
-        return false;
-      }
-      ziel = c;
-      return true;
-    };
-    bool gut = false;
-    if (schluessel == kSchluesselKV) gut = satz(z.kvSatzMerk, kKVSatzHoechst);
-    if (schluessel == kSchluesselKVZ) gut = satz(z.kvZusatzMerk, core::kZusatzbeitragMax);
-    if (schluessel == kSchluesselDM) gut = cent(z.bruttoDMCent);
-    if (schluessel == kSchluesselEuro) gut = cent(z.bruttoEuroCent);
-    if (!gut) return std::nullopt;
+    if (eintrag.empty()) {
+      lesung.fehler = "leerer Eintrag";
+      return lesung;
+    }
+    if (const auto grund = ZusatzeintragLesen(eintrag, z)) {
+      lesung.fehler = "Eintrag „" + std::string(eintrag) + "“: " + *grund;
+      return lesung;
+    }
+    if (eintrag.starts_with(kSchluesselDM) || eintrag.starts_with(kSchluesselEuro)) lesung.waehrungseintrag = eintrag;
   }
-  if (z == Zusatzangaben{} || (z.bruttoDMCent && z.bruttoEuroCent)) return std::nullopt;
-  return z;
+  lesung.angaben = z;
+  return lesung;
 }
+
+std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text) { return ZusatzangabenEinlesen(text).angaben; }
 
 Zusatzangaben ZusatzangabenDes(const ProfileRecord& r) {
   const Variant& wert = r.ProfilReserveFeld[3];

@@ -177,6 +177,15 @@ struct Zusatzangaben {
   friend bool operator==(const Zusatzangaben&, const Zusatzangaben&) = default;
 };
 std::string ZusatzangabenText(const Zusatzangaben& z);
+// What reading a text of item 30 gave: its entries, or why it is refused, quoting the entry at
+// fault ("Eintrag „KV=1e309“: Wert außerhalb des zulässigen Bereichs (über 0 bis 30)"); and the
+// entry of the gross typed in the other currency as it stands, for a refusal that names it.
+struct Zusatzlesung {
+  std::optional<Zusatzangaben> angaben;
+  std::string fehler;
+  std::string waehrungseintrag;
+};
+Zusatzlesung ZusatzangabenEinlesen(std::string_view text);
 // The entries of a text as the writer writes it; nothing for any other text (an unknown or
 // repeated key, a number the entry cannot hold, both currencies).
 std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text);

@@ -523,7 +523,9 @@ TEST(EingabestufeTest, CareLabelBlackBefore1995) {
 }
 
 // Before 1999 capital-forming payments count up to 78 DM a month: the year computes with the
-// capped amounts and shows the capital-forming amount it takes; the amounts stated stay.
+// capped amounts and shows the capital-forming amount it takes; the amounts stated stay, and
+// the employer's part beside them is the part stated, in parentheses while the gross contains
+// it.
 TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
   struct Case {
     const char* name;
@@ -531,11 +533,12 @@ TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
     float vwlAG;
     float vwl, ag;  // what the year computes with
     std::string vermLeistu;
+    std::string vl;
   };
   const Case cases[] = {
-      {"1998", 98, 100, 78, 78, "78,00 DM"},
-      {"1998 employer part below the cap", 98, 40, 78, 40, "78,00 DM"},
-      {"1999", 99, 100, 100, 100, "100,00 DM"},
+      {"1998", 98, 100, 78, 78, "78,00 DM", "(100,00)"},
+      {"1998 employer part below the cap", 98, 40, 78, 40, "78,00 DM", "(40,00)"},
+      {"1999", 99, 100, 100, 100, "100,00 DM", "(100,00)"},
   };
   for (const Case& c : cases) {
     testing::Rechenumgebung env;
@@ -548,7 +551,8 @@ TEST(EingabestufeTest, CapitalFormingPaymentsCappedBefore1999) {
     EXPECT_EQ(env.rs.VWLBetrag, 100.0f) << c.name;
     EXPECT_EQ(env.rs.VWLAGAnteil, c.vwlAG) << c.name;
     EXPECT_EQ(env.lohn.VermLeistu.caption(), c.vermLeistu) << c.name;
-    EXPECT_EQ(env.lohn.VL.caption(), "") << c.name;
+    EXPECT_EQ(env.lohn.VL.caption(), c.vl) << c.name;
+    EXPECT_TRUE(env.lohn.VL.visible) << c.name;
   }
 }
 

@@ -77,6 +77,8 @@ set(waehrungsorte
     "dialogs/op_steuerelemente.cpp|DM" "dialogs/op_steuerelemente.cpp|EUR"
     # the exchange rate reads "... DM" (to the euro) whatever the year
     "dialogs/op_laden.cpp|DM"
+    # a profile's refusal names the currencies of the file it reads, before there is a state
+    "storage/formate/profil.cpp|DM"
     # the mini-job band's sentence, in euros from 2013 on
     "dialogs/gering.cpp|€"
     # the start settings' chamber limits are euros

@@ -548,43 +548,50 @@ TEST_F(JahreswahlTest, CareRate1996FollowsTheMonthInForce) {
   }
 }
 
-// The childless surcharge's caption and the care-children list of 2023.
+// The childless surcharge's caption and the care-children list of 2023. The count of children
+// under 25 the clerk stated (PVKinderMerk) is kept over every year and comes back into the list
+// from July 2023: with the parent's step it gives the adjustment (two children: 2 + 1 = 3,
+// -0,25 points). The years before leave the step to the list's own handler.
 TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
   struct Case {
     const char* name;
     int16_t jahr;
     int16_t monat;
     int16_t kinderlos;  // PVKinderlosZuschlag
-    int16_t stufe;      // PVKinderStufe before the click
+    int16_t kinder;     // PVKinderMerk, the count stated, shown in the list before the click
     float zuAbschlag;
     const char* caption;
     bool listeSichtbar;
+    const char* liste;
     int16_t stufeDanach;
   };
   const Case cases[] = {
-      {"2004", 104, 1, 0, 2, 0.0f, "+0,25%", false, 2},  // the caption is left as designed
-      {"2005", 105, 1, 0, 2, 0.25f, "0,25%", false, 2},
-      {"2022", 122, 1, 0, 2, 0.35f, "0,35%", false, 2},
-      {"June 2023 with children", 123, 6, 0, 3, 0.35f, "+0.35%", false, 1},
-      {"June 2023 childless", 123, 6, 1, 3, 0.35f, "+0.35%", false, 0},
-      {"July 2023 childless step", 123, 7, 0, 0, 0.6f, "+0,6%", true, 0},
-      {"July 2023 one child", 123, 7, 0, 1, 0.0f, "0%", true, 1},
-      {"July 2023 two children", 123, 7, 0, 3, -0.25f, "-0,25%", true, 3},
-      {"July 2023 childless box ticked", 123, 7, 1, 0, 0.6f, "+0,6%", false, 0},
+      {"2004", 104, 1, 0, 2, 0.0f, "+0,25%", false, "0", 3},  // the caption is left as designed
+      {"2005", 105, 1, 0, 2, 0.25f, "0,25%", false, "0", 3},
+      {"2022", 122, 1, 0, 2, 0.35f, "0,35%", false, "0", 3},
+      {"June 2023 with children", 123, 6, 0, 2, 0.35f, "+0.35%", false, "0", 1},
+      {"June 2023 childless", 123, 6, 1, 0, 0.35f, "+0.35%", false, "0", 0},
+      {"July 2023 parent, no child under 25", 123, 7, 0, 0, 0.0f, "0%", true, "0", 1},
+      {"July 2023 one child", 123, 7, 0, 1, 0.0f, "0%", true, "1", 2},
+      {"July 2023 two children", 123, 7, 0, 2, -0.25f, "-0,25%", true, "2", 3},
+      {"July 2023 childless box ticked", 123, 7, 1, 0, 0.6f, "+0,6%", false, "0", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Profil(c.jahr, c.monat);
     u.rs.PVKinderlosZuschlag = c.kinderlos;
-    u.rs.PVKinderStufe = c.stufe;
-    u.lohn.PflegeKinderCmb.SetText("2");
+    u.rs.PVElternteil = c.kinderlos == 0 ? 1 : 0;
+    u.rs.PVKinderMerk = c.kinder;
+    u.rs.PVKinderStufe = static_cast<int16_t>(c.kinder + u.rs.PVElternteil);
+    u.lohn.PflegeKinderCmb.SetText(std::to_string(c.kinder));
     u.lohn.PflegeKinderCmb.SetVisible(true);
     Jahr(c.jahr);
     EXPECT_EQ(u.rs.PVZuAbschlag, c.zuAbschlag);
     EXPECT_EQ(u.lohn.PVP.caption, c.caption);
     EXPECT_EQ(u.lohn.PflegeKinderCmb.visible, c.listeSichtbar);
-    EXPECT_EQ(u.lohn.PflegeKinderCmb.text(), c.listeSichtbar ? "2" : "0");
+    EXPECT_EQ(u.lohn.PflegeKinderCmb.text(), c.liste);
     EXPECT_EQ(u.rs.PVKinderStufe, c.stufeDanach);
+    EXPECT_EQ(u.rs.PVKinderMerk, c.kinder);
   }
 }
 

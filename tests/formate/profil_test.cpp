@@ -758,33 +758,144 @@ TEST(ProfilLesen, PauschalsatzUndStundenpflichtteilNurWieDieFensterSieSchreiben)
   }
 }
 
-// Line 2, item 31 holds the statements made for other years as the writer writes them, or
-// nothing: a number, a text of another form or a damaged statement refuses the file, naming the
-// item.
-TEST(ProfilLesen, AngabenAndererJahreNurWieDerSchreiberSieSchreibt) {
-  const std::string fehler =
-      "Zeile 2, Posten 31 (Angaben anderer Jahre): keine Angaben anderer Jahre wie „2020:D14.9 2023:A“";
+// Line 2, item 31 holds the statements made for other years, item 30 the rates a short-term
+// employment set aside and the gross typed in the other currency, each as the writer writes
+// them, or nothing. Anything else (a number, a text of another form, a damaged entry) refuses
+// the file, naming the item and quoting the entry at fault; a number beyond every range (beyond
+// the double's 1,8e308) is refused as out of range like any other, never as an internal error.
+TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
+  const std::string ort31 = "Zeile 2, Posten 31 (Angaben anderer Jahre): ";
+  const auto jahre = [&ort31](const std::string& e) {
+    return ort31 + "Eintrag „" + e + "“ ist keine Angabe wie „2005:K13.3“, „2020:D14.9“ oder „2023:A“";
+  };
+  const std::string ort30 = "Zeile 2, Posten 30 (festgehaltene Angaben): ";
+  const auto fest = [&ort30](const std::string& e, const std::string& grund) {
+    return ort30 + "Eintrag „" + e + "“: " + grund;
+  };
+  const std::string kv = "Wert außerhalb des zulässigen Bereichs (über 0 bis 30)";
+  const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";  // the extra-rate box's end
+  const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)";
+  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, DM=… oder EUR=…)";
   struct Fall {
+    int posten;
     const char* wert;
-    bool gelesen;
+    std::string fehler;  // empty: read
   };
   const Fall faelle[] = {
-      {"", true},
-      {"\"2020:D14.9\"", true},
-      {"\"2005:K13.3 2020:D14.9 2021:W1=20000;0;0;0;0 2023:A 2023:V30=36000;36000;36000;360\"", true},
-      {"100000", false},
-      {"\"frei\"", false},
-      {"\"2020:D0\"", false},
-      {"\"2009:K14.6\"", false},
-      {"\"2021:W1=20000;0;0;0\"", false},
+      {31, "", ""},
+      {31, "\"2020:D14.9\"", ""},
+      {31, "\"2005:K13.3 2020:D14.9 2021:W1=20000;0;0;0;0 2023:A 2023:V30=36000;36000;36000;360\"", ""},
+      {31, "100000", ort31 + "Zahl statt Text"},
+      {31, "\"frei\"", jahre("frei")},
+      {31, "\"2020:D14.9 2020:D0\"", jahre("2020:D0")},
+      {31, "\"2005:K13.3 2009:K14.6 2023:A\"", jahre("2009:K14.6")},
+      {31, "\"2021:W1=20000;0;0;0\"", jahre("2021:W1=20000;0;0;0")},
+      {31, "\"2005:K1e309\"", jahre("2005:K1e309")},
+      {31, "\"2021:W1=20000;0;2e308;0;0\"", jahre("2021:W1=20000;0;2e308;0;0")},
+      {31, "\"2020:D14.9  2023:A\"", jahre("")},
+      {30, "", ""},
+      {30, "\"KV=14.6;KVZ=1.7\"", ""},
+      {30, "\"KV=1e309\"", fest("KV=1e309", kv)},
+      {30, "\"KV=14.6;KVZ=1e309\"", fest("KVZ=1e309", kvz)},
+      {30, "\"KV=1e999\"", fest("KV=1e999", kv)},
+      {30, "\"DM=1e309\"", fest("DM=1e309", betrag)},
+      {30, "\"EUR=2e308\"", fest("EUR=2e308", betrag)},
+      {30, "\"KV=-1\"", fest("KV=-1", kv)},
+      {30, "\"KV=0\"", fest("KV=0", kv)},
+      {30, "\"KV=30.1\"", fest("KV=30.1", kv)},
+      {30, "\"KV=abc\"", fest("KV=abc", "keine Zahl")},
+      {30, "\"KV=\"", fest("KV=", "keine Zahl")},
+      {30, "\"KV14.6\"", fest("KV14.6", unbekannt)},
+      {30, "\"XY=1\"", fest("XY=1", unbekannt)},
+      {30, "\"KV=14.6;KV=15\"", fest("KV=15", "doppelt")},
+      {30, "\"KV=14.6;\"", ort30 + "leerer Eintrag"},
+      {30, "\"DM=1.005\"", fest("DM=1.005", "mehr als zwei Nachkommastellen")},
+      {30, "\"DM=0\"", fest("DM=0", betrag)},
+      {30, "\"DM=100000\"", fest("DM=100000", betrag)},
+      {30, "\"DM=1;EUR=1\"", fest("EUR=1", "DM und EUR zugleich")},
+      {30, "5", ort30 + "Zahl statt Text"},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.wert);
-    const Profillesung lesung = ParseProfile(MitPosten(99 + 31, f.wert));
-    EXPECT_EQ(lesung.profil.has_value(), f.gelesen) << lesung.fehler;
-    if (!f.gelesen) {
+    SCOPED_TRACE(std::to_string(f.posten) + ": " + f.wert);
+    const Profillesung lesung = ParseProfile(MitPosten(99 + f.posten, f.wert));
+    EXPECT_EQ(lesung.profil.has_value(), f.fehler.empty()) << lesung.fehler;
+    if (!f.fehler.empty()) {
       EXPECT_EQ(lesung.ablehnung, Ablehnung::Beschaedigt);
-      EXPECT_EQ(lesung.fehler, fehler);
+      EXPECT_EQ(lesung.fehler, f.fehler);
+    }
+  }
+}
+
+// The golden files that hold line 2, items 30 and 31 (the fuzz corpus is seeded from them)
+// read with their statements and write back byte for byte.
+TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
+  struct Fall {
+    const char* datei;
+    std::string posten30, posten31;
+    Zusatzangaben angaben;
+  };
+  Zusatzangaben kurz;
+  kurz.kvSatzMerk = 14.6f;
+  kurz.kvZusatzMerk = 0.9f;
+  Zusatzangaben dm;
+  dm.bruttoDMCent = 831326;
+  const Fall faelle[] = {
+      {"kurzfristig_2015_festgehalten.ein", "KV=14.6;KVZ=.9", "2005:K13.3 2008:K14.9 2020:D14.9 2023:A", kurz},
+      {"august_2023_dm_getippt.ein", "DM=8313.26", "2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360", dm},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const Profillesung lesung = ParseProfile(Datei(f.datei));
+    ASSERT_TRUE(lesung.profil) << lesung.fehler;
+    EXPECT_EQ(lesung.profil->ProfilReserveFeld[3].AsText(), f.posten30);
+    EXPECT_EQ(lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten].AsText(), f.posten31);
+    EXPECT_EQ(ZusatzangabenDes(*lesung.profil), f.angaben);
+    EXPECT_EQ(WriteProfile(*lesung.profil), Datei(f.datei));
+  }
+}
+
+// A gross typed in the other currency (line 2, item 30) belongs to the file's gross: converted
+// at 1,95583 DM per euro and rounded half up to the cent it is that gross. Otherwise, or in the
+// currency of the file's year itself, the file is refused, naming the entry.
+TEST(ProfilLesen, BruttoInAndererWaehrungGehoertZumBruttoDerDatei) {
+  const std::string ort = "Zeile 2, Posten 30 (festgehaltene Angaben): ";
+  struct Fall {
+    const char* name;
+    const char* jahr;    // line 1, item 60
+    const char* brutto;  // line 1, item 1
+    const char* angabe;  // line 2, item 30
+    std::string fehler;  // empty: read
+  };
+  const Fall faelle[] = {
+      // 8.313,26 DM / 1,95583 = 4.250,5023 € -> 4.250,50 € (4.250,50 € are 8.313,2554 DM). A
+      // pfennig less is the same euro amount: 8.313,25 / 1,95583 = 4.250,4972 -> 4.250,50.
+      {"DM typed, euro year", "123", "4250.5", "\"DM=8313.26\"", ""},
+      {"DM a pfennig less", "123", "4250.5", "\"DM=8313.25\"", ""},
+      // 8.313,24 DM / 1,95583 = 4.250,4921 € -> 4.250,49 €: a cent below the file's gross.
+      {"DM two pfennigs less", "123", "4250.5", "\"DM=8313.24\"",
+       ort + "Eintrag „DM=8313.24“: gehört nicht zum Bruttolohn 4.250,50 Euro (8.313,24 DM sind 4.250,49 Euro)"},
+      // 1.000 DM / 1,95583 = 511,2919 € -> 511,29 €.
+      {"DM of another gross", "123", "4250.5", "\"DM=1000\"",
+       ort + "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 Euro (1.000,00 DM sind 511,29 Euro)"},
+      // 2.556,46 € x 1,95583 = 5.000,0001 DM -> 5.000,00 DM.
+      {"euro typed, DM year", "101", "5000", "\"EUR=2556.46\"", ""},
+      // 500,00 € x 1,95583 = 977,915 DM exactly: half a pfennig rounds up to 977,92 DM.
+      {"euro typed, half a pfennig", "101", "977.92", "\"EUR=500\"", ""},
+      {"euro typed, half a pfennig down", "101", "977.91", "\"EUR=500\"",
+       ort + "Eintrag „EUR=500“: gehört nicht zum Bruttolohn 977,91 DM (500,00 Euro sind 977,92 DM)"},
+      {"DM in a DM year", "101", "5000", "\"DM=5000\"",
+       ort + "Eintrag „DM=5000“: der Bruttolohn des Jahres 2001 steht selbst in DM"},
+      {"euro in a euro year", "102", "2556.46", "\"KV=14.6;EUR=2556.46\"",
+       ort + "Eintrag „EUR=2556.46“: der Bruttolohn des Jahres 2002 steht selbst in Euro"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string bytes = support::MitPostenErsetzt(WriteProfile(NeuesProfil()), 60, f.jahr);
+    bytes = support::MitPostenErsetzt(bytes, 1, f.brutto);
+    const Profillesung lesung = ParseProfile(support::MitPostenErsetzt(bytes, 99 + 30, f.angabe));
+    EXPECT_EQ(lesung.profil.has_value(), f.fehler.empty()) << lesung.fehler;
+    if (!f.fehler.empty()) {
+      EXPECT_EQ(lesung.fehler, f.fehler);
     }
   }
 }

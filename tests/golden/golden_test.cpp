@@ -163,6 +163,31 @@ TEST(ProfilrechnerTest, WorkingPensionerInTheZoneByTheRatesInForce) {
   }
 }
 
+// The employer's part of the capital-forming payments stands beside them as the main window
+// shows it, in parentheses while the gross contains it, in the year the lines end in: the
+// calculator's year choice converts no amounts, so 40 DM stated in 1997 stay 40,00 in 2022,
+// as in the window with the conversion switched off.
+TEST(ProfilrechnerTest, VWLEmployerPartAsTheWindowShowsIt) {
+  struct Case {
+    const char* zeilen;
+    const char* vl;
+  };
+  const Case cases[] = {
+      {"JahrCode=97\nVWLBetrag=78\nVWLAGAnteil=40\n", "(40,00)"},
+      {"JahrCode=97\nVWLBetrag=78\nVWLAGAnteil=40\nJahrCode=122\n", "(40,00)"},
+      {"JahrCode=122\nVWLBetrag=40\nVWLAGAnteil=20.45\nVWLAGzuBrutto=1\n", "20,45+"},
+      {"JahrCode=122\nVWLBetrag=40\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zeilen);
+    std::istringstream ein(std::string("GeldEingabe=3000\n") + c.zeilen);
+    std::ostringstream aus, fehler;
+    Profilrechner rechner;
+    ASSERT_EQ(rechner.Verarbeiten(ein, "t", aus, fehler, false), 0) << fehler.str();
+    EXPECT_NE(aus.str().find(std::string("\nVL=") + c.vl + "\n"), std::string::npos) << aus.str();
+  }
+}
+
 // The program's exit status: 0 all computed, 1 a profile skipped, 2 an input that is missing,
 // a folder or unreadable, with a message naming it.
 TEST(ProfilrechnerTest, ExitStatusForFoldersAndUnreadableInput) {

@@ -23,42 +23,13 @@ namespace {
 
 using testing::Anzeige;
 using testing::Betrag;
+using testing::Geoeffnet;
+using testing::kWege;
+using testing::Name;
 using testing::Programm;
 using testing::Unterschiede;
+using testing::Weg;
 using testing::Zahlen;
-
-// The ways a profile file is opened.
-enum class Weg { Menue, Zuletzt, Kommandozeile };
-constexpr Weg kWege[] = {Weg::Menue, Weg::Zuletzt, Weg::Kommandozeile};
-
-const char* Name(Weg w) {
-  switch (w) {
-    case Weg::Menue:
-      return "Strg+O";
-    case Weg::Zuletzt:
-      return "zuletzt geöffnet";
-    default:
-      return "Kommandozeile";
-  }
-}
-
-// A program started in `jahr`-`monat` that opens `datei` the way `weg` says.
-std::unique_ptr<Programm> Geoeffnet(const std::string& datei, Weg weg, int jahr = 2023, int monat = 6) {
-  switch (weg) {
-    case Weg::Kommandozeile:
-      return std::make_unique<Programm>(jahr, monat, "", "/n " + datei);
-    case Weg::Zuletzt: {
-      auto p = std::make_unique<Programm>(jahr, monat, "[Dateien]\n1=" + datei);
-      p->lohn->mnuDat_Click(12);
-      return p;
-    }
-    default: {
-      auto p = std::make_unique<Programm>(jahr, monat);
-      p->Oeffnen(datei);
-      return p;
-    }
-  }
-}
 
 void Jahr(Programm& p, int jahr) { p.lohn->Option3D1(jahr - 1992).SetValue(true); }
 
@@ -486,7 +457,7 @@ TEST(AngabenWiedergeoeffnet, Zusatzangaben) {
   r.ProfilReserveFeld[3] = Variant(std::string("KV=abc"));
   const Profillesung lesung = ParseProfile(WriteProfile(r));
   ASSERT_FALSE(lesung.profil);
-  EXPECT_EQ(lesung.fehler, "Zeile 2, Posten 30 (festgehaltene Angaben): keine Angaben „KV=…;KVZ=…;DM=…“");
+  EXPECT_EQ(lesung.fehler, "Zeile 2, Posten 30 (festgehaltene Angaben): Eintrag „KV=abc“: keine Zahl");
 }
 
 }  // namespace

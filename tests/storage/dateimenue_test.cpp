@@ -575,6 +575,47 @@ TEST(Oeffnen, GemerkteDateienStehenImMenueWieGespeichert) {
   EXPECT_EQ(d.lohn.caption(), "Tarvex 2023 [P3_HB.ein]");
 }
 
+// Four files saved, three of them named alike but for letter case, then opened from the
+// list: each file stands once, the one opened at the top, and none drops out.
+TEST(Oeffnen, GemerkteDateiStehtEinmalUndKommtNachVorn) {
+  Dateifenster d;
+  const std::string fall = d.Pfad("fall.ein"), Fall = d.Pfad("Fall.ein"), FALL = d.Pfad("FALL.ein"),
+                    lohn = d.Pfad("Lohn & Gehälter.ein");
+  for (const std::string& pfad : {fall, Fall, FALL, lohn}) {
+    d.h.dienste.files.answers.push_back(pfad);
+    d.lohn.mnuDat_Click(3);
+    ASSERT_TRUE(fs::exists(pfad)) << pfad;
+  }
+  const auto liste = [&d] {
+    return std::vector<std::string>(d.lohn.LetzteDateien.begin() + 1, d.lohn.LetzteDateien.end());
+  };
+  const std::string alt;  // the fixture's own file was never opened or saved
+  ASSERT_EQ(liste(), (std::vector<std::string>{lohn, FALL, Fall, fall, alt}));
+  struct Schritt {
+    int16_t eintrag;  // the menu item clicked: 12 is the first of the list
+    std::string geoeffnet;
+    std::vector<std::string> danach;
+  };
+  const Schritt schritte[] = {
+      {13, FALL, {FALL, lohn, Fall, fall, alt}},
+      {15, fall, {fall, FALL, lohn, Fall, alt}},
+      {13, FALL, {FALL, fall, lohn, Fall, alt}},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.geoeffnet);
+    d.lohn.mnuDat_Click(s.eintrag);
+    EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+    EXPECT_EQ(d.rs.ProfilPfad, s.geoeffnet);
+    EXPECT_EQ(liste(), s.danach);
+    for (size_t platz = 1; platz <= 5; ++platz) {
+      if (!s.danach[platz - 1].empty()) {
+        EXPECT_EQ(d.lohn.mnuDat(static_cast<int>(11 + platz)).caption, Menuetext_der_Datei(s.danach[platz - 1]));
+      }
+      EXPECT_EQ(d.h.Ini("Dateien", std::to_string(platz)), s.danach[platz - 1]) << platz;
+    }
+  }
+}
+
 // The profile written by the file menu comes back through each of the three ways of
 // opening with its path, name, folder and caption.
 TEST(Oeffnen, GespeichertesProfilKommtAufJedemWegZurueck) {

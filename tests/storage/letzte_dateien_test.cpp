@@ -17,8 +17,8 @@ std::vector<std::string> Liste(const mainwindow::Lohn& lohn) {
   return {lohn.LetzteDateien.begin() + 1, lohn.LetzteDateien.end()};
 }
 
-// Only the first entry is compared: a path further down comes in once more; a sixth path
-// pushes the oldest out.
+// Each file stands once, by its exact path: a path further down moves to the top and the
+// entries above it move down; a sixth path pushes the oldest out.
 TEST(LetzteDateien, NeuerPfadKommtNachVorn) {
   struct Fall {
     const char* name;
@@ -26,7 +26,11 @@ TEST(LetzteDateien, NeuerPfadKommtNachVorn) {
     std::vector<std::string> liste;
   };
   const Fall faelle[] = {
-      {"A, B, A", {"/p/A.ein", "/p/B.ein", "/p/A.ein"}, {"/p/A.ein", "/p/B.ein", "/p/A.ein", "", ""}},
+      {"A, B, A", {"/p/A.ein", "/p/B.ein", "/p/A.ein"}, {"/p/A.ein", "/p/B.ein", "", "", ""}},
+      {"the last of five again",
+       {"/1.ein", "/2.ein", "/3.ein", "/4.ein", "/5.ein", "/1.ein"},
+       {"/1.ein", "/5.ein", "/4.ein", "/3.ein", "/2.ein"}},
+      {"one from the middle", {"/1.ein", "/2.ein", "/3.ein", "/2.ein"}, {"/2.ein", "/3.ein", "/1.ein", "", ""}},
       {"the same twice", {"/p/A.ein", "/p/A.ein"}, {"/p/A.ein", "", "", "", ""}},
       {"letter case counts", {"/p/A.ein", "/p/a.ein"}, {"/p/a.ein", "/p/A.ein", "", "", ""}},
       {"six files",
@@ -44,6 +48,18 @@ TEST(LetzteDateien, NeuerPfadKommtNachVorn) {
     }
     EXPECT_TRUE(h.lohn.mnuDat(11).visible);
   }
+}
+
+// A list from an older start-settings file may name one file twice, or have a gap: the file
+// opened stands once at the top, the others keep their order without the gap.
+TEST(LetzteDateien, AelterListeMitDoppeltemEintrag) {
+  Hauptfenster h;
+  h.lohn.LetzteDateien = {"", "/p/A.ein", "/p/B.ein", "/p/A.ein", "", "/p/C.ein"};
+  Dateien_merken(h.lohn, "/p/A.ein");
+  EXPECT_EQ(Liste(h.lohn), (std::vector<std::string>{"/p/A.ein", "/p/B.ein", "/p/C.ein", "", ""}));
+  EXPECT_EQ(h.Ini("Dateien", "3"), "/p/C.ein");
+  EXPECT_EQ(h.Ini("Dateien", "4"), "");
+  EXPECT_FALSE(h.lohn.mnuDat(15).visible);
 }
 
 // The menu shows each path as saved, letter case and umlauts as they are (Linux tells

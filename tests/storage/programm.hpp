@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "dialogs/op.hpp"
@@ -127,5 +128,39 @@ struct Programm {
     lohn->GeldEingabe.SetValue(brutto);
   }
 };
+
+// The ways a profile file is opened: Strg+O, the recent files, the command line as the file
+// manager gives it.
+enum class Weg { Menue, Zuletzt, Kommandozeile };
+inline constexpr Weg kWege[] = {Weg::Menue, Weg::Zuletzt, Weg::Kommandozeile};
+
+inline const char* Name(Weg w) {
+  switch (w) {
+    case Weg::Menue:
+      return "Strg+O";
+    case Weg::Zuletzt:
+      return "zuletzt geöffnet";
+    default:
+      return "Kommandozeile";
+  }
+}
+
+// A program started in `jahr`-`monat` that opens `datei` the way `weg` says.
+inline std::unique_ptr<Programm> Geoeffnet(const std::string& datei, Weg weg, int jahr = 2023, int monat = 6) {
+  switch (weg) {
+    case Weg::Kommandozeile:
+      return std::make_unique<Programm>(jahr, monat, "", "/n " + datei);
+    case Weg::Zuletzt: {
+      auto p = std::make_unique<Programm>(jahr, monat, "[Dateien]\n1=" + datei);
+      p->lohn->mnuDat_Click(12);
+      return p;
+    }
+    default: {
+      auto p = std::make_unique<Programm>(jahr, monat);
+      p->Oeffnen(datei);
+      return p;
+    }
+  }
+}
 
 }  // namespace tarvex::storage::testing

@@ -61,6 +61,20 @@ schreiben('kinderlos_2022.ein', profil(
 schreiben('august_2023_zwei_kinder.ein', profil(
     {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'}))
 
+# Line 2, items 30 and 31: June 2015, 3000, a short-term employment (item 77 = 25) that set
+# aside the health rate 14.6 and the extra rate .9 (item 30), with statements for other years
+# (item 31): the health rates of 2005 and 2008, the previous December's rate typed for 2020, the
+# March clause unticked for 2023.
+schreiben('kurzfristig_2015_festgehalten.ein', profil(
+    {1: '3000', 54: text('6-2015'), 60: '115', 74: '6', 77: '25'},
+    {20: '.9', 30: text('KV=14.6;KVZ=.9'), 31: text('2005:K13.3 2008:K14.9 2020:D14.9 2023:A')}))
+
+# The August 2023 profile below with its gross typed in DM (8313.26 / 1.95583 = 4250.5023 ->
+# 4250.50, the file's gross) and the one-off values typed for 2021 and for the clause of 2023.
+schreiben('august_2023_dm_getippt.ein', profil(
+    {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'},
+    {30: text('DM=8313.26'), 31: text('2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360')}))
+
 # 2000, a DM year with company-pension vehicles: gross 5500 DM, a one-off payment of
 # 2750.75, a Pensionskasse (BAV 3) paid as net deduction 2 of -200, net addition 1 of -.25,
 # direct insurance 150 by salary waiver, constant entry rate .259, no extra health rate,

@@ -1,0 +1,24 @@
+#include "core/tarif/waehrungsumrechnung.hpp"
+
+namespace tarvex::core {
+
+namespace {
+
+// 1,95583 DM per euro as a fraction of whole numbers.
+constexpr int64_t kDMZaehler = 195583;
+constexpr int64_t kNenner = 100000;
+
+// zaehler / nenner rounded half away from zero, for nenner > 0.
+int64_t Gerundet(int64_t zaehler, int64_t nenner) {
+  const int64_t betrag = zaehler < 0 ? -zaehler : zaehler;
+  const int64_t rund = (2 * betrag + nenner) / (2 * nenner);
+  return zaehler < 0 ? -rund : rund;
+}
+
+}  // namespace
+
+int64_t BruttoCentUmgerechnet(int64_t cent, bool zuEuro) {
+  return zuEuro ? Gerundet(cent * kNenner, kDMZaehler) : Gerundet(cent * kDMZaehler, kNenner);
+}
+
+}  // namespace tarvex::core
