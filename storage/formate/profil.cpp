@@ -808,6 +808,7 @@ ProfileRecord Mitgliedsposten(core::Rechenstand& rs) {
 namespace {
 
 constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
+constexpr std::string_view kSchluesselPV = "PV";
 constexpr float kKVSatzHoechst = 30.0f;  // the health-rate bar's end
 constexpr int64_t kBruttoHoechstCent = 9999999;
 
@@ -823,6 +824,7 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
   };
   if (z.kvSatzMerk) eintrag(kSchluesselKV, Zahltext(Variant(*z.kvSatzMerk)));
   if (z.kvZusatzMerk) eintrag(kSchluesselKVZ, Zahltext(Variant(*z.kvZusatzMerk)));
+  if (z.pflegeAus) eintrag(kSchluesselPV, "0");
   if (z.bruttoDMCent) eintrag(kSchluesselDM, Centtext(*z.bruttoDMCent));
   if (z.bruttoEuroCent) eintrag(kSchluesselEuro, Centtext(*z.bruttoEuroCent));
   return text;
@@ -856,6 +858,7 @@ std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text) {
     bool gut = false;
     if (schluessel == kSchluesselKV) gut = satz(z.kvSatzMerk, kKVSatzHoechst);
     if (schluessel == kSchluesselKVZ) gut = satz(z.kvZusatzMerk, core::kZusatzbeitragMax);
+    if (schluessel == kSchluesselPV && !z.pflegeAus && wert == 0) gut = z.pflegeAus = true;
     if (schluessel == kSchluesselDM) gut = cent(z.bruttoDMCent);
     if (schluessel == kSchluesselEuro) gut = cent(z.bruttoEuroCent);
     if (!gut) return std::nullopt;
