@@ -297,7 +297,9 @@ TEST(ReglerMaus, UnterKurzfristigerBeschaeftigungStelltDerReglerDenBeiseitegeleg
   Lohn& l = f.g.lohn();
   dialogs::Op op(l);
   op.Kurzfrist.SetValue(1);
-  l.HBildlauf1.SetValue(core::KVReglerwert(l.rs));  // the settings dialog's close shows the bar
+  // The settings dialog's close shows the bar and recomputes.
+  l.HBildlauf1.SetValue(core::KVReglerwert(l.rs));
+  core::Neuberechnung(l.kontext());
   testing::Abwarten();
   QScrollBar* regler = f.Regler(l.HBildlauf1);
   ASSERT_NE(regler, nullptr);
