@@ -306,6 +306,7 @@ TEST(AngabenDerJahre, LeeresSchliessenAendertNichts) {
 TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
   support::TempFolder daten;
   const std::string datei = (daten / "satz.ein").string();
+  // Opened by the file menu, from the command line and from the recent files.
   {
     Programm p(2023, 6, kStartwerte);
     p.lohn->KVPLUSCmb.SetText("0");
@@ -325,7 +326,9 @@ TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
   Programm menue(2023, 6, kNeuerStartsatz);
   menue.Oeffnen(datei);
   Programm kommandozeile(2023, 6, kNeuerStartsatz, "/n " + datei);
-  for (Programm* q : {&menue, &kommandozeile}) {
+  Programm zuletzt(2023, 6, std::string(kNeuerStartsatz) + "\n[Dateien]\n1=" + datei);
+  zuletzt.lohn->mnuDat_Click(12);
+  for (Programm* q : {&menue, &kommandozeile, &zuletzt}) {
     for (const auto& [jahr, kranken] : {std::pair{2005, "195,00"}, {2003, "210,00"}, {2004, "219,00"}}) {
       Jahr(*q, jahr);
       EXPECT_EQ(Betrag(Zahlen(*q->lohn), "KrankBei"), kranken) << jahr;
