@@ -136,6 +136,11 @@ void Op::Zum_Bearbeiten_laden() {
   beimOeffnen_ = lohn_.rs;
   Load();
   lohn_.rs = *beimOeffnen_;
+  // The loading's handlers ran on the state's defaults (the state list's choice presets the
+  // holiday compensation, the year's parameters the general health rate): the tab shows the
+  // statement and the rates of the state they were run on, which the computation takes.
+  Feiertagskompensation.SetValue(Haken(lohn_.rs.FeiertagKomp == 1));
+  Grenzen_Saetze_zeigen();
 }
 
 // The pension receipts and the private health box; keeps the rates and legal areas the
@@ -566,7 +571,7 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
 void Op::Land_und_Kammer_zeigen(Ladewerte& w) {
   core::Rechenstand& rs = lohn_.rs;
   // The main window's health rate follows the state's.
-  lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+  lohn_.HBildlauf1.SetValue(core::KVReglerwert(rs));
 
   // The state as the user had chosen it; the east/west switch may have set its default.
   rs.LandIndex = platform::ToInt16(static_cast<double>(w.landIndex));

@@ -440,7 +440,7 @@ void Op::Befehl1_Click() {
   }
   if (rs.ImmerVordergrund != 0) lohn_.SetEnabled(true);
   // The health-rate scroll bar follows the rate; a new position runs its handling.
-  lohn_.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+  lohn_.HBildlauf1.SetValue(core::KVReglerwert(rs));
   lohn_.dienste.forms.Unload(*this);
 }
 

@@ -65,7 +65,9 @@ void Op::Kurzfrist_Click() {
     const float kranken = gesetz ? core::KrankenSatzNachGesetz(rs) : rs.KVSatzMerk;
     rs.BeitrSatzKV = beamter ? 0 : kranken;
     rs.PVSatzJahr = t.JahrPVSatz[jahr];
-    rs.PVSatzAn = beamter ? 0 : t.JahrPVSatz[jahr];
+    // The care switch is on again also in a year before care insurance existed (1992-1994), so
+    // that a later year charges it.
+    rs.PVSatzAn = beamter ? 0.0f : 1.0f;
     const float pflege = rs.JahrCode == JC(1996) ? rs.PVSatz1996 : t.JahrPVSatz[jahr];
     rs.BeitrSatzPV = beamter ? 0 : pflege;
     const float schalter = rentenfrei ? 0.0f : 1.0f;

@@ -217,7 +217,10 @@ void Op::Feiertagskompensation_Click() {
   Rechenstand& rs = lohn_.rs;
   const bool kompensiert = Feiertagskompensation.value() == 1;
   Feiertagskompensation.SetForeColour(kompensiert ? pf::kRed : pf::kBlack);
-  rs.FeiertagKomp = kompensiert ? 1 : 2;
+  const int16_t komp = kompensiert ? 1 : 2;
+  // The box set to show what is stated states nothing new.
+  if (rs.FeiertagKomp == komp) return;
+  rs.FeiertagKomp = komp;
   Erstattung_rechnen(rs.SVAutoModus);
 }
 

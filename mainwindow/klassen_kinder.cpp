@@ -10,6 +10,7 @@
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
@@ -127,6 +128,11 @@ void Lohn::ZTAB_Click(int16_t Value) { core::ZTAB_Click(k_, Value); }
 void Lohn::VorPausch_Click(int16_t /*Index*/) { core::VorPausch_Click(k_); }
 
 void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
+  // A left press on "allgemeine" that the working pensioner's rule refuses asks for nothing: no
+  // rates, and its click says why. Out of the civil servants' mode it still asks for the year's
+  // rates; only the table stays the one in force.
+  const bool beamter = rs.BeamtenSVfrei == 2;
+  if (Button != pf::kRightButton && Index == 0 && !beamter && core::AllgemeineTabelleAusgeschlossen(rs)) return;
   core::JahrParameterSetzen(rs, *this);
   if (rs.BeitrSatzPV > 0) rs.PVSatzJahr = rs.BeitrSatzPV;
   if (rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
@@ -179,7 +185,9 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
 }
 
 void Lohn::VorPausch_MouseMove(int16_t Index) {
-  if (rs.AnfSteuAktiv != 0) {
+  if (Index == 0 && core::AllgemeineTabelleAusgeschlossen(rs)) {
+    lblStatus.SetCaption(core::kAllgemeineTabelleAbgelehnt);
+  } else if (rs.AnfSteuAktiv != 0) {
     lblStatus.SetCaption("Klick rechts für SV-Werte NULL --- Klick links für Vorgabe-Beitragssätze!");
   } else if (Index == 0) {
     lblStatus.SetCaption("Arbeitnehmer mit gesetzlicher Rentenversicherungspflicht  -  Klick rechts für SV-Werte NULL");

@@ -86,7 +86,7 @@ void Lohn::Klassenwahl_setzen() {
   klasse.SetValue(true);
   klasse.SetFocus();
   Bezeichnung22.SetCaption("Solidaritätszuschlag:");
-  HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+  HBildlauf1.SetValue(core::KVReglerwert(rs));
   core::Klassenfreibetraegesetzen(k_);
 }
 

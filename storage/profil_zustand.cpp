@@ -114,13 +114,16 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
-// untick, and the gross as typed in the other currency than the year's; nothing else.
+// untick, the care insurance switched off in a year before it existed, and the gross as typed
+// in the other currency than the year's; nothing else.
 Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   Zusatzangaben z;
   if (rs.KurzfristAktiv == 1) {
     if (rs.KVSatzMerk > 0) z.kvSatzMerk = rs.KVSatzMerk;
     if (rs.KVZusatzMerk > 0) z.kvZusatzMerk = rs.KVZusatzMerk;
   }
+  // Before 1995 the file's care rate is the law's 0 either way: the switch is stated here.
+  z.pflegeAus = rs.PVSatzAn == 0 && !core::MitPflegeversicherung(rs.JahrCode);
   if (const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto))) {
     (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
   }
@@ -135,6 +138,10 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Curren
   if (rs.KurzfristAktiv == 1) {
     if (z.kvSatzMerk) rs.KVSatzMerk = *z.kvSatzMerk;
     if (z.kvZusatzMerk) rs.KVZusatzMerk = *z.kvZusatzMerk;
+  }
+  if (z.pflegeAus) {
+    rs.PVSatzAn = 0;
+    rs.BeitrSatzPV = 0;
   }
   if (z.bruttoDMCent) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
   if (z.bruttoEuroCent) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
@@ -409,6 +416,9 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
   JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), kvPlus, notiert);
   if (lesung.MitZeile2()) ZusatzangabenAnwenden(rs, ZusatzangabenDes(r), r.BruttoMonat);
+  // The health bar states what it shows: under a short-term employment up to 2008 the rate
+  // set aside, which item 30 may have named.
+  lohn.HBildlauf1.SetValue(core::KVReglerwert(rs));
   // With every input of the file in, one recomputation decides the one-off payment's March
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;

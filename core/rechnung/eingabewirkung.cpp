@@ -6,6 +6,7 @@
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -302,10 +303,11 @@ void HBildlauf1_Scroll(Rechenkontext& k) {
     // previous December's rate follows it while it is the one the program filled.
     const bool dezemberGefuellt = rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr == KVSatzDezemberVorgabe(rs);
     lohn.HBildlauf1.SetEnabled(true);
-    rs.BeitrSatzKV = platform::Div(lohn.HBildlauf1.value(), int16_t{10});
+    // Under a short-term employment the bar states the rate set aside, and the rate stays 0.
+    KVReglerSatzUebernehmen(rs, platform::Div(lohn.HBildlauf1.value(), int16_t{10}));
     if (dezemberGefuellt) rs.KVSatzVorjahr = KVSatzDezemberVorgabe(rs);
     // From July 2005 the employee pays a special contribution of 0.9 points on top.
-    const std::string satz = platform::FormatNumber(platform::Variant(rs.BeitrSatzKV), "0.0", rs.separators);
+    const std::string satz = platform::FormatNumber(platform::Variant(KVReglerSatz(rs)), "0.0", rs.separators);
     lohn.SatzKrankK.SetCaption(satz + (AbMonat(rs, 2005, 7) ? "%+0,9%" : "%"));
   }
   GKVWechselAbfrageZeigen(k);
@@ -401,7 +403,17 @@ void Anfangssteuer_umschalten(Rechenkontext& k) {
 
 void VorPausch_Click(Rechenkontext& k) {
   if (k.tabelleZeigen) return;
-  k.rs.LStTabelle = k.lohn.VorPausch(1).value() ? int16_t{1} : int16_t{0};
+  const int16_t gewaehlt = k.lohn.VorPausch(1).value() ? int16_t{1} : int16_t{0};
+  if (gewaehlt == 0 && AllgemeineTabelleAusgeschlossen(k.rs)) {
+    // The law refuses the choice: nothing is stored, nothing recomputed; the options name the
+    // table in force again and the status line says why.
+    k.tabelleZeigen = true;
+    k.lohn.VorPausch(1).SetValue(true);
+    k.tabelleZeigen = false;
+    k.lohn.lblStatus.SetCaption(kAllgemeineTabelleAbgelehnt);
+    return;
+  }
+  k.rs.LStTabelle = gewaehlt;
   Neuberechnung(k);
   k.rs.Geaendert = 1;
 }

@@ -137,16 +137,9 @@ void AngabenDesJahresMerken(Rechenstand& rs) {
     a.kvSatzVorjahr.erase(rs.JahrCode);  // the year's default: nothing typed to keep
   }
   // The rate of a year up to 2008, which the law's rate of a later year and the start
-  // settings' rate of another year up to 2008 replace; the start settings' rate itself comes
-  // back without being kept.
-  if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) {
-    const std::optional<float> start = RateEinesNeuenProfils(rs);
-    if (start && *start == rs.BeitrSatzKV) {
-      a.kvSatzBis2008.erase(rs.JahrCode);
-    } else {
-      a.kvSatzBis2008[rs.JahrCode] = rs.BeitrSatzKV;
-    }
-  }
+  // settings' rate of another year up to 2008 replace: kept as it stood, also where it equals
+  // today's start settings' rate, which may change before the year is shown again.
+  if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) a.kvSatzBis2008[rs.JahrCode] = rs.BeitrSatzKV;
 }
 
 void WahlenDesZeitraums(Rechenstand& rs) {

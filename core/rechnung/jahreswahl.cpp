@@ -346,16 +346,19 @@ void KrankenSatzNachJahr(Rechenkontext& k, int16_t alterJahrCode) {
   }
   lohn.HBildlauf1.SetEnabled(true);
   // From another year the rate of this year up to 2008 returns (the start settings' rate where
-  // none was kept for it).
-  if (alterJahrCode != rs.JahrCode && rs.BeitrSatzKV > 0) {
+  // none was kept for it). Under a short-term employment the bar shows the rate set aside.
+  if (KVReglerStelltMerksatz(rs)) {
+    lohn.HBildlauf1.SetValue(KVReglerwert(rs));
+  } else if (alterJahrCode != rs.JahrCode && rs.BeitrSatzKV > 0) {
     lohn.HBildlauf1.SetValue(
         KVSatzReglerwert(KVSatzBis2008(rs, Div(lohn.HBildlauf1.value(), int16_t{10}), alterJahrCode)));
   }
-  rs.BeitrSatzKV = Div(lohn.HBildlauf1.value(), int16_t{10});
+  KVReglerSatzUebernehmen(rs, Div(lohn.HBildlauf1.value(), int16_t{10}));
+  const float satz = KVReglerSatz(rs);
   const bool abJuli2005 = AbMonat(rs, 2005, 7);
-  const std::string text =
-      abJuli2005 ? platform::FormatNumber(Variant(Add(rs.BeitrSatzKV, 0.001)), "0.0", rs.separators) + "%+0,9%"
-                 : platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) + "%";
+  const std::string text = abJuli2005
+                               ? platform::FormatNumber(Variant(Add(satz, 0.001)), "0.0", rs.separators) + "%+0,9%"
+                               : platform::FormatNumber(Variant(satz), "0.0", rs.separators) + "%";
   lohn.SatzKrankK.SetCaption(text);
 }
 

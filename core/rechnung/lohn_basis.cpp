@@ -189,6 +189,22 @@ void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner) {
 
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }
 
+bool KVReglerStelltMerksatz(const Rechenstand& rs) { return rs.KurzfristAktiv == 1 && rs.JahrCode < JC(2009); }
+
+float KVReglerSatz(const Rechenstand& rs) { return KVReglerStelltMerksatz(rs) ? rs.KVSatzMerk : rs.BeitrSatzKV; }
+
+int16_t KVReglerwert(const Rechenstand& rs) { return KVSatzReglerwert(KVReglerSatz(rs)); }
+
+void KVReglerSatzUebernehmen(Rechenstand& rs, float satz) {
+  if (!KVReglerStelltMerksatz(rs)) {
+    rs.BeitrSatzKV = satz;
+    return;
+  }
+  // A rate of 0 sets nothing aside: the untick would find no rate to bring back.
+  if (satz > 0) rs.KVSatzMerk = satz;
+  rs.BeitrSatzKV = 0;
+}
+
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn) {
   lohn.SetCaption(rs.TitelVorsatz + std::to_string(Kalenderjahr(rs.JahrCode)) + " [" + rs.ProfilName + "]");
 }

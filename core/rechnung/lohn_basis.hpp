@@ -264,6 +264,16 @@ void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner);
 // number (halves to the even neighbour).
 int16_t KVSatzReglerwert(float satz);
 
+// What the health-rate bar states up to 2008: the general rate in force, and under a short-term
+// employment, which pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V) and holds the rate
+// at 0, the rate set aside for the untick. The bar shows it, and a move of the bar states it:
+// the law, not the bar, decides that nothing is charged.
+bool KVReglerStelltMerksatz(const Rechenstand& rs);
+float KVReglerSatz(const Rechenstand& rs);
+int16_t KVReglerwert(const Rechenstand& rs);
+// The bar's rate `satz` taken as stated.
+void KVReglerSatzUebernehmen(Rechenstand& rs, float satz);
+
 // The main window's caption: the title prefix, the four-digit calculation year and the
 // profile's name in brackets ("Tarvex 2023 [Neue Datei]").
 void Titel_setzen(const Rechenstand& rs, LohnBasis& lohn);

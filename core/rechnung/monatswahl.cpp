@@ -135,7 +135,7 @@ void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   k.lohn.HBildlauf1.SetEnabled(true);
   const bool abJuli2005 = AbMonat(rs, 2005, 7);
-  const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
+  const std::string satz = platform::FormatNumber(Variant(KVReglerSatz(rs)), "0.0", rs.separators);
   k.lohn.SatzKrankK.SetCaption(satz + (abJuli2005 ? "%+0,9%" : "%"));
 }
 

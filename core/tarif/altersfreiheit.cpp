@@ -21,4 +21,8 @@ Altersfreiheit AltersfreiheitBestimmen(const Rechenstand& rs, int16_t tabelle) {
   return a;
 }
 
+bool AllgemeineTabelleAusgeschlossen(const Rechenstand& rs) {
+  return AltersfreiheitBestimmen(rs, 0).vorsorgetabelle == kBesondereTabelle;
+}
+
 }  // namespace tarvex::core

@@ -36,4 +36,12 @@ struct Altersfreiheit {
 // up to 2009, the clerk's table `tabelle` holds.
 Altersfreiheit AltersfreiheitBestimmen(const Rechenstand& rs, int16_t tabelle);
 
+// Whether the rule above takes the special table whatever the clerk chooses: a choice of the
+// general table is then refused, stored nowhere and followed by no rates.
+bool AllgemeineTabelleAusgeschlossen(const Rechenstand& rs);
+
+// Why the general table is refused, for the status line.
+inline constexpr const char* kAllgemeineTabelleAbgelehnt =
+    "Allgemeine Tabelle nicht wählbar: ab 2010 gilt für Altersrentner ohne RV-Beitrag die besondere!";
+
 }  // namespace tarvex::core

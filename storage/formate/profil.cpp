@@ -841,6 +841,7 @@ ProfileRecord Mitgliedsposten(core::Rechenstand& rs) {
 namespace {
 
 constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
+constexpr std::string_view kSchluesselPV = "PV";
 constexpr float kKVSatzHoechst = 30.0f;  // the health-rate bar's end
 constexpr int64_t kBruttoHoechstCent = 9999999;
 
@@ -856,6 +857,7 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
   };
   if (z.kvSatzMerk) eintrag(kSchluesselKV, Zahltext(Variant(*z.kvSatzMerk)));
   if (z.kvZusatzMerk) eintrag(kSchluesselKVZ, Zahltext(Variant(*z.kvZusatzMerk)));
+  if (z.pflegeAus) eintrag(kSchluesselPV, "0");
   if (z.bruttoDMCent) eintrag(kSchluesselDM, Centtext(*z.bruttoDMCent));
   if (z.bruttoEuroCent) eintrag(kSchluesselEuro, Centtext(*z.bruttoEuroCent));
   return text;
@@ -874,8 +876,15 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
   std::optional<int64_t>* cent = schluessel == kSchluesselDM     ? &z.bruttoDMCent
                                  : schluessel == kSchluesselEuro ? &z.bruttoEuroCent
                                                                  : nullptr;
+  if (gleich != std::string_view::npos && schluessel == kSchluesselPV) {
+    // Care switched off in a year before care insurance: the only statement is 0.
+    if (z.pflegeAus) return std::string("doppelt");
+    if (eintrag.substr(gleich + 1) != "0") return std::string("Wert außerhalb des zulässigen Bereichs (nur 0)");
+    z.pflegeAus = true;
+    return std::nullopt;
+  }
   if (gleich == std::string_view::npos || (satz == nullptr && cent == nullptr)) {
-    return std::string("unbekannt (erwartet KV=…, KVZ=…, DM=… oder EUR=…)");
+    return std::string("unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=… oder EUR=…)");
   }
   if (satz != nullptr ? satz->has_value() : cent->has_value()) return std::string("doppelt");
   bool zuGross = false;

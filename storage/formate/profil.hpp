@@ -167,11 +167,14 @@ inline constexpr size_t kAngabenDerJahrePosten = 4;
 // Line 2, item 30: what the clerk stated that the other items cannot hold, as a text of entries
 // "Schlüssel=Zahl" joined by ";": the health rate and the insurer's extra rate a short-term
 // employment set aside ("KV", "KVZ"), and the gross as typed in the other currency than the
-// file's year, where the file's gross is its conversion ("DM" or "EUR", in cents here). An
-// empty text where there is nothing to state.
+// file's year, where the file's gross is its conversion ("DM" or "EUR", in cents here), and
+// the care insurance switched off by the clerk where the file's year (before 1995, without
+// care insurance) cannot tell it from the law's 0 ("PV=0"). An empty text where there is
+// nothing to state.
 struct Zusatzangaben {
   std::optional<float> kvSatzMerk;
   std::optional<float> kvZusatzMerk;
+  bool pflegeAus = false;
   std::optional<int64_t> bruttoDMCent;
   std::optional<int64_t> bruttoEuroCent;
   friend bool operator==(const Zusatzangaben&, const Zusatzangaben&) = default;

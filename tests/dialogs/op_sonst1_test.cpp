@@ -87,7 +87,7 @@ TEST(Sonst1Reiter, KurzfristigeBeschaeftigungSchaltetSaetzeAbUndStelltSieWiederH
     EXPECT_EQ(rs.KnappZuschlagSatz, f.knapp);
     EXPECT_EQ(rs.BeitrSatzAV, f.av);
     EXPECT_EQ(rs.BeitrSatzPV, f.pv);
-    EXPECT_EQ(rs.PVSatzAn, f.pv);  // the care switch holds the rate itself
+    EXPECT_EQ(rs.PVSatzAn, f.pv > 0 ? 1.0f : 0.0f);  // the care switch, on unless the person pays none
     EXPECT_EQ(rs.BeitrSatzKV, f.kv);
     EXPECT_EQ(rs.BeitrSatzKVZusatz, f.zusatz);
     EXPECT_EQ(rs.RVSatzAn, f.schalter);

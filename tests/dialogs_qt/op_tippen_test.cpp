@@ -496,5 +496,39 @@ TEST(OpTippen, SteuerfreieTeileDerBetriebsrenteNurAbgeleitet) {
   renderer.Unload(wieder);
 }
 
+// The SV tab's "Feiertagskompensation" box, opened with the dialog's own loading on a profile of
+// Niedersachsen with the box unticked (a place of work in Saxony, § 58 Abs. 3 SGB XI), shows
+// the statement unticked, though the state list's choice presets it ticked for Niedersachsen;
+// two real clicks on it give back the statement, and the close keeps it.
+TEST(OpTippen, FeiertagskompensationZeigtDieAngabe) {
+  mt::Anwendung();
+  mt::Hauptfenster h(core::JC(2023), 7);
+  h.rs.LandNeu = 0;
+  h.rs.LandIndex = 6;  // Niedersachsen
+  h.rs.FeiertagKomp = 2;
+  platform::qt::Renderer renderer;
+  Op op(h.lohn);
+  op.Zum_Bearbeiten_laden();
+  op.SSTab1.SetTab(0);
+  renderer.Show(op);
+  mt::Abwarten();
+  auto* kasten = qobject_cast<QCheckBox*>(renderer.WidgetOf(op.Feiertagskompensation));
+  ASSERT_NE(kasten, nullptr);
+  EXPECT_FALSE(kasten->isChecked());
+  EXPECT_EQ(h.rs.FeiertagKomp, 2);
+  QTest::mouseClick(kasten, Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_TRUE(kasten->isChecked());
+  EXPECT_EQ(h.rs.FeiertagKomp, 1);
+  QTest::mouseClick(kasten, Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_FALSE(kasten->isChecked());
+  EXPECT_EQ(h.rs.FeiertagKomp, 2);
+  QTest::mouseClick(renderer.WidgetOf(op.Befehl1), Qt::LeftButton);
+  mt::Abwarten();
+  EXPECT_EQ(h.rs.FeiertagKomp, 2);
+  if (op.loaded()) renderer.Unload(op);
+}
+
 }  // namespace
 }  // namespace tarvex::dialogs

@@ -17,6 +17,8 @@
 #include <string>
 
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/altersfreiheit.hpp"
+#include "core/tarif/kalender.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
 namespace tarvex::mainwindow {
@@ -90,6 +92,61 @@ TEST(Lohnsteuertabelle, Before2010TheClerksTableHolds) {
   EXPECT_EQ(h.rs.LStTabelle, 1);
   EXPECT_TRUE(h.lohn.VorPausch(1).value());
   EXPECT_EQ(TabellenzeileDerKopie(h), "besondere Tabelle");
+}
+
+// The pensioner's clerk chose "besondere" in June 2009, when the table was still his choice:
+// the special table charges no pension, unemployment or care contribution (care 0,00). From
+// 2010 the pensioner rule takes the special table anyway; in 2023 a click on "allgemeine" (by
+// the mouse, or by the keys, which give the click alone) is refused: the stated special table
+// stays (care still 0,00, not 2.500 x 1,525 % = 38,13 of the general rates), no rates are run,
+// no figure and no changed mark moves, and the status line says why; back in 2009 the stated
+// special table holds again (care 0,00).
+TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNothing) {
+  Altersrentner h(2009);
+  h.TabelleKlicken(1);
+  ASSERT_EQ(h.rs.LStTabelle, 1);
+  EXPECT_EQ(h.lohn.PflegeBei.caption(), "0,00  €");
+  const std::string steuer2009 = h.lohn.Steuern.caption();
+
+  h.lohn.Option3D1(core::JC(2023) - core::kErsterJahrCode).SetValue(true);
+  ASSERT_TRUE(core::AllgemeineTabelleAusgeschlossen(h.rs));
+  const auto panels = [&h] {
+    return h.lohn.Steuern.caption() + "|" + h.lohn.KrankBei.caption() + "|" + h.lohn.PflegeBei.caption() + "|" +
+           h.lohn.RentBei.caption() + "|" + h.lohn.ArbeitslosBei.caption() + "|" + h.lohn.NettoE.caption();
+  };
+  const std::string vorher = panels();
+  EXPECT_EQ(h.lohn.PflegeBei.caption(), "0,00  €");
+
+  struct Weg {
+    const char* name;
+    bool maus;
+  } const wege[] = {{"Maus", true}, {"Tasten", false}};
+  for (const Weg& w : wege) {
+    SCOPED_TRACE(w.name);
+    h.rs.Geaendert = 0;
+    h.lohn.lblStatus.SetCaption("");
+    if (w.maus) {
+      h.TabelleKlicken(0);
+    } else {
+      h.lohn.VorPausch(0).SetValue(true);
+    }
+    EXPECT_EQ(h.rs.LStTabelle, 1);
+    EXPECT_EQ(panels(), vorher);
+    EXPECT_TRUE(h.lohn.VorPausch(1).value());
+    EXPECT_FALSE(h.lohn.VorPausch(0).value());
+    EXPECT_EQ(h.rs.Geaendert, 0);
+    EXPECT_EQ(h.lohn.lblStatus.caption(), core::kAllgemeineTabelleAbgelehnt);
+  }
+  // The mouse over "allgemeine" tells the same.
+  h.lohn.lblStatus.SetCaption("");
+  h.lohn.VorPausch_MouseMove(0);
+  EXPECT_EQ(h.lohn.lblStatus.caption(), core::kAllgemeineTabelleAbgelehnt);
+
+  h.lohn.Option3D1(core::JC(2009) - core::kErsterJahrCode).SetValue(true);
+  EXPECT_EQ(h.rs.LStTabelle, 1);
+  EXPECT_TRUE(h.lohn.VorPausch(1).value());
+  EXPECT_EQ(h.lohn.PflegeBei.caption(), "0,00  €");
+  EXPECT_EQ(h.lohn.Steuern.caption(), steuer2009);
 }
 
 }  // namespace

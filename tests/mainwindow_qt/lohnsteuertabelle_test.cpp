@@ -10,8 +10,10 @@
 
 #include <QRadioButton>
 #include <QTest>
+#include <string>
 
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/kalender.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
@@ -64,6 +66,50 @@ TEST(Lohnsteuertabelle, OptionsNameTheTableInForceUnderClicks) {
   EXPECT_EQ(l.rs.LStTabelle, 1);
   EXPECT_TRUE(besondere->isChecked());
   EXPECT_FALSE(allgemeine->isChecked());
+}
+
+// The pensioner's special table chosen with the mouse in June 2009 (no pension, unemployment or
+// care contribution: care 0,00); in 2023 the pensioner rule takes the special table anyway, and
+// a mouse click on "allgemeine" is refused: the choice stays, no rate is switched on (care stays
+// 0,00 rather than 2.500 x 1,525 % = 38,13), the option "besondere" is checked again and the
+// status line says why.
+TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNoFigure) {
+  testing::Gezeigt g;
+  Lohn& l = g.lohn();
+  l.Option3D1(core::JC(2009) - core::kErsterJahrCode).Click();
+  l.Monatsgeber.SetValue(6);
+  l.Steuerklasse(1).SetValue(true);
+  l.rs.Alter64 = 1;
+  l.rs.AltersrentenBezug = 1;
+  l.rs.GeburtsjahrIndex = 1943 - 1939;
+  l.rs.RVSatzAn = l.rs.AVSatzAn = l.rs.KnappSatzAn = 0;
+  l.GeldEingabe.SetValue(2500);
+  g.renderer.Refresh();
+  testing::Abwarten();
+  auto* allgemeine = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(0)));
+  auto* besondere = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(1)));
+  ASSERT_NE(allgemeine, nullptr);
+  ASSERT_NE(besondere, nullptr);
+  QTest::mouseClick(besondere, Qt::LeftButton);
+  testing::Abwarten();
+  ASSERT_EQ(l.rs.LStTabelle, 1);
+  EXPECT_EQ(l.PflegeBei.caption(), "0,00  €");
+
+  l.Option3D1(core::JC(2023) - core::kErsterJahrCode).Click();
+  testing::Abwarten();
+  const std::string steuer = l.Steuern.caption(), netto = l.NettoE.caption();
+  EXPECT_EQ(l.PflegeBei.caption(), "0,00  €");
+  l.rs.Geaendert = 0;
+  QTest::mouseClick(allgemeine, Qt::LeftButton);
+  testing::Abwarten();
+  EXPECT_EQ(l.rs.LStTabelle, 1);
+  EXPECT_EQ(l.rs.Geaendert, 0);
+  EXPECT_EQ(l.PflegeBei.caption(), "0,00  €");
+  EXPECT_EQ(l.Steuern.caption(), steuer);
+  EXPECT_EQ(l.NettoE.caption(), netto);
+  EXPECT_TRUE(besondere->isChecked());
+  EXPECT_FALSE(allgemeine->isChecked());
+  EXPECT_EQ(l.lblStatus.caption(), core::kAllgemeineTabelleAbgelehnt);
 }
 
 }  // namespace

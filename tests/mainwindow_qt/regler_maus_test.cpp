@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/lohn_basis.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "dialogs/op.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 #include "tests/support/betraege.hpp"
@@ -282,6 +285,38 @@ TEST(ReglerMaus, JederMonatIstZuErziehen) {
     ASSERT_NE(kurz, nullptr);
     EXPECT_GE(3 * Weg(*kurz), 2 * Laenge(*kurz, Teil(*kurz, QStyle::SC_ScrollBarGroove)));
   }
+}
+
+// Under a short-term employment (2008, 3.000,50, the bar at 15,0 %) health is charged on
+// neither side (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V): the bar shows the rate set aside for the
+// untick and its arrows and track move that rate (15,1 %, then 16,1 %), the label naming it,
+// while health stays 0,00; the untick brings 16,1 % back, with the employee's 0,9 % of July
+// 2005: 3.000,50 x (8,05 % + 0,9 %) = 268,54475 -> 268,54.
+TEST(ReglerMaus, UnterKurzfristigerBeschaeftigungStelltDerReglerDenBeiseitegelegtenSatz) {
+  Fenster f;
+  Lohn& l = f.g.lohn();
+  dialogs::Op op(l);
+  op.Kurzfrist.SetValue(1);
+  // The settings dialog's close shows the bar and recomputes.
+  l.HBildlauf1.SetValue(core::KVReglerwert(l.rs));
+  core::Neuberechnung(l.kontext());
+  testing::Abwarten();
+  QScrollBar* regler = f.Regler(l.HBildlauf1);
+  ASSERT_NE(regler, nullptr);
+  EXPECT_EQ(l.HBildlauf1.value(), 150);
+  EXPECT_EQ(l.KrankBei.caption(), "0,00  €");
+  Klicken(regler, QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(l.HBildlauf1.value(), 151);
+  EXPECT_EQ(l.SatzKrankK.caption(), "15,1%+0,9%");
+  Klicken(regler, QStyle::SC_ScrollBarAddPage);
+  EXPECT_EQ(l.HBildlauf1.value(), 161);
+  EXPECT_EQ(l.rs.BeitrSatzKV, 0.0f);
+  EXPECT_EQ(l.rs.KVSatzMerk, 16.1f);
+  EXPECT_EQ(l.KrankBei.caption(), "0,00  €");
+  op.Kurzfrist.SetValue(0);
+  core::Neuberechnung(l.kontext());
+  EXPECT_EQ(l.rs.BeitrSatzKV, 16.1f);
+  EXPECT_EQ(l.KrankBei.caption(), "268,54  €");
 }
 
 }  // namespace

@@ -297,5 +297,44 @@ TEST(AngabenDerJahre, LeeresSchliessenAendertNichts) {
   EXPECT_EQ(p.lohn->rs.SVTageAnzahl, 180);
 }
 
+// Each insurer had its own health rate up to 2008: a rate stated for such a year is kept as
+// stated, also where it equals today's start settings' rate, for the start settings may
+// change. Start settings 13,0; June 2005, 3.000 €, the bar moved to 14,0 and back to 13,0, 2003's
+// to 14,0; saved in 2023. With the start settings at 14,6 the reopened profile gives 2005 its
+// 13,0: health 3.000 x 6,5 % = 195,00 (not 3.000 x 7,3 % = 219,00), and 2003 its 14,0: 3.000 x
+// 7 % = 210,00; a year never shown takes the start settings' 14,6 (2004: 219,00).
+TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "satz.ein").string();
+  // Opened by the file menu, from the command line and from the recent files.
+  {
+    Programm p(2023, 6, kStartwerte);
+    p.lohn->KVPLUSCmb.SetText("0");
+    p.Grundlage(2005, 6, 1, 3000);
+    p.lohn->HBildlauf1.SetValue(140);
+    p.lohn->HBildlauf1.SetValue(130);
+    Jahr(p, 2003);
+    p.lohn->HBildlauf1.SetValue(140);
+    Jahr(p, 2023);
+    p.Speichern(datei);
+  }
+  const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
+  ASSERT_TRUE(lesung.profil);
+  EXPECT_EQ(lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten].AsText(), "2003:K14 2005:K13");
+
+  constexpr const char* kNeuerStartsatz = "[folgender Zeitraum]\nKVB=14,6";
+  Programm menue(2023, 6, kNeuerStartsatz);
+  menue.Oeffnen(datei);
+  Programm kommandozeile(2023, 6, kNeuerStartsatz, "/n " + datei);
+  Programm zuletzt(2023, 6, std::string(kNeuerStartsatz) + "\n[Dateien]\n1=" + datei);
+  zuletzt.lohn->mnuDat_Click(12);
+  for (Programm* q : {&menue, &kommandozeile, &zuletzt}) {
+    for (const auto& [jahr, kranken] : {std::pair{2005, "195,00"}, {2003, "210,00"}, {2004, "219,00"}}) {
+      Jahr(*q, jahr);
+      EXPECT_EQ(Betrag(Zahlen(*q->lohn), "KrankBei"), kranken) << jahr;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::storage

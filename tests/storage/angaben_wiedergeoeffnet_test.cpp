@@ -294,6 +294,152 @@ TEST(AngabenWiedergeoeffnet, Feiertagskompensation) {
   }
 }
 
+// Every opening of the settings dialog shows the box as stated: Niedersachsen, July 2023,
+// 3.000 €, class I, no extra rate, a parent, the box unticked (a place of work in Saxony): care
+// 3.000 x 2,2 % = 66,00. Wage tax by the official program of July 2023 (PVS 1): year 36.000;
+// pension part 36.000 x 9,3 % = 3.348; health and care part 36.000 x (7 % + 2,2 %) = 3.312;
+// together 6.660; 36.000 - 1.230 - 36 - 6.660 = 28.074, z = 1,2075: (192,59 z + 2.397) z +
+// 966,53 = 4.141,71 -> 4.141, a month 345,08. The box read on each opening, after the year
+// buttons and after the file's reopening, stays unticked; ticking and unticking it again gives
+// the same figures (ticked they would be care 51,00 and wage tax 349,41).
+TEST(AngabenWiedergeoeffnet, FeiertagskompensationWieAngegebenInJedemOeffnen) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2023, 7, 1, 3000);
+    p.lohn->KVPLUSCmb.SetText("0");
+    p.lohn->PVP.SetValue(0);
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.NeueLaender.SetValue(0);
+      op.Kombi1.SetListIndex(6);  // Niedersachsen
+      op.Feiertagskompensation.SetValue(0);
+    });
+  };
+  const auto pruefen = [](Programm& p, const std::string& wo) {
+    SCOPED_TRACE(wo);
+    EXPECT_EQ(Wert(p, "PflegeBei"), "66,00");
+    EXPECT_EQ(Wert(p, "Steuern"), "345,08");
+    int16_t kasten = -1;
+    Einstellungen(p, [&kasten](dialogs::Op& op) { kasten = op.Feiertagskompensation.value(); });
+    EXPECT_EQ(kasten, 0);
+    EXPECT_EQ(p.lohn->rs.FeiertagKomp, 2);
+  };
+  support::TempFolder daten;
+  const std::string datei = (daten / "feiertag.ein").string();
+  {
+    Programm p(2023, 7);
+    aufbauen(p);
+    pruefen(p, "stated");
+    pruefen(p, "opened again");
+    Jahr(p, 2022);
+    Jahr(p, 2023);
+    pruefen(p, "after the year buttons");
+    // Two clicks to be sure: the statement as it was.
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Feiertagskompensation.SetValue(1);
+      op.Feiertagskompensation.SetValue(0);
+    });
+    pruefen(p, "after two clicks");
+    p.Speichern(datei);
+  }
+  for (const Weg weg : kWege) {
+    auto q = Geoeffnet(datei, weg, 2023, 7);
+    pruefen(*q, Name(weg));
+  }
+}
+
+// A working old-age pensioner (June 2022, born 1950, the age tick and the old-age pension):
+// the reduced health rate of § 243 SGB V, 14,0 %, is what the main window charges (2.500 x
+// 7,0 % = 175,00, no extra rate) and what the settings dialog's SV tab shows, on every opening
+// and after the file is reopened.
+TEST(AngabenWiedergeoeffnet, ArbeitenderAltersrentnerZeigtDenErmaessigtenSatz) {
+  const auto pruefen = [](Programm& p, const std::string& wo) {
+    SCOPED_TRACE(wo);
+    EXPECT_EQ(Wert(p, "KrankBei"), "175,00");
+    std::string satz;
+    Einstellungen(p, [&satz](dialogs::Op& op) { satz = op.SatzKrank.caption(); });
+    EXPECT_EQ(satz, "14");
+    EXPECT_EQ(Wert(p, "KrankBei"), "175,00");
+  };
+  support::TempFolder daten;
+  const std::string datei = (daten / "rentner.ein").string();
+  {
+    Programm p(2022, 6);
+    p.Grundlage(2022, 6, 1, 2500);
+    p.lohn->KVPLUSCmb.SetText("0");
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.Combo3.SetListIndex(1950 - 1939);
+      op.AltersrenteChk.SetValue(1);
+    });
+    pruefen(p, "stated");
+    pruefen(p, "opened again");
+    p.Speichern(datei);
+  }
+  for (const Weg weg : kWege) {
+    auto q = Geoeffnet(datei, weg, 2022, 6);
+    pruefen(*q, Name(weg));
+  }
+}
+
+// ---- Statements of the health bar and the care label ------------------------------------
+
+// Short-term employment pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V): while its
+// tick stands health is 0,00 on each side, and the health bar moved to 14,5 % states the rate
+// set aside for the untick; the file keeps it (item 30), the reopened profile shows it on the
+// bar, and the untick brings it back. June 2005, 3.000 €: 3.000 x 7,25 % = 217,50 (the 0,9 %
+// of the employee began in July 2005). June 1993, 6.000 DM: at the ceiling of 5.400 DM, 5.400 x
+// 7,25 % = 391,50 DM.
+TEST(AngabenWiedergeoeffnet, GesundheitsreglerUnterKurzfristigerBeschaeftigung) {
+  struct Fall {
+    int jahr;
+    int16_t brutto;
+    const char* kranken;
+  } const faelle[] = {{2005, 3000, "217,50"}, {1993, 6000, "391,50"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.jahr);
+    const auto aufbauen = [&f](Programm& p) {
+      p.Grundlage(f.jahr, 6, 1, f.brutto);
+      Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(1); });
+      p.lohn->HBildlauf1.Scroll(145);
+      EXPECT_EQ(p.lohn->HBildlauf1.value(), 145);
+      EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+      EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+    };
+    const auto abhaken = [&f](Programm& p) {
+      EXPECT_EQ(p.lohn->HBildlauf1.value(), 145);
+      EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+      Einstellungen(p, [](dialogs::Op& op) { op.Kurzfrist.SetValue(0); });
+      EXPECT_EQ(Wert(p, "KrankBei"), f.kranken);
+    };
+    Pruefen({f.jahr, 6, aufbauen, {f.jahr, 2023}, {f.jahr}, abhaken});
+  }
+}
+
+// The care rate switched off by its label is a statement, kept also by a file saved in a year
+// before care insurance (1992-1994), whose care rate 0 is the law's: June 2023, 3.000 €, class
+// I, church tax 9 %, no extra rate, a parent: wage tax 350,91 (official program 2023: 36.000 -
+// 1.230 - 36 - (3.348 + 3.069) = 28.317, z = 1,2318, 4.211,38 -> 4.211, a month 350,91; the
+// Vorsorgepauschale's care part is the statutory one whatever the switch), church tax 31,58,
+// health 219,00, pension 279,00, unemployment 39,00, care 0,00: net 2.080,51 (45,75 less than
+// that with care). In 1996 care stays 0,00 too.
+TEST(AngabenWiedergeoeffnet, PflegeAbgeschaltetVor1995Gespeichert) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->KVPLUSCmb.SetText("0");
+    p.lohn->PVP.SetValue(0);
+    Einstellungen(p, [](dialogs::Op& op) { op.SatzPflege_DblClick(); });
+    EXPECT_EQ(Wert(p, "PflegeBei"), "0,00");
+    EXPECT_EQ(Wert(p, "NettoE"), "2.080,51");
+  };
+  const auto danach = [](Programm& p) {
+    Jahr(p, 1996);
+    EXPECT_EQ(Wert(p, "PflegeBei"), "0,00");
+    Jahr(p, 2023);
+    EXPECT_EQ(Wert(p, "PflegeBei"), "0,00");
+    EXPECT_EQ(Wert(p, "NettoE"), "2.080,51");
+  };
+  Pruefen({2023, 6, aufbauen, {1994, 1992, 2023}, {2023}, danach});
+}
+
 // ---- A gross typed in the other currency ---------------------------------------------------
 
 // 2001, 4.250,50 DM: through a euro year (4.250,50 / 1,95583 = 2.173,246... = 2.173,25 €) and
@@ -441,8 +587,12 @@ TEST(AngabenWiedergeoeffnet, Zusatzangaben) {
   z.bruttoDMCent = 425050;
   EXPECT_EQ(ZusatzangabenText(z), "KV=14.2;KVZ=.9;DM=4250.5");
   EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
-  for (const char* kaputt :
-       {"KV", "KV=", "KV=-1", "KV=31", "KV=1;KV=2", "XY=1", "KV=1;", ";KV=1", "DM=1;EUR=1", "DM=1.005", "KVZ=9"}) {
+  // The care switched off in a year without care insurance.
+  z.pflegeAus = true;
+  EXPECT_EQ(ZusatzangabenText(z), "KV=14.2;KVZ=.9;PV=0;DM=4250.5");
+  EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
+  for (const char* kaputt : {"KV", "KV=", "KV=-1", "KV=31", "KV=1;KV=2", "XY=1", "KV=1;", ";KV=1", "DM=1;EUR=1",
+                             "DM=1.005", "KVZ=9", "PV=1", "PV=", "PV=0;PV=0"}) {
     SCOPED_TRACE(kaputt);
     EXPECT_FALSE(ZusatzangabenLesen(kaputt));
   }
