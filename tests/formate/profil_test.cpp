@@ -775,7 +775,7 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
   const std::string kv = "Wert außerhalb des zulässigen Bereichs (über 0 bis 30)";
   const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";  // the extra-rate box's end
   const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)";
-  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, DM=… oder EUR=…)";
+  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=… oder EUR=…)";
   struct Fall {
     int posten;
     const char* wert;
