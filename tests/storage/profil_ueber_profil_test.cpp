@@ -5,6 +5,8 @@
 // kept for the untick, health rates of years up to 2008, the allowance the constant rate
 // parked, the gross as typed in DM, the one-off memory) reaches it.
 
+#include "storage/formate/profil.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "core/tarif/rechenstand_felder.hpp"
 #include "dialogs/op.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "storage/formate/profil.hpp"
 #include "tests/storage/programm.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -59,7 +60,9 @@ std::string Zustand(core::Rechenstand& rs) {
           break;
         case core::Feldtyp::Variant: {
           const auto& v = *static_cast<platform::Variant*>(a);
-          wert = v.IsText() ? "\"" + v.AsText() + "\"" : v.IsEmpty() ? "leer" : platform::PlainNumberText(v, rs.separators);
+          wert = v.IsText()    ? "\"" + v.AsText() + "\""
+                 : v.IsEmpty() ? "leer"
+                               : platform::PlainNumberText(v, rs.separators);
           break;
         }
         case core::Feldtyp::Text:
@@ -250,7 +253,6 @@ TEST(ProfilUeberProfil, WieImFrischenProgramm) {
   voll.lohn->rs.DVGrenzeMonat = frisch.lohn->rs.DVGrenzeMonat;
   EXPECT_EQ(Abweichungen(Zustand(frisch.lohn->rs), Zustand(voll.lohn->rs)), "");
 }
-
 
 // June 2003, 3.000 €, class I, a Pensionskasse with 100 € converted (net item 2) and 100 € of
 // general tax-free pay, set on the settings dialog: the SV pay is 3.000 - 100 - 100 = 2.800
