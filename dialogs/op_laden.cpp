@@ -182,8 +182,8 @@ void Op::Versorgung_laden(Ladewerte& w) {
   if (rs.PauschalsteuerSatz == 25) Kurzfrist.SetValue(1);
 }
 
-// The general tax-free amount (before 2005 perhaps the company pension's) and the
-// tax-free and SV-free amounts as they stand, kept for the end.
+// The general tax-free amount and the tax-free and SV-free amounts as they stand, kept for
+// the end.
 void Op::Steuerfreies_laden(Ladewerte& w) {
   core::Rechenstand& rs = lohn_.rs;
   w.bavNurSteuerfrei = rs.BAVNurSteuerfrei;
@@ -191,16 +191,9 @@ void Op::Steuerfreies_laden(Ladewerte& w) {
   Geladen = 0;
   w.waehrung = cur();
 
-  // General tax-free amount. Before 2005 an amount equal to the second net deduction belongs
-  // to the company pension of the chosen kind: it moves to the company-pension column.
-  if (rs.JahrCode < JC(2005) && rs.BAVArt >= 1 && std::fabs(rs.NettoBeAbzug[1]) == rs.SteuerfreiAllg) {
-    SteuerFrei.SetText("0");
-    rs.SteuerfreiAllg = 0;
-    core::BAVTeileSetzen(rs);
-    SteuerFrei2.SetText(Feldtext(rs.SteuerfreiBAV, rs));
-  } else {
-    SteuerFrei.SetText(Feldtext(rs.SteuerfreiAllg, rs));
-  }
+  // The general tax-free amount as stated; a company pension's tax-free part is the
+  // recomputation's, shown in its own column.
+  SteuerFrei.SetText(Feldtext(rs.SteuerfreiAllg, rs));
 
   w.steuerfreiAllg = rs.SteuerfreiAllg;
   w.steuerfreiBAV = rs.SteuerfreiBAV;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "core/rechnung/fensterdienste.hpp"
 #include "core/rechnung/lohn_basis.hpp"
+#include "core/rechnung/neuanfang.hpp"
 #include "core/rechnung/rechenkontext.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/rechenstand.hpp"
@@ -358,6 +360,9 @@ class Lohn : public core::LohnBasis, public core::Fensterdienste {
   void Startwerte_setzen();
   // The command-line text after the program's name: a profile to open at start.
   std::string Kommandozeile;
+  // The state of the program just started, from which every new and opened profile begins
+  // (empty until the start's first computation).
+  std::unique_ptr<const core::Neuanfang> Profilanfang;
   // Extra text every printed footer puts after the tax year; stays empty.
   std::string FusszeileZusatz;
 

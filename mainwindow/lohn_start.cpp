@@ -387,6 +387,8 @@ void Lohn::Startrechnung() {
   Einstellungen_ableiten();
 
   core::Neuberechnung(kontext());
+  // What a profile begins from: the state of the program just started.
+  Profilanfang = core::NeuanfangFesthalten(kontext());
   if (Dateidienst* dateien = Dateien(); dateien && !Kommandozeile.empty()) dateien->Startdatei_laden(*this);
   rs.Geaendert = 0;
   rs.Dez2015Gezeigt = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/rechnung/neuanfang.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
@@ -87,12 +88,19 @@ bool Aenderungen_sichern(mainwindow::Lohn& lohn, bool ordnerMerken) {
   return Profil_schreiben(lohn);
 }
 
+// A profile begins from the state of the program just started, whatever the profile before
+// left, then takes the start values of a new profile.
+void Profil_beginnen(mainwindow::Lohn& lohn) {
+  if (lohn.Profilanfang) core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
+  lohn.Startwerte_setzen();
+}
+
 void Neu(mainwindow::Lohn& lohn) {
   Speichern_nachfragen(lohn);
   if (lohn.rs.SpeichernAbbruch == 1) return;
   lohn.ProfilLaedt = 1;
   lohn.mnuDat(2).SetEnabled(false);
-  lohn.Startwerte_setzen();
+  Profil_beginnen(lohn);
   lohn.rs.Geaendert = 0;
   lohn.ProfilLaedt = 0;
   core::Neuberechnung(lohn.kontext());
@@ -222,7 +230,7 @@ bool Profil_oeffnen(mainwindow::Lohn& lohn, const std::string& pfad) {
   }
   // Selecting the profile's year must not warn about its company-pension settings.
   lohn.ProfilLaedt = 1;
-  lohn.Startwerte_setzen();
+  Profil_beginnen(lohn);
   ProfilAnwenden(lohn, lesung);
   const Ablage ablage = Zerlegen(pfad);
   rs.ProfilPfad = pfad;

@@ -43,6 +43,8 @@ constexpr int16_t kKurzfristSatz = 25;
 constexpr size_t kStundenPflichtPosten = 2;
 // Line 2, items 27 and 28 (the first two reserved items): the chamber levy's start and maximum.
 constexpr size_t kKammerAbPosten = 0, kKammerMaxPosten = 1;
+// Line 1, item 92: the company pension's tax-free part, which the older layouts lack.
+constexpr int kErstesFormatMitBAVPosten = 92;
 // Line 2, item 30 (reserved element 28): the statements the other items cannot hold.
 constexpr size_t kZusatzPosten = 3;
 
@@ -222,6 +224,16 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   // A flat rate of 25 % is a short-term employment, whichever program wrote the file: the
   // year setter keeps that rate only with the flag, and the settings dialog ticks its box.
   rs.KurzfristAktiv = zeile1 >= 77 && r.PauschalsteuerSatz == kKurzfristSatz ? 1 : 0;
+  // A file of the layouts before the company pension's own tax-free item (line 1, item 92)
+  // kept a Pensionskasse's or support fund's tax-free part before 2005 in the general
+  // tax-free amount, written as the second net deduction's amount: that part is the company
+  // pension's, which the recomputation derives. A file with item 92 states its general
+  // tax-free pay as such, whatever amount it equals.
+  const int16_t jahr = lesung.layout == Profillayout::Items59 ? kJahrAeltestesFormat : r.JahrCode;
+  if (zeile1 < kErstesFormatMitBAVPosten && jahr < core::JC(2005) && rs.BAVArt >= 1 &&
+      std::fabs(rs.NettoBeAbzug[1]) == rs.SteuerfreiAllg) {
+    rs.SteuerfreiAllg = 0;
+  }
   // The hourly take-over's liable part comes back with its tax-free amount (the reader has
   // held it to that amount).
   rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;

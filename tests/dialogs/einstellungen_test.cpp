@@ -62,7 +62,8 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
       // Health: whole 3450 x 14.6 % = 503.70, refund 251.85.
       // Care: whole 3450 x 1.7 % = 58.65 (twice the rounded half was 58.66), refund
       // 3450 x 1.7 % / 2 = 29.325 -> 29.33.
-      // 100 tax-free equal to the deduction of a support fund: the company pension's.
+      // 100 tax-free beside a support fund's deduction of 100: the general amount stays as
+      // stated (the company pension's part is the recomputation's).
       {"2003",
        2003,
        6,
@@ -81,8 +82,8 @@ TEST(Einstellungen, AbleitungFuerVierZeitraeume) {
        7,
        0,
        1,
-       0,
        100,
+       0,
        503.7f,
        251.85f,
        58.65f,

@@ -267,7 +267,10 @@ TEST(OpLaden, OhneEinmalzahlungSindIhreSVPflichtigenTeileNull) {
   EXPECT_EQ(g.h.rs.EZSVPflAV, 0.0f);
 }
 
-TEST(OpLaden, SteuerfreiesVor2005GehoertZurBAVWennEsDemAbzugGleicht) {
+// The loading shows the general tax-free pay as stated, also where it equals a company
+// pension's converted amount before 2005: only a file of the layouts before the company
+// pension's own item kept that part in the general amount, and its reader moves it.
+TEST(OpLaden, SteuerfreiesVor2005BleibtWieAngegeben) {
   struct Fall {
     const char* name;
     int jahr;
@@ -277,8 +280,8 @@ TEST(OpLaden, SteuerfreiesVor2005GehoertZurBAVWennEsDemAbzugGleicht) {
     const char* box;  // the company pension's tax-free box: the part the law frees of its amount
   };
   const Fall faelle[] = {
-      // 120 tax-free and a deduction of 120 of a support fund: the amount is the company pension's.
-      {"2004 U-Kasse", 2004, 1, -120, 0, 120, "120"},
+      // 120 tax-free beside a support fund's 120: both stand, the fund's amount wholly tax-free.
+      {"2004 U-Kasse", 2004, 1, -120, 120, 0, "120"},
       {"2004 normal", 2004, 0, -120, 120, 0, "0"},
       // A support fund's amount is wholly tax-free: the box shows its 100 and 120.
       {"2004 anderer Abzug", 2004, 1, -100, 120, 0, "100"},
@@ -294,7 +297,7 @@ TEST(OpLaden, SteuerfreiesVor2005GehoertZurBAVWennEsDemAbzugGleicht) {
     });
     EXPECT_EQ(g.h.rs.SteuerfreiAllg, f.erwartetAllg);
     EXPECT_EQ(g.h.rs.SteuerfreiBAV, f.erwartetBAV);
-    EXPECT_EQ(g.op.SteuerFrei.text(), f.erwartetAllg == 0 ? "0" : "120");
+    EXPECT_EQ(g.op.SteuerFrei.text(), "120");
     EXPECT_EQ(g.op.SteuerFrei2.text(), f.box);
   }
 }

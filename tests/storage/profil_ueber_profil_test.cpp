@@ -1,0 +1,310 @@
+// A profile opened over another, by the file menu or the recent files, is what the same file
+// is in a freshly started program: the same figures, the same calculation state member for
+// member, the same bytes when saved at once, and the same figures after the clerk's next
+// statement. Nothing the profile before stated or set aside (rates a short-term employment
+// kept for the untick, health rates of years up to 2008, the allowance the constant rate
+// parked, the gross as typed in DM, the one-off memory) reaches it.
+
+#include "storage/formate/profil.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/tarif/rechenstand_felder.hpp"
+#include "dialogs/op.hpp"
+#include "platform/numeric/number_format.hpp"
+#include "tests/storage/programm.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace tarvex::storage {
+namespace {
+
+using testing::Anzeige;
+using testing::Betrag;
+using testing::Programm;
+using testing::Unterschiede;
+using testing::Zahlen;
+
+void Jahr(Programm& p, int jahr) { p.lohn->Option3D1(jahr - 1992).SetValue(true); }
+
+void Kurzfristig(Programm& p, int16_t an) {
+  p.Einstellungen([an](dialogs::Op& op) { op.Kurzfrist.SetValue(an); });
+}
+
+// Every member of the calculation state as text, one line each; not the folders, which each
+// test program has in a folder of its own.
+std::string Zustand(core::Rechenstand& rs) {
+  std::string text;
+  for (const core::Feld& f : core::RechenstandFelder()) {
+    if (f.name == "IniPfad" || f.name == "Basisordner" || f.name.starts_with("Ordner")) continue;
+    for (size_t i = 0; i < f.anzahl; ++i) {
+      void* a = f.adresse(rs, i);
+      std::string wert;
+      switch (f.typ) {
+        case core::Feldtyp::Int16:
+          wert = std::to_string(*static_cast<int16_t*>(a));
+          break;
+        case core::Feldtyp::Int32:
+          wert = std::to_string(*static_cast<int32_t*>(a));
+          break;
+        case core::Feldtyp::Single:
+          wert = platform::PlainNumberText(platform::Variant(*static_cast<float*>(a)), rs.separators);
+          break;
+        case core::Feldtyp::Double:
+          wert = platform::PlainNumberText(platform::Variant(*static_cast<double*>(a)), rs.separators);
+          break;
+        case core::Feldtyp::Currency:
+          wert = std::to_string(static_cast<platform::Currency*>(a)->Raw());
+          break;
+        case core::Feldtyp::Variant: {
+          const auto& v = *static_cast<platform::Variant*>(a);
+          wert = v.IsText()    ? "\"" + v.AsText() + "\""
+                 : v.IsEmpty() ? "leer"
+                               : platform::PlainNumberText(v, rs.separators);
+          break;
+        }
+        case core::Feldtyp::Text:
+          wert = "\"" + *static_cast<std::string*>(a) + "\"";
+          break;
+      }
+      text += std::string(f.name) + "(" + std::to_string(i) + ")=" + wert + "\n";
+    }
+  }
+  return text;
+}
+
+// The lines of `a` that `b` has otherwise.
+std::string Abweichungen(const std::string& a, const std::string& b) {
+  std::string text;
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const size_t ei = a.find('\n', i), ej = b.find('\n', j);
+    const std::string za = a.substr(i, ei - i), zb = b.substr(j, ej - j);
+    if (za != zb) text += za + " -> " + zb + "\n";
+    i = ei + 1;
+    j = ej + 1;
+  }
+  return text;
+}
+
+// A profile holding statements of every kind and of many years, as a clerk makes them: June
+// 2023 started, a Thuringian with two children in class III, the health bar of 2003 at 14,0
+// and of 2005 at 15,9 with a short-term employment ticked there (15,9 set aside), the extra
+// rate 1,7 of 2023 set aside by the tick again, the age tick with a birth year, a chamber
+// state's levy, the holiday compensation turned over, a gross typed in DM in 2001 and carried
+// into the euro years, the constant rate with a tax-card allowance parked by it, visited in
+// every year from 1993 to 2023.
+void VollesProfil(Programm& p) {
+  p.Grundlage(2001, 6, 3, 7000);
+  Jahr(p, 2003);
+  p.lohn->HBildlauf1.SetValue(140);
+  Jahr(p, 2005);
+  p.lohn->HBildlauf1.SetValue(159);
+  Kurzfristig(p, 1);
+  Jahr(p, 2023);
+  Kurzfristig(p, 0);
+  p.lohn->KVPLUSCmb.SetText("1,7");
+  Kurzfristig(p, 1);
+  p.Einstellungen([](dialogs::Op& op) {
+    op.Jahr64.SetValue(1);
+    op.Combo3.SetListIndex(5);
+    op.Kombi1.SetListIndex(9);
+    op.KammBei.SetText("0,2");
+    op.Kammab.SetText("500");
+    op.Kammmax.SetText("5");
+    op.Feiertagskompensation.SetValue(op.Feiertagskompensation.value() == 1 ? 0 : 1);
+  });
+  for (int jahr = 1993; jahr <= 2023; ++jahr) Jahr(p, jahr);
+}
+
+// The program where the full profile is open and `datei` is then opened by Strg+O (`zuletzt`:
+// from the recent files).
+std::unique_ptr<Programm> UeberVollemProfil(const std::string& datei, bool zuletzt) {
+  auto p = std::make_unique<Programm>(2023, 6, zuletzt ? "[Dateien]\n1=" + datei : "");
+  VollesProfil(*p);
+  p->lohn->rs.Geaendert = 0;  // nothing to ask before the file replaces it
+  if (zuletzt) {
+    p->lohn->mnuDat_Click(12);
+  } else {
+    p->Oeffnen(datei);
+  }
+  return p;
+}
+
+std::unique_ptr<Programm> Frisch(const std::string& datei) {
+  auto p = std::make_unique<Programm>(2023, 6);
+  p->Oeffnen(datei);
+  return p;
+}
+
+// Profile B: June 2023, 3.000 €, class I, church tax 9 %, no extra rate, short-term employment
+// ticked: the file states the set-aside health rate 14,6 alone. Opened over the full profile it
+// saves the bytes it read, and the untick gives what the law gives for B (official program of
+// 2023, KVZ 0): health 3.000 x 7,3 % = 219,00, pension 3.000 x 9,3 % = 279,00, unemployment
+// 3.000 x 1,3 % = 39,00, care 3.000 x 1,525 % = 45,75; year 36.000, pension part 36.000 x
+// 9,3 % = 3.348, health and care part 36.000 x (7,0 % + 1,525 %) = 3.069, together 6.417;
+// 36.000 - 1.230 - 36 - 6.417 = 28.317, z = 1,2318: (192,59 z + 2.397) z + 966,53 = 4.211,38
+// -> 4.211, a month 350,91; church tax 9 % = 31,58; payout 3.000 - 350,91 - 31,58 - 219,00 -
+// 279,00 - 39,00 - 45,75 = 2.034,76. (Carrying the full profile's 1,7 would give health
+// 244,50.)
+TEST(ProfilUeberProfil, KurzfristigOhneZusatzsatz) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "b.ein").string();
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->KVPLUSCmb.SetText("0");
+    Kurzfristig(p, 1);
+    p.Speichern(datei);
+  }
+  const std::string gelesen = support::ReadBytes(datei);
+  const ProfileRecord r = *ParseProfile(gelesen).profil;
+  EXPECT_EQ(r.ProfilReserveFeld[3].AsText(), "KV=14.6");
+  for (const bool zuletzt : {false, true}) {
+    SCOPED_TRACE(zuletzt ? "zuletzt geöffnet" : "Strg+O");
+    auto q = UeberVollemProfil(datei, zuletzt);
+    const std::string wieder = (daten / "wieder.ein").string();
+    q->Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    Kurzfristig(*q, 0);
+    const Anzeige a = Zahlen(*q->lohn);
+    EXPECT_EQ(Betrag(a, "KrankBei"), "219,00");
+    EXPECT_EQ(Betrag(a, "RentBei"), "279,00");
+    EXPECT_EQ(Betrag(a, "ArbeitslosBei"), "39,00");
+    EXPECT_EQ(Betrag(a, "PflegeBei"), "45,75");
+    EXPECT_EQ(Betrag(a, "Steuern"), "350,91");
+    EXPECT_EQ(Betrag(a, "KirchSteuer"), "31,58");
+    EXPECT_EQ(Betrag(a, "NettoE"), "2.034,76");
+  }
+}
+
+// Files of several kinds, each saved by a fresh program, opened over the full profile by both
+// ways of the file menu: every member of the state, every figure of the window and the bytes
+// saved at once equal the same file opened in a fresh program; so do the figures after a year
+// trip there and back and after a new profile (Strg+N) over the full one.
+TEST(ProfilUeberProfil, WieImFrischenProgramm) {
+  struct Fall {
+    const char* name;
+    std::function<void(Programm&)> aufbauen;
+    int speicherjahr;
+  } const faelle[] = {
+      {"2023 ohne Angaben", [](Programm& p) { p.Grundlage(2023, 6, 1, 3000); }, 2023},
+      {"2005 kurzfristig",
+       [](Programm& p) {
+         p.Grundlage(2005, 6, 1, 3000);
+         p.lohn->HBildlauf1.SetValue(142);
+         Kurzfristig(p, 1);
+       },
+       2005},
+      {"2001 in DM, gespeichert 2022",
+       [](Programm& p) {
+         p.Grundlage(2001, 7, 2, 4800);
+         p.lohn->HBildlauf1.SetValue(135);
+       },
+       2022},
+      {"2015 Klasse IV, gespeichert 1994",
+       [](Programm& p) {
+         p.Grundlage(2015, 3, 4, 2500);
+         p.lohn->KVPLUSCmb.SetText("0,9");
+       },
+       1994},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    support::TempFolder daten;
+    const std::string datei = (daten / "fall.ein").string();
+    {
+      Programm p(2023, 6);
+      f.aufbauen(p);
+      Jahr(p, f.speicherjahr);
+      p.Speichern(datei);
+    }
+    const std::string gelesen = support::ReadBytes(datei);
+    auto frisch = Frisch(datei);
+    const Anzeige fensterFrisch = Zahlen(*frisch->lohn);
+    const std::string zustandFrisch = Zustand(frisch->lohn->rs);
+    Jahr(*frisch, 2008);
+    Jahr(*frisch, f.speicherjahr);
+    const Anzeige nachReiseFrisch = Zahlen(*frisch->lohn);
+    for (const bool zuletzt : {false, true}) {
+      SCOPED_TRACE(zuletzt ? "zuletzt geöffnet" : "Strg+O");
+      auto q = UeberVollemProfil(datei, zuletzt);
+      EXPECT_EQ(Unterschiede(fensterFrisch, Zahlen(*q->lohn)), "");
+      EXPECT_EQ(Abweichungen(zustandFrisch, Zustand(q->lohn->rs)), "");
+      const std::string wieder = (daten / "wieder.ein").string();
+      q->Speichern(wieder);
+      EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+      Jahr(*q, 2008);
+      Jahr(*q, f.speicherjahr);
+      EXPECT_EQ(Unterschiede(nachReiseFrisch, Zahlen(*q->lohn)), "");
+    }
+  }
+  // Strg+N over the full profile is the new profile of a fresh program.
+  Programm frisch(2023, 6);
+  Programm voll(2023, 6);
+  VollesProfil(voll);
+  voll.lohn->rs.Geaendert = 0;
+  voll.lohn->mnuDat_Click(0);
+  EXPECT_EQ(Unterschiede(Zahlen(*frisch.lohn), Zahlen(*voll.lohn)), "");
+  // (The start derives the direct insurance's monthly limit once more through the settings
+  // dialog's loading, which a new profile leaves to the dialog; no figure reads it before.)
+  voll.lohn->rs.DVGrenzeMonat = frisch.lohn->rs.DVGrenzeMonat;
+  EXPECT_EQ(Abweichungen(Zustand(frisch.lohn->rs), Zustand(voll.lohn->rs)), "");
+}
+
+// June 2003, 3.000 €, class I, a Pensionskasse with 100 € converted (net item 2) and 100 € of
+// general tax-free pay, set on the settings dialog: the SV pay is 3.000 - 100 - 100 = 2.800
+// (the conversion is SV-free up to 4 % of the pension ceiling until 2008, tax-free pay is no
+// SV pay): health 2.800 x 7,3 % = 204,40, pension 2.800 x 9,75 % = 273,00, unemployment
+// 2.800 x 3,25 % = 91,00, care 2.800 x 0,85 % = 23,80. A file this program writes states its
+// general tax-free pay as such: saved in 2003 (and in 2023) and reopened by every way over the
+// full profile, it gives the window's figures and writes the bytes it read. (The rule for
+// files before the company pension's own item moved the 100 € over whenever the amounts were
+// equal: health 211,70 on 2.900.)
+TEST(ProfilUeberProfil, SteuerfreiNebenPensionskasse) {
+  for (const int speicherjahr : {2003, 2023}) {
+    SCOPED_TRACE(speicherjahr);
+    support::TempFolder daten;
+    const std::string datei = (daten / "pk.ein").string();
+    Anzeige fenster;
+    {
+      Programm p(2023, 6);
+      p.Grundlage(2003, 6, 1, 3000);
+      p.Einstellungen([](dialogs::Op& op) {
+        op.Combo1.SetListIndex(3);
+        op.SonstAbzug(1).SetText("-100");
+        op.SteuerFrei.SetText("100");
+      });
+      const Anzeige a = Zahlen(*p.lohn);
+      EXPECT_EQ(Betrag(a, "KrankBei"), "204,40");
+      EXPECT_EQ(Betrag(a, "RentBei"), "273,00");
+      EXPECT_EQ(Betrag(a, "ArbeitslosBei"), "91,00");
+      EXPECT_EQ(Betrag(a, "PflegeBei"), "23,80");
+      // Opening the dialog again and closing it changes nothing.
+      p.Einstellungen([](dialogs::Op&) {});
+      EXPECT_EQ(Unterschiede(a, Zahlen(*p.lohn)), "");
+      fenster = a;
+      Jahr(p, speicherjahr);
+      p.Speichern(datei);
+    }
+    const std::string gelesen = support::ReadBytes(datei);
+    for (const bool zuletzt : {false, true}) {
+      SCOPED_TRACE(zuletzt ? "zuletzt geöffnet" : "Strg+O");
+      auto q = UeberVollemProfil(datei, zuletzt);
+      Jahr(*q, 2003);
+      EXPECT_EQ(Unterschiede(fenster, Zahlen(*q->lohn)), "");
+      Jahr(*q, speicherjahr);
+      const std::string wieder = (daten / "wieder.ein").string();
+      q->Speichern(wieder);
+      EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    }
+    auto f = Frisch(datei);
+    Jahr(*f, 2003);
+    EXPECT_EQ(Unterschiede(fenster, Zahlen(*f->lohn)), "");
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::storage
