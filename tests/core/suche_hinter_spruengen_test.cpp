@@ -169,6 +169,33 @@ void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& zi
   }
 }
 
+// Every value the jumps up of at least `mindestens` cents pass over within [von, bis] searched,
+// those `rand` cents or more inside the range of results, so that the range holds every amount
+// that meets them.
+void JedenSprungPruefen(Suchfeld& f, int64_t von, int64_t bis, int64_t mindestens, int64_t rand) {
+  Abtastung a;
+  a.Bereich(f, von, bis);
+  const auto [min, max] = std::minmax_element(a.werte.begin(), a.werte.end());
+  int erreichbar = 0;
+  ZieleSuchen(f, a, a.HinterSpruengen(von, bis, mindestens, *min + rand, *max - rand), erreichbar);
+  EXPECT_GT(erreichbar, 0);
+}
+
+// Class I in June of `jahr`, church tax 9 %, privately insured: premiums of 450 for health and
+// 80 for care, the employer's subsidies as given, typed (no automatic premiums).
+void Privat(testing::Rechenumgebung& u, int jahr, float kvSatz, const char* zusatz, float kvZuschuss,
+            float pvZuschuss) {
+  u.Grundprofil(JC(jahr), 6, kvSatz, 9.0f);
+  u.lohn.KVPLUSCmb.SetText(zusatz);
+  u.rs.SVAutoModus = 0;
+  u.rs.PrivKVBeitrag = 450;
+  u.rs.PrivKVZuschuss = kvZuschuss;
+  u.rs.PrivPVBeitrag = 80;
+  u.rs.PrivPVZuschuss = pvZuschuss;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+}
+
 // December 2015, class I, a working old-age pensioner (the age tick before 1940, the pension
 // tick; the pension and unemployment rates stay on), health 14,0 % with the extra rate 0,9,
 // church tax 9 %: the month takes the year's catch-up of the tariff of 2015, whose tax is a
@@ -216,12 +243,7 @@ TEST(SucheHinterSpruengenTest, NetDecember2015BehindTheCatchUpsJump) {
 TEST(SucheHinterSpruengenTest, NetDecember2015EveryJump) {
   Suchfeld f(Art::Netto);
   Rentner2015(f.u);
-  Abtastung a;
-  a.Bereich(f, 193000, 193600);
-  const auto [min, max] = std::minmax_element(a.werte.begin(), a.werte.end());
-  int erreichbar = 0;
-  ZieleSuchen(f, a, a.HinterSpruengen(193000, 193600, 3, *min + 150, *max - 150), erreichbar);
-  EXPECT_GT(erreichbar, 0);
+  JedenSprungPruefen(f, 193000, 193600, 3, 150);
 }
 
 // Class I, privately insured (premiums 450 health with 300 subsidy, 80 care with 40 subsidy),
@@ -242,16 +264,7 @@ TEST(SucheHinterSpruengenTest, NetInsideTheJumpAtTheCompulsoryInsuranceLimitEnds
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.jahr);
     Suchfeld f(Art::Netto);
-    testing::Rechenumgebung& u = f.u;
-    u.Grundprofil(JC(fall.jahr), 6, fall.kvSatz, 9.0f);
-    u.lohn.KVPLUSCmb.SetText(fall.zusatz);
-    u.rs.SVAutoModus = 0;  // the premiums as typed
-    u.rs.PrivKVBeitrag = 450;
-    u.rs.PrivKVZuschuss = 300;
-    u.rs.PrivPVBeitrag = 80;
-    u.rs.PrivPVZuschuss = 40;
-    u.Brutto(3000);
-    Neuberechnung(u.k);
+    Privat(f.u, fall.jahr, fall.kvSatz, fall.zusatz, 300, 40);
     Abtastung a;
     a.Bereich(f, fall.grenze - 1000, fall.grenze + 1000);
     const int64_t unten = a.ergebnis.at(fall.grenze);
@@ -285,12 +298,7 @@ TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
   u.Brutto(3000);
   Neuberechnung(u.k);
   f.OhneZahlungMerken();
-  Abtastung a;
-  a.Bereich(f, 1330000, 1336000);
-  const auto [min, max] = std::minmax_element(a.werte.begin(), a.werte.end());
-  int erreichbar = 0;
-  ZieleSuchen(f, a, a.HinterSpruengen(1330000, 1336000, 100, *min + 600, *max - 600), erreichbar);
-  EXPECT_GT(erreichbar, 0);
+  JedenSprungPruefen(f, 1330000, 1336000, 100, 600);
 }
 
 // June 2022, class I, privately insured (premiums as above, subsidies of 100 € and 20 €): the
@@ -301,16 +309,7 @@ TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
 // than 256 units away, and are reached there; those met nowhere end on the closest.
 TEST(SucheHinterSpruengenTest, PersonnelCostsBeyondTheDropAtTheCompulsoryInsuranceLimit) {
   Suchfeld f(Art::Personalkosten);
-  testing::Rechenumgebung& u = f.u;
-  u.Grundprofil(JC(2022), 6, 14.6f, 9.0f);
-  u.lohn.KVPLUSCmb.SetText("1,3");
-  u.rs.SVAutoModus = 0;  // the premiums as typed
-  u.rs.PrivKVBeitrag = 450;
-  u.rs.PrivKVZuschuss = 100;
-  u.rs.PrivPVBeitrag = 80;
-  u.rs.PrivPVZuschuss = 20;
-  u.Brutto(3000);
-  Neuberechnung(u.k);
+  Privat(f.u, 2022, 14.6f, "1,3", 100, 20);
   // Beyond the limit: 5.362,51 to 5.370,00; below it, the gross whose costs are those of
   // 5.362,51, found by halving (the costs rise with the gross there), and 8 units above it.
   Abtastung a;
