@@ -154,6 +154,47 @@ static void BM_NettoeinmalsucheSaegezahn(benchmark::State& state) {
 }
 BENCHMARK(BM_NettoeinmalsucheSaegezahn);
 
+// The searches where the target lies behind a jump up or beyond a drop: each argument a case.
+//   0: net 1.400,59 in December 2015, class I, a working old-age pensioner (age before 1940,
+//      the pension tick), health 14,0 % + 0,9 %: the catch-up's net jumps up by about 1,08 €
+//      every few cents; the net is met at 1.933,05, behind such a jump;
+//   1: personnel costs 6.045,67 in June 2022, privately insured (450 / 100 health, 80 / 20 care,
+//      typed), health 14,6 % + 1,3 %: met beyond the drop of the costs at the compulsory-
+//      insurance limit (at 5.362,60), more than 256 units above the gross the rounds close on.
+static void BM_SucheHinterSprung(benchmark::State& state) {
+  Zaehler z;
+  const int64_t fall = state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Umgebung u(fall == 0 ? 115 : 122, fall == 0 ? 14.0f : 14.6f);
+    if (fall == 0) {
+      u.rs.RechenMonat = 12;
+      u.lohn.KVPLUSCmb.SetText("0,9");
+      u.rs.Alter64 = 1;
+      u.rs.GeburtsjahrIndex = 0;
+      u.rs.AltersrentenBezug = 1;
+    } else {
+      u.lohn.KVPLUSCmb.SetText("1,3");
+      u.rs.SVAutoModus = 0;
+      u.rs.PrivKVBeitrag = 450;
+      u.rs.PrivKVZuschuss = 100;
+      u.rs.PrivPVBeitrag = 80;
+      u.rs.PrivPVZuschuss = 20;
+    }
+    Neuberechnung(u.k);
+    u.dienste.inputs.answers.push_back({fall == 0 ? "1400,59" : "6045,67", false});
+    state.ResumeTiming();
+    if (fall == 0) {
+      mnuVorweg_Click(u.k, z.neuberechnung);
+    } else {
+      mnupers_Click(u.k, z.neuberechnung);
+    }
+    benchmark::DoNotOptimize(u.lohn.NettoE.caption());
+  }
+  z.Melden(state);
+}
+BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
+
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
 // everything recomputed.
