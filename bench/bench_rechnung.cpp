@@ -142,7 +142,10 @@ static void BM_SucheOhneTreffer(benchmark::State& state) {
         u.rs.MiniJobRVAufstockung = fall < 2 ? -1 : 0;
         if (fall == 2) u.lohn.Steuerklasse(5).SetValue(true);
       },
-      fall == 0 ? "510" : fall == 1 ? "520" : "30886,43", fall == 2);
+      fall == 0   ? "510"
+      : fall == 1 ? "520"
+                  : "30886,43",
+      fall == 2);
 }
 BENCHMARK(BM_SucheOhneTreffer)->Arg(0)->Arg(1)->Arg(2);
 

@@ -73,11 +73,11 @@ class Betragssuche {
   int64_t Sprungweite() const;
   static int64_t Linie(int64_t abstand, int64_t betrag);
 
-  static constexpr int64_t kUmkreisWeite = 25600;  // cents: 256 units on either side
-  static constexpr int kUmkreisSchritte = 1024;    // recomputations at most
-  static constexpr int64_t kNah = 30;              // cents next to the closest amount, first
-  static constexpr double kAnstieg = 1.5;          // cents of result per cent of amount at most
-  static constexpr int64_t kSpiel = 15;            // cents a result may rise beyond that
+  static constexpr int64_t kUmkreisWeite = 25600;    // cents: 256 units on either side
+  static constexpr int kUmkreisSchritte = 1024;      // recomputations at most
+  static constexpr int64_t kNah = 30;                // cents next to the closest amount, first
+  static constexpr double kAnstieg = 1.5;            // cents of result per cent of amount at most
+  static constexpr int64_t kSpiel = 15;              // cents a result may rise beyond that
   static constexpr int64_t kSprungHoechstens = 400;  // cents: a tariff's rounding step jumps up by less
 
   int64_t ziel_;

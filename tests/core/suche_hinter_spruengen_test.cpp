@@ -271,8 +271,8 @@ TEST(SucheHinterSpruengenTest, NetInsideTheJumpAtTheCompulsoryInsuranceLimitEnds
     const int64_t oben = a.ergebnis.at(fall.grenze + 1);
     ASSERT_GT(oben - unten, 5000);
     // The net rises on either side: the range's ends lie beyond every target.
-    const std::vector<int64_t> ziele = {unten + 1, unten + 2, unten + 50, unten + 101, (unten + oben) / 2,
-                                        oben - 101, oben - 50, oben - 2,  oben - 1,    oben + 1};
+    const std::vector<int64_t> ziele = {unten + 1,  unten + 2, unten + 50, unten + 101, (unten + oben) / 2,
+                                        oben - 101, oben - 50, oben - 2,   oben - 1,    oben + 1};
     ASSERT_LT(a.ergebnis.at(fall.grenze - 1000), unten - 100);
     ASSERT_GT(a.ergebnis.at(fall.grenze + 1000), oben + 100);
     int erreichbar = 0;
