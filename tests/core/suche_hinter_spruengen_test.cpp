@@ -301,6 +301,29 @@ TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
   JedenSprungPruefen(f, 1330000, 1336000, 100, 600);
 }
 
+// June 2022, class I, health 14,6 % + 1,3 %, privately insured with the employer's subsidies
+// of 150 € (health) and 20 € (care): personnel costs of 6.099,02 €. By hand (each share rounded
+// to the cent; pension 9,3 %, unemployment 1,2 %, health 7,3 % + 0,65 % and care 1,525 % of the
+// health ceiling 4.837,50 up to the compulsory-insurance limit 5.362,50, above it the
+// subsidies):
+//   5.104,67: 5.104,67 + 384,58 + 73,77 + 474,73 + 61,26 = 6.099,01;
+//   5.104,68: 5.104,68 + 384,58 + 73,77 + 474,74 + 61,26 = 6.099,03: the costs skip 6.099,02;
+//   5.365,63: 5.365,63 + 170,00 + 499,00 (499,0036) + 64,39 (64,3876) = 6.099,02, met 260,96
+//   beyond the drop at the limit; 5.365,62 gives 6.099,01 (498,9988 -> 499,00), 5.365,64
+//   6.099,03.
+TEST(SucheHinterSpruengenTest, PersonnelCosts2022MetBeyondTheDrop) {
+  Suchfeld f(Art::Personalkosten);
+  Privat(f.u, 2022, 14.6f, "1,3", 150, 20);
+  EXPECT_EQ(f.Rechnen(510467), 609901);
+  EXPECT_EQ(f.Rechnen(510468), 609903);
+  EXPECT_EQ(f.Rechnen(536562), 609901);
+  EXPECT_EQ(f.Rechnen(536564), 609903);
+  const Suchfeld::Ende e = f.Suchen(609902);
+  EXPECT_FALSE(e.gemeldet);
+  EXPECT_EQ(e.betrag, 536563);
+  EXPECT_EQ(e.erreicht, 609902);
+}
+
 // June 2022, class I, privately insured (premiums as above, subsidies of 100 € and 20 €): the
 // personnel costs drop at the compulsory-insurance limit, where the employer's subsidies (120 €)
 // replace its statutory shares of the health ceiling (4.837,50 x (7,95 % + 1,525 %) = 458,35),
