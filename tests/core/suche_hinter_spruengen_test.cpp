@@ -284,7 +284,7 @@ TEST(SucheHinterSpruengenTest, NetInsideTheJumpAtTheCompulsoryInsuranceLimitEnds
 // April 2023, class VI, church tax 9 %, 3.000 € a month, "genau" with three months of 3.000 €
 // so far (90 days): the payment's tax is twice the difference of two tariff amounts rounded to
 // whole euros, so its net jumps up and down by about 2 x 1,145 = 2,29 € a few euros apart. Every
-// value those jumps pass over between payments of 13.300 and 13.360 € is reached where a payment
+// value those jumps pass over between payments of 13.200 and 13.400 € is reached where a payment
 // of the range meets it.
 TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
   Suchfeld f(Art::Einmal);
@@ -298,7 +298,7 @@ TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
   u.Brutto(3000);
   Neuberechnung(u.k);
   f.OhneZahlungMerken();
-  JedenSprungPruefen(f, 1330000, 1336000, 100, 600);
+  JedenSprungPruefen(f, 1320000, 1340000, 100, 600);
 }
 
 // June 2022, class I, health 14,6 % + 1,3 %, privately insured with the employer's subsidies
