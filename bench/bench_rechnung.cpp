@@ -40,6 +40,29 @@ struct Zaehler {
   }
 };
 
+// One net search (or, with `personalkosten`, personnel-cost search) for the answer typed, on a
+// plain profile of the year as `einrichten` changes it; the search's own recomputations counted.
+template <typename Einrichten>
+void SucheMessen(benchmark::State& state, int16_t jahr, float kvSatz, Einrichten einrichten, const char* antwort,
+                 bool personalkosten) {
+  Zaehler z;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Umgebung u(jahr, kvSatz);
+    einrichten(u);
+    Neuberechnung(u.k);
+    u.dienste.inputs.answers.push_back({antwort, false});
+    state.ResumeTiming();
+    if (personalkosten) {
+      mnupers_Click(u.k, z.neuberechnung);
+    } else {
+      mnuVorweg_Click(u.k, z.neuberechnung);
+    }
+    benchmark::DoNotOptimize(u.lohn.NettoE.caption());
+  }
+  z.Melden(state);
+}
+
 }  // namespace
 
 // One full recomputation with every panel text (argument: year code): a step of the gross
@@ -110,26 +133,19 @@ BENCHMARK(BM_Nettoeinmalsuche);
 //   1: net 520.00 with the top-up: the bracket ends on 520.01;
 //   2: personnel costs 30,886.43 in class V, above the bar's 30,000: from its top down.
 static void BM_SucheOhneTreffer(benchmark::State& state) {
-  Zaehler z;
   const int64_t fall = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Umgebung u(123, 14.6f);
-    u.rs.MiniJobOptionenAn = -1;
-    u.rs.GleitzoneAn = -1;
-    u.rs.MiniJobRVAufstockung = fall < 2 ? -1 : 0;
-    if (fall == 2) u.lohn.Steuerklasse(5).SetValue(true);
-    Neuberechnung(u.k);
-    u.dienste.inputs.answers.push_back({fall == 0 ? "510" : fall == 1 ? "520" : "30886,43", false});
-    state.ResumeTiming();
-    if (fall == 2) {
-      mnupers_Click(u.k, z.neuberechnung);
-    } else {
-      mnuVorweg_Click(u.k, z.neuberechnung);
-    }
-    benchmark::DoNotOptimize(u.lohn.NettoE.caption());
-  }
-  z.Melden(state);
+  SucheMessen(
+      state, 123, 14.6f,
+      [fall](Umgebung& u) {
+        u.rs.MiniJobOptionenAn = -1;
+        u.rs.GleitzoneAn = -1;
+        u.rs.MiniJobRVAufstockung = fall < 2 ? -1 : 0;
+        if (fall == 2) u.lohn.Steuerklasse(5).SetValue(true);
+      },
+      fall == 0   ? "510"
+      : fall == 1 ? "520"
+                  : "30886,43",
+      fall == 2);
 }
 BENCHMARK(BM_SucheOhneTreffer)->Arg(0)->Arg(1)->Arg(2);
 
@@ -153,6 +169,37 @@ static void BM_NettoeinmalsucheSaegezahn(benchmark::State& state) {
   z.Melden(state);
 }
 BENCHMARK(BM_NettoeinmalsucheSaegezahn);
+
+// The searches where the target lies behind a jump up or beyond a drop: each argument a case.
+//   0: net 1.400,59 in December 2015, class I, a working old-age pensioner (age before 1940,
+//      the pension tick), health 14,0 % + 0,9 %: the catch-up's net jumps up by about 1,08 €
+//      every few cents; the net is met at 1.933,05, behind such a jump;
+//   1: personnel costs 6.045,67 in June 2022, privately insured (450 / 100 health, 80 / 20 care,
+//      typed), health 14,6 % + 1,3 %: met beyond the drop of the costs at the compulsory-
+//      insurance limit (at 5.362,60), more than 256 units above the gross the rounds close on.
+static void BM_SucheHinterSprung(benchmark::State& state) {
+  const int64_t fall = state.range(0);
+  SucheMessen(
+      state, fall == 0 ? 115 : 122, fall == 0 ? 14.0f : 14.6f,
+      [fall](Umgebung& u) {
+        if (fall == 0) {
+          u.rs.RechenMonat = 12;
+          u.lohn.KVPLUSCmb.SetText("0,9");
+          u.rs.Alter64 = 1;
+          u.rs.GeburtsjahrIndex = 0;
+          u.rs.AltersrentenBezug = 1;
+          return;
+        }
+        u.lohn.KVPLUSCmb.SetText("1,3");
+        u.rs.SVAutoModus = 0;
+        u.rs.PrivKVBeitrag = 450;
+        u.rs.PrivKVZuschuss = 100;
+        u.rs.PrivPVBeitrag = 80;
+        u.rs.PrivPVZuschuss = 20;
+      },
+      fall == 0 ? "1400,59" : "6045,67", fall == 1);
+}
+BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
 
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,

@@ -118,25 +118,56 @@ int64_t EinzelAbstand(int64_t cent) {
 
 }  // namespace
 
+// The largest rise beyond the line's allowance between two neighbouring amounts computed, at
+// most a tariff's rounding step: where a tax is taken as a difference of amounts rounded to
+// whole units (class V and VI, December 2015's catch-up of the year's tax), the result jumps up
+// as well as down, by up to about two units; a point above the target then says nothing of the
+// amounts just below it, nor one below of those just above. A larger rise is a limit of the
+// law (the compulsory-insurance limit, a mini-job's end), met once, which the bracket and the
+// fall-backs of the look follow; counting it would leave every amount around it open.
+int64_t Betragssuche::Sprungweite() const {
+  int64_t weite = 0;
+  const Suchpunkt* a = nullptr;
+  for (const auto& [betrag, p] : punkte_) {
+    if (a != nullptr) {
+      const int64_t anstieg = p.ergebnis - a->ergebnis;
+      const int64_t ueber = anstieg - Linie(p.betrag - a->betrag, p.betrag);
+      if (ueber > weite && anstieg <= kSprungHoechstens) weite = ueber;
+    }
+    a = &p;
+  }
+  return weite;
+}
+
+// The cents of result the line lets a result rise over `abstand` cents of amount near `betrag`.
+int64_t Betragssuche::Linie(int64_t abstand, int64_t betrag) {
+  return static_cast<int64_t>(std::ceil(kAnstieg * static_cast<double>(abstand))) + kSpiel + EinzelAbstand(betrag);
+}
+
 // Where the bracket ends without a hit, the result may still meet the target elsewhere: next
-// to a step it passed over, or on the stretches beyond the fall-backs of a tariff's steps (a
-// one-off payment's net effect falls back at every step of the annual tax). The amounts up to
-// 256 units on either side of the closest one (the closest so far: a closer one moves the look)
-// are searched wherever a result there may still meet the target. The result rises by at most
-// 3/2 cent per cent of amount plus a jitter of 15 cents and a single's spacing, however far it
-// falls at a step; so an amount whose result lies below the target rules out the amounts just
-// above it, by the distance, and one above it the amounts just below it. Within 30 cents of the
-// closest amount, next to a result within 30 cents of the target, the amounts not ruled out are
-// computed nearest first; elsewhere a span between two computed amounts whose ends straddle the
-// target (a stretch rising through it) is halved, then any other span narrowed by the amount
-// next to the part ruled out, nearest first. At most 1024 recomputations; true on a hit.
+// to a step it passed over, on the stretches beyond the fall-backs of a tariff's steps (a
+// one-off payment's net effect falls back at every step of the annual tax), behind a jump up
+// (a tax rounded twice, December 2015's catch-up) or beyond a limit where the result drops
+// (the personnel costs at the compulsory-insurance limit). Every span between two amounts
+// computed is searched, nearest the closest amount first (the closest so far: a closer one
+// moves the look), wherever a result there may still meet the target; the amounts up to 256
+// units on either side are computed first, so the look covers them whatever the rounds left.
+// The result rises by at most 3/2 cent per cent of amount plus a jitter of 15 cents, a single's
+// spacing and the largest jump up of a rounding step seen so far, however far it falls at a
+// step; so an amount whose result lies below the target rules out the amounts just above it,
+// by the distance, and one above it the amounts just below it. Within 30 cents of the closest
+// amount, next to a result within 30 cents (and that jump) of the target, the amounts not ruled
+// out are computed nearest first; elsewhere a span between two computed amounts whose ends
+// straddle the target (a stretch rising through it) is halved, then any other span narrowed by
+// the amount next to the part ruled out, nearest first. At most 1024 recomputations; true on a
+// hit.
 bool Betragssuche::Umkreis() {
   for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
-    // Around the closest amount so far: a closer one found on the way moves the look with it.
     const int64_t mitte = Bester().betrag;
     const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
     const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
     if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
+    const int64_t sprung = Sprungweite();
     std::optional<int64_t> waehle;
     std::pair<int, int64_t> rang;
     const auto erwaegen = [&](int stufe, int64_t betrag) {
@@ -147,12 +178,12 @@ bool Betragssuche::Umkreis() {
       }
     };
     const Suchpunkt* a = nullptr;
-    for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
-      const Suchpunkt* b = &it->second;
+    for (const auto& [betrag, punkt] : punkte_) {
+      const Suchpunkt* b = &punkt;
       if (a != nullptr && b->betrag - a->betrag >= 2) {
         // The amounts a result `abstand` cents from the target rules out next to it.
-        const auto frei = [b](int64_t abstand) {
-          const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b->betrag));
+        const auto frei = [b, sprung](int64_t abstand) {
+          const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b->betrag) + sprung);
           return std::max<int64_t>(1,
                                    static_cast<int64_t>(std::ceil((static_cast<double>(abstand) - spiel) / kAnstieg)));
         };
@@ -163,7 +194,7 @@ bool Betragssuche::Umkreis() {
           const int64_t naechst = a->betrag >= mitte ? unten : oben;
           const int64_t randErgebnis = a->betrag >= mitte ? a->ergebnis : b->ergebnis;
           const bool steigend = a->ergebnis < ziel_ && b->ergebnis > ziel_;
-          if (std::llabs(naechst - mitte) <= kNah && std::llabs(randErgebnis - ziel_) <= 2 * kSpiel) {
+          if (std::llabs(naechst - mitte) <= kNah && std::llabs(randErgebnis - ziel_) <= 2 * kSpiel + sprung) {
             erwaegen(0, naechst);
           } else if (steigend || (a->ergebnis > ziel_) == (b->ergebnis > ziel_)) {
             const int64_t betrag = steigend ? unten + (oben - unten) / 2 : a->ergebnis < ziel_ ? unten : oben;

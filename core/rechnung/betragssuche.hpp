@@ -50,9 +50,10 @@ class Betragssuche {
   // Brackets the target between the amount whose result lies closest below it and the one
   // closest above it (looking further up or down, in growing steps, for an end the rounds
   // did not reach), then halves the bracket on whole cents until it is one cent wide. A hit
-  // ends it at once; a bracket that ends without one is followed by a look at the amounts up
-  // to 256 units around the closest amount wherever a result may still meet the target,
-  // ending at a hit; only then the closest point decides.
+  // ends it at once; a bracket that ends without one is followed by a look at every span
+  // between the amounts computed, nearest the closest amount first, wherever a result may still
+  // meet the target (behind a jump up or a drop as well), ending at a hit; only then the
+  // closest point decides.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.
@@ -69,12 +70,15 @@ class Betragssuche {
   bool Weitersuchen(bool aufwaerts);
   bool Halbieren(Suchpunkt a, Suchpunkt b);
   bool Umkreis();
+  int64_t Sprungweite() const;
+  static int64_t Linie(int64_t abstand, int64_t betrag);
 
-  static constexpr int64_t kUmkreisWeite = 25600;  // cents: 256 units on either side
-  static constexpr int kUmkreisSchritte = 1024;    // recomputations at most
-  static constexpr int64_t kNah = 30;              // cents next to the closest amount, first
-  static constexpr double kAnstieg = 1.5;          // cents of result per cent of amount at most
-  static constexpr int64_t kSpiel = 15;            // cents a result may rise beyond that
+  static constexpr int64_t kUmkreisWeite = 25600;    // cents: 256 units on either side
+  static constexpr int kUmkreisSchritte = 1024;      // recomputations at most
+  static constexpr int64_t kNah = 30;                // cents next to the closest amount, first
+  static constexpr double kAnstieg = 1.5;            // cents of result per cent of amount at most
+  static constexpr int64_t kSpiel = 15;              // cents a result may rise beyond that
+  static constexpr int64_t kSprungHoechstens = 400;  // cents: a tariff's rounding step jumps up by less
 
   int64_t ziel_;
   int64_t untergrenze_;

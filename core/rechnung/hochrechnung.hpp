@@ -9,8 +9,9 @@ namespace tarvex::core {
 
 // Gross-up searches: each asks for a wanted amount and repeats the recomputation, moving
 // the gross scroll bars (or the one-off payment) until the result matches, compared in whole
-// cents as shown. Where their rounds miss (the result has steps or dips), a bracket halved on
-// whole cents, then a look at the amounts around the closest one, finish the search:
+// cents as shown. Where their rounds miss (the result has steps, dips or jumps), a bracket
+// halved on whole cents, then a look at the amounts computed, nearest the closest one first and
+// as far as a result may still meet the target, finish the search:
 // it ends with an amount whose result meets the target to the cent wherever it finds one, else
 // within a cent; only when none does, the closest result stays in force and a message names
 // target and result.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace tarvex::core {
@@ -144,6 +145,62 @@ TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
   }
   // The shapes meet a good share of the 2,400 targets, so the search is tested on both kinds of end.
   EXPECT_GT(treffer, 600);
+}
+
+}  // namespace
+}  // namespace tarvex::core
+
+namespace tarvex::core {
+namespace {
+
+// Results that jump up where a tax is a difference of amounts rounded to whole units, or drop at
+// a limit, each a function of the amount in cents:
+//   spikes: a line rising 7 cents per 10, lifted by 108 cents on every other run of 8 cents
+//     (December 2015's catch-up);
+//   steps both ways: a line rising 8 cents per 10, less 229 cents every 190 cents and plus 229
+//     every 320 (class VI's two rounded tariff amounts);
+//   a drop: a line rising 12 cents per 10, falling by 40.000 cents at 300.000 (the personnel
+//     costs at the compulsory-insurance limit: more than 256 units of amount to cover again).
+struct Form {
+  const char* name;
+  int64_t (*f)(int64_t);
+  int64_t ab;  // the first target
+};
+
+int64_t Spitzen(int64_t c) { return c * 7 / 10 + ((c / 8) % 2 == 1 ? 108 : 0); }
+int64_t Stufen(int64_t c) { return c * 8 / 10 - 229 * (c / 190) + 229 * (c / 320); }
+int64_t Abfall(int64_t c) { return c * 12 / 10 - (c >= 300000 ? 40000 : 0); }
+
+// Every target a shape meets somewhere within its range is reached, searched as the net search
+// does (rounds adding the remaining difference, then the bracket and the look).
+TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
+  constexpr int64_t kObergrenze = 400000;
+  // For the drop, targets the line meets near 267.000 cents, or misses (it rises by 1 or 2 cents
+  // a cent), and the stretch beyond the drop meets from 300.000 on, 330 units away.
+  const Form formen[] = {
+      {"spikes", Spitzen, Spitzen(250000)}, {"steps both ways", Stufen, Stufen(250000)}, {"a drop", Abfall, 320000}};
+  for (const Form& form : formen) {
+    SCOPED_TRACE(form.name);
+    std::map<int64_t, int64_t> erstesMal;  // result -> an amount that gives it
+    for (int64_t b = 0; b <= kObergrenze; ++b) erstesMal.emplace(form.f(b), b);
+    int erreicht = 0;
+    for (int64_t ziel = form.ab; ziel < form.ab + 3000; ziel += 7) {
+      if (erstesMal.count(ziel) == 0) continue;
+      SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
+      Betragssuche suche(ziel, 0, kObergrenze,
+                         [&form](int64_t cent) { return Variant(Currency::FromRaw(form.f(cent) * 100)); });
+      int64_t betrag = ziel;
+      for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
+        betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
+      }
+      if (!suche.Getroffen(suche.Rechnen(betrag))) suche.Eingabeln();
+      EXPECT_EQ(suche.Bester().ergebnis, ziel)
+          << "Betrag " << suche.Bester().betrag << ", eines wäre " << erstesMal.at(ziel);
+      if (suche.Bester().ergebnis == ziel) ++erreicht;
+      EXPECT_LE(suche.Schritte(), 1100);
+    }
+    EXPECT_GT(erreicht, 100);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,356 @@
+// The gross-up searches where the result jumps up: a target some amount meets is reached
+// wherever that amount lies (behind a jump up of a tariff's rounding step, beyond the drop of
+// the personnel costs at the compulsory-insurance limit), and where none meets it the search
+// ends on the closest result it computed. Each kind is checked against the forward
+// computation: a range of amounts computed cent by cent, the jumps up in it found, and
+// targets taken from the values each jump passes over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/rechnung/betragssuche.hpp"
+#include "core/rechnung/hochrechnung.hpp"
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/kalender.hpp"
+#include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
+
+namespace tarvex::core {
+namespace {
+
+using support::InCent;
+
+enum class Art { Netto, Einmal, Personalkosten };
+
+// A month's profile with the searches and the forward computation of one kind.
+class Suchfeld {
+ public:
+  explicit Suchfeld(Art art) : art_(art) {}
+
+  testing::Rechenumgebung u;
+
+  // The result of an amount in cents, put into force as the search puts it.
+  int64_t Rechnen(int64_t betrag) {
+    if (art_ == Art::Einmal) {
+      u.rs.EZBetrag = support::Cent(betrag);
+    } else {
+      u.Brutto(static_cast<int16_t>(betrag / 100), static_cast<int16_t>(betrag % 100));
+    }
+    Neuberechnung(u.k);
+    return Ergebnis();
+  }
+
+  // The net of the month without a one-off payment, which a payment's net is measured from.
+  void OhneZahlungMerken() {
+    u.rs.EZBetrag = support::Cent(0);
+    Neuberechnung(u.k);
+    ohne_ = InCent(u.lohn.NettoAuszahlung);
+  }
+
+  struct Ende {
+    int64_t betrag = 0;
+    int64_t erreicht = 0;
+    bool gemeldet = false;
+    int64_t naechsterAbstand = 0;  // the closest any result the search computed came
+    int schritte = 0;
+  };
+
+  // One search for `ziel` cents, as its menu item runs it.
+  Ende Suchen(int64_t ziel) {
+    const std::string text =
+        std::to_string(ziel / 100) + "," + (ziel % 100 < 10 ? "0" : "") + std::to_string(ziel % 100);
+    u.meldungen.shown.clear();
+    u.eingaben.answers.clear();
+    u.eingaben.answers.push_back(platform::InputAnswer{text, false});
+    u.eingaben.answers.push_back(platform::InputAnswer{"", true});
+    Ende e;
+    e.naechsterAbstand = INT64_MAX;
+    const Neuberechnungsfunktion zaehlen = [&](Rechenkontext& k) {
+      Neuberechnung(k);
+      ++e.schritte;
+      // The net one-off search's own run without a payment is no candidate.
+      if (art_ != Art::Einmal || u.rs.EZBetrag > Currency{}) {
+        e.naechsterAbstand = std::min<int64_t>(e.naechsterAbstand, std::llabs(Ergebnis() - ziel));
+      }
+    };
+    switch (art_) {
+      case Art::Netto:
+        mnuVorweg_Click(u.k, zaehlen);
+        break;
+      case Art::Einmal:
+        mnu_einnett_Click(u.k, zaehlen);
+        break;
+      case Art::Personalkosten:
+        mnupers_Click(u.k, zaehlen);
+        break;
+    }
+    e.betrag = art_ == Art::Einmal ? InCent(u.rs.EZBetrag)
+                                   : int64_t{u.lohn.GeldEingabe.value()} * 100 + u.lohn.PfgEingabe.value();
+    e.erreicht = Ergebnis();
+    e.gemeldet = !u.meldungen.shown.empty();
+    if (e.gemeldet) {
+      EXPECT_EQ(u.meldungen.shown[0].title, "Hochrechnung");
+    }
+    return e;
+  }
+
+ private:
+  int64_t Ergebnis() const {
+    switch (art_) {
+      case Art::Netto:
+        return InCent(u.lohn.NettoAuszahlung);
+      case Art::Personalkosten:
+        return InCent(u.rs.PersKosten);
+      default:
+        return InCent(u.lohn.NettoAuszahlung) - ohne_;
+    }
+  }
+
+  Art art_;
+  int64_t ohne_ = 0;
+};
+
+// The results of every cent of some ranges of amounts.
+struct Abtastung {
+  std::map<int64_t, int64_t> ergebnis;  // amount -> result
+  std::set<int64_t> werte;              // every result met
+
+  void Bereich(Suchfeld& f, int64_t von, int64_t bis) {
+    for (int64_t b = von; b <= bis; ++b) {
+      const int64_t e = f.Rechnen(b);
+      ergebnis[b] = e;
+      werte.insert(e);
+    }
+  }
+
+  // Targets from the values each jump up within [von, bis] passes over (a rise of at least
+  // `mindestens` cents between neighbouring cents): the first and the last value it passes
+  // over, those that lie within [wertVon, wertBis].
+  std::vector<int64_t> HinterSpruengen(int64_t von, int64_t bis, int64_t mindestens, int64_t wertVon,
+                                       int64_t wertBis) const {
+    std::set<int64_t> ziele;
+    for (int64_t b = von; b < bis; ++b) {
+      const int64_t e0 = ergebnis.at(b);
+      const int64_t e1 = ergebnis.at(b + 1);
+      if (e1 - e0 < mindestens) continue;
+      for (const int64_t z : {e0 + 1, e1 - 1}) {
+        if (z >= wertVon && z <= wertBis) ziele.insert(z);
+      }
+    }
+    return {ziele.begin(), ziele.end()};
+  }
+};
+
+// Each target reached where an amount of the ranges meets it, and otherwise the search ends
+// on the closest result it computed: within a cent without a word, or with the message; the
+// ranges are chosen so that they hold every amount whose result comes near the targets.
+void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& ziele, int& erreichbar) {
+  ASSERT_FALSE(ziele.empty());
+  for (const int64_t ziel : ziele) {
+    SCOPED_TRACE("Ziel " + std::to_string(ziel));
+    const Suchfeld::Ende e = f.Suchen(ziel);
+    if (a.werte.count(ziel) != 0) {
+      ++erreichbar;
+      EXPECT_FALSE(e.gemeldet);
+      EXPECT_EQ(e.erreicht, ziel) << "Betrag " << e.betrag << ", " << e.schritte << " Neuberechnungen";
+    } else {
+      EXPECT_EQ(std::llabs(e.erreicht - ziel), e.naechsterAbstand) << "Betrag " << e.betrag;
+      EXPECT_EQ(e.gemeldet, std::llabs(e.erreicht - ziel) > 1) << "Betrag " << e.betrag;
+    }
+    // The look is bounded: the bracket's halving and at most 1.024 recomputations after it.
+    EXPECT_LE(e.schritte, 1200);
+  }
+}
+
+// Every value the jumps up of at least `mindestens` cents pass over within [von, bis] searched,
+// those `rand` cents or more inside the range of results, so that the range holds every amount
+// that meets them.
+void JedenSprungPruefen(Suchfeld& f, int64_t von, int64_t bis, int64_t mindestens, int64_t rand) {
+  Abtastung a;
+  a.Bereich(f, von, bis);
+  const auto [min, max] = std::minmax_element(a.werte.begin(), a.werte.end());
+  int erreichbar = 0;
+  ZieleSuchen(f, a, a.HinterSpruengen(von, bis, mindestens, *min + rand, *max - rand), erreichbar);
+  EXPECT_GT(erreichbar, 0);
+}
+
+// Class I in June of `jahr`, church tax 9 %, privately insured: premiums of 450 for health and
+// 80 for care, the employer's subsidies as given, typed (no automatic premiums).
+void Privat(testing::Rechenumgebung& u, int jahr, float kvSatz, const char* zusatz, float kvZuschuss,
+            float pvZuschuss) {
+  u.Grundprofil(JC(jahr), 6, kvSatz, 9.0f);
+  u.lohn.KVPLUSCmb.SetText(zusatz);
+  u.rs.SVAutoModus = 0;
+  u.rs.PrivKVBeitrag = 450;
+  u.rs.PrivKVZuschuss = kvZuschuss;
+  u.rs.PrivPVBeitrag = 80;
+  u.rs.PrivPVZuschuss = pvZuschuss;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+}
+
+// December 2015, class I, a working old-age pensioner (the age tick before 1940, the pension
+// tick; the pension and unemployment rates stay on), health 14,0 % with the extra rate 0,9,
+// church tax 9 %: the month takes the year's catch-up of the tariff of 2015, whose tax is a
+// difference of amounts rounded to whole units, so that the net jumps up by about 1,08 € for a
+// cent of gross and back again 8 cents on, all along.
+void Rentner2015(testing::Rechenumgebung& u) {
+  u.Grundprofil(JC(2015), 12, 14.0f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("0,9");
+  u.rs.Alter64 = 1;
+  u.rs.GeburtsjahrIndex = 0;
+  u.rs.AltersrentenBezug = 1;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+}
+
+// The net 1.400,59: 1.932,91 gives 1.400,56 and the next cent jumps to 1.401,64; the net comes
+// back at 1.933,00 (1.400,54) and rises a cent a cent to 1.400,59 at 1.933,05, which the search
+// reaches. The contributions of 1.933,05 by hand (2015: health 7,0 % + 0,9 %, care 2,35 / 2 %,
+// pension 18,7 / 2 %, unemployment 3,0 / 2 %, each rounded to the cent):
+//   health 1.933,05 x 7,9 % = 152,71; care x 1,175 % = 22,71; pension x 9,35 % = 180,74;
+//   unemployment x 1,5 % = 29,00; together 385,16.
+// So the net 1.400,59 leaves 1.933,05 - 385,16 - 1.400,59 = 147,30 of wage tax, surcharge and
+// church tax, which the month shows; a cent on either side the net stays on the same stretch
+// (1.400,58 and 1.400,60).
+TEST(SucheHinterSpruengenTest, NetDecember2015BehindTheCatchUpsJump) {
+  Suchfeld f(Art::Netto);
+  Rentner2015(f.u);
+  const Suchfeld::Ende e = f.Suchen(140059);
+  EXPECT_FALSE(e.gemeldet);
+  EXPECT_EQ(e.erreicht, 140059);
+  EXPECT_EQ(e.betrag, 193305);
+
+  const LohnBasis& l = f.u.lohn;
+  EXPECT_EQ(InCent(l.ANBeitragKV), 15271);
+  EXPECT_EQ(InCent(l.ANBeitragPV), 2271);
+  EXPECT_EQ(InCent(l.ANBeitragRV), 18074);
+  EXPECT_EQ(InCent(l.ANBeitragAV), 2900);
+  EXPECT_EQ(InCent(l.LStMonat) + InCent(l.SoliMonat) + InCent(l.KiStMonat), 14730);
+  EXPECT_EQ(f.Rechnen(193304), 140058);
+  EXPECT_EQ(f.Rechnen(193306), 140060);
+}
+
+// Every value the catch-up's jumps pass over between 1.930,00 and 1.936,00 of gross, where the
+// net's stretches cover it again within the range.
+TEST(SucheHinterSpruengenTest, NetDecember2015EveryJump) {
+  Suchfeld f(Art::Netto);
+  Rentner2015(f.u);
+  JedenSprungPruefen(f, 193000, 193600, 3, 150);
+}
+
+// Class I, privately insured (premiums 450 health with 300 subsidy, 80 care with 40 subsidy),
+// church tax 9 %: from the compulsory-insurance limit on, the premiums less the subsidies
+// replace the statutory shares of the health ceiling, so the net jumps up by far more than a
+// tariff's step. A net inside the jump is met by no gross: the search ends on the closest net it
+// computed and says so; the values just beyond the jump's ends are reached. The limits (the
+// health ceiling up to 2002): June 2022 64.350 / 12 = 5.362,50 €, June 2010 49.950 / 12 =
+// 4.162,50 €, June 1999 (West) 6.375 DM.
+TEST(SucheHinterSpruengenTest, NetInsideTheJumpAtTheCompulsoryInsuranceLimitEndsOnTheClosest) {
+  struct Fall {
+    int jahr;
+    float kvSatz;
+    const char* zusatz;
+    int64_t grenze;  // cents
+  };
+  const Fall faelle[] = {{2022, 14.6f, "1,3", 536250}, {2010, 14.9f, "0", 416250}, {1999, 13.5f, "0", 637500}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.jahr);
+    Suchfeld f(Art::Netto);
+    Privat(f.u, fall.jahr, fall.kvSatz, fall.zusatz, 300, 40);
+    Abtastung a;
+    a.Bereich(f, fall.grenze - 1000, fall.grenze + 1000);
+    const int64_t unten = a.ergebnis.at(fall.grenze);
+    const int64_t oben = a.ergebnis.at(fall.grenze + 1);
+    ASSERT_GT(oben - unten, 5000);
+    // The net rises on either side: the range's ends lie beyond every target.
+    const std::vector<int64_t> ziele = {unten + 1,  unten + 2, unten + 50, unten + 101, (unten + oben) / 2,
+                                        oben - 101, oben - 50, oben - 2,   oben - 1,    oben + 1};
+    ASSERT_LT(a.ergebnis.at(fall.grenze - 1000), unten - 100);
+    ASSERT_GT(a.ergebnis.at(fall.grenze + 1000), oben + 100);
+    int erreichbar = 0;
+    ZieleSuchen(f, a, ziele, erreichbar);
+    EXPECT_LT(erreichbar, static_cast<int>(std::size(ziele)));
+  }
+}
+
+// April 2023, class VI, church tax 9 %, 3.000 € a month, "genau" with three months of 3.000 €
+// so far (90 days): the payment's tax is twice the difference of two tariff amounts rounded to
+// whole euros, so its net jumps up and down by about 2 x 1,145 = 2,29 € a few euros apart. Every
+// value those jumps pass over between payments of 13.200 and 13.400 € is reached where a payment
+// of the range meets it.
+TEST(SucheHinterSpruengenTest, NetOneOffClassVIEveryJump) {
+  Suchfeld f(Art::Einmal);
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2023), 4, 14.6f, 9.0f);
+  u.rs.LStKlasse = 6;
+  u.rs.EZModus = 1;
+  u.rs.SteuerBruttoBisher = 9000;
+  u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherAV = u.rs.SVBruttoBisherRV = 9000;
+  u.rs.SVTageAnzahl = 90;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+  f.OhneZahlungMerken();
+  JedenSprungPruefen(f, 1320000, 1340000, 100, 600);
+}
+
+// June 2022, class I, health 14,6 % + 1,3 %, privately insured with the employer's subsidies
+// of 150 € (health) and 20 € (care): personnel costs of 6.099,02 €. By hand (each share rounded
+// to the cent; pension 9,3 %, unemployment 1,2 %, health 7,3 % + 0,65 % and care 1,525 % of the
+// health ceiling 4.837,50 up to the compulsory-insurance limit 5.362,50, above it the
+// subsidies):
+//   5.104,67: 5.104,67 + 384,58 + 73,77 + 474,73 + 61,26 = 6.099,01;
+//   5.104,68: 5.104,68 + 384,58 + 73,77 + 474,74 + 61,26 = 6.099,03: the costs skip 6.099,02;
+//   5.365,63: 5.365,63 + 170,00 + 499,00 (499,0036) + 64,39 (64,3876) = 6.099,02, met 260,96
+//   beyond the drop at the limit; 5.365,62 gives 6.099,01 (498,9988 -> 499,00), 5.365,64
+//   6.099,03.
+TEST(SucheHinterSpruengenTest, PersonnelCosts2022MetBeyondTheDrop) {
+  Suchfeld f(Art::Personalkosten);
+  Privat(f.u, 2022, 14.6f, "1,3", 150, 20);
+  EXPECT_EQ(f.Rechnen(510467), 609901);
+  EXPECT_EQ(f.Rechnen(510468), 609903);
+  EXPECT_EQ(f.Rechnen(536562), 609901);
+  EXPECT_EQ(f.Rechnen(536564), 609903);
+  const Suchfeld::Ende e = f.Suchen(609902);
+  EXPECT_FALSE(e.gemeldet);
+  EXPECT_EQ(e.betrag, 536563);
+  EXPECT_EQ(e.erreicht, 609902);
+}
+
+// June 2022, class I, privately insured (premiums as above, subsidies of 100 € and 20 €): the
+// personnel costs drop at the compulsory-insurance limit, where the employer's subsidies (120 €)
+// replace its statutory shares of the health ceiling (4.837,50 x (7,95 % + 1,525 %) = 458,35),
+// by about 338 €, some 280 units of gross. Costs the gross skips
+// below the limit (they rise by 1 or 2 cents a cent) are met on the far side of the drop more
+// than 256 units away, and are reached there; those met nowhere end on the closest.
+TEST(SucheHinterSpruengenTest, PersonnelCostsBeyondTheDropAtTheCompulsoryInsuranceLimit) {
+  Suchfeld f(Art::Personalkosten);
+  Privat(f.u, 2022, 14.6f, "1,3", 100, 20);
+  // Beyond the limit: 5.362,51 to 5.370,00; below it, the gross whose costs are those of
+  // 5.362,51, found by halving (the costs rise with the gross there), and 8 units above it.
+  Abtastung a;
+  a.Bereich(f, 536251, 537000);
+  const int64_t drueben = a.ergebnis.at(536251);
+  int64_t lo = 400000, hi = 536250;
+  while (hi - lo > 1) {
+    const int64_t mitte = lo + (hi - lo) / 2;
+    (f.Rechnen(mitte) < drueben ? lo : hi) = mitte;
+  }
+  ASSERT_LT(hi + 800, 536251 - 25600);
+  a.Bereich(f, lo - 200, hi + 800);
+  const int64_t wertBis = a.ergebnis.at(537000) - 200;
+  ASSERT_LT(wertBis, a.ergebnis.at(hi + 800));
+  int erreichbar = 0;
+  ZieleSuchen(f, a, a.HinterSpruengen(lo, hi + 800, 2, drueben + 1, wertBis), erreichbar);
+  EXPECT_GT(erreichbar, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::core
