@@ -1,6 +1,7 @@
 #include "core/rechnung/eingabewirkung.hpp"
 
 #include <string>
+#include <utility>
 
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -117,6 +118,24 @@ void Reglerschritt(Rechenkontext& k) {
 void Regleraenderung(Rechenkontext& k) {
   if (Zahlwert(k.rs, k.rs.BruttoEingabe) > kReglerGrenze) k.rs.BruttoEingabe = Variant(0.0);
   Reglerschritt(k);
+}
+
+void ReglerbruttoSetzen(Rechenkontext& k, int64_t cent, const std::function<void(Rechenkontext&)>& neuberechnung) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  {
+    const auto geld = std::exchange(lohn.GeldEingabe.onChange, nullptr);
+    const auto pfg = std::exchange(lohn.PfgEingabe.onChange, nullptr);
+    lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
+    lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
+    lohn.GeldEingabe.onChange = geld;
+    lohn.PfgEingabe.onChange = pfg;
+  }
+  if (Zahlwert(rs, rs.BruttoEingabe) > kReglerGrenze) rs.BruttoEingabe = Variant(0.0);
+  rs.Geaendert = 1;
+  neuberechnung(k);
+  rs.BruttoEingabe = Variant(Reglerbetrag(lohn));
+  lohn.BruttoEinkommen.SetCaption(Betragstext(rs, rs.BruttoEingabe));
 }
 
 void BruttoAnwenden(Rechenkontext& k, const std::optional<DecimalDigits>& betrag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/rechnung/rechenkontext.hpp"
@@ -48,6 +49,10 @@ double Reglerbetrag(const LohnBasis& lohn);
 // the bars.
 void Reglerschritt(Rechenkontext& k);
 void Regleraenderung(Rechenkontext& k);
+// A search's gross of `cent` on the two bars, with the step a moved bar takes done once by
+// `neuberechnung`: the bars' own change handlers stay silent meanwhile, so a search computes
+// each gross once, not once more for every bar that moves.
+void ReglerbruttoSetzen(Rechenkontext& k, int64_t cent, const std::function<void(Rechenkontext&)>& neuberechnung);
 // Puts `betrag` into force as the gross typed into the gross box: the panel shows it; up to
 // 30000.99 the bars take its whole units and hundredths, above it they stay and
 // BruttoEingabe alone holds it; the net one-off mode ends; a recomputation.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rechnung/betragssuche.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -136,12 +137,9 @@ int64_t SchieberCent(const Variant& g) {
 // An amount in cents as a number.
 Variant AlsBetrag(int64_t cent) { return Variant(platform::Currency::FromRaw(cent * 100)); }
 
-// Puts a gross of `cent` on the scroll bars (their change handlers recompute as well) and
-// recomputes.
+// Puts a gross of `cent` on the scroll bars and recomputes once.
 void BruttoSetzen(Rechenkontext& k, int64_t cent, const Neuberechnungsfunktion& neuberechnung) {
-  k.lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
-  k.lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
-  neuberechnung(k);
+  ReglerbruttoSetzen(k, cent, neuberechnung);
 }
 
 // A wanted amount of 0 needs no search: the gross is the employee's own share of the
