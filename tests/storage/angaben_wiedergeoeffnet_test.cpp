@@ -139,7 +139,13 @@ TEST(AngabenWiedergeoeffnet, KnappschaftlicherAltersrentnerMitEinmalzahlung) {
     EXPECT_EQ(p.lohn->Einmal(5).caption(), "0,00");
     EXPECT_EQ(p.lohn->Einmal(6).caption(), "0,00");
   };
-  const auto aufbauen = [&rentenfrei](Programm& p) {
+  // The SV pay the zone's decisions read is the month's own: in 2003, a mini-job's month, not
+  // the 748 DM of 2001 before the year button.
+  const auto eigenesEntgelt = [](Programm& p) {
+    EXPECT_EQ(p.lohn->rs.SVBruttoUngemindert, p.lohn->SVEntgelt);
+    EXPECT_EQ(p.lohn->rs.GleitzoneEntgeltAN, p.lohn->SVEntgelt);
+  };
+  const auto aufbauen = [&rentenfrei, &eigenesEntgelt](Programm& p) {
     p.Grundlage(2001, 7, 2, 748);
     Einstellungen(p, [](dialogs::Op& op) { op.Knappsch.SetValue(1); });
     Einstellungen(p, [](dialogs::Op& op) { op.DirektVers.SetText("100"); });
@@ -163,12 +169,14 @@ TEST(AngabenWiedergeoeffnet, KnappschaftlicherAltersrentnerMitEinmalzahlung) {
     rentenfrei(p);
     Jahr(p, 2003);
     rentenfrei(p);
+    eigenesEntgelt(p);
     Jahr(p, 2001);
   };
-  const auto danach = [&rentenfrei](Programm& p) {
+  const auto danach = [&rentenfrei, &eigenesEntgelt](Programm& p) {
     rentenfrei(p);
     Jahr(p, 2003);
     rentenfrei(p);
+    eigenesEntgelt(p);
   };
   Pruefen({2001, 7, aufbauen, {2003, 2001}, {2001, 2003}, danach});
 }
