@@ -47,6 +47,24 @@ const char* const kKlassenHinweise[] = {
     "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte",
 };
 
+// The year's default rates a left press on a table option asks for: insured in every branch,
+// except that a pensioner drawing the old-age pension pays no pension and unemployment
+// contributions.
+void Vorgabesaetze(Lohn& lohn) {
+  core::Rechenstand& rs = lohn.rs;
+  rs.SVPflicht = 1;
+  const float an = Altersrentner(rs) ? 0.0f : 1.0f;
+  rs.AVSatzAn = an;
+  rs.RVSatzAn = an;
+  rs.KnappSatzAn = an;
+  rs.PVSatzAn = 1.0f;
+  core::JahrParameterSetzen(rs, lohn);
+  rs.BeitrSatzPV = rs.JahrCode == core::JC(1996) ? rs.PVSatz1996
+                                                 : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
+  rs.BeitrSatzKV = rs.JahrCode < core::JC(2009) ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
+  lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+}
+
 }  // namespace
 
 void Lohn::KlassenKinderVerbinden() {
@@ -162,19 +180,9 @@ void Lohn::VorPausch_MouseDown(int16_t Index, int16_t Button) {
     rs.BeamtenSVfrei = 0;
     rs.PrivKVAktiv = 0;
     rs.SVAutoModus = 3;
-    rs.SVPflicht = 1;
-    // A pensioner drawing the old-age pension pays no pension and unemployment contributions.
-    const float an = Altersrentner(rs) ? 0.0f : 1.0f;
-    rs.AVSatzAn = an;
-    rs.RVSatzAn = an;
-    rs.KnappSatzAn = an;
-    rs.PVSatzAn = 1.0f;
-    core::JahrParameterSetzen(rs, *this);
-    rs.BeitrSatzPV = rs.JahrCode == core::JC(1996)
-                         ? rs.PVSatz1996
-                         : rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(rs.JahrCode)];
-    rs.BeitrSatzKV = rs.JahrCode < core::JC(2009) ? rs.KVSatzMerk : KrankenSatzNachGesetz(rs);
-    HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    // A short-term employment is free of every contribution (§ 8 Abs. 1 Nr. 2 SGB IV): while
+    // its tick stands the press takes no rate; the untick brings the year's rates.
+    if (rs.KurzfristAktiv != 1) Vorgabesaetze(*this);
     rs.KVSatzVorjahr = rs.KVSatzVorjahrMerk;
   }
   // From 2009 the scroll bar shows the rate in force (0 for civil servants); before, a right

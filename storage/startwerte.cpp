@@ -184,7 +184,8 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   lohn.Einmal.ForEach([](platform::Panel& p) { p.SetCaption("0"); });
   rs.EinmalNettoModus = 0;
   lohn.AGEinmalKV = lohn.AGEinmalPV = 0;
-  lohn.EinmalSoli = lohn.EinmalSteuer = lohn.EinmalKiSt = 0;
+  lohn.EinmalSteuer = 0;
+  lohn.EinmalSoli = lohn.EinmalKiSt = 0.0f;
   rs.Alter64 = 0;
 }
 

@@ -157,9 +157,9 @@ void Einmalanzeige(Rechenkontext& k) {
   }
   for (int i = 0; i <= 7; ++i) einmal(i).SetVisible(true);
   einmal(0).SetCaption(FestZweiStellen(Variant(k.rs.EZBetrag), k.rs) + " +");
-  const float teile[] = {k.lohn.EinmalSteuer, k.lohn.EinmalSoli, k.lohn.EinmalKiSt, k.lohn.EinmalKV,
-                         k.lohn.EinmalRV,     k.lohn.EinmalAV,   k.lohn.EinmalPV};
-  for (int i = 1; i <= 7; ++i) einmal(i).SetCaption(FestZweiStellen(Variant(teile[i - 1]), k.rs));
+  const Variant teile[] = {k.lohn.EinmalSteuer, k.lohn.EinmalSoli, k.lohn.EinmalKiSt, k.lohn.EinmalKV,
+                           k.lohn.EinmalRV,     k.lohn.EinmalAV,   k.lohn.EinmalPV};
+  for (int i = 1; i <= 7; ++i) einmal(i).SetCaption(FestZweiStellen(teile[i - 1], k.rs));
 }
 
 }  // namespace tarvex::core

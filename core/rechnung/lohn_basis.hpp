@@ -60,8 +60,10 @@ struct LohnBasisWerte {
   Variant SoliMonat;
   Variant KiStMonat;
   float EinmalSteuer = 0;
-  float EinmalSoli = 0;
-  float EinmalKiSt = 0;
+  // The payment's surcharge and church tax to the cent: a single where it shows its cents,
+  // the exact currency amount from 100.000 on (platform::MoneyAmount).
+  Variant EinmalSoli = 0.0f;
+  Variant EinmalKiSt = 0.0f;
 
   // Social-insurance pay and the employee's contributions (one-off contributions included
   // after the one-off step).
@@ -110,7 +112,8 @@ struct LohnBasisWerte {
   float ANSVSumme = 0;
   float AGSVSumme = 0;
   float AGEinmalKV = 0, AGEinmalRV = 0, AGEinmalAV = 0, AGEinmalPV = 0;
-  float UebANEinmalSteuer = 0, UebANEinmalSoli = 0, UebANEinmalKiSt = 0;
+  float UebANEinmalSteuer = 0;
+  Variant UebANEinmalSoli = 0.0f, UebANEinmalKiSt = 0.0f;  // kept as EinmalSoli and EinmalKiSt are
   float UebANEinmalKV = 0, UebANEinmalRV = 0, UebANEinmalAV = 0, UebANEinmalPV = 0;
   float UebANEinmalKVZusatz = 0;  // the extra-rate part of UebANEinmalKV
   float UebAGEinmalRV = 0, UebAGEinmalAV = 0;

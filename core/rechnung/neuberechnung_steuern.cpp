@@ -1,6 +1,7 @@
 #include "core/rechnung/neuberechnung_steuern.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/rechnung/einmaljahreslohn.hpp"
@@ -297,6 +298,17 @@ int32_t EinmalSoliFreigrenze(const Rechenstand& rs) {
   return rs.LStKlasse == 3 ? 2 * grenze : grenze;
 }
 
+// The payment's church tax: the rate in percent of its wage tax, cut to cents. The single
+// product holds its cents up to 100.000 of church tax; from there the rate as shown is taken
+// exactly on the tax, which a single holds whole.
+Variant EinmalKirchensteuer(float satz, float steuer) {
+  const float kist = Div(Int(Mul(satz, steuer)), int16_t{100});
+  if (std::fabs(kist) < platform::kSingleOhneCent) return kist;
+  const ExactDecimal cent =
+      (ExactDecimal::FromSingle(satz) * ExactDecimal::FromCurrency(Currency::FromSingle(steuer))).Floor();
+  return platform::MoneyAmount(Currency::FromRaw(cent.ToInt64() * (Currency::kScale / 100)));
+}
+
 // Wage tax, surcharge and church tax of the one-off payment: the difference of the annual
 // taxes with and without it.
 void Einmalsteuern(Rechenkontext& k) {
@@ -304,8 +316,8 @@ void Einmalsteuern(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
   if (!(rs.EZBetrag > 0)) {
     lohn.EinmalSteuer = 0;
-    lohn.EinmalSoli = 0;
-    lohn.EinmalKiSt = 0;
+    lohn.EinmalSoli = 0.0f;
+    lohn.EinmalKiSt = 0.0f;
     return;
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
@@ -327,15 +339,15 @@ void Einmalsteuern(Rechenkontext& k) {
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli =
-      soli ? static_cast<float>(
-                 SolizuschlagAufSteuer(ExactDecimal::FromSingle(lohn.EinmalSteuer), rs.SoliSatz).ToDouble())
-           : 0.0f;
-  lohn.EinmalKiSt = Div(Int(Mul(rs.KiStSatz, lohn.EinmalSteuer)), int16_t{100});
+      soli ? platform::MoneyAmount(
+                 SolizuschlagAufSteuer(ExactDecimal::FromSingle(lohn.EinmalSteuer), rs.SoliSatz).ToCurrency())
+           : Variant(0.0f);
+  lohn.EinmalKiSt = EinmalKirchensteuer(rs.KiStSatz, lohn.EinmalSteuer);
   // Such a mini-job's one-off payment bears no wage tax either, like the month's pay.
   if (MinijobOhneLohnsteuerGilt(rs)) {
     lohn.EinmalSteuer = 0;
-    lohn.EinmalSoli = 0;
-    lohn.EinmalKiSt = 0;
+    lohn.EinmalSoli = 0.0f;
+    lohn.EinmalKiSt = 0.0f;
   }
 }
 

@@ -364,6 +364,10 @@ void SVBeitraege(Rechenkontext& k) {
   GleitzoneObergrenzeSetzen(k.rs);
   k.lohn.UebergangEinmal = {};
   k.lohn.KVFreiwillig = false;
+  // The month's SV pay as the zone's decisions of the employer side and the levies read it, set
+  // on every run: a mini-job's month keeps no pay of an earlier month, year or profile there.
+  k.rs.SVBruttoUngemindert = k.lohn.SVEntgelt;
+  k.rs.GleitzoneEntgeltAN = k.lohn.SVEntgelt;
   const bool miniJob = MiniJobBeitraege(k);
   if (miniJob) {
     // The mini-job employer's flat rates replace every ordinary contribution, those on a

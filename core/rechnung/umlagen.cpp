@@ -12,6 +12,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/exact_decimal.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -163,11 +164,13 @@ void NettoEinmalspalte(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const double e0 = EinmalfeldOhneZeichen(lohn.Einmal(0).caption(), rs.separators);
-  float* const teile[] = {&lohn.UebANEinmalSteuer, &lohn.UebANEinmalSoli, &lohn.UebANEinmalKiSt, &lohn.UebANEinmalKV,
-                          &lohn.UebANEinmalRV,     &lohn.UebANEinmalAV,   &lohn.UebANEinmalPV};
-  for (int i = 1; i <= 7; ++i) {
-    *teile[i - 1] = static_cast<float>(EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators));
-  }
+  const auto feld = [&](int i) { return EinmalfeldOhneZeichen(lohn.Einmal(i).caption(), rs.separators); };
+  lohn.UebANEinmalSteuer = static_cast<float>(feld(1));
+  // The taxes' panels show their cents also where a single would not hold them.
+  lohn.UebANEinmalSoli = platform::MoneyAmount(Currency::FromDouble(feld(2)));
+  lohn.UebANEinmalKiSt = platform::MoneyAmount(Currency::FromDouble(feld(3)));
+  float* const beitraege[] = {&lohn.UebANEinmalKV, &lohn.UebANEinmalRV, &lohn.UebANEinmalAV, &lohn.UebANEinmalPV};
+  for (int i = 4; i <= 7; ++i) *beitraege[i - 4] = static_cast<float>(feld(i));
   lohn.UebANEinmalKVZusatz = 0;  // a payment in the month's pay is not split
 
   // A mini-job's payment is mini-job pay: the employer's parts are those of his flat or
@@ -211,8 +214,8 @@ void Einmalspalte(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
   const bool mitZahlung = rs.EZBetrag != 0;
   lohn.UebANEinmalSteuer = mitZahlung ? lohn.EinmalSteuer : 0.0f;
-  lohn.UebANEinmalSoli = mitZahlung ? lohn.EinmalSoli : 0.0f;
-  lohn.UebANEinmalKiSt = mitZahlung ? lohn.EinmalKiSt : 0.0f;
+  lohn.UebANEinmalSoli = mitZahlung ? lohn.EinmalSoli : Variant(0.0f);
+  lohn.UebANEinmalKiSt = mitZahlung ? lohn.EinmalKiSt : Variant(0.0f);
 
   lohn.UebANEinmalKV = static_cast<float>(EinmalfeldWert(lohn.Einmal(4).caption(), rs.separators));
   lohn.UebANEinmalKVZusatz = mitZahlung ? lohn.EinmalKVZusatz : 0.0f;

@@ -53,4 +53,10 @@ Variant Geldrechnung(Op op, const Variant& a, const Variant& b) {
 Variant MoneyAdd(const Variant& a, const Variant& b) { return Geldrechnung(Op::Add, a, b); }
 Variant MoneySub(const Variant& a, const Variant& b) { return Geldrechnung(Op::Sub, a, b); }
 
+Variant MoneyAmount(Currency exact) {
+  const double wert = exact.ToDouble();
+  if (std::fabs(wert) < kSingleOhneCent) return static_cast<float>(wert);
+  return exact;
+}
+
 }  // namespace tarvex::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currency.hpp"
 #include "variant.hpp"
 
 namespace tarvex::platform {
@@ -13,5 +14,9 @@ inline constexpr double kSingleOhneCent = 100000;
 // cents. Below that the runtime's single arithmetic stands and keeps every figure it gave.
 Variant MoneyAdd(const Variant& a, const Variant& b);
 Variant MoneySub(const Variant& a, const Variant& b);
+
+// An amount known to the cent as the runtime keeps it: a single below 100.000, where a single
+// shows its cents, and the exact currency amount from there on.
+Variant MoneyAmount(Currency exact);
 
 }  // namespace tarvex::platform

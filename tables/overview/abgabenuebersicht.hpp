@@ -20,7 +20,8 @@ struct Abgabenwerte {
   // Employee: taxes with their one-off shares, flat taxes by column.
   Variant LStGesamt, SoliGesamt, KiStGesamt;
   float PauschalsteuerAN = 0, PauschalsteuerANMonat = 0, PauschalsteuerANEinmal = 0;
-  float EinmalLSt = 0, EinmalSoli = 0, EinmalKiSt = 0;
+  float EinmalLSt = 0;
+  Variant EinmalSoli = 0.0f, EinmalKiSt = 0.0f;  // to the cent, as the computation keeps them
   // Employee contributions including their one-off shares, and the one-off shares alone.
   float ANBeitragKV = 0, ANBeitragRV = 0, ANBeitragAV = 0, ANBeitragPV = 0, ANBeitragSV = 0;
   float EinmalANKV = 0, EinmalANRV = 0, EinmalANAV = 0, EinmalANPV = 0;

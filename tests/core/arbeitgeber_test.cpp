@@ -813,9 +813,11 @@ TEST(ArbeitgeberTest, EinmalspalteOhneEinmalzahlung) {
   Arbeitgeberrechnung(env.k);
 
   EXPECT_EQ(lohn.Einmal(0).caption(), "0");
-  for (float wert : {lohn.UebANEinmalSteuer, lohn.UebANEinmalSoli, lohn.UebANEinmalKiSt, lohn.UebANEinmalKV,
-                     lohn.UebANEinmalRV, lohn.UebANEinmalAV, lohn.UebANEinmalPV, lohn.UebAGEinmalRV, lohn.UebAGEinmalAV,
-                     lohn.KammerEinmal, lohn.AGEinmalKV, lohn.AGEinmalPV, lohn.AGEinmalRV, lohn.AGEinmalAV}) {
+  EXPECT_EQ(lohn.UebANEinmalSoli, platform::Variant(0.0f));
+  EXPECT_EQ(lohn.UebANEinmalKiSt, platform::Variant(0.0f));
+  for (float wert : {lohn.UebANEinmalSteuer, lohn.UebANEinmalKV, lohn.UebANEinmalRV, lohn.UebANEinmalAV,
+                     lohn.UebANEinmalPV, lohn.UebAGEinmalRV, lohn.UebAGEinmalAV, lohn.KammerEinmal, lohn.AGEinmalKV,
+                     lohn.AGEinmalPV, lohn.AGEinmalRV, lohn.AGEinmalAV}) {
     EXPECT_EQ(wert, 0.0f);
   }
   EXPECT_EQ(lohn.U1Einmal, Variant(int16_t{0}));
@@ -934,7 +936,7 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
 
     // The overview's one-off column: the employee's parts as the panels show them.
     EXPECT_EQ(lohn.UebANEinmalSteuer, 812.5f);
-    EXPECT_EQ(lohn.UebANEinmalKiSt, 73.12f);
+    EXPECT_EQ(lohn.UebANEinmalKiSt, platform::Variant(73.12f));
     EXPECT_EQ(Betrag(lohn.UebANEinmalKV), Betrag(255.00));
     EXPECT_EQ(Betrag(lohn.UebANEinmalPV), Betrag(61.50));
     EXPECT_EQ(lohn.UebAGEinmalRV, lohn.AGEinmalRV);
@@ -1018,8 +1020,8 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   Arbeitgeberrechnung(env.k);
 
   EXPECT_EQ(lohn.UebANEinmalSteuer, 150.0f);
-  EXPECT_EQ(lohn.UebANEinmalSoli, 8.25f);
-  EXPECT_EQ(lohn.UebANEinmalKiSt, 13.5f);
+  EXPECT_EQ(lohn.UebANEinmalSoli, platform::Variant(8.25f));
+  EXPECT_EQ(lohn.UebANEinmalKiSt, platform::Variant(13.5f));
   EXPECT_EQ(lohn.UebANEinmalRV, 93.0f);
   EXPECT_EQ(lohn.UebANEinmalPV, 17.0f);
   // The employer's health part is his share with the payment less that without it:

@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -405,8 +407,9 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, PremiumAboveThePayment) {
     testing::Rechenumgebung u;
     Profil(u, JC(2010), kAltesRecht, 1, 146, 100);
     Neuberechnung(u.k);
-    for (const float teil : {u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt, u.lohn.EinmalKV,
-                             u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
+    for (const platform::Variant& teil :
+         std::initializer_list<platform::Variant>{u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt,
+                                                  u.lohn.EinmalKV, u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
       EXPECT_EQ(InCent(teil), 0);
     }
     EXPECT_EQ(InCent(u.lohn.PauschalsteuerAN), InCent(22.50));
@@ -419,8 +422,9 @@ TEST(DirektversicherungSteuerfreiAusEinmalzahlung, PremiumAboveThePayment) {
     testing::Rechenumgebung u;
     Profil(u, JC(2023), kNeuesRecht, 1, 1000, 600);
     Neuberechnung(u.k);
-    for (const float teil :
-         {u.lohn.EinmalSteuer, u.lohn.EinmalKiSt, u.lohn.EinmalKV, u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
+    for (const platform::Variant& teil :
+         std::initializer_list<platform::Variant>{u.lohn.EinmalSteuer, u.lohn.EinmalKiSt, u.lohn.EinmalKV,
+                                                  u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
       EXPECT_EQ(InCent(teil), 0);
     }
     EXPECT_EQ(InCent(u.lohn.LStMonat), InCent(349.41));

@@ -207,7 +207,7 @@ Ergebnis Rechnen(const Fall& f, int16_t modus, float bisher) {
   rs.SteuerBruttoBisher = bisher;
   u.Brutto(f.brutto);
   Neuberechnung(u.k);
-  return {u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt};
+  return {u.lohn.EinmalSteuer, u.lohn.EinmalSoli.ToDouble(), u.lohn.EinmalKiSt.ToDouble()};
 }
 
 TEST(EinmalJahreslohnTest, BothMethodsTakeTheYearsAllowancesAsTheOfficialProgram) {

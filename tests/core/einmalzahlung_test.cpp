@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/rechnung/einmaljahreslohn.hpp"
@@ -182,8 +183,9 @@ TEST(EinmalzahlungBetragTest, PaymentOfAnySizeIsShownAndComputedToTheCent) {
     const Einmaljahreslohn j = EinmalJahreslohn(u.rs, 0);
     EXPECT_EQ(j.mit.lohn, support::Cent(f.jahreslohnCent));
     int64_t abzuege = 0;
-    for (const float teil : {u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt, u.lohn.EinmalKV,
-                             u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
+    for (const platform::Variant& teil :
+         std::initializer_list<platform::Variant>{u.lohn.EinmalSteuer, u.lohn.EinmalSoli, u.lohn.EinmalKiSt,
+                                                  u.lohn.EinmalKV, u.lohn.EinmalRV, u.lohn.EinmalAV, u.lohn.EinmalPV}) {
       abzuege += InCent(teil);
     }
     const int64_t zahlungCent = InCent(f.zahlung);

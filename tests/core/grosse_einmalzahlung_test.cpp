@@ -48,50 +48,81 @@ void Rechnen(testing::Rechenumgebung& u, const Profil& p, double zahlung) {
 
 // Cents of a single as it shows them.
 int64_t Cent(float betrag) { return platform::Cents(betrag); }
+// Cents of an amount kept to the cent (a single below 100.000, the exact amount above).
+int64_t Cent(const Variant& betrag) { return InCent(betrag); }
 
 std::string Geld(const Rechenstand& rs, int64_t cent) {
   return Betragstext(rs, Variant(Currency::FromRaw(cent * 100)));
 }
 
 // June 2023, class V, 3.000 € a month, extra health rate 1,3 %, a parent, church tax 9 %,
-// "genau" with 15.000 € of pay so far (180 days to June), a payment of 999.999,99 €. By the 2023
-// program: the annual wage 36.000 (15.000 + 3.000 + 6 x 3.000) has the Vorsorgepauschale
-// 3.348 + 36.000 x (7 % + 0,65 % + 1,525 %) = 3.303 -> 6.651 and the taxable income
-// 36.000 - 1.266 - 6.651 = 28.083; class V: 2 x (tariff(35.103,75) - tariff(21.062,25)) =
-// 2 x (6.248 - 2.229) = 8.038, the month Int(803.800 / 12) / 100 = 669,83. With the payment
-// 1.035.999,99: 8.146,80 + 59.850 x 9,175 % = 5.491,24 -> 13.639, taxable 1.021.094 (cut),
-// above W3 = 222.260: 2 x (tariff(39.255) - tariff(23.553)) = 2 x (7.582 - 2.887) = 9.390,
-// + 42 % of (222.260 - 31.404) = 80.159 + 45 % of (1.021.094 - 222.260) = 359.475 ->
-// 449.024. The payment's tax 449.024 - 8.038 = 440.986,00, surcharge 5,5 % = 24.254,23,
-// church tax 9 % = 39.688,74. "Steuern": 669,83 + 440.986,00 = 441.655,83, not the single
-// sum's 441.655,80.
-// The payout: 3.000 + 999.999,99 - 441.655,83 - 24.254,23 (no surcharge on the month's tax
-// below the exemption) - 60,28 - 39.688,74 (the month's church tax Int(66.983 x 9) / 100 /
-// 100) - the month's contributions 238,50 + 279,00 + 39,00 + 45,75 - the payment's, on the
-// room of 180 days less 18.000: health and care 29.925 - 18.000 = 11.925 (7,95 % = 948,04,
-// 1,525 % = 181,86), pension and unemployment 43.800 - 18.000 = 25.800 (2.399,40, 335,40) =
-// 492.873,96, not 492.873,95.
+// "genau" with 15.000 € of pay so far (180 days to June). By the 2023 program: the annual wage
+// 36.000 (15.000 + 3.000 + 6 x 3.000) has the Vorsorgepauschale 3.348 + 36.000 x (7 % + 0,65 % +
+// 1,525 %) = 3.303 -> 6.651 and the taxable income 36.000 - 1.266 - 6.651 = 28.083; class V:
+// 2 x (tariff(35.103,75) - tariff(21.062,25)) = 2 x (6.248 - 2.229) = 8.038, the month
+// Int(803.800 / 12) / 100 = 669,83. With a payment the Vorsorgepauschale is at its ceilings:
+// 8.146,80 + 59.850 x 9,175 % = 5.491,24 -> 13.639, and the annual wage less 1.266 + 13.639 is
+// cut to whole euros; above W3 = 222.260 class V takes 2 x (tariff(39.255) - tariff(23.553)) =
+// 2 x (7.582 - 2.887) = 9.390, + 42 % of (222.260 - 31.404) = 80.159, + 45 % of the rest (cut).
+// The payment's tax less 8.038, its surcharge 5,5 % and church tax 9 % of it, cut to cents.
+// The payout: 3.000 + the payment - "Steuern" - the surcharge (none on the month's tax below
+// the exemption) - 60,28 - the payment's church tax (the month's church tax Int(66.983 x 9) /
+// 100 / 100) - the month's contributions 238,50 + 279,00 + 39,00 + 45,75 = 602,25 - the
+// payment's, on the room of 180 days less 18.000: health and care 29.925 - 18.000 = 11.925
+// (7,95 % = 948,04, 1,525 % = 181,86), pension and unemployment 43.800 - 18.000 = 25.800
+// (2.399,40, 335,40): 3.864,70.
 TEST(GrosseEinmalzahlung, SteuernDerKlasseVZumCent) {
+  struct Fall {
+    double zahlung;
+    int64_t steuer, soli, kist;  // the payment's taxes in cents
+    const char* soliTafel;       // the payment's panels of surcharge and church tax
+    const char* kistTafel;
+    const char* steuern;  // "Steuern": 669,83 + the payment's wage tax
+    const char* steuernDDE;
+    const char* netto;
+  };
+  const Fall faelle[] = {
+      // 1.035.999,99 - 14.905 -> 1.021.094; 45 % of 798.834 = 359.475 -> 449.024 - 8.038 =
+      // 440.986,00; 24.254,23; 39.688,74. "Steuern" 441.655,83, not the single sum's 441.655,80;
+      // payout 1.002.999,99 - 441.655,83 - 24.254,23 - 60,28 - 39.688,74 - 602,25 - 3.864,70 =
+      // 492.873,96, not 492.873,95.
+      {999999.99, 44098600, 2425423, 3968874, "24254,23", "39688,74", "441.655,83  €", "441655,83", "492.873,96  €"},
+      // The tab's largest payment: 10.035.999,99 - 14.905 -> 10.021.094; 45 % of 9.798.834 =
+      // 4.409.475 -> 4.499.024 - 8.038 = 4.490.986,00; surcharge 247.004,23; church tax
+      // 404.188,74 (a single's product 9 x 4.490.986 would give 404.188,72). "Steuern"
+      // 4.491.655,83; payout 10.002.999,99 - 4.491.655,83 - 247.004,23 - 60,28 - 404.188,74 -
+      // 602,25 - 3.864,70 = 4.855.623,96.
+      {9999999.99, 449098600, 24700423, 40418874, "247004,23", "404188,74", "4.491.655,83  €", "4491655,83",
+       "4.855.623,96  €"},
+  };
   const Profil p{JC(2023), 5, 3000, 1, "1,3"};
-  testing::Rechenumgebung ohne, mit;
+  testing::Rechenumgebung ohne;
   Rechnen(ohne, p, 0);
-  Rechnen(mit, p, 999999.99);
   EXPECT_EQ(InCent(ohne.lohn.LStMonat), 66983);
-  EXPECT_EQ(Cent(mit.lohn.EinmalSteuer), 44098600);
-  EXPECT_EQ(Cent(mit.lohn.EinmalSoli), 2425423);
-  EXPECT_EQ(Cent(mit.lohn.EinmalKiSt), 3968874);
-  EXPECT_EQ(InCent(mit.lohn.LStMonat), 44165583);
-  EXPECT_EQ(mit.lohn.Steuern.caption(), "441.655,83  €");
-  EXPECT_EQ(mit.lohn.SteuernDDE.text(), "441655,83");
-  EXPECT_EQ(mit.lohn.NettoE.caption(), "492.873,96  €");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.zahlung));
+    testing::Rechenumgebung mit;
+    Rechnen(mit, p, f.zahlung);
+    EXPECT_EQ(Cent(mit.lohn.EinmalSteuer), f.steuer);
+    EXPECT_EQ(Cent(mit.lohn.EinmalSoli), f.soli);
+    EXPECT_EQ(Cent(mit.lohn.EinmalKiSt), f.kist);
+    EXPECT_EQ(mit.lohn.Einmal(2).caption(), f.soliTafel);
+    EXPECT_EQ(mit.lohn.Einmal(3).caption(), f.kistTafel);
+    EXPECT_EQ(InCent(mit.lohn.LStMonat), 66983 + f.steuer);
+    EXPECT_EQ(mit.lohn.Steuern.caption(), f.steuern);
+    EXPECT_EQ(mit.lohn.SteuernDDE.text(), f.steuernDDE);
+    EXPECT_EQ(mit.lohn.NettoE.caption(), f.netto);
+  }
 }
 
 // Every panel with the payment is the panel without it plus the payment's part, to the cent,
 // and the payout is the payout without it plus the payment less its taxes and contributions:
-// classes I, V and VI, both methods, 2021 and 2023, payments from 260.000 € up to where a
-// single still holds the payment's own church tax and surcharge to the cent.
+// classes I, V and VI, both methods, 2021 and 2023, payments from 260.000 € up to the tab's
+// largest. The payment's surcharge and church tax are derived from its wage tax: 5,5 % (the
+// measure tax of such payments lies far above the exemption limit, and from 2021 a payment
+// has no phase-in zone) and 9 %, each cut to cents, also where a single no longer holds them.
 TEST(GrosseEinmalzahlung, PanelsUndAuszahlungSindDieSummenIhrerTeile) {
-  const double zahlungen[] = {260000.00, 260000.01, 487654.32, 999999.99, 2222222.22};
+  const double zahlungen[] = {260000.00, 260000.01, 487654.32, 999999.99, 2222222.22, 5555555.55, 9999999.99};
   for (const int16_t jahr : {JC(2021), JC(2023)}) {
     for (const int16_t klasse : {int16_t{1}, int16_t{5}, int16_t{6}}) {
       for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
@@ -106,15 +137,18 @@ TEST(GrosseEinmalzahlung, PanelsUndAuszahlungSindDieSummenIhrerTeile) {
             testing::Rechenumgebung mit;
             Rechnen(mit, p, zahlung);
             const LohnBasis& e = mit.lohn;
-            const int64_t lst = InCent(ohne.lohn.LStMonat) + Cent(e.EinmalSteuer);
-            const int64_t soli = InCent(ohne.lohn.SoliMonat) + Cent(e.EinmalSoli);
-            const int64_t kist = InCent(ohne.lohn.KiStMonat) + Cent(e.EinmalKiSt);
+            const int64_t steuer = Cent(e.EinmalSteuer);
+            EXPECT_EQ(Cent(e.EinmalSoli), steuer * 55 / 1000);
+            EXPECT_EQ(Cent(e.EinmalKiSt), steuer * 9 / 100);
+            const int64_t lst = InCent(ohne.lohn.LStMonat) + steuer;
+            const int64_t soli = InCent(ohne.lohn.SoliMonat) + steuer * 55 / 1000;
+            const int64_t kist = InCent(ohne.lohn.KiStMonat) + steuer * 9 / 100;
             EXPECT_EQ(e.Steuern.caption(), Geld(mit.rs, lst));
             EXPECT_EQ(e.SoliBei.caption(), Geld(mit.rs, soli));
             EXPECT_EQ(e.KirchSteuer.caption(), Geld(mit.rs, kist));
             const int64_t beitraege = Cent(e.EinmalKV) + Cent(e.EinmalRV) + Cent(e.EinmalAV) + Cent(e.EinmalPV);
-            const int64_t netto = InCent(ohne.lohn.NettoAuszahlung) + InCent(zahlung) - Cent(e.EinmalSteuer) -
-                                  Cent(e.EinmalSoli) - Cent(e.EinmalKiSt) - beitraege;
+            const int64_t netto = InCent(ohne.lohn.NettoAuszahlung) + InCent(zahlung) - steuer - steuer * 55 / 1000 -
+                                  steuer * 9 / 100 - beitraege;
             EXPECT_EQ(e.NettoE.caption(), Geld(mit.rs, netto));
           }
         }

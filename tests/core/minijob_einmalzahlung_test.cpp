@@ -178,7 +178,9 @@ TEST(MiniJobEinmalzahlungTest, OneOffPaymentIsMiniJobPayOnBothSides) {
     EXPECT_EQ(InCentVier(lohn.ANBeitragKV, lohn.ANBeitragRV, lohn.ANBeitragAV, lohn.ANBeitragPV), f.an.beitraege);
     EXPECT_EQ(InCent(lohn.NettoAuszahlung), f.an.netto);
     // No wage tax, surcharge or church tax on the payment.
-    EXPECT_EQ(InCent(lohn.UebANEinmalSteuer + lohn.UebANEinmalSoli + lohn.UebANEinmalKiSt), 0);
+    EXPECT_EQ(InCent(lohn.UebANEinmalSteuer), 0);
+    EXPECT_EQ(InCent(lohn.UebANEinmalSoli), 0);
+    EXPECT_EQ(InCent(lohn.UebANEinmalKiSt), 0);
     // The overview's sum column of the employee's pension: the whole top-up of the month.
     EXPECT_EQ(InCent(lohn.ANAnteilRV), f.an.beitraege.rv);
 

@@ -819,8 +819,8 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
     env.rs.EinmalBisher = c.einmalBisher;
     Steuerstufe(env.k);
     EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
-    EXPECT_NEAR(env.lohn.EinmalSoli, c.soli, kCent) << c.name;
-    EXPECT_NEAR(env.lohn.EinmalKiSt, c.kist, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalSoli.ToDouble(), c.soli, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalKiSt.ToDouble(), c.kist, kCent) << c.name;
     EXPECT_EQ(env.rs.KfbSummeJahr, c.kfbSumme) << c.name;
     EXPECT_EQ(env.rs.EinmalMassstabSteuer, c.massstab) << c.name;
   }
@@ -917,8 +917,8 @@ TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
     env.rs.EZModus = 0;
     Steuerstufe(env.k);
     EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
-    EXPECT_NEAR(env.lohn.EinmalSoli, c.soli, kCent) << c.name;
-    EXPECT_NEAR(env.lohn.EinmalKiSt, c.kist, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalSoli.ToDouble(), c.soli, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalKiSt.ToDouble(), c.kist, kCent) << c.name;
   }
 }
 
@@ -962,8 +962,8 @@ TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
     EXPECT_NEAR(env.k.lauf.PauschalKorrektur, -245, kCent) << c.name;
     EXPECT_NEAR(env.lohn.EinmalSteuer, 1158, kCent) << c.name;
     // Int(5.5 x 1158 = 6369) / 100; Int(9 x 1158 = 10422) / 100.
-    EXPECT_NEAR(env.lohn.EinmalSoli, 63.69, kCent) << c.name;
-    EXPECT_NEAR(env.lohn.EinmalKiSt, 104.22, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalSoli.ToDouble(), 63.69, kCent) << c.name;
+    EXPECT_NEAR(env.lohn.EinmalKiSt.ToDouble(), 104.22, kCent) << c.name;
     EXPECT_EQ(rs.EinmalMassstabSteuer, c.massstab) << c.name;
   }
 }
@@ -1016,8 +1016,8 @@ TEST(SteuerstufeTest, NoOneOffPaymentClearsItsTaxesOnly) {
   env.rs.EZBetrag = support::Euro(0);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.EinmalSteuer, 0.0f);
-  EXPECT_EQ(env.lohn.EinmalSoli, 0.0f);
-  EXPECT_EQ(env.lohn.EinmalKiSt, 0.0f);
+  EXPECT_EQ(env.lohn.EinmalSoli, platform::Variant(0.0f));
+  EXPECT_EQ(env.lohn.EinmalKiSt, platform::Variant(0.0f));
   EXPECT_EQ(env.rs.KfbSummeJahr, 16776.0f);
   EXPECT_EQ(env.rs.EinmalMassstabSteuer, 20000.0f);
 }

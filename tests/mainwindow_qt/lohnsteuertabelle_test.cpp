@@ -15,18 +15,35 @@
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/kalender.hpp"
+#include "dialogs/op.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
 #include "tests/mainwindow_qt/tippen.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
 
+// June of `jahr`, class I.
+void JuniKlasseI(Lohn& l, int16_t jahr) {
+  l.Option3D1(jahr - core::kErsterJahrCode).Click();
+  l.Monatsgeber.SetValue(6);
+  l.Steuerklasse(1).SetValue(true);
+}
+
+// The table options as the screen shows them: "allgemeine", "besondere".
+struct Optionen {
+  QRadioButton* allgemeine;
+  QRadioButton* besondere;
+};
+
+Optionen TabellenOptionen(testing::Gezeigt& g) {
+  return {qobject_cast<QRadioButton*>(g.renderer.WidgetOf(g.lohn().VorPausch(0))),
+          qobject_cast<QRadioButton*>(g.renderer.WidgetOf(g.lohn().VorPausch(1)))};
+}
+
 TEST(Lohnsteuertabelle, OptionsNameTheTableInForceUnderClicks) {
   testing::Gezeigt g;
   Lohn& l = g.lohn();
-  l.Option3D1(core::JC(2019) - core::kErsterJahrCode).Click();
-  l.Monatsgeber.SetValue(6);
-  l.Steuerklasse(1).SetValue(true);
+  JuniKlasseI(l, core::JC(2019));
   l.KVPLUSCmb.SetText("0");
   l.rs.Alter64 = 1;
   l.rs.AltersrentenBezug = 1;
@@ -36,8 +53,7 @@ TEST(Lohnsteuertabelle, OptionsNameTheTableInForceUnderClicks) {
   g.renderer.Refresh();
   testing::Abwarten();
 
-  auto* allgemeine = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(0)));
-  auto* besondere = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(1)));
+  const auto [allgemeine, besondere] = TabellenOptionen(g);
   ASSERT_NE(allgemeine, nullptr);
   ASSERT_NE(besondere, nullptr);
   const auto zeigt = [&](bool sonder, const char* vorsorge) {
@@ -76,9 +92,7 @@ TEST(Lohnsteuertabelle, OptionsNameTheTableInForceUnderClicks) {
 TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNoFigure) {
   testing::Gezeigt g;
   Lohn& l = g.lohn();
-  l.Option3D1(core::JC(2009) - core::kErsterJahrCode).Click();
-  l.Monatsgeber.SetValue(6);
-  l.Steuerklasse(1).SetValue(true);
+  JuniKlasseI(l, core::JC(2009));
   l.rs.Alter64 = 1;
   l.rs.AltersrentenBezug = 1;
   l.rs.GeburtsjahrIndex = 1943 - 1939;
@@ -86,8 +100,7 @@ TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNoFigure) {
   l.GeldEingabe.SetValue(2500);
   g.renderer.Refresh();
   testing::Abwarten();
-  auto* allgemeine = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(0)));
-  auto* besondere = qobject_cast<QRadioButton*>(g.renderer.WidgetOf(l.VorPausch(1)));
+  const auto [allgemeine, besondere] = TabellenOptionen(g);
   ASSERT_NE(allgemeine, nullptr);
   ASSERT_NE(besondere, nullptr);
   QTest::mouseClick(besondere, Qt::LeftButton);
@@ -110,6 +123,48 @@ TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNoFigure) {
   EXPECT_TRUE(besondere->isChecked());
   EXPECT_FALSE(allgemeine->isChecked());
   EXPECT_EQ(l.lblStatus.caption(), core::kAllgemeineTabelleAbgelehnt);
+}
+
+// A short-term employment is free of every contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V,
+// § 5 Abs. 2 SGB VI, § 27 Abs. 2 SGB III). June 2023, 3.000 €, class I, extra rate 1,6, the
+// settings dialog's short-term tick: health, pension, unemployment and care 0,00, no wage tax
+// (the employer bears the flat tax), payout the gross 3.000,00. Left presses on either table
+// option change none of that; the untick then brings the year's rates: health 3.000 x (7,3 % +
+// 0,8 %) = 243,00, pension 3.000 x 9,3 % = 279,00, unemployment 3.000 x 1,3 % = 39,00.
+TEST(Lohnsteuertabelle, APressUnderShortTermEmploymentChargesNoContribution) {
+  testing::Gezeigt g;
+  Lohn& l = g.lohn();
+  JuniKlasseI(l, core::JC(2023));
+  l.KVPLUSCmb.SetText("1,6");
+  l.GeldEingabe.SetValue(3000);
+  dialogs::Op op(l);
+  op.Kurzfrist.SetValue(1);
+  core::Neuberechnung(l.kontext());
+  g.renderer.Refresh();
+  testing::Abwarten();
+  const auto [allgemeine, besondere] = TabellenOptionen(g);
+  ASSERT_NE(allgemeine, nullptr);
+  ASSERT_NE(besondere, nullptr);
+  const auto beitragsfrei = [&l] {
+    for (const platform::Panel* p : {&l.KrankBei, &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei}) {
+      EXPECT_EQ(p->caption(), "0,00  €") << p->name();
+    }
+    EXPECT_EQ(l.Steuern.caption(), "0,00  €");
+    EXPECT_EQ(l.NettoE.caption(), "3.000,00  €");
+  };
+  beitragsfrei();
+  for (QRadioButton* option : {besondere, allgemeine}) {
+    QTest::mouseClick(option, Qt::LeftButton);
+    testing::Abwarten();
+    beitragsfrei();
+  }
+  EXPECT_EQ(l.rs.LStTabelle, 0);
+
+  op.Kurzfrist.SetValue(0);
+  core::Neuberechnung(l.kontext());
+  EXPECT_EQ(l.KrankBei.caption(), "243,00  €");
+  EXPECT_EQ(l.RentBei.caption(), "279,00  €");
+  EXPECT_EQ(l.ArbeitslosBei.caption(), "39,00  €");
 }
 
 }  // namespace

@@ -124,6 +124,63 @@ TEST(AngabenWiedergeoeffnet, ArbeitenderAltersrentnerMitRentenbeitrag) {
   Pruefen({2023, 6, aufbauen, {2023, 2022}, {2023, 2010}});
 }
 
+// A miner drawing the old-age pension past the age limit (July 2001, 748 DM, class II, the
+// miners' scheme, a direct insurance of 100 DM a month), the age tick and the pension tick with
+// a payment of 2.000 DM, then a birth year, then Saxony with the holiday compensation turned
+// over, each in a dialog opening of its own: he pays no pension contribution (§ 5 Abs. 4 Nr. 1
+// SGB VI) and no unemployment contribution (§ 28 SGB III), on the month as on the payment:
+// 0,00 in each panel, in 2001 and in 2003 (where 748 DM = 382,45 € is a mini-job without any
+// employee contribution), in the window and in the profile reopened by every way, saved in
+// either year.
+TEST(AngabenWiedergeoeffnet, KnappschaftlicherAltersrentnerMitEinmalzahlung) {
+  const auto rentenfrei = [](Programm& p) {
+    EXPECT_EQ(Wert(p, "RentBei"), "0,00");
+    EXPECT_EQ(Wert(p, "ArbeitslosBei"), "0,00");
+    EXPECT_EQ(p.lohn->Einmal(5).caption(), "0,00");
+    EXPECT_EQ(p.lohn->Einmal(6).caption(), "0,00");
+  };
+  // The SV pay the zone's decisions read is the month's own: in 2003, a mini-job's month, not
+  // the 748 DM of 2001 before the year button.
+  const auto eigenesEntgelt = [](Programm& p) {
+    EXPECT_EQ(p.lohn->rs.SVBruttoUngemindert, p.lohn->SVEntgelt);
+    EXPECT_EQ(p.lohn->rs.GleitzoneEntgeltAN, p.lohn->SVEntgelt);
+  };
+  const auto aufbauen = [&rentenfrei, &eigenesEntgelt](Programm& p) {
+    p.Grundlage(2001, 7, 2, 748);
+    Einstellungen(p, [](dialogs::Op& op) { op.Knappsch.SetValue(1); });
+    Einstellungen(p, [](dialogs::Op& op) { op.DirektVers.SetText("100"); });
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.AltersrenteChk.SetValue(1);
+      op.EinMalZahl.SetText("2000");
+    });
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.Jahr64.SetValue(1);
+      op.Combo3.SetListIndex(0);
+    });
+    Einstellungen(p, [](dialogs::Op& op) {
+      op.NeueLaender.SetValue(1);
+      op.Kombi1.SetListIndex(3);
+    });
+    Einstellungen(
+        p, [](dialogs::Op& op) { op.Feiertagskompensation.SetValue(op.Feiertagskompensation.value() == 1 ? 0 : 1); });
+    EXPECT_EQ(p.lohn->rs.LandNeu, 1);
+    EXPECT_EQ(p.lohn->rs.FeiertagKomp, 1);
+    rentenfrei(p);
+    Jahr(p, 2003);
+    rentenfrei(p);
+    eigenesEntgelt(p);
+    Jahr(p, 2001);
+  };
+  const auto danach = [&rentenfrei, &eigenesEntgelt](Programm& p) {
+    rentenfrei(p);
+    Jahr(p, 2003);
+    rentenfrei(p);
+    eigenesEntgelt(p);
+  };
+  Pruefen({2001, 7, aufbauen, {2003, 2001}, {2001, 2003}, danach});
+}
+
 // ---- Short-term employment ----------------------------------------------------------------
 
 // Short-term employment pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V, § 5 Abs. 2

@@ -65,7 +65,8 @@ inline Abgabenwerte OhneEinmalzahlung() {
   Abgabenwerte w = Monatswerte();
   w.LStGesamt = 350.41;
   w.KiStGesamt = 31.54;
-  w.EinmalLSt = w.EinmalKiSt = 0;
+  w.EinmalLSt = 0;
+  w.EinmalKiSt = 0.0f;
   w.ANBeitragKV = 219.0f;
   w.ANBeitragRV = 279.0f;
   w.ANBeitragAV = 39.0f;

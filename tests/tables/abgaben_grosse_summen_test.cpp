@@ -17,8 +17,8 @@ namespace tarvex::tables {
 namespace {
 
 // June 2023, class I, 3.000 € a month, extra health rate 1,6 %, a parent, church tax 9 %, a
-// payment of 999.999,99 € by either method ("genau" with 15.000 € of pay so far).
-Abgabenwerte GrosseZahlung(int16_t modus) {
+// payment of `zahlung` by either method ("genau" with 15.000 € of pay so far).
+Abgabenwerte GrosseZahlung(int16_t modus, double zahlung = 999999.99) {
   support::Kopienprofil h(core::JC(2023), 6);
   h.lohn.KVPLUSCmb.SetText("1,6");
   h.rs.EZModus = modus;
@@ -27,7 +27,7 @@ Abgabenwerte GrosseZahlung(int16_t modus) {
     h.rs.SVTageAnzahl = 180;
     h.rs.SVBruttoBisherKV = h.rs.SVBruttoBisherRV = h.rs.SVBruttoBisherAV = 15000;
   }
-  h.rs.EZBetrag = support::Euro(999999.99);
+  h.rs.EZBetrag = support::Euro(zahlung);
   h.Brutto(3000);
   return Abgabenwerte_aus(h.rs, h.lohn);
 }
@@ -41,20 +41,33 @@ Abgabenwerte GrosseZahlung(int16_t modus) {
 // 1.035.999,99 - 1.266 - 13.728 = 1.021.005 (cut): 45 % - 18.307,73 = 441.144. The payment's
 // wage tax 441.144 - 4.128 = 437.016,00, surcharge 5,5 % = 24.035,88, church tax 9 % =
 // 39.331,44. Their sum 500.383,32 (as a single 500.383,3125, shown "500.383,30").
+// The tab's largest payment 9.999.999,99: 10.035.999,99 - 1.266 - 13.728 = 10.021.005 (cut),
+// 45 % - 18.307,73 = 4.491.144; the payment's wage tax 4.487.016,00, surcharge 246.785,88,
+// church tax 403.831,44 (each beyond what a single holds to the cent), together 5.137.633,32.
 TEST(AbgabenGrosseSummen, SteuersummeEinerGrossenZahlungZumCent) {
-  for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
-    SCOPED_TRACE(modus);
-    const Abgabenwerte w = GrosseZahlung(modus);
-    support::Kopienprofil h(core::JC(2023), 6);
-    const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, h.rs);
-    EXPECT_EQ(u.JAN[ANZeile::kLohnsteuer].text, "437.016,00  €");
-    EXPECT_EQ(u.JAN[ANZeile::kSoli].text, "24.035,88  €");
-    EXPECT_EQ(u.JAN[ANZeile::kKirchensteuer].text, "39.331,44  €");
-    EXPECT_EQ(u.JAN[ANZeile::kSteuersumme].text, "500.383,32  €");
-    // The sum column is the month's taxes plus the payment's, each cell to the cent.
-    const Currency monat = u.MAN[ANZeile::kSteuersumme].betrag;
-    EXPECT_EQ(u.SAN[ANZeile::kSteuersumme].betrag, monat + support::Euro(500383.32));
-    EXPECT_EQ(u.SAN[ANZeile::kLohnsteuer].betrag, u.MAN[ANZeile::kLohnsteuer].betrag + support::Euro(437016));
+  struct Fall {
+    double zahlung;
+    const char *lst, *soli, *kist, *summe;
+    double summeBetrag, lstBetrag;
+  } const faelle[] = {
+      {999999.99, "437.016,00  €", "24.035,88  €", "39.331,44  €", "500.383,32  €", 500383.32, 437016},
+      {9999999.99, "4.487.016,00  €", "246.785,88  €", "403.831,44  €", "5.137.633,32  €", 5137633.32, 4487016},
+  };
+  for (const Fall& f : faelle) {
+    for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
+      SCOPED_TRACE(std::to_string(f.zahlung) + " Modus " + std::to_string(modus));
+      const Abgabenwerte w = GrosseZahlung(modus, f.zahlung);
+      support::Kopienprofil h(core::JC(2023), 6);
+      const Abgabenuebersicht u = Abgabenuebersicht_fuellen(w, h.rs);
+      EXPECT_EQ(u.JAN[ANZeile::kLohnsteuer].text, f.lst);
+      EXPECT_EQ(u.JAN[ANZeile::kSoli].text, f.soli);
+      EXPECT_EQ(u.JAN[ANZeile::kKirchensteuer].text, f.kist);
+      EXPECT_EQ(u.JAN[ANZeile::kSteuersumme].text, f.summe);
+      // The sum column is the month's taxes plus the payment's, each cell to the cent.
+      const Currency monat = u.MAN[ANZeile::kSteuersumme].betrag;
+      EXPECT_EQ(u.SAN[ANZeile::kSteuersumme].betrag, monat + support::Euro(f.summeBetrag));
+      EXPECT_EQ(u.SAN[ANZeile::kLohnsteuer].betrag, u.MAN[ANZeile::kLohnsteuer].betrag + support::Euro(f.lstBetrag));
+    }
   }
 }
 
