@@ -426,6 +426,40 @@ TEST_F(JahreswahlTest, YearAndMonthRulesSetTheirFlags) {
   }
 }
 
+// The direct insurance's monthly cap follows the law stated for the year, from the statements
+// alone (a new profile, a profile opened and the year choice agree). The flat-tax law (and the
+// tax-free law stated before 2005, which the year does not offer): 146 euros from 2002. The
+// tax-free law: 4 % of the general West pension ceiling unless the extra amount alone goes to
+// the direct insurance, plus the extra amount the commitment earns: 2005, ceiling 5.200 ->
+// 4 % = 208, extra 1.800 / 12 = 150 for a commitment after 2004; 2017, ceiling 6.350 -> 254,
+// no extra for an older commitment; 2023, ceiling 7.300, extra 4 % of it from 2018 = 292.
+TEST_F(JahreswahlTest, DirectInsuranceCapFollowsTheLawStated) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    int16_t neuesRecht, nurSteuerfrei, zusageAb2005;
+    int16_t grenze;
+  };
+  const Case cases[] = {
+      {"flat-tax law 2023", 123, 0, 1, 1, 146},
+      {"tax-free law stated 2004", 104, 1, 0, 1, 146},
+      {"tax-free law 2005, extra amount alone", 105, 1, 1, 1, 150},
+      {"tax-free law 2005, 4 % and extra amount", 105, 1, 0, 1, 358},
+      {"tax-free law 2017, commitment before 2005", 117, 1, 0, 0, 254},
+      {"tax-free law 2023, extra amount alone", 123, 1, 1, 1, 292},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profil(c.jahr, 6);
+    u.rs.DVNeuesRecht = c.neuesRecht;
+    u.rs.DVNurSteuerfrei = c.nurSteuerfrei;
+    u.rs.ZusageAb2005 = c.zusageAb2005;
+    u.rs.Angaben = {};
+    Jahr(c.jahr);
+    EXPECT_EQ(u.rs.DVGrenzeMonat, c.grenze);
+  }
+}
+
 // The health rate and its label. Before 2009 the rate is the scroll bar's (135 -> 13.5),
 // shown with the employee's 0.9 points from July 2005 (13.5 + 0.001 -> "13,5"); from 2009
 // it is fixed by law, the scroll bar follows and is locked; from 2015 the label has no

@@ -248,9 +248,9 @@ TEST(ProfilUeberProfil, WieImFrischenProgramm) {
   voll.lohn->rs.Geaendert = 0;
   voll.lohn->mnuDat_Click(0);
   EXPECT_EQ(Unterschiede(Zahlen(*frisch.lohn), Zahlen(*voll.lohn)), "");
-  // (The start derives the direct insurance's monthly limit once more through the settings
-  // dialog's loading, which a new profile leaves to the dialog; no figure reads it before.)
-  voll.lohn->rs.DVGrenzeMonat = frisch.lohn->rs.DVGrenzeMonat;
+  // The direct insurance's cap of the law stated: 2023, the extra amount alone, 4 % of the
+  // pension ceiling 7.300 = 292, the same after the start and after Strg+N.
+  EXPECT_EQ(voll.lohn->rs.DVGrenzeMonat, 292);
   EXPECT_EQ(Abweichungen(Zustand(frisch.lohn->rs), Zustand(voll.lohn->rs)), "");
 }
 
