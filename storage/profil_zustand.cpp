@@ -273,7 +273,6 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   if (kurzfristig) rs.SVPflicht = 0;
   const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
   lohn.KVPLUSCmb.SetText(kvPlus);
-  lohn.Einstellungen_ableiten();
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
