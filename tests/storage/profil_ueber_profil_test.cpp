@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/tarif/rechenstand_felder.hpp"
+#include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "tests/storage/programm.hpp"
@@ -252,6 +253,44 @@ TEST(ProfilUeberProfil, WieImFrischenProgramm) {
   // pension ceiling 7.300 = 292, the same after the start and after Strg+N.
   EXPECT_EQ(voll.lohn->rs.DVGrenzeMonat, 292);
   EXPECT_EQ(Abweichungen(Zustand(frisch.lohn->rs), Zustand(voll.lohn->rs)), "");
+}
+
+// Opening a profile reads the file's statements into the state and applies the year's law:
+// no settings dialog's loading runs on the way, by the file menu or the recent files, over the
+// full profile or in a fresh program, nor for Strg+N. (The settings dialog still loads when the
+// clerk opens it.)
+TEST(ProfilUeberProfil, OeffnenOhneLadenDerEinstellungen) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "b.ein").string();
+  {
+    Programm p(2023, 6);
+    VollesProfil(p);
+    p.Speichern(datei);
+  }
+  for (const bool voll : {false, true}) {
+    for (const bool zuletzt : {false, true}) {
+      SCOPED_TRACE(std::string(voll ? "über dem vollen Profil, " : "frisch, ") +
+                   (zuletzt ? "zuletzt geöffnet" : "Strg+O"));
+      Programm p(2023, 6, zuletzt ? "[Dateien]\n1=" + datei : "");
+      if (voll) VollesProfil(p);
+      p.lohn->rs.Geaendert = 0;
+      int ladungen = 0;
+      p.u.fenster.AbleitungAnmelden([&ladungen](mainwindow::Lohn& lohn) {
+        ++ladungen;
+        return dialogs::Einstellungen_ableiten(lohn);
+      });
+      if (zuletzt) {
+        p.lohn->mnuDat_Click(12);
+      } else {
+        p.Oeffnen(datei);
+      }
+      EXPECT_EQ(p.lohn->rs.ProfilPfad, datei);
+      EXPECT_EQ(ladungen, 0);
+      p.lohn->rs.Geaendert = 0;
+      p.lohn->mnuDat_Click(0);
+      EXPECT_EQ(ladungen, 0);
+    }
+  }
 }
 
 // June 2003, 3.000 €, class I, a Pensionskasse with 100 € converted (net item 2) and 100 € of
