@@ -24,6 +24,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/storage/volles_profil.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -357,6 +358,40 @@ TEST(FensterOhneAenderung, GespeichertUndWiederGeoeffnetGleich) {
   EXPECT_GE(gespeichert, static_cast<int>(kProfile) * 9 / 10);
   for (const auto& [was, anzahl] : unterschiede) ADD_FAILURE() << was << ": " << anzahl;
   EXPECT_EQ(beispiel, "");
+}
+
+// A profile opened over another is what it is in a freshly started program: over the same
+// random profiles, each opened by Strg+O or from the recent files where a profile holding
+// statements of every kind and year is open, the same figures, the same state member for member
+// and the same bytes when saved at once as in a fresh program.
+TEST(FensterOhneAenderung, UeberVollemProfilWieFrisch) {
+  constexpr uint32_t kProfile = 80;
+  int geoeffnet = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const std::string datei = (ordner / "zufall.ein").string();
+    support::WriteBytes(datei, WriteProfile(Zufallsprofil(samen)));
+    Programm frisch(2023, 6);
+    frisch.Oeffnen(datei);
+    if (frisch.lohn->rs.ProfilPfad != datei) continue;
+    ++geoeffnet;
+    const bool zuletzt = samen % 2 == 0;
+    Programm ueber(2023, 6, zuletzt ? "[Dateien]\n1=" + datei : "");
+    testing::VollesProfil(ueber);
+    ueber.lohn->rs.Geaendert = 0;
+    if (zuletzt) {
+      ueber.lohn->mnuDat_Click(12);
+    } else {
+      ueber.Oeffnen(datei);
+    }
+    SCOPED_TRACE("Profil " + std::to_string(samen) + (zuletzt ? ", zuletzt geöffnet" : ", Strg+O"));
+    EXPECT_EQ(Unterschiede(Zahlen(*frisch.lohn), Zahlen(*ueber.lohn)), "");
+    EXPECT_EQ(testing::Abweichungen(testing::Zustand(frisch.lohn->rs), testing::Zustand(ueber.lohn->rs)), "");
+    EXPECT_EQ(
+        Postenunterschiede(WriteProfile(ProfilAusZustand(*frisch.lohn)), WriteProfile(ProfilAusZustand(*ueber.lohn))),
+        "");
+  }
+  EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
 }
 
 // The cases the clerk found, each on the window that changed it: a 1997 mini-job's pension
