@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -501,7 +502,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   KVPVMaxbeitraege(rs, rs.SVAutoModus);
 
   k.fenster.Klassenrahmen_anordnen();
-  k.fenster.Anfangssteuer_umschalten();
+  Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
   const std::string statusVorher = lohn.lblStatus.caption();
   Neuberechnung(k);

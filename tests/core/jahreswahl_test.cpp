@@ -334,14 +334,17 @@ TEST_F(JahreswahlTest, WindowCaptionMonthLabelAndTheWindowsRoutines) {
   EXPECT_EQ(u.rs.MonatText, "3-2010");
   EXPECT_EQ(u.rs.Geaendert, 1);
   // The child-benefit checks follow the year setter, the class frame and the constant-rate
-  // display come last before the recomputation.
-  const auto stelle = [&](const char* aufruf) {
-    return std::find(u.fenster.calls.begin(), u.fenster.calls.end(), aufruf) - u.fenster.calls.begin();
-  };
-  const auto anzahl = static_cast<long>(u.fenster.calls.size());
+  // display (which shows the child-benefit checks again) come last before the recomputation.
+  // The year shows the constant-rate mode; it does not switch it, which parks the allowance
+  // and presets "ohne Soli".
+  const auto& calls = u.fenster.calls;
+  const auto stelle = [&](const char* aufruf) { return std::find(calls.begin(), calls.end(), aufruf) - calls.begin(); };
+  const auto anzahl = static_cast<long>(calls.size());
   EXPECT_LT(stelle("Kindergeldwahl_zeigen"), stelle("Klassenrahmen_anordnen"));
-  EXPECT_LT(stelle("Klassenrahmen_anordnen"), stelle("Anfangssteuer_umschalten"));
-  EXPECT_LT(stelle("Anfangssteuer_umschalten"), anzahl);
+  ASSERT_LT(stelle("Klassenrahmen_anordnen"), anzahl);
+  EXPECT_NE(std::find(calls.begin() + stelle("Klassenrahmen_anordnen"), calls.end(), "Kindergeldwahl_zeigen"),
+            calls.end());
+  EXPECT_EQ(stelle("Anfangssteuer_umschalten"), anzahl);
 }
 
 // ---- rules of the year and of the month in force -------------------------------------

@@ -394,6 +394,78 @@ TEST(FensterOhneAenderung, UeberVollemProfilWieFrisch) {
   EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
 }
 
+// Every statement comes back with its year: over the same random profiles, each opened, taken
+// to another year of its currency by the year buttons and back, the same figures and the same
+// statements (the items a save writes; "ohne Soli" and the parked allowance of the constant rate
+// were reset by every year chosen).
+TEST(FensterOhneAenderung, JahresreiseHinUndZurueck) {
+  constexpr uint32_t kProfile = 150;
+  int geoeffnet = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const std::string datei = (ordner / "zufall.ein").string();
+    const ProfileRecord r = Zufallsprofil(samen);
+    support::WriteBytes(datei, WriteProfile(r));
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    if (p.lohn->rs.ProfilPfad != datei) continue;
+    ++geoeffnet;
+    const int jahr = 1900 + r.JahrCode;
+    // Another year of the same currency: 1992-2001 in DM, 2002-2023 in euros.
+    const int anderes =
+        jahr <= 2001 ? 1992 + static_cast<int>(samen * 7 % 10) : 2002 + static_cast<int>(samen * 7 % 22);
+    SCOPED_TRACE("Profil " + std::to_string(samen) + ", " + std::to_string(jahr) + " -> " + std::to_string(anderes));
+    const Stand vorher = Aufnehmen(*p.lohn);
+    p.lohn->Option3D1(anderes - 1992).SetValue(true);
+    p.lohn->Option3D1(jahr - 1992).SetValue(true);
+    const Stand nachher = Aufnehmen(*p.lohn);
+    EXPECT_EQ(Unterschiede(vorher.zahlen, nachher.zahlen), "");
+    // (Still open: a file without the previous December's health rate (item 74) gets the year's
+    // default written, and the health rate of a year up to 2008 visited on the way is written
+    // among the other years' statements (item 133).)
+    std::string posten;
+    const std::string alle = Postenunterschiede(vorher.bytes, nachher.bytes);
+    for (size_t anfang = 0; anfang < alle.size();) {
+      const size_t ende = alle.find('\n', anfang);
+      const std::string zeile = alle.substr(anfang, ende - anfang);
+      if (!zeile.starts_with("gespeichert, Posten 74:") && !zeile.starts_with("gespeichert, Posten 133:")) {
+        posten += zeile + "\n";
+      }
+      anfang = ende == std::string::npos ? alle.size() : ende + 1;
+    }
+    EXPECT_EQ(posten, "");
+  }
+  EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
+}
+
+// The year shows the constant-rate mode and does not switch it: the tax-card allowance the mode
+// parked (1.200) stays parked and "ohne Soli" stays as stated, with the same figures, over a
+// trip to 2010 and back; with the mode off a cleared "ohne Soli" stays cleared.
+TEST(FensterOhneAenderung, KonstanterSatzUeberJahresreise) {
+  for (const bool an : {true, false}) {
+    SCOPED_TRACE(an ? "Modus an" : "Modus aus");
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->rs.JahresFreibetrag = 1200;
+    // The mode switched on, or the panels shown with it off.
+    if (an) {
+      p.lohn->mnuAnfSteu_Click();
+    } else {
+      p.lohn->Anfangssteuer_umschalten();
+    }
+    const int16_t ohneSoli = an ? 1 : 0;  // the opposite of what the switch presets
+    p.lohn->OhnSol.SetValue(ohneSoli);
+    const Anzeige vorher = Zahlen(*p.lohn);
+    p.lohn->Option3D1(2010 - 1992).SetValue(true);
+    p.lohn->Option3D1(2023 - 1992).SetValue(true);
+    EXPECT_EQ(p.lohn->OhnSol.value(), ohneSoli);
+    EXPECT_EQ(p.lohn->rs.OhneSoliWert, ohneSoli);
+    EXPECT_EQ(p.lohn->rs.JahresFreibetrag, an ? 0.0f : 1200.0f);
+    EXPECT_EQ(p.lohn->rs.JahresFreibetragGemerkt, an ? 1200.0f : 0.0f);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  }
+}
+
 // The cases the clerk found, each on the window that changed it: a 1997 mini-job's pension
 // top-up (the options reset it), a Pensionskasse of 2000 "nur steuerfrei" (the company-pension
 // window reset it), a report kind 0 (the print dialog's "Abbrechen" stored 1), an empty first
