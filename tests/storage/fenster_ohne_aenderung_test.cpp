@@ -472,8 +472,9 @@ TEST(FensterOhneAenderung, KonstanterSatzUeberJahresreise) {
 // title (printing stored the kind's default), the hourly window's defaults (its "Abbrechen"
 // wrote its surcharge rates 10, 25, 50, 100 and its title), an untouched previous December's
 // rate (the close stored 15,9), the employer's VWL part 13,29 added to the gross (the close
-// rewrote "+13,29" as "13,29+") and a typed chamber rate (the close through the window's frame
-// put the law's back).
+// rewrote "+13,29" as "13,29+"), an employer's VWL part of 40 DM, no step of 13 DM (the close
+// took 0 for the typed part, which the box showed) and a typed chamber rate (the close through
+// the window's frame put the law's back).
 TEST(FensterOhneAenderung, GefundeneFaelle) {
   struct Fall {
     const char* name;
@@ -511,6 +512,12 @@ TEST(FensterOhneAenderung, GefundeneFaelle) {
          r.VWLBetrag = 40;
          r.VWLAGAnteil = 13.29f;
          r.VWLAGzuBrutto = 1;
+       }},
+      {"VL-Anteil 40 DM von 40 DM 1994", "Einstellungen, Schließen", 94, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(3000);
+         r.VWLBetrag = 40;
+         r.VWLAGAnteil = 40;
        }},
       {"Kammersatz 0,2", "Einstellungen, Fenster geschlossen", 123, 6,
        [](ProfileRecord& r) {
