@@ -321,7 +321,10 @@ std::optional<Schliessablehnung> Op::Direktversicherung_und_VWL_pruefen(Schliess
   // after the part was chosen may have fallen below it.
   constexpr int16_t kAndererWert = 7;
   const int16_t vwlSchritt = rs.JahrCode >= JC(2002) ? 10 : 13;
-  w.vwlAnteil = ArbGebTeilWahl >= kAndererWert ? rs.VWLAGAnteilAnders : platform::Mul(ArbGebTeilWahl, vwlSchritt);
+  // The typed part is the one the box shows: the opening's loading filled it from the state and
+  // kept nothing of its way in the state.
+  w.vwlAnteil =
+      ArbGebTeilWahl >= kAndererWert ? Betrag(Text1, rs.separators) : platform::Mul(ArbGebTeilWahl, vwlSchritt);
   if (w.vwlAnteil > rs.VWLBetrag) {
     return Schliessablehnung{
         "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren Gesamtwert sein!",

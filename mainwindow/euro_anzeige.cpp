@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -156,7 +157,7 @@ void Lohn::mnueuzeich_Click() {
   const std::string brutto = BruttoEinkommen.caption();
   if (Zeichenzahl(brutto) <= 3) return;
   BruttoEinkommen.SetCaption(core::Betragstext(rs, Variant(*core::OhneLetzteZeichen(brutto, 3))));
-  Anfangssteuer_umschalten();  // writes the further-allowance panel again
+  core::Anfangssteuer_zeigen(k_);  // writes the further-allowance panel again
   Starteinstellung_schreiben("Warnungen", "Zeichen", mnueuzeich.checked ? "-1" : "0");
 }
 

@@ -273,7 +273,6 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   if (kurzfristig) rs.SVPflicht = 0;
   const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
   lohn.KVPLUSCmb.SetText(kvPlus);
-  lohn.Einstellungen_ableiten();
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
@@ -334,7 +333,8 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
                            const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
   lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
-  lohn.KVPLUSCmb.SetText(kvPlus);
+  // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
+  lohn.KVPLUSCmb.SetText(rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
   // as the tick keeps it, for the untick to bring back.
   if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
@@ -352,7 +352,6 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
   rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
-  lohn.Einstellungen_ableiten();
   // The church-tax rates are the file's: the year's rule for a state applies when the user
   // chooses a year, not to a rate the user chose and saved.
   rs.KiStSatz = r.KiStSatz;

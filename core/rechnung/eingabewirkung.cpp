@@ -387,7 +387,7 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder) {
 
 // ---- Constant-rate mode ------------------------------------------------------------------
 
-void Anfangssteuer_umschalten(Rechenkontext& k) {
+void Anfangssteuer_zeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const bool an = rs.AnfSteuAktiv != 0;
@@ -399,23 +399,32 @@ void Anfangssteuer_umschalten(Rechenkontext& k) {
   lohn.Faktorverf.SetVisible(!an && rs.JahrCode > JC(2009));
   if (an) {
     lohn.Steuerklassenwahl.SetCaption("Steuersatz");
-    lohn.OhnSol.SetValue(0);
     rs.AnfSteuSatz = AnfangssteuersatzDesJahres(rs.JahrCode);
     lohn.Anfangsfeld.SetCaption(platform::PlainNumberText(Variant(Mul(rs.AnfSteuSatz, int16_t{100})), rs.separators) +
                                 " %");
-    // The tax-card allowance is parked while the rate applies.
-    rs.JahresFreibetragGemerkt = rs.JahresFreibetrag;
-    rs.JahresFreibetrag = 0;
   } else {
     lohn.Steuerklassenwahl.SetCaption("Steuerklasse");
-    // The parked allowance comes back, and stays parked for the next time.
-    if (rs.JahresFreibetragGemerkt > 0) rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
-    lohn.OhnSol.SetValue(1);
   }
   lohn.SonstFreiBetrag.SetCaption(Betragstext_ganz(rs, Variant(platform::Int(rs.JahresFreibetrag))));
   lohn.Steuerklasse.ForEach([&rs](pf::OptionButton& b) { b.SetVisible(rs.AnfSteuAktiv != -1); });
   Klassenfreibetraegesetzen(k);
   k.fenster.Kindergeldwahl_zeigen();
+}
+
+void Anfangssteuer_umschalten(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.AnfSteuAktiv != 0) {
+    lohn.OhnSol.SetValue(0);
+    // The tax-card allowance is parked while the rate applies.
+    rs.JahresFreibetragGemerkt = rs.JahresFreibetrag;
+    rs.JahresFreibetrag = 0;
+  } else {
+    // The parked allowance comes back, and stays parked for the next time.
+    if (rs.JahresFreibetragGemerkt > 0) rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
+    lohn.OhnSol.SetValue(1);
+  }
+  Anfangssteuer_zeigen(k);
 }
 
 // ---- Wage-tax table, ID and comment --------------------------------------------------------

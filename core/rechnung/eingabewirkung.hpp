@@ -91,8 +91,12 @@ void PVP_Click(Rechenkontext& k);
 // A count of care children under 25 (July 2023 on) taken over: its step, the discount shown
 // on the surcharge box, a recomputation; the profile changed.
 void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder);
-// The constant-rate mode's display and allowances after AnfSteuAktiv changed.
+// The constant-rate mode's display and allowances after AnfSteuAktiv changed: the mode on parks
+// the tax-card allowance and clears "ohne Soli", the mode off brings the allowance back.
 void Anfangssteuer_umschalten(Rechenkontext& k);
+// The mode's display and the year's constant rate, as the year and the currency show them;
+// the statements (the parked allowance, "ohne Soli") stay as they are.
+void Anfangssteuer_zeigen(Rechenkontext& k);
 
 // ---- Wage-tax table, ID and comment --------------------------------------------------------
 // A wage-tax table option clicked: the special table (VorPausch(1)) or the general one, a

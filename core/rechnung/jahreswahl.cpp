@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -474,7 +475,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   lohn.mnuUmwid[3].SetVisible(rs.JahrCode >= JC(2005));
   Waehrungsbeschriftungen(k);
 
-  rs.DVGrenzeMonat = rs.JahrCode >= JC(2002) ? 146 : rs.JahrCode >= JC(1996) ? 284 : 250;
+  rs.DVGrenzeMonat = DVGrenzeMonatDesRechts(rs);
   rs.BGGrenze = rs.JahrCode < JC(2002) ? 144000.0f : rs.BGGrenzeStart;
   // The parts of every vehicle follow the year (the law of the direct insurance is the year's,
   // applied to the law stated by jahresangaben).
@@ -501,7 +502,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   KVPVMaxbeitraege(rs, rs.SVAutoModus);
 
   k.fenster.Klassenrahmen_anordnen();
-  k.fenster.Anfangssteuer_umschalten();
+  Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
   const std::string statusVorher = lohn.lblStatus.caption();
   Neuberechnung(k);

@@ -1,6 +1,7 @@
 #include "core/rechnung/vierprozentgrenze.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -33,6 +34,14 @@ float AufstockungDerZusage(const Rechenstand& rs) {
 // The rule grants the year's amount or none, whatever the period the amount is counted for.
 float AufstockungJahrDerZusage(const Rechenstand& rs) {
   return AufstockungDerZusage(rs.JahrCode, rs.ZusageAb2005 == 1, rs.AufstockungJahr);
+}
+
+int16_t DVGrenzeMonatDesRechts(const Rechenstand& rs) {
+  if (rs.DVNeuesRecht == 1 && rs.JahrCode >= JC(2005)) {
+    const double grenze = (1 - rs.DVNurSteuerfrei) * VierProzentGrenze(rs) + AufstockungDerZusage(rs);
+    return static_cast<int16_t>(std::nearbyint(grenze));
+  }
+  return rs.JahrCode < JC(1996) ? int16_t{250} : rs.JahrCode < JC(2002) ? int16_t{284} : int16_t{146};
 }
 
 }  // namespace tarvex::core

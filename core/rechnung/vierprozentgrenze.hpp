@@ -28,4 +28,12 @@ float AufstockungJahrDerZusage(const Rechenstand& rs);
 // commitment made after 2004 or not: for a run that computes another year than the profile's.
 float AufstockungDerZusage(int16_t jahrCode, bool zusageAb2005, float aufstockungMonat);
 
+// The monthly cap of a direct insurance under the law in force for the period: under the
+// tax-free law (from 2005, when stated) the 4 % limit, unless the extra amount alone goes to
+// the direct insurance, plus the extra amount the commitment earns, to whole units (halves to
+// the even neighbour); under the flat-tax law 250 DM before 1996, 284 DM to 2001 and 146 euros
+// from 2002. Derived from the statements alone, so that the start, a new profile, a profile
+// opened and the year choice give the same.
+int16_t DVGrenzeMonatDesRechts(const Rechenstand& rs);
+
 }  // namespace tarvex::core

@@ -334,14 +334,17 @@ TEST_F(JahreswahlTest, WindowCaptionMonthLabelAndTheWindowsRoutines) {
   EXPECT_EQ(u.rs.MonatText, "3-2010");
   EXPECT_EQ(u.rs.Geaendert, 1);
   // The child-benefit checks follow the year setter, the class frame and the constant-rate
-  // display come last before the recomputation.
-  const auto stelle = [&](const char* aufruf) {
-    return std::find(u.fenster.calls.begin(), u.fenster.calls.end(), aufruf) - u.fenster.calls.begin();
-  };
-  const auto anzahl = static_cast<long>(u.fenster.calls.size());
+  // display (which shows the child-benefit checks again) come last before the recomputation.
+  // The year shows the constant-rate mode; it does not switch it, which parks the allowance
+  // and presets "ohne Soli".
+  const auto& calls = u.fenster.calls;
+  const auto stelle = [&](const char* aufruf) { return std::find(calls.begin(), calls.end(), aufruf) - calls.begin(); };
+  const auto anzahl = static_cast<long>(calls.size());
   EXPECT_LT(stelle("Kindergeldwahl_zeigen"), stelle("Klassenrahmen_anordnen"));
-  EXPECT_LT(stelle("Klassenrahmen_anordnen"), stelle("Anfangssteuer_umschalten"));
-  EXPECT_LT(stelle("Anfangssteuer_umschalten"), anzahl);
+  ASSERT_LT(stelle("Klassenrahmen_anordnen"), anzahl);
+  EXPECT_NE(std::find(calls.begin() + stelle("Klassenrahmen_anordnen"), calls.end(), "Kindergeldwahl_zeigen"),
+            calls.end());
+  EXPECT_EQ(stelle("Anfangssteuer_umschalten"), anzahl);
 }
 
 // ---- rules of the year and of the month in force -------------------------------------
@@ -423,6 +426,40 @@ TEST_F(JahreswahlTest, YearAndMonthRulesSetTheirFlags) {
     Profil(c.jahr, c.monat);
     Jahr(c.jahr);
     EXPECT_EQ(u.rs.*c.member, c.expected);
+  }
+}
+
+// The direct insurance's monthly cap follows the law stated for the year, from the statements
+// alone (a new profile, a profile opened and the year choice agree). The flat-tax law (and the
+// tax-free law stated before 2005, which the year does not offer): 146 euros from 2002. The
+// tax-free law: 4 % of the general West pension ceiling unless the extra amount alone goes to
+// the direct insurance, plus the extra amount the commitment earns: 2005, ceiling 5.200 ->
+// 4 % = 208, extra 1.800 / 12 = 150 for a commitment after 2004; 2017, ceiling 6.350 -> 254,
+// no extra for an older commitment; 2023, ceiling 7.300, extra 4 % of it from 2018 = 292.
+TEST_F(JahreswahlTest, DirectInsuranceCapFollowsTheLawStated) {
+  struct Case {
+    const char* name;
+    int16_t jahr;
+    int16_t neuesRecht, nurSteuerfrei, zusageAb2005;
+    int16_t grenze;
+  };
+  const Case cases[] = {
+      {"flat-tax law 2023", 123, 0, 1, 1, 146},
+      {"tax-free law stated 2004", 104, 1, 0, 1, 146},
+      {"tax-free law 2005, extra amount alone", 105, 1, 1, 1, 150},
+      {"tax-free law 2005, 4 % and extra amount", 105, 1, 0, 1, 358},
+      {"tax-free law 2017, commitment before 2005", 117, 1, 0, 0, 254},
+      {"tax-free law 2023, extra amount alone", 123, 1, 1, 1, 292},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profil(c.jahr, 6);
+    u.rs.DVNeuesRecht = c.neuesRecht;
+    u.rs.DVNurSteuerfrei = c.nurSteuerfrei;
+    u.rs.ZusageAb2005 = c.zusageAb2005;
+    u.rs.Angaben = {};
+    Jahr(c.jahr);
+    EXPECT_EQ(u.rs.DVGrenzeMonat, c.grenze);
   }
 }
 

@@ -770,20 +770,20 @@ struct VLFall {
   int jahr;
   int16_t wahl;
   int16_t zuBrutto;
-  float anders;
+  const char* anders;  // typed into the box for another value
   float anteil;
   const char* anzeige;  // nullptr: hidden
 };
 
 // Options 0 to 6 are steps of 13 DM before 2002 and of 10 euro from 2002; option 7 the
-// amount last accepted from the box for another value.
+// amount the box for another value shows.
 const VLFall kVL[] = {
-    {"13 DM im Brutto", 2001, 1, 0, 0, 13, "(13,00)"},
-    {"13 DM zum Brutto", 2001, 1, 1, 0, 13, "13,00+"},
-    {"6 x 13 DM", 2001, 6, 0, 0, 78, "(78,00)"},
-    {"4 x 10 Euro", 2023, 4, 0, 0, 40, "(40,00)"},
-    {"anderer Wert 26,59", 2023, 7, 1, 26.59f, 26.59f, "26,59+"},
-    {"nichts", 2023, 0, 1, 55, 0, nullptr},
+    {"13 DM im Brutto", 2001, 1, 0, "0", 13, "(13,00)"},
+    {"13 DM zum Brutto", 2001, 1, 1, "0", 13, "13,00+"},
+    {"6 x 13 DM", 2001, 6, 0, "0", 78, "(78,00)"},
+    {"4 x 10 Euro", 2023, 4, 0, "0", 40, "(40,00)"},
+    {"anderer Wert 26,59", 2023, 7, 1, "26,59", 26.59f, "26,59+"},
+    {"nichts", 2023, 0, 1, "55", 0, nullptr},
 };
 
 TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
@@ -794,8 +794,8 @@ TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
     d.h.lohn.VL.SetCaption("alt");
     d.op.ArbGebTeilWahl = v.wahl;
     d.rs.VWLAGzuBrutto = v.zuBrutto;
-    d.rs.VWLAGAnteilAnders = v.anders;
     d.rs.VWLBetrag = 80;  // above every part of the table, which the close would refuse
+    d.op.Text1.SetText(v.anders);
     ASSERT_FALSE(d.op.Schliessen().has_value());
     EXPECT_EQ(d.rs.VWLAGAnteil, v.anteil);
     EXPECT_EQ(d.h.lohn.VL.visible, v.anzeige != nullptr);
@@ -811,23 +811,25 @@ TEST(OpSchliessenTest, EmployerPartAboveTheTotalIsRefused) {
     const char* name;
     int jahr;
     int16_t wahl;
-    float anders;  // VWLAGAnteilAnders
-    float gesamt;  // VWLBetrag
+    const char* anders;  // typed into the box for another value
+    float gesamt;        // VWLBetrag
     bool abgelehnt;
   };
   const Fall faelle[] = {
-      {"3 x 10 Euro über 20", 2023, 3, 0, 20, true},     // 30 > 20
-      {"2 x 10 Euro gleich 20", 2023, 2, 0, 20, false},  // 20 = 20
-      {"2 x 13 DM über 25", 2001, 2, 0, 25, true},       // 26 > 25
-      {"2 x 13 DM gleich 26", 2001, 2, 0, 26, false},
-      {"anderer Wert 25 über 20", 2023, 7, 25, 20, true},
-      {"anderer Wert 19,99 unter 20", 2023, 7, 19.99f, 20, false},
+      {"3 x 10 Euro über 20", 2023, 3, "0", 20, true},     // 30 > 20
+      {"2 x 10 Euro gleich 20", 2023, 2, "0", 20, false},  // 20 = 20
+      {"2 x 13 DM über 25", 2001, 2, "0", 25, true},       // 26 > 25
+      {"2 x 13 DM gleich 26", 2001, 2, "0", 26, false},
+      {"anderer Wert 25 über 20", 2023, 7, "25", 20, true},
+      {"anderer Wert 19,99 unter 20", 2023, 7, "19,99", 20, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Dialog d(f.jahr);
     d.op.ArbGebTeilWahl = f.wahl;
-    d.rs.VWLAGAnteilAnders = f.anders;
+    // The part typed while the total was higher; the total typed afterwards.
+    d.rs.VWLBetrag = 100;
+    d.op.Text1.SetText(f.anders);
     d.rs.VWLBetrag = f.gesamt;
     d.rs.VWLAGAnteil = 5;
     const auto ablehnung = d.op.Schliessen();

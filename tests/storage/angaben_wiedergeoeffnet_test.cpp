@@ -16,6 +16,7 @@
 #include "dialogs/op.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/storage/volles_profil.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::storage {
@@ -30,8 +31,6 @@ using testing::Programm;
 using testing::Unterschiede;
 using testing::Weg;
 using testing::Zahlen;
-
-void Jahr(Programm& p, int jahr) { p.lohn->Option3D1(jahr - 1992).SetValue(true); }
 
 // The figures of the window as a clerk reads them: the panels' amounts.
 std::string Wert(Programm& p, const std::string& panel) { return Betrag(Zahlen(*p.lohn), panel); }
@@ -625,6 +624,25 @@ TEST(AngabenWiedergeoeffnet, ZufaelligeProfile) {
     }
     auto q = Geoeffnet(datei, weg, start, 6);
     EXPECT_EQ(Unterschiede(imJahrA, Zahlen(*q->lohn)), "") << Name(weg) << ", reopened in " << a;
+    // Opened over a profile holding statements of every kind and year (by the file menu or the
+    // recent files; the command line opens on a fresh start): what the fresh program gives,
+    // figure for figure, member for member and byte for byte.
+    {
+      Programm ueber(start, 6, weg == Weg::Zuletzt ? "[Dateien]\n1=" + datei : "");
+      testing::VollesProfil(ueber);
+      ueber.lohn->rs.Geaendert = 0;
+      if (weg == Weg::Zuletzt) {
+        ueber.lohn->mnuDat_Click(12);
+      } else {
+        ueber.Oeffnen(datei);
+      }
+      EXPECT_EQ(Unterschiede(Zahlen(*q->lohn), Zahlen(*ueber.lohn)), "") << "over the full profile";
+      EXPECT_EQ(testing::Abweichungen(testing::Zustand(q->lohn->rs), testing::Zustand(ueber.lohn->rs)), "")
+          << "over the full profile";
+      const std::string darueber = (daten / "darueber.ein").string();
+      ueber.Speichern(darueber);
+      EXPECT_EQ(support::ReadBytes(darueber), support::ReadBytes(datei)) << "over the full profile, saved again";
+    }
     const std::string wieder = (daten / "wieder.ein").string();
     q->Speichern(wieder);
     EXPECT_EQ(support::ReadBytes(wieder), support::ReadBytes(datei)) << "saved again";

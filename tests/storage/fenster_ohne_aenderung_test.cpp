@@ -24,6 +24,7 @@
 #include "storage/formate/profil.hpp"
 #include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/storage/volles_profil.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -359,14 +360,121 @@ TEST(FensterOhneAenderung, GespeichertUndWiederGeoeffnetGleich) {
   EXPECT_EQ(beispiel, "");
 }
 
+// A profile opened over another is what it is in a freshly started program: over the same
+// random profiles, each opened by Strg+O or from the recent files where a profile holding
+// statements of every kind and year is open, the same figures, the same state member for member
+// and the same bytes when saved at once as in a fresh program.
+TEST(FensterOhneAenderung, UeberVollemProfilWieFrisch) {
+  constexpr uint32_t kProfile = 80;
+  int geoeffnet = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const std::string datei = (ordner / "zufall.ein").string();
+    support::WriteBytes(datei, WriteProfile(Zufallsprofil(samen)));
+    Programm frisch(2023, 6);
+    frisch.Oeffnen(datei);
+    if (frisch.lohn->rs.ProfilPfad != datei) continue;
+    ++geoeffnet;
+    const bool zuletzt = samen % 2 == 0;
+    Programm ueber(2023, 6, zuletzt ? "[Dateien]\n1=" + datei : "");
+    testing::VollesProfil(ueber);
+    ueber.lohn->rs.Geaendert = 0;
+    if (zuletzt) {
+      ueber.lohn->mnuDat_Click(12);
+    } else {
+      ueber.Oeffnen(datei);
+    }
+    SCOPED_TRACE("Profil " + std::to_string(samen) + (zuletzt ? ", zuletzt geöffnet" : ", Strg+O"));
+    EXPECT_EQ(Unterschiede(Zahlen(*frisch.lohn), Zahlen(*ueber.lohn)), "");
+    EXPECT_EQ(testing::Abweichungen(testing::Zustand(frisch.lohn->rs), testing::Zustand(ueber.lohn->rs)), "");
+    EXPECT_EQ(
+        Postenunterschiede(WriteProfile(ProfilAusZustand(*frisch.lohn)), WriteProfile(ProfilAusZustand(*ueber.lohn))),
+        "");
+  }
+  EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
+}
+
+// Every statement comes back with its year: over the same random profiles, each opened, taken
+// to another year of its currency by the year buttons and back, the same figures and the same
+// statements (the items a save writes; "ohne Soli" and the parked allowance of the constant rate
+// were reset by every year chosen).
+TEST(FensterOhneAenderung, JahresreiseHinUndZurueck) {
+  constexpr uint32_t kProfile = 150;
+  int geoeffnet = 0;
+  for (uint32_t samen = 1; samen <= kProfile; ++samen) {
+    support::TempFolder ordner;
+    const std::string datei = (ordner / "zufall.ein").string();
+    const ProfileRecord r = Zufallsprofil(samen);
+    support::WriteBytes(datei, WriteProfile(r));
+    Programm p(2023, 6);
+    p.Oeffnen(datei);
+    if (p.lohn->rs.ProfilPfad != datei) continue;
+    ++geoeffnet;
+    const int jahr = 1900 + r.JahrCode;
+    // Another year of the same currency: 1992-2001 in DM, 2002-2023 in euros.
+    const int anderes =
+        jahr <= 2001 ? 1992 + static_cast<int>(samen * 7 % 10) : 2002 + static_cast<int>(samen * 7 % 22);
+    SCOPED_TRACE("Profil " + std::to_string(samen) + ", " + std::to_string(jahr) + " -> " + std::to_string(anderes));
+    const Stand vorher = Aufnehmen(*p.lohn);
+    p.lohn->Option3D1(anderes - 1992).SetValue(true);
+    p.lohn->Option3D1(jahr - 1992).SetValue(true);
+    const Stand nachher = Aufnehmen(*p.lohn);
+    EXPECT_EQ(Unterschiede(vorher.zahlen, nachher.zahlen), "");
+    // (Still open: a file without the previous December's health rate (item 74) gets the year's
+    // default written, and the health rate of a year up to 2008 visited on the way is written
+    // among the other years' statements (item 133).)
+    std::string posten;
+    const std::string alle = Postenunterschiede(vorher.bytes, nachher.bytes);
+    for (size_t anfang = 0; anfang < alle.size();) {
+      const size_t ende = alle.find('\n', anfang);
+      const std::string zeile = alle.substr(anfang, ende - anfang);
+      if (!zeile.starts_with("gespeichert, Posten 74:") && !zeile.starts_with("gespeichert, Posten 133:")) {
+        posten += zeile + "\n";
+      }
+      anfang = ende == std::string::npos ? alle.size() : ende + 1;
+    }
+    EXPECT_EQ(posten, "");
+  }
+  EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
+}
+
+// The year shows the constant-rate mode and does not switch it: the tax-card allowance the mode
+// parked (1.200) stays parked and "ohne Soli" stays as stated, with the same figures, over a
+// trip to 2010 and back; with the mode off a cleared "ohne Soli" stays cleared.
+TEST(FensterOhneAenderung, KonstanterSatzUeberJahresreise) {
+  for (const bool an : {true, false}) {
+    SCOPED_TRACE(an ? "Modus an" : "Modus aus");
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->rs.JahresFreibetrag = 1200;
+    // The mode switched on, or the panels shown with it off.
+    if (an) {
+      p.lohn->mnuAnfSteu_Click();
+    } else {
+      p.lohn->Anfangssteuer_umschalten();
+    }
+    const int16_t ohneSoli = an ? 1 : 0;  // the opposite of what the switch presets
+    p.lohn->OhnSol.SetValue(ohneSoli);
+    const Anzeige vorher = Zahlen(*p.lohn);
+    p.lohn->Option3D1(2010 - 1992).SetValue(true);
+    p.lohn->Option3D1(2023 - 1992).SetValue(true);
+    EXPECT_EQ(p.lohn->OhnSol.value(), ohneSoli);
+    EXPECT_EQ(p.lohn->rs.OhneSoliWert, ohneSoli);
+    EXPECT_EQ(p.lohn->rs.JahresFreibetrag, an ? 0.0f : 1200.0f);
+    EXPECT_EQ(p.lohn->rs.JahresFreibetragGemerkt, an ? 1200.0f : 0.0f);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  }
+}
+
 // The cases the clerk found, each on the window that changed it: a 1997 mini-job's pension
 // top-up (the options reset it), a Pensionskasse of 2000 "nur steuerfrei" (the company-pension
 // window reset it), a report kind 0 (the print dialog's "Abbrechen" stored 1), an empty first
 // title (printing stored the kind's default), the hourly window's defaults (its "Abbrechen"
 // wrote its surcharge rates 10, 25, 50, 100 and its title), an untouched previous December's
 // rate (the close stored 15,9), the employer's VWL part 13,29 added to the gross (the close
-// rewrote "+13,29" as "13,29+") and a typed chamber rate (the close through the window's frame
-// put the law's back).
+// rewrote "+13,29" as "13,29+"), an employer's VWL part of 40 DM, no step of 13 DM (the close
+// took 0 for the typed part, which the box showed) and a typed chamber rate (the close through
+// the window's frame put the law's back).
 TEST(FensterOhneAenderung, GefundeneFaelle) {
   struct Fall {
     const char* name;
@@ -404,6 +512,12 @@ TEST(FensterOhneAenderung, GefundeneFaelle) {
          r.VWLBetrag = 40;
          r.VWLAGAnteil = 13.29f;
          r.VWLAGzuBrutto = 1;
+       }},
+      {"VL-Anteil 40 DM von 40 DM 1994", "Einstellungen, Schließen", 94, 6,
+       [](ProfileRecord& r) {
+         r.BruttoMonat = Currency::FromDouble(3000);
+         r.VWLBetrag = 40;
+         r.VWLAGAnteil = 40;
        }},
       {"Kammersatz 0,2", "Einstellungen, Fenster geschlossen", 123, 6,
        [](ProfileRecord& r) {

@@ -13,111 +13,26 @@
 #include <string>
 
 #include "core/tarif/rechenstand_felder.hpp"
+#include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "tests/storage/programm.hpp"
+#include "tests/storage/volles_profil.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::storage {
 namespace {
 
+using testing::Abweichungen;
 using testing::Anzeige;
 using testing::Betrag;
+using testing::Jahr;
+using testing::Kurzfristig;
 using testing::Programm;
 using testing::Unterschiede;
+using testing::VollesProfil;
 using testing::Zahlen;
-
-void Jahr(Programm& p, int jahr) { p.lohn->Option3D1(jahr - 1992).SetValue(true); }
-
-void Kurzfristig(Programm& p, int16_t an) {
-  p.Einstellungen([an](dialogs::Op& op) { op.Kurzfrist.SetValue(an); });
-}
-
-// Every member of the calculation state as text, one line each; not the folders, which each
-// test program has in a folder of its own.
-std::string Zustand(core::Rechenstand& rs) {
-  std::string text;
-  for (const core::Feld& f : core::RechenstandFelder()) {
-    if (f.name == "IniPfad" || f.name == "Basisordner" || f.name.starts_with("Ordner")) continue;
-    for (size_t i = 0; i < f.anzahl; ++i) {
-      void* a = f.adresse(rs, i);
-      std::string wert;
-      switch (f.typ) {
-        case core::Feldtyp::Int16:
-          wert = std::to_string(*static_cast<int16_t*>(a));
-          break;
-        case core::Feldtyp::Int32:
-          wert = std::to_string(*static_cast<int32_t*>(a));
-          break;
-        case core::Feldtyp::Single:
-          wert = platform::PlainNumberText(platform::Variant(*static_cast<float*>(a)), rs.separators);
-          break;
-        case core::Feldtyp::Double:
-          wert = platform::PlainNumberText(platform::Variant(*static_cast<double*>(a)), rs.separators);
-          break;
-        case core::Feldtyp::Currency:
-          wert = std::to_string(static_cast<platform::Currency*>(a)->Raw());
-          break;
-        case core::Feldtyp::Variant: {
-          const auto& v = *static_cast<platform::Variant*>(a);
-          wert = v.IsText()    ? "\"" + v.AsText() + "\""
-                 : v.IsEmpty() ? "leer"
-                               : platform::PlainNumberText(v, rs.separators);
-          break;
-        }
-        case core::Feldtyp::Text:
-          wert = "\"" + *static_cast<std::string*>(a) + "\"";
-          break;
-      }
-      text += std::string(f.name) + "(" + std::to_string(i) + ")=" + wert + "\n";
-    }
-  }
-  return text;
-}
-
-// The lines of `a` that `b` has otherwise.
-std::string Abweichungen(const std::string& a, const std::string& b) {
-  std::string text;
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    const size_t ei = a.find('\n', i), ej = b.find('\n', j);
-    const std::string za = a.substr(i, ei - i), zb = b.substr(j, ej - j);
-    if (za != zb) text += za + " -> " + zb + "\n";
-    i = ei + 1;
-    j = ej + 1;
-  }
-  return text;
-}
-
-// A profile holding statements of every kind and of many years, as a clerk makes them: June
-// 2023 started, a Thuringian with two children in class III, the health bar of 2003 at 14,0
-// and of 2005 at 15,9 with a short-term employment ticked there (15,9 set aside), the extra
-// rate 1,7 of 2023 set aside by the tick again, the age tick with a birth year, a chamber
-// state's levy, the holiday compensation turned over, a gross typed in DM in 2001 and carried
-// into the euro years, the constant rate with a tax-card allowance parked by it, visited in
-// every year from 1993 to 2023.
-void VollesProfil(Programm& p) {
-  p.Grundlage(2001, 6, 3, 7000);
-  Jahr(p, 2003);
-  p.lohn->HBildlauf1.SetValue(140);
-  Jahr(p, 2005);
-  p.lohn->HBildlauf1.SetValue(159);
-  Kurzfristig(p, 1);
-  Jahr(p, 2023);
-  Kurzfristig(p, 0);
-  p.lohn->KVPLUSCmb.SetText("1,7");
-  Kurzfristig(p, 1);
-  p.Einstellungen([](dialogs::Op& op) {
-    op.Jahr64.SetValue(1);
-    op.Combo3.SetListIndex(5);
-    op.Kombi1.SetListIndex(9);
-    op.KammBei.SetText("0,2");
-    op.Kammab.SetText("500");
-    op.Kammmax.SetText("5");
-    op.Feiertagskompensation.SetValue(op.Feiertagskompensation.value() == 1 ? 0 : 1);
-  });
-  for (int jahr = 1993; jahr <= 2023; ++jahr) Jahr(p, jahr);
-}
+using testing::Zustand;
 
 // The program where the full profile is open and `datei` is then opened by Strg+O (`zuletzt`:
 // from the recent files).
@@ -248,10 +163,48 @@ TEST(ProfilUeberProfil, WieImFrischenProgramm) {
   voll.lohn->rs.Geaendert = 0;
   voll.lohn->mnuDat_Click(0);
   EXPECT_EQ(Unterschiede(Zahlen(*frisch.lohn), Zahlen(*voll.lohn)), "");
-  // (The start derives the direct insurance's monthly limit once more through the settings
-  // dialog's loading, which a new profile leaves to the dialog; no figure reads it before.)
-  voll.lohn->rs.DVGrenzeMonat = frisch.lohn->rs.DVGrenzeMonat;
+  // The direct insurance's cap of the law stated: 2023, the extra amount alone, 4 % of the
+  // pension ceiling 7.300 = 292, the same after the start and after Strg+N.
+  EXPECT_EQ(voll.lohn->rs.DVGrenzeMonat, 292);
   EXPECT_EQ(Abweichungen(Zustand(frisch.lohn->rs), Zustand(voll.lohn->rs)), "");
+}
+
+// Opening a profile reads the file's statements into the state and applies the year's law:
+// no settings dialog's loading runs on the way, by the file menu or the recent files, over the
+// full profile or in a fresh program, nor for Strg+N. (The settings dialog still loads when the
+// clerk opens it.)
+TEST(ProfilUeberProfil, OeffnenOhneLadenDerEinstellungen) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "b.ein").string();
+  {
+    Programm p(2023, 6);
+    VollesProfil(p);
+    p.Speichern(datei);
+  }
+  for (const bool voll : {false, true}) {
+    for (const bool zuletzt : {false, true}) {
+      SCOPED_TRACE(std::string(voll ? "über dem vollen Profil, " : "frisch, ") +
+                   (zuletzt ? "zuletzt geöffnet" : "Strg+O"));
+      Programm p(2023, 6, zuletzt ? "[Dateien]\n1=" + datei : "");
+      if (voll) VollesProfil(p);
+      p.lohn->rs.Geaendert = 0;
+      int ladungen = 0;
+      p.u.fenster.AbleitungAnmelden([&ladungen](mainwindow::Lohn& lohn) {
+        ++ladungen;
+        return dialogs::Einstellungen_ableiten(lohn);
+      });
+      if (zuletzt) {
+        p.lohn->mnuDat_Click(12);
+      } else {
+        p.Oeffnen(datei);
+      }
+      EXPECT_EQ(p.lohn->rs.ProfilPfad, datei);
+      EXPECT_EQ(ladungen, 0);
+      p.lohn->rs.Geaendert = 0;
+      p.lohn->mnuDat_Click(0);
+      EXPECT_EQ(ladungen, 0);
+    }
+  }
 }
 
 // June 2003, 3.000 €, class I, a Pensionskasse with 100 € converted (net item 2) and 100 € of
