@@ -53,7 +53,10 @@ TEST(Lohnsteuertabelle, OptionsNameTheTableInForceUnderClicks) {
   g.renderer.Refresh();
   testing::Abwarten();
 
-  const auto [allgemeine, besondere] = TabellenOptionen(g);
+  // Plain pointers, not a structured binding: clang 14 refuses a lambda that captures one.
+  const Optionen optionen = TabellenOptionen(g);
+  QRadioButton* const allgemeine = optionen.allgemeine;
+  QRadioButton* const besondere = optionen.besondere;
   ASSERT_NE(allgemeine, nullptr);
   ASSERT_NE(besondere, nullptr);
   const auto zeigt = [&](bool sonder, const char* vorsorge) {
@@ -100,7 +103,10 @@ TEST(Lohnsteuertabelle, ARefusedClickOnTheGeneralTableChangesNoFigure) {
   l.GeldEingabe.SetValue(2500);
   g.renderer.Refresh();
   testing::Abwarten();
-  const auto [allgemeine, besondere] = TabellenOptionen(g);
+  // Plain pointers, not a structured binding: clang 14 refuses a lambda that captures one.
+  const Optionen optionen = TabellenOptionen(g);
+  QRadioButton* const allgemeine = optionen.allgemeine;
+  QRadioButton* const besondere = optionen.besondere;
   ASSERT_NE(allgemeine, nullptr);
   ASSERT_NE(besondere, nullptr);
   QTest::mouseClick(besondere, Qt::LeftButton);
@@ -142,7 +148,10 @@ TEST(Lohnsteuertabelle, APressUnderShortTermEmploymentChargesNoContribution) {
   core::Neuberechnung(l.kontext());
   g.renderer.Refresh();
   testing::Abwarten();
-  const auto [allgemeine, besondere] = TabellenOptionen(g);
+  // Plain pointers, not a structured binding: clang 14 refuses a lambda that captures one.
+  const Optionen optionen = TabellenOptionen(g);
+  QRadioButton* const allgemeine = optionen.allgemeine;
+  QRadioButton* const besondere = optionen.besondere;
   ASSERT_NE(allgemeine, nullptr);
   ASSERT_NE(besondere, nullptr);
   const auto beitragsfrei = [&l] {
