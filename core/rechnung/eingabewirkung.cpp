@@ -107,35 +107,28 @@ double Reglerbetrag(const LohnBasis& lohn) {
   return platform::Div(static_cast<double>(hundertstel), 100.0);
 }
 
-void Reglerschritt(Rechenkontext& k) {
+void Reglerschritt(Rechenkontext& k, const std::function<void(Rechenkontext&)>& neuberechnung) {
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
-  Neuberechnung(k);
+  neuberechnung(k);
   rs.BruttoEingabe = Variant(Reglerbetrag(k.lohn));
   k.lohn.BruttoEinkommen.SetCaption(Betragstext(rs, rs.BruttoEingabe));
 }
 
-void Regleraenderung(Rechenkontext& k) {
+void Regleraenderung(Rechenkontext& k, const std::function<void(Rechenkontext&)>& neuberechnung) {
   if (Zahlwert(k.rs, k.rs.BruttoEingabe) > kReglerGrenze) k.rs.BruttoEingabe = Variant(0.0);
-  Reglerschritt(k);
+  Reglerschritt(k, neuberechnung);
 }
 
 void ReglerbruttoSetzen(Rechenkontext& k, int64_t cent, const std::function<void(Rechenkontext&)>& neuberechnung) {
-  Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  {
-    const auto geld = std::exchange(lohn.GeldEingabe.onChange, nullptr);
-    const auto pfg = std::exchange(lohn.PfgEingabe.onChange, nullptr);
-    lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
-    lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
-    lohn.GeldEingabe.onChange = geld;
-    lohn.PfgEingabe.onChange = pfg;
-  }
-  if (Zahlwert(rs, rs.BruttoEingabe) > kReglerGrenze) rs.BruttoEingabe = Variant(0.0);
-  rs.Geaendert = 1;
-  neuberechnung(k);
-  rs.BruttoEingabe = Variant(Reglerbetrag(lohn));
-  lohn.BruttoEinkommen.SetCaption(Betragstext(rs, rs.BruttoEingabe));
+  const auto geld = std::exchange(lohn.GeldEingabe.onChange, nullptr);
+  const auto pfg = std::exchange(lohn.PfgEingabe.onChange, nullptr);
+  lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
+  lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
+  lohn.GeldEingabe.onChange = geld;
+  lohn.PfgEingabe.onChange = pfg;
+  Regleraenderung(k, neuberechnung);
 }
 
 void BruttoAnwenden(Rechenkontext& k, const std::optional<DecimalDigits>& betrag) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/rechenkontext.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 
@@ -44,12 +45,12 @@ std::optional<int64_t> Hundertstel(const platform::DecimalDigits& betrag);
 
 // The gross the two bars hold: whole units plus hundredths, the double nearest the cents.
 double Reglerbetrag(const LohnBasis& lohn);
-// One step of either bar: the profile changes and recomputes, then the bars' amount is the
-// entered gross and shows. A moved bar (Regleraenderung) first drops an amount typed beyond
-// the bars.
-void Reglerschritt(Rechenkontext& k);
-void Regleraenderung(Rechenkontext& k);
-// A search's gross of `cent` on the two bars, with the step a moved bar takes done once by
+// One step of either bar: the profile changes and recomputes by `neuberechnung` (the
+// program's, or the one a search repeats), then the bars' amount is the entered gross and
+// shows. A moved bar (Regleraenderung) first drops an amount typed beyond the bars.
+void Reglerschritt(Rechenkontext& k, const std::function<void(Rechenkontext&)>& neuberechnung = Neuberechnung);
+void Regleraenderung(Rechenkontext& k, const std::function<void(Rechenkontext&)>& neuberechnung = Neuberechnung);
+// A search's gross of `cent` on the two bars, then the step of a moved bar once, by
 // `neuberechnung`: the bars' own change handlers stay silent meanwhile, so a search computes
 // each gross once, not once more for every bar that moves.
 void ReglerbruttoSetzen(Rechenkontext& k, int64_t cent, const std::function<void(Rechenkontext&)>& neuberechnung);
