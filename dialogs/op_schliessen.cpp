@@ -372,11 +372,8 @@ void Op::Werte_uebernehmen(const Schliesswerte& w) {
 
   // Residence in the new federal states.
   rs.LandNeu = NeueLaender.value() != 0 ? 1 : 0;
-
-  // The employer's part beside the capital-forming payments: "+" when it is added to the
-  // gross, in parentheses when the gross contains it.
-  lohn_.VL.SetVisible(rs.VWLAGAnteil > 0);
-  lohn_.VL.SetCaption(core::VLAnteiltext(rs));
+  // The employer's part beside the capital-forming payments is shown by the recomputation
+  // that follows every close.
 }
 
 // Nothing can stop the close any more: the dialog goes, and the flat rate, the year's

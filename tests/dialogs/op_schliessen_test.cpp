@@ -798,6 +798,8 @@ TEST(OpSchliessenTest, EmployerPartOfCapitalFormingPaymentsAndItsPanels) {
     d.op.Text1.SetText(v.anders);
     ASSERT_FALSE(d.op.Schliessen().has_value());
     EXPECT_EQ(d.rs.VWLAGAnteil, v.anteil);
+    // The recomputation that follows every close shows the part.
+    core::Neuberechnung(d.h.lohn.kontext());
     EXPECT_EQ(d.h.lohn.VL.visible, v.anzeige != nullptr);
     EXPECT_EQ(d.h.lohn.VL.caption(), v.anzeige ? v.anzeige : "");
     EXPECT_EQ(d.h.lohn.VermLeistu.caption(), v.jahr < 2002 ? "80,00 DM" : "80,00  €");
