@@ -213,7 +213,9 @@ float KVSatzBis2008(Rechenstand& rs, float bisher, int16_t alterJahrCode) {
 
 void KVSatzAngeben(Rechenstand& rs, float satz) {
   Jahresangaben::KVFuellung& fuellung = rs.Angaben.kvSatzFuellung;
-  if (fuellung.bekannt && fuellung.jahr == rs.JahrCode && satz != fuellung.satz) fuellung = {};
+  // A rate of 0 (the health insurance switched off) states no rate: switched on again, the
+  // fill is back as it was.
+  if (fuellung.bekannt && fuellung.jahr == rs.JahrCode && satz > 0 && satz != fuellung.satz) fuellung = {};
 }
 
 float KVSatzVorjahrDesJahres(const Rechenstand& rs) {

@@ -344,22 +344,34 @@ TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
 // 13,0, or the rate carried from another year) and is neither kept nor written. Each file,
 // opened and taken by the year buttons through years up to 2008 without a touch of the health
 // bar and back, saves the bytes it read; the one stated in 2005 (the bar at 14,0) writes its
-// rate in its own item, and saved in 2023 item 31 holds that 2005 rate alone.
+// rate in its own item, and saved in 2023 item 31 holds that 2005 rate alone. The health
+// insurance switched off and on again on the settings dialog in a year visited states no rate
+// either.
 TEST(AngabenDerJahre, BesuchteJahreBis2008BleibenUngenannt) {
+  const auto nichts = [](Programm&) {};
+  const auto ausUndAn = [](Programm& p) {
+    p.Einstellungen([](dialogs::Op& op) { op.SatzKrank_DblClick(); });
+    ASSERT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+    p.Einstellungen([](dialogs::Op& op) { op.SatzKrank_DblClick(); });
+    ASSERT_EQ(p.lohn->rs.BeitrSatzKV, 13.0f);
+  };
   struct Reise {
     const char* name;
     int jahr;
     std::function<void(Programm&)> angeben;
     std::vector<int> jahre;
-    const char* andereJahreIn2023;  // item 31 when saved in 2023 after the trip
+    std::function<void(Programm&)> imErstenJahr;  // done in the first year of the trip
+    const char* andereJahreIn2023;                // item 31 when saved in 2023 after the trip
   } const reisen[] = {
-      {"2023", 2023, [](Programm&) {}, {2003, 2008, 2002, 2005}, ""},
+      {"2023", 2023, nichts, {2003, 2008, 2002, 2005}, nichts, ""},
       {"2005 mit Satz 14,0",
        2005,
        [](Programm& p) { p.lohn->HBildlauf1.SetValue(140); },
        {2003, 2023, 2008, 2004},
+       nichts,
        "2005:K14"},
-      {"1997 in DM", 1997, [](Programm&) {}, {1993, 2001, 1995}, nullptr},
+      {"1997 in DM", 1997, nichts, {1993, 2001, 1995}, nichts, nullptr},
+      {"2023, 2004 aus und an", 2023, nichts, {2004, 2023}, ausUndAn, ""},
   };
   for (const Reise& r : reisen) {
     SCOPED_TRACE(r.name);
@@ -375,7 +387,10 @@ TEST(AngabenDerJahre, BesuchteJahreBis2008BleibenUngenannt) {
     const std::string gelesen = support::ReadBytes(datei);
     Programm p(2023, 6, kStartwerte);
     p.Oeffnen(datei);
-    for (const int jahr : r.jahre) Jahr(p, jahr);
+    for (const int jahr : r.jahre) {
+      Jahr(p, jahr);
+      if (jahr == r.jahre.front()) r.imErstenJahr(p);
+    }
     Jahr(p, r.jahr);
     p.Speichern(wieder);
     EXPECT_EQ(support::ReadBytes(wieder), gelesen);
