@@ -214,6 +214,7 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
     rs.KfbInLSt = 1;
     if (rs.JahrCode == JC(1992)) {
       lohn.ZTAB.SetVisible(false);
+      rs.ExistenzminimumAus = 0;
     } else if (klasse <= 4) {
       // 1993 to 1995: the relief of the subsistence minimum in classes I to IV.
       lohn.ZTAB.SetVisible(true);
@@ -224,8 +225,11 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
     }
     return;
   }
-  // From 1996 the child benefit replaces the allowances in the wage tax.
+  // From 1996 the child benefit replaces the allowances in the wage tax. The relief of 1993 to
+  // 1995 is no part of the tariff (nor of 1992's): its flag rests at 0, as in a profile never
+  // taken to those years.
   lohn.ZTAB.SetValue(0);
+  rs.ExistenzminimumAus = 0;
   lohn.ZTAB.SetVisible(false);
   rs.KfbInLSt = 0;
   lohn.Kindgeldwahl.SetValue(1);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/rechnung/betriebsrente.hpp"
+#include "core/rechnung/lohn_basis.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "platform/numeric/arithmetic.hpp"
 
 namespace tarvex::core {
 
@@ -32,6 +34,12 @@ size_t Zeichen(const std::string& text) {
   size_t n = 0;
   for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return n;
+}
+
+// Whether the health rate of the year shown is the year choice's fill, nothing stated since.
+bool KVSatzGefuellt(const Rechenstand& rs) {
+  const Jahresangaben::KVFuellung& f = rs.Angaben.kvSatzFuellung;
+  return f.bekannt && f.jahr == rs.JahrCode && rs.BeitrSatzKV == f.satz;
 }
 
 // The statement behind a choice: the member, when it was set since the last derivation.
@@ -130,16 +138,20 @@ const char* BAVArtName(int16_t bavArt) {
 
 void AngabenDesJahresMerken(Rechenstand& rs) {
   Jahresangaben& a = rs.Angaben;
-  // The previous December's rate typed for this year, which a new year's default replaces.
-  if (rs.KVSatzVorjahr > 0 && rs.KVSatzVorjahr != KVSatzDezemberVorgabe(rs)) {
+  // The previous December's rate as the year holds it, which a new year's default replaces:
+  // typed, or left empty (0, which computes with the default as well).
+  if (rs.KVSatzVorjahr != KVSatzDezemberVorgabe(rs)) {
     a.kvSatzVorjahr[rs.JahrCode] = rs.KVSatzVorjahr;
   } else {
-    a.kvSatzVorjahr.erase(rs.JahrCode);  // the year's default: nothing typed to keep
+    a.kvSatzVorjahr.erase(rs.JahrCode);  // the year's default: nothing to keep
   }
-  // The rate of a year up to 2008, which the law's rate of a later year and the start
-  // settings' rate of another year up to 2008 replace: kept as it stood, also where it equals
-  // today's start settings' rate, which may change before the year is shown again.
-  if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0) a.kvSatzBis2008[rs.JahrCode] = rs.BeitrSatzKV;
+  // The rate stated for a year up to 2008, which the law's rate of a later year and the start
+  // settings' rate of another year up to 2008 replace: kept as stated, also where it equals
+  // today's start settings' rate, which may change before the year is shown again. A rate
+  // the year choice only filled is not the profile's.
+  if (rs.JahrCode < JC(2009) && rs.BeitrSatzKV > 0 && !KVSatzGefuellt(rs)) {
+    a.kvSatzBis2008[rs.JahrCode] = rs.BeitrSatzKV;
+  }
 }
 
 void WahlenDesZeitraums(Rechenstand& rs) {
@@ -165,6 +177,8 @@ GenannteWahlen WahlenWieGenannt(const Rechenstand& rs) {
 void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
   Jahresangaben& a = rs.Angaben;
   WahlenDesZeitraums(rs);
+  // A health rate's fill belongs to the year it was made in.
+  if (a.kvSatzFuellung.jahr != rs.JahrCode) a.kvSatzFuellung = {};
 
   const int16_t land = Landschluessel(rs);
   FuellungNachJahr(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, alterJahrCode),
@@ -177,14 +191,31 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
 
 void AngabenNachMonat(Rechenstand& rs) { MiniJobOptionen(rs); }
 
-float KVSatzBis2008(const Rechenstand& rs, float bisher, int16_t alterJahrCode) {
+float KVSatzBis2008(Rechenstand& rs, float bisher, int16_t alterJahrCode) {
   const std::map<int16_t, float>& gemerkt = rs.Angaben.kvSatzBis2008;
-  if (const auto it = gemerkt.find(rs.JahrCode); it != gemerkt.end()) return it->second;
-  if (const std::optional<float> start = RateEinesNeuenProfils(rs)) return *start;
-  // Without a start settings' rate: from a year up to 2008 its rate goes on, from a later year
-  // the rate kept for the latest year up to 2008.
-  if (alterJahrCode >= JC(2009) && !gemerkt.empty()) return gemerkt.rbegin()->second;
-  return bisher;
+  Jahresangaben::KVFuellung& fuellung = rs.Angaben.kvSatzFuellung;
+  if (const auto it = gemerkt.find(rs.JahrCode); it != gemerkt.end()) {
+    fuellung = {};
+    return it->second;
+  }
+  float satz = bisher;
+  if (const std::optional<float> start = RateEinesNeuenProfils(rs)) {
+    satz = *start;
+  } else if (alterJahrCode >= JC(2009) && !gemerkt.empty()) {
+    // Without a start settings' rate: from a year up to 2008 its rate goes on, from a later
+    // year the rate kept for the latest year up to 2008.
+    satz = gemerkt.rbegin()->second;
+  }
+  // The fill as the bar, in tenths, puts it in force.
+  fuellung = {true, rs.JahrCode, platform::Div(KVSatzReglerwert(satz), int16_t{10})};
+  return satz;
+}
+
+void KVSatzAngeben(Rechenstand& rs, float satz) {
+  Jahresangaben::KVFuellung& fuellung = rs.Angaben.kvSatzFuellung;
+  // A rate of 0 (the health insurance switched off) states no rate: switched on again, the
+  // fill is back as it was.
+  if (fuellung.bekannt && fuellung.jahr == rs.JahrCode && satz > 0 && satz != fuellung.satz) fuellung = {};
 }
 
 float KVSatzVorjahrDesJahres(const Rechenstand& rs) {
@@ -203,6 +234,8 @@ AngabenDerJahre AngabenAndererJahre(const Rechenstand& rs) {
   // untick in the one-off code.
   a.kvSatzBis2008 = ohneDiesesJahr(rs.Angaben.kvSatzBis2008);
   a.kvSatzVorjahr = ohneDiesesJahr(rs.Angaben.kvSatzVorjahr);
+  // A year left without a December rate typed states nothing: it reads as the year's default.
+  std::erase_if(a.kvSatzVorjahr, [](const auto& eintrag) { return !(eintrag.second > 0); });
   a.abwahl = ohneDiesesJahr(rs.EinmalEntscheidung.abwahlJahre);
   a.geparkt = rs.EinmalEntscheidung.geparkt;
   return a;

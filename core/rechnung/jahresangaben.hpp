@@ -23,7 +23,8 @@ void AngabenDesJahresMerken(Rechenstand& rs);
 
 // After a change of year from `alterJahrCode`: the company-pension vehicle, the law of the
 // direct insurance and the mini-job options of the period, the church-tax and chamber rates the program filled, and the
-// previous December's health rate of the new year.
+// previous December's health rate of the new year; the health rate's fill of another year is
+// dropped.
 void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode);
 
 // After a change of month: the mini-job options of the period.
@@ -47,7 +48,13 @@ GenannteWahlen WahlenWieGenannt(const Rechenstand& rs);
 // The general health rate of a year up to 2008 when the year choice comes to it from
 // `alterJahrCode`: the rate kept for that year, else the start settings' rate for the years up
 // to 2008, else (from a later year) the rate kept for the latest year up to 2008, else `bisher`.
-float KVSatzBis2008(const Rechenstand& rs, float bisher, int16_t alterJahrCode);
+// A rate not kept for the year is a fill, and recorded as such.
+float KVSatzBis2008(Rechenstand& rs, float bisher, int16_t alterJahrCode);
+
+// The health bar's rate `satz` entering the state of the year shown: a rate other than the
+// year choice's fill is stated for the year, and the year's rate stays stated from then on
+// (also when the bar is moved back to the fill).
+void KVSatzAngeben(Rechenstand& rs, float satz);
 
 // The previous December's health rate of the one-off tab in a new year: the one typed for
 // that year, else the year's default.

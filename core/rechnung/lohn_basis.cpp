@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/palette.hpp"
@@ -196,6 +197,8 @@ float KVReglerSatz(const Rechenstand& rs) { return KVReglerStelltMerksatz(rs) ? 
 int16_t KVReglerwert(const Rechenstand& rs) { return KVSatzReglerwert(KVReglerSatz(rs)); }
 
 void KVReglerSatzUebernehmen(Rechenstand& rs, float satz) {
+  // Where the bar's rate enters the state: a rate other than the year choice's fill is stated.
+  KVSatzAngeben(rs, satz);
   if (!KVReglerStelltMerksatz(rs)) {
     rs.BeitrSatzKV = satz;
     return;

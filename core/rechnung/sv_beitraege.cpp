@@ -368,6 +368,8 @@ void SVBeitraege(Rechenkontext& k) {
   // on every run: a mini-job's month keeps no pay of an earlier month, year or profile there.
   k.rs.SVBruttoUngemindert = k.lohn.SVEntgelt;
   k.rs.GleitzoneEntgeltAN = k.lohn.SVEntgelt;
+  // The transition zone's unreduced base is kept only while the zone's base is in use.
+  k.rs.GleitzoneVollEntgelt = {};
   const bool miniJob = MiniJobBeitraege(k);
   if (miniJob) {
     // The mini-job employer's flat rates replace every ordinary contribution, those on a

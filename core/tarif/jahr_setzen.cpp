@@ -188,9 +188,8 @@ constexpr auto kGeringgrenzen = std::to_array<Geringgrenzen>({
 // clang-format on
 
 // The tax and care values that the year setter copies per year. An empty cell leaves the
-// member alone: the 1992 surcharge rate is set by the month choice, the 1996 care rate by
-// month through PVSatz1996. Up to 2002 the compulsory health limit is the health ceiling
-// of the previous call (kBisherigeBBGKV).
+// member alone: the 1992 surcharge rate is set by the month choice. Up to 2002 the compulsory
+// health limit is the health ceiling of the previous call (kBisherigeBBGKV).
 struct Jahreszeile {
   int16_t jahr;
   int16_t kiStKinderabzug;
@@ -211,7 +210,7 @@ constexpr auto kJahreszeilen = std::to_array<Jahreszeile>({
   {1993,   1,      5616.0f,                           0.0f,                                  2052,  0.0f,          kBisherigeBBGKV},
   {1994,   1,      5616.0f,                           0.0f,                                  2052,  0.0f,          kBisherigeBBGKV},
   {1995,   1,      5616.0f,                           1.0f,                                  2052,  7.5f,          kBisherigeBBGKV},
-  {1996,   0,      12095.0f,                          kUnveraendert,                         3132,  7.5f,          kBisherigeBBGKV},
+  {1996,   0,      12095.0f,                          Wechsel(1.0f, kJuli, 1.7f),            3132,  7.5f,          kBisherigeBBGKV},
   {1997,   0,      12095.0f,                          1.7f,                                  3456,  7.5f,          kBisherigeBBGKV},
   {1998,   0,      12365.0f,                          1.7f,                                  3456,  5.5f,          kBisherigeBBGKV},
   {1999,   0,      13067.0f,                          1.7f,                                  3456,  5.5f,          kBisherigeBBGKV},
@@ -347,11 +346,10 @@ void SaetzeUebernehmen(Rechenstand& rs) {
   rs.BeitrSatzPV = t.JahrPVSatz[j];
   // 1996 has a care rate per month, kept in PVSatz1996: the care insurance's second stage
   // raised it from 1.0 to 1.7 on 1 July 1996. It follows the month in force also when 1996
-  // is chosen while the month already lies in the first half.
-  if (rs.JahrCode == JC(1996)) {
-    rs.PVSatz1996 = PflegeSatz1996(rs.RechenMonat);
-    rs.BeitrSatzPV = rs.PVSatz1996;
-  }
+  // is chosen while the month already lies in the first half; the other years have none, so
+  // that no year shown keeps what a visit to 1996 left.
+  rs.PVSatz1996 = rs.JahrCode == JC(1996) ? PflegeSatz1996(rs.RechenMonat) : 0.0f;
+  if (rs.JahrCode == JC(1996)) rs.BeitrSatzPV = rs.PVSatz1996;
   rs.KnappZuschlagSatz = t.JahrKnappSatz[j];
 }
 

@@ -117,11 +117,21 @@ struct Jahresangaben {
     int16_t land = 0;
   };
   Fuellung kiStSatz, kiStPauschalSatz, kammerSatz;
-  // By year: the general health rate of each year up to 2008 as the year choice left it, where
-  // it is other than the start settings' rate; the previous December's rate typed on the
-  // one-off tab for each year, where it is other than the year's default.
+  // By year: the general health rate stated for each year up to 2008 (the bar moved or a
+  // dialog's rate while the year was shown, or the file read held it for the year); the
+  // previous December's rate of the one-off tab for each year, where it is other than the
+  // year's default (typed, or left empty as 0).
   std::map<int16_t, float> kvSatzBis2008;
   std::map<int16_t, float> kvSatzVorjahr;
+  // The general health rate the year choice filled for a year up to 2008 (the start settings'
+  // rate, or the rate carried from another year) and nothing stated for it since: a fill is
+  // not the profile's and is not kept with the year.
+  struct KVFuellung {
+    bool bekannt = false;
+    int16_t jahr = 0;
+    float satz = 0;
+  };
+  KVFuellung kvSatzFuellung;
   // The gross as typed in the currency of its year, where a change of currency converted it:
   // whether it was typed in DM, the amount typed and the amount it became, in cents.
   struct Brutto {

@@ -420,7 +420,8 @@ TEST(JahrSetzenTest, SwitchedOffBranchesHaveRateZero) {
 
 // 1996: the care rate follows the month in force, whatever PVSatz1996 held before: 1.0 until
 // June (the first stage of the care insurance), 1.7 from July (the second stage). The year
-// setter keeps PVSatz1996 in step; the statutory care rate PVSatzJahr is left as it was.
+// setter keeps PVSatz1996 in step, and the statutory care rate PVSatzJahr too: it is the
+// year's, derived again whatever year was shown before (1995 left 1.0).
 TEST(JahrSetzenTest, CareRate1996FollowsTheMonth) {
   struct Case {
     const char* name;
@@ -441,7 +442,7 @@ TEST(JahrSetzenTest, CareRate1996FollowsTheMonth) {
     Setzen(rs, 96, c.monat);
     EXPECT_EQ(rs.BeitrSatzPV, c.expected) << c.name;
     EXPECT_EQ(rs.PVSatz1996, c.expected) << c.name;
-    EXPECT_EQ(rs.PVSatzJahr, 1.0f) << c.name;
+    EXPECT_EQ(rs.PVSatzJahr, c.expected) << c.name;
   }
 
   // Without social insurance the care rate stays 0 in either half.

@@ -300,9 +300,11 @@ TEST(AngabenDerJahre, LeeresSchliessenAendertNichts) {
 // Each insurer had its own health rate up to 2008: a rate stated for such a year is kept as
 // stated, also where it equals today's start settings' rate, for the start settings may
 // change. Start settings 13,0; June 2005, 3.000 €, the bar moved to 14,0 and back to 13,0, 2003's
-// to 14,0; saved in 2023. With the start settings at 14,6 the reopened profile gives 2005 its
-// 13,0: health 3.000 x 6,5 % = 195,00 (not 3.000 x 7,3 % = 219,00), and 2003 its 14,0: 3.000 x
-// 7 % = 210,00; a year never shown takes the start settings' 14,6 (2004: 219,00).
+// to 14,0, 2004 only visited (the start settings' 13,0 filled: 3.000 x 6,5 % = 195,00); saved in
+// 2023. With the start settings at 14,6 the reopened profile gives 2005 its 13,0: health 3.000 x
+// 6,5 % = 195,00 (not 3.000 x 7,3 % = 219,00), and 2003 its 14,0: 3.000 x 7 % = 210,00; a year
+// for which nothing was stated takes the start settings' 14,6 (2004: 219,00). All in June,
+// before the employee's 0,9 % of July 2005, below the health ceilings (2003: 3.450).
 TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
   support::TempFolder daten;
   const std::string datei = (daten / "satz.ein").string();
@@ -315,6 +317,8 @@ TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
     p.lohn->HBildlauf1.SetValue(130);
     Jahr(p, 2003);
     p.lohn->HBildlauf1.SetValue(140);
+    Jahr(p, 2004);
+    EXPECT_EQ(Betrag(Zahlen(*p.lohn), "KrankBei"), "195,00");
     Jahr(p, 2023);
     p.Speichern(datei);
   }
@@ -333,6 +337,106 @@ TEST(AngabenDerJahre, KrankenkassensatzGleichDemStartsatz) {
       Jahr(*q, jahr);
       EXPECT_EQ(Betrag(Zahlen(*q->lohn), "KrankBei"), kranken) << jahr;
     }
+  }
+}
+
+// A year up to 2008 only visited is no statement: its rate was filled (the start settings'
+// 13,0, or the rate carried from another year) and is neither kept nor written. Each file,
+// opened and taken by the year buttons through years up to 2008 without a touch of the health
+// bar and back, saves the bytes it read; the one stated in 2005 (the bar at 14,0) writes its
+// rate in its own item, and saved in 2023 item 31 holds that 2005 rate alone. The health
+// insurance switched off and on again on the settings dialog in a year visited states no rate
+// either.
+TEST(AngabenDerJahre, BesuchteJahreBis2008BleibenUngenannt) {
+  const auto nichts = [](Programm&) {};
+  const auto ausUndAn = [](Programm& p) {
+    p.Einstellungen([](dialogs::Op& op) { op.SatzKrank_DblClick(); });
+    ASSERT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+    p.Einstellungen([](dialogs::Op& op) { op.SatzKrank_DblClick(); });
+    ASSERT_EQ(p.lohn->rs.BeitrSatzKV, 13.0f);
+  };
+  struct Reise {
+    const char* name;
+    int jahr;
+    std::function<void(Programm&)> angeben;
+    std::vector<int> jahre;
+    std::function<void(Programm&)> imErstenJahr;  // done in the first year of the trip
+    const char* andereJahreIn2023;                // item 31 when saved in 2023 after the trip
+  } const reisen[] = {
+      {"2023", 2023, nichts, {2003, 2008, 2002, 2005}, nichts, ""},
+      {"2005 mit Satz 14,0",
+       2005,
+       [](Programm& p) { p.lohn->HBildlauf1.SetValue(140); },
+       {2003, 2023, 2008, 2004},
+       nichts,
+       "2005:K14"},
+      {"1997 in DM", 1997, nichts, {1993, 2001, 1995}, nichts, nullptr},
+      {"2023, 2004 aus und an", 2023, nichts, {2004, 2023}, ausUndAn, ""},
+  };
+  for (const Reise& r : reisen) {
+    SCOPED_TRACE(r.name);
+    support::TempFolder daten;
+    const std::string datei = (daten / "profil.ein").string(), wieder = (daten / "wieder.ein").string();
+    {
+      Programm p(2023, 6, kStartwerte);
+      p.lohn->KVPLUSCmb.SetText("0");
+      p.Grundlage(r.jahr, 6, 1, 3000);
+      r.angeben(p);
+      p.Speichern(datei);
+    }
+    const std::string gelesen = support::ReadBytes(datei);
+    Programm p(2023, 6, kStartwerte);
+    p.Oeffnen(datei);
+    for (const int jahr : r.jahre) {
+      Jahr(p, jahr);
+      if (jahr == r.jahre.front()) r.imErstenJahr(p);
+    }
+    Jahr(p, r.jahr);
+    p.Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    if (r.andereJahreIn2023 == nullptr) continue;
+    Jahr(p, 2023);
+    p.Speichern(wieder);
+    const Profillesung lesung = ParseProfile(support::ReadBytes(wieder));
+    ASSERT_TRUE(lesung.profil);
+    const Variant& andere = lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten];
+    EXPECT_EQ(andere.IsText() ? andere.AsText() : "", r.andereJahreIn2023);
+  }
+}
+
+// The previous December's health rate of the one-off tab left empty (line 1, item 71 = 0, as a
+// new profile under the special table or an older program writes it) stays empty over a year
+// trip there and back, and a save in another year states no December rate for the file's year
+// (no entry D in item 31): 0 computes with the year's default like the default itself.
+TEST(AngabenDerJahre, LeererDezembersatzBleibtLeer) {
+  for (const auto& [jahr, anderes] : {std::pair{2023, 2022}, {2005, 2010}, {2010, 2004}}) {
+    SCOPED_TRACE(jahr);
+    support::TempFolder daten;
+    const std::string datei = (daten / "profil.ein").string(), wieder = (daten / "wieder.ein").string();
+    {
+      Programm p(2023, 6, kStartwerte);
+      p.Grundlage(jahr, 6, 1, 3000);
+      p.Speichern(datei);
+    }
+    ProfileRecord r = *ParseProfile(support::ReadBytes(datei)).profil;
+    ASSERT_NE(r.KVSatzVorjahr, 0.0f);
+    r.KVSatzVorjahr = 0;
+    const std::string gelesen = WriteProfile(r);
+    support::WriteBytes(datei, gelesen);
+    Programm p(2023, 6, kStartwerte);
+    p.Oeffnen(datei);
+    const Anzeige vorher = Zahlen(*p.lohn);
+    Jahr(p, anderes);
+    Jahr(p, jahr);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+    p.Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    Jahr(p, anderes);
+    p.Speichern(wieder);
+    const Profillesung lesung = ParseProfile(support::ReadBytes(wieder));
+    ASSERT_TRUE(lesung.profil);
+    const Variant& andere = lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten];
+    EXPECT_FALSE(andere.IsText() && andere.AsText().find(":D") != std::string::npos) << andere.AsText();
   }
 }
 
