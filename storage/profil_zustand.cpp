@@ -310,8 +310,6 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 
   BruttoSetzen(lohn, r.BruttoMonat);
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
-  lohn.VL.SetCaption(core::VLAnteiltext(rs));
-  lohn.VL.SetVisible(rs.VWLAGAnteil > 0);
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
   // Children in halves up to four, more through the number box.
@@ -332,7 +330,14 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const std::string& kvPlus,
                            const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
-  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+  // The year shown without its click; its law applied to the statements by the function the
+  // year buttons apply a year with.
+  core::JahrestasteZeigen(lohn, rs.JahrCode);
+  core::AngabenDesJahresMerken(rs);
+  core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
+  const std::string statusVorher = lohn.lblStatus.caption();
+  core::Neuberechnung(lohn.kontext());
+  core::AngabenImStatus(lohn.kontext(), statusVorher);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
   lohn.KVPLUSCmb.SetText(rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
