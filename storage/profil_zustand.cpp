@@ -15,6 +15,7 @@
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -287,15 +288,22 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   core::Rechenstand& rs = lohn.rs;
   const double faktor = r.FaktorverfWert == 0 ? 1.0 : r.FaktorverfWert;
   if (zeile2) rs.FaktorverfWert = faktor;
-  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
+  // The statements below are in their members; their controls show them without running a
+  // handler, which would state them again.
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
 
-  const float zuegli = platform::Sub(
-      platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]), platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),
-      rs.GeldwVorteil);
-  lohn.SonstigZuegli.SetCaption(core::Betragstext(rs, Variant(zuegli)));
-  lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
-  lohn.ID.SetText(r.IDText);
-  lohn.Monat.SetCaption(rs.ProfilMonatText);
+    const float zuegli = platform::Sub(platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]),
+                                                     platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),
+                                       rs.GeldwVorteil);
+    lohn.SonstigZuegli.SetCaption(core::Betragstext(rs, Variant(zuegli)));
+    lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
+    rs.IDText = r.IDText;
+    lohn.ID.SetText(rs.IDText);
+    rs.MonatText = rs.ProfilMonatText;
+    lohn.Monat.SetCaption(rs.MonatText);
+  }
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
   n.privKVImmer = rs.PrivKVImmer;
@@ -380,7 +388,11 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   lohn.Anfangssteuer_umschalten();
   rs.AnfSteuSatz = r.AnfSteuSatz;
   lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
-  lohn.OhnSol.SetValue(r.OhneSoliWert);
+  rs.OhneSoliWert = r.OhneSoliWert;
+  {
+    const platform::SilentEvents zeigen;
+    lohn.OhnSol.SetValue(rs.OhneSoliWert);
+  }
   rs.GeringGrenze = r.GeringGrenze;
   rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
   // The year switch clears the mini-job's flat taxation (tax option 2), which every year
@@ -439,7 +451,10 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;
   core::Neuberechnung(lohn.kontext());
-  lohn.Kommentar.SetText(rs.KommentarText);
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Kommentar.SetText(rs.KommentarText);
+  }
   rs.Geaendert = 0;
 }
 
