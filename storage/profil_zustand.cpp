@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/jahreswahl.hpp"
@@ -88,7 +89,8 @@ void NullsaetzeHalten(core::Rechenstand& rs, const Notiert& n) {
 }
 
 // The gross into the scroll bars (up to 30000.99, cents rounded half to even) or above that
-// into the entered gross and its panel; the handlers react as on user input.
+// into the entered gross; its panel shows it. The bars show the gross without running their
+// handlers: the entered gross is the one the bars carry.
 void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
   core::Rechenstand& rs = lohn.rs;
   if (brutto.Raw() <= kReglerHoechstRaw) {
@@ -97,12 +99,14 @@ void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
     int64_t cent = rest / 100;
     const int64_t unter = rest % 100;
     if (unter > 50 || (unter == 50 && cent % 2 == 1)) ++cent;
+    const platform::SilentEvents zeigen;
     lohn.GeldEingabe.SetValue(static_cast<int16_t>(ganz));
     lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent));
+    rs.BruttoEingabe = Variant(core::Reglerbetrag(lohn));
   } else {
     rs.BruttoEingabe = rs.GelesenesBrutto;
-    lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
   }
+  lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
 }
 
 // Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
@@ -314,7 +318,12 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   n.privKVBeitrag = rs.PrivKVBeitrag;
   n.privPVZuschuss = rs.PrivPVZuschuss;
   n.privPVBeitrag = rs.PrivPVBeitrag;
-  lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
+  {
+    // The table as stated; the recomputation shows the one in force where the law holds the
+    // statement back.
+    const platform::SilentEvents zeigen;
+    lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
+  }
 
   BruttoSetzen(lohn, r.BruttoMonat);
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));

@@ -272,7 +272,8 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 }
 
 // Opening a profile puts the file's statements into the state, and the year button, the
-// profile number, the factor, "ohne Soli" and the comment show them without running their
+// profile number, the factor, "ohne Soli", the comment, the gross bars and the table options
+// show them without running their
 // handlers (each would state them once more): the reader, after the clean state a new profile
 // starts from, in a fresh program and over the full profile. By every way (file menu, recent
 // files, command line; fresh and over the full profile) the controls show what the state holds.
@@ -303,6 +304,12 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.Faktorverf.text(), "0,950");
     EXPECT_EQ(lohn.OhnSol.value(), lohn.rs.OhneSoliWert);
     EXPECT_TRUE(lohn.Steuerklasse(4).value());
+    EXPECT_EQ(lohn.GeldEingabe.value(), 2500);
+    EXPECT_EQ(lohn.PfgEingabe.value(), 0);
+    EXPECT_EQ(lohn.rs.BruttoEingabe.ToDouble(), 2500);
+    EXPECT_EQ(lohn.BruttoEinkommen.caption(), "2.500,00  €");
+    EXPECT_EQ(lohn.rs.LStTabelle, 0);
+    EXPECT_TRUE(lohn.VorPausch(0).value());
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   };
   const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
@@ -322,6 +329,9 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
     Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
     Mitzaehlen(lohn.OhnSol.onClick, gelaufen, "OhnSol");
+    Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
+    Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
+    for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
     ProfilAnwenden(lohn, lesung);
     EXPECT_EQ(gelaufen, std::vector<std::string>{});
     zeigtDenZustand(p);
