@@ -20,6 +20,7 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::storage {
@@ -107,6 +108,17 @@ void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
     rs.BruttoEingabe = rs.GelesenesBrutto;
   }
   lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
+}
+
+// The extra-rate box shows the rate as stated, without its handler; the recomputation takes the
+// rate from the box.
+void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
+  const platform::SilentEvents zeigen;
+  lohn.KVPLUSCmb.SetText(text);
+  lohn.KVPLUSGueltig = text;
+  if (const auto satz = platform::ParseLocaleNumber(text, lohn.rs.separators)) {
+    lohn.rs.BeitrSatzKVZusatz = platform::ToSingle(*satz);
+  }
 }
 
 // Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
@@ -277,7 +289,7 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   const bool kurzfristig = rs.KurzfristAktiv == 1;
   if (kurzfristig) rs.SVPflicht = 0;
   const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
-  lohn.KVPLUSCmb.SetText(kvPlus);
+  ZusatzsatzZeigen(lohn, kvPlus);
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
@@ -356,7 +368,7 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   core::Neuberechnung(lohn.kontext());
   core::AngabenImStatus(lohn.kontext(), statusVorher);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
-  lohn.KVPLUSCmb.SetText(rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
+  ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
   // as the tick keeps it, for the untick to bring back.
   if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;

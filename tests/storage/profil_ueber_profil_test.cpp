@@ -272,8 +272,8 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 }
 
 // Opening a profile puts the file's statements into the state, and the year button, the
-// profile number, the factor, "ohne Soli", the comment, the gross bars and the table options
-// show them without running their
+// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options and
+// the extra rate show them without running their
 // handlers (each would state them once more): the reader, after the clean state a new profile
 // starts from, in a fresh program and over the full profile. By every way (file menu, recent
 // files, command line; fresh and over the full profile) the controls show what the state holds.
@@ -284,6 +284,7 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     Programm p(2023, 6);
     p.Grundlage(2015, 3, 4, 2500);
     p.lohn->Faktorverf.SetText("0,95");
+    p.lohn->KVPLUSCmb.SetText("0,9");
     p.lohn->ID.SetText("A-17");
     p.lohn->Kommentar.SetText("Aushilfe Lager");
     p.Speichern(datei);
@@ -310,6 +311,10 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.BruttoEinkommen.caption(), "2.500,00  €");
     EXPECT_EQ(lohn.rs.LStTabelle, 0);
     EXPECT_TRUE(lohn.VorPausch(0).value());
+    // 2015's extra rate stated on the box: 0,9.
+    EXPECT_EQ(lohn.KVPLUSCmb.text(), "0,9");
+    EXPECT_EQ(lohn.KVPLUSGueltig, "0,9");
+    EXPECT_EQ(lohn.rs.BeitrSatzKVZusatz, 0.9f);
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   };
   const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
@@ -332,6 +337,7 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
     Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
     for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
+    Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
     ProfilAnwenden(lohn, lesung);
     EXPECT_EQ(gelaufen, std::vector<std::string>{});
     zeigtDenZustand(p);
