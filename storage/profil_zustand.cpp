@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/jahreswahl.hpp"
@@ -15,9 +16,11 @@
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::storage {
@@ -87,7 +90,8 @@ void NullsaetzeHalten(core::Rechenstand& rs, const Notiert& n) {
 }
 
 // The gross into the scroll bars (up to 30000.99, cents rounded half to even) or above that
-// into the entered gross and its panel; the handlers react as on user input.
+// into the entered gross; its panel shows it. The bars show the gross without running their
+// handlers: the entered gross is the one the bars carry.
 void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
   core::Rechenstand& rs = lohn.rs;
   if (brutto.Raw() <= kReglerHoechstRaw) {
@@ -96,11 +100,24 @@ void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
     int64_t cent = rest / 100;
     const int64_t unter = rest % 100;
     if (unter > 50 || (unter == 50 && cent % 2 == 1)) ++cent;
+    const platform::SilentEvents zeigen;
     lohn.GeldEingabe.SetValue(static_cast<int16_t>(ganz));
     lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent));
+    rs.BruttoEingabe = Variant(core::Reglerbetrag(lohn));
   } else {
     rs.BruttoEingabe = rs.GelesenesBrutto;
-    lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
+  }
+  lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
+}
+
+// The extra-rate box shows the rate as stated, without its handler; the recomputation takes the
+// rate from the box.
+void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
+  const platform::SilentEvents zeigen;
+  lohn.KVPLUSCmb.SetText(text);
+  lohn.KVPLUSGueltig = text;
+  if (const auto satz = platform::ParseLocaleNumber(text, lohn.rs.separators)) {
+    lohn.rs.BeitrSatzKVZusatz = platform::ToSingle(*satz);
   }
 }
 
@@ -272,7 +289,7 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   const bool kurzfristig = rs.KurzfristAktiv == 1;
   if (kurzfristig) rs.SVPflicht = 0;
   const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
-  lohn.KVPLUSCmb.SetText(kvPlus);
+  ZusatzsatzZeigen(lohn, kvPlus);
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
@@ -287,15 +304,22 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   core::Rechenstand& rs = lohn.rs;
   const double faktor = r.FaktorverfWert == 0 ? 1.0 : r.FaktorverfWert;
   if (zeile2) rs.FaktorverfWert = faktor;
-  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
+  // The statements below are in their members; their controls show them without running a
+  // handler, which would state them again.
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
 
-  const float zuegli = platform::Sub(
-      platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]), platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),
-      rs.GeldwVorteil);
-  lohn.SonstigZuegli.SetCaption(core::Betragstext(rs, Variant(zuegli)));
-  lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
-  lohn.ID.SetText(r.IDText);
-  lohn.Monat.SetCaption(rs.ProfilMonatText);
+    const float zuegli = platform::Sub(platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]),
+                                                     platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),
+                                       rs.GeldwVorteil);
+    lohn.SonstigZuegli.SetCaption(core::Betragstext(rs, Variant(zuegli)));
+    lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
+    rs.IDText = r.IDText;
+    lohn.ID.SetText(rs.IDText);
+    rs.MonatText = rs.ProfilMonatText;
+    lohn.Monat.SetCaption(rs.MonatText);
+  }
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
   n.privKVImmer = rs.PrivKVImmer;
@@ -306,12 +330,15 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   n.privKVBeitrag = rs.PrivKVBeitrag;
   n.privPVZuschuss = rs.PrivPVZuschuss;
   n.privPVBeitrag = rs.PrivPVBeitrag;
-  lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
+  {
+    // The table as stated; the recomputation shows the one in force where the law holds the
+    // statement back.
+    const platform::SilentEvents zeigen;
+    lohn.VorPausch(rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
+  }
 
   BruttoSetzen(lohn, r.BruttoMonat);
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
-  lohn.VL.SetCaption(core::VLAnteiltext(rs));
-  lohn.VL.SetVisible(rs.VWLAGAnteil > 0);
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
   // Children in halves up to four, more through the number box.
@@ -332,9 +359,16 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const std::string& kvPlus,
                            const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
-  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+  // The year shown without its click; its law applied to the statements by the function the
+  // year buttons apply a year with.
+  core::JahrestasteZeigen(lohn, rs.JahrCode);
+  core::AngabenDesJahresMerken(rs);
+  core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
+  const std::string statusVorher = lohn.lblStatus.caption();
+  core::Neuberechnung(lohn.kontext());
+  core::AngabenImStatus(lohn.kontext(), statusVorher);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
-  lohn.KVPLUSCmb.SetText(rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
+  ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
   // as the tick keeps it, for the untick to bring back.
   if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
@@ -375,7 +409,11 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   lohn.Anfangssteuer_umschalten();
   rs.AnfSteuSatz = r.AnfSteuSatz;
   lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
-  lohn.OhnSol.SetValue(r.OhneSoliWert);
+  rs.OhneSoliWert = r.OhneSoliWert;
+  {
+    const platform::SilentEvents zeigen;
+    lohn.OhnSol.SetValue(rs.OhneSoliWert);
+  }
   rs.GeringGrenze = r.GeringGrenze;
   rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
   // The year switch clears the mini-job's flat taxation (tax option 2), which every year
@@ -434,7 +472,10 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;
   core::Neuberechnung(lohn.kontext());
-  lohn.Kommentar.SetText(rs.KommentarText);
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Kommentar.SetText(rs.KommentarText);
+  }
   rs.Geaendert = 0;
 }
 

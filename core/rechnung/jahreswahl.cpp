@@ -126,14 +126,16 @@ double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
   return static_cast<double>(BruttoCentUmgerechnet(cent, zuEuro)) / 100.0;
 }
 
-// A year button set again without running its click, so that the year shown stays the one
-// in force.
+}  // namespace
+
 void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
   pf::OptionButton& taste = lohn.Option3D1(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode);
   std::function<void()> klick = std::exchange(taste.onClick, nullptr);
   taste.SetValue(true);
   taste.onClick = std::move(klick);
 }
+
+namespace {
 
 // A DM year switches to a euro year: every amount becomes euro.
 void DMzuEuro(Rechenkontext& k) {
@@ -434,6 +436,12 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
   return std::clamp(static_cast<int16_t>(zahl), kErsterJahrCode, kLetzterJahrCode);
 }
 
+void JahrestasteZeigen(LohnBasis& lohn, int16_t jahrCode) {
+  JahrestasteStillSetzen(lohn, jahrCode);
+  Tastenfarben(lohn, static_cast<int16_t>(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode),
+               -1);
+}
+
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
@@ -456,6 +464,16 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Tastenfarben(lohn, index, value);
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
+  JahresrechtAnwenden(k, alterJahrCode);
+  const std::string statusVorher = lohn.lblStatus.caption();
+  Neuberechnung(k);
+  AngabenImStatus(k, statusVorher);
+  rs.Geaendert = 1;
+}
+
+void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
   AufstockungSetzen(rs);
   // The law of the new year applied to what the user stated, which stays as stated.
   AngabenNachJahr(rs, alterJahrCode);
@@ -504,10 +522,6 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   k.fenster.Klassenrahmen_anordnen();
   Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
-  const std::string statusVorher = lohn.lblStatus.caption();
-  Neuberechnung(k);
-  AngabenImStatus(k, statusVorher);
-  rs.Geaendert = 1;
 }
 
 void Option3D1_Jahrhinweis(Rechenkontext& k, int16_t index) {

@@ -9,6 +9,7 @@ namespace tarvex::platform {
 namespace {
 
 bool insideEvent = false;
+bool eventsSilent = false;
 // The installed reporters; the latest one reports.
 std::vector<const std::function<void(const std::string&)>*> reporters;
 
@@ -55,7 +56,18 @@ void DeliverAction(const std::function<void()>& action) {
   if (const auto failure = RunAction(action)) Report(*failure);
 }
 
-NestedEventLoop::NestedEventLoop() : saved_(insideEvent) { insideEvent = false; }
-NestedEventLoop::~NestedEventLoop() { insideEvent = saved_; }
+SilentEvents::SilentEvents() : saved_(eventsSilent) { eventsSilent = true; }
+SilentEvents::~SilentEvents() { eventsSilent = saved_; }
+
+bool EventsSilent() { return eventsSilent; }
+
+NestedEventLoop::NestedEventLoop() : saved_(insideEvent), savedSilent_(eventsSilent) {
+  insideEvent = false;
+  eventsSilent = false;
+}
+NestedEventLoop::~NestedEventLoop() {
+  insideEvent = saved_;
+  eventsSilent = savedSilent_;
+}
 
 }  // namespace tarvex::platform

@@ -42,7 +42,7 @@ void DeliverAction(const std::function<void()>& action);
 bool InsideEvent();
 
 // A nested event loop of the renderer (a modal window, a message box): the user's actions
-// inside it are actions of their own, each caught where it starts.
+// inside it are actions of their own, each caught where it starts, and not held silent.
 class NestedEventLoop {
  public:
   NestedEventLoop();
@@ -52,12 +52,30 @@ class NestedEventLoop {
 
  private:
   bool saved_;
+  bool savedSilent_;
 };
 
-// Raises the event `handler` (nothing when none is connected).
+// Holds every event silent while it lives: a control set from code takes its value and runs
+// no handler. The state is shown in the controls this way (a profile read), so that showing a
+// statement never states it again.
+class SilentEvents {
+ public:
+  SilentEvents();
+  ~SilentEvents();
+  SilentEvents(const SilentEvents&) = delete;
+  SilentEvents& operator=(const SilentEvents&) = delete;
+
+ private:
+  bool saved_;
+};
+
+// Whether a SilentEvents guard is holding the events silent.
+bool EventsSilent();
+
+// Raises the event `handler` (nothing when none is connected or the events are held silent).
 template <class Handler, class... Args>
 void Raise(const Handler& handler, Args&&... args) {
-  if (!handler) return;
+  if (!handler || EventsSilent()) return;
   if (InsideEvent()) {
     handler(std::forward<Args>(args)...);
     return;

@@ -95,6 +95,41 @@ TEST(EventTest, TheReporterInstalledLastReports) {
   EXPECT_EQ(zweiter.size(), 2u);
 }
 
+// Held silent, controls set from code take their values and run no handler, also nested
+// guards and inside a handler; a nested loop (a message box) is the user's again; after the
+// guard events run as before.
+TEST(EventTest, SilentEventsTakeValuesWithoutHandlers) {
+  Eingaben f;
+  std::vector<std::string> ran;
+  f.Betrag.onChange = [&] { ran.push_back("Betrag"); };
+  f.Regler.onChange = [&] {
+    ran.push_back("Regler");
+    const SilentEvents still;
+    f.Betrag.SetText("im Handler");
+  };
+  {
+    const SilentEvents still;
+    f.Betrag.SetText("12");
+    {
+      const SilentEvents innen;
+      f.Regler.SetValue(3);
+    }
+    f.Regler.SetValue(4);  // still silent after the inner guard
+    {
+      const NestedEventLoop schleife;
+      f.Betrag.SetText("Meldung");
+    }
+    EXPECT_TRUE(EventsSilent());
+  }
+  EXPECT_EQ(ran, std::vector<std::string>{"Betrag"});  // the message box's input alone
+  EXPECT_EQ(f.Regler.value(), 4);
+  EXPECT_FALSE(EventsSilent());
+  // The handler's own silent write runs no second handler.
+  f.Regler.SetValue(5);
+  EXPECT_EQ(ran, (std::vector<std::string>{"Betrag", "Regler"}));
+  EXPECT_EQ(f.Betrag.text(), "im Handler");
+}
+
 TEST(FocusTest, TheModelMovesTheFocusWithItsEvents) {
   Eingaben f;
   std::vector<std::string> log;

@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/rechnung/neuanfang.hpp"
 #include "core/tarif/rechenstand_felder.hpp"
 #include "dialogs/einstellungen.hpp"
 #include "dialogs/op.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
 #include "tests/storage/volles_profil.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -256,6 +260,97 @@ TEST(ProfilUeberProfil, SteuerfreiNebenPensionskasse) {
     auto f = Frisch(datei);
     Jahr(*f, 2003);
     EXPECT_EQ(Unterschiede(fenster, Zahlen(*f->lohn)), "");
+  }
+}
+
+// A handler that records its run by name before it runs.
+void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelaufen, const std::string& name) {
+  handler = [alt = handler, &gelaufen, name] {
+    gelaufen.push_back(name);
+    if (alt) alt();
+  };
+}
+
+// Opening a profile puts the file's statements into the state, and the year button, the
+// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options and
+// the extra rate show them without running their
+// handlers (each would state them once more): the reader, after the clean state a new profile
+// starts from, in a fresh program and over the full profile. By every way (file menu, recent
+// files, command line; fresh and over the full profile) the controls show what the state holds.
+TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "b.ein").string();
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2015, 3, 4, 2500);
+    p.lohn->Faktorverf.SetText("0,95");
+    p.lohn->KVPLUSCmb.SetText("0,9");
+    p.lohn->ID.SetText("A-17");
+    p.lohn->Kommentar.SetText("Aushilfe Lager");
+    p.Speichern(datei);
+  }
+  const auto zeigtDenZustand = [](Programm& p) {
+    mainwindow::Lohn& lohn = *p.lohn;
+    EXPECT_EQ(lohn.rs.JahrCode, 115);
+    EXPECT_TRUE(lohn.Option3D1(2015 - 1992).value());
+    EXPECT_TRUE(lohn.Option3D1(2015 - 1992).highlighted);
+    EXPECT_EQ(lohn.rs.RechenMonat, 3);
+    EXPECT_EQ(lohn.Monatsgeber.value(), 3);
+    EXPECT_EQ(lohn.Monat.caption(), "3-2015");
+    EXPECT_EQ(lohn.rs.MonatText, lohn.Monat.caption());
+    EXPECT_EQ(lohn.rs.IDText, "A-17");
+    EXPECT_EQ(lohn.ID.text(), "A-17");
+    EXPECT_EQ(lohn.rs.KommentarText, "Aushilfe Lager");
+    EXPECT_EQ(lohn.Kommentar.text(), "Aushilfe Lager");
+    EXPECT_EQ(lohn.Faktorverf.text(), "0,950");
+    EXPECT_EQ(lohn.OhnSol.value(), lohn.rs.OhneSoliWert);
+    EXPECT_TRUE(lohn.Steuerklasse(4).value());
+    EXPECT_EQ(lohn.GeldEingabe.value(), 2500);
+    EXPECT_EQ(lohn.PfgEingabe.value(), 0);
+    EXPECT_EQ(lohn.rs.BruttoEingabe.ToDouble(), 2500);
+    EXPECT_EQ(lohn.BruttoEinkommen.caption(), "2.500,00  €");
+    EXPECT_EQ(lohn.rs.LStTabelle, 0);
+    EXPECT_TRUE(lohn.VorPausch(0).value());
+    // 2015's extra rate stated on the box: 0,9.
+    EXPECT_EQ(lohn.KVPLUSCmb.text(), "0,9");
+    EXPECT_EQ(lohn.KVPLUSGueltig, "0,9");
+    EXPECT_EQ(lohn.rs.BeitrSatzKVZusatz, 0.9f);
+    EXPECT_EQ(lohn.rs.Geaendert, 0);
+  };
+  const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
+  ASSERT_TRUE(lesung.profil);
+  for (const bool voll : {false, true}) {
+    SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
+    Programm p(2023, 6);
+    if (voll) VollesProfil(p);
+    mainwindow::Lohn& lohn = *p.lohn;
+    // The clean state, as every way of opening makes it.
+    lohn.ProfilLaedt = 1;
+    core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
+    lohn.Startwerte_setzen();
+    std::vector<std::string> gelaufen;
+    for (int i = 0; i <= 31; ++i) Mitzaehlen(lohn.Option3D1(i).onClick, gelaufen, "Jahrestaste");
+    Mitzaehlen(lohn.ID.onChange, gelaufen, "ID");
+    Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
+    Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
+    Mitzaehlen(lohn.OhnSol.onClick, gelaufen, "OhnSol");
+    Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
+    Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
+    for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
+    Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
+    ProfilAnwenden(lohn, lesung);
+    EXPECT_EQ(gelaufen, std::vector<std::string>{});
+    zeigtDenZustand(p);
+  }
+  for (const bool voll : {false, true}) {
+    for (const testing::Weg weg : testing::kWege) {
+      // A program started with a file has no profile open before.
+      if (voll && weg == testing::Weg::Kommandozeile) continue;
+      SCOPED_TRACE(std::string(voll ? "über dem vollen Profil, " : "frisch, ") + testing::Name(weg));
+      const auto p = voll ? UeberVollemProfil(datei, weg == testing::Weg::Zuletzt) : testing::Geoeffnet(datei, weg);
+      EXPECT_EQ(p->lohn->rs.ProfilPfad, datei);
+      zeigtDenZustand(*p);
+    }
   }
 }
 
