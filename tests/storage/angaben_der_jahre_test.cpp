@@ -290,8 +290,8 @@ TEST(AngabenDerJahre, EinmalwerteNurImAngegebenenJahr) {
                     in1994 = (daten / "in1994.ein").string(), wieder = (daten / "wieder.ein").string();
   {
     Programm p(2023, 6, kStartwerte);
-    const Fall f{"1998", 1998, 6, 1, 3000,
-                 Einmal("5000", true, [](dialogs::Op& op) { op.SteuBisher.SetText("33000"); }), {}};
+    const Fall f{
+        "1998", 1998, 6, 1, 3000, Einmal("5000", true, [](dialogs::Op& op) { op.SteuBisher.SetText("33000"); }), {}};
     Eintragen(p, f);
     ASSERT_EQ(p.lohn->rs.SteuerBruttoBisher, 33000.0f);
     // The year chosen, its taxable pay so far, and the save's item 31 there.
@@ -313,7 +313,8 @@ TEST(AngabenDerJahre, EinmalwerteNurImAngegebenenJahr) {
     const char* pfad;
     int jahr;
     float wert1998, wert1994;
-  } dateien[] = {{besucht.c_str(), 1998, 33000, 33000}, {in1998.c_str(), 1998, 33000, 20000},
+  } dateien[] = {{besucht.c_str(), 1998, 33000, 33000},
+                 {in1998.c_str(), 1998, 33000, 20000},
                  {in1994.c_str(), 1994, 33000, 20000}};
   for (const auto& d : dateien) {
     SCOPED_TRACE(d.pfad);
