@@ -105,7 +105,16 @@ struct DiesesJahr {
   uint8_t abgelehntGetippt = 0;
   uint8_t zurueck = 0;
   uint8_t neuGetippt = 0;
+  // Values brought along from the year left by a change of year, and still standing: they
+  // are that year's statements, not this year's.
+  uint8_t mitgebracht = 0;
 };
+
+// Whether this year's value `i`, which stands at `wert`, is one a change of year brought along
+// from the year left and nothing typed since.
+bool Mitgebracht(const Einmalgedaechtnis& g, size_t i, float wert) {
+  return Markiert(g.mitgebracht, i) && wert == Liste(g.mitgebrachtWerte)[i];
+}
 
 // What is kept for the year `jahrCode`, or nothing.
 const Einmalgedaechtnis::Geparkt* GeparktIm(const Einmalgedaechtnis& g, int16_t jahrCode) {
@@ -147,16 +156,21 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
     float wert;
     bool markiert;
     bool ausGeparkt = false;
+    bool mitgebracht = false;
     // A year just come to gives the values typed for it priority over those the boxes kept
     // from the year left.
     const bool eigenerWert = jahrGewechselt && GeparktFuer(vorher, rs.JahrCode, i);
     if (!eigenerWert && (!Beitragswert(i) || !vorher.vorjahr) && Getippt(vorher, feld, fuellung, i)) {
       wert = feld[i];
       markiert = Markiert(vorher.getippt, i);
-      Markieren(d.neuGetippt, i);
+      // The boxes still hold the year left's values just after a change of year: typed for
+      // that year, which keeps them, and no statement for this one.
+      mitgebracht = jahrGewechselt || Mitgebracht(vorher, i, wert);
+      if (!mitgebracht) Markieren(d.neuGetippt, i);
     } else if (Beitragswert(i) && vorher.vorjahr && gemerkt && Markiert(vorher.eigeneGetippt, i)) {
       wert = eigene[i];
       markiert = true;
+      mitgebracht = Mitgebracht(vorher, i, wert);
     } else if (GeparktFuer(vorher, rs.JahrCode, i)) {
       // A value typed for this year and kept while it was not shown comes back.
       wert = geparkt[i];
@@ -169,11 +183,14 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
       // Still too early in the year for a kept value: it stays kept, no word.
       if (ausGeparkt) continue;
       zuHoch.push_back(i);
+      // A value brought along is kept with its own year already.
+      if (mitgebracht) continue;
       d.abgelehnt[i] = wert;
       Markieren(d.abgelehntGetippt, i);
       continue;
     }
     if (ausGeparkt) Markieren(d.zurueck, i);
+    if (mitgebracht) Markieren(d.mitgebracht, i);
     d.werte[i] = wert;
     // A typed value equal to this fill follows the next one, unless it was typed as such.
     if (markiert || wert != automatisch[i]) Markieren(d.getippt, i);
@@ -182,7 +199,8 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
 }
 
 // A change of year: what the user typed for the year left is kept with it (the boxes keep
-// their typed values where the new year takes them); what was kept for the new year comes back
+// their typed values where the new year takes them, but a year only visited keeps none of the
+// values brought along into it); what was kept for the new year comes back
 // (this year's values by the decision where the month takes them and the boxes hold no other
 // typed one, the previous year's under the clause).
 void WerteDesVerlassenenJahres(const Rechenstand& rs, Einmalgedaechtnis& vorher, const Einmalfelder& felder) {
@@ -200,12 +218,14 @@ void WerteDesVerlassenenJahres(const Rechenstand& rs, Einmalgedaechtnis& vorher,
         vorjahres[i] = feld[i];
         Markieren(vorjahresMaske, i);
       }
-      if (vorher.eigeneBekannt && vorher.eigeneJahrCode == alt && Markiert(vorher.eigeneGetippt, i)) {
+      if (vorher.eigeneBekannt && vorher.eigeneJahrCode == alt && Markiert(vorher.eigeneGetippt, i) &&
+          !Mitgebracht(vorher, i, Liste(vorher.eigene)[i])) {
         eigene[i] = Liste(vorher.eigene)[i];
         Markieren(eigeneMaske, i);
       }
     } else {
-      if (getippt) {
+      // What a change of year brought along belongs to the year it was typed for.
+      if (getippt && !Mitgebracht(vorher, i, feld[i])) {
         eigene[i] = feld[i];
         Markieren(eigeneMaske, i);
       }
@@ -386,6 +406,8 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
     g.eigene = Felder(eigene);
     g.eigeneGetippt = diesesJahr.getippt;
     g.getippt = getippt;
+    g.mitgebracht = diesesJahr.mitgebracht;
+    g.mitgebrachtWerte = Felder(eigene);
   } else {
     zuHoch.clear();
   }

@@ -88,6 +88,12 @@ struct Einmalgedaechtnis {
     bool operator==(const Geparkt&) const = default;
   };
   std::map<int16_t, Geparkt> geparkt;  // by year
+  // This year's values that a change of year brought along from the year left, where they
+  // were typed (one bit each in the tab's order, and the values): shown and computed with while
+  // they stand, but stated for the year left and kept with it, never with the year shown. A
+  // value typed since (other than the one brought) is the year's own.
+  uint8_t mitgebracht = 0;
+  Einmalfelder mitgebrachtWerte;
 };
 
 // What the user stated that the law of a calculation year may hold back or that belongs to one

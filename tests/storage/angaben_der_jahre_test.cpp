@@ -266,6 +266,70 @@ TEST(AngabenDerJahre, GetippteWerteZweierJahre) {
   pruefen(p, 2022, 25000, "");
 }
 
+// The item 31 of a saved profile ("" when it holds nothing).
+std::string AndereJahre(const std::string& pfad) {
+  const Profillesung lesung = ParseProfile(support::ReadBytes(pfad));
+  if (!lesung.profil) return "<nicht lesbar>";
+  const Variant& andere = lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten];
+  return andere.IsText() ? andere.AsText() : "";
+}
+
+// A one-off value is kept for a year only when it was stated there. June 1998, 3.000 DM, a
+// payment of 5.000 in "genau" with 33.000 typed as the taxable pay so far (the fill would be 5 x
+// 3.000 = 15.000; the contribution values and days stay the fill, untyped). The year buttons to
+// 1994 and back: the boxes brought 33.000 along into 1994, but it is 1998's (a save there names
+// it so, "1998:W1=33000;0;0;0;0"), so nothing is kept for 1994 and the save back in 1998 states no
+// year besides 1998's own items (item 31 empty). Typed in 1994
+// instead (20.000 on the tab while 1994 is shown): kept for 1994 and written as its entry W with
+// the code 1 (the taxable pay alone) and the five values "20000;0;0;0;0"; saved while 1994 is
+// shown, the entry is 1998's "1998:W1=33000;0;0;0;0". Each file opened in a fresh program gives
+// each year its value again, and a save in the file's year is the file read.
+TEST(AngabenDerJahre, EinmalwerteNurImAngegebenenJahr) {
+  support::TempFolder daten;
+  const std::string besucht = (daten / "besucht.ein").string(), in1998 = (daten / "in1998.ein").string(),
+                    in1994 = (daten / "in1994.ein").string(), wieder = (daten / "wieder.ein").string();
+  {
+    Programm p(2023, 6, kStartwerte);
+    const Fall f{
+        "1998", 1998, 6, 1, 3000, Einmal("5000", true, [](dialogs::Op& op) { op.SteuBisher.SetText("33000"); }), {}};
+    Eintragen(p, f);
+    ASSERT_EQ(p.lohn->rs.SteuerBruttoBisher, 33000.0f);
+    // The year chosen, its taxable pay so far, and the save's item 31 there.
+    const auto inJahr = [&p](int jahr, float bisher, const std::string& pfad, const char* andere) {
+      Jahr(p, jahr);
+      EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, bisher) << jahr;
+      p.Speichern(pfad);
+      EXPECT_EQ(AndereJahre(pfad), andere) << jahr;
+    };
+    inJahr(1994, 33000, wieder, "1998:W1=33000;0;0;0;0");
+    inJahr(1998, 33000, besucht, "");
+    Jahr(p, 1994);
+    p.Einstellungen([](dialogs::Op& op) { op.SteuBisher.SetText("20000"); });
+    EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, 20000.0f);
+    inJahr(1998, 33000, in1998, "1994:W1=20000;0;0;0;0");
+    inJahr(1994, 20000, in1994, "1998:W1=33000;0;0;0;0");
+  }
+  const struct {
+    const char* pfad;
+    int jahr;
+    float wert1998, wert1994;
+  } dateien[] = {{besucht.c_str(), 1998, 33000, 33000},
+                 {in1998.c_str(), 1998, 33000, 20000},
+                 {in1994.c_str(), 1994, 33000, 20000}};
+  for (const auto& d : dateien) {
+    SCOPED_TRACE(d.pfad);
+    const std::string gelesen = support::ReadBytes(d.pfad);
+    Programm p(2023, 6, kStartwerte);
+    p.Oeffnen(d.pfad);
+    for (const int jahr : {1998, 1994, d.jahr}) {
+      Jahr(p, jahr);
+      EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, jahr == 1998 ? d.wert1998 : d.wert1994) << jahr;
+    }
+    p.Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+  }
+}
+
 // Values typed in "genau" stay when a later opening chooses "auto", and an opening left with
 // "Schließen" without a change changes nothing: not the hidden values (line 1, items 67 to 73),
 // not the changed mark. July 2023, 3.000 and 5.000.

@@ -395,31 +395,15 @@ TEST(FensterOhneAenderung, UeberVollemProfilWieFrisch) {
   EXPECT_GE(geoeffnet, static_cast<int>(kProfile) * 9 / 10);
 }
 
-// The bytes of a profile without the one-off values kept for other years than its own (entries
-// W and V of line 2, item 31).
-std::string OhneEinmalwerteAndererJahre(const std::string& bytes) {
-  ProfileRecord r = *ParseProfile(bytes).profil;
-  Variant& andere = r.ProfilReserveFeld[kAngabenDerJahrePosten];
-  if (!andere.IsText()) return bytes;
-  std::string rest;
-  for (size_t anfang = 0; anfang < andere.AsText().size();) {
-    const size_t ende = std::min(andere.AsText().find(' ', anfang), andere.AsText().size());
-    const std::string eintrag = andere.AsText().substr(anfang, ende - anfang);
-    if (eintrag.size() < 6 || (eintrag[5] != 'W' && eintrag[5] != 'V')) rest += (rest.empty() ? "" : " ") + eintrag;
-    anfang = ende + 1;
-  }
-  andere = rest.empty() ? Variant() : Variant(rest);
-  return WriteProfile(r);
-}
-
 // Every statement comes back with its year: over the same random profiles, each opened, taken
 // to another year of its currency by the year buttons and back, the same figures, the same
 // bytes saved (every statement, among them the previous December's health rate as the file
 // held it and no health rate of a year up to 2008 only visited on the way) and the same state
 // member for member: a member derived from the year is derived again from the year shown ("ohne
 // Soli" and the parked allowance of the constant rate were reset by every year chosen; the
-// changed mark is set by the year choice). (Still open: one-off values typed for the file's
-// year are kept for the year visited as if typed there, entries W and V of item 31.)
+// changed mark is set by the year choice), among them the one-off values typed for the file's
+// year, which come back with it, and none kept for the year only visited (entries W and V of
+// line 2, item 31).
 TEST(FensterOhneAenderung, JahresreiseHinUndZurueck) {
   constexpr uint32_t kProfile = 150;
   int geoeffnet = 0;
@@ -443,7 +427,6 @@ TEST(FensterOhneAenderung, JahresreiseHinUndZurueck) {
     Stand nachher = Aufnehmen(*p.lohn);
     EXPECT_EQ(nachher.geaendert, 1);
     nachher.geaendert = vorher.geaendert;
-    nachher.bytes = OhneEinmalwerteAndererJahre(nachher.bytes);
     for (size_t i = 0; i < nachher.zustand.size() && i < vorher.zustand.size(); ++i) {
       if (nachher.zustand[i].starts_with("Geaendert(")) nachher.zustand[i] = vorher.zustand[i];
     }
