@@ -121,6 +121,33 @@ void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
   }
 }
 
+// The child allowances as stated, in halves up to four, more through the number box; the
+// options and the box show them without their handlers. A parent of a child with an allowance
+// pays no childless surcharge, so the childless tick is off and closed.
+void KinderZeigen(mainwindow::Lohn& lohn) {
+  core::Rechenstand& rs = lohn.rs;
+  const float kfb = rs.KfbZahl;
+  const float halbe = platform::Mul(int16_t{2}, kfb);
+  {
+    const platform::SilentEvents zeigen;
+    if (halbe <= 8) {
+      lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
+      lohn.MehrKind.SetVisible(false);
+    } else {
+      lohn.Kinder(9).SetValue(true);
+      lohn.MehrKind.SetVisible(true);
+      lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
+    }
+    if (kfb > 0) lohn.PVP.SetValue(0);
+  }
+  if (kfb > 0) {
+    rs.PVKinderlosZuschlag = 0;
+    rs.PVElternteil = 1;
+  }
+  lohn.PVP.SetEnabled(kfb <= 0);
+  lohn.Kinderfreibetrag_anzeigen();
+}
+
 // Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
 // less one is the number of children under 25.
 void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
@@ -341,16 +368,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
-  // Children in halves up to four, more through the number box.
-  const float kfb = rs.KfbZahl;
-  const float halbe = platform::Mul(int16_t{2}, kfb);
-  if (halbe <= 8) {
-    lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
-  } else {
-    lohn.Kinder(9).SetValue(true);
-    lohn.MehrKind.SetVisible(true);
-    lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
-  }
+  KinderZeigen(lohn);
 }
 
 // The year with its parameters, then what the file held against them: the rates, the private

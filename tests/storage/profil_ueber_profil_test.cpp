@@ -272,8 +272,8 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 }
 
 // Opening a profile puts the file's statements into the state, and the year button, the
-// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options and
-// the extra rate show them without running their
+// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options, the
+// extra rate and the child allowances show them without running their
 // handlers (each would state them once more): the reader, after the clean state a new profile
 // starts from, in a fresh program and over the full profile. By every way (file menu, recent
 // files, command line; fresh and over the full profile) the controls show what the state holds.
@@ -285,6 +285,8 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     p.Grundlage(2015, 3, 4, 2500);
     p.lohn->Faktorverf.SetText("0,95");
     p.lohn->KVPLUSCmb.SetText("0,9");
+    p.lohn->Kinder(9).SetValue(true);
+    p.lohn->MehrKind.SetText("5,5");
     p.lohn->ID.SetText("A-17");
     p.lohn->Kommentar.SetText("Aushilfe Lager");
     p.Speichern(datei);
@@ -315,6 +317,16 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.KVPLUSCmb.text(), "0,9");
     EXPECT_EQ(lohn.KVPLUSGueltig, "0,9");
     EXPECT_EQ(lohn.rs.BeitrSatzKVZusatz, 0.9f);
+    // 5,5 child allowances, beyond four through the number box; a parent, so the childless
+    // tick is off and closed.
+    EXPECT_EQ(lohn.rs.KfbZahl, 5.5f);
+    EXPECT_TRUE(lohn.Kinder(9).value());
+    EXPECT_TRUE(lohn.MehrKind.visible);
+    EXPECT_EQ(lohn.MehrKind.text(), "5,5");
+    EXPECT_EQ(lohn.PVP.value(), 0);
+    EXPECT_FALSE(lohn.PVP.enabled);
+    EXPECT_EQ(lohn.rs.PVElternteil, 1);
+    EXPECT_EQ(lohn.rs.PVKinderlosZuschlag, 0);
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   };
   const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
@@ -338,6 +350,8 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
     for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
     Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
+    for (int i = 0; i <= 9; ++i) Mitzaehlen(lohn.Kinder(i).onClick, gelaufen, "Kinder");
+    Mitzaehlen(lohn.MehrKind.onChange, gelaufen, "MehrKind");
     ProfilAnwenden(lohn, lesung);
     EXPECT_EQ(gelaufen, std::vector<std::string>{});
     zeigtDenZustand(p);
