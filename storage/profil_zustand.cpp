@@ -149,14 +149,21 @@ void KinderZeigen(mainwindow::Lohn& lohn) {
 }
 
 // Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
-// less one is the number of children under 25.
+// less one is the number of children under 25. The statements go into the state and the tick
+// and the children list show them without their handlers; the year's law derives the step,
+// the surcharge and the list's showing from them.
 void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
-  lohn.PVP.SetValue(stufe == 0 ? int16_t{1} : int16_t{0});
-  if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
-    lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
-  }
+  core::Rechenstand& rs = lohn.rs;
+  rs.PVKinderlosZuschlag = stufe == 0 ? int16_t{1} : int16_t{0};
+  rs.PVElternteil = stufe == 0 ? int16_t{0} : int16_t{1};
   // The count stated is kept for July 2023 on, also in a year that does not take it yet.
-  lohn.rs.PVKinderMerk = stufe >= 1 ? static_cast<int16_t>(stufe - 1) : int16_t{0};
+  rs.PVKinderMerk = stufe >= 1 ? static_cast<int16_t>(stufe - 1) : int16_t{0};
+  const platform::SilentEvents zeigen;
+  lohn.PVP.SetValue(rs.PVKinderlosZuschlag);
+  if (stufe >= 1 && core::AbMonat(rs, 2023, 7)) {
+    lohn.PflegeKinderCmb.SetText(Zahltext(rs, Variant(rs.PVKinderMerk)));
+    lohn.PflegeKinderGueltig = lohn.PflegeKinderCmb.text();
+  }
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
