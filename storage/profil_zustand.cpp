@@ -430,8 +430,11 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   rs.PrivKVImmer = n.privKVImmer;
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
   core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
+  // The constant rate as stated: it parks the tax-card allowance; "ohne Soli" is the file's,
+  // shown below without its handler.
   rs.AnfSteuAktiv = r.AnfSteuAktiv;
-  lohn.Anfangssteuer_umschalten();
+  core::AnfangssteuerFreibetragUmschalten(rs);
+  core::Anfangssteuer_zeigen(lohn.kontext());
   rs.AnfSteuSatz = r.AnfSteuSatz;
   lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
   rs.OhneSoliWert = r.OhneSoliWert;
