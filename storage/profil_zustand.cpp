@@ -121,15 +121,49 @@ void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
   }
 }
 
-// Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
-// less one is the number of children under 25.
-void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
-  lohn.PVP.SetValue(stufe == 0 ? int16_t{1} : int16_t{0});
-  if (stufe >= 1 && core::AbMonat(lohn.rs, 2023, 7)) {
-    lohn.PflegeKinderCmb.SetText(Zahltext(lohn.rs, Variant(static_cast<int16_t>(stufe - 1))));
+// The child allowances as stated, in halves up to four, more through the number box; the
+// options and the box show them without their handlers. A parent of a child with an allowance
+// pays no childless surcharge, so the childless tick is off and closed.
+void KinderZeigen(mainwindow::Lohn& lohn) {
+  core::Rechenstand& rs = lohn.rs;
+  const float kfb = rs.KfbZahl;
+  const float halbe = platform::Mul(int16_t{2}, kfb);
+  {
+    const platform::SilentEvents zeigen;
+    if (halbe <= 8) {
+      lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
+      lohn.MehrKind.SetVisible(false);
+    } else {
+      lohn.Kinder(9).SetValue(true);
+      lohn.MehrKind.SetVisible(true);
+      lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
+    }
+    if (kfb > 0) lohn.PVP.SetValue(0);
   }
+  if (kfb > 0) {
+    rs.PVKinderlosZuschlag = 0;
+    rs.PVElternteil = 1;
+  }
+  lohn.PVP.SetEnabled(kfb <= 0);
+  lohn.Kinderfreibetrag_anzeigen();
+}
+
+// Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
+// less one is the number of children under 25. The statements go into the state and the tick
+// and the children list show them without their handlers; the year's law derives the step,
+// the surcharge and the list's showing from them.
+void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
+  core::Rechenstand& rs = lohn.rs;
+  rs.PVKinderlosZuschlag = stufe == 0 ? int16_t{1} : int16_t{0};
+  rs.PVElternteil = stufe == 0 ? int16_t{0} : int16_t{1};
   // The count stated is kept for July 2023 on, also in a year that does not take it yet.
-  lohn.rs.PVKinderMerk = stufe >= 1 ? static_cast<int16_t>(stufe - 1) : int16_t{0};
+  rs.PVKinderMerk = stufe >= 1 ? static_cast<int16_t>(stufe - 1) : int16_t{0};
+  const platform::SilentEvents zeigen;
+  lohn.PVP.SetValue(rs.PVKinderlosZuschlag);
+  if (stufe >= 1 && core::AbMonat(rs, 2023, 7)) {
+    lohn.PflegeKinderCmb.SetText(Zahltext(rs, Variant(rs.PVKinderMerk)));
+    lohn.PflegeKinderGueltig = lohn.PflegeKinderCmb.text();
+  }
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
@@ -341,16 +375,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(rs.JahresFreibetrag)));
   lohn.VermLeistu.SetCaption(core::Betragstext(rs, Variant(rs.VWLBetrag)));
 
-  // Children in halves up to four, more through the number box.
-  const float kfb = rs.KfbZahl;
-  const float halbe = platform::Mul(int16_t{2}, kfb);
-  if (halbe <= 8) {
-    lohn.Kinder(static_cast<int16_t>(halbe)).SetValue(true);
-  } else {
-    lohn.Kinder(9).SetValue(true);
-    lohn.MehrKind.SetVisible(true);
-    lohn.MehrKind.SetText(platform::FormatNumber(Variant(kfb), "#0.0", rs.separators));
-  }
+  KinderZeigen(lohn);
 }
 
 // The year with its parameters, then what the file held against them: the rates, the private
@@ -405,8 +430,11 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   rs.PrivKVImmer = n.privKVImmer;
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
   core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
+  // The constant rate as stated: it parks the tax-card allowance; "ohne Soli" is the file's,
+  // shown below without its handler.
   rs.AnfSteuAktiv = r.AnfSteuAktiv;
-  lohn.Anfangssteuer_umschalten();
+  core::AnfangssteuerFreibetragUmschalten(rs);
+  core::Anfangssteuer_zeigen(lohn.kontext());
   rs.AnfSteuSatz = r.AnfSteuSatz;
   lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
   rs.OhneSoliWert = r.OhneSoliWert;

@@ -408,19 +408,20 @@ void Anfangssteuer_zeigen(Rechenkontext& k) {
   k.fenster.Kindergeldwahl_zeigen();
 }
 
-void Anfangssteuer_umschalten(Rechenkontext& k) {
-  Rechenstand& rs = k.rs;
-  LohnBasis& lohn = k.lohn;
+void AnfangssteuerFreibetragUmschalten(Rechenstand& rs) {
   if (rs.AnfSteuAktiv != 0) {
-    lohn.OhnSol.SetValue(0);
     // The tax-card allowance is parked while the rate applies.
     rs.JahresFreibetragGemerkt = rs.JahresFreibetrag;
     rs.JahresFreibetrag = 0;
-  } else {
+  } else if (rs.JahresFreibetragGemerkt > 0) {
     // The parked allowance comes back, and stays parked for the next time.
-    if (rs.JahresFreibetragGemerkt > 0) rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
-    lohn.OhnSol.SetValue(1);
+    rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
   }
+}
+
+void Anfangssteuer_umschalten(Rechenkontext& k) {
+  AnfangssteuerFreibetragUmschalten(k.rs);
+  k.lohn.OhnSol.SetValue(k.rs.AnfSteuAktiv != 0 ? 0 : 1);
   Anfangssteuer_zeigen(k);
 }
 

@@ -95,6 +95,8 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder);
 // The constant-rate mode's display and allowances after AnfSteuAktiv changed: the mode on parks
 // the tax-card allowance and clears "ohne Soli", the mode off brings the allowance back.
 void Anfangssteuer_umschalten(Rechenkontext& k);
+// The tax-card allowance parked while the constant rate applies, back without it.
+void AnfangssteuerFreibetragUmschalten(Rechenstand& rs);
 // The mode's display and the year's constant rate, as the year and the currency show them;
 // the statements (the parked allowance, "ohne Soli") stay as they are.
 void Anfangssteuer_zeigen(Rechenkontext& k);

@@ -272,8 +272,8 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 }
 
 // Opening a profile puts the file's statements into the state, and the year button, the
-// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options and
-// the extra rate show them without running their
+// profile number, the factor, "ohne Soli", the comment, the gross bars, the table options, the
+// extra rate, the child allowances and the childless tick show them without running their
 // handlers (each would state them once more): the reader, after the clean state a new profile
 // starts from, in a fresh program and over the full profile. By every way (file menu, recent
 // files, command line; fresh and over the full profile) the controls show what the state holds.
@@ -285,6 +285,8 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     p.Grundlage(2015, 3, 4, 2500);
     p.lohn->Faktorverf.SetText("0,95");
     p.lohn->KVPLUSCmb.SetText("0,9");
+    p.lohn->Kinder(9).SetValue(true);
+    p.lohn->MehrKind.SetText("5,5");
     p.lohn->ID.SetText("A-17");
     p.lohn->Kommentar.SetText("Aushilfe Lager");
     p.Speichern(datei);
@@ -315,6 +317,16 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.KVPLUSCmb.text(), "0,9");
     EXPECT_EQ(lohn.KVPLUSGueltig, "0,9");
     EXPECT_EQ(lohn.rs.BeitrSatzKVZusatz, 0.9f);
+    // 5,5 child allowances, beyond four through the number box; a parent, so the childless
+    // tick is off and closed.
+    EXPECT_EQ(lohn.rs.KfbZahl, 5.5f);
+    EXPECT_TRUE(lohn.Kinder(9).value());
+    EXPECT_TRUE(lohn.MehrKind.visible);
+    EXPECT_EQ(lohn.MehrKind.text(), "5,5");
+    EXPECT_EQ(lohn.PVP.value(), 0);
+    EXPECT_FALSE(lohn.PVP.enabled);
+    EXPECT_EQ(lohn.rs.PVElternteil, 1);
+    EXPECT_EQ(lohn.rs.PVKinderlosZuschlag, 0);
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   };
   const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
@@ -338,6 +350,10 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
     for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
     Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
+    for (int i = 0; i <= 9; ++i) Mitzaehlen(lohn.Kinder(i).onClick, gelaufen, "Kinder");
+    Mitzaehlen(lohn.MehrKind.onChange, gelaufen, "MehrKind");
+    Mitzaehlen(lohn.PVP.onClick, gelaufen, "PVP");
+    Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
     ProfilAnwenden(lohn, lesung);
     EXPECT_EQ(gelaufen, std::vector<std::string>{});
     zeigtDenZustand(p);
@@ -350,6 +366,53 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
       const auto p = voll ? UeberVollemProfil(datei, weg == testing::Weg::Zuletzt) : testing::Geoeffnet(datei, weg);
       EXPECT_EQ(p->lohn->rs.ProfilPfad, datei);
       zeigtDenZustand(*p);
+    }
+  }
+}
+
+// The care statements from July 2023 come back by every way, fresh and over the full profile:
+// the childless tick and the children under 25, with the step and the adjustment the law gives
+// them (from July 2023 a childless employee pays 0,6 points more; a parent with two children
+// under 25 0,25 points less, for the second child; step = children under 25 + 1 for a parent).
+TEST(ProfilUeberProfil, PflegeangabenKommenZurueck) {
+  struct Fall {
+    const char* name;
+    bool kinderlos;
+    const char* kinder;
+    int16_t unter25, stufe;
+    float zuAbschlag;
+  };
+  const Fall faelle[] = {
+      {"zwei Kinder unter 25", false, "2", 2, 3, -0.25f},
+      {"kinderlos", true, "0", 0, 0, 0.6f},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    support::TempFolder daten;
+    const std::string datei = (daten / "pflege.ein").string();
+    {
+      Programm p(2023, 6);
+      p.Grundlage(2023, 8, 1, 3000);
+      if (f.kinderlos) {
+        p.lohn->PVP.SetValue(1);
+      } else {
+        p.lohn->PflegeKinderCmb.SetText(f.kinder);
+      }
+      p.Speichern(datei);
+    }
+    for (const bool voll : {false, true}) {
+      SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
+      const auto p = voll ? UeberVollemProfil(datei, false) : testing::Geoeffnet(datei, testing::Weg::Menue);
+      const mainwindow::Lohn& lohn = *p->lohn;
+      EXPECT_EQ(lohn.PVP.value(), f.kinderlos ? 1 : 0);
+      EXPECT_EQ(lohn.rs.PVKinderlosZuschlag, f.kinderlos ? 1 : 0);
+      EXPECT_EQ(lohn.rs.PVKinderUnter25, f.unter25);
+      EXPECT_EQ(lohn.rs.PVKinderStufe, f.stufe);
+      EXPECT_FLOAT_EQ(lohn.rs.PVZuAbschlag, f.zuAbschlag);
+      if (!f.kinderlos) {
+        EXPECT_EQ(lohn.PflegeKinderCmb.text(), f.kinder);
+      }
+      EXPECT_EQ(lohn.rs.Geaendert, 0);
     }
   }
 }
