@@ -417,5 +417,39 @@ TEST(ProfilUeberProfil, PflegeangabenKommenZurueck) {
   }
 }
 
+// A profile saved with the constant rate on comes back as saved, by the file menu in a fresh
+// program and over the full profile: the mode on (-1), the tax-card allowance out of the
+// computation, "ohne Soli" as stated against the switch's preset, the saving window's figures,
+// and the bytes read when saved at once. (The reader applies the mode without the switch's
+// write to "ohne Soli".)
+TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "konstant.ein").string();
+  Anzeige gespeichert;
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->rs.JahresFreibetrag = 1200;
+    p.lohn->mnuAnfSteu_Click();
+    p.lohn->OhnSol.SetValue(1);  // the switch presets 0
+    gespeichert = Zahlen(*p.lohn);
+    p.Speichern(datei);
+  }
+  const std::string gelesen = support::ReadBytes(datei);
+  for (const bool voll : {false, true}) {
+    SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
+    const auto p = voll ? UeberVollemProfil(datei, false) : Frisch(datei);
+    mainwindow::Lohn& lohn = *p->lohn;
+    EXPECT_EQ(lohn.rs.AnfSteuAktiv, -1);
+    EXPECT_EQ(lohn.rs.JahresFreibetrag, 0.0f);
+    EXPECT_EQ(lohn.OhnSol.value(), 1);
+    EXPECT_EQ(lohn.rs.OhneSoliWert, 1);
+    EXPECT_EQ(Unterschiede(gespeichert, Zahlen(lohn)), "");
+    const std::string wieder = (daten / "wieder.ein").string();
+    p->Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::storage
