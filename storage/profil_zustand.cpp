@@ -215,6 +215,9 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   const int16_t kinder = core::AbMonat(rs, 2023, 7) ? rs.PVKinderUnter25 : rs.PVKinderMerk;
   r.PVKinderStufe = rs.PVElternteil != 0 ? static_cast<int16_t>(kinder + 1) : int16_t{0};
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
+  // Under the constant rate the tax-card allowance is parked, not gone: the file keeps it as
+  // stated, and the reader parks it again when the file holds the mode.
+  if (rs.AnfSteuAktiv != 0 && rs.JahresFreibetrag == 0) r.JahresFreibetrag = rs.JahresFreibetragGemerkt;
   r.Formatmarke = Variant(std::string("33"));
   // The choices as stated, also where the year holds one back.
   const core::GenannteWahlen wahlen = core::WahlenWieGenannt(rs);

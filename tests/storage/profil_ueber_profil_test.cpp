@@ -418,14 +418,15 @@ TEST(ProfilUeberProfil, PflegeangabenKommenZurueck) {
 }
 
 // A profile saved with the constant rate on comes back as saved, by the file menu in a fresh
-// program and over the full profile: the mode on (-1), the tax-card allowance out of the
-// computation, "ohne Soli" as stated against the switch's preset, the saving window's figures,
-// and the bytes read when saved at once. (The reader applies the mode without the switch's
-// write to "ohne Soli".)
+// program and over the full profile: the mode on (-1), the tax-card allowance of 1.200 parked
+// (the file keeps it as stated), "ohne Soli" as stated against the switch's preset, the saving
+// window's figures, and the bytes read when saved at once; the mode switched off brings the
+// 1.200 back, with the figures of the saving window switched off. (The reader applies the mode
+// without the switch's write to "ohne Soli".)
 TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
   support::TempFolder daten;
   const std::string datei = (daten / "konstant.ein").string();
-  Anzeige gespeichert;
+  Anzeige gespeichert, ausgeschaltet;
   {
     Programm p(2023, 6);
     p.Grundlage(2023, 6, 1, 3000);
@@ -434,6 +435,9 @@ TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
     p.lohn->OhnSol.SetValue(1);  // the switch presets 0
     gespeichert = Zahlen(*p.lohn);
     p.Speichern(datei);
+    p.lohn->mnuAnfSteu_Click();
+    EXPECT_EQ(p.lohn->rs.JahresFreibetrag, 1200.0f);
+    ausgeschaltet = Zahlen(*p.lohn);
   }
   const std::string gelesen = support::ReadBytes(datei);
   for (const bool voll : {false, true}) {
@@ -442,12 +446,16 @@ TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
     mainwindow::Lohn& lohn = *p->lohn;
     EXPECT_EQ(lohn.rs.AnfSteuAktiv, -1);
     EXPECT_EQ(lohn.rs.JahresFreibetrag, 0.0f);
+    EXPECT_EQ(lohn.rs.JahresFreibetragGemerkt, 1200.0f);
     EXPECT_EQ(lohn.OhnSol.value(), 1);
     EXPECT_EQ(lohn.rs.OhneSoliWert, 1);
     EXPECT_EQ(Unterschiede(gespeichert, Zahlen(lohn)), "");
     const std::string wieder = (daten / "wieder.ein").string();
     p->Speichern(wieder);
     EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    lohn.mnuAnfSteu_Click();
+    EXPECT_EQ(lohn.rs.JahresFreibetrag, 1200.0f);
+    EXPECT_EQ(Unterschiede(ausgeschaltet, Zahlen(lohn)), "");
   }
 }
 
