@@ -392,9 +392,6 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   core::JahrestasteZeigen(lohn, rs.JahrCode);
   core::AngabenDesJahresMerken(rs);
   core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
-  const std::string statusVorher = lohn.lblStatus.caption();
-  core::Neuberechnung(lohn.kontext());
-  core::AngabenImStatus(lohn.kontext(), statusVorher);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
   ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,

@@ -1,7 +1,6 @@
 #include "core/rechnung/eingabewirkung.hpp"
 
 #include <string>
-#include <utility>
 
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -12,6 +11,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/versorgung_kindergeld.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -122,12 +122,11 @@ void Regleraenderung(Rechenkontext& k, const std::function<void(Rechenkontext&)>
 
 void ReglerbruttoSetzen(Rechenkontext& k, int64_t cent, const std::function<void(Rechenkontext&)>& neuberechnung) {
   LohnBasis& lohn = k.lohn;
-  const auto geld = std::exchange(lohn.GeldEingabe.onChange, nullptr);
-  const auto pfg = std::exchange(lohn.PfgEingabe.onChange, nullptr);
-  lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
-  lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
-  lohn.GeldEingabe.onChange = geld;
-  lohn.PfgEingabe.onChange = pfg;
+  {
+    const platform::SilentEvents still;
+    lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
+    lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
+  }
   Regleraenderung(k, neuberechnung);
 }
 

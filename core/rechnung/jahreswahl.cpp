@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
@@ -22,6 +20,7 @@
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/waehrungsumrechnung.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -126,16 +125,17 @@ double BruttoUmgerechnet(const Rechenstand& rs, bool zuEuro) {
   return static_cast<double>(BruttoCentUmgerechnet(cent, zuEuro)) / 100.0;
 }
 
-}  // namespace
-
-void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
-  pf::OptionButton& taste = lohn.Option3D1(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode);
-  std::function<void()> klick = std::exchange(taste.onClick, nullptr);
-  taste.SetValue(true);
-  taste.onClick = std::move(klick);
+// The index of the year button of `jahrCode`.
+int16_t Tastenindex(int16_t jahrCode) {
+  return static_cast<int16_t>(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode);
 }
 
-namespace {
+// A year button set again without running its click, so that the year shown stays the one
+// in force.
+void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode) {
+  const platform::SilentEvents still;
+  lohn.Option3D1(Tastenindex(jahrCode)).SetValue(true);
+}
 
 // A DM year switches to a euro year: every amount becomes euro.
 void DMzuEuro(Rechenkontext& k) {
@@ -438,8 +438,7 @@ int16_t JahrCodeAusBeschriftung(const std::string& beschriftung) {
 
 void JahrestasteZeigen(LohnBasis& lohn, int16_t jahrCode) {
   JahrestasteStillSetzen(lohn, jahrCode);
-  Tastenfarben(lohn, static_cast<int16_t>(std::clamp(jahrCode, kErsterJahrCode, kLetzterJahrCode) - kErsterJahrCode),
-               -1);
+  Tastenfarben(lohn, Tastenindex(jahrCode), -1);
 }
 
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
@@ -465,9 +464,6 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
   JahresrechtAnwenden(k, alterJahrCode);
-  const std::string statusVorher = lohn.lblStatus.caption();
-  Neuberechnung(k);
-  AngabenImStatus(k, statusVorher);
   rs.Geaendert = 1;
 }
 
@@ -522,6 +518,9 @@ void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode) {
   k.fenster.Klassenrahmen_anordnen();
   Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
+  const std::string statusVorher = lohn.lblStatus.caption();
+  Neuberechnung(k);
+  AngabenImStatus(k, statusVorher);
 }
 
 void Option3D1_Jahrhinweis(Rechenkontext& k, int16_t index) {

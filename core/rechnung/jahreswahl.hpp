@@ -19,13 +19,13 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value);
 
 // The law of the calculation year applied to what the user stated, coming from the year
 // `alterJahrCode` (the same year when a profile is read): the year's parameters, rates and
-// limits, and the captions, menus and controls that follow the year; no recomputation. The
-// year buttons and the profile's reader both apply a year through this one function.
+// limits, and the captions, menus and controls that follow the year; then one recomputation,
+// and what the period holds back in the status line. The year buttons and the profile's reader
+// both apply a year through this one function.
 void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode);
 
 // The year button of `jahrCode` set and coloured as the year in force, without running its
 // click.
-void JahrestasteStillSetzen(LohnBasis& lohn, int16_t jahrCode);
 void JahrestasteZeigen(LohnBasis& lohn, int16_t jahrCode);
 
 // Mouse over year button `index`: "Schaltet auf das Jahr 1992 um!" in the status line.
