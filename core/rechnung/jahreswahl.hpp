@@ -18,11 +18,15 @@ namespace tarvex::core {
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value);
 
 // The law of the calculation year applied to what the user stated, coming from the year
-// `alterJahrCode` (the same year when a profile is read): the year's parameters, rates and
-// limits, and the captions, menus and controls that follow the year; then one recomputation,
-// and what the period holds back in the status line. The year buttons and the profile's reader
-// both apply a year through this one function.
+// `alterJahrCode` (the same year when a profile is read: every statement stays as stated): the
+// year's parameters, rates and limits, and the captions, menus and controls that follow the
+// year. No recomputation: the year buttons and the profile's reader both apply a year through
+// this one function, and each recomputes once when all its inputs are in.
 void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode);
+
+// A year button's change of year: the law applied, one recomputation, and what the period
+// holds back in the status line.
+void JahrWechseln(Rechenkontext& k, int16_t alterJahrCode);
 
 // The year button of `jahrCode` set and coloured as the year in force, without running its
 // click.
