@@ -63,13 +63,6 @@ std::string Zahltext(const core::Rechenstand& rs, const Variant& wert) {
   return platform::PlainNumberText(wert, rs.separators);
 }
 
-// The rates as the file held them, noted before the year's parameters overwrite them.
-struct Notiert {
-  float rv = 0, av = 0, pv = 0;
-  float kv = 0, privKVZuschuss = 0, privKVBeitrag = 0, privPVZuschuss = 0, privPVBeitrag = 0;
-  int16_t privKVImmer = 0;
-};
-
 // The civil-servant table: no health rate, no extra rate and no childless tick to show. The
 // health bar shows the rate once the year's law has taken it.
 void BeamtenOhneKV(mainwindow::Lohn& lohn) {
@@ -77,15 +70,6 @@ void BeamtenOhneKV(mainwindow::Lohn& lohn) {
   lohn.rs.BeitrSatzKV = 0;
   lohn.KVPLUSCmb.SetVisible(false);
   lohn.PVP.SetVisible(false);
-}
-
-// The rates the file held at 0 stay 0 whatever the year's parameters say.
-void NullsaetzeHalten(core::Rechenstand& rs, const Notiert& n) {
-  if (n.av == 0) rs.BeitrSatzAV = 0;
-  if (n.pv == 0 && core::MitPflegeversicherung(rs.JahrCode)) {
-    rs.BeitrSatzPV = 0;
-    if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.tabellen.JahrPVSatz[core::Jahrestabellen::JahrIndex(kJahr1996)];
-  }
 }
 
 // The gross into the scroll bars (up to 30000.99, cents rounded half to even) or above that
@@ -181,9 +165,10 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   return text.empty() ? Variant() : Variant(text);
 }
 
-// The statements of item 30 into the state, after everything the reading derives: what a
-// short-term employment set aside comes back for the untick, and a gross typed in the other
-// currency comes back as typed when the year's currency changes.
+// The statements of item 30 into the state, before the year's law: what a short-term employment
+// set aside comes back for the untick, the care insurance switched off before 1995 stays off in
+// every year, and a gross typed in the other currency comes back as typed when the year's
+// currency changes.
 void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Currency brutto) {
   if (rs.KurzfristAktiv == 1) {
     if (z.kvSatzMerk) rs.KVSatzMerk = *z.kvSatzMerk;
@@ -295,9 +280,28 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
   }
 }
 
+// The branches the file's rates state: a file holds no switch of its own, so a rate of 0 is the
+// branch switched off (as its label's double click does; the pension rate takes the miners'
+// surcharge with it) and any other rate the branch on, the year's law giving the rate. A
+// short-term employment has every branch off and its health rate set aside for the untick, as
+// its tick does. Before 1995 a care rate of 0 is the law's own: the file states the care switch
+// in item 30 instead.
+void ZweigeWieGelesen(core::Rechenstand& rs) {
+  const bool kurzfristig = rs.KurzfristAktiv == 1;
+  const auto an = [kurzfristig](float satz) { return kurzfristig || satz == 0 ? 0.0f : 1.0f; };
+  rs.RVSatzAn = an(rs.BeitrSatzRV);
+  if (rs.RVSatzAn == 0) rs.KnappSatzAn = 0;
+  rs.AVSatzAn = an(rs.BeitrSatzAV);
+  if (core::MitPflegeversicherung(rs.JahrCode)) rs.PVSatzAn = an(rs.BeitrSatzPV);
+  if (kurzfristig && rs.BeitrSatzKV > 0) {
+    rs.KVSatzMerk = rs.BeitrSatzKV;
+    rs.BeitrSatzKV = 0;
+  }
+}
+
 // What the layout decides: the year, the surcharge rate and contribution mode, the care
-// controls and the notices. Returns the rates as the file held them.
-Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
+// controls, the branches the rates state and the notices.
+void LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   core::Rechenstand& rs = lohn.rs;
   const ProfileRecord& r = *lesung.profil;
   if (lesung.layout == Profillayout::Items59) {
@@ -309,7 +313,8 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
     rs.SoliSatz = 0;
     rs.KnappschaftVersichert = 0;
     if (rs.LStTabelle == 0) rs.SVPflicht = 1;
-    return {rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+    ZweigeWieGelesen(rs);
+    return;
   }
   rs.JahrCode = r.JahrCode;
   rs.SVAutoModus = r.SVAutoModus;
@@ -320,21 +325,19 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   // options), and they are back in a year that allows them.
   core::WahlenDesZeitraums(rs);
   // A short-term employment pays no contribution: its rates are off, as its tick sets them.
-  const bool kurzfristig = rs.KurzfristAktiv == 1;
-  if (kurzfristig) rs.SVPflicht = 0;
-  const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
+  if (rs.KurzfristAktiv == 1) rs.SVPflicht = 0;
+  ZweigeWieGelesen(rs);
   ZusatzsatzZeigen(lohn, r.BeitrSatzKVZusatz);
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
         msg::kInformation, "Achtung!");
   }
-  return notiert;
 }
 
 // The panels and inputs before the year: factor, other additions, benefit, ID, month text,
 // the wage-tax table, gross, allowance, capital-forming payments and children.
-void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, Notiert& n) {
+void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2) {
   core::Rechenstand& rs = lohn.rs;
   const double faktor = r.FaktorverfWert == 0 ? 1.0 : r.FaktorverfWert;
   if (zeile2) rs.FaktorverfWert = faktor;
@@ -356,14 +359,8 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   }
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
-  n.privKVImmer = rs.PrivKVImmer;
   if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.BeitrSatzPV;
   BeamtenOhneKV(lohn);
-  n.kv = rs.KurzfristAktiv == 1 ? 0.0f : rs.BeitrSatzKV;
-  n.privKVZuschuss = rs.PrivKVZuschuss;
-  n.privKVBeitrag = rs.PrivKVBeitrag;
-  n.privPVZuschuss = rs.PrivPVZuschuss;
-  n.privPVBeitrag = rs.PrivPVBeitrag;
   {
     // The table as stated; the recomputation shows the one in force where the law holds the
     // statement back.
@@ -378,11 +375,28 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   KinderZeigen(lohn);
 }
 
-// The year with its parameters, then what the file held against them: the rates, the private
-// insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
-// rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const Notiert& n) {
+// The chamber levy as the file states it: in a chamber state the rate of line 2 with its start
+// and maximum where the file names them (else the start settings'); a file without line 2, or a
+// state without a chamber, has the start settings' rate for the year.
+void KammerAnwenden(core::Rechenstand& rs, const ProfileRecord& r, bool zeile2) {
+  const bool kammer = core::LandMitKammer(rs.LandNeu, rs.LandIndex);
+  rs.KammerSatz = kammer && zeile2 ? r.KammerSatz : core::KammerSatzVorgabe(rs, rs.JahrCode);
+  rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
+  rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
+  if (!(kammer && zeile2)) return;
+  const Variant& ab = r.ProfilReserveFeld[kKammerAbPosten];
+  const Variant& max = r.ProfilReserveFeld[kKammerMaxPosten];
+  if (ab.IsNumber()) rs.KammerAb = static_cast<float>(ab.ToDouble());
+  if (max.IsNumber()) rs.KammerMax = static_cast<float>(max.ToDouble());
+}
+
+// The year's law applied once to the statements read, coming from the file's own year, so
+// that every statement stays as stated (the church-tax and chamber rates, the switched-off
+// branches, the health rate of a year up to 2008, the private insurance); then the class, the
+// constant rate, the mini-job limit and flat rate, the month.
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2) {
   core::Rechenstand& rs = lohn.rs;
+  KammerAnwenden(rs, r, zeile2);
   // The year shown without its click; its law applied to the statements by the function the
   // year buttons apply a year with.
   core::JahrestasteZeigen(lohn, rs.JahrCode);
@@ -390,42 +404,9 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
   ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? 0.0f : r.BeitrSatzKVZusatz);
-  // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
-  // as the tick keeps it, for the untick to bring back.
-  if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
-  rs.BeitrSatzKV = n.kv;
-  core::KrankenSatzZeigen(lohn.kontext());
-  if (n.rv == 0) rs.BeitrSatzRV = 0;
-  NullsaetzeHalten(rs, n);
-  rs.PrivKVZuschuss = n.privKVZuschuss;
-  rs.PrivKVBeitrag = n.privKVBeitrag;
-  rs.PrivPVZuschuss = n.privPVZuschuss;
-  rs.PrivPVBeitrag = n.privPVBeitrag;
   lohn.Klassenwahl_setzen();
 
-  const bool kammer = core::LandMitKammer(rs.LandNeu, rs.LandIndex);
-  rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
-  rs.KammerAb = kammer ? rs.KammerAbIni : 0.0f;
-  rs.KammerMax = kammer ? rs.KammerMaxIni : 0.0f;
-  // The church-tax rates are the file's: the year's rule for a state applies when the user
-  // chooses a year, not to a rate the user chose and saved.
-  rs.KiStSatz = r.KiStSatz;
-  rs.KiStPauschalSatz = r.KiStPauschalSatz;
-  // So is the care insurance's holiday compensation, which the state's rule only presets.
-  rs.FeiertagKomp = r.FeiertagKomp;
-  // So is the chamber levy of a chamber state: the rate the file holds, its start and maximum
-  // where the file names them (an older file without line 2 has the start settings').
-  if (kammer && zeile2) {
-    rs.KammerSatz = r.KammerSatz;
-    const Variant& ab = r.ProfilReserveFeld[kKammerAbPosten];
-    const Variant& max = r.ProfilReserveFeld[kKammerMaxPosten];
-    if (ab.IsNumber()) rs.KammerAb = static_cast<float>(ab.ToDouble());
-    if (max.IsNumber()) rs.KammerMax = static_cast<float>(max.ToDouble());
-  }
-
-  rs.PrivKVImmer = n.privKVImmer;
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
-  core::KVPVMaxbeitraege(rs, rs.SVAutoModus);
   // The constant rate as stated: it parks the tax-card allowance; "ohne Soli" is the file's,
   // shown below without its handler.
   rs.AnfSteuAktiv = r.AnfSteuAktiv;
@@ -440,24 +421,8 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   }
   rs.GeringGrenze = r.GeringGrenze;
   rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
-  // The year switch clears the mini-job's flat taxation (tax option 2), which every year
-  // offers; the file's choice stands.
-  if (r.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 2;
   lohn.Monatsgeber.SetValue(rs.RechenMonat);
-
-  rs.BeitrSatzRV = n.rv;
-  NullsaetzeHalten(rs, n);
   BeamtenOhneKV(lohn);
-  core::Kirchenminipassung(rs);
-  if (rs.BeitrSatzAV == 0) rs.AVSatzAn = 0;
-  if (rs.BeitrSatzPV == 0 && core::MitPflegeversicherung(rs.JahrCode)) rs.PVSatzAn = 0;
-  // The pension rate off takes the miners' surcharge with it, as its label's double click and
-  // the short-term tick do.
-  if (rs.BeitrSatzRV == 0) {
-    rs.RVSatzAn = 0;
-    rs.KnappSatzAn = 0;
-    rs.KnappZuschlagSatz = 0;
-  }
 }
 
 }  // namespace
@@ -483,16 +448,21 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   }
   // (Item 31 of line 2 is the format's last item.)
   if (void* element = Zustandsadresse(rs, ProfilPosten().back())) *static_cast<Variant*>(element) = Variant();
-  // The extra rate is the file's (0 when the file has no line 2).
-  Notiert notiert = LayoutAnwenden(lohn, lesung);
-  EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  if (lesung.MitZeile2()) ZusatzangabenAnwenden(rs, ZusatzangabenDes(r), r.BruttoMonat);
-  // The health rate with every statement in, the bar showing it: under a short-term
-  // employment up to 2008 the rate set aside, which item 30 may have named.
-  core::KrankenSatzZeigen(lohn.kontext());
-  // With every input of the file in, one recomputation decides the one-off payment's March
-  // clause and values (the recomputations on the way leave them as the file has them).
+  {
+    // The extra rate is the file's (0 when the file has no line 2). One recomputation, at the end: a handler the way in still runs keeps its state effects
+    // and leaves the recomputation to it.
+    const core::NeuberechnungAufschieben einmal(lohn.kontext());
+    LayoutAnwenden(lohn, lesung);
+    EingabenAnwenden(lohn, r, lesung.MitZeile2());
+    if (lesung.MitZeile2()) ZusatzangabenAnwenden(rs, ZusatzangabenDes(r), r.BruttoMonat);
+    JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2());
+    // The health rate with every statement in, the bar showing it: under a short-term
+    // employment up to 2008 the rate set aside, which item 30 may have named; a civil
+    // servant's none.
+    core::KrankenSatzZeigen(lohn.kontext());
+  }
+  // With every input of the file in, the one recomputation decides the one-off payment's March
+  // clause and values.
   lohn.ProfilLaedt = 0;
   core::Neuberechnung(lohn.kontext());
   {

@@ -475,7 +475,7 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Tastenfarben(lohn, index, value);
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
-  JahresrechtAnwenden(k, alterJahrCode);
+  JahrWechseln(k, alterJahrCode);
   rs.Geaendert = 1;
 }
 
@@ -530,7 +530,11 @@ void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode) {
   k.fenster.Klassenrahmen_anordnen();
   Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
-  const std::string statusVorher = lohn.lblStatus.caption();
+}
+
+void JahrWechseln(Rechenkontext& k, int16_t alterJahrCode) {
+  JahresrechtAnwenden(k, alterJahrCode);
+  const std::string statusVorher = k.lohn.lblStatus.caption();
   Neuberechnung(k);
   AngabenImStatus(k, statusVorher);
 }

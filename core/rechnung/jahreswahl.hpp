@@ -18,16 +18,20 @@ namespace tarvex::core {
 void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value);
 
 // The law of the calculation year applied to what the user stated, coming from the year
-// `alterJahrCode` (the same year when a profile is read): the year's parameters, rates and
-// limits, and the captions, menus and controls that follow the year; then one recomputation,
-// and what the period holds back in the status line. The year buttons and the profile's reader
-// both apply a year through this one function.
+// `alterJahrCode` (the same year when a profile is read: every statement stays as stated): the
+// year's parameters, rates and limits, and the captions, menus and controls that follow the
+// year. No recomputation: the year buttons and the profile's reader both apply a year through
+// this one function, and each recomputes once when all its inputs are in.
 void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode);
 
 // The health rate in force by the period's law, shown: from 2009 the law's rate (a rate of 0
 // stays 0); up to 2008 the rate stated, the bar showing it (under a short-term employment the
 // rate set aside) without running its handler, and the rate's label.
 void KrankenSatzZeigen(Rechenkontext& k);
+
+// A year button's change of year: the law applied, one recomputation, and what the period
+// holds back in the status line.
+void JahrWechseln(Rechenkontext& k, int16_t alterJahrCode);
 
 // The year button of `jahrCode` set and coloured as the year in force, without running its
 // click.

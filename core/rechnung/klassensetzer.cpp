@@ -46,13 +46,14 @@ void Klassenfreibetraegesetzen(Rechenkontext& k) {
   // Basic allowance: doubled for the joint assessment of class III, none in V and VI.
   int16_t grundFaktor = klasse >= 5 ? 0 : klasse == 3 ? 2 : 1;
   if (Konstantsatz(rs)) {
-    // The constant rate replaces the tariff: no allowance of any kind.
+    // The constant rate replaces the tariff: no allowance of any kind. The child option goes
+    // to none first, so that what its click does comes before the allowances are cleared.
+    k.lohn.Kinder(0).SetValue(true);
     rs.GrundFBKlasse = 0.0f;
     rs.WKPauschbetrag = 0.0f;
     rs.EntlastBetrag = 0.0f;
     rs.SAFaktor = 0;
     rs.KfbFaktor = 0;
-    k.lohn.Kinder(0).SetValue(true);
     grundFaktor = 0;
   }
   rs.GrundFBKlasse = Mul(grundFaktor, rs.GrundFB);

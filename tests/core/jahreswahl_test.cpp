@@ -347,6 +347,26 @@ TEST_F(JahreswahlTest, WindowCaptionMonthLabelAndTheWindowsRoutines) {
   EXPECT_EQ(stelle("Anfangssteuer_umschalten"), anzahl);
 }
 
+// The year's law alone runs no recomputation and leaves the status line: whoever applies it
+// recomputes once when all its inputs are in. The year button's change of year recomputes at
+// its end, and the button reaches the law through it.
+TEST_F(JahreswahlTest, DasJahresrechtRechnetNichtDerJahreswechselEinmal) {
+  Profil(110, 3);
+  int laeufe = 0;
+  u.k.nachNeuberechnung = [&laeufe] { ++laeufe; };
+  u.lohn.lblStatus.SetCaption("vorher");
+  JahresrechtAnwenden(u.k, 110);
+  EXPECT_EQ(laeufe, 0);
+  EXPECT_EQ(u.lohn.lblStatus.caption(), "vorher");
+  u.rs.JahrCode = 105;
+  JahrWechseln(u.k, 110);
+  EXPECT_EQ(laeufe, 1);
+  laeufe = 0;
+  Jahr(108);
+  EXPECT_EQ(laeufe, 1);
+  EXPECT_EQ(u.rs.JahrCode, 108);
+}
+
 // ---- rules of the year and of the month in force -------------------------------------
 
 // Values the year choice sets for the month in force. Rates and limits are the year's (and

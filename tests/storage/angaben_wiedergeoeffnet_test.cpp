@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tarif/kalender.hpp"
@@ -36,15 +37,17 @@ using testing::Zahlen;
 std::string Wert(Programm& p, const std::string& panel) { return Betrag(Zahlen(*p.lohn), panel); }
 
 // A profile set up in the window (`aufbauen`, in its year), saved while each year of
-// `speicherjahre` is shown, then reopened by every way; the reopened program and the window,
-// both moved through `weiter` and given `danach`, show the same figures at every step, and the
-// reopened profile saved at once writes the bytes it read.
+// `speicherjahre` is shown, then reopened by every way (`ueberVollem`: also by Strg+O over the
+// full profile); the reopened program and the window, both moved through `weiter` and given
+// `danach`, show the same figures at every step, and the reopened profile saved at once writes
+// the bytes it read.
 struct Rundreise {
   int jahr, monat;
   std::function<void(Programm&)> aufbauen;
   std::vector<int> speicherjahre;
   std::vector<int> weiter;
   std::function<void(Programm&)> danach = nullptr;
+  bool ueberVollem = false;
 };
 
 void Pruefen(const Rundreise& r) {
@@ -69,9 +72,17 @@ void Pruefen(const Rundreise& r) {
       }
     }
     const std::string gelesen = support::ReadBytes(datei);
-    for (const Weg weg : kWege) {
-      SCOPED_TRACE(Name(weg));
-      auto q = Geoeffnet(datei, weg, r.jahr, r.monat);
+    std::vector<std::pair<std::string, std::unique_ptr<Programm>>> geoeffnet;
+    for (const Weg weg : kWege) geoeffnet.emplace_back(Name(weg), Geoeffnet(datei, weg, r.jahr, r.monat));
+    if (r.ueberVollem) {
+      auto voll = std::make_unique<Programm>(r.jahr, r.monat);
+      testing::VollesProfil(*voll);
+      voll->lohn->rs.Geaendert = 0;  // nothing to ask before the file replaces it
+      voll->Oeffnen(datei);
+      geoeffnet.emplace_back("über dem vollen Profil", std::move(voll));
+    }
+    for (auto& [weg, q] : geoeffnet) {
+      SCOPED_TRACE(weg);
       size_t schritt = 0;
       EXPECT_EQ(Unterschiede(fenster[schritt++], Zahlen(*q->lohn)), "") << "reopened";
       const std::string wieder = (daten / "wieder.ein").string();
@@ -527,6 +538,155 @@ TEST(AngabenWiedergeoeffnet, PflegeAbgeschaltetVor1995Gespeichert) {
     EXPECT_EQ(Wert(p, "NettoE"), "2.080,51");
   };
   Pruefen({2023, 6, aufbauen, {1994, 1992, 2023}, {2023}, danach});
+}
+
+// ---- Statements beside the year's law -----------------------------------------------------
+
+// Statements the year's law must leave as stated when a file is read, saved in one year and
+// reopened in another, by every way and over the full profile: the reopened profile gives the
+// window's figures in each year and writes the bytes it read. June 2023 (July for the care
+// rule of Saxony), 3.000 €, class I, no extra rate, a parent; the figures of 2023 as the window
+// shows them before the save (official program of 2023, wage tax 350,91: 36.000 - 1.230 - 36 -
+// (3.348 + 3.069) = 28.317, z = 1,2318, 4.211,38 -> 4.211, a month 350,91; health 7,3 % =
+// 219,00, pension 9,3 % = 279,00, unemployment 1,3 % = 39,00, care 1,525 % = 45,75):
+// - church tax 8 % in Bavaria, where the law has 8 %: 350,91 x 8 % = 28,0728 -> 28,07,
+//   payout 3.000 - 350,91 - 28,07 - 219,00 - 279,00 - 39,00 - 45,75 = 2.038,27; in Hamburg,
+//   whose rate is 9 % from 2001 (8 % before), 8 % stated stays 8 % in every year (28,07,
+//   2.038,27), and 9 % saved while 2000 shows 8 % is 9 % again in 2023 (350,91 x 9 % =
+//   31,5819 -> 31,58);
+// - the chamber levy of Bremen at 0,2 %: 3.000 x 0,2 % = 6,00; of Saarland at 0,2 % from 500
+//   at most 5: 3.000 x 0,2 % = 6,00, held to 5,00;
+// - Saxony, July 2023, the box of the holiday compensation unticked (the holiday kept, § 58
+//   Abs. 3 SGB XI: the employee bears 0,5 points more): care 3.000 x (1,7 % + 0,5 %) = 66,00;
+//   wage tax by the official program of July 2023 (PVS 1): health and care part 36.000 x
+//   (7 % + 2,2 %) = 3.312, 36.000 - 1.230 - 36 - (3.348 + 3.312) = 28.074, z = 1,2075,
+//   4.141,71 -> 4.141, a month 345,08;
+// - unemployment switched off by its label: 0,00, the wage tax unchanged (the Vorsorgepauschale
+//   has no unemployment part since 2010), payout 2.034,76 + 39,00 = 2.073,76; the pension rate
+//   switched off likewise: 0,00;
+// - a voluntary member above the ceiling (6.000 €) with the premiums typed on the individual
+//   scheme and "immer" ticked;
+// - care switched off by its label and saved in 1994, before care insurance.
+TEST(AngabenWiedergeoeffnet, AngabenNebenDemJahresrecht) {
+  struct Fall {
+    const char* name;
+    int monat;
+    int16_t brutto;
+    std::function<void(dialogs::Op&)> einstellen;
+    std::vector<std::pair<const char*, const char*>> zahlen;  // panel, figure of the window
+    float kammer;                                             // the chamber levy of the month
+    std::vector<int> speicherjahre, weiter;
+  };
+  const auto land = [](bool osten, int16_t index) {
+    return [osten, index](dialogs::Op& op) {
+      op.NeueLaender.SetValue(osten ? 1 : 0);
+      op.Kombi1.SetListIndex(index);
+    };
+  };
+  const auto kirche = [land](int16_t index, bool acht) {
+    return [land, index, acht](dialogs::Op& op) {
+      land(false, index)(op);
+      op.Kirchensteuerpflichtig.SetValue(1);
+      if (acht) {
+        op.Acht.SetValue(true);
+      } else {
+        op.Neun.SetValue(true);
+      }
+    };
+  };
+  const auto kammer = [land](int16_t index, const char* satz, const char* ab, const char* max) {
+    return [land, index, satz, ab, max](dialogs::Op& op) {
+      land(false, index)(op);
+      op.KammBei.SetText(satz);
+      if (ab) op.Kammab.SetText(ab);
+      if (max) op.Kammmax.SetText(max);
+    };
+  };
+  const Fall faelle[] = {
+      {"Bayern 8 %",
+       6,
+       3000,
+       kirche(1, true),
+       {{"KirchSteuer", "28,07"}, {"NettoE", "2.038,27"}},
+       0,
+       {2023, 1999},
+       {2001, 2023}},
+      {"Hamburg 8 %",
+       6,
+       3000,
+       kirche(4, true),
+       {{"KirchSteuer", "28,07"}, {"NettoE", "2.038,27"}},
+       0,
+       {2023, 2001},
+       {1999, 2023}},
+      {"Hamburg 9 %", 6, 3000, kirche(4, false), {{"KirchSteuer", "31,58"}}, 0, {2000}, {2023}},
+      {"Bremen Kammer 0,2", 6, 3000, kammer(3, "0,2", nullptr, nullptr), {}, 6.0f, {2023, 2010}, {2005, 2023}},
+      {"Saarland Kammer 0,2 ab 500 höchstens 5", 6, 3000, kammer(9, "0,2", "500", "5"), {}, 5.0f, {2023, 2012}, {2023}},
+      {"Sachsen ohne Feiertagskompensation",
+       7,
+       3000,
+       [land](dialogs::Op& op) {
+         land(true, 3)(op);
+         op.Feiertagskompensation.SetValue(0);
+       },
+       {{"PflegeBei", "66,00"}, {"Steuern", "345,08"}},
+       0,
+       {2023, 2019},
+       {2023}},
+      {"Arbeitslosenversicherung abgeschaltet",
+       6,
+       3000,
+       [](dialogs::Op& op) { op.SatzArbeitslos_DblClick(); },
+       {{"ArbeitslosBei", "0,00"}, {"Steuern", "350,91"}, {"NettoE", "2.073,76"}},
+       0,
+       {2023, 2003},
+       {1998, 2023}},
+      {"Rentenversicherung abgeschaltet",
+       6,
+       3000,
+       [](dialogs::Op& op) { op.SatzRente_DblClick(); },
+       {{"RentBei", "0,00"}},
+       0,
+       {2023, 1995},
+       {2023}},
+      {"freiwillig versichert, Beiträge getippt",
+       6,
+       6000,
+       [](dialogs::Op& op) {
+         op.FreiKrank(0).SetValue(true);
+         op.FreiBeitrag.SetText("520");
+         op.Erstatt.SetText("260");
+         op.FreiPflege.SetText("90");
+         op.ErstPflege.SetText("45");
+         op.immerDa.SetValue(1);
+       },
+       {},
+       0,
+       {2023, 2008},
+       {2015, 2023}},
+      {"Pflegeversicherung abgeschaltet, gespeichert 1994",
+       6,
+       3000,
+       [](dialogs::Op& op) { op.SatzPflege_DblClick(); },
+       {{"PflegeBei", "0,00"}},
+       0,
+       {1994},
+       {1996, 2023}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto aufbauen = [&f](Programm& p) {
+      p.Grundlage(2023, static_cast<int16_t>(f.monat), 1, f.brutto);
+      p.lohn->KVPLUSCmb.SetText("0");
+      p.lohn->PVP.SetValue(0);
+      Einstellungen(p, f.einstellen);
+      for (const auto& [panel, zahl] : f.zahlen) EXPECT_EQ(Wert(p, panel), zahl) << panel;
+      EXPECT_EQ(p.lohn->rs.KammerBeitragMonat, f.kammer);
+    };
+    Rundreise r{2023, f.monat, aufbauen, f.speicherjahre, f.weiter};
+    r.ueberVollem = true;
+    Pruefen(r);
+  }
 }
 
 // ---- A gross typed in the other currency ---------------------------------------------------

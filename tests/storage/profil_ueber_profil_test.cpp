@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/rechnung/neuanfang.hpp"
@@ -22,6 +23,7 @@
 #include "storage/profil_zustand.hpp"
 #include "tests/storage/programm.hpp"
 #include "tests/storage/volles_profil.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace tarvex::storage {
@@ -263,6 +265,17 @@ TEST(ProfilUeberProfil, SteuerfreiNebenPensionskasse) {
   }
 }
 
+// The program's main window in the clean state every way of opening makes before it reads a
+// file (`voll`: with the full profile open before).
+mainwindow::Lohn& SaubererZustand(Programm& p, bool voll) {
+  if (voll) VollesProfil(p);
+  mainwindow::Lohn& lohn = *p.lohn;
+  lohn.ProfilLaedt = 1;
+  core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
+  lohn.Startwerte_setzen();
+  return lohn;
+}
+
 // A handler that records its run by name before it runs.
 void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelaufen, const std::string& name) {
   handler = [alt = handler, &gelaufen, name] {
@@ -271,12 +284,11 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
   };
 }
 
-// Reads `lesung` into the clean state a new profile gets, as every way of opening makes it; the
-// handlers of the controls the reader shows record in `gelaufen` when they run.
-void Lesen(mainwindow::Lohn& lohn, const Profillesung& lesung, std::vector<std::string>& gelaufen) {
-  lohn.ProfilLaedt = 1;
-  core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
-  lohn.Startwerte_setzen();
+// Reads `lesung` into the clean state a new profile gets, as every way of opening makes it
+// (`voll`: over the full profile); the handlers of the controls the reader shows record in
+// `gelaufen` when they run.
+void Lesen(Programm& p, bool voll, const Profillesung& lesung, std::vector<std::string>& gelaufen) {
+  mainwindow::Lohn& lohn = SaubererZustand(p, voll);
   for (int i = 0; i <= 31; ++i) Mitzaehlen(lohn.Option3D1(i).onClick, gelaufen, "Jahrestaste");
   Mitzaehlen(lohn.ID.onChange, gelaufen, "ID");
   Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
@@ -306,8 +318,7 @@ void OhneHandlerGelesen(const std::string& datei, const std::function<void(Progr
     SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
     std::vector<std::string> gelaufen;
     Programm p(2023, 6);
-    if (voll) VollesProfil(p);
-    Lesen(*p.lohn, lesung, gelaufen);
+    Lesen(p, voll, lesung, gelaufen);
     EXPECT_EQ(gelaufen, std::vector<std::string>{});
     zeigtDenZustand(p);
   }
@@ -419,6 +430,52 @@ TEST(ProfilUeberProfil, ZeigtKlasseUndGesundheitssatzBis2008OhneIhreHandler) {
     EXPECT_EQ(lohn.SatzKrankK.caption(), "13,7%");
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   });
+}
+
+// Reading a profile applies the year's law once and recomputes once, at its end, when every
+// statement of the file is in: a year up to 2008 with a short-term employment (the health bar's
+// rate set aside), a euro year with its extra rate, a file of the oldest layout; in a fresh
+// program and over the full profile. The recomputation's end is counted where the link
+// service is told of it.
+TEST(ProfilUeberProfil, EineNeuberechnungJeProfil) {
+  const auto gespeichert = [](const std::string& datei, const std::function<void(Programm&)>& aufbauen) {
+    Programm p(2023, 6);
+    aufbauen(p);
+    p.Speichern(datei);
+  };
+  support::TempFolder daten;
+  std::vector<std::pair<std::string, std::string>> dateien;
+  dateien.emplace_back("2005 kurzfristig", (daten / "a.ein").string());
+  gespeichert(dateien.back().second, [](Programm& p) {
+    p.Grundlage(2005, 6, 1, 3000);
+    p.lohn->HBildlauf1.SetValue(142);
+    Kurzfristig(p, 1);
+  });
+  dateien.emplace_back("2015 Klasse IV", (daten / "b.ein").string());
+  gespeichert(dateien.back().second, [](Programm& p) {
+    p.Grundlage(2015, 3, 4, 2500);
+    p.lohn->KVPLUSCmb.SetText("0,9");
+  });
+  // The oldest layout: 59 items of line 1, no year (read as 1998).
+  dateien.emplace_back("59 Posten", (support::GoldenFolder("ein") / "alt_59_posten.ein").string());
+  for (const auto& [name, datei] : dateien) {
+    const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
+    ASSERT_TRUE(lesung.profil) << name << ": " << lesung.fehler;
+    for (const bool voll : {false, true}) {
+      SCOPED_TRACE(name + (voll ? ", über dem vollen Profil" : ", frisch"));
+      Programm p(2023, 6);
+      mainwindow::Lohn& lohn = SaubererZustand(p, voll);
+      int laeufe = 0;
+      std::function<void()>& ende = lohn.kontext().nachNeuberechnung;
+      ende = [alt = ende, &laeufe] {
+        ++laeufe;
+        if (alt) alt();
+      };
+      ProfilAnwenden(lohn, lesung);
+      EXPECT_EQ(laeufe, 1);
+      EXPECT_EQ(lohn.kontext().neuberechnungAufgeschoben, 0);
+    }
+  }
 }
 
 // The care statements from July 2023 come back by every way, fresh and over the full profile:
