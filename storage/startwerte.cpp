@@ -1,7 +1,9 @@
 // The start values of a new profile: every input and option back to its start value, every
 // result panel cleared, the profile named "Neue Datei", from the start settings and the
-// clock. The controls' handlers run as the values change, but only for their state effects:
-// the profile is recomputed once, by the month's rules at the end.
+// clock. The year and the month are shown in their buttons, bar and label without their handlers,
+// and their law applies by the functions the year buttons and the month bar apply it with; the
+// other controls' handlers run as the values change, but only for their state effects: the
+// profile is recomputed once, after the month's law at the end.
 
 #include "storage/startwerte.hpp"
 
@@ -13,6 +15,8 @@
 
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahr_der_uhr.hpp"
+#include "core/rechnung/jahresangaben.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -22,6 +26,7 @@
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -61,9 +66,18 @@ float KVPflichtgrenze(const Rechenstand& rs) {
   return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - core::JC(2003))];
 }
 
-// "11-2023": the month, a hyphen and the four-digit year.
-std::string MonatJahr(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + core::Jahrtext(core::Kalenderjahr(rs.JahrCode));
+// The month label shows the month in force without its change handler; a new profile's month
+// text is that label's text.
+void MonatZeigen(mainwindow::Lohn& lohn) {
+  core::MonatZeigen(lohn, lohn.rs);
+  lohn.rs.MonatText = lohn.Monat.caption();
+}
+
+// The wage-tax table's options show the table stated, without their click (the table is
+// stated already).
+void TabelleZeigen(mainwindow::Lohn& lohn) {
+  const platform::SilentEvents zeigen;
+  lohn.VorPausch(lohn.rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
 }
 
 // Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
@@ -258,8 +272,11 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
     lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +
                                (rs.JahrCode < core::JC(2015) ? "%+0,9%" : "%"));
   }
-  lohn.Monat.SetCaption(MonatJahr(rs));
-  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+  MonatZeigen(lohn);
+  // The year's button shows the year, and the year's law applies as its click would apply it.
+  core::JahrestasteZeigen(lohn, rs.JahrCode);
+  core::AngabenDesJahresMerken(rs);
+  core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
 
   rs.PrivKVBeitrag = AlsEinzel(rs, rs.VorgabeFreiBeitrag).value_or(rs.PrivKVBeitrag);
   rs.PrivKVZuschuss = AlsEinzel(rs, rs.VorgabeErstatt).value_or(rs.PrivKVZuschuss);
@@ -273,9 +290,12 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
   lohn.ID.SetText("1");
   rs.DruckSchrift = lohn.DruckSchriftStart;
 
-  // The current month.
-  lohn.Monatsgeber.SetValue(static_cast<int16_t>(jetzt.month));
+  // The current month, shown on its bar; its law applies at the end.
   rs.RechenMonat = static_cast<int16_t>(jetzt.month);
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Monatsgeber.SetValue(rs.RechenMonat);
+  }
 }
 
 // The profile's amounts, name and print settings start empty.
@@ -322,7 +342,7 @@ void Region_und_Klasse_setzen(mainwindow::Lohn& lohn) {
   rs.KiStPauschalPflicht = 1;
   rs.StPflMonatslohn = platform::Currency{};
   rs.LStTabelle = 0;
-  lohn.VorPausch(0).SetValue(true);
+  TabelleZeigen(lohn);
 
   // Tax class and children.
   if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) {
@@ -390,7 +410,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
   // The wage-tax table: the special table has no social insurance.
   if (const auto tabelle = AlsGanz(rs, sw[9]); tabelle && (*tabelle == 0 || *tabelle == 1)) {
     rs.LStTabelle = *tabelle;
-    lohn.VorPausch(*tabelle).SetValue(true);
+    TabelleZeigen(lohn);
     if (rs.LStTabelle == 1) {
       rs.SVPflicht = 0;
       rs.BeitrSatzKV = rs.BeitrSatzPV = rs.BeitrSatzAV = rs.BeitrSatzRV = 0;
@@ -401,7 +421,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
     }
   }
   core::Klassenfreibetraegesetzen(k);
-  lohn.Monat.SetCaption(MonatJahr(rs));
+  MonatZeigen(lohn);
 
   StundenrechnerLeeren(rs);
 
@@ -430,6 +450,7 @@ void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
 
 void Startwerte_setzen(mainwindow::Lohn& lohn) {
   core::Rechenkontext& k = lohn.kontext();
+  Rechenstand& rs = lohn.rs;
   const platform::DateTime jetzt = lohn.dienste.clock.Now();
   // No year-change warnings while a new profile is set up.
   struct Zuruecksetzen {
@@ -449,8 +470,13 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     Region_und_Klasse_setzen(lohn);
     Ergebnisse_leeren(lohn);
     Tabelle_und_Zusatzsatz_setzen(lohn);
-    // The month's rules.
-    core::Monatsgeber_Scroll(k);
+    // The month's law, with the notice of December 2015.
+    MonatZeigen(lohn);
+    core::MonatsrechtAnwenden(k);
+    core::Dezember2015Hinweis(k);
+    const std::string statusVorher = lohn.lblStatus.caption();
+    core::AngabenImStatus(k, statusVorher);
+    rs.Geaendert = 1;
   }
   // The one recomputation.
   core::Neuberechnung(k);
