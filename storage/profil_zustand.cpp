@@ -444,7 +444,9 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
     const platform::SilentEvents zeigen;
     lohn.OhnSol.SetValue(rs.OhneSoliWert);
   }
-  rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
+  // The flat wage-tax rate is the law's for the statements (a short-term employment's 25, the
+  // direct insurance's law, the year's rate), as the year's law has set it; the file's copy
+  // has told the short-term employment.
   // The year switch clears the mini-job's flat taxation (tax option 2), which every year
   // offers; the file's choice stands.
   if (r.MiniJobSteuerArt == 2) rs.MiniJobSteuerArt = 2;

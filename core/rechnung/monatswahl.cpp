@@ -6,6 +6,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/event.hpp"
@@ -219,6 +220,9 @@ void MonatsrechtAnwenden(Rechenkontext& k) {
   AngabenNachMonat(rs);
   Einzeljahresregeln(rs);
   Minijobgrenze2022und2023(rs);
+  // An employment kept under the earlier law has the earlier limit, as the year's parameters and
+  // the mini-job window give it.
+  GeringGrenzeAltRechtAnwenden(rs);
 
   if (rs.JahrCode >= JC(2009)) {
     KrankenSatzAb2009(k);

@@ -43,8 +43,9 @@ void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelau
 }
 
 // A file of October 2022 at 500 €, class I, as an earlier version wrote it: its mini-job limit
-// item holds 450 (the limit up to September 2022) and the clerk's own month text.
-std::string AlteOktoberdatei(const support::TempFolder& daten) {
+// item holds 450 (the limit up to September 2022) and the clerk's own month text; `altesRecht`:
+// the employment is kept under the earlier law (line 2 item "GleitAltRecht").
+std::string AlteOktoberdatei(const support::TempFolder& daten, bool altesRecht = false) {
   const std::string datei = (daten / "oktober.ein").string();
   {
     Programm p(2023, 6);
@@ -54,22 +55,31 @@ std::string AlteOktoberdatei(const support::TempFolder& daten) {
   ProfileRecord r = *ParseProfile(support::ReadBytes(datei)).profil;
   r.GeringGrenze = 450;
   r.MonatText = "Oktober 2022 Aushilfe";
+  r.GleitAltRecht = altesRecht ? 1 : 0;
   support::WriteBytes(datei, WriteProfile(r));
   return datei;
 }
 
 // The file is opened in a program whose clean state is in June 2023 (another month) and in one
 // whose clean state is October 2022 (the file's month), fresh and over the full profile. The
-// mini-job limit is the law's: from October 2022 520 € (§ 8 Abs. 1a SGB IV: 12 € minimum wage x
-// 130 / 3), whatever the file's copy says. 500 € lies below it, so it is a mini-job: the
+// mini-job limit is the law's, whatever the file's copy says: from October 2022 520 € (§ 8
+// Abs. 1a SGB IV: 12 € minimum wage x 130 / 3). 500 € lies below it, so it is a mini-job: the
 // employee pays no health, care or unemployment contribution (the employer pays the flat
 // shares), and the wage tax is the employer's flat 2 % (§ 40a Abs. 2 EStG), 0,00 for the
-// employee. (Taken from the file, 450 would put 500 € into the transition zone, 450,01 to
-// 1.300 €, with health charged on the reduced base.) Every figure is the same both ways, and the month text comes back as the file
-// states it, also when saved again.
+// employee; below the limit the range label reads "MiniJob" (at the limit itself "Mini-Job").
+// An employment kept under the earlier law keeps the earlier limit, 520 - 70 = 450, so 500 € is
+// in the transition zone (450,01 to 1.600 € from October 2022). Every figure is the same both
+// ways, and the month text comes back as the file states it, also when saved again.
 TEST(MonatBeimOeffnen, MinijobgrenzeUndMonatstextWieImGesetz) {
-  support::TempFolder daten;
-  const std::string datei = AlteOktoberdatei(daten);
+  struct Recht {
+    const char* name;
+    bool altesRecht;
+    float grenze;
+    const char* bereich;
+  } const rechte[] = {
+      {"Mini-Job", false, 520.0f, "MiniJob"},
+      {"altes Recht", true, 450.0f, "Übergangsbereich"},
+  };
   struct Fall {
     const char* name;
     int jahr, monat;
@@ -80,42 +90,48 @@ TEST(MonatBeimOeffnen, MinijobgrenzeUndMonatstextWieImGesetz) {
       {"Juni 2023, über dem vollen Profil", 2023, 6, true},
       {"Oktober 2022, über dem vollen Profil", 2022, 10, true},
   };
-  Anzeige erste;
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    Programm p(f.jahr, f.monat);
-    if (f.voll) {
-      VollesProfil(p);
-      p.lohn->rs.Geaendert = 0;
+  for (const Recht& recht : rechte) {
+    SCOPED_TRACE(recht.name);
+    support::TempFolder daten;
+    const std::string datei = AlteOktoberdatei(daten, recht.altesRecht);
+    Anzeige erste;
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(f.name);
+      Programm p(f.jahr, f.monat);
+      if (f.voll) {
+        VollesProfil(p);
+        p.lohn->rs.Geaendert = 0;
+      }
+      p.Oeffnen(datei);
+      const mainwindow::Lohn& lohn = *p.lohn;
+      EXPECT_EQ(lohn.rs.RechenMonat, 10);
+      EXPECT_EQ(lohn.rs.GeringGrenze, recht.grenze);
+      EXPECT_EQ(lohn.Gleittext.caption(), recht.bereich);
+      Anzeige a = Zahlen(*p.lohn);
+      // Today's date and weekday are the clock's, no figure of the profile.
+      a.erase("Bezeichnung23");
+      a.erase("Wota");
+      if (!recht.altesRecht) {
+        EXPECT_EQ(Betrag(a, "KrankBei"), "0,00");
+        EXPECT_EQ(Betrag(a, "PflegeBei"), "0,00");
+        EXPECT_EQ(Betrag(a, "ArbeitslosBei"), "0,00");
+        EXPECT_EQ(Betrag(a, "Steuern"), "0,00");
+      }
+      if (erste.empty()) {
+        erste = a;
+      } else {
+        EXPECT_EQ(Unterschiede(erste, a), "");
+      }
+      // The label shows the month in force; the month text is the file's.
+      EXPECT_EQ(lohn.Monat.caption(), "10-2022");
+      EXPECT_EQ(lohn.rs.MonatText, "Oktober 2022 Aushilfe");
+      EXPECT_EQ(lohn.rs.Geaendert, 0);
+      const std::string wieder = (daten / "wieder.ein").string();
+      p.Speichern(wieder);
+      const ProfileRecord w = *ParseProfile(support::ReadBytes(wieder)).profil;
+      EXPECT_EQ(w.MonatText, "Oktober 2022 Aushilfe");
+      EXPECT_EQ(w.GeringGrenze, recht.grenze);
     }
-    p.Oeffnen(datei);
-    const mainwindow::Lohn& lohn = *p.lohn;
-    EXPECT_EQ(lohn.rs.RechenMonat, 10);
-    EXPECT_EQ(lohn.rs.GeringGrenze, 520.0f);
-    // Below the limit the range label reads "MiniJob" (at the limit itself "Mini-Job").
-    EXPECT_EQ(lohn.Gleittext.caption(), "MiniJob");
-    Anzeige a = Zahlen(*p.lohn);
-    // Today's date and weekday are the clock's, no figure of the profile.
-    a.erase("Bezeichnung23");
-    a.erase("Wota");
-    EXPECT_EQ(Betrag(a, "KrankBei"), "0,00");
-    EXPECT_EQ(Betrag(a, "PflegeBei"), "0,00");
-    EXPECT_EQ(Betrag(a, "ArbeitslosBei"), "0,00");
-    EXPECT_EQ(Betrag(a, "Steuern"), "0,00");
-    if (erste.empty()) {
-      erste = a;
-    } else {
-      EXPECT_EQ(Unterschiede(erste, a), "");
-    }
-    // The label shows the month in force; the month text is the file's.
-    EXPECT_EQ(lohn.Monat.caption(), "10-2022");
-    EXPECT_EQ(lohn.rs.MonatText, "Oktober 2022 Aushilfe");
-    EXPECT_EQ(lohn.rs.Geaendert, 0);
-    const std::string wieder = (daten / "wieder.ein").string();
-    p.Speichern(wieder);
-    const ProfileRecord w = *ParseProfile(support::ReadBytes(wieder)).profil;
-    EXPECT_EQ(w.MonatText, "Oktober 2022 Aushilfe");
-    EXPECT_EQ(w.GeringGrenze, 520.0f);
   }
 }
 
@@ -232,6 +248,38 @@ TEST(MonatBeimOeffnen, Dezemberhinweis2015Einmal) {
       if (m.title == "Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!") ++hinweise;
     }
     EXPECT_EQ(hinweise, f.hinweise);
+  }
+}
+
+// The mini-job limit and the flat wage-tax rate are the law's, derived from the statements; a
+// file's copies of them are not put back. June 2023, 3.000 €, class I: the limit is 520 € (from
+// October 2022), and with no short-term employment and no direct insurance under the old law
+// (flat 20 % only for commitments before 2005) the flat rate is 0. A file whose copies say 450
+// and 20 opens with 520 and 0 and saves the bytes the program wrote.
+TEST(MonatBeimOeffnen, AbgeleiteteSaetzeNichtAusDerDatei) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "juni.ein").string();
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.Speichern(datei);
+  }
+  const std::string geschrieben = support::ReadBytes(datei);
+  ProfileRecord r = *ParseProfile(geschrieben).profil;
+  EXPECT_EQ(r.GeringGrenze, 520.0f);
+  EXPECT_EQ(r.PauschalsteuerSatz, 0);
+  r.GeringGrenze = 450;
+  r.PauschalsteuerSatz = 20;
+  support::WriteBytes(datei, WriteProfile(r));
+  for (const int uhrmonat : {6, 10}) {
+    SCOPED_TRACE(uhrmonat);
+    Programm p(2023, uhrmonat);
+    p.Oeffnen(datei);
+    EXPECT_EQ(p.lohn->rs.GeringGrenze, 520.0f);
+    EXPECT_EQ(p.lohn->rs.PauschalsteuerSatz, 0);
+    const std::string wieder = (daten / "wieder.ein").string();
+    p.Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), geschrieben);
   }
 }
 
