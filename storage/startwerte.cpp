@@ -366,8 +366,12 @@ void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
   const auto& sw = rs.StartWerte;
   // No gross.
   lohn.BruttoEinkommen.SetCaption(BetragNull(rs));
-  lohn.PfgEingabe.SetValue(0);
-  lohn.GeldEingabe.SetValue(0);
+  {
+    // The bars show the gross of none, which is stated already.
+    const platform::SilentEvents zeigen;
+    lohn.PfgEingabe.SetValue(0);
+    lohn.GeldEingabe.SetValue(0);
+  }
   rs.ProfilReserve6 = 1.0f;
   rs.FeiertagKomp = 1;
   for (platform::Panel* p :

@@ -32,14 +32,17 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
   };
 }
 
-// The handlers of the month, the year and the table: the month bar (scroll and change), the
-// month label, the 32 year buttons and the wage-tax table's options.
+// The handlers of the month, the year, the table and the gross: the month bar (scroll and
+// change), the month label, the 32 year buttons, the wage-tax table's options and the gross
+// bars.
 void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelaufen) {
   Mitzaehlen(lohn.Monatsgeber.onScroll, gelaufen, "Monatsgeber.Scroll");
   Mitzaehlen(lohn.Monatsgeber.onChange, gelaufen, "Monatsgeber.Change");
   Mitzaehlen(lohn.Monat.onChange, gelaufen, "Monat");
   for (int i = 0; i <= 31; ++i) Mitzaehlen(lohn.Option3D1(i).onClick, gelaufen, "Jahrestaste");
   for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
+  Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
+  Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
 }
 
 // A file of October 2022 at 500 €, class I, as an earlier version wrote it: its mini-job limit
@@ -152,9 +155,10 @@ TEST(MonatBeimOeffnen, MonatsreglerStelltDenMonatstext) {
 }
 
 // Over the whole way in, the clean state included, no handler of the month bar, the month
-// label, a year button or a table option runs: opening a file of another month than the clean state's and one
-// of the same month, fresh and over the full profile (moved to September), and a new profile
-// (Strg+N) over it. The controls show the month and the year in force.
+// label, a year button, a table option or a gross bar runs: opening a file of another month
+// than the clean state's and one of the same month, fresh and over the full profile (moved to
+// September), and a new profile (Strg+N) over it. The controls show the month and the year in
+// force.
 TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
   support::TempFolder daten;
   const std::string anders = (daten / "anders.ein").string();
