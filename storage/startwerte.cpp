@@ -1,9 +1,11 @@
 // The start values of a new profile: every input and option back to its start value, every
 // result panel cleared, the profile named "Neue Datei", from the start settings and the
-// clock. The year and the month are shown in their buttons, bar and label without their handlers,
-// and their law applies by the functions the year buttons and the month bar apply it with; the
-// other controls' handlers run as the values change, but only for their state effects: the
-// profile is recomputed once, after the month's law at the end.
+// clock. The year and the month are shown in their buttons, bar and label without their
+// handlers, and their law applies by the functions the year buttons and the month bar apply it
+// with; the table options, the gross bars and the text boxes show values stated already, also
+// without their handlers. The class, the children and the health bar still run their handlers,
+// but only for their state effects: the profile is recomputed once, after the month's law at
+// the end.
 
 #include "storage/startwerte.hpp"
 
@@ -73,6 +75,12 @@ void MonatZeigen(mainwindow::Lohn& lohn) {
   lohn.rs.MonatText = lohn.Monat.caption();
 }
 
+// A text box shows a start value that is stated already, without its change handler.
+void TextZeigen(platform::TextBox& feld, const std::string& text) {
+  const platform::SilentEvents zeigen;
+  feld.SetText(text);
+}
+
 // The wage-tax table's options show the table stated, without their click (the table is
 // stated already).
 void TabelleZeigen(mainwindow::Lohn& lohn) {
@@ -135,7 +143,7 @@ void Vorige_Optionen_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.PrivKVPVBeitrag = 0;
   rs.BruttoEingabe = int16_t{0};
   rs.FaktorverfWert = 1.0;
-  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
+  TextZeigen(lohn.Faktorverf, platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
   rs.PKPauschalAnteil = 0;
   rs.EZBetrag = {};
   // A short-term employment ends with its profile: the year setter would keep its rate 25.
@@ -161,7 +169,11 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.DVBegrenzen = 1;
   rs.PVKinderlosAb2005 = 1;
   rs.PVKinderlosZuschlag = rs.PVKinderUnter25 = 0;
-  lohn.PflegeKinderCmb.SetText("0");
+  {
+    const platform::SilentEvents zeigen;
+    lohn.PflegeKinderCmb.SetText("0");
+  }
+  lohn.PflegeKinderGueltig = "0";
   // The count the previous profile stated is no statement of this one, also where the box
   // already read "0" (a year without children steps keeps the count aside).
   rs.PVKinderMerk = 0;
@@ -287,7 +299,8 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
   core::JahrParameterSetzen(rs, lohn);
   lohn.Kindergeldwahl_zeigen();
 
-  lohn.ID.SetText("1");
+  rs.IDText = "1";
+  TextZeigen(lohn.ID, rs.IDText);
   rs.DruckSchrift = lohn.DruckSchriftStart;
 
   // The current month, shown on its bar; its law applies at the end.
@@ -383,8 +396,8 @@ void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
 
   core::Titel_setzen(rs, lohn);
 
-  lohn.Kommentar.SetText("");
   rs.KommentarText.clear();
+  TextZeigen(lohn.Kommentar, rs.KommentarText);
   rs.JahresFreibetrag = 0;
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(int16_t{0})));
   lohn.VermLeistu.SetCaption(BetragNull(rs));

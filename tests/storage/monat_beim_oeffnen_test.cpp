@@ -32,9 +32,10 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
   };
 }
 
-// The handlers of the month, the year, the table and the gross: the month bar (scroll and
-// change), the month label, the 32 year buttons, the wage-tax table's options and the gross
-// bars.
+// The handlers of the month, the year, the table, the gross and the texts of a new profile: the
+// month bar (scroll and change), the month label, the 32 year buttons, the wage-tax table's
+// options, the gross bars, the profile number, the comment, the factor and the children under
+// 25.
 void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelaufen) {
   Mitzaehlen(lohn.Monatsgeber.onScroll, gelaufen, "Monatsgeber.Scroll");
   Mitzaehlen(lohn.Monatsgeber.onChange, gelaufen, "Monatsgeber.Change");
@@ -43,6 +44,10 @@ void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelau
   for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
   Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
   Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
+  Mitzaehlen(lohn.ID.onChange, gelaufen, "ID");
+  Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
+  Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
+  Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
 }
 
 // A file of October 2022 at 500 €, class I, as an earlier version wrote it: its mini-job limit
@@ -154,11 +159,24 @@ TEST(MonatBeimOeffnen, MonatsreglerStelltDenMonatstext) {
   EXPECT_EQ(ParseProfile(support::ReadBytes(wieder)).profil->MonatText, "11-2022");
 }
 
+// The full profile, then September 2023 with the number "A-17", a comment, the factor 0,95 and
+// two children under 25: a profile before whose every text box differs from a new profile's.
+void Vorprofil(Programm& p) {
+  VollesProfil(p);
+  p.lohn->Monatsgeber.SetValue(9);
+  p.lohn->ID.SetText("A-17");
+  p.lohn->Kommentar.SetText("Aushilfe Lager");
+  p.lohn->Faktorverf.SetText("0,95");
+  p.lohn->PflegeKinderCmb.SetText("2");
+  p.lohn->rs.Geaendert = 0;
+}
+
 // Over the whole way in, the clean state included, no handler of the month bar, the month
-// label, a year button, a table option or a gross bar runs: opening a file of another month
-// than the clean state's and one of the same month, fresh and over the full profile (moved to
-// September), and a new profile (Strg+N) over it. The controls show the month and the year in
-// force.
+// label, a year button, a table option, a gross bar or a text box of the start values runs:
+// opening a file of another month than the clean state's and one of the same month, fresh and
+// over the full profile (moved to September, with a number, a comment, a factor and two
+// children under 25), and a new profile (Strg+N) over it. The controls show the month and the
+// year in force, and the new profile the start values.
 TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
   support::TempFolder daten;
   const std::string anders = (daten / "anders.ein").string();
@@ -183,11 +201,7 @@ TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
     for (const bool voll : {false, true}) {
       SCOPED_TRACE(std::string(f.name) + (voll ? ", über dem vollen Profil" : ", frisch"));
       Programm p(2023, 6);
-      if (voll) {
-        VollesProfil(p);
-        p.lohn->Monatsgeber.SetValue(9);
-        p.lohn->rs.Geaendert = 0;
-      }
+      if (voll) Vorprofil(p);
       std::vector<std::string> gelaufen;
       MonatUndJahrZaehlen(*p.lohn, gelaufen);
       p.Oeffnen(f.datei);
@@ -204,9 +218,7 @@ TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
   }
   // Strg+N over the full profile: the new profile of the clock's month, June 2023.
   Programm p(2023, 6);
-  VollesProfil(p);
-  p.lohn->Monatsgeber.SetValue(9);
-  p.lohn->rs.Geaendert = 0;
+  Vorprofil(p);
   std::vector<std::string> gelaufen;
   MonatUndJahrZaehlen(*p.lohn, gelaufen);
   p.lohn->mnuDat_Click(0);
@@ -216,6 +228,14 @@ TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
   EXPECT_EQ(p.lohn->Monat.caption(), "6-2023");
   EXPECT_EQ(p.lohn->rs.MonatText, "6-2023");
   EXPECT_TRUE(p.lohn->Option3D1(2023 - 1992).value());
+  EXPECT_EQ(p.lohn->ID.text(), "1");
+  EXPECT_EQ(p.lohn->rs.IDText, "1");
+  EXPECT_EQ(p.lohn->Kommentar.text(), "");
+  EXPECT_EQ(p.lohn->rs.KommentarText, "");
+  EXPECT_EQ(p.lohn->Faktorverf.text(), "1,000");
+  EXPECT_EQ(p.lohn->rs.FaktorverfWert, 1.0);
+  EXPECT_EQ(p.lohn->PflegeKinderCmb.text(), "0");
+  EXPECT_EQ(p.lohn->rs.PVKinderMerk, 0);
 }
 
 // A file of December 2015 brings the notice on that month's cumulative catch-up of the year's
