@@ -81,6 +81,16 @@ void TextZeigen(platform::TextBox& feld, const std::string& text) {
   feld.SetText(text);
 }
 
+// The extra-rate box shows the rate stated (the start settings hold it to the box's range),
+// without its change handler.
+void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
+  {
+    const platform::SilentEvents zeigen;
+    lohn.KVPLUSCmb.SetText(text);
+  }
+  lohn.KVPLUSGueltig = text;
+}
+
 // The wage-tax table's options show the table stated, without their click (the table is
 // stated already).
 void TabelleZeigen(mainwindow::Lohn& lohn) {
@@ -187,7 +197,11 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   // Still with the previous profile's year.
   if (rs.JahrCode > core::JC(2009)) lohn.PVP.SetVisible(true);
   rs.KVSonderbeitragBis2014 = rs.JahrCode <= core::JC(2014) ? 1 : 0;
-  lohn.PVP.SetValue(0);
+  {
+    // Not childless, as stated above; the year's and the month's law show the care controls.
+    const platform::SilentEvents zeigen;
+    lohn.PVP.SetValue(0);
+  }
 
   rs.ZusageAb2005 = 1;
   rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
@@ -197,7 +211,7 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
 
   rs.KammerMax = rs.KammerMaxIni;
   rs.BeitrSatzKVZusatz = 0;
-  lohn.KVPLUSCmb.SetText("0");
+  ZusatzsatzZeigen(lohn, "0");
 
   // Staffel memory; its fourth element stays.
   for (size_t i = 0; i < 3; ++i) {
@@ -451,7 +465,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
   // The extra health rate of the start settings (its box refuses more than 3 %).
   if (const auto zusatz = Einzelzahl(lohn.Startdaten_lesen().Text(Start::KVZusatzB), rs.separators)) {
     rs.BeitrSatzKVZusatz = *zusatz;
-    lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
+    ZusatzsatzZeigen(lohn, platform::PlainNumberText(Variant(*zusatz), rs.separators));
   }
 }
 

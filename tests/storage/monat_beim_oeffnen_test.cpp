@@ -34,8 +34,8 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 
 // The handlers of the month, the year, the table, the gross and the texts of a new profile: the
 // month bar (scroll and change), the month label, the 32 year buttons, the wage-tax table's
-// options, the gross bars, the profile number, the comment, the factor and the children under
-// 25.
+// options, the gross bars, the profile number, the comment, the factor, the children under 25,
+// the extra rate and the childless tick.
 void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelaufen) {
   Mitzaehlen(lohn.Monatsgeber.onScroll, gelaufen, "Monatsgeber.Scroll");
   Mitzaehlen(lohn.Monatsgeber.onChange, gelaufen, "Monatsgeber.Change");
@@ -48,6 +48,8 @@ void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelau
   Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
   Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
   Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
+  Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
+  Mitzaehlen(lohn.PVP.onClick, gelaufen, "PVP");
 }
 
 // A file of October 2022 at 500 €, class I, as an earlier version wrote it: its mini-job limit
@@ -159,15 +161,23 @@ TEST(MonatBeimOeffnen, MonatsreglerStelltDenMonatstext) {
   EXPECT_EQ(ParseProfile(support::ReadBytes(wieder)).profil->MonatText, "11-2022");
 }
 
-// The full profile, then September 2023 with the number "A-17", a comment, the factor 0,95 and
-// two children under 25: a profile before whose every text box differs from a new profile's.
-void Vorprofil(Programm& p) {
+// The full profile, then September 2023 without the short-term employment, with the number
+// "A-17", a comment, the factor 0,95, the extra rate 1,3 and two children under 25 (`kinderlos`:
+// the childless tick instead): a profile before whose every text box and care control differs
+// from a new profile's.
+void Vorprofil(Programm& p, bool kinderlos = false) {
   VollesProfil(p);
   p.lohn->Monatsgeber.SetValue(9);
+  testing::Kurzfristig(p, 0);
   p.lohn->ID.SetText("A-17");
   p.lohn->Kommentar.SetText("Aushilfe Lager");
   p.lohn->Faktorverf.SetText("0,95");
-  p.lohn->PflegeKinderCmb.SetText("2");
+  p.lohn->KVPLUSCmb.SetText("1,3");
+  if (kinderlos) {
+    p.lohn->PVP.SetValue(1);
+  } else {
+    p.lohn->PflegeKinderCmb.SetText("2");
+  }
   p.lohn->rs.Geaendert = 0;
 }
 
@@ -216,26 +226,34 @@ TEST(MonatBeimOeffnen, OhneHandlerVonMonatUndJahr) {
       EXPECT_TRUE(lohn.Option3D1(f.jahr - 1992).highlighted);
     }
   }
-  // Strg+N over the full profile: the new profile of the clock's month, June 2023.
-  Programm p(2023, 6);
-  Vorprofil(p);
-  std::vector<std::string> gelaufen;
-  MonatUndJahrZaehlen(*p.lohn, gelaufen);
-  p.lohn->mnuDat_Click(0);
-  EXPECT_EQ(gelaufen, std::vector<std::string>{});
-  EXPECT_EQ(p.lohn->rs.RechenMonat, 6);
-  EXPECT_EQ(p.lohn->Monatsgeber.value(), 6);
-  EXPECT_EQ(p.lohn->Monat.caption(), "6-2023");
-  EXPECT_EQ(p.lohn->rs.MonatText, "6-2023");
-  EXPECT_TRUE(p.lohn->Option3D1(2023 - 1992).value());
-  EXPECT_EQ(p.lohn->ID.text(), "1");
-  EXPECT_EQ(p.lohn->rs.IDText, "1");
-  EXPECT_EQ(p.lohn->Kommentar.text(), "");
-  EXPECT_EQ(p.lohn->rs.KommentarText, "");
-  EXPECT_EQ(p.lohn->Faktorverf.text(), "1,000");
-  EXPECT_EQ(p.lohn->rs.FaktorverfWert, 1.0);
-  EXPECT_EQ(p.lohn->PflegeKinderCmb.text(), "0");
-  EXPECT_EQ(p.lohn->rs.PVKinderMerk, 0);
+  // Strg+N over the profile before: the new profile of the clock's month, June 2023.
+  for (const bool kinderlos : {false, true}) {
+    SCOPED_TRACE(kinderlos ? "Strg+N nach kinderlos" : "Strg+N nach zwei Kindern");
+    Programm p(2023, 6);
+    Vorprofil(p, kinderlos);
+    std::vector<std::string> gelaufen;
+    MonatUndJahrZaehlen(*p.lohn, gelaufen);
+    p.lohn->mnuDat_Click(0);
+    EXPECT_EQ(gelaufen, std::vector<std::string>{});
+    const mainwindow::Lohn& lohn = *p.lohn;
+    EXPECT_EQ(lohn.rs.RechenMonat, 6);
+    EXPECT_EQ(lohn.Monatsgeber.value(), 6);
+    EXPECT_EQ(lohn.Monat.caption(), "6-2023");
+    EXPECT_EQ(lohn.rs.MonatText, "6-2023");
+    EXPECT_TRUE(lohn.Option3D1(2023 - 1992).value());
+    EXPECT_EQ(lohn.ID.text(), "1");
+    EXPECT_EQ(lohn.rs.IDText, "1");
+    EXPECT_EQ(lohn.Kommentar.text(), "");
+    EXPECT_EQ(lohn.rs.KommentarText, "");
+    EXPECT_EQ(lohn.Faktorverf.text(), "1,000");
+    EXPECT_EQ(lohn.rs.FaktorverfWert, 1.0);
+    EXPECT_EQ(lohn.KVPLUSCmb.text(), "0");
+    EXPECT_EQ(lohn.rs.BeitrSatzKVZusatz, 0.0f);
+    EXPECT_EQ(lohn.PflegeKinderCmb.text(), "0");
+    EXPECT_EQ(lohn.rs.PVKinderMerk, 0);
+    EXPECT_EQ(lohn.PVP.value(), 0);
+    EXPECT_EQ(lohn.rs.PVKinderlosZuschlag, 0);
+  }
 }
 
 // A file of December 2015 brings the notice on that month's cumulative catch-up of the year's
