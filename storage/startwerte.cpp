@@ -2,10 +2,10 @@
 // result panel cleared, the profile named "Neue Datei", from the start settings and the
 // clock. The year and the month are shown in their buttons, bar and label without their
 // handlers, and their law applies by the functions the year buttons and the month bar apply it
-// with; the table options, the gross bars and the text boxes show values stated already, also
-// without their handlers. The class, the children and the health bar still run their handlers,
-// but only for their state effects: the profile is recomputed once, after the month's law at
-// the end.
+// with; the table options, the gross bars, the text boxes, the extra rate, the childless tick
+// and the health bar show values stated already, also without their handlers. The class and
+// the children still run their clicks, but only for their state effects: the profile is
+// recomputed once, after the month's law at the end.
 
 #include "storage/startwerte.hpp"
 
@@ -257,7 +257,11 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
     rs.BeitrSatzKV = 0;
     rs.KnappSatzAn = 0;
   }
-  Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
+  {
+    // The bar shows the rate; the year's law below takes the health rate from it.
+    const platform::SilentEvents zeigen;
+    Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
+  }
 
   rs.SVTageAnzahl = 0;
   rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
@@ -292,7 +296,10 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
   // The general health rate is fixed by law from 2009.
   if (rs.JahrCode == core::JC(2009) || rs.JahrCode > core::JC(2010)) {
     rs.BeitrSatzKV = (rs.JahrCode == core::JC(2009) && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
-    lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    {
+      const platform::SilentEvents zeigen;
+      lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    }
     lohn.HBildlauf1.SetEnabled(false);
     // The employee's special contribution of 0.9 points ended with 2014.
     lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +

@@ -35,7 +35,7 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
 // The handlers of the month, the year, the table, the gross and the texts of a new profile: the
 // month bar (scroll and change), the month label, the 32 year buttons, the wage-tax table's
 // options, the gross bars, the profile number, the comment, the factor, the children under 25,
-// the extra rate and the childless tick.
+// the extra rate, the childless tick and the health bar.
 void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelaufen) {
   Mitzaehlen(lohn.Monatsgeber.onScroll, gelaufen, "Monatsgeber.Scroll");
   Mitzaehlen(lohn.Monatsgeber.onChange, gelaufen, "Monatsgeber.Change");
@@ -50,6 +50,7 @@ void MonatUndJahrZaehlen(mainwindow::Lohn& lohn, std::vector<std::string>& gelau
   Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
   Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
   Mitzaehlen(lohn.PVP.onClick, gelaufen, "PVP");
+  Mitzaehlen(lohn.HBildlauf1.onChange, gelaufen, "HBildlauf1");
 }
 
 // A file of October 2022 at 500 €, class I, as an earlier version wrote it: its mini-job limit
