@@ -15,6 +15,7 @@
 #include "mainwindow/brutto_eingabe.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -81,12 +82,15 @@ void Lohn::Anfangsfeld_Click() {
 // ---- Tax class after a profile is read ------------------------------------------------------
 
 void Lohn::Klassenwahl_setzen() {
-  // Selecting the option runs the class handler, also when it is selected already.
-  pf::OptionButton& klasse = Steuerklasse(std::clamp<int16_t>(rs.LStKlasse, 1, 6));
-  klasse.SetValue(true);
-  klasse.SetFocus();
+  // The class read is shown, not clicked: its click would state it again and recompute. What
+  // the class derives, its allowances, follows once.
+  core::KlasseZeigen(k_);
+  Steuerklasse(rs.LStKlasse).SetFocus();
   Bezeichnung22.SetCaption("Solidaritätszuschlag:");
-  HBildlauf1.SetValue(core::KVReglerwert(rs));
+  {
+    const platform::SilentEvents zeigen;
+    HBildlauf1.SetValue(core::KVReglerwert(rs));
+  }
   core::Klassenfreibetraegesetzen(k_);
 }
 

@@ -21,7 +21,6 @@
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
-#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 
 namespace tarvex::storage {
@@ -72,11 +71,11 @@ struct Notiert {
   int16_t privKVImmer = 0;
 };
 
-// The civil-servant table: no health rate, no extra rate and no childless tick to show.
+// The civil-servant table: no health rate, no extra rate and no childless tick to show. The
+// health bar shows the rate once the year's law has taken it.
 void BeamtenOhneKV(mainwindow::Lohn& lohn) {
   if (lohn.rs.BeamtenSVfrei != 2) return;
   lohn.rs.BeitrSatzKV = 0;
-  lohn.HBildlauf1.SetValue(0);
   lohn.KVPLUSCmb.SetVisible(false);
   lohn.PVP.SetVisible(false);
 }
@@ -111,20 +110,19 @@ void BruttoSetzen(mainwindow::Lohn& lohn, Currency brutto) {
   lohn.BruttoEinkommen.SetCaption(core::Betragstext(rs, rs.BruttoEingabe));
 }
 
-// The extra-rate box shows the rate as stated, without its handler; the recomputation takes the
-// rate from the box.
-void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
+// The extra rate into the state, and the box shows it as stated, without its handler.
+void ZusatzsatzZeigen(mainwindow::Lohn& lohn, float satz) {
+  lohn.rs.BeitrSatzKVZusatz = satz;
+  const std::string text = Zahltext(lohn.rs, Variant(satz));
   const platform::SilentEvents zeigen;
   lohn.KVPLUSCmb.SetText(text);
   lohn.KVPLUSGueltig = text;
-  if (const auto satz = platform::ParseLocaleNumber(text, lohn.rs.separators)) {
-    lohn.rs.BeitrSatzKVZusatz = platform::ToSingle(*satz);
-  }
 }
 
 // The child allowances as stated, in halves up to four, more through the number box; the
 // options and the box show them without their handlers. A parent of a child with an allowance
-// pays no childless surcharge, so the childless tick is off and closed.
+// pays no childless surcharge, so the childless tick is off and closed. What the allowances
+// derive (their amount, the child-benefit choice) follows with the class's allowances.
 void KinderZeigen(mainwindow::Lohn& lohn) {
   core::Rechenstand& rs = lohn.rs;
   const float kfb = rs.KfbZahl;
@@ -146,7 +144,6 @@ void KinderZeigen(mainwindow::Lohn& lohn) {
     rs.PVElternteil = 1;
   }
   lohn.PVP.SetEnabled(kfb <= 0);
-  lohn.Kinderfreibetrag_anzeigen();
 }
 
 // Care insurance from item 90: 0 is the childless employee; from July 2023 a parent's value
@@ -301,7 +298,7 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
 
 // What the layout decides: the year, the surcharge rate and contribution mode, the care
 // controls and the notices. Returns the rates as the file held them.
-Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const std::string& kvPlus) {
+Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   core::Rechenstand& rs = lohn.rs;
   const ProfileRecord& r = *lesung.profil;
   if (lesung.layout == Profillayout::Items59) {
@@ -327,7 +324,7 @@ Notiert LayoutAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung, const
   const bool kurzfristig = rs.KurzfristAktiv == 1;
   if (kurzfristig) rs.SVPflicht = 0;
   const Notiert notiert = kurzfristig ? Notiert{} : Notiert{rs.BeitrSatzRV, rs.BeitrSatzAV, rs.BeitrSatzPV};
-  ZusatzsatzZeigen(lohn, kvPlus);
+  ZusatzsatzZeigen(lohn, r.BeitrSatzKVZusatz);
   if (lesung.markeFehlt && rs.BAVArt > 0) {
     lohn.dienste.messages.MsgBox(
         "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
@@ -386,8 +383,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
 // The year with its parameters, then what the file held against them: the rates, the private
 // insurance, the class, the chamber levy, the constant rate, the mini-job limit and flat
 // rate, the month; one recomputation.
-void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const std::string& kvPlus,
-                           const Notiert& n) {
+void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2, const Notiert& n) {
   core::Rechenstand& rs = lohn.rs;
   // The year shown without its click; its law applied to the statements by the function the
   // year buttons apply a year with.
@@ -395,12 +391,12 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   core::AngabenDesJahresMerken(rs);
   core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
   // A short-term employment holds the extra rate at 0 too, the file's rate set aside.
-  ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? Zahltext(rs, Variant(0.0f)) : kvPlus);
+  ZusatzsatzZeigen(lohn, rs.KurzfristAktiv == 1 ? 0.0f : r.BeitrSatzKVZusatz);
   // A short-term employment holds the health rate at 0; the rate the year gave is kept aside,
   // as the tick keeps it, for the untick to bring back.
   if (rs.KurzfristAktiv == 1 && rs.BeitrSatzKV > 0) rs.KVSatzMerk = rs.BeitrSatzKV;
   rs.BeitrSatzKV = n.kv;
-  lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+  core::KrankenSatzZeigen(lohn.kontext());
   if (n.rv == 0) rs.BeitrSatzRV = 0;
   NullsaetzeHalten(rs, n);
   rs.PrivKVZuschuss = n.privKVZuschuss;
@@ -497,15 +493,14 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   }
   // (Item 31 of line 2 is the format's last item.)
   if (void* element = Zustandsadresse(rs, ProfilPosten().back())) *static_cast<Variant*>(element) = Variant();
-  // The extra-rate box gets the file's rate as text (0 when the file has no line 2).
-  const std::string kvPlus = Zahltext(rs, Variant(r.BeitrSatzKVZusatz));
-  Notiert notiert = LayoutAnwenden(lohn, lesung, kvPlus);
+  // The extra rate is the file's (0 when the file has no line 2).
+  Notiert notiert = LayoutAnwenden(lohn, lesung);
   EingabenAnwenden(lohn, r, lesung.MitZeile2(), notiert);
-  JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), kvPlus, notiert);
+  JahrUndSaetzeAnwenden(lohn, r, lesung.MitZeile2(), notiert);
   if (lesung.MitZeile2()) ZusatzangabenAnwenden(rs, ZusatzangabenDes(r), r.BruttoMonat);
-  // The health bar states what it shows: under a short-term employment up to 2008 the rate
-  // set aside, which item 30 may have named.
-  lohn.HBildlauf1.SetValue(core::KVReglerwert(rs));
+  // The health rate with every statement in, the bar showing it: under a short-term
+  // employment up to 2008 the rate set aside, which item 30 may have named.
+  core::KrankenSatzZeigen(lohn.kontext());
   // With every input of the file in, one recomputation decides the one-off payment's March
   // clause and values (the recomputations on the way leave them as the file has them).
   lohn.ProfilLaedt = 0;

@@ -5,6 +5,7 @@
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/window_functions.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -58,9 +59,9 @@ void KVPLUSZuruecksetzen(LohnBasis& lohn) {
 
 void PflegeKinderAblehnen(Rechenkontext& k) {
   k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
-  k.lohn.PflegeKinderStill = true;
+  // The count in force shown again; its change would take it as typed.
+  const platform::SilentEvents zeigen;
   k.lohn.PflegeKinderCmb.SetText(k.lohn.PflegeKinderGueltig);
-  k.lohn.PflegeKinderStill = false;
 }
 
 void FaktorAblehnen(Rechenkontext& k) {
@@ -127,10 +128,7 @@ bool PflegeKinderCmb_Click(Rechenkontext& k) {
   return true;
 }
 
-void PflegeKinderCmb_Change(Rechenkontext& k) {
-  if (k.lohn.PflegeKinderStill) return;
-  k.fenster.PflegeKinderCmb_Click();
-}
+void PflegeKinderCmb_Change(Rechenkontext& k) { k.fenster.PflegeKinderCmb_Click(); }
 
 void PflegeKinderCmb_Validate(Rechenkontext& k) {
   if (BeimVerlassenAbzulehnen(k.rs, k.lohn.PflegeKinderCmb)) PflegeKinderAblehnen(k);

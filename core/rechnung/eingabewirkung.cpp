@@ -1,5 +1,6 @@
 #include "core/rechnung/eingabewirkung.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rechnung/klassensetzer.hpp"
@@ -161,26 +162,51 @@ void BruttoInKraftSetzen(Rechenkontext& k, const DecimalDigits& betrag) {
 
 // ---- Tax class ------------------------------------------------------------------------------
 
+namespace {
+
+// The child options and the factor field open by class: classes V and VI carry no child
+// allowances, and the factor procedure belongs to class IV.
+void KinderfelderNachKlasse(LohnBasis& lohn, int16_t klasse) {
+  const bool mitKindern = klasse <= 4;
+  lohn.Kinderfreibetraegewahl.SetEnabled(mitKindern);
+  lohn.Kinder.ForEach([mitKindern](pf::OptionButton& b) { b.SetEnabled(mitKindern || b.index() == 0); });
+  lohn.Faktorverf.SetEnabled(klasse == 4);
+}
+
+}  // namespace
+
 void Steuerklasse_Click(Rechenkontext& k, int16_t Index) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   rs.LStKlasse = Index;
-  if (Index <= 4) {
-    lohn.Kinderfreibetraegewahl.SetEnabled(true);
-    lohn.Kinder.ForEach([](pf::OptionButton& b) { b.SetEnabled(true); });
-    lohn.Faktorverf.SetEnabled(Index == 4);  // the factor procedure belongs to class IV
-  } else {
-    // Classes V and VI carry no child allowances.
-    lohn.Kinderfreibetraegewahl.SetEnabled(false);
-    lohn.Kinder(0).SetEnabled(true);
+  KinderfelderNachKlasse(lohn, Index);
+  if (Index > 4) {
     if (!lohn.Kinder(0).value()) lohn.Kinder(0).SetValue(true);
     rs.KfbZahl = 0;
-    for (int i = 1; i <= 9; ++i) lohn.Kinder(i).SetEnabled(false);
-    lohn.Faktorverf.SetEnabled(false);
   }
   Neuberechnung(k);
   Klassenfreibetraegesetzen(k);
   k.fenster.Kinderfreibetrag_anzeigen();
+}
+
+void KlasseZeigen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  rs.LStKlasse = std::clamp<int16_t>(rs.LStKlasse, 1, 6);
+  const bool ohneKinder = rs.LStKlasse > 4;
+  // Classes V and VI carry no child allowances: none is stated, and a parent's childless tick
+  // is open again.
+  if (ohneKinder) {
+    rs.KfbZahl = 0;
+    lohn.MehrKind.SetVisible(false);
+    lohn.PVP.SetEnabled(true);
+  }
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Steuerklasse(rs.LStKlasse).SetValue(true);
+    if (ohneKinder) lohn.Kinder(0).SetValue(true);
+  }
+  KinderfelderNachKlasse(lohn, rs.LStKlasse);
 }
 
 // ---- Child allowances and child benefit ---------------------------------------------------
@@ -196,6 +222,17 @@ void Kinderfreibetrag_anzeigen(Rechenkontext& k) {
   Neuberechnung(k);
 }
 
+namespace {
+
+// The child-benefit box ticked, as the year and the class show it: the choice is set in the
+// state by the caller, so the box's click does not run.
+void KindgeldwahlZeigen(LohnBasis& lohn) {
+  const platform::SilentEvents zeigen;
+  lohn.Kindgeldwahl.SetValue(1);
+}
+
+}  // namespace
+
 void Kindergeldwahl_zeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
@@ -206,9 +243,9 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
   }
   const int16_t klasse = rs.LStKlasse;
   if (rs.JahrCode <= JC(1995)) {
-    // Up to 1995 the allowances always reduce the wage tax. The box is ticked first, so the
-    // flag ends as 1 whatever its click did.
-    lohn.Kindgeldwahl.SetValue(1);
+    // Up to 1995 the allowances always reduce the wage tax; the box shows the child benefit
+    // (hidden) without its click, which would state the choice again.
+    KindgeldwahlZeigen(lohn);
     lohn.Kindgeldwahl.SetVisible(false);
     rs.KfbInLSt = 1;
     if (rs.JahrCode == JC(1992)) {
@@ -231,7 +268,7 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
   rs.ExistenzminimumAus = 0;
   lohn.ZTAB.SetVisible(false);
   rs.KfbInLSt = 0;
-  lohn.Kindgeldwahl.SetValue(1);
+  KindgeldwahlZeigen(lohn);
   if (rs.KfbZahl > 0 || klasse == 5) {
     lohn.Kindgeldwahl.SetVisible(true);
   } else {

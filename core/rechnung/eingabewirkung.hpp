@@ -66,6 +66,10 @@ void BruttoAnwenden(Rechenkontext& k, const std::optional<platform::DecimalDigit
 // Tax-class option Index (1..6): the class, the child options and the factor field by class,
 // a recomputation and the class allowances.
 void Steuerklasse_Click(Rechenkontext& k, int16_t Index);
+// The class stated in LStKlasse (held to 1..6) shown: its option selected and the child
+// options and the factor field opened by class, without a click; in classes V and VI no child
+// allowance. The class allowances are the caller's to derive.
+void KlasseZeigen(Rechenkontext& k);
 // Child option Index (0..9), Value -1 when it became selected: i / 2 allowances, 9 "mehr"
 // with its number box; parents pay no childless surcharge.
 void Kinder_Click(Rechenkontext& k, int16_t Index, int16_t Value);

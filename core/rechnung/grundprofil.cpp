@@ -41,7 +41,8 @@ void Grundprofil(Rechenstand& rs, LohnBasis& lohn, int16_t jahrCode, int16_t mon
   rs.BGGrenzeStart = 144000;
   rs.BruttoEingabe = 0.0;
   rs.ProfilName = "Neue Datei";
-  rs.Angaben = {};  // a profile of its own: nothing stated for other years
+  rs.NettoAbzugText3 = "Netto-Be-/Abzug 3:";  // the third net item's caption, as the start settings give it
+  rs.Angaben = {};                            // a profile of its own: nothing stated for other years
   rs.StaffelArt = 5;
   rs.BeitrSatzKV = kvSatz;
   lohn.HBildlauf1.SetValue(platform::ToInt16(static_cast<double>(kvSatz) * 10));

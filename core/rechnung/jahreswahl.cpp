@@ -211,9 +211,10 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
     // The children under 25 count from July 2023: the count stated comes back with its year
     // (the adjustment follows below; the year's one recomputation comes at the end).
     const std::string kinder = std::to_string(rs.PVKinderMerk);
-    lohn.PflegeKinderStill = true;
-    lohn.PflegeKinderCmb.SetText(kinder);
-    lohn.PflegeKinderStill = false;
+    {
+      const platform::SilentEvents zeigen;
+      lohn.PflegeKinderCmb.SetText(kinder);
+    }
     lohn.PflegeKinderGueltig = kinder;
     rs.PVKinderUnter25 = rs.PVKinderMerk;
     rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
@@ -338,31 +339,22 @@ void PflegeSatzSetzen(Rechenstand& rs) {
   }
 }
 
-// Before 2009 the health rate is the scroll bar's; from 2009 it is fixed by law.
+// Before 2009 the health rate is the profile's own, stated on the bar; from 2009 it is fixed by
+// law. The rate comes from the state, never from the bar, which only shows it.
 void KrankenSatzNachJahr(Rechenkontext& k, int16_t alterJahrCode) {
   Rechenstand& rs = k.rs;
-  LohnBasis& lohn = k.lohn;
   GKVWechselAbfrageZeigen(k);
-  if (rs.JahrCode >= JC(2009)) {
-    KrankenSatzAb2009(k);
-    return;
+  if (rs.JahrCode < JC(2009)) {
+    // The rate in force (under a short-term employment the rate set aside), in the bar's tenths.
+    float satz = Div(KVReglerwert(rs), int16_t{10});
+    // From another year the rate of this year up to 2008 returns (the start settings' rate where
+    // none was kept for it). A rate of 0 (civil servants, no statutory insurance) stays 0.
+    if (!KVReglerStelltMerksatz(rs) && alterJahrCode != rs.JahrCode && rs.BeitrSatzKV > 0) {
+      satz = Div(KVSatzReglerwert(KVSatzBis2008(rs, satz, alterJahrCode)), int16_t{10});
+    }
+    KVReglerSatzUebernehmen(rs, satz);
   }
-  lohn.HBildlauf1.SetEnabled(true);
-  // From another year the rate of this year up to 2008 returns (the start settings' rate where
-  // none was kept for it). Under a short-term employment the bar shows the rate set aside.
-  if (KVReglerStelltMerksatz(rs)) {
-    lohn.HBildlauf1.SetValue(KVReglerwert(rs));
-  } else if (alterJahrCode != rs.JahrCode && rs.BeitrSatzKV > 0) {
-    lohn.HBildlauf1.SetValue(
-        KVSatzReglerwert(KVSatzBis2008(rs, Div(lohn.HBildlauf1.value(), int16_t{10}), alterJahrCode)));
-  }
-  KVReglerSatzUebernehmen(rs, Div(lohn.HBildlauf1.value(), int16_t{10}));
-  const float satz = KVReglerSatz(rs);
-  const bool abJuli2005 = AbMonat(rs, 2005, 7);
-  const std::string text = abJuli2005
-                               ? platform::FormatNumber(Variant(Add(satz, 0.001)), "0.0", rs.separators) + "%+0,9%"
-                               : platform::FormatNumber(Variant(satz), "0.0", rs.separators) + "%";
-  lohn.SatzKrankK.SetCaption(text);
+  KrankenSatzZeigen(k);
 }
 
 // Mini-job limits of 2013 to 2020 and 2022 (520 from October, 450 under the old law of 2012).
@@ -412,6 +404,26 @@ int ZweiEndziffern(const std::string& beschriftung) {
 }
 
 }  // namespace
+
+void KrankenSatzZeigen(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  if (rs.JahrCode >= JC(2009)) {
+    KrankenSatzAb2009(k);
+    return;
+  }
+  {
+    const platform::SilentEvents zeigen;
+    lohn.HBildlauf1.SetEnabled(true);
+    lohn.HBildlauf1.SetValue(KVReglerwert(rs));
+  }
+  const float satz = KVReglerSatz(rs);
+  const bool abJuli2005 = AbMonat(rs, 2005, 7);
+  const std::string text = abJuli2005
+                               ? platform::FormatNumber(Variant(Add(satz, 0.001)), "0.0", rs.separators) + "%+0,9%"
+                               : platform::FormatNumber(Variant(satz), "0.0", rs.separators) + "%";
+  lohn.SatzKrankK.SetCaption(text);
+}
 
 // Extra tax-free amount for pension commitments from 2005: 1800 a year, from 2018 4 % of the
 // yearly pension ceiling (the general West one), in whole euros.

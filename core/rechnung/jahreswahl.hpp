@@ -24,6 +24,11 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value);
 // both apply a year through this one function.
 void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode);
 
+// The health rate in force by the period's law, shown: from 2009 the law's rate (a rate of 0
+// stays 0); up to 2008 the rate stated, the bar showing it (under a short-term employment the
+// rate set aside) without running its handler, and the rate's label.
+void KrankenSatzZeigen(Rechenkontext& k);
+
 // The year button of `jahrCode` set and coloured as the year in force, without running its
 // click.
 void JahrestasteZeigen(LohnBasis& lohn, int16_t jahrCode);

@@ -40,12 +40,11 @@ struct LohnBasisWerte {
   int16_t MehrKindSperre = 0;
 
   // The last accepted texts of the extra-rate and the care-children boxes, which a refused
-  // text puts back; while a box's flag is set its change does nothing (the text put back or
-  // kept while its list is filled).
+  // text puts back; while the extra rate's flag is set its change does nothing (the text put
+  // back or kept while its list is filled).
   std::string KVPLUSGueltig = "0";
   bool KVPLUSStill = false;
   std::string PflegeKinderGueltig = "0";
-  bool PflegeKinderStill = false;
 
   // 1 while a profile file is opened or a new profile set up (no year-change warnings).
   int16_t ProfilLaedt = 0;

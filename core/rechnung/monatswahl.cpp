@@ -141,7 +141,11 @@ void Minijobgrenze2022und2023(Rechenstand& rs) {
 // The health rate's label before 2009: the 0.9 points of the employee from July 2005.
 void KrankenSatzanzeigeVor2009(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
-  k.lohn.HBildlauf1.SetEnabled(true);
+  {
+    const platform::SilentEvents zeigen;
+    k.lohn.HBildlauf1.SetEnabled(true);
+    k.lohn.HBildlauf1.SetValue(KVReglerwert(rs));
+  }
   const bool abJuli2005 = AbMonat(rs, 2005, 7);
   const std::string satz = platform::FormatNumber(Variant(KVReglerSatz(rs)), "0.0", rs.separators);
   k.lohn.SatzKrankK.SetCaption(satz + (abJuli2005 ? "%+0,9%" : "%"));
@@ -184,18 +188,21 @@ std::string PVZuAbschlagMitVorzeichen(const Rechenstand& rs, float zuAbschlag) {
 void KrankenSatzAb2009(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  const float vorher = rs.BeitrSatzKV;
   if (rs.BeitrSatzKV > 0) {
     rs.BeitrSatzKV = KrankenSatzNachGesetz(rs);
-    lohn.HBildlauf1.SetValue(KVSatzReglerwert(rs.BeitrSatzKV));
-    lohn.HBildlauf1.SetEnabled(false);
     // The employee's special contribution of 0.9 points ended with 2014.
     const std::string satz = platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators);
     lohn.SatzKrankK.SetCaption(satz + (rs.JahrCode < JC(2015) ? "%+0,9%" : "%"));
   } else {
-    lohn.HBildlauf1.SetValue(0);
-    lohn.HBildlauf1.SetEnabled(false);
     lohn.SatzKrankK.SetCaption("0%");
   }
+  // The voluntary insurance's maximum contributions follow a rate the law changed (July 2009).
+  if (KVSatzReglerwert(rs.BeitrSatzKV) != KVSatzReglerwert(vorher)) KVPVMaxbeitraege(rs, rs.SVAutoModus);
+  // The bar, fixed at the rate, shows it; its handler would take it as stated again.
+  const platform::SilentEvents zeigen;
+  lohn.HBildlauf1.SetValue(KVSatzReglerwert(rs.BeitrSatzKV));
+  lohn.HBildlauf1.SetEnabled(false);
 }
 
 bool GKVWechselAbfrageSichtbar(int16_t JahrCode) { return JahrCode < JC(2009) || JahrCode >= JC(2014); }

@@ -10,6 +10,8 @@ namespace {
 
 bool insideEvent = false;
 bool eventsSilent = false;
+// The living handler counters.
+std::vector<HandlerCount*> counters;
 // The installed reporters; the latest one reports.
 std::vector<const std::function<void(const std::string&)>*> reporters;
 
@@ -60,6 +62,13 @@ SilentEvents::SilentEvents() : saved_(eventsSilent) { eventsSilent = true; }
 SilentEvents::~SilentEvents() { eventsSilent = saved_; }
 
 bool EventsSilent() { return eventsSilent; }
+
+HandlerCount::HandlerCount() { counters.push_back(this); }
+HandlerCount::~HandlerCount() { std::erase(counters, this); }
+
+void NoteHandlerRun() {
+  for (HandlerCount* c : counters) ++c->count_;
+}
 
 NestedEventLoop::NestedEventLoop() : saved_(insideEvent), savedSilent_(eventsSilent) {
   insideEvent = false;

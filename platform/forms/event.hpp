@@ -72,10 +72,30 @@ class SilentEvents {
 // Whether a SilentEvents guard is holding the events silent.
 bool EventsSilent();
 
+// Counts the handlers that run while it lives, so that a way through the program can be shown
+// to run none (a profile read shows the state, it states nothing). Counters can nest; each
+// counts every handler run in its lifetime.
+class HandlerCount {
+ public:
+  HandlerCount();
+  ~HandlerCount();
+  HandlerCount(const HandlerCount&) = delete;
+  HandlerCount& operator=(const HandlerCount&) = delete;
+  int count() const { return count_; }
+
+ private:
+  friend void NoteHandlerRun();
+  int count_ = 0;
+};
+
+// Tells the living counters that a handler runs.
+void NoteHandlerRun();
+
 // Raises the event `handler` (nothing when none is connected or the events are held silent).
 template <class Handler, class... Args>
 void Raise(const Handler& handler, Args&&... args) {
   if (!handler || EventsSilent()) return;
+  NoteHandlerRun();
   if (InsideEvent()) {
     handler(std::forward<Args>(args)...);
     return;

@@ -463,8 +463,9 @@ TEST_F(JahreswahlTest, DirectInsuranceCapFollowsTheLawStated) {
   }
 }
 
-// The health rate and its label. Before 2009 the rate is the scroll bar's (135 -> 13.5),
-// shown with the employee's 0.9 points from July 2005 (13.5 + 0.001 -> "13,5"); from 2009
+// The health rate and its label. Before 2009 the rate is the profile's own (14.6, 13.9), never
+// the value a display control happens to hold (the bar stood at 135), and the bar shows it,
+// with the employee's 0.9 points from July 2005 (13.9 + 0.001 -> "13,9"); from 2009
 // it is fixed by law, the scroll bar follows and is locked; from 2015 the label has no
 // "+0,9%" any more.
 TEST_F(JahreswahlTest, HealthRateAndItsLabel) {
@@ -481,9 +482,10 @@ TEST_F(JahreswahlTest, HealthRateAndItsLabel) {
     bool gkvMenue;
   };
   const Case cases[] = {
-      {"June 2005", 105, 6, 0, 14.6f, 13.5f, "13,5%", 135, true, true},
-      {"July 2005", 105, 7, 0, 14.6f, 13.5f, "13,5%+0,9%", 135, true, true},
-      {"December 2008", 108, 12, 0, 14.6f, 13.5f, "13,5%+0,9%", 135, true, true},
+      // Up to 2008 the profile's own rate, whatever the bar showed before (135).
+      {"June 2005", 105, 6, 0, 14.6f, 14.6f, "14,6%", 146, true, true},
+      {"July 2005", 105, 7, 0, 14.6f, 14.6f, "14,6%+0,9%", 146, true, true},
+      {"December 2008", 108, 12, 0, 13.9f, 13.9f, "13,9%+0,9%", 139, true, true},
       {"June 2009", 109, 6, 0, 14.6f, 14.6f, "14,6%+0,9%", 146, false, false},
       {"July 2009", 109, 7, 0, 14.6f, 14.0f, "14,0%+0,9%", 140, false, false},
       {"June 2009 pensioner", 109, 6, 1, 14.6f, 14.0f, "14,0%+0,9%", 140, false, false},

@@ -331,7 +331,8 @@ TEST_F(MonatswahlTest, MiniJobOptions1999FollowTheMonthReached) {
 }
 
 // The health rate's label: the month does not change the rate before 2009 (13.3 as the
-// profile has it) and shows the employee's 0.9 points from July 2005; from 2009 the rate is
+// profile has it, which the bar shows, whatever it stood at) and shows the employee's 0.9
+// points from July 2005; from 2009 the rate is
 // the law's; from 2015 the label has no "+0,9%".
 TEST_F(MonatswahlTest, HealthRateLabel) {
   struct Case {
@@ -345,10 +346,11 @@ TEST_F(MonatswahlTest, HealthRateLabel) {
     bool reglerFrei;
   };
   const Case cases[] = {
-      {"June 2005", 105, 6, 13.3f, 13.3f, "13,3%", 90, true},
-      {"July 2005", 105, 7, 13.3f, 13.3f, "13,3%+0,9%", 90, true},
-      {"June 2006", 106, 6, 13.3f, 13.3f, "13,3%+0,9%", 90, true},
-      {"July 2006", 106, 7, 13.3f, 13.3f, "13,3%+0,9%", 90, true},
+      // Up to 2008 the bar shows the profile's own rate, whatever it showed before (9,0).
+      {"June 2005", 105, 6, 13.3f, 13.3f, "13,3%", 133, true},
+      {"July 2005", 105, 7, 13.3f, 13.3f, "13,3%+0,9%", 133, true},
+      {"June 2006", 106, 6, 13.3f, 13.3f, "13,3%+0,9%", 133, true},
+      {"July 2006", 106, 7, 13.3f, 13.3f, "13,3%+0,9%", 133, true},
       {"June 2009", 109, 6, 14.6f, 14.6f, "14,6%+0,9%", 146, false},
       {"July 2009", 109, 7, 14.6f, 14.0f, "14,0%+0,9%", 140, false},
       {"December 2011", 111, 12, 14.6f, 14.6f, "14,6%+0,9%", 146, false},

@@ -130,6 +130,27 @@ TEST(EventTest, SilentEventsTakeValuesWithoutHandlers) {
   EXPECT_EQ(f.Betrag.text(), "im Handler");
 }
 
+// A handler counter counts every handler that runs in its lifetime, nested counters each;
+// handlers held silent and events without a handler are not counted.
+TEST(EventTest, HandlerCountCountsTheHandlersThatRun) {
+  Eingaben f;
+  f.Betrag.onChange = [&] { f.Regler.SetValue(2); };
+  f.Regler.onChange = [] {};
+  const HandlerCount aussen;
+  f.Anzahl.SetText("ohne Handler");
+  {
+    const HandlerCount innen;
+    f.Betrag.SetText("1");  // Betrag, and Regler from inside it
+    {
+      const SilentEvents still;
+      f.Regler.SetValue(3);
+    }
+    EXPECT_EQ(innen.count(), 2);
+  }
+  f.Regler.SetValue(4);
+  EXPECT_EQ(aussen.count(), 3);
+}
+
 TEST(FocusTest, TheModelMovesTheFocusWithItsEvents) {
   Eingaben f;
   std::vector<std::string> log;

@@ -470,6 +470,39 @@ TEST(AngabenWiedergeoeffnet, GesundheitsreglerUnterKurzfristigerBeschaeftigung) 
   }
 }
 
+// A civil servant (the right press on a table option) has no statutory insurance (§ 6 Abs. 1
+// Nr. 2 SGB V, § 5 Abs. 1 Nr. 1 SGB VI, § 27 Abs. 1 Nr. 1 SGB III): up to 2008 the press leaves
+// the health bar where it stood (here 14,0 %), and no year up to 2008 takes that shown rate as
+// stated. June 2005, 3.000 €, class I: health, pension, unemployment and care 0,00 in 2005, in
+// 2006 and back in 2005, in the window and in the reopened profile (the bar's 14,0 % taken as
+// stated would charge 2006 3.000 x (7,0 % + 0,9 %) = 237,00).
+TEST(AngabenWiedergeoeffnet, BeamterBehaeltBis2008KeinenGesundheitssatz) {
+  const auto ohneBeitraege = [](Programm& p) {
+    for (const char* panel : {"KrankBei", "RentBei", "ArbeitslosBei", "PflegeBei"}) {
+      SCOPED_TRACE(panel);
+      EXPECT_EQ(Wert(p, panel), "0,00");
+    }
+    EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+  };
+  const auto aufbauen = [&ohneBeitraege](Programm& p) {
+    p.Grundlage(2005, 6, 1, 3000);
+    p.lohn->HBildlauf1.Scroll(140);
+    EXPECT_EQ(Wert(p, "KrankBei"), "210,00");  // 3.000 x 14,0 % / 2
+    p.lohn->VorPausch(0).MouseDown(platform::kRightButton);
+    EXPECT_EQ(p.lohn->HBildlauf1.value(), 140);
+    ohneBeitraege(p);
+  };
+  const auto danach = [&ohneBeitraege](Programm& p) {
+    for (const int jahr : {2006, 2005}) {
+      SCOPED_TRACE(jahr);
+      Jahr(p, jahr);
+      ohneBeitraege(p);
+      EXPECT_EQ(p.lohn->HBildlauf1.value(), 0);
+    }
+  };
+  Pruefen({2005, 6, aufbauen, {2005, 2006, 2023}, {2006}, danach});
+}
+
 // The care rate switched off by its label is a statement, kept also by a file saved in a year
 // before care insurance (1992-1994), whose care rate 0 is the law's: June 2023, 3.000 €, class
 // I, church tax 9 %, no extra rate, a parent: wage tax 350,91 (official program 2023: 36.000 -

@@ -271,6 +271,48 @@ void Mitzaehlen(std::function<void()>& handler, std::vector<std::string>& gelauf
   };
 }
 
+// Reads `lesung` into the clean state a new profile gets, as every way of opening makes it; the
+// handlers of the controls the reader shows record in `gelaufen` when they run.
+void Lesen(mainwindow::Lohn& lohn, const Profillesung& lesung, std::vector<std::string>& gelaufen) {
+  lohn.ProfilLaedt = 1;
+  core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
+  lohn.Startwerte_setzen();
+  for (int i = 0; i <= 31; ++i) Mitzaehlen(lohn.Option3D1(i).onClick, gelaufen, "Jahrestaste");
+  Mitzaehlen(lohn.ID.onChange, gelaufen, "ID");
+  Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
+  Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
+  Mitzaehlen(lohn.OhnSol.onClick, gelaufen, "OhnSol");
+  Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
+  Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
+  for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
+  Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
+  for (int i = 0; i <= 9; ++i) Mitzaehlen(lohn.Kinder(i).onClick, gelaufen, "Kinder");
+  Mitzaehlen(lohn.MehrKind.onChange, gelaufen, "MehrKind");
+  Mitzaehlen(lohn.PVP.onClick, gelaufen, "PVP");
+  Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
+  Mitzaehlen(lohn.HBildlauf1.onChange, gelaufen, "HBildlauf1");
+  Mitzaehlen(lohn.HBildlauf1.onScroll, gelaufen, "HBildlauf1");
+  for (int i = 1; i <= 6; ++i) Mitzaehlen(lohn.Steuerklasse(i).onClick, gelaufen, "Steuerklasse");
+  Mitzaehlen(lohn.Kindgeldwahl.onClick, gelaufen, "Kindgeldwahl");
+  ProfilAnwenden(lohn, lesung);
+}
+
+// `datei` read by the reader alone, in a fresh program and over the full profile: no handler of
+// the controls it shows runs, and `zeigtDenZustand` finds the state shown.
+void OhneHandlerGelesen(const std::string& datei, const std::function<void(Programm&)>& zeigtDenZustand) {
+  const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
+  ASSERT_TRUE(lesung.profil);
+  for (const bool voll : {false, true}) {
+    SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
+    std::vector<std::string> gelaufen;
+    Programm p(2023, 6);
+    if (voll) VollesProfil(p);
+    Lesen(*p.lohn, lesung, gelaufen);
+    EXPECT_EQ(gelaufen, std::vector<std::string>{});
+    zeigtDenZustand(p);
+  }
+}
+
 // Opening a profile puts the file's statements into the state, and the year button, the
 // profile number, the factor, "ohne Soli", the comment, the gross bars, the table options, the
 // extra rate, the child allowances and the childless tick show them without running their
@@ -307,6 +349,10 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.Faktorverf.text(), "0,950");
     EXPECT_EQ(lohn.OhnSol.value(), lohn.rs.OhneSoliWert);
     EXPECT_TRUE(lohn.Steuerklasse(4).value());
+    EXPECT_EQ(lohn.rs.LStKlasse, 4);
+    // The health bar shows the law's general rate of 2015, 14,6 %, in tenths.
+    EXPECT_EQ(lohn.rs.BeitrSatzKV, 14.6f);
+    EXPECT_EQ(lohn.HBildlauf1.value(), 146);
     EXPECT_EQ(lohn.GeldEingabe.value(), 2500);
     EXPECT_EQ(lohn.PfgEingabe.value(), 0);
     EXPECT_EQ(lohn.rs.BruttoEingabe.ToDouble(), 2500);
@@ -327,37 +373,13 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_FALSE(lohn.PVP.enabled);
     EXPECT_EQ(lohn.rs.PVElternteil, 1);
     EXPECT_EQ(lohn.rs.PVKinderlosZuschlag, 0);
+    // From 1996 the child benefit is the rule: the box ticked, the wage tax without allowances.
+    EXPECT_EQ(lohn.Kindgeldwahl.value(), 1);
+    EXPECT_TRUE(lohn.Kindgeldwahl.visible);
+    EXPECT_EQ(lohn.rs.KfbInLSt, 0);
     EXPECT_EQ(lohn.rs.Geaendert, 0);
   };
-  const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
-  ASSERT_TRUE(lesung.profil);
-  for (const bool voll : {false, true}) {
-    SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
-    Programm p(2023, 6);
-    if (voll) VollesProfil(p);
-    mainwindow::Lohn& lohn = *p.lohn;
-    // The clean state, as every way of opening makes it.
-    lohn.ProfilLaedt = 1;
-    core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
-    lohn.Startwerte_setzen();
-    std::vector<std::string> gelaufen;
-    for (int i = 0; i <= 31; ++i) Mitzaehlen(lohn.Option3D1(i).onClick, gelaufen, "Jahrestaste");
-    Mitzaehlen(lohn.ID.onChange, gelaufen, "ID");
-    Mitzaehlen(lohn.Kommentar.onChange, gelaufen, "Kommentar");
-    Mitzaehlen(lohn.Faktorverf.onChange, gelaufen, "Faktorverf");
-    Mitzaehlen(lohn.OhnSol.onClick, gelaufen, "OhnSol");
-    Mitzaehlen(lohn.GeldEingabe.onChange, gelaufen, "GeldEingabe");
-    Mitzaehlen(lohn.PfgEingabe.onChange, gelaufen, "PfgEingabe");
-    for (int i = 0; i <= 1; ++i) Mitzaehlen(lohn.VorPausch(i).onClick, gelaufen, "VorPausch");
-    Mitzaehlen(lohn.KVPLUSCmb.onChange, gelaufen, "KVPLUSCmb");
-    for (int i = 0; i <= 9; ++i) Mitzaehlen(lohn.Kinder(i).onClick, gelaufen, "Kinder");
-    Mitzaehlen(lohn.MehrKind.onChange, gelaufen, "MehrKind");
-    Mitzaehlen(lohn.PVP.onClick, gelaufen, "PVP");
-    Mitzaehlen(lohn.PflegeKinderCmb.onChange, gelaufen, "PflegeKinderCmb");
-    ProfilAnwenden(lohn, lesung);
-    EXPECT_EQ(gelaufen, std::vector<std::string>{});
-    zeigtDenZustand(p);
-  }
+  OhneHandlerGelesen(datei, zeigtDenZustand);
   for (const bool voll : {false, true}) {
     for (const testing::Weg weg : testing::kWege) {
       // A program started with a file has no profile open before.
@@ -368,6 +390,35 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
       zeigtDenZustand(*p);
     }
   }
+}
+
+// A year up to 2008, where the health bar states the insurer's rate, and class V, which carries
+// no child allowances: reading shows the class, the closed child options and the stated rate
+// 13,7 % on the bar without running a handler. June 2005 is before the employee's 0,9 points
+// (July 2005), so the label reads the rate alone.
+TEST(ProfilUeberProfil, ZeigtKlasseUndGesundheitssatzBis2008OhneIhreHandler) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "v.ein").string();
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2005, 6, 5, 1800);
+    p.lohn->HBildlauf1.Scroll(137);
+    p.Speichern(datei);
+  }
+  OhneHandlerGelesen(datei, [](Programm& p) {
+    mainwindow::Lohn& lohn = *p.lohn;
+    EXPECT_EQ(lohn.rs.LStKlasse, 5);
+    EXPECT_TRUE(lohn.Steuerklasse(5).value());
+    EXPECT_EQ(lohn.rs.KfbZahl, 0.0f);
+    EXPECT_TRUE(lohn.Kinder(0).value());
+    EXPECT_FALSE(lohn.Kinder(1).enabled);
+    EXPECT_FALSE(lohn.Faktorverf.enabled);
+    EXPECT_EQ(lohn.rs.BeitrSatzKV, 13.7f);
+    EXPECT_EQ(lohn.HBildlauf1.value(), 137);
+    EXPECT_TRUE(lohn.HBildlauf1.enabled);
+    EXPECT_EQ(lohn.SatzKrankK.caption(), "13,7%");
+    EXPECT_EQ(lohn.rs.Geaendert, 0);
+  });
 }
 
 // The care statements from July 2023 come back by every way, fresh and over the full profile:
