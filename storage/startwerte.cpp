@@ -258,7 +258,7 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
     rs.KnappSatzAn = 0;
   }
   {
-    // The bar shows the rate; the year's law below takes the health rate from it.
+    // The bar shows the rate; the year's law below holds it to the bar's tenths, as its handler did.
     const platform::SilentEvents zeigen;
     Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
   }
