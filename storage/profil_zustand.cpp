@@ -9,6 +9,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
+#include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/angaben_der_jahre.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -190,7 +191,7 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   // The items the readers take into holders and controls, from where the window keeps them.
   r.BruttoMonat = rs.BruttoMonat;
   r.IDText = lohn.ID.text();
-  r.MonatText = lohn.Monat.caption();
+  r.MonatText = rs.MonatText;
   r.KommentarText = lohn.Kommentar.text();
   // A parent's children under 25 as stated: the count the period takes, else (before July
   // 2023) the count kept for the months that take it.
@@ -354,8 +355,9 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
     lohn.VorteilsGeld.SetCaption(core::Betragstext(rs, Variant(rs.GeldwVorteil)));
     rs.IDText = r.IDText;
     lohn.ID.SetText(rs.IDText);
+    // The month text as the file states it; the label shows the month in force, as the year's
+    // law puts it there.
     rs.MonatText = rs.ProfilMonatText;
-    lohn.Monat.SetCaption(rs.MonatText);
   }
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
@@ -419,9 +421,17 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
     const platform::SilentEvents zeigen;
     lohn.OhnSol.SetValue(rs.OhneSoliWert);
   }
-  rs.GeringGrenze = r.GeringGrenze;
-  rs.PauschalsteuerSatz = r.PauschalsteuerSatz;
-  lohn.Monatsgeber.SetValue(rs.RechenMonat);
+  // The flat wage-tax rate is the law's for the statements (a short-term employment's 25, the
+  // direct insurance's law, the year's rate), as the year's law has set it; the file's copy
+  // has told the short-term employment.
+  // The month bar shows the file's month; the month's law applies to the statements once,
+  // whatever month the clean state had. The mini-job limit is the law's for that month, never
+  // the file's copy.
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Monatsgeber.SetValue(rs.RechenMonat);
+  }
+  core::MonatsrechtAnwenden(lohn.kontext());
   BeamtenOhneKV(lohn);
 }
 

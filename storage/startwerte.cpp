@@ -1,7 +1,11 @@
 // The start values of a new profile: every input and option back to its start value, every
 // result panel cleared, the profile named "Neue Datei", from the start settings and the
-// clock. The controls' handlers run as the values change, but only for their state effects:
-// the profile is recomputed once, by the month's rules at the end.
+// clock. The year and the month are shown in their buttons, bar and label without their
+// handlers, and their law applies by the functions the year buttons and the month bar apply it
+// with; the table options, the gross bars, the text boxes, the extra rate, the childless tick
+// and the health bar show values stated already, also without their handlers. The class and
+// the children still run their clicks, but only for their state effects: the profile is
+// recomputed once, after the month's law at the end.
 
 #include "storage/startwerte.hpp"
 
@@ -13,6 +17,8 @@
 
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/jahr_der_uhr.hpp"
+#include "core/rechnung/jahresangaben.hpp"
+#include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -22,6 +28,7 @@
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -61,9 +68,34 @@ float KVPflichtgrenze(const Rechenstand& rs) {
   return kAb2003[static_cast<size_t>(std::min<int>(rs.JahrCode, core::kLetzterJahrCode) - core::JC(2003))];
 }
 
-// "11-2023": the month, a hyphen and the four-digit year.
-std::string MonatJahr(const Rechenstand& rs) {
-  return std::to_string(rs.RechenMonat) + "-" + core::Jahrtext(core::Kalenderjahr(rs.JahrCode));
+// The month label shows the month in force without its change handler; a new profile's month
+// text is that label's text.
+void MonatZeigen(mainwindow::Lohn& lohn) {
+  core::MonatZeigen(lohn, lohn.rs);
+  lohn.rs.MonatText = lohn.Monat.caption();
+}
+
+// A text box shows a start value that is stated already, without its change handler.
+void TextZeigen(platform::TextBox& feld, const std::string& text) {
+  const platform::SilentEvents zeigen;
+  feld.SetText(text);
+}
+
+// The extra-rate box shows the rate stated (the start settings hold it to the box's range),
+// without its change handler.
+void ZusatzsatzZeigen(mainwindow::Lohn& lohn, const std::string& text) {
+  {
+    const platform::SilentEvents zeigen;
+    lohn.KVPLUSCmb.SetText(text);
+  }
+  lohn.KVPLUSGueltig = text;
+}
+
+// The wage-tax table's options show the table stated, without their click (the table is
+// stated already).
+void TabelleZeigen(mainwindow::Lohn& lohn) {
+  const platform::SilentEvents zeigen;
+  lohn.VorPausch(lohn.rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
 }
 
 // Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
@@ -121,7 +153,7 @@ void Vorige_Optionen_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.PrivKVPVBeitrag = 0;
   rs.BruttoEingabe = int16_t{0};
   rs.FaktorverfWert = 1.0;
-  lohn.Faktorverf.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
+  TextZeigen(lohn.Faktorverf, platform::FormatNumber(Variant(int16_t{1}), "0.000", rs.separators));
   rs.PKPauschalAnteil = 0;
   rs.EZBetrag = {};
   // A short-term employment ends with its profile: the year setter would keep its rate 25.
@@ -147,7 +179,11 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   rs.DVBegrenzen = 1;
   rs.PVKinderlosAb2005 = 1;
   rs.PVKinderlosZuschlag = rs.PVKinderUnter25 = 0;
-  lohn.PflegeKinderCmb.SetText("0");
+  {
+    const platform::SilentEvents zeigen;
+    lohn.PflegeKinderCmb.SetText("0");
+  }
+  lohn.PflegeKinderGueltig = "0";
   // The count the previous profile stated is no statement of this one, also where the box
   // already read "0" (a year without children steps keeps the count aside).
   rs.PVKinderMerk = 0;
@@ -161,7 +197,11 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
   // Still with the previous profile's year.
   if (rs.JahrCode > core::JC(2009)) lohn.PVP.SetVisible(true);
   rs.KVSonderbeitragBis2014 = rs.JahrCode <= core::JC(2014) ? 1 : 0;
-  lohn.PVP.SetValue(0);
+  {
+    // Not childless, as stated above; the year's and the month's law show the care controls.
+    const platform::SilentEvents zeigen;
+    lohn.PVP.SetValue(0);
+  }
 
   rs.ZusageAb2005 = 1;
   rs.SteuerfreiAllg = rs.SteuerfreiBAV = rs.SteuerfreiDV = rs.SVfreiBAV = rs.SVfreiDV = 0;
@@ -171,7 +211,7 @@ void Betriebsrente_und_Pflege_zuruecksetzen(mainwindow::Lohn& lohn) {
 
   rs.KammerMax = rs.KammerMaxIni;
   rs.BeitrSatzKVZusatz = 0;
-  lohn.KVPLUSCmb.SetText("0");
+  ZusatzsatzZeigen(lohn, "0");
 
   // Staffel memory; its fourth element stays.
   for (size_t i = 0; i < 3; ++i) {
@@ -217,7 +257,11 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
     rs.BeitrSatzKV = 0;
     rs.KnappSatzAn = 0;
   }
-  Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
+  {
+    // The bar shows the rate; the year's law below holds it to the bar's tenths, as its handler did.
+    const platform::SilentEvents zeigen;
+    Satzbalken_setzen(lohn.HBildlauf1, rs.BeitrSatzKV);
+  }
 
   rs.SVTageAnzahl = 0;
   rs.SVBruttoBisherKV = rs.SVBruttoBisherAV = rs.SVBruttoBisherRV = 0;
@@ -252,14 +296,20 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
   // The general health rate is fixed by law from 2009.
   if (rs.JahrCode == core::JC(2009) || rs.JahrCode > core::JC(2010)) {
     rs.BeitrSatzKV = (rs.JahrCode == core::JC(2009) && rs.RechenMonat >= 7) ? 14.0f : 14.6f;
-    lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    {
+      const platform::SilentEvents zeigen;
+      lohn.HBildlauf1.SetValue(core::KVSatzReglerwert(rs.BeitrSatzKV));
+    }
     lohn.HBildlauf1.SetEnabled(false);
     // The employee's special contribution of 0.9 points ended with 2014.
     lohn.SatzKrankK.SetCaption(platform::FormatNumber(Variant(rs.BeitrSatzKV), "0.0", rs.separators) +
                                (rs.JahrCode < core::JC(2015) ? "%+0,9%" : "%"));
   }
-  lohn.Monat.SetCaption(MonatJahr(rs));
-  lohn.Option3D1(rs.JahrCode - core::kErsterJahrCode).SetValue(true);
+  MonatZeigen(lohn);
+  // The year's button shows the year, and the year's law applies as its click would apply it.
+  core::JahrestasteZeigen(lohn, rs.JahrCode);
+  core::AngabenDesJahresMerken(rs);
+  core::JahresrechtAnwenden(lohn.kontext(), rs.JahrCode);
 
   rs.PrivKVBeitrag = AlsEinzel(rs, rs.VorgabeFreiBeitrag).value_or(rs.PrivKVBeitrag);
   rs.PrivKVZuschuss = AlsEinzel(rs, rs.VorgabeErstatt).value_or(rs.PrivKVZuschuss);
@@ -270,12 +320,16 @@ void Jahr_der_Uhr_setzen(mainwindow::Lohn& lohn, const platform::DateTime& jetzt
   core::JahrParameterSetzen(rs, lohn);
   lohn.Kindergeldwahl_zeigen();
 
-  lohn.ID.SetText("1");
+  rs.IDText = "1";
+  TextZeigen(lohn.ID, rs.IDText);
   rs.DruckSchrift = lohn.DruckSchriftStart;
 
-  // The current month.
-  lohn.Monatsgeber.SetValue(static_cast<int16_t>(jetzt.month));
+  // The current month, shown on its bar; its law applies at the end.
   rs.RechenMonat = static_cast<int16_t>(jetzt.month);
+  {
+    const platform::SilentEvents zeigen;
+    lohn.Monatsgeber.SetValue(rs.RechenMonat);
+  }
 }
 
 // The profile's amounts, name and print settings start empty.
@@ -322,7 +376,7 @@ void Region_und_Klasse_setzen(mainwindow::Lohn& lohn) {
   rs.KiStPauschalPflicht = 1;
   rs.StPflMonatslohn = platform::Currency{};
   rs.LStTabelle = 0;
-  lohn.VorPausch(0).SetValue(true);
+  TabelleZeigen(lohn);
 
   // Tax class and children.
   if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) {
@@ -346,8 +400,12 @@ void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
   const auto& sw = rs.StartWerte;
   // No gross.
   lohn.BruttoEinkommen.SetCaption(BetragNull(rs));
-  lohn.PfgEingabe.SetValue(0);
-  lohn.GeldEingabe.SetValue(0);
+  {
+    // The bars show the gross of none, which is stated already.
+    const platform::SilentEvents zeigen;
+    lohn.PfgEingabe.SetValue(0);
+    lohn.GeldEingabe.SetValue(0);
+  }
   rs.ProfilReserve6 = 1.0f;
   rs.FeiertagKomp = 1;
   for (platform::Panel* p :
@@ -359,8 +417,8 @@ void Ergebnisse_leeren(mainwindow::Lohn& lohn) {
 
   core::Titel_setzen(rs, lohn);
 
-  lohn.Kommentar.SetText("");
   rs.KommentarText.clear();
+  TextZeigen(lohn.Kommentar, rs.KommentarText);
   rs.JahresFreibetrag = 0;
   lohn.SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, Variant(int16_t{0})));
   lohn.VermLeistu.SetCaption(BetragNull(rs));
@@ -390,7 +448,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
   // The wage-tax table: the special table has no social insurance.
   if (const auto tabelle = AlsGanz(rs, sw[9]); tabelle && (*tabelle == 0 || *tabelle == 1)) {
     rs.LStTabelle = *tabelle;
-    lohn.VorPausch(*tabelle).SetValue(true);
+    TabelleZeigen(lohn);
     if (rs.LStTabelle == 1) {
       rs.SVPflicht = 0;
       rs.BeitrSatzKV = rs.BeitrSatzPV = rs.BeitrSatzAV = rs.BeitrSatzRV = 0;
@@ -401,7 +459,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
     }
   }
   core::Klassenfreibetraegesetzen(k);
-  lohn.Monat.SetCaption(MonatJahr(rs));
+  MonatZeigen(lohn);
 
   StundenrechnerLeeren(rs);
 
@@ -414,7 +472,7 @@ void Tabelle_und_Zusatzsatz_setzen(mainwindow::Lohn& lohn) {
   // The extra health rate of the start settings (its box refuses more than 3 %).
   if (const auto zusatz = Einzelzahl(lohn.Startdaten_lesen().Text(Start::KVZusatzB), rs.separators)) {
     rs.BeitrSatzKVZusatz = *zusatz;
-    lohn.KVPLUSCmb.SetText(platform::PlainNumberText(Variant(*zusatz), rs.separators));
+    ZusatzsatzZeigen(lohn, platform::PlainNumberText(Variant(*zusatz), rs.separators));
   }
 }
 
@@ -430,6 +488,7 @@ void Satzbalken_setzen(platform::ScrollBar& balken, float satz) {
 
 void Startwerte_setzen(mainwindow::Lohn& lohn) {
   core::Rechenkontext& k = lohn.kontext();
+  Rechenstand& rs = lohn.rs;
   const platform::DateTime jetzt = lohn.dienste.clock.Now();
   // No year-change warnings while a new profile is set up.
   struct Zuruecksetzen {
@@ -449,8 +508,13 @@ void Startwerte_setzen(mainwindow::Lohn& lohn) {
     Region_und_Klasse_setzen(lohn);
     Ergebnisse_leeren(lohn);
     Tabelle_und_Zusatzsatz_setzen(lohn);
-    // The month's rules.
-    core::Monatsgeber_Scroll(k);
+    // The month's law, with the notice of December 2015.
+    MonatZeigen(lohn);
+    core::MonatsrechtAnwenden(k);
+    core::Dezember2015Hinweis(k);
+    const std::string statusVorher = lohn.lblStatus.caption();
+    core::AngabenImStatus(k, statusVorher);
+    rs.Geaendert = 1;
   }
   // The one recomputation.
   core::Neuberechnung(k);

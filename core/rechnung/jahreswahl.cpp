@@ -475,7 +475,10 @@ void Option3D1_Click(Rechenkontext& k, int16_t index, int16_t value) {
   Tastenfarben(lohn, index, value);
   const int16_t alterJahrCode = rs.JahrCode;
   if (gewaehlt) rs.JahrCode = JahrCodeAusBeschriftung(lohn.Option3D1(index).caption);
+  const std::string monatVorher = lohn.Monat.caption();
   JahrWechseln(k, alterJahrCode);
+  // The clerk's new year changes the month label, whose text becomes the profile's month text.
+  if (lohn.Monat.caption() != monatVorher) Monat_Change(k);
   rs.Geaendert = 1;
 }
 
@@ -512,7 +515,7 @@ void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode) {
   Titel_setzen(rs, lohn);
 
   JahrSetzen(k);
-  lohn.Monat.SetCaption(std::to_string(rs.RechenMonat) + "-" + std::to_string(Kalenderjahr(rs.JahrCode)));
+  MonatZeigen(lohn, rs);
   if (AbMonat(rs, 2023, 7)) lohn.PflegeKinderCmb.SetVisible(rs.PVKinderlosZuschlag == 0);
   PflegeSatzSetzen(rs);
   KrankenSatzNachJahr(k, alterJahrCode);

@@ -6,6 +6,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/forms/event.hpp"
@@ -37,10 +38,16 @@ void PflegeZuschlag2023(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   if (AbMonat(rs, 2023, 7)) {
-    // The children under 25 count from July 2023; the remembered count comes back.
-    lohn.PflegeKinderCmb.SetText(std::to_string(rs.PVKinderMerk));
-    k.fenster.PflegeKinderCmb_Click();
-    lohn.PflegeKinderCmb.SetVisible(true);
+    // The children under 25 count from July 2023: the count stated comes back, shown in the
+    // box without its handler (it is no new statement).
+    const std::string kinder = std::to_string(rs.PVKinderMerk);
+    {
+      const platform::SilentEvents zeigen;
+      lohn.PflegeKinderCmb.SetText(kinder);
+    }
+    lohn.PflegeKinderGueltig = kinder;
+    rs.PVKinderUnter25 = rs.PVKinderMerk;
+    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
     if (rs.PVKinderlosZuschlag == 1) {
       PflegeKinderlisteAusblenden(k);
     } else {
@@ -204,10 +211,8 @@ void GKVWechselAbfrageZeigen(Rechenkontext& k) {
   k.lohn.mnuGKVWechsel.SetVisible(GKVWechselAbfrageSichtbar(k.rs.JahrCode));
 }
 
-void Monatsgeber_Scroll(Rechenkontext& k) {
+void MonatsrechtAnwenden(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
-  rs.RechenMonat = k.lohn.Monatsgeber.value();
-  k.lohn.Monat.SetCaption(MonatJahrText(rs));
   rs.KVSonderbeitragAbJuli2005 = AbMonat(rs, 2005, 7) ? 1 : 0;
 
   PflegeZuschlag2023(k);
@@ -220,9 +225,11 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
   PauschAltRechtSetzen(rs);
   // The mini-job options the month's law allows of those stated, which stay as stated.
   AngabenNachMonat(rs);
-  Dezember2015Hinweis(k);
   Einzeljahresregeln(rs);
   Minijobgrenze2022und2023(rs);
+  // An employment kept under the earlier law has the earlier limit, as the year's parameters and
+  // the mini-job window give it.
+  GeringGrenzeAltRechtAnwenden(rs);
 
   if (rs.JahrCode >= JC(2009)) {
     KrankenSatzAb2009(k);
@@ -230,6 +237,20 @@ void Monatsgeber_Scroll(Rechenkontext& k) {
     KrankenSatzanzeigeVor2009(k);
   }
   GKVWechselAbfrageZeigen(k);
+}
+
+void MonatZeigen(LohnBasis& lohn, const Rechenstand& rs) {
+  const platform::SilentEvents zeigen;
+  lohn.Monat.SetCaption(MonatJahrText(rs));
+}
+
+void Monatsgeber_Scroll(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  rs.RechenMonat = k.lohn.Monatsgeber.value();
+  // The label's change takes the new month as the profile's month text.
+  k.lohn.Monat.SetCaption(MonatJahrText(rs));
+  MonatsrechtAnwenden(k);
+  Dezember2015Hinweis(k);
 
   const std::string statusVorher = k.lohn.lblStatus.caption();
   Neuberechnung(k);

@@ -12,8 +12,17 @@ namespace tarvex::core {
 // July 2009, the wage tax of December 2015), so moving the month scroll bar applies every
 // month rule of the current year and recomputes.
 
-// Scroll event of the month scroll bar: sets RechenMonat from Monatsgeber, applies the month
-// rules of the year and recomputes.
+// The law of the month in force (RechenMonat) applied to what the user stated: the care
+// adjustments, the month's table entries and mini-job limit, the old flat-tax law, the rules of
+// single years and the health rate, with the controls that follow them shown without their
+// handlers. No recomputation, no status line, no notice: the month scroll bar and the profile's
+// reader each apply it once and go on from there.
+void MonatsrechtAnwenden(Rechenkontext& k);
+// The month label ("7-2023") for the month in force, shown without its change handler: showing
+// the month states no month text.
+void MonatZeigen(LohnBasis& lohn, const Rechenstand& rs);
+// Scroll event of the month scroll bar: sets RechenMonat from Monatsgeber, takes the label's
+// text as the profile's month text, applies the month's law and recomputes.
 void Monatsgeber_Scroll(Rechenkontext& k);
 // Change event of the month scroll bar (also raised when code sets its value).
 void Monatsgeber_Change(Rechenkontext& k);

@@ -372,19 +372,22 @@ TEST_F(MonatswahlTest, HealthRateLabel) {
   }
 }
 
-// The care-children list of July 2023: the remembered count comes back and the adjustment
-// follows the children step (here set as the children box would set it: two children and
-// the parent, step 3 -> -0.25 points); back in June the list goes and the childless
-// surcharge is 0.35.
+// The care-children list of July 2023: the remembered count comes back into the box, shown
+// without the box's click (it is no new statement), and the step and the adjustment follow
+// from it (two children under 25 and the parent: step 3 -> -0.25 points); back in June the
+// list goes and the childless surcharge is 0.35.
 TEST_F(MonatswahlTest, CareChildrenListOfJuly2023) {
   Profil(123, 6);
   u.rs.PVKinderlosZuschlag = 0;
+  u.rs.PVElternteil = 1;
   u.rs.PVKinderMerk = 2;
-  u.rs.PVKinderStufe = 3;
+  u.fenster.calls.clear();
   Monat(7);
   EXPECT_EQ(u.lohn.PflegeKinderCmb.text(), "2");
   EXPECT_TRUE(u.lohn.PflegeKinderCmb.visible);
-  EXPECT_NE(std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "PflegeKinderCmb_Click"), u.fenster.calls.end());
+  EXPECT_EQ(std::find(u.fenster.calls.begin(), u.fenster.calls.end(), "PflegeKinderCmb_Click"), u.fenster.calls.end());
+  EXPECT_EQ(u.rs.PVKinderUnter25, 2);
+  EXPECT_EQ(u.rs.PVKinderStufe, 3);
   EXPECT_EQ(u.rs.PVZuAbschlag, -0.25f);
   EXPECT_EQ(u.lohn.PVP.caption, "-0,25%");
 
@@ -395,13 +398,18 @@ TEST_F(MonatswahlTest, CareChildrenListOfJuly2023) {
   EXPECT_EQ(u.lohn.PVP.caption, "+0.35%");
 }
 
+// The care adjustment by period. Up to 2022 the childless surcharge of the year (0.25 points
+// from 2005, 0.35 from 2022) with the children list hidden; in the first half of 2023 0.35; from
+// July 2023 by the step (children under 25 stated + 1 for a parent): childless +0.6, a parent
+// with up to one child under 25 0, each further child up to the fifth -0.25 (five: -1.0).
 TEST_F(MonatswahlTest, CareSurchargeCaptionByPeriod) {
   struct Case {
     const char* name;
     int16_t jahr;
     int16_t monat;
     int16_t kinderlos;
-    int16_t stufe;  // as the children box left it
+    int16_t elternteil;
+    int16_t kinder;  // children under 25 stated
     float zuAbschlag;
     const char* caption;
     bool liste;
@@ -409,21 +417,21 @@ TEST_F(MonatswahlTest, CareSurchargeCaptionByPeriod) {
     int16_t stufeDanach;
   };
   const Case cases[] = {
-      {"2005", 105, 3, 0, 2, 0.25f, "0,25%", false, "0", 1},
-      {"2022", 122, 3, 0, 2, 0.35f, "0,35%", false, "0", 1},
-      {"June 2023, children", 123, 6, 0, 2, 0.35f, "+0.35%", false, "2", 1},
-      {"June 2023, childless", 123, 6, 1, 2, 0.35f, "+0.35%", false, "2", 0},
-      {"July 2023, childless step", 123, 7, 0, 0, 0.6f, "+0,6%", true, "2", 0},
-      {"July 2023, one child", 123, 7, 0, 2, 0.0f, "0%", true, "2", 2},
-      {"July 2023, childless box ticked", 123, 7, 1, 0, 0.6f, "+0,6%", false, "0", 0},
-      {"December 2023, five children", 123, 12, 0, 6, -1.0f, "-1%", true, "2", 6},
+      {"2005", 105, 3, 0, 1, 2, 0.25f, "0,25%", false, "0", 1},
+      {"2022", 122, 3, 0, 1, 2, 0.35f, "0,35%", false, "0", 1},
+      {"June 2023, children", 123, 6, 0, 1, 2, 0.35f, "+0.35%", false, "2", 1},
+      {"June 2023, childless", 123, 6, 1, 0, 0, 0.35f, "+0.35%", false, "2", 0},
+      {"July 2023, no parent", 123, 7, 0, 0, 0, 0.6f, "+0,6%", true, "0", 0},
+      {"July 2023, one child", 123, 7, 0, 1, 1, 0.0f, "0%", true, "1", 2},
+      {"July 2023, childless box ticked", 123, 7, 1, 0, 0, 0.6f, "+0,6%", false, "0", 0},
+      {"December 2023, five children", 123, 12, 0, 1, 5, -1.0f, "-1%", true, "5", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Profil(c.jahr, c.monat - 1);
     u.rs.PVKinderlosZuschlag = c.kinderlos;
-    u.rs.PVKinderStufe = c.stufe;
-    u.rs.PVKinderMerk = 2;
+    u.rs.PVElternteil = c.elternteil;
+    u.rs.PVKinderMerk = c.kinder;
     u.lohn.PflegeKinderCmb.SetText("2");
     Monat(c.monat);
     EXPECT_EQ(u.rs.PVZuAbschlag, c.zuAbschlag);
