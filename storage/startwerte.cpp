@@ -277,7 +277,15 @@ void Monat_und_Sozialversicherung_setzen(mainwindow::Lohn& lohn, const platform:
   rs.SatzU1 = lohn.StartSatzU1;
   rs.SatzU2 = lohn.StartSatzU2;
 
-  lohn.Anfangssteuer_umschalten();
+  // The constant rate off, "ohne Soli" as the switch presets it for that mode, shown without the
+  // box's click.
+  core::AnfangssteuerFreibetragUmschalten(rs);
+  rs.OhneSoliWert = 1;
+  {
+    const platform::SilentEvents zeigen;
+    lohn.OhnSol.SetValue(rs.OhneSoliWert);
+  }
+  core::Anfangssteuer_zeigen(lohn.kontext());
   // The employee's view of the net.
   lohn.Command1.SetCaption("Arbeitgeber");
   lohn.Bezeichnung16.SetCaption("Auszahlung:");
@@ -378,20 +386,27 @@ void Region_und_Klasse_setzen(mainwindow::Lohn& lohn) {
   rs.LStTabelle = 0;
   TabelleZeigen(lohn);
 
-  // Tax class and children.
-  if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) {
-    rs.LStKlasse = *klasse;
-    lohn.Steuerklasse(*klasse).SetValue(true);
-  }
+  // Tax class and children as the start settings state them, shown without the options'
+  // clicks; the allowances follow from them (classes V and VI carry none).
+  if (const auto klasse = AlsGanz(rs, sw[1]); klasse && *klasse >= 1 && *klasse <= 6) rs.LStKlasse = *klasse;
   if (const auto kinder = AlsEinzel(rs, sw[0]); kinder && *kinder >= 0) {
     rs.KfbZahl = *kinder;
-    if (*kinder < 4.5f) {
-      lohn.Kinder(platform::ToInt16(static_cast<double>(platform::Mul(*kinder, int16_t{2})))).SetValue(true);
-    } else {
-      lohn.Kinder(9).SetValue(true);
-      lohn.MehrKind.SetText(platform::PlainNumberText(Variant(*kinder), rs.separators));
-    }
+    const platform::SilentEvents zeigen;
+    const bool mehr = *kinder >= 4.5f;
+    lohn.Kinder(mehr ? int16_t{9} : platform::ToInt16(static_cast<double>(platform::Mul(*kinder, int16_t{2}))))
+        .SetValue(true);
+    lohn.MehrKind.SetVisible(mehr);
+    if (mehr) lohn.MehrKind.SetText(platform::PlainNumberText(Variant(*kinder), rs.separators));
   }
+  core::KlasseZeigen(lohn.kontext());
+  if (rs.LStKlasse != 5 && rs.KindergeldNetto == -1) rs.NettoBeAbzug[2] = core::Kindergeld(rs);
+  // Parents pay no care surcharge for the childless.
+  if (rs.KfbZahl > 0) {
+    rs.PVKinderlosZuschlag = 0;
+    const platform::SilentEvents zeigen;
+    lohn.PVP.SetValue(0);
+  }
+  lohn.PVP.SetEnabled(rs.KfbZahl <= 0);
 }
 
 // No gross, empty result panels, the title and the texts of the net additions.

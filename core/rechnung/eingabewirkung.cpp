@@ -251,20 +251,24 @@ void Kindergeldwahl_zeigen(Rechenkontext& k) {
     if (rs.JahrCode == JC(1992)) {
       lohn.ZTAB.SetVisible(false);
       rs.ExistenzminimumAus = 0;
-    } else if (klasse <= 4) {
-      // 1993 to 1995: the relief of the subsistence minimum in classes I to IV.
-      lohn.ZTAB.SetVisible(true);
-      lohn.ZTAB.SetValue(1);
     } else {
-      lohn.ZTAB.SetVisible(false);
-      lohn.ZTAB.SetValue(0);
+      // 1993 to 1995: the relief of the subsistence minimum in classes I to IV, none in V and
+      // VI; the box shows it without its click.
+      const bool entlastet = klasse <= 4;
+      rs.ExistenzminimumAus = entlastet ? int16_t{0} : int16_t{1};
+      lohn.ZTAB.SetVisible(entlastet);
+      const platform::SilentEvents zeigen;
+      lohn.ZTAB.SetValue(entlastet ? 1 : 0);
     }
     return;
   }
   // From 1996 the child benefit replaces the allowances in the wage tax. The relief of 1993 to
   // 1995 is no part of the tariff (nor of 1992's): its flag rests at 0, as in a profile never
   // taken to those years.
-  lohn.ZTAB.SetValue(0);
+  {
+    const platform::SilentEvents zeigen;
+    lohn.ZTAB.SetValue(0);
+  }
   rs.ExistenzminimumAus = 0;
   lohn.ZTAB.SetVisible(false);
   rs.KfbInLSt = 0;

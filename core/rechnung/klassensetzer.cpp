@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/rechnung/eingabewirkung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 
@@ -47,8 +49,16 @@ void Klassenfreibetraegesetzen(Rechenkontext& k) {
   int16_t grundFaktor = klasse >= 5 ? 0 : klasse == 3 ? 2 : 1;
   if (Konstantsatz(rs)) {
     // The constant rate replaces the tariff: no allowance of any kind. The child option goes
-    // to none first, so that what its click does comes before the allowances are cleared.
-    k.lohn.Kinder(0).SetValue(true);
+    // to none first, with what choosing it states, before the allowances are cleared; the
+    // option shows it without its click.
+    if (!k.lohn.Kinder(0).value()) {
+      rs.KfbZahl = 0;
+      k.lohn.MehrKind.SetVisible(false);
+      if (klasse != 5 && rs.KindergeldNetto == -1) rs.NettoBeAbzug[2] = Kindergeld(rs);
+      k.lohn.PVP.SetEnabled(true);
+      const platform::SilentEvents zeigen;
+      k.lohn.Kinder(0).SetValue(true);
+    }
     rs.GrundFBKlasse = 0.0f;
     rs.WKPauschbetrag = 0.0f;
     rs.EntlastBetrag = 0.0f;
