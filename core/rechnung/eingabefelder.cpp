@@ -52,9 +52,8 @@ bool BeimVerlassenAbzulehnen(const Rechenstand& rs, platform::ComboBox& box) {
 }
 
 void KVPLUSZuruecksetzen(LohnBasis& lohn) {
-  lohn.KVPLUSStill = true;
+  const platform::SilentEvents zeigen;
   lohn.KVPLUSCmb.SetText(lohn.KVPLUSGueltig);
-  lohn.KVPLUSStill = false;
 }
 
 void PflegeKinderAblehnen(Rechenkontext& k) {
@@ -83,7 +82,6 @@ void MehrKindAblehnen(Rechenkontext& k) {
 
 void KVPLUSCmb_Change(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
-  if (lohn.KVPLUSStill) return;
   const std::string text = lohn.KVPLUSCmb.text();
   const Eingabe e = Lesen(k.rs, text);
   if (e.unfertig) return;

@@ -6,6 +6,7 @@
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/forms/palette.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -179,13 +180,12 @@ void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner) {
   pf::ComboBox& box = lohn.KVPLUSCmb;
   if (!box.items().empty() && box.items().front() == "0" + dezimaltrenner + "0") return;
   const std::string text = box.text();
-  lohn.KVPLUSStill = true;
+  const pf::SilentEvents still;
   box.Clear();
   for (int zehntel = 0; zehntel <= 23; ++zehntel) {
     box.AddItem(std::to_string(zehntel / 10) + dezimaltrenner + std::to_string(zehntel % 10));
   }
   box.SetText(text);
-  lohn.KVPLUSStill = false;
 }
 
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }

@@ -40,10 +40,8 @@ struct LohnBasisWerte {
   int16_t MehrKindSperre = 0;
 
   // The last accepted texts of the extra-rate and the care-children boxes, which a refused
-  // text puts back; while the extra rate's flag is set its change does nothing (the text put
-  // back or kept while its list is filled).
+  // text puts back.
   std::string KVPLUSGueltig = "0";
-  bool KVPLUSStill = false;
   std::string PflegeKinderGueltig = "0";
 
   // 1 while a profile file is opened or a new profile set up (no year-change warnings).

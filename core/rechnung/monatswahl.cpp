@@ -173,10 +173,16 @@ void Dezember2015Hinweis(Rechenkontext& k) {
 
 void PflegeKinderlisteAusblenden(Rechenkontext& k) {
   // A period without the children steps counts none, but the count the clerk stated stays for
-  // a period that takes it again (the box's own handler would take the "0" as stated).
-  const int16_t gemerkt = k.rs.PVKinderMerk;
-  k.lohn.PflegeKinderCmb.SetText("0");
-  k.rs.PVKinderMerk = gemerkt;
+  // a period that takes it again: the box shows "0" without its handler, which would take it
+  // as stated; the caller's recomputation follows.
+  Rechenstand& rs = k.rs;
+  rs.PVKinderUnter25 = 0;
+  rs.PVKinderStufe = rs.PVElternteil;
+  {
+    const platform::SilentEvents zeigen;
+    k.lohn.PflegeKinderCmb.SetText("0");
+  }
+  k.lohn.PflegeKinderGueltig = "0";
   k.lohn.PflegeKinderCmb.SetVisible(false);
 }
 

@@ -610,7 +610,7 @@ TEST_F(JahreswahlTest, CareRate1996FollowsTheMonthInForce) {
 // The childless surcharge's caption and the care-children list of 2023. The count of children
 // under 25 the clerk stated (PVKinderMerk) is kept over every year and comes back into the list
 // from July 2023: with the parent's step it gives the adjustment (two children: 2 + 1 = 3,
-// -0,25 points). The years before leave the step to the list's own handler.
+// -0,25 points). A period without the steps counts no child under 25: a parent's step is 1.
 TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
   struct Case {
     const char* name;
@@ -625,9 +625,9 @@ TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
     int16_t stufeDanach;
   };
   const Case cases[] = {
-      {"2004", 104, 1, 0, 2, 0.0f, "+0,25%", false, "0", 3},  // the caption is left as designed
-      {"2005", 105, 1, 0, 2, 0.25f, "0,25%", false, "0", 3},
-      {"2022", 122, 1, 0, 2, 0.35f, "0,35%", false, "0", 3},
+      {"2004", 104, 1, 0, 2, 0.0f, "+0,25%", false, "0", 1},  // the caption is left as designed
+      {"2005", 105, 1, 0, 2, 0.25f, "0,25%", false, "0", 1},
+      {"2022", 122, 1, 0, 2, 0.35f, "0,35%", false, "0", 1},
       {"June 2023 with children", 123, 6, 0, 2, 0.35f, "+0.35%", false, "0", 1},
       {"June 2023 childless", 123, 6, 1, 0, 0.35f, "+0.35%", false, "0", 0},
       {"July 2023 parent, no child under 25", 123, 7, 0, 0, 0.0f, "0%", true, "0", 1},
