@@ -843,7 +843,7 @@ namespace {
 constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
 constexpr std::string_view kSchluesselPV = "PV";
 constexpr std::string_view kSchluesselKiSt = "KiStF", kSchluesselKiStPauschal = "KiStPF", kSchluesselKammer = "KamF";
-constexpr float kKVSatzHoechst = 30.0f;  // the health-rate bar's end
+constexpr float kKVSatzHoechst = 30.0f;     // the health-rate bar's end
 constexpr float kFuellungHoechst = 100.0f;  // a rate in per cent
 constexpr int64_t kBruttoHoechstCent = 9999999;
 
