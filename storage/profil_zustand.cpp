@@ -149,8 +149,8 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
-// untick, the care insurance switched off in a year before it existed, and the gross as typed
-// in the other currency than the year's; nothing else.
+// untick, the care insurance switched off in a year before it existed, the gross as typed in
+// the other currency than the year's, and the fills typed rates stand against; nothing else.
 Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   Zusatzangaben z;
   if (rs.KurzfristAktiv == 1) {
@@ -162,6 +162,12 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   if (const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto))) {
     (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
   }
+  // A typed church-tax or chamber rate equal to the fill of the year shown is told apart by the
+  // fill it stands against.
+  const core::FuellungenDerSaetze fuellungen = core::FuellungenGetippterSaetze(rs);
+  z.kiStSatzFuellung = fuellungen.kiStSatz;
+  z.kiStPauschalFuellung = fuellungen.kiStPauschalSatz;
+  z.kammerFuellung = fuellungen.kammerSatz;
   const std::string text = ZusatzangabenText(z);
   return text.empty() ? Variant() : Variant(text);
 }
@@ -399,6 +405,12 @@ void KammerAnwenden(core::Rechenstand& rs, const ProfileRecord& r, bool zeile2) 
 void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile2) {
   core::Rechenstand& rs = lohn.rs;
   KammerAnwenden(rs, r, zeile2);
+  // With the rates in, the fills that typed ones stand against (item 30), so that the year's law
+  // keeps them as typed.
+  if (zeile2) {
+    const Zusatzangaben z = ZusatzangabenDes(r);
+    core::FuellungenGetippterSaetzeEinsetzen(rs, {z.kiStSatzFuellung, z.kiStPauschalFuellung, z.kammerFuellung});
+  }
   // The year shown without its click; its law applied to the statements by the function the
   // year buttons apply a year with.
   core::JahrestasteZeigen(lohn, rs.JahrCode);

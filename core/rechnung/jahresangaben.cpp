@@ -191,6 +191,36 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
 
 void AngabenNachMonat(Rechenstand& rs) { MiniJobOptionen(rs); }
 
+namespace {
+
+// The fill a typed rate stands against where the year's own fill is another.
+std::optional<float> GetipptGegen(const Fuellung& f, float mitglied, int16_t land, std::optional<float> fuellung) {
+  if (!fuellung || !f.bekannt || f.land != land || f.wert == *fuellung || mitglied == f.wert) return std::nullopt;
+  return f.wert;
+}
+
+void GetipptGegenSetzen(Fuellung& f, float mitglied, int16_t land, std::optional<float> wert) {
+  if (wert && *wert != mitglied) f = {true, *wert, land};
+}
+
+}  // namespace
+
+FuellungenDerSaetze FuellungenGetippterSaetze(const Rechenstand& rs) {
+  const Jahresangaben& a = rs.Angaben;
+  const int16_t land = Landschluessel(rs);
+  return {GetipptGegen(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, rs.JahrCode)),
+          GetipptGegen(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, KiStPauschalFuellung(rs, rs.JahrCode)),
+          GetipptGegen(a.kammerSatz, rs.KammerSatz, land, KammerSatzVorgabe(rs, rs.JahrCode))};
+}
+
+void FuellungenGetippterSaetzeEinsetzen(Rechenstand& rs, const FuellungenDerSaetze& f) {
+  Jahresangaben& a = rs.Angaben;
+  const int16_t land = Landschluessel(rs);
+  GetipptGegenSetzen(a.kiStSatz, rs.KiStSatz, land, f.kiStSatz);
+  GetipptGegenSetzen(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, f.kiStPauschalSatz);
+  GetipptGegenSetzen(a.kammerSatz, rs.KammerSatz, land, f.kammerSatz);
+}
+
 float KVSatzBis2008(Rechenstand& rs, float bisher, int16_t alterJahrCode) {
   const std::map<int16_t, float>& gemerkt = rs.Angaben.kvSatzBis2008;
   Jahresangaben::KVFuellung& fuellung = rs.Angaben.kvSatzFuellung;

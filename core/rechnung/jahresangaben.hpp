@@ -85,6 +85,20 @@ std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, i
 // A gross read with the amount it was typed as in the other currency.
 void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent);
 
+// The fill a typed church-tax, flat church-tax or chamber rate stands against, where it is
+// other than the fill of the year shown: there the rate saved could not be told from the
+// year's fill, so a profile keeps the fill beside it. Nothing where the rate follows the year's
+// fill or stands against that one.
+struct FuellungenDerSaetze {
+  std::optional<float> kiStSatz, kiStPauschalSatz, kammerSatz;
+};
+FuellungenDerSaetze FuellungenGetippterSaetze(const Rechenstand& rs);
+
+// A profile's fills into a state that holds its rates and its state, before the year's law:
+// each rate other than its fill stays as typed in every year. A fill equal to its rate is no
+// statement and is left out.
+void FuellungenGetippterSaetzeEinsetzen(Rechenstand& rs, const FuellungenDerSaetze& f);
+
 // What the period holds back of the statements, for the status line; empty when nothing.
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs);
 

@@ -842,7 +842,9 @@ namespace {
 
 constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
 constexpr std::string_view kSchluesselPV = "PV";
-constexpr float kKVSatzHoechst = 30.0f;  // the health-rate bar's end
+constexpr std::string_view kSchluesselKiSt = "KiStF", kSchluesselKiStPauschal = "KiStPF", kSchluesselKammer = "KamF";
+constexpr float kKVSatzHoechst = 30.0f;     // the health-rate bar's end
+constexpr float kFuellungHoechst = 100.0f;  // a rate in per cent
 constexpr int64_t kBruttoHoechstCent = 9999999;
 
 std::string Centtext(int64_t cent) { return Zahltext(Variant(platform::Currency::FromRaw(cent * 100))); }
@@ -860,6 +862,9 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
   if (z.pflegeAus) eintrag(kSchluesselPV, "0");
   if (z.bruttoDMCent) eintrag(kSchluesselDM, Centtext(*z.bruttoDMCent));
   if (z.bruttoEuroCent) eintrag(kSchluesselEuro, Centtext(*z.bruttoEuroCent));
+  if (z.kiStSatzFuellung) eintrag(kSchluesselKiSt, Zahltext(Variant(*z.kiStSatzFuellung)));
+  if (z.kiStPauschalFuellung) eintrag(kSchluesselKiStPauschal, Zahltext(Variant(*z.kiStPauschalFuellung)));
+  if (z.kammerFuellung) eintrag(kSchluesselKammer, Zahltext(Variant(*z.kammerFuellung)));
   return text;
 }
 
@@ -870,9 +875,15 @@ namespace {
 std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzangaben& z) {
   const size_t gleich = eintrag.find('=');
   const std::string_view schluessel = eintrag.substr(0, gleich);
-  std::optional<float>* satz = schluessel == kSchluesselKV    ? &z.kvSatzMerk
-                               : schluessel == kSchluesselKVZ ? &z.kvZusatzMerk
-                                                              : nullptr;
+  // The fill a typed rate stands against is 0 where the state has none.
+  const bool fuellung =
+      schluessel == kSchluesselKiSt || schluessel == kSchluesselKiStPauschal || schluessel == kSchluesselKammer;
+  std::optional<float>* satz = schluessel == kSchluesselKV             ? &z.kvSatzMerk
+                               : schluessel == kSchluesselKVZ          ? &z.kvZusatzMerk
+                               : schluessel == kSchluesselKiSt         ? &z.kiStSatzFuellung
+                               : schluessel == kSchluesselKiStPauschal ? &z.kiStPauschalFuellung
+                               : schluessel == kSchluesselKammer       ? &z.kammerFuellung
+                                                                       : nullptr;
   std::optional<int64_t>* cent = schluessel == kSchluesselDM     ? &z.bruttoDMCent
                                  : schluessel == kSchluesselEuro ? &z.bruttoEuroCent
                                                                  : nullptr;
@@ -884,7 +895,7 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
     return std::nullopt;
   }
   if (gleich == std::string_view::npos || (satz == nullptr && cent == nullptr)) {
-    return std::string("unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=… oder EUR=…)");
+    return std::string("unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)");
   }
   if (satz != nullptr ? satz->has_value() : cent->has_value()) return std::string("doppelt");
   bool zuGross = false;
@@ -892,9 +903,12 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
   if (!zahl && !zuGross) return std::string("keine Zahl");
   const std::optional<double> wert = zahl && !zahl->negative ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
   if (satz != nullptr) {
-    const double hoechst = schluessel == kSchluesselKV ? kKVSatzHoechst : core::kZusatzbeitragMax;
-    if (!wert || !(*wert > 0) || *wert > hoechst) {
-      return "Wert außerhalb des zulässigen Bereichs (über 0 bis " + Grenztext(hoechst) + ")";
+    const double hoechst = fuellung                      ? kFuellungHoechst
+                           : schluessel == kSchluesselKV ? kKVSatzHoechst
+                                                         : core::kZusatzbeitragMax;
+    if (!wert || (fuellung ? *wert < 0 : !(*wert > 0)) || *wert > hoechst) {
+      return std::string("Wert außerhalb des zulässigen Bereichs (") + (fuellung ? "0" : "über 0") + " bis " +
+             Grenztext(hoechst) + ")";
     }
     *satz = platform::ToSingleIfInRange(*zahl);
     return std::nullopt;

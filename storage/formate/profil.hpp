@@ -169,14 +169,18 @@ inline constexpr size_t kAngabenDerJahrePosten = 4;
 // employment set aside ("KV", "KVZ"), and the gross as typed in the other currency than the
 // file's year, where the file's gross is its conversion ("DM" or "EUR", in cents here), and
 // the care insurance switched off by the clerk where the file's year (before 1995, without
-// care insurance) cannot tell it from the law's 0 ("PV=0"). An empty text where there is
-// nothing to state.
+// care insurance) cannot tell it from the law's 0 ("PV=0"), and the fill a typed church-tax,
+// flat church-tax or chamber rate stands against where the file's year fills another
+// ("KiStF", "KiStPF", "KamF"). An empty text where there is nothing to state.
 struct Zusatzangaben {
   std::optional<float> kvSatzMerk;
   std::optional<float> kvZusatzMerk;
   bool pflegeAus = false;
   std::optional<int64_t> bruttoDMCent;
   std::optional<int64_t> bruttoEuroCent;
+  std::optional<float> kiStSatzFuellung;
+  std::optional<float> kiStPauschalFuellung;
+  std::optional<float> kammerFuellung;
   friend bool operator==(const Zusatzangaben&, const Zusatzangaben&) = default;
 };
 std::string ZusatzangabenText(const Zusatzangaben& z);

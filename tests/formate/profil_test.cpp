@@ -775,7 +775,8 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
   const std::string kv = "Wert außerhalb des zulässigen Bereichs (über 0 bis 30)";
   const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";  // the extra-rate box's end
   const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)";
-  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=… oder EUR=…)";
+  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)";
+  const std::string fuellung = "Wert außerhalb des zulässigen Bereichs (0 bis 100)";  // a rate in per cent
   struct Fall {
     int posten;
     const char* wert;
@@ -814,6 +815,14 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {30, "\"DM=100000\"", fest("DM=100000", betrag)},
       {30, "\"DM=1;EUR=1\"", fest("EUR=1", "DM und EUR zugleich")},
       {30, "5", ort30 + "Zahl statt Text"},
+      // The fill a typed church-tax or chamber rate stands against: 0 (no chamber) to 100.
+      {30, "\"KiStF=9;KiStPF=4.5;KamF=0\"", ""},
+      {30, "\"KiStF=1e309\"", fest("KiStF=1e309", fuellung)},
+      {30, "\"KamF=-0.1\"", fest("KamF=-0.1", fuellung)},
+      {30, "\"KiStPF=100.5\"", fest("KiStPF=100.5", fuellung)},
+      {30, "\"KiStF=neun\"", fest("KiStF=neun", "keine Zahl")},
+      {30, "\"KiStF=8;KiStF=9\"", fest("KiStF=9", "doppelt")},
+      {30, "\"KiStF\"", fest("KiStF", unbekannt)},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.posten) + ": " + f.wert);

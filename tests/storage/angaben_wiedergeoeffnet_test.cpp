@@ -552,10 +552,13 @@ TEST(AngabenWiedergeoeffnet, PflegeAbgeschaltetVor1995Gespeichert) {
 // - church tax 8 % in Bavaria, where the law has 8 %: 350,91 x 8 % = 28,0728 -> 28,07,
 //   payout 3.000 - 350,91 - 28,07 - 219,00 - 279,00 - 39,00 - 45,75 = 2.038,27; in Hamburg,
 //   whose rate is 9 % from 2001 (8 % before), 8 % stated stays 8 % in every year (28,07,
-//   2.038,27), and 9 % saved while 2000 shows 8 % is 9 % again in 2023 (350,91 x 9 % =
-//   31,5819 -> 31,58);
-// - the chamber levy of Bremen at 0,2 %: 3.000 x 0,2 % = 6,00; of Saarland at 0,2 % from 500
-//   at most 5: 3.000 x 0,2 % = 6,00, held to 5,00;
+//   2.038,27), also saved while 2000 shows 8 % as its own rate (2023 charges 28,07, not
+//   350,91 x 9 % = 31,5819 -> 31,58), and 9 % saved while 2000 shows 8 % is 9 % again in 2023
+//   (31,58);
+// - the chamber levy of Bremen at 0,2 %: 3.000 x 0,2 % = 6,00; at 0,15 %, Bremen's own rate up
+//   to 2022 (0,14 % from 2023), saved while 2022 shows it: 3.000 x 0,15 % = 4,50 in 2023, not
+//   3.000 x 0,14 % = 4,20; of Saarland at 0,2 % from 500 at most 5: 3.000 x 0,2 % = 6,00, held
+//   to 5,00;
 // - Saxony, July 2023, the box of the holiday compensation unticked (the holiday kept, § 58
 //   Abs. 3 SGB XI: the employee bears 0,5 points more): care 3.000 x (1,7 % + 0,5 %) = 66,00;
 //   wage tax by the official program of July 2023 (PVS 1): health and care part 36.000 x
@@ -617,10 +620,11 @@ TEST(AngabenWiedergeoeffnet, AngabenNebenDemJahresrecht) {
        kirche(4, true),
        {{"KirchSteuer", "28,07"}, {"NettoE", "2.038,27"}},
        0,
-       {2023, 2001},
+       {2023, 2001, 2000},
        {1999, 2023}},
       {"Hamburg 9 %", 6, 3000, kirche(4, false), {{"KirchSteuer", "31,58"}}, 0, {2000}, {2023}},
       {"Bremen Kammer 0,2", 6, 3000, kammer(3, "0,2", nullptr, nullptr), {}, 6.0f, {2023, 2010}, {2005, 2023}},
+      {"Bremen Kammer 0,15", 6, 3000, kammer(3, "0,15", nullptr, nullptr), {}, 4.5f, {2022, 2023}, {2023, 2010}},
       {"Saarland Kammer 0,2 ab 500 höchstens 5", 6, 3000, kammer(9, "0,2", "500", "5"), {}, 5.0f, {2023, 2012}, {2023}},
       {"Sachsen ohne Feiertagskompensation",
        7,
@@ -859,8 +863,16 @@ TEST(AngabenWiedergeoeffnet, Zusatzangaben) {
   z.pflegeAus = true;
   EXPECT_EQ(ZusatzangabenText(z), "KV=14.2;KVZ=.9;PV=0;DM=4250.5");
   EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
-  for (const char* kaputt : {"KV", "KV=", "KV=-1", "KV=31", "KV=1;KV=2", "XY=1", "KV=1;", ";KV=1", "DM=1;EUR=1",
-                             "DM=1.005", "KVZ=9", "PV=1", "PV=", "PV=0;PV=0"}) {
+  // The fills typed church-tax and chamber rates stand against; a state without a chamber
+  // fills 0.
+  z.kiStSatzFuellung = 9.0f;
+  z.kiStPauschalFuellung = 4.5f;
+  z.kammerFuellung = 0.0f;
+  EXPECT_EQ(ZusatzangabenText(z), "KV=14.2;KVZ=.9;PV=0;DM=4250.5;KiStF=9;KiStPF=4.5;KamF=0");
+  EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
+  for (const char* kaputt : {"KV",    "KV=",        "KV=-1",    "KV=31",           "KV=1;KV=2",    "XY=1",  "KV=1;",
+                             ";KV=1", "DM=1;EUR=1", "DM=1.005", "KVZ=9",           "PV=1",         "PV=",   "PV=0;PV=0",
+                             "KiStF", "KiStF=",     "KiStF=-1", "KiStF=8;KiStF=9", "KiStPF=100.5", "KamF=x"}) {
     SCOPED_TRACE(kaputt);
     EXPECT_FALSE(ZusatzangabenLesen(kaputt));
   }
