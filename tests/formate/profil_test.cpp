@@ -848,16 +848,21 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
   kurz.kvZusatzMerk = 0.9f;
   Zusatzangaben dm;
   dm.bruttoDMCent = 831326;
+  Zusatzangaben hamburg;
+  hamburg.kiStSatzFuellung = 9.0f;
+  hamburg.kammerFuellung = 0.0f;
   const Fall faelle[] = {
       {"kurzfristig_2015_festgehalten.ein", "KV=14.6;KVZ=.9", "2005:K13.3 2008:K14.9 2020:D14.9 2023:A", kurz},
       {"august_2023_dm_getippt.ein", "DM=8313.26", "2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360", dm},
+      {"hamburg_2000_kirche_getippt.ein", "KiStF=9;KamF=0", "", hamburg},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);
     const Profillesung lesung = ParseProfile(Datei(f.datei));
     ASSERT_TRUE(lesung.profil) << lesung.fehler;
     EXPECT_EQ(lesung.profil->ProfilReserveFeld[3].AsText(), f.posten30);
-    EXPECT_EQ(lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten].AsText(), f.posten31);
+    const Variant& posten31 = lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten];
+    EXPECT_EQ(posten31.IsText() ? posten31.AsText() : "", f.posten31);
     EXPECT_EQ(ZusatzangabenDes(*lesung.profil), f.angaben);
     EXPECT_EQ(WriteProfile(*lesung.profil), Datei(f.datei));
   }

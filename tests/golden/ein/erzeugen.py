@@ -75,6 +75,13 @@ schreiben('august_2023_dm_getippt.ein', profil(
     {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'},
     {30: text('DM=8313.26'), 31: text('2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360')}))
 
+# June 2000 in Hamburg (index 4), 3000 DM, class I: the church-tax rate 8 % typed where 2023
+# fills 9 % and saved while 2000 (which fills 8 %) is shown, so item 30 names the fill the typed
+# rate stands against, and the chamber rate 0 of a state without a chamber likewise.
+schreiben('hamburg_2000_kirche_getippt.ein', profil(
+    {1: '3000', 4: '8', 52: '4', 54: text('6-2000'), 60: '100', 74: '6'},
+    {30: text('KiStF=9;KamF=0')}))
+
 # 2000, a DM year with company-pension vehicles: gross 5500 DM, a one-off payment of
 # 2750.75, a Pensionskasse (BAV 3) paid as net deduction 2 of -200, net addition 1 of -.25,
 # direct insurance 150 by salary waiver, constant entry rate .259, no extra health rate,
