@@ -411,6 +411,16 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
     const Zusatzangaben z = ZusatzangabenDes(r);
     core::FuellungenGetippterSaetzeEinsetzen(rs, {z.kiStSatzFuellung, z.kiStPauschalFuellung, z.kammerFuellung});
   }
+  // The constant rate as stated: it parks the tax-card allowance, and its rate is the one the
+  // file holds (typed, or the year's); "ohne Soli" is the file's. The year's law shows them.
+  rs.AnfSteuAktiv = r.AnfSteuAktiv;
+  core::AnfangssteuerFreibetragUmschalten(rs);
+  rs.AnfSteuSatz = r.AnfSteuSatz;
+  rs.OhneSoliWert = r.OhneSoliWert;
+  {
+    const platform::SilentEvents zeigen;
+    lohn.OhnSol.SetValue(rs.OhneSoliWert);
+  }
   // The year shown without its click; its law applied to the statements by the function the
   // year buttons apply a year with.
   core::JahrestasteZeigen(lohn, rs.JahrCode);
@@ -421,18 +431,6 @@ void JahrUndSaetzeAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool 
   lohn.Klassenwahl_setzen();
 
   rs.NettoBeAbzug[2] = r.NettoBeAbzug[2];
-  // The constant rate as stated: it parks the tax-card allowance; "ohne Soli" is the file's,
-  // shown below without its handler.
-  rs.AnfSteuAktiv = r.AnfSteuAktiv;
-  core::AnfangssteuerFreibetragUmschalten(rs);
-  core::Anfangssteuer_zeigen(lohn.kontext());
-  rs.AnfSteuSatz = r.AnfSteuSatz;
-  lohn.Anfangsfeld.SetCaption(Zahltext(rs, Variant(platform::Mul(int16_t{100}, rs.AnfSteuSatz))) + " %");
-  rs.OhneSoliWert = r.OhneSoliWert;
-  {
-    const platform::SilentEvents zeigen;
-    lohn.OhnSol.SetValue(rs.OhneSoliWert);
-  }
   // The flat wage-tax rate is the law's for the statements (a short-term employment's 25, the
   // direct insurance's law, the year's rate), as the year's law has set it; the file's copy
   // has told the short-term employment.

@@ -434,14 +434,11 @@ void Anfangssteuer_zeigen(Rechenkontext& k) {
   lohn.Kinderfreibetraegewahl.SetVisible(!an);
   lohn.ZTAB.SetVisible(!an);
   lohn.Faktorverf.SetVisible(!an && rs.JahrCode > JC(2009));
-  if (an) {
-    lohn.Steuerklassenwahl.SetCaption("Steuersatz");
-    rs.AnfSteuSatz = AnfangssteuersatzDesJahres(rs.JahrCode);
-    lohn.Anfangsfeld.SetCaption(platform::PlainNumberText(Variant(Mul(rs.AnfSteuSatz, int16_t{100})), rs.separators) +
-                                " %");
-  } else {
-    lohn.Steuerklassenwahl.SetCaption("Steuerklasse");
-  }
+  lohn.Steuerklassenwahl.SetCaption(an ? "Steuersatz" : "Steuerklasse");
+  // The rate in force: the year's, or the one the clerk typed since (hidden while the mode is
+  // off).
+  lohn.Anfangsfeld.SetCaption(platform::PlainNumberText(Variant(Mul(rs.AnfSteuSatz, int16_t{100})), rs.separators) +
+                              " %");
   lohn.SonstFreiBetrag.SetCaption(Betragstext_ganz(rs, Variant(platform::Int(rs.JahresFreibetrag))));
   lohn.Steuerklasse.ForEach([&rs](pf::OptionButton& b) { b.SetVisible(rs.AnfSteuAktiv != -1); });
   Klassenfreibetraegesetzen(k);
@@ -461,6 +458,8 @@ void AnfangssteuerFreibetragUmschalten(Rechenstand& rs) {
 
 void Anfangssteuer_umschalten(Rechenkontext& k) {
   AnfangssteuerFreibetragUmschalten(k.rs);
+  // Switched on, the mode starts from the year's rate.
+  if (k.rs.AnfSteuAktiv != 0) k.rs.AnfSteuSatz = AnfangssteuersatzDesJahres(k.rs.JahrCode);
   k.lohn.OhnSol.SetValue(k.rs.AnfSteuAktiv != 0 ? 0 : 1);
   Anfangssteuer_zeigen(k);
 }

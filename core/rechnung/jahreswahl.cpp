@@ -19,6 +19,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/klassenfaktoren.hpp"
 #include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/forms/palette.hpp"
@@ -531,6 +532,8 @@ void JahresrechtAnwenden(Rechenkontext& k, int16_t alterJahrCode) {
   KVPVMaxbeitraege(rs, rs.SVAutoModus);
 
   k.fenster.Klassenrahmen_anordnen();
+  // A new year's constant rate is the year's; the year it was typed in keeps the typed one.
+  if (rs.AnfSteuAktiv != 0 && rs.JahrCode != alterJahrCode) rs.AnfSteuSatz = AnfangssteuersatzDesJahres(rs.JahrCode);
   Anfangssteuer_zeigen(k);
   Kirchenminipassung(k);
 }

@@ -567,5 +567,47 @@ TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
   }
 }
 
+// A constant rate the clerk typed is a statement: June 2023, 3.000 €, the mode on and 20 %
+// typed, the wage tax is 12 x 3.000 x 20 % = 7.200 a year, 600,00 a month (the year's own rate
+// 14 % would give 12 x 3.000 x 14 % = 5.040, 420,00). It stays over the euro sign's display
+// switch, and saved it comes back by the file menu, fresh and over the full profile, with the
+// saving window's figures and bytes. A change of year brings the year's rate back, as the
+// rate's prompt says: 2022 and back to 2023 gives 420,00.
+TEST(ProfilUeberProfil, GetippterKonstanterSatzBleibt) {
+  support::TempFolder daten;
+  const std::string datei = (daten / "satz.ein").string();
+  Anzeige gespeichert;
+  {
+    Programm p(2023, 6);
+    p.Grundlage(2023, 6, 1, 3000);
+    p.lohn->mnuAnfSteu_Click();
+    p.u.doubles.inputs.answers.push_back({"20"});
+    p.lohn->Anfangsfeld.Click();
+    EXPECT_EQ(Betrag(Zahlen(*p.lohn), "Steuern"), "600,00");
+    p.lohn->mnueuzeich_Click();
+    p.lohn->mnueuzeich_Click();
+    EXPECT_EQ(p.lohn->Anfangsfeld.caption(), "20 %");
+    gespeichert = Zahlen(*p.lohn);
+    EXPECT_EQ(Betrag(gespeichert, "Steuern"), "600,00");
+    p.Speichern(datei);
+  }
+  const std::string gelesen = support::ReadBytes(datei);
+  for (const bool voll : {false, true}) {
+    SCOPED_TRACE(voll ? "über dem vollen Profil" : "frisch");
+    const auto p = voll ? UeberVollemProfil(datei, false) : Frisch(datei);
+    mainwindow::Lohn& lohn = *p->lohn;
+    EXPECT_FLOAT_EQ(lohn.rs.AnfSteuSatz, 0.2f);
+    EXPECT_EQ(lohn.Anfangsfeld.caption(), "20 %");
+    EXPECT_EQ(Unterschiede(gespeichert, Zahlen(lohn)), "");
+    const std::string wieder = (daten / "wieder.ein").string();
+    p->Speichern(wieder);
+    EXPECT_EQ(support::ReadBytes(wieder), gelesen);
+    Jahr(*p, 2022);
+    Jahr(*p, 2023);
+    EXPECT_EQ(lohn.Anfangsfeld.caption(), "14 %");
+    EXPECT_EQ(Betrag(Zahlen(lohn), "Steuern"), "420,00");
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::storage
