@@ -2,10 +2,10 @@
 // result panel cleared, the profile named "Neue Datei", from the start settings and the
 // clock. The year and the month are shown in their buttons, bar and label without their
 // handlers, and their law applies by the functions the year buttons and the month bar apply it
-// with; the table options, the gross bars, the text boxes, the extra rate, the childless tick
-// and the health bar show values stated already, also without their handlers. The class and
-// the children still run their clicks, but only for their state effects: the profile is
-// recomputed once, after the month's law at the end.
+// with; the table options, the gross bars, the text boxes, the extra rate, the childless tick,
+// the constant-rate switch, the class, the children and the health bar show values stated
+// already, also without their handlers. The profile is recomputed once, after the month's law
+// at the end.
 
 #include "storage/startwerte.hpp"
 

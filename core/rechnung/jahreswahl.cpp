@@ -210,15 +210,8 @@ void PflegeZuschlagNachJahr(Rechenkontext& k) {
     PflegeKinderlisteAusblenden(k);
   } else {
     // The children under 25 count from July 2023: the count stated comes back with its year
-    // (the adjustment follows below; the year's one recomputation comes at the end).
-    const std::string kinder = std::to_string(rs.PVKinderMerk);
-    {
-      const platform::SilentEvents zeigen;
-      lohn.PflegeKinderCmb.SetText(kinder);
-    }
-    lohn.PflegeKinderGueltig = kinder;
-    rs.PVKinderUnter25 = rs.PVKinderMerk;
-    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
+    // (the adjustment follows below; the caller recomputes).
+    PflegeKinderZurueck(k);
     lohn.PflegeKinderCmb.SetVisible(true);
   }
 }

@@ -38,16 +38,7 @@ void PflegeZuschlag2023(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   if (AbMonat(rs, 2023, 7)) {
-    // The children under 25 count from July 2023: the count stated comes back, shown in the
-    // box without its handler (it is no new statement).
-    const std::string kinder = std::to_string(rs.PVKinderMerk);
-    {
-      const platform::SilentEvents zeigen;
-      lohn.PflegeKinderCmb.SetText(kinder);
-    }
-    lohn.PflegeKinderGueltig = kinder;
-    rs.PVKinderUnter25 = rs.PVKinderMerk;
-    rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
+    PflegeKinderZurueck(k);
     if (rs.PVKinderlosZuschlag == 1) {
       PflegeKinderlisteAusblenden(k);
     } else {
@@ -169,6 +160,18 @@ void Dezember2015Hinweis(Rechenkontext& k) {
                            "Abschalten dieser Meldung im Menü Ansicht/ohne Warnungen!";
   k.meldungen.MsgBox(text, msg::kInformation, "Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!");
   rs.Dez2015Gezeigt = 1;
+}
+
+void PflegeKinderZurueck(Rechenkontext& k) {
+  Rechenstand& rs = k.rs;
+  const std::string kinder = std::to_string(rs.PVKinderMerk);
+  {
+    const platform::SilentEvents zeigen;
+    k.lohn.PflegeKinderCmb.SetText(kinder);
+  }
+  k.lohn.PflegeKinderGueltig = kinder;
+  rs.PVKinderUnter25 = rs.PVKinderMerk;
+  rs.PVKinderStufe = static_cast<int16_t>(rs.PVKinderUnter25 + rs.PVElternteil);
 }
 
 void PflegeKinderlisteAusblenden(Rechenkontext& k) {

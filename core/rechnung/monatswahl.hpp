@@ -36,6 +36,9 @@ void Monat_MouseMove(Rechenkontext& k);
 // The December 2015 notice on the cumulative catch-up of that year's tax cuts: once during
 // start-up, on every later switch into December 2015, never with warnings off.
 void Dezember2015Hinweis(Rechenkontext& k);
+// From July 2023 the children under 25 count: the count stated (PVKinderMerk) comes back into
+// the list, shown without its handler (it is no new statement), with the parent's step.
+void PflegeKinderZurueck(Rechenkontext& k);
 // Care-children list hidden for a period without children steps: its text "0", the combo
 // invisible, the count stated (PVKinderMerk) kept for the period that takes it again.
 void PflegeKinderlisteAusblenden(Rechenkontext& k);
