@@ -30,8 +30,6 @@ using core::Feldtyp;
 
 namespace {
 
-// The year whose profiles keep the 1996 care rate by month.
-constexpr int16_t kJahr1996 = 96;
 // A file of the oldest layout holds no year: it is taken as 1998.
 constexpr int16_t kJahrAeltestesFormat = 98;
 // The gross up to which the two scroll bars carry it (whole units and hundredths).
@@ -367,7 +365,6 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   }
 
   if (rs.VWLAGzuBrutto > 1) rs.VWLAGzuBrutto = 1;
-  if (rs.JahrCode == kJahr1996) rs.PVSatz1996 = rs.BeitrSatzPV;
   BeamtenOhneKV(lohn);
   {
     // The table as stated; the recomputation shows the one in force where the law holds the
