@@ -384,7 +384,7 @@ void PVP_Click(Rechenkontext& k) {
   } else if (rs.RechenMonat <= 6) {
     // Until June 2023 the childless surcharge of 0.35 points, without children steps.
     rs.PVZuAbschlag = 0.35f;
-    lohn.PVP.SetCaption("+0.35%");
+    lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
     rs.PVKinderUnter25 = 0;
     rs.PVKinderStufe = rs.PVElternteil;
     lohn.PflegeKinderCmb.SetText("0");
@@ -415,7 +415,7 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder) {
     k.lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
   } else if (rs.JahrCode == JC(2023)) {
     rs.PVZuAbschlag = 0.35f;
-    k.lohn.PVP.SetCaption("+0.35%");
+    k.lohn.PVP.SetCaption(PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
   }
   Neuberechnung(k);
   // A changed count of children is a change of the profile.

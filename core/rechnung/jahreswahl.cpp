@@ -16,6 +16,7 @@
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -225,7 +226,7 @@ void PflegeZuschlag2023Setzen(Rechenkontext& k) {
     k.lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
   } else {
     rs.PVZuAbschlag = 0.35f;
-    k.lohn.PVP.caption = "+0.35%";
+    k.lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
   }
 }
 
@@ -351,18 +352,18 @@ void KrankenSatzNachJahr(Rechenkontext& k, int16_t alterJahrCode) {
   KrankenSatzZeigen(k);
 }
 
-// Mini-job limits of 2013 to 2020 and 2022 (520 from October, 450 under the old law of 2012).
+// Mini-job limits of 2013 to 2020 and 2022 (520 from October), lowered where the earlier law
+// the mini-job options keep stood (2013, 2014 and from October 2022), as the year setter does.
 void MinijobGrenzeNachJahr(Rechenstand& rs) {
   if (rs.JahrCode >= JC(2013) && rs.JahrCode <= JC(2020)) {
     rs.GeringGrenze = Geringgrenzeaus(rs, rs.JahrCode);
   } else if (rs.JahrCode == JC(2022)) {
-    if (rs.RechenMonat <= 9) {
-      rs.GeringGrenze = Geringgrenzeaus(rs, JC(2022));
-    } else {
-      SVTabellenfuellen(rs);
-      rs.GeringGrenze = Sub(Geringgrenzeaus(rs, JC(2022)), static_cast<int16_t>(70 * rs.GleitAltRecht));
-    }
+    if (rs.RechenMonat > 9) SVTabellenfuellen(rs);
+    rs.GeringGrenze = Geringgrenzeaus(rs, JC(2022));
+  } else {
+    return;
   }
+  GeringGrenzeAltRechtAnwenden(rs);
 }
 
 // From 2015 the extra health rate has its own combo in place of the rate scroll bar.

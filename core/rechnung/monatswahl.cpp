@@ -50,7 +50,7 @@ void PflegeZuschlag2023(Rechenkontext& k) {
     rs.PVKinderStufe = rs.PVKinderlosZuschlag == 0 ? 1 : 0;
     lohn.PflegeKinderCmb.SetVisible(false);
     rs.PVZuAbschlag = 0.35f;
-    lohn.PVP.caption = "+0.35%";
+    lohn.PVP.caption = PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/maerzklausel.hpp"
+#include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
@@ -62,11 +63,16 @@ Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
     }
   }
   // In 2013 and 2014 a pay up to 450 under the old law keeps the bounds of 2012.
-  if ((rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014)) && rs.GleitAltRecht == 1 &&
+  if ((rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014)) && AltRechtImMonat(rs) &&
       entgelt <= Currency::FromInt(450)) {
     formel.g = 400;
     formel.u = 800;
   }
+  // The protected employment of October 2022 to 2023 keeps the zone of September 2022 with a
+  // factor of its own, 30 % over the year's total rate (§ 134 SGB IV): 0.7509 (30 / 39.95) for
+  // October to December 2022, 0.7417 (30 / 40.45) for 2023.
+  if (BestandsschutzAb2022(rs, entgelt))
+    formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
   return formel;
 }
 
@@ -261,6 +267,31 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
   }
 }
 
+// ---- The protected employment of October 2022 to 2023 ---------------------------------
+
+// Health, care and unemployment stay insured under the zone's procedure of September 2022
+// (§ 134 SGB IV, § 249 Abs. 4 SGB V, § 58 Abs. 5 SGB XI, § 454 Abs. 2 SGB III): the employer
+// pays his half on the pay v, the employee the total on BE less that half. Pension insurance
+// knows no protection: the employment is a mini-job there (§ 8 Abs. 1 Nr. 1 SGB IV), the
+// employer pays his flat rate on v, the employee the top-up where he tops up.
+void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  BeitraegeBisSeptember2022(k, be, v);
+  lohn.ANBeitragRV = rs.MiniJobRVAufstockung != 0 ? RVAufstockung(rs, v) : 0.0;
+  const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
+  rs.UebergangAGKV = rs.BeitrSatzKV == 0
+                         ? Currency{}
+                         : Currency::FromDouble(ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
+  rs.UebergangAGPV = rs.BeitrSatzPV == 0
+                         ? Currency{}
+                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt)));
+  rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+  rs.UebergangAGRV = Currency::FromDouble(Allein(v, rs.BemGrenzeRV, Pauschalsaetze(rs).rv));
+  // The employee's own base of the new zone does not apply; the reduced base is his.
+  rs.UebergangBasisAN = be;
+}
+
 // Saarland's chamber contribution from 2004 is taken on the unreduced pay, without the
 // threshold and maximum of the ordinary computation.
 bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIndex == 9 && rs.JahrCode > JC(2003); }
@@ -269,6 +300,8 @@ bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIn
 // reduced base the contributions take, less the pension payments it holds.
 float KammerbeitragImBereich(const Rechenstand& rs, Currency v) {
   const Currency basis = KammerbasisDesMonats(rs, v, v);
+  // A short-term employment is marginal whatever its pay: free of the levy in the zone too.
+  if (KammerbeitragsfreiesEntgelt(rs, basis.ToDouble())) return 0.0f;
   return static_cast<float>(Kammerbeitragsanteil(basis, KammerHoechstbemessung(rs).value_or(0.0f), rs.KammerSatz));
 }
 
@@ -286,19 +319,23 @@ void Zonenrechnung(Rechenkontext& k, Currency v) {
   const Currency be = GeminderteBasis(rs, v);
   lohn.SVEntgelt = be;
   // From October 2022 the employee has a base of his own and the employer pays the rest.
-  const bool eigeneBasis = AbMonat(rs, 2022, 10);
+  const bool bestandsschutz = BestandsschutzAb2022(rs, v);
+  const bool eigeneBasis = AbMonat(rs, 2022, 10) && !bestandsschutz;
   if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, v);
   rs.GleitzoneEntgeltAN = be;
 
-  if (eigeneBasis) {
+  if (bestandsschutz) {
+    BeitraegeBestandsschutz(k, be, v);
+  } else if (eigeneBasis) {
     BeitraegeAbOktober2022(k, be, v);
   } else {
     BeitraegeBisSeptember2022(k, be, v);
   }
   // A miner bears what he would bear in the general scheme; the employer bears the rest of
   // the miners' contribution on the reduced base (§ 168 Abs. 3 SGB VI), in every period. That
-  // contribution is not shared in halves, so it is rounded once.
-  if (KnappschaftlicherZonenanteil(rs)) {
+  // contribution is not shared in halves, so it is rounded once. The protected employment is
+  // a mini-job in the pension branch.
+  if (KnappschaftlicherZonenanteil(rs) && !bestandsschutz) {
     const float knappschaftssatz = Add(rs.BeitrSatzRV, rs.KnappZuschlagSatz);
     rs.UebergangAGRV = Currency::FromDouble(Sub(Allein(be, rs.BemGrenzeRV, knappschaftssatz), lohn.ANBeitragRV));
   }

@@ -251,7 +251,7 @@ void Einmalspalte(Rechenkontext& k) {
 // Upper pay limit of the transition zone for the calculation period.
 float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
   if (rs.JahrCode <= JC(2012)) return 800.0f;
-  if (!AbMonat(rs, 2019, 7)) return static_cast<float>(850 - 50 * rs.GleitAltRecht);
+  if (!AbMonat(rs, 2019, 7)) return AltRechtImMonat(rs) ? 800.0f : 850.0f;
   if (!AbMonat(rs, 2022, 10)) return 1300.0f;
   if (rs.JahrCode == JC(2022)) return 1600.0f;
   return 2000.0f;

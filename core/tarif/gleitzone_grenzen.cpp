@@ -5,17 +5,34 @@
 
 namespace tarvex::core {
 
+namespace {
+
+bool Bestandsschutzzeitraum(const Rechenstand& rs) { return AbMonat(rs, 2022, 10) && rs.JahrCode <= JC(2023); }
+
+}  // namespace
+
+bool AltRechtszeitraum(const Rechenstand& rs) {
+  return rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014) || Bestandsschutzzeitraum(rs);
+}
+
+bool AltRechtImMonat(const Rechenstand& rs) { return rs.GleitAltRecht == 1 && AltRechtszeitraum(rs); }
+
 void GleitzoneObergrenzeSetzen(Rechenstand& rs) {
   // The later rule wins.
-  rs.GleitzoneObergrenze = rs.JahrCode > JC(2012) ? static_cast<float>(850 - 50 * rs.GleitAltRecht) : 800.0f;
+  rs.GleitzoneObergrenze = rs.JahrCode > JC(2012) && !AltRechtImMonat(rs) ? 850.0f : 800.0f;
   if (AbMonat(rs, 2019, 7)) rs.GleitzoneObergrenze = 1300.0f;
   if (rs.JahrCode == JC(2022) && rs.RechenMonat > 9) rs.GleitzoneObergrenze = 1600.0f;
   if (rs.JahrCode > JC(2022)) rs.GleitzoneObergrenze = 2000.0f;
 }
 
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs) {
-  if (rs.GleitAltRecht != 1 || rs.JahrCode <= JC(2012)) return;
-  rs.GeringGrenze = platform::Sub(rs.GeringGrenze, AbMonat(rs, 2022, 10) ? int16_t{70} : int16_t{50});
+  if (!AltRechtImMonat(rs)) return;
+  rs.GeringGrenze = platform::Sub(rs.GeringGrenze, Bestandsschutzzeitraum(rs) ? int16_t{70} : int16_t{50});
+}
+
+bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt) {
+  return AltRechtImMonat(rs) && Bestandsschutzzeitraum(rs) && entgelt > Currency::FromInt(450) &&
+         entgelt <= Currency::FromInt(520);
 }
 
 }  // namespace tarvex::core

@@ -4,15 +4,31 @@
 
 namespace tarvex::core {
 
+// Whether the earlier law the mini-job options keep (GleitAltRecht 1) stood in the month:
+// - 2013 and 2014: the 2013 reform's transitional rule for employments of 31 December 2012
+//   (§ 276b SGB VI, § 444 SGB III): 400.01 to 450 € kept in the zone of 2012,
+//   800.01 to 850 € kept out of the zone; it ended on 31 December 2014;
+// - October 2022 to December 2023: the protection of the employees insured on 30 September 2022
+//   with 450.01 to 520 € (§ 7 Abs. 2 SGB V, § 454 Abs. 2 SGB III; contributions § 134 SGB IV,
+//   § 249 Abs. 4 SGB V, § 58 Abs. 5 SGB XI), which ended on 31 December 2023.
+// In any other month the statement stays as stated and changes nothing.
+bool AltRechtImMonat(const Rechenstand& rs);
+// Whether the month lies in one of those two periods, whatever the statement.
+bool AltRechtszeitraum(const Rechenstand& rs);
+
 // The upper limit of the transition zone (Gleitzone, Übergangsbereich) for the period:
-// 800 to 2012, 850 (800 under the old law of 2012) from 2013, 1300 from July 2019, 1600
-// from October 2022, 2000 from 2023.
+// 800 to 2012, 850 (800 under the old law of 2012 in 2013 and 2014) from 2013, 1300 from
+// July 2019, 1600 from October 2022, 2000 from 2023.
 void GleitzoneObergrenzeSetzen(Rechenstand& rs);
 
-// The mini-job limit under the old law of 2012 (GleitAltRecht 1): from 2013 the year's
-// limit 450 becomes 400, from October 2022 the limit 520 becomes 450. The year setter
-// applies it right after it has taken GeringGrenze from the tables, so that the whole
-// recomputation sees the old-law limit.
+// The mini-job limit under the earlier law (GleitAltRecht 1) where it stood: in 2013 and 2014
+// the year's limit 450 becomes 400, from October 2022 to 2023 the limit 520 becomes 450 (the
+// protected employment above 450 is insured). The year setter applies it right after it has
+// taken GeringGrenze from the tables, so that the whole recomputation sees that limit.
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs);
+
+// The protected employment of October 2022 to 2023 on the pay `entgelt`: the earlier law kept,
+// the pay above the kept limit 450 and not above the new mini-job limit 520.
+bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt);
 
 }  // namespace tarvex::core

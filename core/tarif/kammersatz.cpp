@@ -66,7 +66,9 @@ std::optional<float> KammerHoechstbemessung(const Rechenstand& rs) {
 
 bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag) {
   if (rs.LandNeu != 0) return false;
-  if (rs.LandIndex == kSaarland) return rs.JahrCode > JC(2003) && betrag <= rs.GeringGrenze;
+  // Saarland's levy ordinance exempts marginal employment under § 8 SGB IV: a mini-job (§ 8
+  // Abs. 1 Nr. 1) and a short-term employment (§ 8 Abs. 1 Nr. 2), whatever its pay.
+  if (rs.LandIndex == kSaarland) return rs.JahrCode > JC(2003) && (rs.KurzfristAktiv == 1 || betrag <= rs.GeringGrenze);
   if (rs.LandIndex != kBremen || rs.JahrCode < JC(2002)) return false;
   if (rs.JahrCode <= JC(2020)) return betrag < kBremenFreiBis2020;
   // The mini-job limit of the law for the month (the year table, West, general scheme), not one

@@ -556,8 +556,9 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     float obergrenze;
   };
   const Grenzfall grenzen[] = {
-      {112, 12, 0, 800}, {113, 1, 1, 800},  {119, 6, 0, 850},   {119, 6, 1, 800},  {119, 7, 0, 1300},
-      {119, 7, 1, 1300}, {122, 9, 0, 1300}, {122, 10, 0, 1600}, {123, 1, 0, 2000},
+      // The earlier law of the box ended with 2014: June 2019 has 850 with it too.
+      {112, 12, 0, 800}, {113, 1, 1, 800},  {114, 12, 1, 800}, {115, 1, 1, 850},   {119, 6, 0, 850},  {119, 6, 1, 850},
+      {119, 7, 0, 1300}, {119, 7, 1, 1300}, {122, 9, 0, 1300}, {122, 10, 0, 1600}, {123, 1, 0, 2000},
   };
   for (const Grenzfall& g : grenzen) {
     SCOPED_TRACE(std::to_string(1900 + g.jahr) + "/" + std::to_string(g.monat));

@@ -628,8 +628,8 @@ TEST_F(JahreswahlTest, CareSurchargeCaptionAndChildrenList) {
       {"2004", 104, 1, 0, 2, 0.0f, "+0,25%", false, "0", 1},  // the caption is left as designed
       {"2005", 105, 1, 0, 2, 0.25f, "0,25%", false, "0", 1},
       {"2022", 122, 1, 0, 2, 0.35f, "0,35%", false, "0", 1},
-      {"June 2023 with children", 123, 6, 0, 2, 0.35f, "+0.35%", false, "0", 1},
-      {"June 2023 childless", 123, 6, 1, 0, 0.35f, "+0.35%", false, "0", 0},
+      {"June 2023 with children", 123, 6, 0, 2, 0.35f, "+0,35%", false, "0", 1},
+      {"June 2023 childless", 123, 6, 1, 0, 0.35f, "+0,35%", false, "0", 0},
       {"July 2023 parent, no child under 25", 123, 7, 0, 0, 0.0f, "0%", true, "0", 1},
       {"July 2023 one child", 123, 7, 0, 1, 0.0f, "0%", true, "1", 2},
       {"July 2023 two children", 123, 7, 0, 2, -0.25f, "-0,25%", true, "2", 3},

@@ -14,6 +14,7 @@
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kammersatz.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
@@ -236,6 +237,46 @@ TEST(Kammerbasis, SaarlandsZoneTakesThePayLessPensionPayments) {
     EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), zahlung > 0 ? 210 : 150);
     EXPECT_EQ(InCent(u.lohn.KammerEinmal), zahlung > 0 ? 60 : 0);
   }
+}
+
+// Saarland's levy ordinance exempts marginal employment under § 8 SGB IV: a short-term
+// employment (§ 8 Abs. 1 Nr. 2) whatever its pay, as a mini-job from 2004. June of 2004, 2010,
+// 2019 and 2023, 3.000 short-term: 0,00 (without the tick June 2023 charges 3.000 x 0,15 % =
+// 4,50); in the zone's range too (2019, 800 short-term). A 2019 mini-job of 420 with the
+// earlier-law box ticked (whose law ended with 2014) is a mini-job: 0,00.
+TEST(Kammerbasis, SaarlandExemptsShortTermEmploymentAndMiniJobs) {
+  auto kurzfristig = [](testing::Rechenumgebung& u) {
+    u.rs.SVPflicht = 0;
+    u.rs.PauschalsteuerSatz = 25;
+    u.rs.KurzfristAktiv = 1;
+    u.rs.BeitrSatzKV = u.rs.BeitrSatzRV = u.rs.BeitrSatzAV = u.rs.BeitrSatzPV = 0;
+    u.rs.BeitrSatzKVZusatz = 0;
+  };
+  for (const int jahr : {2004, 2010, 2019, 2023}) {
+    for (const int16_t brutto : {int16_t{3000}, int16_t{800}}) {
+      SCOPED_TRACE(std::to_string(jahr) + " " + std::to_string(brutto));
+      testing::Rechenumgebung u;
+      Setzen(u, {kSaarland, jahr, 6, brutto});
+      u.rs.GleitzoneAn = -1;
+      kurzfristig(u);
+      Neuberechnung(u.k);
+      EXPECT_EQ(InCent(u.rs.KammerBeitragMonat), 0);
+    }
+  }
+  testing::Rechenumgebung ohne;
+  Setzen(ohne, {kSaarland, 2023, 6, 3000});
+  Neuberechnung(ohne.k);
+  EXPECT_EQ(InCent(ohne.rs.KammerBeitragMonat), 450);
+
+  testing::Rechenumgebung mini;
+  Setzen(mini, {kSaarland, 2019, 6, 420});
+  mini.rs.MiniJobOptionenAn = -1;
+  mini.rs.GleitzoneAn = -1;
+  mini.rs.GleitAltRecht = 1;
+  GeringGrenzeAltRechtAnwenden(mini.rs);
+  Neuberechnung(mini.k);
+  EXPECT_EQ(mini.rs.GeringGrenze, 450.0f);
+  EXPECT_EQ(InCent(mini.rs.KammerBeitragMonat), 0);
 }
 
 }  // namespace

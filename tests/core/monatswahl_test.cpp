@@ -395,7 +395,7 @@ TEST_F(MonatswahlTest, CareChildrenListOfJuly2023) {
   EXPECT_FALSE(u.lohn.PflegeKinderCmb.visible);
   EXPECT_EQ(u.rs.PVKinderStufe, 1);
   EXPECT_EQ(u.rs.PVZuAbschlag, 0.35f);
-  EXPECT_EQ(u.lohn.PVP.caption, "+0.35%");
+  EXPECT_EQ(u.lohn.PVP.caption, "+0,35%");
 }
 
 // The care adjustment by period. Up to 2022 the childless surcharge of the year (0.25 points
@@ -419,8 +419,8 @@ TEST_F(MonatswahlTest, CareSurchargeCaptionByPeriod) {
   const Case cases[] = {
       {"2005", 105, 3, 0, 1, 2, 0.25f, "0,25%", false, "0", 1},
       {"2022", 122, 3, 0, 1, 2, 0.35f, "0,35%", false, "0", 1},
-      {"June 2023, children", 123, 6, 0, 1, 2, 0.35f, "+0.35%", false, "2", 1},
-      {"June 2023, childless", 123, 6, 1, 0, 0, 0.35f, "+0.35%", false, "2", 0},
+      {"June 2023, children", 123, 6, 0, 1, 2, 0.35f, "+0,35%", false, "2", 1},
+      {"June 2023, childless", 123, 6, 1, 0, 0, 0.35f, "+0,35%", false, "2", 0},
       {"July 2023, no parent", 123, 7, 0, 0, 0, 0.6f, "+0,6%", true, "0", 0},
       {"July 2023, one child", 123, 7, 0, 1, 1, 0.0f, "0%", true, "1", 2},
       {"July 2023, childless box ticked", 123, 7, 1, 0, 0, 0.6f, "+0,6%", false, "0", 0},

@@ -72,7 +72,9 @@ TEST(GleitzoneObergrenzeTest, UpperLimitByPeriodAndLaw) {
       {"2013", 113, 1, 0, 850},
       {"2013 under the old law", 113, 1, 1, 800},
       {"June 2019", 119, 6, 0, 850},
-      {"June 2019 under the old law", 119, 6, 1, 800},
+      {"December 2014 under the old law", 114, 12, 1, 800},
+      {"January 2015: the old law had ended", 115, 1, 1, 850},
+      {"June 2019 under the old law: ended", 119, 6, 1, 850},
       {"July 2019", 119, 7, 0, 1300},
       {"July 2019 under the old law", 119, 7, 1, 1300},
       {"September 2022", 122, 9, 0, 1300},
@@ -89,8 +91,9 @@ TEST(GleitzoneObergrenzeTest, UpperLimitByPeriodAndLaw) {
   }
 }
 
-// The old-law option lowers the year's mini-job limit (450 -> 400 from 2013, 520 -> 450 from
-// October 2022) once the year setter has taken it from the tables.
+// The old-law option lowers the year's mini-job limit where its law stood (450 -> 400 in 2013
+// and 2014, 520 -> 450 from October 2022 to 2023) once the year setter has taken it from the
+// tables.
 TEST(GeringGrenzeAltRechtTest, OldLawLimitFrom2013) {
   struct Case {
     const char* name;
@@ -101,7 +104,9 @@ TEST(GeringGrenzeAltRechtTest, OldLawLimitFrom2013) {
       {"2012 has no old law yet", 112, 6, 1, 400},
       {"2013 new law", 113, 6, 0, 450},
       {"2013 old law", 113, 6, 1, 400},
-      {"September 2022 old law", 122, 9, 1, 400},
+      {"December 2014 old law", 114, 12, 1, 400},
+      {"2015 old law: ended with 2014", 115, 1, 1, 450},
+      {"September 2022 old law: nothing stood", 122, 9, 1, 450},
       {"October 2022 old law", 122, 10, 1, 450},
       {"October 2022 new law", 122, 10, 0, 520},
       {"2023 old law", 123, 6, 1, 450},

@@ -1,0 +1,211 @@
+// The earlier-law box of the mini-job options (GleitAltRecht) over 2013 to 2023, through the
+// whole recomputation: in 2013 and 2014 the 2013 reform's transitional rule (400.01 to 450 € in
+// the zone of 2012, 800.01 to 850 € outside the zone, § 276b SGB VI, § 444 SGB III); from 2015
+// to September 2022 nothing (the rule ended on 31 December 2014); from October 2022 to
+// December 2023 the protection of the employees insured on 30 September 2022 with 450.01 to
+// 520 € (§ 7 Abs. 2 SGB V, § 454 Abs. 2 SGB III): health, care and unemployment under the zone's
+// procedure of September 2022 with its own factor (§ 134 SGB IV, § 249 Abs. 4 SGB V, § 58 Abs. 5
+// SGB XI), pension as a mini-job.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/uebergangsbereich.hpp"
+#include "rechen_fixture.hpp"
+#include "tests/support/betraege.hpp"
+
+namespace tarvex::core {
+namespace {
+
+using testing::Rechenumgebung;
+
+// The employee's contributions and the payout of a month.
+struct Abzuege {
+  double kv, rv, av, pv, netto;
+};
+
+// Class I, West, a parent (no childless surcharge), the mini-job options on with the flat
+// pension and health rates and the 2 % flat tax, the zone on, the box as given; the pay in
+// whole euros and cents.
+struct Profil {
+  int16_t jahr, monat;
+  const char* zusatz;  // the extra health rate's combo
+  bool altRecht;
+  int16_t euro, cent;
+  bool aufstockung = false;
+};
+
+Abzuege Rechnen(Rechenumgebung& u, const Profil& p) {
+  u.Grundprofil(p.jahr, p.monat, 14.6f);
+  u.lohn.KVPLUSCmb.SetText(p.zusatz);
+  u.rs.PVKinderlosZuschlag = 0;
+  // The 0.9 points the employee bears alone from July 2005 to 2014, as the year choice sets them.
+  u.rs.KVSonderbeitragBis2014 = p.jahr < JC(2015) ? 1 : 0;
+  u.rs.MiniJobOptionenAn = -1;
+  u.rs.MiniJobSVArt = 0;
+  u.rs.MiniJobSteuerArt = 0;
+  u.rs.MiniJobRVAufstockung = p.aufstockung ? -1 : 0;
+  u.rs.GleitzoneAn = -1;
+  u.rs.GleitAltRecht = p.altRecht ? 1 : 0;
+  // The year and the month setter lower the mini-job limit where the earlier law stood.
+  GeringGrenzeAltRechtAnwenden(u.rs);
+  u.Brutto(p.euro, p.cent);
+  Neuberechnung(u.k);
+  return {u.lohn.ANBeitragKV, u.lohn.ANBeitragRV, u.lohn.ANBeitragAV, u.lohn.ANBeitragPV,
+          u.lohn.NettoAuszahlung.ToDouble()};
+}
+
+std::string Name(const Profil& p) {
+  return std::to_string(p.jahr + 1900) + "/" + std::to_string(p.monat) + " " + std::to_string(p.euro) + "," +
+         std::to_string(p.cent) + (p.altRecht ? " with the box" : "");
+}
+
+// Where the earlier law did not stand the box changes nothing: each pay computes as without
+// it, contributions and payout, a mini-job as a mini-job (0,00 each, net the pay) and the zone
+// as the zone.
+TEST(AltRechtMinijob, OutsideItsPeriodsTheBoxChangesNothing) {
+  struct Fall {
+    int16_t jahr, monat;
+    const char* zusatz;
+    int16_t euro, cent;
+  };
+  const Fall faelle[] = {
+      {115, 1, "0", 420, 0},   {115, 6, "0", 420, 0},   {115, 6, "0", 449, 99},  {115, 6, "0", 450, 1},
+      {115, 6, "0", 820, 0},   {115, 6, "0", 850, 0},   {119, 6, "0,9", 420, 0}, {119, 6, "0,9", 820, 0},
+      {119, 7, "0,9", 420, 0}, {119, 7, "0,9", 820, 0}, {119, 7, "0,9", 840, 0}, {122, 9, "1,3", 420, 0},
+      {122, 9, "1,3", 480, 0}, {122, 9, "1,3", 820, 0},
+  };
+  for (const Fall& f : faelle) {
+    const Profil mit{f.jahr, f.monat, f.zusatz, true, f.euro, f.cent};
+    const Profil ohne{f.jahr, f.monat, f.zusatz, false, f.euro, f.cent};
+    SCOPED_TRACE(Name(mit));
+    Rechenumgebung a, b;
+    const Abzuege x = Rechnen(a, mit);
+    const Abzuege y = Rechnen(b, ohne);
+    EXPECT_EQ(x.kv, y.kv);
+    EXPECT_EQ(x.rv, y.rv);
+    EXPECT_EQ(x.av, y.av);
+    EXPECT_EQ(x.pv, y.pv);
+    EXPECT_EQ(x.netto, y.netto);
+    EXPECT_EQ(a.rs.GeringGrenze, 450.0f);
+    EXPECT_EQ(a.rs.PersKosten, b.rs.PersKosten);
+  }
+}
+
+// The box against the law of each period, in the months around its ends. ANB(pay, rate) is
+// the half contribution pay × rate / 200 rounded half up to cents; BE the reduced base.
+TEST(AltRechtMinijob, TheBoxByTheLawOfItsPeriods) {
+  struct Fall {
+    const char* herleitung;
+    Profil p;
+    Abzuege erwartet;
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      // December 2014, 430 €: the zone of 2012 with F 0.7605, BE = 0.7605 × 400 + 1.2395 × 30
+      // = 341.385 -> 341.39. Health 14.6 % shared, the 0.9 points the employee's alone:
+      // 2 × ANB(341.39, 14.6) − ANB(430, 14.6) + 341.39 × 0.9 % = 2 × 24.92 − 31.39 + 3.07
+      // (3.07251) = 21.52; pension 18.9 %: 2 × 32.26 (32.261355) − 40.64 (40.635) = 23.88;
+      // unemployment 3 %: 2 × 5.12 (5.12085) − 6.45 = 3.79; care 2.05 %: 2 × 3.50 (3.4992475)
+      // − 4.41 (4.40750) = 2.59. Net 430 − 21.52 − 23.88 − 3.79 − 2.59 = 378.22.
+      {"Dec 2014, 430", {114, 12, "0", true, 430, 0}, {21.52, 23.88, 3.79, 2.59, 378.22}},
+      // December 2014, 820 €: kept out of the zone (upper limit 800): the ordinary halves,
+      // health 820 × (7.3 + 0.9) % = 67.24, pension 820 × 9.45 % = 77.49, unemployment 12.30,
+      // care 820 × 1.025 % = 8.405 -> 8.41; net 820 − 165.44 = 654.56.
+      {"Dec 2014, 820", {114, 12, "0", true, 820, 0}, {67.24, 77.49, 12.30, 8.41, 654.56}},
+      // January 2015, 430 €: a mini-job (limit 450), nothing for the employee.
+      {"Jan 2015, 430", {115, 1, "0", true, 430, 0}, {0, 0, 0, 0, 430.00}},
+      // January 2015, 820 €: the zone of 2015, F 0.7585: BE = 341.325 + 1.2716875 × 370 =
+      // 811.849375 -> 811.85. Health 14.6 %: 2 × 59.27 (59.265050) − 59.86 = 58.68; pension
+      // 18.7 %: 2 × 75.91 (75.907975) − 76.67 (76.670) = 75.15; unemployment 3 %: 2 × 12.18
+      // (12.177750) − 12.30 = 12.06; care 2.35 %: 2 × 9.54 (9.5392375) − 9.64 (9.6350) = 9.44.
+      // Net 820 − 155.33 = 664.67.
+      {"Jan 2015, 820", {115, 1, "0", true, 820, 0}, {58.68, 75.15, 12.06, 9.44, 664.67}},
+      // October 2022, 420 €: below the kept limit 450, a mini-job.
+      {"Oct 2022, 420", {122, 10, "1,3", true, 420, 0}, {0, 0, 0, 0, 420.00}},
+      // October 2022, 450.01 €, protected: F 0.7509 (30 / 39.95), bounds 450 and 1300:
+      // BE = 1.131876471 × 450.01 − 171.4394118 = 337.9163 -> 337.92. Health 15.9 %:
+      // 2 × 26.86 (26.86464) − 35.78 (35.775795) = 17.94; care 3.05 %: 2 × 5.15 (5.15328) −
+      // 6.86 (6.8626525) = 3.44; unemployment 2.4 %: 2 × 4.06 (4.05504) − 5.40 = 2.72; pension
+      // a mini-job without the top-up: 0. Net 450.01 − 24.10 = 425.91.
+      {"Oct 2022, 450.01", {122, 10, "1,3", true, 450, 1}, {17.94, 0, 2.72, 3.44, 425.91}},
+      // ... with the top-up: 450.01 × (18.6 − 15) % = 16.20036 -> 16.20; net 409.71.
+      {"Oct 2022, 450.01, top-up", {122, 10, "1,3", true, 450, 1, true}, {17.94, 16.20, 2.72, 3.44, 409.71}},
+      // October 2022, 520 € (the top of the protection): BE = 1.131876471 × 520 − 171.4394118
+      // = 417.1364 -> 417.14. Health 2 × 33.16 (33.16263) − 41.34 = 24.98; care 2 × 6.36
+      // (6.361385) − 7.93 = 4.79; unemployment 2 × 5.01 (5.00568) − 6.24 = 3.78. Net 486.45.
+      {"Oct 2022, 520", {122, 10, "1,3", true, 520, 0}, {24.98, 0, 3.78, 4.79, 486.45}},
+      // December 2023, 450.01 €: F 0.7417 (30 / 40.45): BE = 1.136747059 × 450.01 −
+      // 177.7711765 = 333.7764 -> 333.78. Health 16.2 %: 2 × 27.04 (27.03618) − 36.45
+      // (36.45081) = 17.63; care 3.4 %: 2 × 5.67 (5.67426) − 7.65 (7.65017) = 3.69;
+      // unemployment 2.6 %: 2 × 4.34 (4.33914) − 5.85 (5.85013) = 2.83. Net 450.01 − 24.15 =
+      // 425.86.
+      {"Dec 2023, 450.01", {123, 12, "1,6", true, 450, 1}, {17.63, 0, 2.83, 3.69, 425.86}},
+      // December 2023, 480 €: BE = 1.136747059 × 480 − 177.7711765 = 367.8674 -> 367.87.
+      // Health 2 × 29.80 (29.79747) − 38.88 = 20.72; care 2 × 6.25 (6.25379) − 8.16 = 4.34;
+      // unemployment 2 × 4.78 (4.78231) − 6.24 = 3.32. Net 480 − 28.38 = 451.62.
+      {"Dec 2023, 480", {123, 12, "1,6", true, 480, 0}, {20.72, 0, 3.32, 4.34, 451.62}},
+      // December 2023, 520 €: BE = 413.3373 -> 413.34. Health 2 × 33.48 (33.48054) − 42.12 =
+      // 24.84; care 2 × 7.03 (7.02678) − 8.84 = 5.22; unemployment 2 × 5.37 (5.37342) − 6.76 =
+      // 3.98. Net 520 − 34.04 = 485.96.
+      {"Dec 2023, 520", {123, 12, "1,6", true, 520, 0}, {24.84, 0, 3.98, 5.22, 485.96}},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.herleitung);
+    Rechenumgebung u;
+    const Abzuege a = Rechnen(u, f.p);
+    EXPECT_DOUBLE_EQ(a.kv, f.erwartet.kv);
+    EXPECT_DOUBLE_EQ(a.rv, f.erwartet.rv);
+    EXPECT_DOUBLE_EQ(a.av, f.erwartet.av);
+    EXPECT_DOUBLE_EQ(a.pv, f.erwartet.pv);
+    EXPECT_DOUBLE_EQ(a.netto, f.erwartet.netto);
+  }
+}
+
+// The protected employment's employer: his halves on the pay in health, care and
+// unemployment (the procedure of September 2022), the flat 15 % of a mini-job in pension.
+// October 2022, 450.01 €: health ANB(450.01, 15.9) = 35.78, care ANB(450.01, 3.05) = 6.86,
+// unemployment ANB(450.01, 2.4) = 5.40, pension 450.01 × 15 % = 67.5015 -> 67.50.
+TEST(AltRechtMinijob, ProtectedEmploymentsEmployerShares) {
+  Rechenumgebung u;
+  Rechnen(u, {122, 10, "1,3", true, 450, 1});
+  EXPECT_EQ(u.rs.UebergangAGKV, support::Euro(35.78));
+  EXPECT_EQ(u.rs.UebergangAGPV, support::Euro(6.86));
+  EXPECT_EQ(u.rs.UebergangAGAV, support::Euro(5.40));
+  EXPECT_EQ(u.rs.UebergangAGRV, support::Euro(67.50));
+}
+
+// Above the protected range the new zone of October 2022 takes the pay as without the box; no
+// contribution is ever negative and no payout above the pay, over the range cent steps apart.
+TEST(AltRechtMinijob, NeverNegativeNeverANetAboveThePay) {
+  for (const int16_t jahr : {int16_t{122}, int16_t{123}}) {
+    const int16_t monat = jahr == 122 ? 10 : 12;
+    const char* zusatz = jahr == 122 ? "1,3" : "1,6";
+    for (int cent = 44900; cent <= 53000; cent += 37) {
+      const Profil mit{jahr, monat, zusatz, true, static_cast<int16_t>(cent / 100), static_cast<int16_t>(cent % 100)};
+      SCOPED_TRACE(Name(mit));
+      Rechenumgebung u;
+      const Abzuege a = Rechnen(u, mit);
+      EXPECT_GE(a.kv, 0);
+      EXPECT_GE(a.rv, 0);
+      EXPECT_GE(a.av, 0);
+      EXPECT_GE(a.pv, 0);
+      EXPECT_LE(a.netto, cent / 100.0 + 1e-9);
+      if (cent > 52000) {
+        Profil ohne = mit;
+        ohne.altRecht = false;
+        Rechenumgebung v;
+        const Abzuege b = Rechnen(v, ohne);
+        EXPECT_EQ(a.kv, b.kv);
+        EXPECT_EQ(a.rv, b.rv);
+        EXPECT_EQ(a.netto, b.netto);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::core
