@@ -39,6 +39,9 @@ constexpr int16_t kPauschalbesteuerung = 2;
 constexpr const char* kSVBis2003[] = {"pauschal 12% RV und 10% KV", "pauschal 12% nur RV"};
 constexpr const char* kSVAb2003[] = {"pausch. 12% RV, 11% KV", "pauschal 12% nur RV"};
 constexpr const char* kSVAbJuli2006[] = {"pausch. 15% RV, 13% KV", "pauschal 15% nur RV"};
+// From October 2022 the earlier-law box stands for the employment insured on 30 September 2022
+// with more than 450 and up to 520 €, protected until the end of 2023.
+constexpr const char* kAltRechtAb2022 = "450-520 € nach altem Recht (Bestandsschutz bis 2023) ";
 
 // Whether a stored flag (-1 or 0 in the state, any non-zero value counting as set) ticks a box.
 int16_t Haken(int16_t flag) { return flag != 0 ? int16_t{1} : int16_t{0}; }
@@ -179,6 +182,11 @@ void gering::Form_Load() {
   } else {
     const char* untergrenze = AbMonat(rs, 2022, 10) ? "520" : "450";
     CkMiniJob.SetCaption(std::string("SV-Gleitzone anwenden von ") + untergrenze + " bis " + std::to_string(g) + " €");
+    // The earlier law is offered only where it stood: the 2013 reform's transitional rule in
+    // 2013 and 2014, the protection of the 2022 reform from October 2022 to 2023. Elsewhere
+    // the box is hidden and the statement stays as stated.
+    GleitMiniAltChk.SetVisible(core::AltRechtszeitraum(rs));
+    if (AbMonat(rs, 2022, 10)) GleitMiniAltChk.SetCaption(kAltRechtAb2022);
   }
 
   if (!core::MiniJobPauschalbeitraegeGelten(rs)) {

@@ -295,10 +295,10 @@ void Lohn::Pflegezuschlag_setzen() {
     rs.PVZuAbschlag = 0;
   } else if (rs.JahrCode <= JC(2021)) {
     rs.PVZuAbschlag = 0.25f;
-    PVP.SetCaption("+0.25%");
+    PVP.SetCaption(core::PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
   } else {
     rs.PVZuAbschlag = 0.35f;
-    PVP.SetCaption("+0.35%");
+    PVP.SetCaption(core::PVZuAbschlagMitVorzeichen(rs, rs.PVZuAbschlag));
   }
 }
 

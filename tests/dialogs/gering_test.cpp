@@ -99,15 +99,22 @@ TEST(Geringfuegigkeit, BeschriftungenNachZeitraum) {
        kDurchAG, kOhneKarte, true, true, k400, false, true, k36},
       {2013, 1, 450, "450  €", "2013: Optionen unterhalb 450  € bzw. 850  €", k2006_0, k2006_1, kZwei, kZwanzig,
        kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 850 €", true, true, k36},
-      {2019, 6, 450, "450  €", "2019: Optionen unterhalb 450  € bzw. 850  €", k2006_0, k2006_1, kZwei, kZwanzig,
+      // the earlier law's box only where its law stood: 2013 and 2014, October 2022 to 2023
+      {2014, 12, 450, "450  €", "2014: Optionen unterhalb 450  € bzw. 850  €", k2006_0, k2006_1, kZwei, kZwanzig,
        kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 850 €", true, true, k36},
+      {2015, 1, 450, "450  €", "2015: Optionen unterhalb 450  € bzw. 850  €", k2006_0, k2006_1, kZwei, kZwanzig,
+       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 850 €", false, true, k36},
+      {2019, 6, 450, "450  €", "2019: Optionen unterhalb 450  € bzw. 850  €", k2006_0, k2006_1, kZwei, kZwanzig,
+       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 850 €", false, true, k36},
       {2019, 7, 450, "450  €", "2019: Optionen unterhalb 450  € bzw. 1300  €", k2006_0, k2006_1, kZwei, kZwanzig,
-       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 1300 €", true, true, k36},
+       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 1300 €", false, true, k36},
       {2022, 9, 450, "450  €", "2022: Optionen unterhalb 450  € bzw. 1300  €", k2006_0, k2006_1, kZwei, kZwanzig,
-       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 1300 €", true, true, k36},
+       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 450 bis 1300 €", false, true, k36},
       {2022, 10, 520, "520  €", "2022: Optionen unterhalb 520  € bzw. 1600  €", k2006_0, k2006_1, kZwei, kZwanzig,
        kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 520 bis 1600 €", true, false, k36},
       {2023, 1, 520, "520  €", "2023: Optionen unterhalb 520  € bzw. 2000  €", k2006_0, k2006_1, kZwei, kZwanzig,
+       kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 520 bis 2000 €", true, false, k36},
+      {2023, 12, 520, "520  €", "2023: Optionen unterhalb 520  € bzw. 2000  €", k2006_0, k2006_1, kZwei, kZwanzig,
        kDurchAG, kOhneKarte, true, true, "SV-Gleitzone anwenden von 520 bis 2000 €", true, false, k36},
   };
   // clang-format on
@@ -137,6 +144,10 @@ TEST(Geringfuegigkeit, BeschriftungenNachZeitraum) {
     EXPECT_EQ(g.CkMiniJob.visible, f.gleitzoneSichtbar);
     EXPECT_EQ(g.CkMiniJob.caption, f.gleitzoneText);
     EXPECT_EQ(g.GleitMiniAltChk.visible, f.altRechtSichtbar);
+    // From October 2022 the box names the protected employment it stands for.
+    EXPECT_EQ(g.GleitMiniAltChk.caption, f.jahr > 2022 || (f.jahr == 2022 && f.monat >= 10)
+                                             ? "450-520 € nach altem Recht (Bestandsschutz bis 2023) "
+                                             : "400-450 €, 800-850 € nach altem Recht (2012) ");
     EXPECT_EQ(g.Bezeichnung2(5).visible, f.hinweisGleitzone);
     EXPECT_EQ(g.Rente75.caption, f.aufstockung);
   }
@@ -408,6 +419,38 @@ TEST(Geringfuegigkeit, UebernahmeSetztDieGeringfuegigkeitsgrenzeAb2013) {
     g.GleitMiniAltChk.SetValue(f.altRecht ? 1 : 0);
     g.Befehl1(1).Click();
     EXPECT_EQ(h.rs.GleitAltRecht, f.altRecht ? 1 : 0);
+    EXPECT_EQ(h.rs.GeringGrenze, f.grenze);
+  }
+}
+
+// A box saved where its law stood stays as stated in a year that does not offer it: hidden,
+// the take-over writes it back unchanged, no change of the profile, and the year's mini-job
+// limit stands (2016: 450, the box changes nothing). In 2014 and in 2023 it is offered and
+// lowers the limit (400, 450).
+TEST(Geringfuegigkeit, AltesRechtNurWoEsGaltUndDieAngabeBleibt) {
+  struct Fall {
+    int jahr, monat;
+    bool angeboten;
+    float grenze;
+  };
+  const Fall faelle[] = {{2014, 12, true, 400}, {2016, 6, false, 450}, {2022, 9, false, 450}, {2023, 12, true, 450}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
+    Hauptfenster h(JC(f.jahr), static_cast<int16_t>(f.monat));
+    h.rs.MiniJobSVArt = 0;
+    h.rs.MiniJobSteuerArt = 0;
+    h.rs.MiniJobOptionenAn = -1;
+    h.rs.GleitzoneAn = -1;
+    h.rs.MiniJobRVAufstockung = 0;
+    h.rs.GleitAltRecht = 1;
+    h.rs.Geaendert = 0;
+    gering g(h.lohn);
+    h.dienste.forms.Show(g);
+    EXPECT_EQ(g.GleitMiniAltChk.visible, f.angeboten);
+    EXPECT_EQ(g.GleitMiniAltChk.value(), 1);
+    g.Befehl1(1).Click();
+    EXPECT_EQ(h.rs.GleitAltRecht, 1);
+    EXPECT_EQ(h.rs.Geaendert, 0);
     EXPECT_EQ(h.rs.GeringGrenze, f.grenze);
   }
 }

@@ -74,7 +74,7 @@ TEST(Pflegeversicherung, VorJuli2023GiltDerZuschlagVon035) {
   EXPECT_EQ(h.rs.PVKinderUnter25, 3);
   EXPECT_EQ(h.rs.PVKinderStufe, 4);
   EXPECT_FLOAT_EQ(h.rs.PVZuAbschlag, 0.35f);
-  EXPECT_EQ(h.lohn.PVP.caption, "+0.35%");
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
 }
 
 TEST(Pflegeversicherung, Vor2023BleibenZuschlagUndBeschriftungDerJahreswahl) {
@@ -149,7 +149,31 @@ TEST(Pflegeversicherung, DieMonatswahlBringtDieGemerktenKinderZurueck) {
   h.lohn.Monatsgeber.SetValue(6);
   EXPECT_FALSE(h.lohn.PflegeKinderCmb.visible);
   EXPECT_FLOAT_EQ(h.rs.PVZuAbschlag, 0.35f);
-  EXPECT_EQ(h.lohn.PVP.caption, "+0.35%");
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
+}
+
+// The care surcharge's label is written in the locale's format wherever the window sets it:
+// the year buttons to 2023 (June: "+0,35%"), the month bar to July ("+0,6%" for the childless)
+// and back ("+0,35%"), the childless box, and the year buttons back to 2005 ("0,25%").
+TEST(Pflegeversicherung, DieBeschriftungHatDasKommaDesGebietsschemas) {
+  Hauptfenster h(122, 6);
+  h.lohn.Option3D1(31).SetValue(true);  // 2023
+  ASSERT_EQ(h.rs.JahrCode, 123);
+  ASSERT_EQ(h.rs.RechenMonat, 6);
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
+  h.lohn.PVP.SetValue(1);
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
+  h.lohn.Monatsgeber.SetValue(7);
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,6%");
+  h.lohn.Monatsgeber.SetValue(6);
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
+  h.lohn.PVP.SetValue(0);
+  EXPECT_EQ(h.lohn.PVP.caption, "+0,35%");
+  h.lohn.Option3D1(13).SetValue(true);  // 2005
+  ASSERT_EQ(h.rs.JahrCode, 105);
+  const std::string caption = h.lohn.PVP.caption;
+  EXPECT_EQ(caption.find('.'), std::string::npos) << caption;
+  EXPECT_NE(caption.find("0,25%"), std::string::npos) << caption;
 }
 
 // ---- The childless check box ------------------------------------------------------------
@@ -168,8 +192,8 @@ TEST(Pflegeversicherung, DasHaekchenSetztKinderlosigkeitUndStufe) {
   const Fall faelle[] = {
       {"August angehakt", 8, {1}, 1, 0, 0, 0.6f, "+0,6%", false},
       {"August angehakt und wieder frei", 8, {1, 0}, 0, 1, 1, 0.0f, "0%", true},
-      {"März angehakt", 3, {1}, 1, 0, 0, 0.35f, "+0.35%", false},
-      {"März angehakt und wieder frei", 3, {1, 0}, 0, 1, 1, 0.35f, "+0.35%", false},
+      {"März angehakt", 3, {1}, 1, 0, 0, 0.35f, "+0,35%", false},
+      {"März angehakt und wieder frei", 3, {1, 0}, 0, 1, 1, 0.35f, "+0,35%", false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
