@@ -248,15 +248,6 @@ void Einmalspalte(Rechenkontext& k) {
   }
 }
 
-// Upper pay limit of the transition zone for the calculation period.
-float GleitzoneObergrenzeDesZeitraums(const Rechenstand& rs) {
-  if (rs.JahrCode <= JC(2012)) return 800.0f;
-  if (!AbMonat(rs, 2019, 7)) return AltRechtImMonat(rs) ? 800.0f : 850.0f;
-  if (!AbMonat(rs, 2022, 10)) return 1300.0f;
-  if (rs.JahrCode == JC(2022)) return 1600.0f;
-  return 2000.0f;
-}
-
 }  // namespace
 
 void EinmalspalteFuellen(Rechenkontext& k) {
@@ -272,7 +263,7 @@ void Monatsumlagen(Rechenkontext& k) {
   LohnBasis& lohn = k.lohn;
   const float u1Satz = AlsSingle(AlsZahl(rs.SatzU1, rs.separators));
   const float u2Satz = AlsSingle(AlsZahl(rs.SatzU2, rs.separators));
-  rs.GleitzoneObergrenze = GleitzoneObergrenzeDesZeitraums(rs);
+  rs.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats(rs);
 
   // In the transition zone the levies follow the employee's reduced base. Until June 2019 the
   // mini-job pension top-up (the waiver of the reduction) kept the full pay; the waiver ended

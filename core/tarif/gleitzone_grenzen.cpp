@@ -17,13 +17,14 @@ bool AltRechtszeitraum(const Rechenstand& rs) {
 
 bool AltRechtImMonat(const Rechenstand& rs) { return rs.GleitAltRecht == 1 && AltRechtszeitraum(rs); }
 
-void GleitzoneObergrenzeSetzen(Rechenstand& rs) {
-  // The later rule wins.
-  rs.GleitzoneObergrenze = rs.JahrCode > JC(2012) && !AltRechtImMonat(rs) ? 850.0f : 800.0f;
-  if (AbMonat(rs, 2019, 7)) rs.GleitzoneObergrenze = 1300.0f;
-  if (rs.JahrCode == JC(2022) && rs.RechenMonat > 9) rs.GleitzoneObergrenze = 1600.0f;
-  if (rs.JahrCode > JC(2022)) rs.GleitzoneObergrenze = 2000.0f;
+float GleitzoneObergrenzeDesMonats(const Rechenstand& rs) {
+  if (rs.JahrCode > JC(2022)) return 2000.0f;
+  if (AbMonat(rs, 2022, 10)) return 1600.0f;
+  if (AbMonat(rs, 2019, 7)) return 1300.0f;
+  return rs.JahrCode > JC(2012) && !AltRechtImMonat(rs) ? 850.0f : 800.0f;
 }
+
+void GleitzoneObergrenzeSetzen(Rechenstand& rs) { rs.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats(rs); }
 
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs) {
   if (!AltRechtImMonat(rs)) return;

@@ -18,7 +18,9 @@ bool AltRechtszeitraum(const Rechenstand& rs);
 
 // The upper limit of the transition zone (Gleitzone, Übergangsbereich) for the period:
 // 800 to 2012, 850 (800 under the old law of 2012 in 2013 and 2014) from 2013, 1300 from
-// July 2019, 1600 from October 2022, 2000 from 2023.
+// July 2019, 1600 from October 2022, 2000 from 2023; the setter writes it into
+// GleitzoneObergrenze.
+float GleitzoneObergrenzeDesMonats(const Rechenstand& rs);
 void GleitzoneObergrenzeSetzen(Rechenstand& rs);
 
 // The mini-job limit under the earlier law (GleitAltRecht 1) where it stood: in 2013 and 2014

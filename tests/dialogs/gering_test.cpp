@@ -455,6 +455,75 @@ TEST(Geringfuegigkeit, AltesRechtNurWoEsGaltUndDieAngabeBleibt) {
   }
 }
 
+// The earlier-law box through the windows, against the law (class I, the flat rates and the
+// 2 % flat tax, the zone on; the derivations in tests/core/altrecht_minijob_test.cpp):
+// ticked in June 2014 and carried by the year buttons to June 2015 and June 2019, where its law
+// had ended: 420 € is a mini-job (0,00 each, net 420,00), 820 € lies in the zone of 2015
+// (pension 75,15, health 58,68 without an extra rate). Ticked in October 2022 and in December
+// 2023: 450,01 € is the protected employment, health 17,94 / 17,63, care 3,44 / 3,69,
+// unemployment 2,72 / 2,83, pension 0,00 (a mini-job without the top-up), net 425,91 / 425,86.
+TEST(Geringfuegigkeit, AltesRechtDurchDieFensterNachDemGesetz) {
+  auto ankreuzen = [](Hauptfenster& h) {
+    h.rs.MiniJobOptionenAn = -1;
+    h.rs.MiniJobSVArt = 0;
+    h.rs.MiniJobSteuerArt = 0;
+    h.rs.MiniJobRVAufstockung = 0;
+    h.rs.GleitzoneAn = -1;
+    gering g(h.lohn);
+    h.dienste.forms.Show(g);
+    ASSERT_TRUE(g.GleitMiniAltChk.visible);
+    g.GleitMiniAltChk.SetValue(1);
+    g.Befehl1(1).Click();
+    EXPECT_EQ(h.rs.GleitAltRecht, 1);
+  };
+  auto abzuege = [](Hauptfenster& h) {
+    return h.lohn.KrankBei.caption() + " " + h.lohn.RentBei.caption() + " " + h.lohn.ArbeitslosBei.caption() + " " +
+           h.lohn.PflegeBei.caption() + " " + h.lohn.NettoE.caption();
+  };
+  {
+    Hauptfenster h(JC(2014), 6);
+    ankreuzen(h);
+    h.lohn.GeldEingabe.SetValue(420);
+    h.lohn.Option3D1(23).SetValue(true);  // 2015
+    ASSERT_EQ(h.rs.JahrCode, JC(2015));
+    h.lohn.KVPLUSCmb.SetText("0");
+    h.lohn.GeldEingabe.SetValue(420);
+    EXPECT_EQ(abzuege(h), "0,00  € 0,00  € 0,00  € 0,00  € 420,00  €");
+    EXPECT_EQ(h.lohn.NettoP.caption(), "546,00  €");  // 420 + 30 % flat (15 pension, 13 health, 2 tax)
+    h.lohn.GeldEingabe.SetValue(820);
+    EXPECT_EQ(h.lohn.RentBei.caption(), "75,15  €");
+    EXPECT_EQ(h.lohn.KrankBei.caption(), "58,68  €");
+    h.lohn.Option3D1(27).SetValue(true);  // 2019
+    ASSERT_EQ(h.rs.JahrCode, JC(2019));
+    h.lohn.GeldEingabe.SetValue(420);
+    EXPECT_EQ(abzuege(h), "0,00  € 0,00  € 0,00  € 0,00  € 420,00  €");
+    EXPECT_EQ(h.rs.GleitAltRecht, 1);  // the statement stays
+  }
+  struct Fall {
+    int jahr, monat;
+    const char* zusatz;
+    const char* erwartet;
+    const char* personalkosten;
+  };
+  // The employer: his halves on the pay in health, care and unemployment, 15 % flat in pension:
+  // 2022 450,01 + 35,78 + 6,86 + 5,40 + 67,50 = 565,55; 2023 450,01 + 36,45 + 7,65 + 5,85 +
+  // 67,50 = 567,46.
+  const Fall faelle[] = {
+      {2022, 10, "1,3", "17,94  € 0,00  € 2,72  € 3,44  € 425,91  €", "565,55  €"},
+      {2023, 12, "1,6", "17,63  € 0,00  € 2,83  € 3,69  € 425,86  €", "567,46  €"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
+    Hauptfenster h(JC(f.jahr), static_cast<int16_t>(f.monat));
+    ankreuzen(h);
+    h.lohn.KVPLUSCmb.SetText(f.zusatz);
+    h.lohn.GeldEingabe.SetValue(450);
+    h.lohn.PfgEingabe.SetValue(1);
+    EXPECT_EQ(abzuege(h), f.erwartet);
+    EXPECT_EQ(h.lohn.NettoP.caption(), f.personalkosten);
+  }
+}
+
 TEST(Geringfuegigkeit, KaestchenFaerbenSichUndNurDieGleitzoneWirktSofort) {
   struct Fall {
     const char* name;
