@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "core/tarif/kammersatz.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "tests/dialogs/op_am_hauptfenster.hpp"
 
@@ -100,6 +101,28 @@ TEST(Sonst1Reiter, KurzfristigeBeschaeftigungSchaltetSaetzeAbUndStelltSieWiederH
     EXPECT_EQ(t.op.SatzPflege.caption(), text(f.pv));
     EXPECT_EQ(t.op.SatzKrank.caption(), text(f.kv));
   }
+}
+
+// Saarland's chamber exempts marginal employment under § 8 SGB IV, short-term employment (§ 8
+// Abs. 1 Nr. 2) as a mini-job: June 2023, 3.000, the levy 3.000 x 0,15 % = 4,50 until the box
+// is ticked, then 0,00; unticked, 4,50 again.
+TEST(Sonst1Reiter, KurzfristigeBeschaeftigungIstImSaarlandKammerbeitragsfrei) {
+  Sonst1Reiter t(2023, 6);
+  core::Rechenstand& rs = t.rs;
+  rs.LandIndex = 9;
+  rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
+  auto rechnen = [&t] {
+    t.h.lohn.GeldEingabe.SetValue(3001);
+    t.h.lohn.GeldEingabe.SetValue(3000);
+  };
+  rechnen();
+  EXPECT_FLOAT_EQ(rs.KammerBeitragMonat, 4.5f);
+  t.op.Kurzfrist.SetValue(1);
+  rechnen();
+  EXPECT_EQ(rs.KammerBeitragMonat, 0.0f);
+  t.op.Kurzfrist.SetValue(0);
+  rechnen();
+  EXPECT_FLOAT_EQ(rs.KammerBeitragMonat, 4.5f);
 }
 
 // A profile of short-term employment (flat tax 25 %) ticks the box as the dialog loads, which
