@@ -110,20 +110,42 @@ TEST(GrenzenWiedergeoeffnet, GroesstesBrutto) {
   Pruefen({"kleinstes DM", 1995, [](Programm& p) { p.lohn->PfgEingabe.SetValue(1); }, {1995, 2023}});
 }
 
-// The one-off payment at its box's ends, 0 and 9.999.999, with a gross of 3.000.
+// The one-off payment at its box's ends, 0 and 9.999.999, with a gross of 3.000, and the
+// largest euro payment whose DM amount the box still takes: 5.112.918,30 € x 1,95583 =
+// 9.999.998,9987 -> 9.999.999,00 DM (5.112.918,31 € would be 9.999.999,0182 -> 9.999.999,02
+// DM); 9.999.999 DM / 1,95583 = 5.112.918,3007 -> 5.112.918,30 €.
 TEST(GrenzenWiedergeoeffnet, GroessteEinmalzahlung) {
-  for (const int jahr : {2023, 1995}) {
-    for (const char* zahlung : {"0", "9999999"}) {
-      const std::string name = std::to_string(jahr) + " Zahlung " + zahlung;
-      Pruefen({name.c_str(),
-               jahr,
-               [zahlung](Programm& p) {
-                 p.lohn->GeldEingabe.SetValue(3000);
-                 Einstellungen(p, [zahlung](dialogs::Op& op) { op.EinMalZahl.SetText(zahlung); });
-               },
-               {jahr}});
-    }
-  }
+  const auto zahlung = [](const char* betrag) {
+    return [betrag](Programm& p) {
+      p.lohn->GeldEingabe.SetValue(3000);
+      Einstellungen(p, [betrag](dialogs::Op& op) { op.EinMalZahl.SetText(betrag); });
+    };
+  };
+  Pruefen({"Euro 0", 2023, zahlung("0"), {2023, 1995}});
+  Pruefen({"Euro 9.999.999", 2023, zahlung("9999999"), {2023}});
+  Pruefen({"Euro, in DM noch eingebbar", 2023, zahlung("5112918,3"), {2023, 1995}});
+  Pruefen({"DM 0", 1995, zahlung("0"), {1995, 2023}});
+  Pruefen({"DM 9.999.999", 1995, zahlung("9999999"), {1995, 2023}});
+}
+
+// A crossing into DM that would take an amount beyond what its box takes in DM is refused as the
+// gross's is: 9.999.999 € of one-off payment would be 19.558.298,04 DM, which no box takes and
+// the profile file once held, so that the program refused its own file ("Zeile 1, Posten 59
+// (Einmalzahlung): Zahl zu groß, höchstens 9.999.999"). The year and every amount stay.
+TEST(GrenzenWiedergeoeffnet, UmrechnungUeberDieGrenzeWirdAbgelehnt) {
+  Programm p(2023, 6);
+  p.lohn->GeldEingabe.SetValue(3000);
+  Einstellungen(p, [](dialogs::Op& op) { op.EinMalZahl.SetText("9999999"); });
+  const Anzeige vorher = Zahlen(*p.lohn);
+  p.u.doubles.messages.shown.clear();
+  Jahr(p, 1995);
+  ASSERT_EQ(p.u.doubles.messages.shown.size(), 1u);
+  EXPECT_EQ(p.u.doubles.messages.shown[0].prompt,
+            "Werteumrechnung nicht möglich, weil ein Jahresbetrag (Einmalzahlung, Brutto bisher oder Jahresfreibetrag) "
+            "in DM größer als 9.999.999 DM wird!");
+  EXPECT_EQ(p.lohn->rs.JahrCode, 123);
+  EXPECT_EQ(p.lohn->rs.EZBetrag, platform::Currency::FromDouble(9999999));
+  EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
 }
 
 // The rates at the ends of their controls: the health bar (up to 2008) at 0 and 30 %, the extra
