@@ -131,21 +131,44 @@ TEST(GrenzenWiedergeoeffnet, GroessteEinmalzahlung) {
 // A crossing into DM that would take an amount beyond what its box takes in DM is refused as the
 // gross's is: 9.999.999 € of one-off payment would be 19.558.298,04 DM, which no box takes and
 // the profile file once held, so that the program refused its own file ("Zeile 1, Posten 59
-// (Einmalzahlung): Zahl zu groß, höchstens 9.999.999"). The year and every amount stay.
+// (Einmalzahlung): Zahl zu groß, höchstens 9.999.999"); a net deduction of 99.999,99 € would be
+// 195.582,98 DM. The year and every amount stay.
 TEST(GrenzenWiedergeoeffnet, UmrechnungUeberDieGrenzeWirdAbgelehnt) {
-  Programm p(2023, 6);
-  p.lohn->GeldEingabe.SetValue(3000);
-  Einstellungen(p, [](dialogs::Op& op) { op.EinMalZahl.SetText("9999999"); });
-  const Anzeige vorher = Zahlen(*p.lohn);
-  p.u.doubles.messages.shown.clear();
-  Jahr(p, 1995);
-  ASSERT_EQ(p.u.doubles.messages.shown.size(), 1u);
-  EXPECT_EQ(p.u.doubles.messages.shown[0].prompt,
-            "Werteumrechnung nicht möglich, weil ein Jahresbetrag (Einmalzahlung, Brutto bisher oder Jahresfreibetrag) "
-            "in DM größer als 9.999.999 DM wird!");
-  EXPECT_EQ(p.lohn->rs.JahrCode, 123);
-  EXPECT_EQ(p.lohn->rs.EZBetrag, platform::Currency::FromDouble(9999999));
-  EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  struct Fall {
+    const char* name;
+    std::function<void(dialogs::Op&)> einstellen;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"Einmalzahlung", [](dialogs::Op& op) { op.EinMalZahl.SetText("9999999"); },
+       "ein Jahresbetrag (Einmalzahlung, Brutto bisher oder Jahresfreibetrag) in DM größer als 9.999.999 DM"},
+      {"Nettoabzug", [](dialogs::Op& op) { op.SonstAbzug(0).SetText("-99999,99"); },
+       "ein Monatsbetrag in DM größer als 99.999,99 DM"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Programm p(2023, 6);
+    p.lohn->GeldEingabe.SetValue(3000);
+    Einstellungen(p, f.einstellen);
+    const Anzeige vorher = Zahlen(*p.lohn);
+    p.u.doubles.messages.shown.clear();
+    Jahr(p, 1995);
+    ASSERT_EQ(p.u.doubles.messages.shown.size(), 1u);
+    EXPECT_EQ(p.u.doubles.messages.shown[0].prompt, "Werteumrechnung nicht möglich, weil " + f.grund + " wird!");
+    EXPECT_EQ(p.lohn->rs.JahrCode, 123);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  }
+}
+
+// A net deduction at its box's end, -99.999,99, in either currency; in DM it crosses into euros
+// (99.999,99 DM / 1,95583 = 51.129,1779 -> 51.129,18 €).
+TEST(GrenzenWiedergeoeffnet, GroessterNettoabzug) {
+  const auto abzug = [](Programm& p) {
+    p.lohn->GeldEingabe.SetValue(3000);
+    Einstellungen(p, [](dialogs::Op& op) { op.SonstAbzug(0).SetText("-99999,99"); });
+  };
+  Pruefen({"Euro", 2023, abzug, {2023}});
+  Pruefen({"DM", 1995, abzug, {1995, 2023}});
 }
 
 // The rates at the ends of their controls: the health bar (up to 2008) at 0 and 30 %, the extra
