@@ -856,6 +856,9 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
     if (!f.fehler.empty()) {
       EXPECT_EQ(lesung.ablehnung, Ablehnung::Beschaedigt);
       EXPECT_EQ(lesung.fehler, f.fehler);
+    } else if (const Zusatzangaben z = ZusatzangabenDes(*lesung.profil); z != Zusatzangaben{}) {
+      // What is taken, the item's own codec writes back as the same statements.
+      EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
     }
   }
 }
