@@ -171,6 +171,33 @@ TEST(GrenzenWiedergeoeffnet, GroessterNettoabzug) {
   Pruefen({"DM", 1995, abzug, {1995, 2023}});
 }
 
+// The factor of class IV at the ends its box takes (up to 1; 0 is no factor and counts as 1, as
+// a profile's 0 is read: typed, it once gave a wage tax of 0,00 that the reopened profile
+// computed as 602,50) and the child allowances at the number box's end, in 2023 with 4.000 €,
+// saved there and after the year button 1995 (which has no factor).
+TEST(GrenzenWiedergeoeffnet, FaktorUndKinderAnIhrenEnden) {
+  for (const char* faktor : {"0", "0,001", "1"}) {
+    const std::string name = std::string("Faktor ") + faktor;
+    Pruefen({name.c_str(),
+             2023,
+             [faktor](Programm& p) {
+               p.lohn->Steuerklasse(4).SetValue(true);
+               p.lohn->GeldEingabe.SetValue(4000);
+               p.lohn->Faktorverf.SetText(faktor);
+               p.lohn->Faktorverf_LostFocus();  // left, the box shows the factor in force
+             },
+             {2023, 1995}});
+  }
+  Pruefen({"Kinderfreibeträge 99,5",
+           2023,
+           [](Programm& p) {
+             p.lohn->GeldEingabe.SetValue(4000);
+             p.lohn->Kinder(9).SetValue(true);
+             p.lohn->MehrKind.SetText("99,5");
+           },
+           {2023, 1995}});
+}
+
 // The rates at the ends of their controls: the health bar (up to 2008) at 0 and 30 %, the extra
 // rate at 0 and 3 %, the levies and the accident insurance at 0 and 100 %, Bremen's chamber rate
 // at 0 and 100 %, each with a gross of 3.000, saved in its year and after a crossing.
