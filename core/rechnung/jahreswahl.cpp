@@ -164,7 +164,7 @@ bool EuroZuDM(Rechenkontext& k) {
   BetraegeUmrechnen(dm, false);
   NettoBeAbzuegeUmrechnen(dm, false);
   if (const auto grund = DMBetragUeberGrenze(dm)) {
-    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil " + *grund + " wird!", msg::kCritical, "Abbruch");
+    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil " + *grund + " DM wird!", msg::kCritical, "Abbruch");
     return false;
   }
   const double brutto = BruttoNachWaehrungswechsel(k.rs, k.rs.BruttoEingabe.ToDouble(), umgerechnet, false);

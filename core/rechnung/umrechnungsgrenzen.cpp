@@ -25,8 +25,7 @@ std::optional<std::string> DMBetragUeberGrenze(const Rechenstand& dm) {
                                  dm.VersorgSonderzahlung.ToDouble(), dm.JahresFreibetrag, dm.JahresFreibetragGemerkt});
   if (jahr > platform::kHoechsterJahresbetrag) {
     return "ein Jahresbetrag (Einmalzahlung, Brutto bisher oder Jahresfreibetrag) in DM größer als " +
-           platform::FormatNumber(Variant(platform::kHoechsterJahresbetrag), "#,##0", platform::GermanSeparators()) +
-           " DM";
+           platform::FormatNumber(Variant(platform::kHoechsterJahresbetrag), "#,##0", platform::GermanSeparators());
   }
   const double monat = Groesster({dm.SVBruttoAbw,
                                   dm.DVBeitrag,
@@ -50,8 +49,7 @@ std::optional<std::string> DMBetragUeberGrenze(const Rechenstand& dm) {
                                   dm.NettoBeAbzug[2]});
   if (monat > platform::kHoechsterMonatsbetrag) {
     return "ein Monatsbetrag in DM größer als " +
-           platform::FormatNumber(Variant(platform::kHoechsterMonatsbetrag), "#,##0.00", platform::GermanSeparators()) +
-           " DM";
+           platform::FormatNumber(Variant(platform::kHoechsterMonatsbetrag), "#,##0.00", platform::GermanSeparators());
   }
   return std::nullopt;
 }

@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/tarif/kalender.hpp"
 #include "dialogs/op.hpp"
 #include "storage/formate/profil.hpp"
 #include "tests/storage/programm.hpp"
@@ -84,8 +86,20 @@ void Pruefen(const Grenzfall& f) {
 // A gross of 0, the fresh program's: in 2023 saved after the year button 1995 it once wrote
 // "EUR=0" into line 2, item 30 and then refused its own file ("Wert außerhalb des zulässigen
 // Bereichs (0,01 bis 99.999,99)"); a gross of 0 has nothing typed in another currency to state,
-// in either direction.
+// in either direction: item 30 stays empty, and the file opens.
 TEST(GrenzenWiedergeoeffnet, BruttoNull) {
+  for (const auto& [von, nach] : {std::pair{2023, 1995}, std::pair{1995, 2023}}) {
+    SCOPED_TRACE(std::to_string(von) + " -> " + std::to_string(nach));
+    support::TempFolder daten;
+    const std::string datei = (daten / "null.ein").string();
+    Programm p(2023, 6);
+    Jahr(p, von);
+    Jahr(p, nach);
+    p.Speichern(datei);
+    const Profillesung lesung = ParseProfile(support::ReadBytes(datei));
+    ASSERT_TRUE(lesung.profil) << lesung.fehler;
+    EXPECT_TRUE(lesung.profil->ProfilReserveFeld[3].IsEmpty()) << lesung.profil->ProfilReserveFeld[3].AsText();
+  }
   Pruefen({"Euro", 2023, [](Programm&) {}, {2023, 1995}});
   Pruefen({"DM", 1995, [](Programm&) {}, {1995, 2023}});
   // The class VI profile of December 2023 the issue found by random use.
@@ -155,7 +169,7 @@ TEST(GrenzenWiedergeoeffnet, UmrechnungUeberDieGrenzeWirdAbgelehnt) {
     Jahr(p, 1995);
     ASSERT_EQ(p.u.doubles.messages.shown.size(), 1u);
     EXPECT_EQ(p.u.doubles.messages.shown[0].prompt, "Werteumrechnung nicht möglich, weil " + f.grund + " wird!");
-    EXPECT_EQ(p.lohn->rs.JahrCode, 123);
+    EXPECT_EQ(p.lohn->rs.JahrCode, core::JC(2023));
     EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
   }
 }
