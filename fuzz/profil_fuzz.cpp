@@ -16,6 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     return 0;
   }
   if (erste.layout != tarvex::storage::Profillayout::Aktuell) return 0;
+  // The statements of line 2, item 30 written again by their own codec read back as the same:
+  // the reader takes no entry the writer cannot write back ("KV=1e-46" once read as a rate of
+  // 0, which the codec wrote as "KV=0" and then refused).
+  const auto angaben = tarvex::storage::ZusatzangabenDes(*erste.profil);
+  const std::string angabentext = tarvex::storage::ZusatzangabenText(angaben);
+  Pruefen(angabentext.empty() || tarvex::storage::ZusatzangabenLesen(angabentext) == angaben,
+          "the statements of item 30 read back otherwise");
   const std::string b1 = tarvex::storage::WriteProfile(*erste.profil);
   const auto zweite = tarvex::storage::ParseProfile(b1);
   Pruefen(zweite.profil.has_value(), "a written profile is refused");

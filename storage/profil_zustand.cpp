@@ -157,9 +157,9 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   }
   // Before 1995 the file's care rate is the law's 0 either way: the switch is stated here.
   z.pflegeAus = rs.PVSatzAn == 0 && !core::MitPflegeversicherung(rs.JahrCode);
-  if (const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto))) {
-    (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
-  }
+  // A gross of 0 has nothing typed in another currency to state, whichever way it crossed.
+  const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto));
+  if (getippt && getippt->cent > 0) (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
   // A typed church-tax or chamber rate equal to the fill of the year shown is told apart by the
   // fill it stands against.
   const core::FuellungenDerSaetze fuellungen = core::FuellungenGetippterSaetze(rs);
@@ -183,8 +183,9 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Curren
     rs.PVSatzAn = 0;
     rs.BeitrSatzPV = 0;
   }
-  if (z.bruttoDMCent) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
-  if (z.bruttoEuroCent) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
+  // A gross of 0 stated in the other currency (as earlier versions wrote it) states nothing.
+  if (z.bruttoDMCent > 0) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
+  if (z.bruttoEuroCent > 0) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
 }
 
 }  // namespace

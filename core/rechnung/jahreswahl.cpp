@@ -13,6 +13,7 @@
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/symbolknoepfe.hpp"
+#include "core/rechnung/umrechnungsgrenzen.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -157,6 +158,14 @@ bool EuroZuDM(Rechenkontext& k) {
   if (umgerechnet > kEingabeGrenze) {
     k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil der DM-Wert größer als 99.999,99 DM wird!", msg::kCritical,
                        "Abbruch");
+    return false;
+  }
+  // Every other amount likewise: its box and the profile file take no more marks than euros.
+  Rechenstand dm = k.rs;
+  BetraegeUmrechnen(dm, false);
+  NettoBeAbzuegeUmrechnen(dm, false);
+  if (const auto grund = DMBetragUeberGrenze(dm)) {
+    k.meldungen.MsgBox("Werteumrechnung nicht möglich, weil " + *grund + " DM wird!", msg::kCritical, "Abbruch");
     return false;
   }
   const double brutto = BruttoNachWaehrungswechsel(k.rs, k.rs.BruttoEingabe.ToDouble(), umgerechnet, false);

@@ -88,11 +88,12 @@ void VWLAnzeige(Rechenkontext& k) {
 void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   // The factor procedure exists from 2010 and only in class IV; an empty or invalid factor
-  // counts as 1.
+  // counts as 1, and so does 0, which is no factor (§ 39f EStG: above 0) and which a profile
+  // reads as 1.
   rs.FaktorverfWert = 1.0;
   if (rs.JahrCode > JC(2009) && rs.LStKlasse == 4) {
     const auto faktor = platform::ParseLocaleNumber(k.lohn.Faktorverf.text(), rs.separators);
-    if (faktor) rs.FaktorverfWert = platform::ToDouble(*faktor);
+    if (faktor && !faktor->IsZero()) rs.FaktorverfWert = platform::ToDouble(*faktor);
   }
   rs.KfbFaktor = KfbFaktorZuKlasse(rs.LStKlasse);
   rs.SAFaktor = SAFaktorZuKlasse(rs.LStKlasse, rs.JahrCode);

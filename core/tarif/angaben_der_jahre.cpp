@@ -22,9 +22,10 @@ constexpr int kBeitragswerte = 0b11110;  // the previous year's: no taxable pay
 
 std::string Zahl(float wert) { return platform::PlainNumberText(Variant(wert), kInvariant); }
 
+// A rate above 0 as the single it is held in: one the single holds as 0 is none.
 std::optional<float> Satz(std::string_view text, double hoechst) {
   const auto satz = platform::StrictAmountUpTo(text, kInvariant, false, hoechst);
-  if (!satz || !(*satz > 0)) return std::nullopt;
+  if (!satz || !(static_cast<float>(*satz) > 0)) return std::nullopt;
   return static_cast<float>(*satz);
 }
 
@@ -49,59 +50,83 @@ std::optional<std::pair<uint8_t, std::string_view>> KennungUndWerte(std::string_
   return std::make_pair(*kennung, text.substr(gleich + 1));
 }
 
-// One entry "<year>:<kind><payload>" into `a`; false where it is no entry the writer writes or
-// its kind was given for the year before.
-bool EintragLesen(std::string_view eintrag, AngabenDerJahre& a) {
-  if (eintrag.size() < 6 || eintrag[4] != ':') return false;
+// What reading one entry gave: taken, not an entry the writer writes, or a well-formed entry
+// whose kind the text already gave for its year (the writer writes each once).
+enum class Eintragslesung { Genommen, Fehlerhaft, Doppelt };
+
+// The name a doubled entry's kind has in the refusal.
+const char* Artname(char art) {
+  switch (art) {
+    case 'K':
+      return "Krankenversicherungssatz";
+    case 'D':
+      return "KV% Dez";
+    case 'A':
+      return "Abwahl der Märzklausel";
+    case 'W':
+      return "getippte Werte des Jahres";
+    default:
+      return "getippte Werte des Vorjahres";
+  }
+}
+
+// One entry "<year>:<kind><payload>" into `a`.
+Eintragslesung EintragLesen(std::string_view eintrag, AngabenDerJahre& a) {
+  using enum Eintragslesung;
+  const auto genommen = [](bool neu) { return neu ? Genommen : Doppelt; };
+  if (eintrag.size() < 6 || eintrag[4] != ':') return Fehlerhaft;
   int jahr = 0;
   for (const char c : eintrag.substr(0, 4)) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return Fehlerhaft;
     jahr = jahr * 10 + (c - '0');
   }
-  if (jahr < kErstesJahr || jahr > kLetztesJahr) return false;
+  if (jahr < kErstesJahr || jahr > kLetztesJahr) return Fehlerhaft;
   const int16_t code = JC(jahr);
   const char art = eintrag[5];
   const std::string_view rest = eintrag.substr(6);
   switch (art) {
     case 'K': {
       const auto satz = Satz(rest, kHoechsterKVSatzBis2008);
-      return code < JC(2009) && satz && a.kvSatzBis2008.emplace(code, *satz).second;
+      if (code >= JC(2009) || !satz) return Fehlerhaft;
+      return genommen(a.kvSatzBis2008.emplace(code, *satz).second);
     }
     case 'D': {
       const auto satz = Satz(rest, kHoechsterSatz);
-      return satz && a.kvSatzVorjahr.emplace(code, *satz).second;
+      if (!satz) return Fehlerhaft;
+      return genommen(a.kvSatzVorjahr.emplace(code, *satz).second);
     }
     case 'A':
-      return rest.empty() && a.abwahl.insert(code).second;
+      if (!rest.empty()) return Fehlerhaft;
+      return genommen(a.abwahl.insert(code).second);
     case 'W': {
       const auto kw = KennungUndWerte(rest, kAlleWerte);
-      if (!kw) return false;
+      if (!kw) return Fehlerhaft;
       const size_t trenner = kw->second.find(';');
-      if (trenner == std::string_view::npos) return false;
+      if (trenner == std::string_view::npos) return Fehlerhaft;
       const auto steuer = platform::StrictAmountUpTo(kw->second.substr(0, trenner), kInvariant, false,
                                                      platform::kHoechsterJahresbetrag);
       auto werte = AndereJahreswerteLesen(kw->second.substr(trenner + 1));
-      if (!steuer || !werte) return false;
+      if (!steuer || !werte) return Fehlerhaft;
       Einmalgedaechtnis::Geparkt& p = a.geparkt[code];
-      if (p.getippt != 0) return false;
+      if (p.getippt != 0) return Doppelt;
       werte->steuer = static_cast<float>(*steuer);
       p.werte = *werte;
       p.getippt = kw->first;
-      return true;
+      return Genommen;
     }
     case 'V': {
       const auto kw = KennungUndWerte(rest, kBeitragswerte);
-      if (!kw) return false;
+      if (!kw) return Fehlerhaft;
       const auto werte = AndereJahreswerteLesen(kw->second);
-      if (!werte) return false;
+      if (!werte) return Fehlerhaft;
       Einmalgedaechtnis::Geparkt& p = a.geparkt[code];
-      if (p.vorjahresGetippt != 0) return false;
+      if (p.vorjahresGetippt != 0) return Doppelt;
       p.vorjahres = *werte;
       p.vorjahresGetippt = kw->first;
-      return true;
+      return Genommen;
     }
     default:
-      return false;
+      return Fehlerhaft;
   }
 }
 
@@ -138,13 +163,20 @@ std::string AngabenDerJahreText(const AngabenDerJahre& a) {
   return text;
 }
 
-std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft) {
+std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft,
+                                                    std::string* doppelt) {
   AngabenDerJahre a;
   if (text.empty()) return a;
   for (;;) {
     const size_t ende = text.find(' ');
-    if (!EintragLesen(text.substr(0, ende), a)) {
-      if (fehlerhaft != nullptr) *fehlerhaft = std::string(text.substr(0, ende));
+    const std::string_view eintrag = text.substr(0, ende);
+    const Eintragslesung lesung = EintragLesen(eintrag, a);
+    if (lesung != Eintragslesung::Genommen) {
+      if (fehlerhaft != nullptr) *fehlerhaft = std::string(eintrag);
+      if (doppelt != nullptr && lesung == Eintragslesung::Doppelt) {
+        *doppelt =
+            "das Jahr " + std::string(eintrag.substr(0, 4)) + " hat schon eine Angabe „" + Artname(eintrag[5]) + "“";
+      }
       return std::nullopt;
     }
     if (ende == std::string_view::npos) break;

@@ -42,7 +42,10 @@ struct AngabenDerJahre {
 std::string AngabenDerJahreText(const AngabenDerJahre& angaben);
 
 // The statements of a text, or nothing when it is not one the writer writes (an empty text has
-// none); `fehlerhaft`, where given, then gets the entry at fault.
-std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft = nullptr);
+// none); `fehlerhaft`, where given, then gets the entry at fault, and `doppelt`, where given and
+// the entry is well-formed but gives a kind its year already has, why ("das Jahr 2005 hat schon
+// eine Angabe „Krankenversicherungssatz“").
+std::optional<AngabenDerJahre> AngabenDerJahreLesen(std::string_view text, std::string* fehlerhaft = nullptr,
+                                                    std::string* doppelt = nullptr);
 
 }  // namespace tarvex::core

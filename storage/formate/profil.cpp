@@ -168,11 +168,16 @@ const Profilposten kPosten[] = {
 
 constexpr int kZeile1 = 99;
 constexpr int kZeile2 = 31;
-constexpr int kAeltesteAnzahl = 59;  // the oldest layout
-constexpr double kBruttoHoechst = 99999.99;
+constexpr int kAeltesteAnzahl = 59;                                  // the oldest layout
+constexpr double kBruttoHoechst = platform::kHoechsterMonatsbetrag;  // the gross box's end
+// The health rate as the main window's bar holds it (0 to 30 % in tenths): line 1, item 17 and
+// the rate a short-term employment set aside (item 30, "KV").
+constexpr double kKVSatzHoechst = 30;
 constexpr size_t kBruttoTextHoechst = 12;
 constexpr float kKinderHoechst = 99.5f;
 constexpr const char* kFremd = "kein Einkommens-Profil (unbekanntes Format)";
+// A number other than 0 that its single or double holds as 0 ("1e-46"): the writer writes none.
+constexpr const char* kZuKlein = "Wert zu klein: das Programm hält ihn als 0";
 
 std::optional<platform::DecimalDigits> Zahl(std::string_view s, bool* zuGross);
 
@@ -524,11 +529,17 @@ std::optional<Fehler> Einlesen(const Profilposten& p, const Roh& roh, ProfileRec
       case T::Single: {
         const float wert = platform::ToSingle(zahl);
         if (!std::isfinite(wert)) return Postenfehler(p, "Zahl zu groß");
+        // The writer writes a single other than 0 as a number that reads back as itself: one
+        // the single holds as 0 came from no window and would turn a rate into a switch.
+        if (wert == 0 && !zahl.IsZero()) return Postenfehler(p, kZuKlein);
         *static_cast<float*>(ziel) = wert;
         break;
       }
       case T::Double:
         *static_cast<double*>(ziel) = platform::ToDouble(zahl);
+        if (*static_cast<double*>(ziel) == 0 && !zahl.IsZero()) {
+          return Postenfehler(p, kZuKlein);
+        }
         break;
       case T::Currency:
         if (std::abs(platform::ToDouble(zahl)) >= 9.2e14) return Postenfehler(p, "Zahl zu groß");
@@ -599,7 +610,7 @@ std::optional<Fehler> Pruefen(const ProfileRecord& r, int zeile1, bool zeile2, s
   // Rates and factors the main window's own boxes and bars would refuse or could not hold:
   // the health-rate bar holds 0 to 30 % in tenths, the extra rate is at most 3 %, the factor
   // of class IV at most 1, the constant entry rate a fraction.
-  if (auto f = Bereich(Posten(1, 17), r.BeitrSatzKV, 0, 30)) return f;
+  if (auto f = Bereich(Posten(1, 17), r.BeitrSatzKV, 0, kKVSatzHoechst)) return f;
   if (zeile1 >= 78) {
     if (auto f = Bereich(Posten(1, 78), r.AnfSteuSatz, 0, 1)) return f;
   }
@@ -680,8 +691,9 @@ std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
   const Variant& angaben = r.ProfilReserveFeld[kAngabenDerJahrePosten];
   if (angaben.IsEmpty()) return std::nullopt;
   if (!angaben.IsText()) return Postenfehler(p, "Zahl statt Text");
-  std::string eintrag;
-  if (core::AngabenDerJahreLesen(angaben.AsText(), &eintrag)) return std::nullopt;
+  std::string eintrag, doppelt;
+  if (core::AngabenDerJahreLesen(angaben.AsText(), &eintrag, &doppelt)) return std::nullopt;
+  if (!doppelt.empty()) return Postenfehler(p, "Eintrag „" + eintrag + "“: " + doppelt);
   return Postenfehler(p, "Eintrag „" + eintrag + "“ ist keine Angabe wie „2005:K13.3“, „2020:D14.9“ oder „2023:A“");
 }
 
@@ -696,6 +708,14 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   const Zusatzlesung lesung = ZusatzangabenEinlesen(wert.AsText());
   if (!lesung.angaben) return Postenfehler(p, lesung.fehler);
   const Zusatzangaben& z = *lesung.angaben;
+  const std::string jahr = std::to_string(core::Kalenderjahr(r.JahrCode));
+  // The care switch is stated here only where the file's care rate cannot state it: from 1995
+  // a rate of 0 (item 16) is care switched off, and an entry beside it would switch off a care
+  // the file's rate has on.
+  if (z.pflegeAus && core::MitPflegeversicherung(r.JahrCode)) {
+    return Postenfehler(p, "Eintrag „PV=0“: nur in einem Jahr vor 1995; " + jahr +
+                               " schaltet die Pflegeversicherung mit dem Beitragssatz (Zeile 1, Posten 16) ab");
+  }
   if (!z.bruttoDMCent && !z.bruttoEuroCent) return std::nullopt;
   const bool dm = z.bruttoDMCent.has_value();
   const bool dmJahr = r.JahrCode < core::JC(2002);
@@ -704,9 +724,10 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   // could take.
   const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
   if (dm == dmJahr) {
-    return Postenfehler(p, eintrag + "der Bruttolohn des Jahres " + std::to_string(core::Kalenderjahr(r.JahrCode)) +
-                               " steht selbst in " + waehrung(dm));
+    return Postenfehler(p, eintrag + "der Bruttolohn des Jahres " + jahr + " steht selbst in " + waehrung(dm));
   }
+  // A gross of 0 typed in the other currency (which earlier versions wrote beside a gross of 0)
+  // states nothing: it converts to the file's gross of 0 and is checked as any other.
   const int64_t getippt = dm ? *z.bruttoDMCent : *z.bruttoEuroCent;
   const int64_t umgerechnet = core::BruttoCentUmgerechnet(getippt, dm);
   if (umgerechnet == platform::Cents(r.BruttoMonat)) return std::nullopt;
@@ -843,9 +864,6 @@ namespace {
 constexpr std::string_view kSchluesselKV = "KV", kSchluesselKVZ = "KVZ", kSchluesselDM = "DM", kSchluesselEuro = "EUR";
 constexpr std::string_view kSchluesselPV = "PV";
 constexpr std::string_view kSchluesselKiSt = "KiStF", kSchluesselKiStPauschal = "KiStPF", kSchluesselKammer = "KamF";
-constexpr float kKVSatzHoechst = 30.0f;     // the health-rate bar's end
-constexpr float kFuellungHoechst = 100.0f;  // a rate in per cent
-constexpr int64_t kBruttoHoechstCent = 9999999;
 
 std::string Centtext(int64_t cent) { return Zahltext(Variant(platform::Currency::FromRaw(cent * 100))); }
 
@@ -870,14 +888,29 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
 
 namespace {
 
+// The values an entry of item 30 may hold: those of the item or control it stands beside, so
+// that the writer writes no entry the reader refuses and the reader takes none that no control
+// gives. A rate set aside is above 0 (0 sets nothing aside), a fill from 0 (no chamber fills 0),
+// a gross typed in the other currency within the gross box's range, in whole cents.
+struct Zusatzbereich {
+  double von;
+  bool ueberVon;  // strictly above `von`
+  double bis;
+  std::string Text() const { return std::string(ueberVon ? "über " : "") + Grenztext(von) + " bis " + Grenztext(bis); }
+  bool Enthaelt(double wert) const { return (ueberVon ? wert > von : wert >= von) && wert <= bis; }
+};
+constexpr Zusatzbereich kKVSatzBereich{0, true, kKVSatzHoechst};                      // line 1, item 17
+constexpr Zusatzbereich kKVZusatzBereich{0, true, core::kZusatzbeitragMax};           // line 2, item 20
+constexpr Zusatzbereich kFuellungBereich{0, false, platform::kHoechsterProzentsatz};  // a rate in per cent
+constexpr Zusatzbereich kBruttoBereich{0, false, kBruttoHoechst};                     // line 1, item 1
+
 // One entry "Schlüssel=Zahl" of item 30 into `z`; why it is refused, or nothing. The number is
-// judged on its decimal digits, so one beyond every range ("1e309") is refused like any other.
+// judged on its decimal digits, so one beyond every range ("1e309") is refused like any other,
+// and a rate on the single it is held as, so that one the single cannot hold above 0 ("1e-46")
+// is refused as too small instead of being held as 0.
 std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzangaben& z) {
   const size_t gleich = eintrag.find('=');
   const std::string_view schluessel = eintrag.substr(0, gleich);
-  // The fill a typed rate stands against is 0 where the state has none.
-  const bool fuellung =
-      schluessel == kSchluesselKiSt || schluessel == kSchluesselKiStPauschal || schluessel == kSchluesselKammer;
   std::optional<float>* satz = schluessel == kSchluesselKV             ? &z.kvSatzMerk
                                : schluessel == kSchluesselKVZ          ? &z.kvZusatzMerk
                                : schluessel == kSchluesselKiSt         ? &z.kiStSatzFuellung
@@ -898,29 +931,26 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
     return std::string("unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)");
   }
   if (satz != nullptr ? satz->has_value() : cent->has_value()) return std::string("doppelt");
+  const Zusatzbereich bereich = schluessel == kSchluesselKV    ? kKVSatzBereich
+                                : schluessel == kSchluesselKVZ ? kKVZusatzBereich
+                                : satz != nullptr              ? kFuellungBereich
+                                                               : kBruttoBereich;
   bool zuGross = false;
   const auto zahl = Zahl(eintrag.substr(gleich + 1), &zuGross);
   if (!zahl && !zuGross) return std::string("keine Zahl");
   const std::optional<double> wert = zahl && !zahl->negative ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
+  if (!wert || !bereich.Enthaelt(*wert)) return "Wert außerhalb des zulässigen Bereichs (" + bereich.Text() + ")";
   if (satz != nullptr) {
-    const double hoechst = fuellung                      ? kFuellungHoechst
-                           : schluessel == kSchluesselKV ? kKVSatzHoechst
-                                                         : core::kZusatzbeitragMax;
-    if (!wert || (fuellung ? *wert < 0 : !(*wert > 0)) || *wert > hoechst) {
-      return std::string("Wert außerhalb des zulässigen Bereichs (") + (fuellung ? "0" : "über 0") + " bis " +
-             Grenztext(hoechst) + ")";
+    const std::optional<float> gehalten = platform::ToSingleIfInRange(*zahl);
+    if (!gehalten || (*gehalten == 0 && !zahl->IsZero())) {
+      return std::string(kZuKlein);
     }
-    *satz = platform::ToSingleIfInRange(*zahl);
+    *satz = *gehalten;
     return std::nullopt;
-  }
-  const int64_t c = wert ? std::llround(*wert * 100.0) : 0;
-  if (!wert || c <= 0 || c > kBruttoHoechstCent) {
-    return "Wert außerhalb des zulässigen Bereichs (0,01 bis " +
-           Grenztext(static_cast<double>(kBruttoHoechstCent) / 100) + ")";
   }
   // value = 0.d1d2... x 10^pointPos without trailing zeros: whole cents hold two decimals at most.
   if (static_cast<int>(zahl->digits.size()) - zahl->pointPos > 2) return std::string("mehr als zwei Nachkommastellen");
-  *cent = c;
+  *cent = std::llround(*wert * 100.0);
   if (z.bruttoDMCent && z.bruttoEuroCent) return std::string("DM und EUR zugleich");
   return std::nullopt;
 }

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -773,8 +775,9 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
     return ort30 + "Eintrag „" + e + "“: " + grund;
   };
   const std::string kv = "Wert außerhalb des zulässigen Bereichs (über 0 bis 30)";
-  const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";  // the extra-rate box's end
-  const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)";
+  const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";        // the extra-rate box's end
+  const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0 bis 99.999,99)";  // the gross box's range
+  const std::string zuKlein = "Wert zu klein: das Programm hält ihn als 0";
   const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)";
   const std::string fuellung = "Wert außerhalb des zulässigen Bereichs (0 bis 100)";  // a rate in per cent
   struct Fall {
@@ -794,6 +797,17 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {31, "\"2005:K1e309\"", jahre("2005:K1e309")},
       {31, "\"2021:W1=20000;0;2e308;0;0\"", jahre("2021:W1=20000;0;2e308;0;0")},
       {31, "\"2020:D14.9  2023:A\"", jahre("")},
+      // A well-formed entry whose kind its year already has is named as doubled, not as damaged.
+      {31, "\"2020:D14.9 2020:D15\"", ort31 + "Eintrag „2020:D15“: das Jahr 2020 hat schon eine Angabe „KV% Dez“"},
+      {31, "\"2005:K13.3 2005:D14 2005:K13.3\"",
+       ort31 + "Eintrag „2005:K13.3“: das Jahr 2005 hat schon eine Angabe „Krankenversicherungssatz“"},
+      {31, "\"2023:A 2023:A\"",
+       ort31 + "Eintrag „2023:A“: das Jahr 2023 hat schon eine Angabe „Abwahl der Märzklausel“"},
+      {31, "\"2021:W1=1;0;0;0;0 2021:W2=0;1;0;0;0\"",
+       ort31 + "Eintrag „2021:W2=0;1;0;0;0“: das Jahr 2021 hat schon eine Angabe „getippte Werte des Jahres“"},
+      // A rate no single holds above 0 is no rate above 0.
+      {31, "\"2005:K0.00000000000000000000000000000000000000000000001\"",
+       jahre("2005:K0.00000000000000000000000000000000000000000000001")},
       {30, "", ""},
       {30, "\"KV=14.6;KVZ=1.7\"", ""},
       {30, "\"KV=1e309\"", fest("KV=1e309", kv)},
@@ -811,7 +825,18 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {30, "\"KV=14.6;KV=15\"", fest("KV=15", "doppelt")},
       {30, "\"KV=14.6;\"", ort30 + "leerer Eintrag"},
       {30, "\"DM=1.005\"", fest("DM=1.005", "mehr als zwei Nachkommastellen")},
-      {30, "\"DM=0\"", fest("DM=0", betrag)},
+      // Earlier versions wrote a gross of 0 beside the file's gross of 0: it states nothing.
+      {30, "\"DM=0\"", ""},
+      {30, "\"DM=-0.01\"", fest("DM=-0.01", betrag)},
+      // Above 0 as a decimal, but 0 as the single a rate is held in: the writer writes no such
+      // number, and taking it would set aside a rate of 0.
+      {30, "\"KV=1e-46\"", fest("KV=1e-46", zuKlein)},
+      {30, "\"KV=14.6;KVZ=1e-46\"", fest("KVZ=1e-46", zuKlein)},
+      {30, "\"KamF=1e-50\"", fest("KamF=1e-50", zuKlein)},
+      // Care switched off is stated here only before 1995; from then on the care rate says it.
+      {30, "\"PV=0\"",
+       ort30 + "Eintrag „PV=0“: nur in einem Jahr vor 1995; 2023 schaltet die Pflegeversicherung mit dem Beitragssatz "
+               "(Zeile 1, Posten 16) ab"},
       {30, "\"DM=100000\"", fest("DM=100000", betrag)},
       {30, "\"DM=1;EUR=1\"", fest("EUR=1", "DM und EUR zugleich")},
       {30, "5", ort30 + "Zahl statt Text"},
@@ -831,7 +856,35 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
     if (!f.fehler.empty()) {
       EXPECT_EQ(lesung.ablehnung, Ablehnung::Beschaedigt);
       EXPECT_EQ(lesung.fehler, f.fehler);
+    } else if (const Zusatzangaben z = ZusatzangabenDes(*lesung.profil); z != Zusatzangaben{}) {
+      // What is taken, the item's own codec writes back as the same statements.
+      EXPECT_EQ(ZusatzangabenLesen(ZusatzangabenText(z)), z);
     }
+  }
+}
+
+// A number other than 0 that the single or double of its item holds as 0 is refused, naming
+// why: the writer writes no such number, and a rate read as 0 would switch its branch off.
+TEST(ProfilLesen, ZahlDieDasProgrammAlsNullHielteWirdAbgelehnt) {
+  const std::string grund = ": Wert zu klein: das Programm hält ihn als 0";
+  struct Fall {
+    int posten;  // counted over both lines
+    const char* wert;
+    std::string fehler;  // empty: read
+  };
+  const Fall faelle[] = {
+      {17, "1e-46", "Zeile 1, Posten 17 (Beitragssatz Krankenversicherung)" + grund},
+      {16, ".00000000000000000000000000000000000000000000001",
+       "Zeile 1, Posten 16 (Beitragssatz Pflegeversicherung)" + grund},
+      {99 + 15, "1e-330", "Zeile 2, Posten 15 (Faktor der Steuerklasse IV)" + grund},
+      {17, "0.000", ""},
+      {17, "1e-1", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.posten) + ": " + f.wert);
+    const Profillesung lesung = ParseProfile(MitPosten(f.posten, f.wert));
+    EXPECT_EQ(lesung.profil.has_value(), f.fehler.empty()) << lesung.fehler;
+    EXPECT_EQ(lesung.fehler, f.fehler);
   }
 }
 
@@ -851,10 +904,15 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
   Zusatzangaben hamburg;
   hamburg.kiStSatzFuellung = 9.0f;
   hamburg.kammerFuellung = 0.0f;
+  Zusatzangaben dm1994;
+  dm1994.pflegeAus = true;
+  dm1994.bruttoEuroCent = 255646;
+  dm1994.kiStPauschalFuellung = 5.5f;
   const Fall faelle[] = {
       {"kurzfristig_2015_festgehalten.ein", "KV=14.6;KVZ=.9", "2005:K13.3 2008:K14.9 2020:D14.9 2023:A", kurz},
       {"august_2023_dm_getippt.ein", "DM=8313.26", "2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360", dm},
       {"hamburg_2000_kirche_getippt.ein", "KiStF=9;KamF=0", "", hamburg},
+      {"dm_1994_pflege_aus_euro_getippt.ein", "PV=0;EUR=2556.46;KiStPF=5.5", "", dm1994},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);
@@ -866,6 +924,35 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
     EXPECT_EQ(ZusatzangabenDes(*lesung.profil), f.angaben);
     EXPECT_EQ(WriteProfile(*lesung.profil), Datei(f.datei));
   }
+}
+
+// The fuzz target of the profile reader starts from the golden files of this folder: between
+// them they hold every key the writer writes in line 2, item 30, so that the fuzzer reaches
+// every entry's reading from a file that is accepted.
+TEST(ProfilLesen, GoldeneDateienHaltenJedenSchluesselVonPosten30) {
+  Zusatzangaben alle;
+  alle.kvSatzMerk = alle.kvZusatzMerk = alle.kiStSatzFuellung = alle.kiStPauschalFuellung = alle.kammerFuellung = 1.0f;
+  alle.pflegeAus = true;
+  alle.bruttoDMCent = alle.bruttoEuroCent = 1;
+  const auto schluessel = [](const std::string& text) {
+    std::set<std::string> s;
+    for (size_t anfang = 0; anfang < text.size();) {
+      const size_t ende = std::min(text.find(';', anfang), text.size());
+      s.insert(text.substr(anfang, text.find('=', anfang) - anfang));
+      anfang = ende + 1;
+    }
+    return s;
+  };
+  const std::set<std::string> geschrieben = schluessel(ZusatzangabenText(alle));
+  EXPECT_EQ(geschrieben.size(), 8u);
+  std::set<std::string> golden;
+  for (const auto& eintrag : fs::directory_iterator(support::GoldenFolder("ein"))) {
+    if (eintrag.path().extension() != ".ein") continue;
+    const Profillesung lesung = ParseProfile(Datei(eintrag.path().filename().string()));
+    if (!lesung.profil || !lesung.profil->ProfilReserveFeld[3].IsText()) continue;
+    golden.merge(schluessel(lesung.profil->ProfilReserveFeld[3].AsText()));
+  }
+  EXPECT_EQ(golden, geschrieben);
 }
 
 // A gross typed in the other currency (line 2, item 30) belongs to the file's gross: converted
@@ -899,6 +986,13 @@ TEST(ProfilLesen, BruttoInAndererWaehrungGehoertZumBruttoDerDatei) {
        ort + "Eintrag „EUR=500“: gehört nicht zum Bruttolohn 977,91 DM (500,00 Euro sind 977,92 DM)"},
       {"DM in a DM year", "101", "5000", "\"DM=5000\"",
        ort + "Eintrag „DM=5000“: der Bruttolohn des Jahres 2001 steht selbst in DM"},
+      // A gross of 0 beside the file's gross of 0, as earlier versions wrote it after a crossing
+      // (0 x 1,95583 = 0 either way): nothing typed, taken in both directions; beside another
+      // gross it belongs to none.
+      {"euro 0, gross 0 DM", "95", "0", "\"EUR=0\"", ""},
+      {"DM 0, gross 0 euros", "123", "0", "\"DM=0\"", ""},
+      {"DM 0, another gross", "123", "5000", "\"DM=0\"",
+       ort + "Eintrag „DM=0“: gehört nicht zum Bruttolohn 5.000,00 Euro (0,00 DM sind 0,00 Euro)"},
       {"euro in a euro year", "102", "2556.46", "\"KV=14.6;EUR=2556.46\"",
        ort + "Eintrag „EUR=2556.46“: der Bruttolohn des Jahres 2002 steht selbst in Euro"},
   };

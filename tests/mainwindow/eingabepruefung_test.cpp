@@ -129,7 +129,9 @@ TEST(Eingabepruefung, TastenfolgenJeFeld) {
       {"Faktorverf", "0a,5", 0, 0.5, 0, "0,500", 0.5},
       {"Faktorverf", ",", 0, 0.8, 1, "0,800", 0.8},
       {"Faktorverf", "", 0, 0.8, 0, "1,000", 1.0},
-      {"Faktorverf", "0,,", 1, 0.0, 0, "0,000", 0.0},  // the second comma: refused, 0 typed before stays
+      // The second comma: refused, the "0" typed before stays, which is no factor (held as 1, as
+      // a profile reads a factor of 0).
+      {"Faktorverf", "0,,", 1, 1.0, 0, "1,000", 1.0},
       {"DDE", "2500,5", 0, 2500.5, 0, "2500,5", 2500.5},
       {"DDE", ",", 0, 1800.0, 1, ",", 1800.0},
       {"DDE", "", 0, 1800.0, 0, "", 1800.0},    // a link that delivers nothing leaves the gross

@@ -205,7 +205,8 @@ TEST(Faktorverf, TexteImFeld) {
       {"0,755", "0,755", 0.755, false},
       {"1", "1", 1.0, false},
       {",9", ",9", 0.9, false},
-      {"0", "0", 0.0, false},
+      // 0 is no factor (§ 39f EStG: above 0): it counts as 1, as a profile's 0 is read.
+      {"0", "0", 1.0, false},
       // Emptied: "1" once the box is left (below); while typing the factor stays.
       {"", "", 0.8, false},
       // Above 1: the message, then "1,000".
@@ -283,14 +284,18 @@ TEST(Faktorverf, GiltInKlasseVierAb2010) {
   }
 }
 
-TEST(Faktorverf, FaktorNullInKlasseVierHatKeineLohnsteuer) {
+// A factor of 0 is none: class IV is taxed as with the factor 1, as the profile saved with it is
+// read (once the window taxed 0,00 where the reopened profile taxed the pay).
+TEST(Faktorverf, FaktorNullIstKeinFaktor) {
   Hauptfenster h;
   h.lohn.Steuerklasse(4).SetValue(true);
   h.lohn.GeldEingabe.SetValue(4000);
-  ASSERT_NE(h.lohn.Steuern.caption(), "0,00  €");  // with the factor 1 the pay is taxed
+  const std::string mitEins = h.lohn.Steuern.caption();
+  ASSERT_NE(mitEins, "0,00  €");  // with the factor 1 the pay is taxed
   h.lohn.Faktorverf.SetText("0");
-  // The tariff's tax times 0 is 0.
-  EXPECT_EQ(h.lohn.Steuern.caption(), "0,00  €");
+  EXPECT_EQ(h.lohn.Steuern.caption(), mitEins);
+  h.lohn.Faktorverf.LostFocus();
+  EXPECT_EQ(h.lohn.Faktorverf.text(), "1,000");
 }
 
 TEST(Faktorverf, TastenFokusUndVerlassen) {

@@ -144,8 +144,8 @@ TEST(FestgehalteneAngaben, BeschaedigterWertWirdAufJedemWegAbgelehnt) {
   const std::string bereich = "Wert außerhalb des zulässigen Bereichs ";
   const Fall faelle[] = {
       {"\"KV=1e309\"", "Eintrag „KV=1e309“: " + bereich + "(über 0 bis 30)"},
-      {"\"DM=1e309\"", "Eintrag „DM=1e309“: " + bereich + "(0,01 bis 99.999,99)"},
-      {"\"EUR=2e308\"", "Eintrag „EUR=2e308“: " + bereich + "(0,01 bis 99.999,99)"},
+      {"\"DM=1e309\"", "Eintrag „DM=1e309“: " + bereich + "(0 bis 99.999,99)"},
+      {"\"EUR=2e308\"", "Eintrag „EUR=2e308“: " + bereich + "(0 bis 99.999,99)"},
       {"\"KV=14.6;KVZ=1e309\"", "Eintrag „KVZ=1e309“: " + bereich + "(über 0 bis 3)"},
       // 1.000 DM / 1,95583 = 511,29 €, not the fixture's 4.250,50 €.
       {"\"DM=1000\"", "Eintrag „DM=1000“: gehört nicht zum Bruttolohn 4.250,50 Euro (1.000,00 DM sind 511,29 Euro)"},

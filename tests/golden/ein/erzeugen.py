@@ -82,6 +82,16 @@ schreiben('hamburg_2000_kirche_getippt.ein', profil(
     {1: '3000', 4: '8', 52: '4', 54: text('6-2000'), 60: '100', 74: '6'},
     {30: text('KiStF=9;KamF=0')}))
 
+# June 1994, a DM year before care insurance: 5000 DM typed as 2556.46 euros in a euro year
+# (2556.46 x 1.95583 = 5000.0001 -> 5000.00 DM, the file's gross), care switched off by the
+# clerk, which the year's care rate of 0 cannot tell (item 30 "PV=0"), and the flat church-tax
+# rate 6 % typed against the fill 5.5 % of the year it was typed in, saved while a year with
+# another fill is shown ("KiStPF=5.5"); the ceilings and rates of 1994, no surcharge.
+schreiben('dm_1994_pflege_aus_euro_getippt.ein', profil(
+    {1: '5000', 10: '7600', 13: '5700', 14: '19.2', 15: '6.5', 16: '0', 17: '13.4', 19: '560', 44: '6',
+     54: text('6-1994'), 60: '94', 61: '0', 74: '6'},
+    {20: '0', 30: text('PV=0;EUR=2556.46;KiStPF=5.5')}))
+
 # 2000, a DM year with company-pension vehicles: gross 5500 DM, a one-off payment of
 # 2750.75, a Pensionskasse (BAV 3) paid as net deduction 2 of -200, net addition 1 of -.25,
 # direct insurance 150 by salary waiver, constant entry rate .259, no extra health rate,
