@@ -147,13 +147,16 @@ void PflegeSetzen(mainwindow::Lohn& lohn, int16_t stufe) {
 }
 
 // What item 30 states: the health rate and extra rate a short-term employment set aside for the
-// untick, the care insurance switched off in a year before it existed, the gross as typed in
+// untick (and the health rate a civil servant's bar states up to 2008), the care insurance switched off in a year before it existed, the gross as typed in
 // the other currency than the year's, and the fills typed rates stand against; nothing else.
 Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   Zusatzangaben z;
   if (rs.KurzfristAktiv == 1) {
     if (rs.KVSatzMerk > 0) z.kvSatzMerk = rs.KVSatzMerk;
     if (rs.KVZusatzMerk > 0) z.kvZusatzMerk = rs.KVZusatzMerk;
+  } else if (rs.BeamtenSVfrei == 2 && rs.KVSatzMerk > 0) {
+    // Kept in every year: a year up to 2008 shows it on the bar again.
+    z.kvSatzMerk = rs.KVSatzMerk;
   }
   // Before 1995 the file's care rate is the law's 0 either way: the switch is stated here.
   z.pflegeAus = rs.PVSatzAn == 0 && !core::MitPflegeversicherung(rs.JahrCode);
@@ -178,6 +181,8 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Curren
   if (rs.KurzfristAktiv == 1) {
     if (z.kvSatzMerk) rs.KVSatzMerk = *z.kvSatzMerk;
     if (z.kvZusatzMerk) rs.KVZusatzMerk = *z.kvZusatzMerk;
+  } else if (rs.BeamtenSVfrei == 2 && z.kvSatzMerk) {
+    rs.KVSatzMerk = *z.kvSatzMerk;
   }
   if (z.pflegeAus) {
     rs.PVSatzAn = 0;
@@ -301,6 +306,12 @@ void ZweigeWieGelesen(core::Rechenstand& rs) {
   if (core::MitPflegeversicherung(rs.JahrCode)) rs.PVSatzAn = an(rs.BeitrSatzPV);
   if (kurzfristig && rs.BeitrSatzKV > 0) {
     rs.KVSatzMerk = rs.BeitrSatzKV;
+    rs.BeitrSatzKV = 0;
+  }
+  // A civil servant owes no health contribution: a rate the file holds for him up to 2008 is
+  // the one his bar stated, set aside for the left press on a table option.
+  if (rs.BeamtenSVfrei == 2 && rs.BeitrSatzKV > 0) {
+    if (rs.JahrCode < core::JC(2009)) rs.KVSatzMerk = rs.BeitrSatzKV;
     rs.BeitrSatzKV = 0;
   }
 }

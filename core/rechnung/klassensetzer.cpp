@@ -21,6 +21,11 @@ bool Konstantsatz(const Rechenstand& rs) { return rs.AnfSteuAktiv != 0; }
 
 }  // namespace
 
+int16_t ExistenzminimumAusInKlasse(const Rechenstand& rs, int16_t klasse) {
+  if (klasse >= 5) return 1;
+  return rs.LStKlasse <= 4 ? rs.ExistenzminimumAus : int16_t{0};
+}
+
 float Arbeitnehmerpauschbetrag(int16_t jahr, int16_t monat) {
   if (jahr < JC(2002)) return 2000.0f;  // DM
   if (jahr <= JC(2003)) return 1044.0f;

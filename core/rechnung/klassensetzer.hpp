@@ -12,6 +12,13 @@ namespace tarvex::core {
 // click of the tax-class frame.
 void Klassenfreibetraegesetzen(Rechenkontext& k);
 
+// The 1993-1995 relief of the subsistence minimum switched off (1) or on (0) for a tax computed
+// in class `klasse` beside the profile `rs`, as the tariff routines take it: classes V and VI
+// have none; classes I to IV take the profile's box "Z-Tabelle" while the profile stands in one
+// of them. A profile in class V or VI holds its own class's flag, which states nothing about
+// the other classes: they take the relief the law gives them.
+int16_t ExistenzminimumAusInKlasse(const Rechenstand& rs, int16_t klasse);
+
 // Employee lump sum by year, class and pension share, with its panel.
 void Werbungskostensetzen(Rechenkontext& k);
 

@@ -190,7 +190,9 @@ void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner) {
 
 int16_t KVSatzReglerwert(float satz) { return pf::ToInt16(static_cast<double>(pf::Mul(satz, int16_t{10}))); }
 
-bool KVReglerStelltMerksatz(const Rechenstand& rs) { return rs.KurzfristAktiv == 1 && rs.JahrCode < JC(2009); }
+bool KVReglerStelltMerksatz(const Rechenstand& rs) {
+  return (rs.KurzfristAktiv == 1 || rs.BeamtenSVfrei == 2) && rs.JahrCode < JC(2009);
+}
 
 float KVReglerSatz(const Rechenstand& rs) { return KVReglerStelltMerksatz(rs) ? rs.KVSatzMerk : rs.BeitrSatzKV; }
 

@@ -265,9 +265,11 @@ void KVPLUSListeFuellen(LohnBasis& lohn, const std::string& dezimaltrenner);
 int16_t KVSatzReglerwert(float satz);
 
 // What the health-rate bar states up to 2008: the general rate in force, and under a short-term
-// employment, which pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V) and holds the rate
-// at 0, the rate set aside for the untick. The bar shows it, and a move of the bar states it:
-// the law, not the bar, decides that nothing is charged.
+// employment, which pays no contribution (§ 8 Abs. 1 Nr. 2 SGB IV, § 7 SGB V), or for a civil
+// servant, who is free of the statutory health insurance (§ 6 Abs. 1 Nr. 2 SGB V), either holding
+// the rate at 0, the rate set aside for the untick or the left press on a table option. The bar
+// shows it, and a move of the bar states it: the law, not the bar, decides that nothing is
+// charged.
 bool KVReglerStelltMerksatz(const Rechenstand& rs);
 float KVReglerSatz(const Rechenstand& rs);
 int16_t KVReglerwert(const Rechenstand& rs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
 #include "core/tarif/altersfreiheit.hpp"
 #include "core/tarif/einkommensteuertarif.hpp"
@@ -115,9 +116,20 @@ class Vorsorge {
 // Int(x / st) × st: a taxable income on the table step.
 double AufStufe(double x, int16_t st) { return Int(x / st) * st; }
 
-// The basic table of the year: the tables always show it without the class IV factor.
-double Grundtarif(const Rechenstand& rs, double z) {
-  return core::Einkommensteuertarif(rs, z, rs.JahrCode, rs.ExistenzminimumAus, 1.0).steuer;
+// The relief of 1993 to 1995 of a column's own class, whatever class the profile beside it has.
+int16_t OhneEntlastung(const Rechenstand& rs, int16_t klasse) { return core::ExistenzminimumAusInKlasse(rs, klasse); }
+
+// The basic table of the year for class `klasse`: the tables always show it without the class IV
+// factor.
+double Grundtarif(const Rechenstand& rs, double z, int16_t klasse) {
+  return core::Einkommensteuertarif(rs, z, rs.JahrCode, OhneEntlastung(rs, klasse), 1.0).steuer;
+}
+
+// The annual tax of classes I to IV (class III: of half the couple's income): 1993 by its own
+// wage-tax rule with the relief by class, the other years by the basic table.
+double KlassenTarif(const Rechenstand& rs, double z, int16_t klasse) {
+  if (rs.JahrCode == JC(1993)) return core::Lohnsteuer1993(rs, z, OhneEntlastung(rs, klasse), klasse);
+  return Grundtarif(rs, z, klasse);
 }
 
 // The employee lump sum of the tables. December 2011: a year table takes the whole year's
@@ -190,21 +202,20 @@ void AlleKlassen(const Rechenstand& rs, const Tabelleneingaben& e, const Stufe& 
   // to 2009), V (the employee lump sum only up to 2009), VI (none).
   const float f1 = sa + wk, f2 = entlast + wk + sa, f3 = bis2009 ? 2 * sa + wk : sa + wk;
   const float f4 = bis2009 ? wk : sa + wk;
-  const bool jahr1993 = jahr == JC(1993);
 
   Zellsteuer s[5];
   {
     const double z = AufStufe(L - f1 - vsp(0, pv, 1, stufe.U), st);
-    s[0].T = jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 1) : Grundtarif(rs, z);
+    s[0].T = KlassenTarif(rs, z, 1);
   }
   {
     // Single parents pay no childless surcharge to the care insurance.
     const double z = AufStufe(L - f2 - vsp(0, 0, 1, stufe.U), st);
-    s[1].T = jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 2) : Grundtarif(rs, z);
+    s[1].T = KlassenTarif(rs, z, 2);
   }
   {
     const double z = AufStufe((L - f3 - vsp(3, pv, 2, stufe.U)) / 2, st);
-    s[2].T = 2 * (jahr1993 ? core::Lohnsteuer1993(rs, z, rs.ExistenzminimumAus, 3) : Grundtarif(rs, z));
+    s[2].T = 2 * KlassenTarif(rs, z, 3);
     s[2].n = 2;
   }
   // Classes V and VI have a Vorsorgepauschale from 2010, each with its own class.
@@ -242,9 +253,9 @@ void Einzelklasse(const Rechenstand& rs, const Tabelleneingaben& e, const Stufe&
     Zellsteuer z;
     z.n = n;
     if (klasse == 3) {
-      z.T = 2 * Grundtarif(rs, AufStufe((stufe.L - A - s - D) / 2, st));
+      z.T = 2 * Grundtarif(rs, AufStufe((stufe.L - A - s - D) / 2, st), klasse);
     } else {
-      z.T = Grundtarif(rs, AufStufe(stufe.L - A - s - D, st));
+      z.T = Grundtarif(rs, AufStufe(stufe.L - A - s - D, st), klasse);
     }
     // Up to 1995 the church tax is reduced by 12.5 per child allowance, whatever the period.
     const double kinderabzug = rs.KiStKinderabzug * k * (c / 2.0) * 12.5;

@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "core/rechnung/neuberechnung.hpp"
@@ -813,5 +814,52 @@ TEST(Einmalentscheidung, StatuszeileErstMitDenZahlen) {
   EXPECT_TRUE(s.lohn().Einmal(0).visible);
   EXPECT_EQ(s.lohn().NettoE.caption(), "8.871,42  €");
 }
+}  // namespace
+}  // namespace tarvex::mainwindow
+
+namespace tarvex::mainwindow {
+namespace {
+
+// January 2019, 1.000 a month, no extra rate, a parent: a bonus of 10.313 in "auto" leaves no
+// room (1.000 + 10.313 > 4.537,50, the health ceiling's twelfth): December 2018. The clerk then
+// chooses "genau" (2018's values filled), types 90 days into "SV-Tage 2018" and changes the
+// bonus to 3.221, in the same opening of the tab or in a later one: 1.000 + 3.221 = 4.221 lies
+// within January's share of both ceilings (4.537,50 and 6.700), so the law decides afresh that
+// January takes it (§ 23a Abs. 4 SGB IV), whatever the tab decided before; the days typed for
+// 2018 do not count for January's 30: health 4.221 x 7,3 % = 308,133 -> 308,13, care 4.221 x
+// 1,525 % = 64,37025 -> 64,37, unemployment 4.221 x 1,25 % = 52,7625 -> 52,76, net 3.015,04.
+TEST(Einmalentscheidung, DieKlauselWirdAufDasJetztAngegebeneNeuEntschieden) {
+  for (const bool spaeter : {false, true}) {
+    SCOPED_TRACE(spaeter ? "in einer späteren Öffnung" : "in derselben Öffnung");
+    Sitzung s({2019, 1, 1000, false, "0", false, "0"}, false);
+    Lohn& l = s.lohn();
+    auto op = std::make_unique<dialogs::Op>(l);
+    s.TabOeffnen(*op);
+    testing::Tippen(s.renderer, op->EinMalZahl, testing::Stelle::Markiert, "10313");
+    EXPECT_TRUE(op->Bezeichnung25.value());
+    if (spaeter) {
+      s.Schliessen(*op);
+      EXPECT_NE(l.rs.MaerzKlausel, 0);
+      op = std::make_unique<dialogs::Op>(l);
+      s.TabOeffnen(*op);
+    }
+    QTest::mouseClick(s.renderer.WidgetOf(op->variante(1)), Qt::LeftButton);
+    testing::Abwarten();
+    ASSERT_TRUE(op->Bezeichnung25.value());
+    EXPECT_EQ(op->Label6.caption(), "SV-Tage 2018");
+    testing::Tippen(s.renderer, op->SVtage, testing::Stelle::Markiert, "90");
+    testing::Tippen(s.renderer, op->EinMalZahl, testing::Stelle::Markiert, "3221");
+    EXPECT_FALSE(op->Bezeichnung25.value());
+    EXPECT_EQ(testing::Angezeigt(s.renderer.WidgetOf(op->SVtage)), QString("30"));
+    s.Schliessen(*op);
+    s.Pruefen({false, kOhne, kOhne, kOhne, kOhne, 0, 30, "Einmalzahlung im Januar 2019 verbeitragt (ohne Märzklausel)"},
+              true);
+    EXPECT_EQ(l.KrankBei.caption(), "308,13  €");
+    EXPECT_EQ(l.PflegeBei.caption(), "64,37  €");
+    EXPECT_EQ(l.ArbeitslosBei.caption(), "52,76  €");
+    EXPECT_EQ(l.NettoE.caption(), "3.015,04  €");
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::mainwindow

@@ -319,5 +319,66 @@ TEST(ReglerMaus, UnterKurzfristigerBeschaeftigungStelltDerReglerDenBeiseitegeleg
   EXPECT_EQ(l.KrankBei.caption(), "268,54  €");
 }
 
+// A civil servant is free of the statutory health insurance (§ 6 Abs. 1 Nr. 2 SGB V). After a
+// right press on "allgemeine" (every rate 0) the health bar states the rate the left press gives
+// back, and moving it charges nothing: June 2004, 3.000 €, class I, the bar clicked from 14,0 %
+// to 15,4 % (a page and four arrows): health 0,00, net 2.332,67 (were the bar's rate charged,
+// 3.000 x 7,7 % = 231,00 less, the tax unchanged); the left press brings every rate back, health
+// at 15,4 %: 231,00. 1997, 5.000 DM alike: 0,00, and with the left press 5.000 x 7,7 % =
+// 385,00 DM.
+TEST(ReglerMaus, DerBeamtenreglerStelltDenSatzOhneBeitrag) {
+  struct Fall {
+    int jahr;
+    int16_t brutto;
+    const char* krankBeamter;
+    const char* krankLinks;
+    const char* nettoBeamter;  // nullptr: not checked
+  };
+  const Fall faelle[] = {
+      {2004, 3000, "0,00  €", "231,00  €", "2.332,67  €"},
+      {1997, 5000, "0,00 DM", "385,00 DM", nullptr},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.jahr);
+    testing::Gezeigt g;
+    Lohn& l = g.lohn();
+    g.renderer.Show(l);
+    QWidget* fenster = g.renderer.WidgetOf(l);
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster);
+    QTest::mouseClick(g.renderer.WidgetOf(l.Option3D1(fall.jahr - 1992)), Qt::LeftButton);
+    testing::Abwarten();
+    l.Monatsgeber.SetValue(6);
+    l.Steuerklasse(1).SetValue(true);
+    l.HBildlauf1.SetValue(140);
+    l.GeldEingabe.SetValue(fall.brutto);
+    testing::Abwarten();
+
+    QTest::mousePress(g.renderer.WidgetOf(l.VorPausch(0)), Qt::RightButton);
+    QTest::mouseRelease(g.renderer.WidgetOf(l.VorPausch(0)), Qt::RightButton);
+    testing::Abwarten();
+    ASSERT_EQ(l.rs.BeamtenSVfrei, 2);
+    auto* regler = dynamic_cast<QScrollBar*>(g.renderer.WidgetOf(l.HBildlauf1));
+    ASSERT_NE(regler, nullptr);
+    EXPECT_EQ(l.HBildlauf1.value(), 140);
+    Klicken(regler, QStyle::SC_ScrollBarAddPage);
+    for (int i = 0; i < 4; ++i) Klicken(regler, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(l.HBildlauf1.value(), 154);
+    EXPECT_EQ(l.SatzKrankK.caption(), "15,4%");
+    EXPECT_EQ(l.rs.BeitrSatzKV, 0.0f);
+    EXPECT_EQ(l.KrankBei.caption(), fall.krankBeamter);
+    if (fall.nettoBeamter != nullptr) {
+      EXPECT_EQ(l.NettoE.caption(), fall.nettoBeamter);
+    }
+
+    QTest::mouseClick(g.renderer.WidgetOf(l.VorPausch(0)), Qt::LeftButton);
+    testing::Abwarten();
+    EXPECT_EQ(l.rs.BeamtenSVfrei, 0);
+    EXPECT_EQ(l.rs.BeitrSatzKV, 15.4f);
+    EXPECT_EQ(l.HBildlauf1.value(), 154);
+    EXPECT_EQ(l.KrankBei.caption(), fall.krankLinks);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::mainwindow

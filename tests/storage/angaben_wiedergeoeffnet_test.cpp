@@ -483,8 +483,8 @@ TEST(AngabenWiedergeoeffnet, GesundheitsreglerUnterKurzfristigerBeschaeftigung) 
 
 // A civil servant (the right press on a table option) has no statutory insurance (§ 6 Abs. 1
 // Nr. 2 SGB V, § 5 Abs. 1 Nr. 1 SGB VI, § 27 Abs. 1 Nr. 1 SGB III): up to 2008 the press leaves
-// the health bar where it stood (here 14,0 %), and no year up to 2008 takes that shown rate as
-// stated. June 2005, 3.000 €, class I: health, pension, unemployment and care 0,00 in 2005, in
+// the health bar where it stood (here 14,0 %), and no year up to 2008 charges that shown rate:
+// the bar states the rate set aside for the left press. June 2005, 3.000 €, class I: health, pension, unemployment and care 0,00 in 2005, in
 // 2006 and back in 2005, in the window and in the reopened profile (the bar's 14,0 % taken as
 // stated would charge 2006 3.000 x (7,0 % + 0,9 %) = 237,00).
 TEST(AngabenWiedergeoeffnet, BeamterBehaeltBis2008KeinenGesundheitssatz) {
@@ -508,10 +508,35 @@ TEST(AngabenWiedergeoeffnet, BeamterBehaeltBis2008KeinenGesundheitssatz) {
       SCOPED_TRACE(jahr);
       Jahr(p, jahr);
       ohneBeitraege(p);
-      EXPECT_EQ(p.lohn->HBildlauf1.value(), 0);
+      // The bar shows the rate a left press gives back, which charges nothing meanwhile.
+      EXPECT_EQ(p.lohn->HBildlauf1.value(), 140);
     }
   };
   Pruefen({2005, 6, aufbauen, {2005, 2006, 2023}, {2006}, danach});
+}
+
+// The rate a civil servant's bar states up to 2008 is set aside for the left press on a table
+// option and comes back with the file (item 30, "KV="): June 2004, 3.000 €, class I, the right
+// press, then the bar moved to 15,4 %: health 0,00 (§ 6 Abs. 1 Nr. 2 SGB V), in the window and
+// in the reopened profile; the left press gives 15,4 % back: 3.000 x 7,7 % = 231,00.
+TEST(AngabenWiedergeoeffnet, BeamtenreglerSatzKommtMitDerDateiZurueck) {
+  const auto aufbauen = [](Programm& p) {
+    p.Grundlage(2004, 6, 1, 3000);
+    p.lohn->HBildlauf1.Scroll(140);
+    p.lohn->VorPausch(0).MouseDown(platform::kRightButton);
+    p.lohn->HBildlauf1.Scroll(154);
+    EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 0.0f);
+    EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+  };
+  const auto links = [](Programm& p) {
+    EXPECT_EQ(p.lohn->HBildlauf1.value(), 154);
+    EXPECT_EQ(Wert(p, "KrankBei"), "0,00");
+    p.lohn->VorPausch(0).MouseDown(platform::kLeftButton);
+    p.lohn->VorPausch(0).Click();
+    EXPECT_EQ(p.lohn->rs.BeitrSatzKV, 15.4f);
+    EXPECT_EQ(Wert(p, "KrankBei"), "231,00");
+  };
+  Pruefen({2004, 6, aufbauen, {2004}, {}, links});
 }
 
 // The care rate switched off by its label is a statement, kept also by a file saved in a year
