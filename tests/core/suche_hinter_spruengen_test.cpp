@@ -149,7 +149,7 @@ struct Abtastung {
 };
 
 // Each target reached where an amount of the ranges meets it, and otherwise the search ends
-// on the closest result it computed: within a cent without a word, or with the message; the
+// on the closest result it computed, with the message, a cent off as well; the
 // ranges are chosen so that they hold every amount whose result comes near the targets.
 void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& ziele, int& erreichbar) {
   ASSERT_FALSE(ziele.empty());
@@ -162,7 +162,7 @@ void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& zi
       EXPECT_EQ(e.erreicht, ziel) << "Betrag " << e.betrag << ", " << e.schritte << " Neuberechnungen";
     } else {
       EXPECT_EQ(std::llabs(e.erreicht - ziel), e.naechsterAbstand) << "Betrag " << e.betrag;
-      EXPECT_EQ(e.gemeldet, std::llabs(e.erreicht - ziel) > 1) << "Betrag " << e.betrag;
+      EXPECT_TRUE(e.gemeldet) << "Betrag " << e.betrag;
     }
     // The look is bounded: the bracket's halving and at most 1.024 recomputations after it.
     EXPECT_LE(e.schritte, 1200);
@@ -350,6 +350,91 @@ TEST(SucheHinterSpruengenTest, PersonnelCostsBeyondTheDropAtTheCompulsoryInsuran
   int erreichbar = 0;
   ZieleSuchen(f, a, a.HinterSpruengen(lo, hi + 800, 2, drueben + 1, wertBis), erreichbar);
   EXPECT_GT(erreichbar, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::core
+
+namespace tarvex::core {
+namespace {
+
+// The cases a clerk met where a search stopped short, each with the profile the figures hold
+// for and the amount that meets the target.
+
+// April 2023, class VI, health 14,6 % + 1,3 %, church tax 9 %, gross 2.024,40, the one-off
+// payment "genau" with taxable pay so far 6.073 and 120 SV days (no SV pay so far): the
+// payment's tax is twice a difference of two tariff amounts rounded to whole euros, so its net
+// jumps; 13.325,46 gives the net effect 6.002,62 exactly, 13.325,58 gives 6.002,71.
+void KlasseVIEinmal2023(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2023), 4, 14.6f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.rs.LStKlasse = 6;
+  u.rs.EZModus = 1;
+  u.rs.SteuerBruttoBisher = 6073;
+  u.rs.SVTageAnzahl = 120;
+  u.Brutto(2024, 40);
+  Neuberechnung(u.k);
+  f.OhneZahlungMerken();
+}
+
+// December 2015, class II with one child allowance, health 14,6 % + 1,3 %, church tax 9 %: the
+// month takes the year's catch-up of the tariff of 2015; 3.411,79 gives the net 2.382,90,
+// 3.412,08 gives 2.382,89.
+void KlasseIIDezember2015(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2015), 12, 14.6f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.rs.LStKlasse = 2;
+  u.rs.KfbZahl = 1;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+}
+
+// November 2009, class V, health 14,9 %, church tax 9 %, gross 1.556,02, the one-off payment
+// "auto" (the year so far from equal monthly pay): the payment's tax in class V is a difference
+// of rounded tariff amounts as well.
+void KlasseVEinmal2009(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2009), 11, 14.9f, 9.0f);
+  u.rs.LStKlasse = 5;
+  u.Brutto(1556, 2);
+  Neuberechnung(u.k);
+  f.OhneZahlungMerken();
+}
+
+TEST(SucheStueckeTest, TargetsBehindARoundingsJumpAreReached) {
+  {
+    SCOPED_TRACE("net one-off, class VI, April 2023");
+    Suchfeld f(Art::Einmal);
+    KlasseVIEinmal2023(f);
+    EXPECT_EQ(f.Rechnen(1332546), 600262);
+    EXPECT_EQ(f.Rechnen(1332558), 600271);
+    const Suchfeld::Ende e = f.Suchen(600262);
+    EXPECT_EQ(e.erreicht, 600262) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+    printf("a: %d %lld\n", e.schritte, (long long)e.betrag);
+  }
+  {
+    SCOPED_TRACE("net, class II, December 2015");
+    Suchfeld f(Art::Netto);
+    KlasseIIDezember2015(f);
+    EXPECT_EQ(f.Rechnen(341179), 238290);
+    EXPECT_EQ(f.Rechnen(341208), 238289);
+    const Suchfeld::Ende e = f.Suchen(238290);
+    EXPECT_EQ(e.erreicht, 238290) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+    printf("b: %d %lld\n", e.schritte, (long long)e.betrag);
+  }
+  {
+    SCOPED_TRACE("net one-off auto, class V, November 2009");
+    Suchfeld f(Art::Einmal);
+    KlasseVEinmal2009(f);
+    const Suchfeld::Ende e = f.Suchen(179163);
+    EXPECT_EQ(e.erreicht, 179163) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+    printf("c: %d %lld\n", e.schritte, (long long)e.betrag);
+  }
 }
 
 }  // namespace
