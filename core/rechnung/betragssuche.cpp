@@ -83,12 +83,13 @@ std::vector<Betragssuche::Stueck> Betragssuche::Stuecke() const {
 
 // The cents of result a piece gains per cent of amount, from its ends, taken a fifth lower:
 // the rise flattens towards the end of a piece as the tariff's rate grows, and a rise taken
-// too low only widens the look around a jump. At least 1/20, for a piece that hardly rises.
+// too low only widens the look around a jump. At least a quarter: no result of the law rises
+// more slowly (a payment within the ceilings' room at the top tax rate keeps about a third).
 double Betragssuche::Steigung(const Stueck& s) {
   if (s.bis == s.von) return 1;
   const double steigung = static_cast<double>(std::llabs(Rechnen(s.bis).ergebnis - Rechnen(s.von).ergebnis)) /
                           static_cast<double>(s.bis - s.von);
-  return std::max(0.05, 0.8 * steigung);
+  return std::max(0.25, 0.8 * steigung);
 }
 
 // Halves [a, b] (results on either side of the target) on whole cents until one cent wide;
@@ -105,25 +106,31 @@ bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke) {
   return false;
 }
 
-// Every cent of amount within `weite` of the gap after `links` (within the piece), nearest
-// the gap first; true on a hit. The cents covered are remembered: a gap among them is looked at.
-bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t weite) {
-  int64_t von = links + 1;
-  int64_t bis = links;
-  for (int64_t i = 0; i <= weite && !Erschoepft(); ++i) {
-    const int64_t unten = links - i;
-    const int64_t oben = links + 1 + i;
-    if (unten < s.von && oben > s.bis) break;
-    if (unten >= s.von) {
-      von = unten;
-      if (Getroffen(Rechnen(unten))) return true;
+// The amounts around the gap after `links` (within the piece), `unten` cents below it and
+// `oben` above, nearest the gap first: every fourth cent, and every cent around one whose
+// result lies so near the target that the stretch it lies on may meet it. Between the
+// rounding's jumps the result moves by at most two cents a cent and dips by a few, and a
+// stretch between two jumps is four cents wide or more, so any amount that meets the target
+// has one of the fourth cents on its stretch, at most three cents away, whose result lies
+// within ten cents of the target. True on a hit; the stretch looked at is remembered.
+bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben) {
+  const auto naehe = [&](int64_t betrag) {
+    if (betrag < s.von || betrag > s.bis) return false;
+    const Suchpunkt& p = Rechnen(betrag);
+    if (Getroffen(p)) return true;
+    if (Abstand(p) > (kRaster - 1) * kAnstiegHoechstens + kDelle) return false;
+    for (int64_t i = 1; i < kRaster; ++i) {
+      for (const int64_t b : {betrag - i, betrag + i}) {
+        if (b >= s.von && b <= s.bis && Getroffen(Rechnen(b))) return true;
+      }
     }
-    if (oben <= s.bis) {
-      bis = oben;
-      if (Getroffen(Rechnen(oben))) return true;
-    }
+    return false;
+  };
+  for (int64_t i = 0; (i <= unten || i <= oben) && !Erschoepft(); i += kRaster) {
+    if (i <= unten && naehe(links - i)) return true;
+    if (i <= oben && naehe(links + 1 + i)) return true;
   }
-  angesehen_.push_back({std::min(von, links), std::max(bis, links + 1)});
+  angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
   return false;
 }
 
@@ -158,8 +165,8 @@ bool Betragssuche::RandNaeher(const Stueck& s) {
     sprung = std::max(sprung, anstieg - 1);
     vorher = p.ergebnis;
     if (sprung > 0 && Abstand(rand) <= sprung + kRueckfall) {
-      weite = std::max(weite, static_cast<int64_t>(
-                                  std::ceil(static_cast<double>(Abstand(rand) + sprung + kRueckfall) / steigung)));
+      weite = std::max(
+          weite, static_cast<int64_t>(std::ceil(static_cast<double>(Abstand(rand) + sprung + kRueckfall) / steigung)));
     }
   }
   return false;
@@ -189,8 +196,8 @@ bool Betragssuche::PaareSuchen(const Stueck& s) {
     int64_t wahlAbstand = 0;
     for (auto it = punkte_.lower_bound(s.von); it != punkte_.end() && it->first <= s.bis; ++it) {
       const Suchpunkt* b = &it->second;
-      if (a != nullptr && (a->ergebnis < ziel_) != (b->ergebnis < ziel_) &&
-          (b->betrag - a->betrag >= 2 || !Angesehen(a->betrag))) {
+      if (a != nullptr && (a->ergebnis < ziel_) != (b->ergebnis < ziel_) && !Angesehen(a->betrag) &&
+          !Angesehen(b->betrag - 1)) {
         const int64_t abstand = std::max<int64_t>(0, std::max(a->betrag - mitte, mitte - b->betrag));
         if (!wahlA || abstand < wahlAbstand) {
           wahlA = a;
@@ -206,11 +213,22 @@ bool Betragssuche::PaareSuchen(const Stueck& s) {
     if (Angesehen(luecke)) continue;
     // A jump beyond a rounding's reach is a limit the month's law did not name: only a
     // fall-back's reach around it.
-    int64_t sprung = std::llabs(Rechnen(luecke + 1).ergebnis - Rechnen(luecke).ergebnis);
+    const Suchpunkt& l = Rechnen(luecke);
+    const Suchpunkt& r = Rechnen(luecke + 1);
+    int64_t sprung = std::llabs(r.ergebnis - l.ergebnis);
     if (sprung > kSprung) sprung = 0;
-    const auto weite = std::min(
-        kWeiteHoechstens, static_cast<int64_t>(std::ceil(static_cast<double>(sprung + kRueckfall) / Steigung(s))));
-    if (Umgebung(s, luecke, weite)) return true;
+    // The result meets the target on the level of the jump's lower side a little beyond the
+    // gap, where it rises the rest of the way, and on the level of its upper side where it
+    // rises to the target less the jump: below the gap for a jump up, above it for a drop.
+    const bool hinauf = l.ergebnis < r.ergebnis;
+    const int64_t rest = hinauf ? ziel_ - l.ergebnis : ziel_ - r.ergebnis;
+    const auto cent = [&](int64_t ergebnis) {
+      return std::min(kWeiteHoechstens,
+                      static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + kRueckfall) / Steigung(s))));
+    };
+    const int64_t weit = cent(sprung);
+    const int64_t nah = cent(std::max<int64_t>(0, rest));
+    if (Umgebung(s, luecke, hinauf ? weit : nah, hinauf ? nah : weit)) return true;
   }
   return false;
 }
@@ -226,10 +244,12 @@ Betragssuche::Ausgang Betragssuche::Eingabeln() {
   };
   std::stable_sort(stuecke.begin(), stuecke.end(),
                    [&](const Stueck& x, const Stueck& y) { return entfernung(x) < entfernung(y); });
-  // A piece can hold the target where its ends' results, widened by a rounding's jump, reach it.
+  // A piece can hold the target where the results a cent inside its ends, widened by a
+  // rounding's jump, reach it: a limit the pay reaches a cent off the gross the search takes
+  // for it leaves the end's own result on the other side.
   const auto kannHalten = [this](const Stueck& s) {
-    const int64_t v = Rechnen(s.von).ergebnis;
-    const int64_t b = Rechnen(s.bis).ergebnis;
+    const int64_t v = Rechnen(std::min(s.von + 1, s.bis)).ergebnis;
+    const int64_t b = Rechnen(std::max(s.bis - 1, s.von)).ergebnis;
     return ziel_ >= std::min(v, b) - kSprung && ziel_ <= std::max(v, b) + kSprung;
   };
   for (const Stueck& s : stuecke) {

@@ -80,7 +80,7 @@ class Betragssuche {
   bool StueckSuchen(const Stueck& s);
   bool PaareSuchen(const Stueck& s);
   bool Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke);
-  bool Umgebung(const Stueck& s, int64_t links, int64_t weite);
+  bool Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben);
   bool Angesehen(int64_t links) const;
   bool RandNaeher(const Stueck& s);
   double Steigung(const Stueck& s);
@@ -93,6 +93,12 @@ class Betragssuche {
   // Cents of result a tax falls back at a step of the rounded income, beyond which no amount
   // just inside a piece's end comes closer than the end.
   static constexpr int64_t kRueckfall = 24;
+  // Around a jump every fourth cent is computed, and the cents next to one whose result lies
+  // near the target; between jumps a result rises by at most two cents a cent and dips by at
+  // most four.
+  static constexpr int64_t kRaster = 4;
+  static constexpr int64_t kAnstiegHoechstens = 2;
+  static constexpr int64_t kDelle = 4;
   // Cents of amount computed around a jump or a piece's end at most.
   static constexpr int64_t kWeiteHoechstens = 640;
   // Recomputations after the rounds at most: a guard, never reached by a result of the law.

@@ -294,7 +294,6 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
 // The one-off payment's amounts: up to the largest amount of a year, as its box takes them.
 constexpr auto kEinmalObergrenzeCent = static_cast<int64_t>(platform::kHoechsterJahresbetrag * 100);
 
-
 // The net of the month without a one-off payment. A payment's net is the net with it less
 // the net without it: the net shown may already hold a payment (typed, filled in the
 // automatic mode or found by an earlier search) that the one searched for replaces.
@@ -314,7 +313,7 @@ void EinmalGrenzenSammeln(const Rechenkontext& k, int64_t cent, std::vector<int6
   const int64_t frei = CentVon(DVFreiAusEinmalzahlung(rs).svfrei);
   for (const float pflichtig : {rs.EZSVPflKV, rs.EZSVPflRV, rs.EZSVPflAV}) {
     const int64_t raum = TabellenCent(pflichtig) + frei;
-    if (raum < cent - 1) grenzen.push_back(raum);
+    if (raum > 0 && raum < cent - 1) grenzen.push_back(raum);
   }
   const int64_t monat = CentVon(k.lohn.SVEntgelt.ToDouble());
   for (const float grenze : {rs.GeringGrenze, rs.GleitzoneObergrenze}) {

@@ -58,10 +58,13 @@ int64_t Tabellenstufen(int64_t cent) {
   return gehalten - 3121 * (gehalten / 5400);
 }
 
-// The stretches' ends as the limits of the law that cut the amounts into pieces.
-std::vector<int64_t> Stretchenden(int64_t breite, int64_t bis) {
+// The stretches' ends as the limits of the law that cut the amounts into pieces: the last
+// amount before the one whose held amount (every `halt` cents) reaches the next stretch.
+std::vector<int64_t> Stretchenden(int64_t breite, int64_t bis, int64_t halt = 1) {
   std::vector<int64_t> enden;
-  for (int64_t e = breite - 1; e < bis; e += breite) enden.push_back(e);
+  for (int64_t anfang = breite; anfang <= bis; anfang += breite) {
+    enden.push_back((anfang + halt - 1) / halt * halt - 1);
+  }
   return enden;
 }
 
@@ -84,7 +87,7 @@ TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
     SCOPED_TRACE(f.name);
     Betragssuche suche(
         f.ziel, 0, 50000, [](int64_t cent) { return Variant(Currency::FromRaw(Tabellenstufen(cent) * 100)); },
-        [] { return Stretchenden(5400, 50000); });
+        [] { return Stretchenden(5400, 50000, 3); });
     suche.Rechnen(f.von);
     suche.Rechnen(f.bis);
     EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Gefunden);
@@ -139,7 +142,7 @@ TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
       SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
       Betragssuche suche(
           ziel, 0, kObergrenze, [&f](int64_t cent) { return Variant(Currency::FromRaw(f(cent) * 100)); },
-          [&f] { return Stretchenden(f.breite, kObergrenze); });
+          [&f] { return Stretchenden(f.breite, kObergrenze, f.halt); });
       int64_t betrag = ziel;
       for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
         betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
@@ -178,7 +181,7 @@ namespace {
 struct Form {
   const char* name;
   int64_t (*f)(int64_t);
-  int64_t ab;                     // the first target
+  int64_t ab;                    // the first target
   std::vector<int64_t> grenzen;  // the limits of the law
 };
 
@@ -192,10 +195,9 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
   constexpr int64_t kObergrenze = 400000;
   // For the drop, targets the line meets near 267.000 cents, or misses (it rises by 1 or 2 cents
   // a cent), and the stretch beyond the drop meets from 300.000 on, 330 units away.
-  const Form formen[] = {
-      {"spikes", Spitzen, Spitzen(250000), {}},
-      {"steps both ways", Stufen, Stufen(250000), {}},
-      {"a drop", Abfall, 320000, {299999}}};
+  const Form formen[] = {{"spikes", Spitzen, Spitzen(250000), {}},
+                         {"steps both ways", Stufen, Stufen(250000), {}},
+                         {"a drop", Abfall, 320000, {299999}}};
   for (const Form& form : formen) {
     SCOPED_TRACE(form.name);
     std::map<int64_t, int64_t> erstesMal;  // result -> an amount that gives it

@@ -413,7 +413,6 @@ TEST(SucheStueckeTest, TargetsBehindARoundingsJumpAreReached) {
     const Suchfeld::Ende e = f.Suchen(600262);
     EXPECT_EQ(e.erreicht, 600262) << "Betrag " << e.betrag;
     EXPECT_FALSE(e.gemeldet);
-    printf("a: %d %lld\n", e.schritte, (long long)e.betrag);
   }
   {
     SCOPED_TRACE("net, class II, December 2015");
@@ -424,7 +423,6 @@ TEST(SucheStueckeTest, TargetsBehindARoundingsJumpAreReached) {
     const Suchfeld::Ende e = f.Suchen(238290);
     EXPECT_EQ(e.erreicht, 238290) << "Betrag " << e.betrag;
     EXPECT_FALSE(e.gemeldet);
-    printf("b: %d %lld\n", e.schritte, (long long)e.betrag);
   }
   {
     SCOPED_TRACE("net one-off auto, class V, November 2009");
@@ -433,7 +431,6 @@ TEST(SucheStueckeTest, TargetsBehindARoundingsJumpAreReached) {
     const Suchfeld::Ende e = f.Suchen(179163);
     EXPECT_EQ(e.erreicht, 179163) << "Betrag " << e.betrag;
     EXPECT_FALSE(e.gemeldet);
-    printf("c: %d %lld\n", e.schritte, (long long)e.betrag);
   }
 }
 
