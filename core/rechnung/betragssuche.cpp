@@ -66,8 +66,10 @@ const Suchpunkt& Betragssuche::Bester() const {
 }
 
 // The pieces between the limits within the range, each limit the last amount of its piece.
-std::vector<Betragssuche::Stueck> Betragssuche::Stuecke() const {
-  std::vector<int64_t> grenzen = grenzen_ ? grenzen_() : std::vector<int64_t>{};
+std::vector<Betragssuche::Stueck> Betragssuche::Stuecke() {
+  Stueckelung stueckelung = grenzen_ ? grenzen_() : Stueckelung{};
+  rueckfall_ = stueckelung.rueckfall;
+  std::vector<int64_t>& grenzen = stueckelung.grenzen;
   std::sort(grenzen.begin(), grenzen.end());
   grenzen.erase(std::unique(grenzen.begin(), grenzen.end()), grenzen.end());
   std::vector<Stueck> stuecke;
@@ -139,34 +141,41 @@ bool Betragssuche::Angesehen(int64_t links) const {
                      [links](const Stueck& a) { return a.von <= links && links + 1 <= a.bis; });
 }
 
-// The end of a piece whose result lies nearer the target, where no result computed in the
-// piece lies beyond the target: a rounding's fall-back may leave a result just inside the end
-// closer to the target than the end's, and a rounding's jump may lift one onto the target.
-// The cents inside the end as far as a fall-back reaches are computed, nearest the end first;
-// where they show jumps up, as far as the largest of them may lift a result onto the target.
+// The end of a piece whose result lies nearer the target, where no pair of amounts computed
+// in the piece lies around the target: a rounding's fall-back may leave a result just inside
+// the end closer to the target than the end's, so the cents inside it as far as a fall-back
+// reaches are computed; where the target lies within a rounding's jump of the end's result,
+// the stretches inside it may meet the target on another level, as far as the piece's rise
+// takes the result that distance back. True on a hit.
 bool Betragssuche::RandNaeher(const Stueck& s) {
   const Suchpunkt& v = Rechnen(s.von);
   const Suchpunkt& b = Rechnen(s.bis);
   const bool obenNaeher = Abstand(b) <= Abstand(v);
   const Suchpunkt rand = obenNaeher ? b : v;
-  if (Abstand(rand) > Abstand(Bester()) + kRueckfall) return false;
-  const double steigung = Steigung(s);
+  const bool erreichbar = Abstand(rand) <= kSprung;
+  if (!erreichbar && Abstand(rand) > Abstand(Bester()) + rueckfall_) return false;
+  const auto weite = std::min(kWeiteHoechstens,
+                              static_cast<int64_t>(std::ceil(
+                                  static_cast<double>((erreichbar ? Abstand(rand) : 0) + rueckfall_) / Steigung(s))));
+  if (erreichbar) {
+    return obenNaeher ? Umgebung(s, s.bis, weite, 0) : Umgebung(s, s.von - 1, 0, weite);
+  }
+  // Every fourth cent inside the end, then the cents around those that come nearest: a
+  // result rises to a fall-back and drops there, so the closest lies on a stretch whose fourth
+  // cents come within a few cents of it.
   const int richtung = obenNaeher ? -1 : 1;
-  int64_t weite = static_cast<int64_t>(std::ceil(static_cast<double>(kRueckfall) / steigung));
-  int64_t sprung = 0;
-  int64_t vorher = rand.ergebnis;
-  for (int64_t i = 1; i <= std::min(weite, kWeiteHoechstens) && !Erschoepft(); ++i) {
-    const int64_t betrag = rand.betrag + richtung * i;
-    if (betrag < s.von || betrag > s.bis) break;
-    const Suchpunkt& p = Rechnen(betrag);
+  const auto innen = [&](int64_t i) { return rand.betrag + richtung * i; };
+  const auto drinnen = [&](int64_t b) { return b >= s.von && b <= s.bis; };
+  int64_t naechster = Abstand(rand);
+  for (int64_t i = kRaster * 2; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster * 2) {
+    const Suchpunkt& p = Rechnen(innen(i));
     if (Getroffen(p)) return true;
-    // The result rises with the amount: a rise of more than a cent between neighbours is a jump.
-    const int64_t anstieg = obenNaeher ? vorher - p.ergebnis : p.ergebnis - vorher;
-    sprung = std::max(sprung, anstieg - 1);
-    vorher = p.ergebnis;
-    if (sprung > 0 && Abstand(rand) <= sprung + kRueckfall) {
-      weite = std::max(
-          weite, static_cast<int64_t>(std::ceil(static_cast<double>(Abstand(rand) + sprung + kRueckfall) / steigung)));
+    naechster = std::min(naechster, Abstand(p));
+  }
+  for (int64_t i = 0; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster * 2) {
+    if (Abstand(Rechnen(innen(i))) > naechster + kRaster * 2 * kAnstiegHoechstens) continue;
+    for (int64_t j = i - kRaster * 2 + 1; j < i + kRaster * 2; ++j) {
+      if (j > 0 && j <= weite && drinnen(innen(j)) && Getroffen(Rechnen(innen(j)))) return true;
     }
   }
   return false;
@@ -224,7 +233,7 @@ bool Betragssuche::PaareSuchen(const Stueck& s) {
     const int64_t rest = hinauf ? ziel_ - l.ergebnis : ziel_ - r.ergebnis;
     const auto cent = [&](int64_t ergebnis) {
       return std::min(kWeiteHoechstens,
-                      static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + kRueckfall) / Steigung(s))));
+                      static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + rueckfall_) / Steigung(s))));
     };
     const int64_t weit = cent(sprung);
     const int64_t nah = cent(std::max<int64_t>(0, rest));

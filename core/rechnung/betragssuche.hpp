@@ -37,9 +37,15 @@ class Betragssuche {
  public:
   // `rechnen` puts an amount in cents into force, recomputes and returns the result.
   using Rechnung = std::function<platform::Variant(int64_t betrag)>;
-  // The amounts at which a limit of the law ends a piece, each the last amount below the
-  // limit, read from the state the last recomputation left (the year's tables in force).
-  using Grenzen = std::function<std::vector<int64_t>()>;
+  // How the law of the month cuts the amounts: where a limit ends a piece (each the last
+  // amount below the limit) and how far a rounding's fall-back reaches (cents of result: a tax
+  // taken on an income rounded to the tariff's step falls back by the tax on one step), read
+  // from the state the last recomputation left (the year's tables in force).
+  struct Stueckelung {
+    std::vector<int64_t> grenzen;
+    int64_t rueckfall = 24;
+  };
+  using Grenzen = std::function<Stueckelung()>;
 
   // Amounts from `untergrenze` to `obergrenze` cents, target `ziel` cents.
   Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen = {});
@@ -76,7 +82,7 @@ class Betragssuche {
   struct Stueck {
     int64_t von, bis;
   };
-  std::vector<Stueck> Stuecke() const;
+  std::vector<Stueck> Stuecke();
   bool StueckSuchen(const Stueck& s);
   bool PaareSuchen(const Stueck& s);
   bool Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke);
@@ -90,13 +96,10 @@ class Betragssuche {
   // Cents of result a rounding's jump may reach: a tariff's rounded amounts differ by less
   // than four units.
   static constexpr int64_t kSprung = 400;
-  // Cents of result a tax falls back at a step of the rounded income, beyond which no amount
-  // just inside a piece's end comes closer than the end.
-  static constexpr int64_t kRueckfall = 24;
   // Around a jump every fourth cent is computed, and the cents next to one whose result lies
   // near the target; between jumps a result rises by at most two cents a cent and dips by at
   // most four.
-  static constexpr int64_t kRaster = 4;
+  static constexpr int64_t kRaster = 2;
   static constexpr int64_t kAnstiegHoechstens = 2;
   static constexpr int64_t kDelle = 4;
   // Cents of amount computed around a jump or a piece's end at most.
@@ -114,6 +117,7 @@ class Betragssuche {
   int64_t letzter_ = -1;
   int schritte_ = 0;
   int anfang_ = 0;
+  int64_t rueckfall_ = 24;
 };
 
 }  // namespace tarvex::core

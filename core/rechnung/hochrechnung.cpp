@@ -185,7 +185,18 @@ int64_t TabellenCent(float betrag) { return std::llround(static_cast<double>(bet
 // limit, the four ceilings and the compulsory-insurance limit on the SV pay and the pay the
 // ceilings take) as the gross at which that pay reaches it, the pay's distance from the gross
 // (benefits in kind, tax-free pay, an employer part added) taken as it stands.
-std::vector<int64_t> BruttoGrenzen(const Rechenkontext& k) {
+// How far a result falls back at a step of the tariff, in cents: the tax on one step of the
+// taxable income (54 DM up to 2001, 36 euros in 2002 and 2003, one euro from 2004, as the run
+// took the annual wage's step) at a rate of at most 60 % with surcharge and church tax, twice
+// in classes V and VI (a difference of two tariff amounts), a twelfth of it for the month;
+// and 24 cents for the cents each amount is rounded to.
+int64_t Rueckfall(const Rechenkontext& k, bool jahresbetrag) {
+  const double stufe = std::max(1.0, std::ceil(k.lauf.StufeOben.ToDouble() - k.lauf.StufeUnten) + 1);
+  const double klasse = k.rs.LStKlasse >= 5 ? 2 : 1;
+  return static_cast<int64_t>(std::ceil(stufe * 60 * klasse / (jahresbetrag ? 1 : 12))) + 24;
+}
+
+Betragssuche::Stueckelung BruttoGrenzen(const Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   const LohnBasis& lohn = k.lohn;
   const int64_t brutto = int64_t{lohn.GeldEingabe.value()} * 100 + lohn.PfgEingabe.value();
@@ -199,7 +210,7 @@ std::vector<int64_t> BruttoGrenzen(const Rechenkontext& k) {
     for (const int64_t abstand : {svAbstand, laufAbstand}) grenzen.push_back(TabellenCent(grenze) - abstand);
   }
   if (rs.GeringGrenze > 0) grenzen.push_back(TabellenCent(rs.GeringGrenze) - steuerAbstand);
-  return grenzen;
+  return {grenzen, Rueckfall(k, false)};
 }
 
 // A search over the gross: rounds from the gross equal to the target, each computing the
@@ -340,7 +351,9 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double be
         EinmalGrenzenSammeln(k, cent, grenzen);
         return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
       },
-      [&grenzen] { return grenzen; });
+      [&] {
+        return Betragssuche::Stueckelung{grenzen, Rueckfall(k, true)};
+      });
   double zahlung = platform::Int(betrag * 100) / 100;
   for (int16_t n = 0; n <= kEinmalGrenze; ++n) {
     const Suchpunkt& p = suche.Rechnen(CentVon(zahlung));

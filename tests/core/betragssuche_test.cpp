@@ -87,7 +87,7 @@ TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
     SCOPED_TRACE(f.name);
     Betragssuche suche(
         f.ziel, 0, 50000, [](int64_t cent) { return Variant(Currency::FromRaw(Tabellenstufen(cent) * 100)); },
-        [] { return Stretchenden(5400, 50000, 3); });
+        [] { return Betragssuche::Stueckelung{Stretchenden(5400, 50000, 3)}; });
     suche.Rechnen(f.von);
     suche.Rechnen(f.bis);
     EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Gefunden);
@@ -142,7 +142,7 @@ TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
       SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
       Betragssuche suche(
           ziel, 0, kObergrenze, [&f](int64_t cent) { return Variant(Currency::FromRaw(f(cent) * 100)); },
-          [&f] { return Stretchenden(f.breite, kObergrenze, f.halt); });
+          [&f] { return Betragssuche::Stueckelung{Stretchenden(f.breite, kObergrenze, f.halt)}; });
       int64_t betrag = ziel;
       for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
         betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
@@ -208,7 +208,7 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
       SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
       Betragssuche suche(
           ziel, 0, kObergrenze, [&form](int64_t cent) { return Variant(Currency::FromRaw(form.f(cent) * 100)); },
-          [&form] { return form.grenzen; });
+          [&form] { return Betragssuche::Stueckelung{form.grenzen}; });
       int64_t betrag = ziel;
       for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
         betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
