@@ -152,14 +152,16 @@ bool Betragssuche::RandNaeher(const Stueck& s) {
   const Suchpunkt& b = Rechnen(s.bis);
   const bool obenNaeher = Abstand(b) <= Abstand(v);
   const Suchpunkt rand = obenNaeher ? b : v;
-  const bool erreichbar = Abstand(rand) <= kSprung;
-  if (!erreichbar && Abstand(rand) > Abstand(Bester()) + rueckfall_) return false;
-  const auto weite = std::min(kWeiteHoechstens,
-                              static_cast<int64_t>(std::ceil(
-                                  static_cast<double>((erreichbar ? Abstand(rand) : 0) + rueckfall_) / Steigung(s))));
-  if (erreichbar) {
-    return obenNaeher ? Umgebung(s, s.bis, weite, 0) : Umgebung(s, s.von - 1, 0, weite);
+  const auto cent = [&](int64_t ergebnis) {
+    return std::min(kWeiteHoechstens,
+                    static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + rueckfall_) / Steigung(s))));
+  };
+  if (Abstand(rand) <= kSprung) {
+    const int64_t weit = cent(Abstand(rand));
+    if (obenNaeher ? Umgebung(s, s.bis, weit, 0) : Umgebung(s, s.von - 1, 0, weit)) return true;
   }
+  if (Abstand(rand) > Abstand(Bester()) + rueckfall_) return false;
+  const int64_t weite = cent(0);
   // Every fourth cent inside the end, then the cents around those that come nearest: a
   // result rises to a fall-back and drops there, so the closest lies on a stretch whose fourth
   // cents come within a few cents of it.
@@ -167,14 +169,14 @@ bool Betragssuche::RandNaeher(const Stueck& s) {
   const auto innen = [&](int64_t i) { return rand.betrag + richtung * i; };
   const auto drinnen = [&](int64_t b) { return b >= s.von && b <= s.bis; };
   int64_t naechster = Abstand(rand);
-  for (int64_t i = kRaster * 2; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster * 2) {
+  for (int64_t i = kRaster; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster) {
     const Suchpunkt& p = Rechnen(innen(i));
     if (Getroffen(p)) return true;
     naechster = std::min(naechster, Abstand(p));
   }
-  for (int64_t i = 0; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster * 2) {
-    if (Abstand(Rechnen(innen(i))) > naechster + kRaster * 2 * kAnstiegHoechstens) continue;
-    for (int64_t j = i - kRaster * 2 + 1; j < i + kRaster * 2; ++j) {
+  for (int64_t i = 0; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster) {
+    if (Abstand(Rechnen(innen(i))) > naechster + kRaster * kAnstiegHoechstens) continue;
+    for (int64_t j = i - kRaster + 1; j < i + kRaster; ++j) {
       if (j > 0 && j <= weite && drinnen(innen(j)) && Getroffen(Rechnen(innen(j)))) return true;
     }
   }

@@ -99,7 +99,7 @@ class Betragssuche {
   // Around a jump every fourth cent is computed, and the cents next to one whose result lies
   // near the target; between jumps a result rises by at most two cents a cent and dips by at
   // most four.
-  static constexpr int64_t kRaster = 2;
+  static constexpr int64_t kRaster = 4;
   static constexpr int64_t kAnstiegHoechstens = 2;
   static constexpr int64_t kDelle = 4;
   // Cents of amount computed around a jump or a piece's end at most.
