@@ -167,7 +167,7 @@ bool Betragssuche::RandNaeher(const Stueck& s) {
   // cents come within a few cents of it.
   const int richtung = obenNaeher ? -1 : 1;
   const auto innen = [&](int64_t i) { return rand.betrag + richtung * i; };
-  const auto drinnen = [&](int64_t b) { return b >= s.von && b <= s.bis; };
+  const auto drinnen = [&](int64_t betrag) { return betrag >= s.von && betrag <= s.bis; };
   int64_t naechster = Abstand(rand);
   for (int64_t i = kRaster; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster) {
     const Suchpunkt& p = Rechnen(innen(i));
@@ -186,8 +186,9 @@ bool Betragssuche::RandNaeher(const Stueck& s) {
 // A piece that can hold the target: every pair of neighbouring amounts computed in it whose
 // results straddle the target is halved, the pair nearest the closest amount first; a halving
 // that ends at a jump over the target is followed by the amounts around it, as far as a result
-// there may still meet the target (the jump less the piece's rise over the distance, a
-// fall-back's reach added). Then the end nearer the target. True on a hit.
+// there may still meet the target (on the jump's lower level a little beyond the gap, on its
+// upper level as far back as the piece's rise covers the jump, a fall-back's reach added).
+// Where no pair is left, its ends, and then the end nearer the target. True on a hit.
 bool Betragssuche::StueckSuchen(const Stueck& s) {
   for (bool enden = false;; enden = true) {
     // The ends only where the amounts computed inside hold no pair around the target.
