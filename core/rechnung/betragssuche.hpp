@@ -65,9 +65,10 @@ class Betragssuche {
   // Searches every piece between the limits that can hold the target, the closest first: the
   // amounts computed whose results straddle the target are halved on whole cents; where the
   // halving ends at a rounding's jump over the target, the amounts around it, as far as the
-  // jump and the piece's rise let a result still meet the target, are computed nearest first.
-  // A hit ends it at once. Without one, the closest result a piece can give lies at its end
-  // or just inside it (a rounding's fall-back), and the cents there are computed too.
+  // jump and the piece's rise let a result still meet the target, are looked at nearest first
+  // (every fourth cent, every cent next to a result near the target). A hit ends it at once.
+  // Without one, the closest result a piece can give lies at its end or just inside it, as
+  // far as a rounding's fall-back reaches, and the amounts there are looked at too.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.
