@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "core/rechnung/grundprofil.hpp"
 #include "core/rechnung/hochrechnung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -200,6 +202,89 @@ static void BM_SucheHinterSprung(benchmark::State& state) {
       fall == 0 ? "1400,59" : "6045,67", fall == 1);
 }
 BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
+
+// The searches the limits of the law and a rounding's jumps make slowest, each on the profile
+// a clerk met (argument: the case):
+//   0: net one-off 6.002,62, April 2023, class VI, health 14,6 % + 1,3 %, gross 2.024,40,
+//      "genau" with taxable pay so far 6.073 and 120 SV days: behind a jump of the payment's
+//      tax (met at 13.325,46);
+//   1: net 2.382,90, December 2015, class II with a child allowance, health 14,6 % + 1,3 %:
+//      behind a jump of the year's catch-up (met at 3.411,79);
+//   2: net one-off 1.791,63, November 2009, class V, health 14,9 %, gross 1.556,02, "auto";
+//   3: net 3.157,60, February 2021, class I, childless, health 14,6 % + 1,3 %, privately
+//      insured (300 / 150 health, 40 / 20 care): no gross meets it, the closest lies a cent
+//      below the compulsory-insurance limit (the message);
+//   4: net 3.473,36 DM, June 1999, class I, health 13,5 %, privately insured (450 / 300,
+//      80 / 40): no gross meets it, between the nets on either side of the limit;
+//   5: personnel costs 6.099,02, June 2022, privately insured (450 / 150, 80 / 20): met
+//      beyond the drop of the costs at the compulsory-insurance limit.
+static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
+  struct Fall {
+    int16_t jahr, monat;
+    float kvSatz;
+    const char* zusatz;
+    int16_t klasse;
+    float kfb;
+    double brutto;
+    const char* antwort;
+    enum { Netto, Einmal, Personalkosten } art;
+  };
+  static const Fall faelle[] = {
+      {123, 4, 14.6f, "1,3", 6, 0, 2024.40, "6002,62", Fall::Einmal},
+      {115, 12, 14.6f, "1,3", 2, 1, 3000, "2382,90", Fall::Netto},
+      {109, 11, 14.9f, "0", 5, 0, 1556.02, "1791,63", Fall::Einmal},
+      {121, 2, 14.6f, "1,3", 1, 0, 3000, "3157,60", Fall::Netto},
+      {99, 6, 13.5f, "0", 1, 0, 3000, "3473,36", Fall::Netto},
+      {122, 6, 14.6f, "1,3", 1, 0, 3000, "6099,02", Fall::Personalkosten},
+  };
+  const Fall& f = faelle[state.range(0)];
+  Zaehler z;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pf::TestServices dienste;
+    Rechenstand rs;
+    rs.WarnungenAus = 1;
+    tarvex::mainwindow::Lohn lohn{rs, dienste.services};
+    Rechenkontext& k = lohn.kontext();
+    Grundprofil(rs, lohn, f.jahr, f.monat, f.kvSatz);
+    lohn.KVPLUSCmb.SetText(f.zusatz);
+    rs.LStKlasse = f.klasse;
+    rs.KfbZahl = f.kfb;
+    const auto ganze = static_cast<int16_t>(f.brutto);
+    lohn.GeldEingabe.SetValue(ganze);
+    lohn.PfgEingabe.SetValue(static_cast<int16_t>(std::lround((f.brutto - ganze) * 100)));
+    if (state.range(0) == 0) {
+      rs.EZModus = 1;
+      rs.SteuerBruttoBisher = 6073;
+      rs.SVTageAnzahl = 120;
+    }
+    if (state.range(0) >= 3) {
+      rs.PVKinderlosZuschlag = state.range(0) == 3 ? 1 : rs.PVKinderlosZuschlag;
+      rs.SVAutoModus = 0;
+      rs.PrivKVBeitrag = state.range(0) == 3 ? 300 : 450;
+      rs.PrivKVZuschuss = state.range(0) == 3 ? 150 : state.range(0) == 4 ? 300 : 150;
+      rs.PrivPVBeitrag = state.range(0) == 3 ? 40 : 80;
+      rs.PrivPVZuschuss = state.range(0) == 4 ? 40 : 20;
+    }
+    Neuberechnung(k);
+    dienste.inputs.answers.push_back({f.antwort, false});
+    state.ResumeTiming();
+    switch (f.art) {
+      case Fall::Netto:
+        mnuVorweg_Click(k, z.neuberechnung);
+        break;
+      case Fall::Einmal:
+        mnu_einnett_Click(k, z.neuberechnung);
+        break;
+      case Fall::Personalkosten:
+        mnupers_Click(k, z.neuberechnung);
+        break;
+    }
+    benchmark::DoNotOptimize(lohn.NettoE.caption());
+  }
+  z.Melden(state);
+}
+BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 5);
 
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
-#include <optional>
 #include <utility>
 
 #include "platform/numeric/currency.hpp"
@@ -31,8 +29,12 @@ int64_t AngezeigteCent(const Variant& betrag) {
   return platform::Currency::FromDouble(gerundet).Raw() / 100;
 }
 
-Betragssuche::Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen)
-    : ziel_(ziel), untergrenze_(untergrenze), obergrenze_(obergrenze), rechnen_(std::move(rechnen)) {}
+Betragssuche::Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen)
+    : ziel_(ziel),
+      untergrenze_(untergrenze),
+      obergrenze_(obergrenze),
+      rechnen_(std::move(rechnen)),
+      grenzen_(std::move(grenzen)) {}
 
 const Suchpunkt& Betragssuche::Rechnen(int64_t betrag) {
   betrag = std::clamp(betrag, untergrenze_, obergrenze_);
@@ -53,9 +55,7 @@ void Betragssuche::Einstellen(int64_t betrag) {
 
 const Suchpunkt& Betragssuche::Bester() const {
   // Ordered by the distance to the target, then below before above.
-  const auto rang = [this](const Suchpunkt& p) {
-    return std::pair{std::llabs(p.ergebnis - ziel_), p.ergebnis > ziel_};
-  };
+  const auto rang = [this](const Suchpunkt& p) { return std::pair{Abstand(p), p.ergebnis > ziel_}; };
   const Suchpunkt* bester = nullptr;
   for (const auto& [betrag, p] : punkte_) {
     if (!bester || rang(p) < rang(*bester)) bester = &p;
@@ -63,170 +63,219 @@ const Suchpunkt& Betragssuche::Bester() const {
   return *bester;
 }
 
-const Suchpunkt* Betragssuche::Darunter() const {
-  const Suchpunkt* unten = nullptr;
-  for (const auto& [betrag, p] : punkte_) {
-    if (p.ergebnis < ziel_ && (!unten || p.ergebnis > unten->ergebnis)) unten = &p;
+// The pieces between the limits within the range, each limit the last amount of its piece.
+std::vector<Betragssuche::Stueck> Betragssuche::Stuecke() {
+  Stueckelung stueckelung = grenzen_ ? grenzen_() : Stueckelung{};
+  rueckfall_ = stueckelung.rueckfall;
+  std::vector<int64_t>& grenzen = stueckelung.grenzen;
+  std::sort(grenzen.begin(), grenzen.end());
+  grenzen.erase(std::unique(grenzen.begin(), grenzen.end()), grenzen.end());
+  std::vector<Stueck> stuecke;
+  int64_t von = untergrenze_;
+  for (const int64_t g : grenzen) {
+    if (g < von || g >= obergrenze_) continue;
+    stuecke.push_back({von, g});
+    von = g + 1;
   }
-  return unten;
+  stuecke.push_back({von, obergrenze_});
+  return stuecke;
 }
 
-const Suchpunkt* Betragssuche::Darueber() const {
-  const Suchpunkt* oben = nullptr;
-  for (const auto& [betrag, p] : punkte_) {
-    if (p.ergebnis > ziel_ && (!oben || p.ergebnis < oben->ergebnis)) oben = &p;
-  }
-  return oben;
-}
-
-// From the point closest to the target on the other side, steps of the remaining
-// difference (in cents of result taken as cents of amount), doubled after every miss,
-// until a result on this side or at the end of the range.
-bool Betragssuche::Weitersuchen(bool aufwaerts) {
-  const Suchpunkt* start = aufwaerts ? Darunter() : Darueber();
-  int64_t betrag = start->betrag;
-  int64_t schritt = std::max<int64_t>(1, std::llabs(ziel_ - start->ergebnis));
-  const int64_t rand = aufwaerts ? obergrenze_ : untergrenze_;
-  while (betrag != rand) {
-    betrag = aufwaerts ? std::min(rand, betrag + schritt) : std::max(rand, betrag - schritt);
-    const Suchpunkt& p = Rechnen(betrag);
-    if (aufwaerts ? p.ergebnis >= ziel_ : p.ergebnis <= ziel_) return true;
-    schritt *= 2;
-  }
-  return false;
+// The cents of result a piece gains per cent of amount, from its ends, taken a fifth lower:
+// the rise flattens towards the end of a piece as the tariff's rate grows, and a rise taken
+// too low only widens the look around a jump. At least a quarter: no result of the law rises
+// more slowly (a payment within the ceilings' room at the top tax rate keeps about a third).
+double Betragssuche::Steigung(const Stueck& s) {
+  if (s.bis == s.von) return 1;
+  const double steigung = static_cast<double>(std::llabs(Rechnen(s.bis).ergebnis - Rechnen(s.von).ergebnis)) /
+                          static_cast<double>(s.bis - s.von);
+  return std::max(0.25, 0.8 * steigung);
 }
 
 // Halves [a, b] (results on either side of the target) on whole cents until one cent wide;
-// true on a hit.
-bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b) {
-  while (std::llabs(b.betrag - a.betrag) > 1) {
+// true on a hit, else `luecke` is the lower of the two amounts left, between which the result
+// jumps over the target.
+bool Betragssuche::Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke) {
+  if (a.betrag > b.betrag) std::swap(a, b);
+  while (b.betrag - a.betrag > 1) {
     const Suchpunkt& p = Rechnen(a.betrag + (b.betrag - a.betrag) / 2);
     if (Getroffen(p)) return true;
     ((p.ergebnis < ziel_) == (a.ergebnis < ziel_) ? a : b) = p;
   }
+  luecke = a.betrag;
   return false;
 }
 
-namespace {
-
-// The spacing of a single holding an amount of `cent` cents, in whole cents (1 up to 131,072).
-int64_t EinzelAbstand(int64_t cent) {
-  const auto betrag = static_cast<float>(static_cast<double>(std::llabs(cent)) / 100);
-  const double abstand = std::nextafter(betrag, std::numeric_limits<float>::infinity()) - betrag;
-  return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(abstand * 100)));
-}
-
-}  // namespace
-
-// The largest rise beyond the line's allowance between two neighbouring amounts computed, at
-// most a tariff's rounding step: where a tax is taken as a difference of amounts rounded to
-// whole units (class V and VI, December 2015's catch-up of the year's tax), the result jumps up
-// as well as down, by up to about two units; a point above the target then says nothing of the
-// amounts just below it, nor one below of those just above. A larger rise is a limit of the
-// law (the compulsory-insurance limit, a mini-job's end), met once, which the bracket and the
-// fall-backs of the look follow; counting it would leave every amount around it open.
-int64_t Betragssuche::Sprungweite() const {
-  int64_t weite = 0;
-  const Suchpunkt* a = nullptr;
-  for (const auto& [betrag, p] : punkte_) {
-    if (a != nullptr) {
-      const int64_t anstieg = p.ergebnis - a->ergebnis;
-      const int64_t ueber = anstieg - Linie(p.betrag - a->betrag, p.betrag);
-      if (ueber > weite && anstieg <= kSprungHoechstens) weite = ueber;
-    }
-    a = &p;
-  }
-  return weite;
-}
-
-// The cents of result the line lets a result rise over `abstand` cents of amount near `betrag`.
-int64_t Betragssuche::Linie(int64_t abstand, int64_t betrag) {
-  return static_cast<int64_t>(std::ceil(kAnstieg * static_cast<double>(abstand))) + kSpiel + EinzelAbstand(betrag);
-}
-
-// Where the bracket ends without a hit, the result may still meet the target elsewhere: next
-// to a step it passed over, on the stretches beyond the fall-backs of a tariff's steps (a
-// one-off payment's net effect falls back at every step of the annual tax), behind a jump up
-// (a tax rounded twice, December 2015's catch-up) or beyond a limit where the result drops
-// (the personnel costs at the compulsory-insurance limit). Every span between two amounts
-// computed is searched, nearest the closest amount first (the closest so far: a closer one
-// moves the look), wherever a result there may still meet the target; the amounts up to 256
-// units on either side are computed first, so the look covers them whatever the rounds left.
-// The result rises by at most 3/2 cent per cent of amount plus a jitter of 15 cents, a single's
-// spacing and the largest jump up of a rounding step seen so far, however far it falls at a
-// step; so an amount whose result lies below the target rules out the amounts just above it,
-// by the distance, and one above it the amounts just below it. Within 30 cents of the closest
-// amount, next to a result within 30 cents (and that jump) of the target, the amounts not ruled
-// out are computed nearest first; elsewhere a span between two computed amounts whose ends
-// straddle the target (a stretch rising through it) is halved, then any other span narrowed by
-// the amount next to the part ruled out, nearest first. At most 1024 recomputations; true on a
-// hit.
-bool Betragssuche::Umkreis() {
-  for (const int anfang = schritte_; schritte_ - anfang < kUmkreisSchritte;) {
-    const int64_t mitte = Bester().betrag;
-    const int64_t von = std::max(untergrenze_, mitte - kUmkreisWeite);
-    const int64_t bis = std::min(obergrenze_, mitte + kUmkreisWeite);
-    if (Getroffen(Rechnen(von)) || Getroffen(Rechnen(bis))) return true;
-    const int64_t sprung = Sprungweite();
-    std::optional<int64_t> waehle;
-    std::pair<int, int64_t> rang;
-    const auto erwaegen = [&](int stufe, int64_t betrag) {
-      const std::pair<int, int64_t> r{stufe, std::llabs(betrag - mitte)};
-      if (!waehle || r < rang) {
-        waehle = betrag;
-        rang = r;
+// The amounts around the gap after `links` (within the piece), `unten` cents below it and
+// `oben` above, nearest the gap first: every fourth cent, and every cent around one whose
+// result lies so near the target that the stretch it lies on may meet it. Between the
+// rounding's jumps the result moves by at most two cents a cent and dips by a few, and a
+// stretch between two jumps is four cents wide or more, so any amount that meets the target
+// has one of the fourth cents on its stretch, at most three cents away, whose result lies
+// within ten cents of the target. True on a hit; the stretch looked at is remembered.
+bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben) {
+  const auto naehe = [&](int64_t betrag) {
+    if (betrag < s.von || betrag > s.bis) return false;
+    const Suchpunkt& p = Rechnen(betrag);
+    if (Getroffen(p)) return true;
+    if (Abstand(p) > (kRaster - 1) * kAnstiegHoechstens + kDelle) return false;
+    for (int64_t i = 1; i < kRaster; ++i) {
+      for (const int64_t b : {betrag - i, betrag + i}) {
+        if (b >= s.von && b <= s.bis && Getroffen(Rechnen(b))) return true;
       }
-    };
+    }
+    return false;
+  };
+  for (int64_t i = 0; (i <= unten || i <= oben) && !Erschoepft(); i += kRaster) {
+    if (i <= unten && naehe(links - i)) return true;
+    if (i <= oben && naehe(links + 1 + i)) return true;
+  }
+  angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
+  return false;
+}
+
+bool Betragssuche::Angesehen(int64_t links) const {
+  return std::any_of(angesehen_.begin(), angesehen_.end(),
+                     [links](const Stueck& a) { return a.von <= links && links + 1 <= a.bis; });
+}
+
+// The end of a piece whose result lies nearer the target, where no pair of amounts computed
+// in the piece lies around the target: a rounding's fall-back may leave a result just inside
+// the end closer to the target than the end's, so the cents inside it as far as a fall-back
+// reaches are computed; where the target lies within a rounding's jump of the end's result,
+// the stretches inside it may meet the target on another level, as far as the piece's rise
+// takes the result that distance back. True on a hit.
+bool Betragssuche::RandNaeher(const Stueck& s) {
+  const Suchpunkt& v = Rechnen(s.von);
+  const Suchpunkt& b = Rechnen(s.bis);
+  const bool obenNaeher = Abstand(b) <= Abstand(v);
+  const Suchpunkt rand = obenNaeher ? b : v;
+  const auto cent = [&](int64_t ergebnis) {
+    return std::min(kWeiteHoechstens,
+                    static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + rueckfall_) / Steigung(s))));
+  };
+  if (Abstand(rand) <= kSprung) {
+    const int64_t weit = cent(Abstand(rand));
+    if (obenNaeher ? Umgebung(s, s.bis, weit, 0) : Umgebung(s, s.von - 1, 0, weit)) return true;
+  }
+  if (Abstand(rand) > Abstand(Bester()) + rueckfall_) return false;
+  const int64_t weite = cent(0);
+  // Every fourth cent inside the end, then the cents around those that come nearest: a
+  // result rises to a fall-back and drops there, so the closest lies on a stretch whose fourth
+  // cents come within a few cents of it.
+  const int richtung = obenNaeher ? -1 : 1;
+  const auto innen = [&](int64_t i) { return rand.betrag + richtung * i; };
+  const auto drinnen = [&](int64_t betrag) { return betrag >= s.von && betrag <= s.bis; };
+  int64_t naechster = Abstand(rand);
+  for (int64_t i = kRaster; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster) {
+    const Suchpunkt& p = Rechnen(innen(i));
+    if (Getroffen(p)) return true;
+    naechster = std::min(naechster, Abstand(p));
+  }
+  for (int64_t i = 0; i <= weite && drinnen(innen(i)) && !Erschoepft(); i += kRaster) {
+    if (Abstand(Rechnen(innen(i))) > naechster + kRaster * kAnstiegHoechstens) continue;
+    for (int64_t j = i - kRaster + 1; j < i + kRaster; ++j) {
+      if (j > 0 && j <= weite && drinnen(innen(j)) && Getroffen(Rechnen(innen(j)))) return true;
+    }
+  }
+  return false;
+}
+
+// A piece that can hold the target: every pair of neighbouring amounts computed in it whose
+// results straddle the target is halved, the pair nearest the closest amount first; a halving
+// that ends at a jump over the target is followed by the amounts around it, as far as a result
+// there may still meet the target (on the jump's lower level a little beyond the gap, on its
+// upper level as far back as the piece's rise covers the jump, a fall-back's reach added).
+// Where no pair is left, its ends, and then the end nearer the target. True on a hit.
+bool Betragssuche::StueckSuchen(const Stueck& s) {
+  for (bool enden = false;; enden = true) {
+    // The ends only where the amounts computed inside hold no pair around the target.
+    if (enden && (Getroffen(Rechnen(s.von)) || Getroffen(Rechnen(s.bis)))) return true;
+    if (PaareSuchen(s)) return true;
+    if (enden) return RandNaeher(s);
+  }
+}
+
+bool Betragssuche::PaareSuchen(const Stueck& s) {
+  for (;;) {
+    if (Erschoepft()) return false;
+    const int64_t mitte = Bester().betrag;
     const Suchpunkt* a = nullptr;
-    for (const auto& [betrag, punkt] : punkte_) {
-      const Suchpunkt* b = &punkt;
-      if (a != nullptr && b->betrag - a->betrag >= 2) {
-        // The amounts a result `abstand` cents from the target rules out next to it.
-        const auto frei = [b, sprung](int64_t abstand) {
-          const double spiel = static_cast<double>(kSpiel + EinzelAbstand(b->betrag) + sprung);
-          return std::max<int64_t>(1,
-                                   static_cast<int64_t>(std::ceil((static_cast<double>(abstand) - spiel) / kAnstieg)));
-        };
-        // The amounts between a and b not ruled out by them.
-        const int64_t unten = a->ergebnis < ziel_ ? a->betrag + frei(ziel_ - a->ergebnis) : a->betrag + 1;
-        const int64_t oben = b->ergebnis > ziel_ ? b->betrag - frei(b->ergebnis - ziel_) : b->betrag - 1;
-        if (unten <= oben) {
-          const int64_t naechst = a->betrag >= mitte ? unten : oben;
-          const int64_t randErgebnis = a->betrag >= mitte ? a->ergebnis : b->ergebnis;
-          const bool steigend = a->ergebnis < ziel_ && b->ergebnis > ziel_;
-          if (std::llabs(naechst - mitte) <= kNah && std::llabs(randErgebnis - ziel_) <= 2 * kSpiel + sprung) {
-            erwaegen(0, naechst);
-          } else if (steigend || (a->ergebnis > ziel_) == (b->ergebnis > ziel_)) {
-            const int64_t betrag = steigend ? unten + (oben - unten) / 2 : a->ergebnis < ziel_ ? unten : oben;
-            erwaegen(steigend ? 1 : 2, betrag);
-          } else {
-            erwaegen(1, unten + (oben - unten) / 2);  // a fall-back through the target
-          }
+    const Suchpunkt* wahlA = nullptr;
+    const Suchpunkt* wahlB = nullptr;
+    int64_t wahlAbstand = 0;
+    for (auto it = punkte_.lower_bound(s.von); it != punkte_.end() && it->first <= s.bis; ++it) {
+      const Suchpunkt* b = &it->second;
+      if (a != nullptr && (a->ergebnis < ziel_) != (b->ergebnis < ziel_) && !Angesehen(a->betrag) &&
+          !Angesehen(b->betrag - 1)) {
+        const int64_t abstand = std::max<int64_t>(0, std::max(a->betrag - mitte, mitte - b->betrag));
+        if (!wahlA || abstand < wahlAbstand) {
+          wahlA = a;
+          wahlB = b;
+          wahlAbstand = abstand;
         }
       }
       a = b;
     }
-    if (!waehle) {
-      if (Bester().betrag == mitte) return false;
-      continue;
-    }
-    if (Getroffen(Rechnen(*waehle))) return true;
+    if (!wahlA) return false;
+    int64_t luecke = wahlA->betrag;
+    if (Halbieren(*wahlA, *wahlB, luecke)) return true;
+    if (Angesehen(luecke)) continue;
+    // A jump beyond a rounding's reach is a limit the month's law did not name: only a
+    // fall-back's reach around it.
+    const Suchpunkt& l = Rechnen(luecke);
+    const Suchpunkt& r = Rechnen(luecke + 1);
+    int64_t sprung = std::llabs(r.ergebnis - l.ergebnis);
+    if (sprung > kSprung) sprung = 0;
+    // The result meets the target on the level of the jump's lower side a little beyond the
+    // gap, where it rises the rest of the way, and on the level of its upper side where it
+    // rises to the target less the jump: below the gap for a jump up, above it for a drop.
+    const bool hinauf = l.ergebnis < r.ergebnis;
+    const int64_t rest = hinauf ? ziel_ - l.ergebnis : ziel_ - r.ergebnis;
+    const auto cent = [&](int64_t ergebnis) {
+      return std::min(kWeiteHoechstens,
+                      static_cast<int64_t>(std::ceil(static_cast<double>(ergebnis + rueckfall_) / Steigung(s))));
+    };
+    const int64_t weit = cent(sprung);
+    const int64_t nah = cent(std::max<int64_t>(0, rest));
+    if (Umgebung(s, luecke, hinauf ? weit : nah, hinauf ? nah : weit)) return true;
   }
   return false;
 }
 
 Betragssuche::Ausgang Betragssuche::Eingabeln() {
-  const auto amEnde = [this](Ausgang sonst) { return Nah(Bester()) ? Ausgang::Gefunden : sonst; };
+  anfang_ = schritte_;
   if (Getroffen(Bester())) return Ausgang::Gefunden;
-  if (!Darunter() && !Weitersuchen(false)) return amEnde(Ausgang::Keiner);
-  if (!Darueber() && !Weitersuchen(true)) return amEnde(Ausgang::UeberObergrenze);
+  std::vector<Stueck> stuecke = Stuecke();
+  // The piece of the closest amount first, then the others by their distance from it.
+  const int64_t mitte = Bester().betrag;
+  const auto entfernung = [mitte](const Stueck& s) {
+    return mitte < s.von ? s.von - mitte : mitte > s.bis ? mitte - s.bis : 0;
+  };
+  std::stable_sort(stuecke.begin(), stuecke.end(),
+                   [&](const Stueck& x, const Stueck& y) { return entfernung(x) < entfernung(y); });
+  // A piece can hold the target where the results a cent inside its ends, widened by a
+  // rounding's jump, reach it: a limit the pay reaches a cent off the gross the search takes
+  // for it leaves the end's own result on the other side.
+  const auto kannHalten = [this](const Stueck& s) {
+    const int64_t v = Rechnen(std::min(s.von + 1, s.bis)).ergebnis;
+    const int64_t b = Rechnen(std::max(s.bis - 1, s.von)).ergebnis;
+    return ziel_ >= std::min(v, b) - kSprung && ziel_ <= std::max(v, b) + kSprung;
+  };
+  for (const Stueck& s : stuecke) {
+    if (Erschoepft()) break;
+    // The closest amount's piece is searched whatever its ends give.
+    if ((entfernung(s) == 0 || kannHalten(s)) && StueckSuchen(s)) return Ausgang::Gefunden;
+  }
+  // No amount meets the target: the closest a piece gives lies at an end or just inside it.
+  for (const Stueck& s : stuecke) {
+    if (Erschoepft()) break;
+    if (RandNaeher(s)) return Ausgang::Gefunden;
+  }
   if (Getroffen(Bester())) return Ausgang::Gefunden;
-
-  if (Halbieren(*Darunter(), *Darueber())) return Ausgang::Gefunden;
-  // A result a cent off is not yet the target: the amounts around the closest one are searched
-  // for the exact one.
-  if (Umkreis()) return Ausgang::Gefunden;
-  return amEnde(Ausgang::Keiner);
+  const Suchpunkt& oben = Rechnen(obergrenze_);
+  if (Bester().ergebnis < ziel_ && ZuWenig(oben)) return Ausgang::UeberObergrenze;
+  return Ausgang::Keiner;
 }
 
 }  // namespace tarvex::core

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/numeric/variant.hpp"
 
@@ -22,16 +23,32 @@ struct Suchpunkt {
 
 // What every gross-up search shares: the amounts it has computed with their results, its
 // test (the result equals the target in shown cents) and the bracket that finishes a search
-// whose rounds did not meet that test. The results grow with the amount (net and personnel
-// costs with the gross, the net effect with the one-off payment), except for steps and
-// small dips; the bracket needs that only to find an end it lacks.
+// whose rounds did not meet that test.
+//
+// The limits of the law in force for the month (the mini-job and zone limits, the ceilings,
+// the compulsory-insurance limit, a one-off payment's room under the ceilings) cut the
+// amounts into pieces. Within a piece the result moves one way (net and personnel costs rise
+// with the gross, the net effect with the one-off payment) except for the steps of roundings:
+// a tax taken on an income rounded to whole units falls back at each step, and where it is a
+// difference of amounts rounded on their own (classes V and VI, December 2015's catch-up of
+// the year's tax) it jumps up and back by up to a few units. At a limit the result may jump
+// by any amount, either way.
 class Betragssuche {
  public:
   // `rechnen` puts an amount in cents into force, recomputes and returns the result.
   using Rechnung = std::function<platform::Variant(int64_t betrag)>;
+  // How the law of the month cuts the amounts: where a limit ends a piece (each the last
+  // amount below the limit) and how far a rounding's fall-back reaches (cents of result: a tax
+  // taken on an income rounded to the tariff's step falls back by the tax on one step), read
+  // from the state the last recomputation left (the year's tables in force).
+  struct Stueckelung {
+    std::vector<int64_t> grenzen;
+    int64_t rueckfall = 24;
+  };
+  using Grenzen = std::function<Stueckelung()>;
 
   // Amounts from `untergrenze` to `obergrenze` cents, target `ziel` cents.
-  Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen);
+  Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen = {});
 
   // The point of an amount (clamped to the range). An amount is computed once: the same
   // inputs give the same result, so a round that comes back to it costs no recomputation.
@@ -39,21 +56,19 @@ class Betragssuche {
   bool Getroffen(const Suchpunkt& p) const { return p.ergebnis == ziel_; }
   // More than a cent below the target.
   bool ZuWenig(const Suchpunkt& p) const { return p.ergebnis < ziel_ - 1; }
-  // Within a cent of the target: what a search may end with where no amount meets it.
-  bool Nah(const Suchpunkt& p) const { return p.ergebnis >= ziel_ - 1 && p.ergebnis <= ziel_ + 1; }
 
   enum class Ausgang {
-    Gefunden,         // Bester() lies within a cent of the target
+    Gefunden,         // Bester() meets the target
     UeberObergrenze,  // even the highest amount falls more than a cent short of the target
-    Keiner,           // no amount gives a result within a cent; Bester() is the closest
+    Keiner,           // no amount meets the target; Bester() is the closest an amount gives
   };
-  // Brackets the target between the amount whose result lies closest below it and the one
-  // closest above it (looking further up or down, in growing steps, for an end the rounds
-  // did not reach), then halves the bracket on whole cents until it is one cent wide. A hit
-  // ends it at once; a bracket that ends without one is followed by a look at every span
-  // between the amounts computed, nearest the closest amount first, wherever a result may still
-  // meet the target (behind a jump up or a drop as well), ending at a hit; only then the
-  // closest point decides.
+  // Searches every piece between the limits that can hold the target, the closest first: the
+  // amounts computed whose results straddle the target are halved on whole cents; where the
+  // halving ends at a rounding's jump over the target, the amounts around it, as far as the
+  // jump and the piece's rise let a result still meet the target, are looked at nearest first
+  // (every fourth cent, every cent next to a result near the target). A hit ends it at once.
+  // Without one, the closest result a piece can give lies at its end or just inside it, as
+  // far as a rounding's fall-back reaches, and the amounts there are looked at too.
   Ausgang Eingabeln();
 
   // The point closest to the target, below it where two are equally close.
@@ -65,28 +80,45 @@ class Betragssuche {
   int64_t Obergrenze() const { return obergrenze_; }
 
  private:
-  const Suchpunkt* Darunter() const;  // the highest result below the target
-  const Suchpunkt* Darueber() const;  // the lowest result above the target
-  bool Weitersuchen(bool aufwaerts);
-  bool Halbieren(Suchpunkt a, Suchpunkt b);
-  bool Umkreis();
-  int64_t Sprungweite() const;
-  static int64_t Linie(int64_t abstand, int64_t betrag);
+  struct Stueck {
+    int64_t von, bis;
+  };
+  std::vector<Stueck> Stuecke();
+  bool StueckSuchen(const Stueck& s);
+  bool PaareSuchen(const Stueck& s);
+  bool Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke);
+  bool Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben);
+  bool Angesehen(int64_t links) const;
+  bool RandNaeher(const Stueck& s);
+  double Steigung(const Stueck& s);
+  bool Erschoepft() const { return schritte_ - anfang_ >= kHoechstens; }
+  int64_t Abstand(const Suchpunkt& p) const { return p.ergebnis > ziel_ ? p.ergebnis - ziel_ : ziel_ - p.ergebnis; }
 
-  static constexpr int64_t kUmkreisWeite = 25600;    // cents: 256 units on either side
-  static constexpr int kUmkreisSchritte = 1024;      // recomputations at most
-  static constexpr int64_t kNah = 30;                // cents next to the closest amount, first
-  static constexpr double kAnstieg = 1.5;            // cents of result per cent of amount at most
-  static constexpr int64_t kSpiel = 15;              // cents a result may rise beyond that
-  static constexpr int64_t kSprungHoechstens = 400;  // cents: a tariff's rounding step jumps up by less
+  // Cents of result a rounding's jump may reach: a tariff's rounded amounts differ by less
+  // than four units.
+  static constexpr int64_t kSprung = 400;
+  // Around a jump every fourth cent is computed, and the cents next to one whose result lies
+  // near the target; between jumps a result rises by at most two cents a cent and dips by at
+  // most four.
+  static constexpr int64_t kRaster = 4;
+  static constexpr int64_t kAnstiegHoechstens = 2;
+  static constexpr int64_t kDelle = 4;
+  // Cents of amount computed around a jump or a piece's end at most.
+  static constexpr int64_t kWeiteHoechstens = 640;
+  // Recomputations after the rounds at most: a guard, never reached by a result of the law.
+  static constexpr int kHoechstens = 4096;
 
   int64_t ziel_;
   int64_t untergrenze_;
   int64_t obergrenze_;
   Rechnung rechnen_;
+  Grenzen grenzen_;
   std::map<int64_t, Suchpunkt> punkte_;
+  std::vector<Stueck> angesehen_;  // the stretches of amounts computed cent by cent
   int64_t letzter_ = -1;
   int schritte_ = 0;
+  int anfang_ = 0;
+  int64_t rueckfall_ = 24;
 };
 
 }  // namespace tarvex::core

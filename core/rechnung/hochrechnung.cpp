@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/rechnung/betragssuche.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
+#include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
@@ -134,6 +136,9 @@ int64_t SchieberCent(const Variant& g) {
   return std::min<int64_t>(int64_t{ganze16} * 100 + pfg, kSchieberObergrenzeCent);
 }
 
+// An amount with at most two decimals in cents.
+int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).Raw() / 100; }
+
 // An amount in cents as a number.
 Variant AlsBetrag(int64_t cent) { return Variant(platform::Currency::FromRaw(cent * 100)); }
 
@@ -172,6 +177,42 @@ Suchausgang Klammern(Betragssuche& suche, bool obergrenzeHeisstZuHoch) {
   return {ausgang == Betragssuche::Ausgang::Gefunden ? Suchende::Erreicht : Suchende::Grenze, suche.Schritte()};
 }
 
+// An amount of the year's tables (a single) in whole cents.
+int64_t TabellenCent(float betrag) { return std::llround(static_cast<double>(betrag) * 100); }
+
+// The limits of the month's law over the gross, read from the state the last recomputation
+// left: each limit of a pay (the mini-job limit on the SV and the taxable pay, the zone's upper
+// limit, the four ceilings and the compulsory-insurance limit on the SV pay and the pay the
+// ceilings take) as the gross at which that pay reaches it, the pay's distance from the gross
+// (benefits in kind, tax-free pay, an employer part added) taken as it stands.
+// How far a result falls back at a step of the tariff, in cents: the tax on one step of the
+// taxable income (54 DM up to 2001, 36 euros in 2002 and 2003, one euro from 2004, as the run
+// took the annual wage's step) at a rate of at most 60 % with surcharge and church tax, twice
+// in classes V and VI (a difference of two tariff amounts), a twelfth of it for the month;
+// and 24 cents for the cents each amount is rounded to.
+int64_t Rueckfall(const Rechenkontext& k, bool jahresbetrag) {
+  const double stufe = std::max(1.0, std::ceil(k.lauf.StufeOben.ToDouble() - k.lauf.StufeUnten) + 1);
+  const double klasse = k.rs.LStKlasse >= 5 ? 2 : 1;
+  return static_cast<int64_t>(std::ceil(stufe * 60 * klasse / (jahresbetrag ? 1 : 12))) + 24;
+}
+
+Betragssuche::Stueckelung BruttoGrenzen(const Rechenkontext& k) {
+  const Rechenstand& rs = k.rs;
+  const LohnBasis& lohn = k.lohn;
+  const int64_t brutto = int64_t{lohn.GeldEingabe.value()} * 100 + lohn.PfgEingabe.value();
+  const int64_t svAbstand = CentVon(lohn.SVEntgelt.ToDouble()) - brutto;
+  const int64_t laufAbstand = CentVon(rs.LaufEntgelt.ToDouble()) - brutto;
+  const int64_t steuerAbstand = CentVon(rs.StPflMonatslohn.ToDouble()) - brutto;
+  std::vector<int64_t> grenzen;
+  for (const float grenze : {rs.GeringGrenze, rs.GleitzoneObergrenze, rs.BemGrenzeKV, rs.BemGrenzeRV, rs.BemGrenzeAV,
+                             rs.BemGrenzePV, rs.KVPflichtgrenze}) {
+    if (grenze <= 0) continue;
+    for (const int64_t abstand : {svAbstand, laufAbstand}) grenzen.push_back(TabellenCent(grenze) - abstand);
+  }
+  if (rs.GeringGrenze > 0) grenzen.push_back(TabellenCent(rs.GeringGrenze) - steuerAbstand);
+  return {grenzen, Rueckfall(k, false)};
+}
+
 // A search over the gross: rounds from the gross equal to the target, each computing the
 // gross g and moving it by `weiter` (from g and the result), at most `grenze` + 1 of them;
 // when they miss, the bracket. A gross beyond the scroll bar is computed at the bar's top:
@@ -181,10 +222,13 @@ Suchausgang BruttoSuchen(Rechenkontext& k, const Variant& ziel, int16_t grenze,
                          const std::function<Variant()>& ergebnis,
                          const std::function<Variant(const Variant& g, const Variant& erreicht)>& weiter,
                          const Neuberechnungsfunktion& neuberechnung) {
-  Betragssuche suche(AngezeigteCent(ziel), 0, kSchieberObergrenzeCent, [&](int64_t cent) {
-    BruttoSetzen(k, cent, neuberechnung);
-    return ergebnis();
-  });
+  Betragssuche suche(
+      AngezeigteCent(ziel), 0, kSchieberObergrenzeCent,
+      [&](int64_t cent) {
+        BruttoSetzen(k, cent, neuberechnung);
+        return ergebnis();
+      },
+      [&k] { return BruttoGrenzen(k); });
   Variant g = ziel;
   for (int16_t n = 0; n <= grenze; ++n) {
     const Suchpunkt& p = suche.Rechnen(SchieberCent(g));
@@ -261,9 +305,6 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
 // The one-off payment's amounts: up to the largest amount of a year, as its box takes them.
 constexpr auto kEinmalObergrenzeCent = static_cast<int64_t>(platform::kHoechsterJahresbetrag * 100);
 
-// An amount with at most two decimals in cents.
-int64_t CentVon(double betrag) { return platform::Currency::FromDouble(betrag).Raw() / 100; }
-
 // The net of the month without a one-off payment. A payment's net is the net with it less
 // the net without it: the net shown may already hold a payment (typed, filled in the
 // automatic mode or found by an earlier search) that the one searched for replaces.
@@ -273,6 +314,26 @@ Variant NettoOhneEinmalzahlung(Rechenkontext& k, const Neuberechnungsfunktion& n
   return k.lohn.NettoAuszahlung;
 }
 
+// The limits of the month's law over a one-off payment, read from the state each
+// recomputation leaves: the room under each ceiling, where the payment of `cent` filled it
+// (the liable part the contributions were charged on, and the premium the payment pays free
+// of contributions), and the payment that takes the month's SV pay to the mini-job limit and
+// the zone's upper limit.
+void EinmalGrenzenSammeln(const Rechenkontext& k, int64_t cent, std::vector<int64_t>& grenzen) {
+  const Rechenstand& rs = k.rs;
+  const int64_t frei = CentVon(DVFreiAusEinmalzahlung(rs).svfrei);
+  for (const float pflichtig : {rs.EZSVPflKV, rs.EZSVPflRV, rs.EZSVPflAV}) {
+    const int64_t raum = TabellenCent(pflichtig) + frei;
+    if (raum > 0 && raum < cent - 1) grenzen.push_back(raum);
+  }
+  const int64_t monat = CentVon(k.lohn.SVEntgelt.ToDouble());
+  for (const float grenze : {rs.GeringGrenze, rs.GleitzoneObergrenze}) {
+    if (TabellenCent(grenze) > monat) grenzen.push_back(TabellenCent(grenze) - monat);
+  }
+  std::sort(grenzen.begin(), grenzen.end());
+  grenzen.erase(std::unique(grenzen.begin(), grenzen.end()), grenzen.end());
+}
+
 // The gross one-off payment whose net effect is the wanted amount: corrected by the
 // remaining difference plus half a cent in its direction, so that the rounding to cents
 // always moves it; when its rounds miss, the bracket.
@@ -280,12 +341,19 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double be
                          const Neuberechnungsfunktion& neuberechnung) {
   Rechenstand& rs = k.rs;
   rs.Geaendert = 1;
-  Betragssuche suche(AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent, [&](int64_t cent) {
-    rs.EZBetrag = Currency::FromRaw(cent * 100);
-    if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(k);
-    neuberechnung(k);
-    return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
-  });
+  std::vector<int64_t> grenzen;
+  Betragssuche suche(
+      AngezeigteCent(Variant(betrag)), 0, kEinmalObergrenzeCent,
+      [&](int64_t cent) {
+        rs.EZBetrag = Currency::FromRaw(cent * 100);
+        if (jahreswerteAusMonatslohn) JahreswerteAusMonatslohn(k);
+        neuberechnung(k);
+        EinmalGrenzenSammeln(k, cent, grenzen);
+        return Apply(Op::Sub, k.lohn.NettoAuszahlung, ohneZahlung);
+      },
+      [&] {
+        return Betragssuche::Stueckelung{grenzen, Rueckfall(k, true)};
+      });
   double zahlung = platform::Int(betrag * 100) / 100;
   for (int16_t n = 0; n <= kEinmalGrenze; ++n) {
     const Suchpunkt& p = suche.Rechnen(CentVon(zahlung));

@@ -9,12 +9,13 @@ namespace tarvex::core {
 
 // Gross-up searches: each asks for a wanted amount and repeats the recomputation, moving
 // the gross scroll bars (or the one-off payment) until the result matches, compared in whole
-// cents as shown. Where their rounds miss (the result has steps, dips or jumps), a bracket
-// halved on whole cents, then a look at the amounts computed, nearest the closest one first and
-// as far as a result may still meet the target, finish the search:
-// it ends with an amount whose result meets the target to the cent wherever it finds one, else
-// within a cent; only when none does, the closest result stays in force and a message names
-// target and result.
+// cents as shown. Where their rounds miss, the limits of the month's law (the mini-job and zone
+// limits, the ceilings, the compulsory-insurance limit, a payment's room under the ceilings)
+// cut the amounts into pieces on which the result moves one way but for the steps of
+// roundings; each piece that can hold the target is bracketed and halved, and the amounts
+// around a rounding's jump are looked at. A search ends silently only on an amount whose
+// result meets the target to the cent; where no amount does, the amount whose result comes
+// closest stays in force and a message names target and result.
 //
 // Every search takes the recomputation it repeats; the program passes Neuberechnung, tests
 // may pass a simple function of the gross.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <vector>
 
 namespace tarvex::core {
 namespace {
@@ -35,13 +36,15 @@ TEST(BetragssucheTest, ACentOffIsNotTheTargetWhereAnAmountNextToItMeetsIt) {
   EXPECT_EQ(suche.Bester().ergebnis, 1000);
 }
 
-// Where no amount meets the target, one within a cent is what the search ends with.
-TEST(BetragssucheTest, WithoutAnExactAmountACentOffStays) {
+// Where no amount meets the target, the closest result stays, a cent off as well, and the
+// search says it found none (the caller's message): 9,99 and 10,01 lie equally close, the one
+// below wins.
+TEST(BetragssucheTest, WithoutAnExactAmountACentOffStaysAndIsNoHit) {
   Betragssuche suche(1000, 0, 5000,
                      [](int64_t cent) { return Variant(Currency::FromRaw((cent < 1000 ? cent : cent + 1) * 100)); });
   suche.Rechnen(0);
   suche.Rechnen(5000);
-  EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Gefunden);
+  EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Keiner);
   EXPECT_EQ(suche.Bester().betrag, 999);
 }
 
@@ -55,9 +58,19 @@ int64_t Tabellenstufen(int64_t cent) {
   return gehalten - 3121 * (gehalten / 5400);
 }
 
+// The stretches' ends as the limits of the law that cut the amounts into pieces: the last
+// amount before the one whose held amount (every `halt` cents) reaches the next stretch.
+std::vector<int64_t> Stretchenden(int64_t breite, int64_t bis, int64_t halt = 1) {
+  std::vector<int64_t> enden;
+  for (int64_t anfang = breite; anfang <= bis; anfang += breite) {
+    enden.push_back((anfang + halt - 1) / halt * halt - 1);
+  }
+  return enden;
+}
+
 // A bracket on one stretch that ends a cent off the target, while the stretch beyond the next
-// fall-back, more than 6 units away, meets it exactly: the search goes on to that stretch, up
-// or down.
+// fall-back (a limit of the law), more than 6 units away, meets it exactly: the search goes on
+// to that piece, up or down.
 TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
   struct Fall {
     const char* name;
@@ -72,8 +85,9 @@ TEST(BetragssucheTest, ATargetMetOnlyBeyondAFallBackIsReached) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Betragssuche suche(f.ziel, 0, 50000,
-                       [](int64_t cent) { return Variant(Currency::FromRaw(Tabellenstufen(cent) * 100)); });
+    Betragssuche suche(
+        f.ziel, 0, 50000, [](int64_t cent) { return Variant(Currency::FromRaw(Tabellenstufen(cent) * 100)); },
+        [] { return Betragssuche::Stueckelung{Stretchenden(5400, 50000, 3)}; });
     suche.Rechnen(f.von);
     suche.Rechnen(f.bis);
     EXPECT_EQ(suche.Eingabeln(), Betragssuche::Ausgang::Gefunden);
@@ -100,9 +114,10 @@ struct Saegezahn {
 };
 
 // Many targets on many such shapes, each searched as the net search does (rounds adding the
-// remaining difference, then the bracket): the search ends on an amount that meets the target,
-// or, where it ends without one, no amount within 256 units of the one it ends with meets it
-// (every amount there computed). Seeded: the same shapes and targets on every run.
+// remaining difference, then the bracket), the stretches' ends named as limits: the search ends
+// on an amount that meets the target, or, where it ends without one, no amount within 256 units
+// of the one it ends with meets it (every amount there computed). Seeded: the same shapes and
+// targets on every run.
 TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
   constexpr int64_t kObergrenze = 400000;
   constexpr int64_t kWeite = 25600;
@@ -125,8 +140,9 @@ TEST(BetragssucheTest, EveryTargetMetWithin256UnitsOfTheEndIsReached) {
     for (int n = 0; n < 60; ++n) {
       const int64_t ziel = zahl(f(kWeite), f(kObergrenze - kWeite));
       SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
-      Betragssuche suche(ziel, 0, kObergrenze,
-                         [&f](int64_t cent) { return Variant(Currency::FromRaw(f(cent) * 100)); });
+      Betragssuche suche(
+          ziel, 0, kObergrenze, [&f](int64_t cent) { return Variant(Currency::FromRaw(f(cent) * 100)); },
+          [&f] { return Betragssuche::Stueckelung{Stretchenden(f.breite, kObergrenze, f.halt)}; });
       int64_t betrag = ziel;
       for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
         betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
@@ -160,11 +176,13 @@ namespace {
 //   steps both ways: a line rising 8 cents per 10, less 229 cents every 190 cents and plus 229
 //     every 320 (class VI's two rounded tariff amounts);
 //   a drop: a line rising 12 cents per 10, falling by 40.000 cents at 300.000 (the personnel
-//     costs at the compulsory-insurance limit: more than 256 units of amount to cover again).
+//     costs at the compulsory-insurance limit, a limit of the law: more than 256 units of amount
+//     to cover again).
 struct Form {
   const char* name;
   int64_t (*f)(int64_t);
-  int64_t ab;  // the first target
+  int64_t ab;                    // the first target
+  std::vector<int64_t> grenzen;  // the limits of the law
 };
 
 int64_t Spitzen(int64_t c) { return c * 7 / 10 + ((c / 8) % 2 == 1 ? 108 : 0); }
@@ -177,8 +195,9 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
   constexpr int64_t kObergrenze = 400000;
   // For the drop, targets the line meets near 267.000 cents, or misses (it rises by 1 or 2 cents
   // a cent), and the stretch beyond the drop meets from 300.000 on, 330 units away.
-  const Form formen[] = {
-      {"spikes", Spitzen, Spitzen(250000)}, {"steps both ways", Stufen, Stufen(250000)}, {"a drop", Abfall, 320000}};
+  const Form formen[] = {{"spikes", Spitzen, Spitzen(250000), {}},
+                         {"steps both ways", Stufen, Stufen(250000), {}},
+                         {"a drop", Abfall, 320000, {299999}}};
   for (const Form& form : formen) {
     SCOPED_TRACE(form.name);
     std::map<int64_t, int64_t> erstesMal;  // result -> an amount that gives it
@@ -187,8 +206,9 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
     for (int64_t ziel = form.ab; ziel < form.ab + 3000; ziel += 7) {
       if (erstesMal.count(ziel) == 0) continue;
       SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
-      Betragssuche suche(ziel, 0, kObergrenze,
-                         [&form](int64_t cent) { return Variant(Currency::FromRaw(form.f(cent) * 100)); });
+      Betragssuche suche(
+          ziel, 0, kObergrenze, [&form](int64_t cent) { return Variant(Currency::FromRaw(form.f(cent) * 100)); },
+          [&form] { return Betragssuche::Stueckelung{form.grenzen}; });
       int64_t betrag = ziel;
       for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
         betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);

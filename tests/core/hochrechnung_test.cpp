@@ -609,10 +609,14 @@ TEST(HochrechnungTest, NetOneOffOfZeroClearsThePayment) {
 
 // A one-off payment that never gains anything (every effect 0.00): after the net without a
 // payment, the 51 rounds move the payment up by 200.005 each, rounded to cents (200.00,
-// 400.01, 600.02, ...); the bracket finds no payment above the target and looks further up
-// from 200.00 in doubled steps: 400.00, 800.00, ..., 200 x 2^15 = 6,553,600.00 and the top
-// 9,999,999.99 (16 more). No payment comes within a cent; the closest effect, 0.00, first
-// reached with 200.00, is put back (51 + 16 + 1 = 68 recomputations of the search), and the
+// 400.01, 600.02, ...). The stand-in names no limit, so the bracket has one piece, 0.00 to
+// 9,999,999.00, and no pair of payments around the target: its ends (2), then the cents below
+// the top as far as a fall-back of the payment's tax reaches: the stand-in leaves no tariff
+// step, so one euro's, at most 60 % of 1.00 € = 60 cents, with 24 cents for the roundings,
+// 84 cents of result, at a rise of at least a quarter cent a cent 336 cents of payment, every
+// fourth of them (84), then the cents around those that come as near as the nearest, here
+// all of them (the 252 others). No payment meets the target; of the equally close ones the
+// lowest, 0.00, is put back (51 + 2 + 336 + 1 = 390 recomputations of the search), and the
 // end recomputes once more.
 TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   Suchumgebung s;
@@ -620,16 +624,17 @@ TEST(HochrechnungTest, NetOneOffSearchStopsAfter51RunsAndSaysSo) {
   s.Vorher();
   s.Antworten({"200"});
   mnu_einnett_Click(s.u.k, s.neu);
-  ASSERT_EQ(s.rechnung.einmal.size(), 70u);
+  ASSERT_EQ(s.rechnung.einmal.size(), 392u);
   EXPECT_EQ(s.rechnung.einmal[0], 0.00);
   EXPECT_EQ(s.rechnung.einmal[2], 400.01);
-  EXPECT_EQ(s.rechnung.einmal[52], 400.00);
-  EXPECT_EQ(s.rechnung.einmal[66], 6553600.00);
-  EXPECT_EQ(s.rechnung.einmal.back(), 200.00);
-  EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(200.0));
+  EXPECT_EQ(s.rechnung.einmal[52], 0.00);
+  EXPECT_EQ(s.rechnung.einmal[53], 9999999.00);
+  EXPECT_EQ(s.rechnung.einmal[54], 9999998.96);
+  EXPECT_EQ(s.rechnung.einmal.back(), 0.00);
+  EXPECT_EQ(s.u.rs.EZBetrag, support::Euro(0.0));
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt,
-            "Die Suche wurde nach 68 Schritten beendet: Ziel 200,00  €, erreicht 0,00  €. "
+            "Die Suche wurde nach 390 Schritten beendet: Ziel 200,00  €, erreicht 0,00  €. "
             "Die zuletzt berechnete Einmalzahlung bleibt eingestellt.");
   EXPECT_EQ(s.u.meldungen.shown[0].title, "Hochrechnung");
   EXPECT_EQ(s.u.rs.EinmalNettoModus, 0);
@@ -715,22 +720,27 @@ TEST(HochrechnungTest, PersonnelCostAboveTheScrollBarAsksAgain) {
 }
 
 // A cost that does not follow the gross (always 5000) is never reached: the 101 rounds step
-// down from 1000 by 2 % each (1000.00, 980.00, 960.40, ...), the bracket finds no gross
-// below the target and looks down to 0.00, which costs 5000 as well (102 recomputations).
-// Every gross is equally far; the first in order, 0.00, was computed last and stays; the
-// message names target and result.
+// down from 1000 by 2 % each (1000.00, 980.00, 960.40, ...); the bracket's one piece (the
+// stand-in names no limit), 0.00 to 30000.99, holds no pair of grosses around the target: its
+// ends (2) and the cents below the top as far as a month's fall-back reaches (a twelfth of
+// 60 cents, 5, and 24 for the roundings: 29 cents of result, 116 cents of gross at a quarter
+// cent a cent), every fourth first, then all the others (219 recomputations). Every gross is
+// equally far; the lowest, 0.00, is put back (220); the message names target and result.
 TEST(HochrechnungTest, PersonnelCostSearchStopsAfter101RunsAndSaysSo) {
   Suchumgebung s;
   s.rechnung.kosten = [](Currency) { return Euro(5000); };
   s.Antworten({"1000"});
   mnupers_Click(s.u.k, s.neu);
-  ASSERT_EQ(s.rechnung.bruttoCent.size(), 102u);
+  ASSERT_EQ(s.rechnung.bruttoCent.size(), 220u);
   EXPECT_EQ(s.rechnung.bruttoCent[2], 96040);
+  EXPECT_EQ(s.rechnung.bruttoCent[101], 0);
+  EXPECT_EQ(s.rechnung.bruttoCent[102], 3000099);
+  EXPECT_EQ(s.rechnung.bruttoCent[103], 3000095);
   EXPECT_EQ(s.rechnung.bruttoCent.back(), 0);
   EXPECT_EQ(s.BruttoCent(), 0);
   ASSERT_EQ(s.u.meldungen.shown.size(), 1u);
   EXPECT_EQ(s.u.meldungen.shown[0].prompt,
-            "Die Suche wurde nach 102 Schritten beendet: Ziel 1.000,00  €, erreicht 5.000,00  €. "
+            "Die Suche wurde nach 220 Schritten beendet: Ziel 1.000,00  €, erreicht 5.000,00  €. "
             "Das zuletzt berechnete Brutto bleibt eingestellt.");
   EXPECT_EQ(s.u.fenster.calls.back(), "Sanduhr aus");
 }

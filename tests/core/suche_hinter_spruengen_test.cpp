@@ -51,7 +51,7 @@ class Suchfeld {
   void OhneZahlungMerken() {
     u.rs.EZBetrag = support::Cent(0);
     Neuberechnung(u.k);
-    ohne_ = InCent(u.lohn.NettoAuszahlung);
+    ohne_ = AngezeigteCent(u.lohn.NettoAuszahlung);
   }
 
   struct Ende {
@@ -102,14 +102,15 @@ class Suchfeld {
   }
 
  private:
+  // In whole cents as the panels show them (a single's digits below the cent rounded away).
   int64_t Ergebnis() const {
     switch (art_) {
       case Art::Netto:
-        return InCent(u.lohn.NettoAuszahlung);
+        return AngezeigteCent(u.lohn.NettoAuszahlung);
       case Art::Personalkosten:
-        return InCent(u.rs.PersKosten);
+        return AngezeigteCent(u.rs.PersKosten);
       default:
-        return InCent(u.lohn.NettoAuszahlung) - ohne_;
+        return AngezeigteCent(u.lohn.NettoAuszahlung) - ohne_;
     }
   }
 
@@ -149,7 +150,7 @@ struct Abtastung {
 };
 
 // Each target reached where an amount of the ranges meets it, and otherwise the search ends
-// on the closest result it computed: within a cent without a word, or with the message; the
+// on the closest result it computed, with the message, a cent off as well; the
 // ranges are chosen so that they hold every amount whose result comes near the targets.
 void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& ziele, int& erreichbar) {
   ASSERT_FALSE(ziele.empty());
@@ -162,7 +163,7 @@ void ZieleSuchen(Suchfeld& f, const Abtastung& a, const std::vector<int64_t>& zi
       EXPECT_EQ(e.erreicht, ziel) << "Betrag " << e.betrag << ", " << e.schritte << " Neuberechnungen";
     } else {
       EXPECT_EQ(std::llabs(e.erreicht - ziel), e.naechsterAbstand) << "Betrag " << e.betrag;
-      EXPECT_EQ(e.gemeldet, std::llabs(e.erreicht - ziel) > 1) << "Betrag " << e.betrag;
+      EXPECT_TRUE(e.gemeldet) << "Betrag " << e.betrag;
     }
     // The look is bounded: the bracket's halving and at most 1.024 recomputations after it.
     EXPECT_LE(e.schritte, 1200);
@@ -350,6 +351,237 @@ TEST(SucheHinterSpruengenTest, PersonnelCostsBeyondTheDropAtTheCompulsoryInsuran
   int erreichbar = 0;
   ZieleSuchen(f, a, a.HinterSpruengen(lo, hi + 800, 2, drueben + 1, wertBis), erreichbar);
   EXPECT_GT(erreichbar, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::core
+
+namespace tarvex::core {
+namespace {
+
+// The cases a clerk met where a search stopped short, each with the profile the figures hold
+// for and the amount that meets the target.
+
+// April 2023, class VI, health 14,6 % + 1,3 %, church tax 9 %, gross 2.024,40, the one-off
+// payment "genau" with taxable pay so far 6.073 and 120 SV days (no SV pay so far): the
+// payment's tax is twice a difference of two tariff amounts rounded to whole euros, so its net
+// jumps; 13.325,46 gives the net effect 6.002,62 exactly, 13.325,58 gives 6.002,71.
+void KlasseVIEinmal2023(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2023), 4, 14.6f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.rs.LStKlasse = 6;
+  u.rs.EZModus = 1;
+  u.rs.SteuerBruttoBisher = 6073;
+  u.rs.SVTageAnzahl = 120;
+  u.Brutto(2024, 40);
+  Neuberechnung(u.k);
+  f.OhneZahlungMerken();
+}
+
+// December 2015, class II with one child allowance, health 14,6 % + 1,3 %, church tax 9 %: the
+// month takes the year's catch-up of the tariff of 2015; 3.411,79 gives the net 2.382,90,
+// 3.412,08 gives 2.382,89.
+void KlasseIIDezember2015(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2015), 12, 14.6f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.rs.LStKlasse = 2;
+  u.rs.KfbZahl = 1;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+}
+
+// November 2009, class V, health 14,9 %, church tax 9 %, gross 1.556,02, the one-off payment
+// "auto" (the year so far from equal monthly pay): the payment's tax in class V is a difference
+// of rounded tariff amounts as well.
+void KlasseVEinmal2009(Suchfeld& f) {
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2009), 11, 14.9f, 9.0f);
+  u.rs.LStKlasse = 5;
+  u.Brutto(1556, 2);
+  Neuberechnung(u.k);
+  f.OhneZahlungMerken();
+}
+
+TEST(SucheStueckeTest, TargetsBehindARoundingsJumpAreReached) {
+  {
+    SCOPED_TRACE("net one-off, class VI, April 2023");
+    Suchfeld f(Art::Einmal);
+    KlasseVIEinmal2023(f);
+    EXPECT_EQ(f.Rechnen(1332546), 600262);
+    EXPECT_EQ(f.Rechnen(1332558), 600271);
+    const Suchfeld::Ende e = f.Suchen(600262);
+    EXPECT_EQ(e.erreicht, 600262) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+  }
+  {
+    SCOPED_TRACE("net, class II, December 2015");
+    Suchfeld f(Art::Netto);
+    KlasseIIDezember2015(f);
+    EXPECT_EQ(f.Rechnen(341179), 238290);
+    EXPECT_EQ(f.Rechnen(341208), 238289);
+    const Suchfeld::Ende e = f.Suchen(238290);
+    EXPECT_EQ(e.erreicht, 238290) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+  }
+  {
+    SCOPED_TRACE("net one-off auto, class V, November 2009");
+    Suchfeld f(Art::Einmal);
+    KlasseVEinmal2009(f);
+    const Suchfeld::Ende e = f.Suchen(179163);
+    EXPECT_EQ(e.erreicht, 179163) << "Betrag " << e.betrag;
+    EXPECT_FALSE(e.gemeldet);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex::core
+
+namespace tarvex::core {
+namespace {
+
+// February 2021, class I, childless, health 14,6 % + 1,3 %, church tax 9 %, privately insured
+// (premiums 300 and 40, subsidies 150 and 20, typed): no gross gives the net 3.157,60. Below the
+// compulsory-insurance limit (64.350 / 12 = 5.362,50) the net rises to 3.151,26 at 5.362,49 and
+// falls back to 3.151,19 at the limit itself (the wage tax's step); above it the premiums less
+// the subsidies replace the statutory shares and the net starts at 3.439,55. The closest net a
+// gross gives is 3.151,26, a cent below the limit, not the limit's own, and the message says so.
+TEST(SucheStueckeTest, WithoutAGrossForTheTargetTheClosestAGrossGivesStays) {
+  Suchfeld f(Art::Netto);
+  testing::Rechenumgebung& u = f.u;
+  u.Grundprofil(JC(2021), 2, 14.6f, 9.0f);
+  u.lohn.KVPLUSCmb.SetText("1,3");
+  u.rs.PVKinderlosZuschlag = 1;
+  u.rs.SVAutoModus = 0;
+  u.rs.PrivKVBeitrag = 300;
+  u.rs.PrivKVZuschuss = 150;
+  u.rs.PrivPVBeitrag = 40;
+  u.rs.PrivPVZuschuss = 20;
+  u.Brutto(3000);
+  Neuberechnung(u.k);
+  Abtastung a;
+  a.Bereich(f, 530000, 536250);
+  EXPECT_EQ(*a.werte.rbegin(), 315126);
+  EXPECT_EQ(a.ergebnis.at(536249), 315126);
+  EXPECT_EQ(a.ergebnis.at(536250), 315119);
+  EXPECT_EQ(f.Rechnen(536251), 343955);
+  const Suchfeld::Ende e = f.Suchen(315760);
+  EXPECT_EQ(e.betrag, 536249);
+  EXPECT_EQ(e.erreicht, 315126);
+  ASSERT_TRUE(e.gemeldet);
+  EXPECT_NE(f.u.meldungen.shown[0].prompt.find("Ziel 3.157,60  €, erreicht 3.151,26  €."), std::string::npos)
+      << f.u.meldungen.shown[0].prompt;
+}
+
+// Every cent within `weite` of each limit computed; targets every `schritt` cents of result
+// between the smallest result there plus `rand` and the largest less `rand` (so that no amount
+// outside the ranges comes nearer, past a rounding's jump); each searched as its menu item runs
+// it: reached without a word where an amount of the ranges meets it, else ended on the closest
+// result of the ranges, with the message.
+void RasterPruefen(Suchfeld& f, const std::vector<int64_t>& grenzen, int64_t weite, int64_t rand, int64_t schritt) {
+  for (const int64_t grenze : grenzen) {
+    SCOPED_TRACE("Grenze " + std::to_string(grenze));
+    Abtastung a;
+    a.Bereich(f, grenze - weite, grenze + weite);
+    const auto [min, max] = std::minmax_element(a.werte.begin(), a.werte.end());
+    ASSERT_LT(*min + rand, *max - rand);
+    for (int64_t ziel = *min + rand; ziel <= *max - rand; ziel += schritt) {
+      SCOPED_TRACE("Ziel " + std::to_string(ziel));
+      const Suchfeld::Ende e = f.Suchen(ziel);
+      // An amount beyond the ranges may meet the target as well (the costs fall back at a limit).
+      if (e.erreicht == ziel || a.werte.count(ziel) != 0) {
+        EXPECT_EQ(e.erreicht, ziel) << "Betrag " << e.betrag << ", " << e.schritte << " Neuberechnungen";
+        EXPECT_FALSE(e.gemeldet);
+        continue;
+      }
+      int64_t naechster = INT64_MAX;
+      for (const int64_t w : a.werte) naechster = std::min<int64_t>(naechster, std::llabs(w - ziel));
+      EXPECT_LE(std::llabs(e.erreicht - ziel), naechster) << "Betrag " << e.betrag;
+      EXPECT_TRUE(e.gemeldet);
+    }
+  }
+}
+
+// The month's limits over the gross of a profile whose SV pay is its gross.
+std::vector<int64_t> MonatsGrenzen(const Rechenstand& rs) {
+  std::vector<int64_t> g;
+  for (const float grenze :
+       {rs.GeringGrenze, rs.GleitzoneObergrenze, rs.BemGrenzeKV, rs.BemGrenzeRV, rs.KVPflichtgrenze}) {
+    if (grenze > 0) g.push_back(std::llround(grenze * 100.0));
+  }
+  return g;
+}
+
+// The rooms a one-off payment has under the health and the pension ceiling: the liable parts
+// of a payment far above them.
+std::vector<int64_t> Einmalraeume(Suchfeld& f) {
+  f.Rechnen(10000000);
+  const Rechenstand& rs = f.u.rs;
+  return {std::llround(rs.EZSVPflKV * 100.0), std::llround(rs.EZSVPflRV * 100.0)};
+}
+
+// December 2015, class II with a child allowance (the catch-up's jumps) at the mini-job, zone,
+// ceiling and compulsory-insurance limits.
+TEST(SucheStueckeTest, NetDecember2015AroundEveryLimit) {
+  Suchfeld f(Art::Netto);
+  KlasseIIDezember2015(f);
+  RasterPruefen(f, MonatsGrenzen(f.u.rs), 300, 150, 3);
+}
+
+// Class VI (April 2023) and class V (November 2009, "auto") payments around the rooms under the
+// ceilings, where the payment's contributions stop growing.
+TEST(SucheStueckeTest, NetOneOffClassVIAndVAroundTheRooms) {
+  {
+    SCOPED_TRACE("class VI, 2023");
+    Suchfeld f(Art::Einmal);
+    KlasseVIEinmal2023(f);
+    RasterPruefen(f, Einmalraeume(f), 1000, 260, 9);
+  }
+  {
+    SCOPED_TRACE("class V, 2009");
+    Suchfeld f(Art::Einmal);
+    KlasseVEinmal2009(f);
+    RasterPruefen(f, Einmalraeume(f), 1000, 260, 9);
+  }
+}
+
+// Privately insured (premiums 450 and 80, subsidies 300 and 40) at the compulsory-insurance
+// limit, in a euro year and a DM year, net and personnel costs: the results jump there.
+TEST(SucheStueckeTest, PrivateInsuranceAtTheCompulsoryInsuranceLimit) {
+  struct Fall {
+    int jahr;
+    float kvSatz;
+    const char* zusatz;
+  };
+  for (const Fall& fall : {Fall{2021, 14.6f, "1,3"}, Fall{1999, 13.5f, "0"}}) {
+    for (const Art art : {Art::Netto, Art::Personalkosten}) {
+      SCOPED_TRACE(std::to_string(fall.jahr) + (art == Art::Netto ? " net" : " personnel costs"));
+      Suchfeld f(art);
+      Privat(f.u, fall.jahr, fall.kvSatz, fall.zusatz, 300, 40);
+      RasterPruefen(f, {std::llround(f.u.rs.KVPflichtgrenze * 100.0)}, 300, 40, 31);
+    }
+  }
+}
+
+// DM years: 1999, class I, every limit of the month; and a payment of 1999 ("auto", 5.000 DM a
+// month) around its rooms.
+TEST(SucheStueckeTest, DMYearsAroundEveryLimit) {
+  {
+    Suchfeld f(Art::Netto);
+    f.u.Grundprofil(JC(1999), 6, 13.5f, 9.0f);
+    f.u.Brutto(3000);
+    Neuberechnung(f.u.k);
+    RasterPruefen(f, MonatsGrenzen(f.u.rs), 300, 60, 3);
+  }
+  {
+    Suchfeld f(Art::Einmal);
+    f.u.Grundprofil(JC(1999), 6, 13.5f, 9.0f);
+    f.u.Brutto(5000);
+    Neuberechnung(f.u.k);
+    f.OhneZahlungMerken();
+    RasterPruefen(f, Einmalraeume(f), 1000, 260, 9);
+  }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// A property of every gross-up search: it ends with an amount whose result meets the target,
-// or lies within a cent of it while no amount around meets it exactly, or no amount around the
-// one it ends with gives a result within a cent (each checked by computing every cent around
-// it), or, for a gross, even the scroll bar's top falls short.
+// A property of every gross-up search: it ends silently with an amount whose result meets the
+// target, or, with the message, with an amount no amount around comes closer than while none
+// meets it (checked by computing every cent around it), or, for a gross, even the scroll bar's
+// top falls short.
 // Seeded targets over years, classes, the mini-job limit with and without the pension
 // top-up, the zone and the ceilings.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -54,24 +55,18 @@ class Pruefer {
     const int64_t betrag = Betrag(art);
     const int64_t erreicht = Ergebnis(art);
     if (meldungen_.shown.empty()) {
-      EXPECT_NEAR(erreicht, ziel, 1) << "Betrag " << betrag;
-      // A cent off only where no amount around meets the target exactly.
-      for (int64_t b = std::max<int64_t>(0, betrag - kUmkreis); erreicht != ziel && b <= betrag + kUmkreis; ++b) {
-        if (art != Art::Einmal && b > kSchieberObergrenze) break;
-        const int64_t e = Rechnen(art, b);
-        EXPECT_NE(e, ziel) << "Betrag " << b << " trifft, die Suche endete auf " << betrag;
-        if (e == ziel) break;
-      }
+      EXPECT_EQ(erreicht, ziel) << "Betrag " << betrag;
     } else if (meldungen_.shown[0].title == "Berechnung nicht möglich") {
       // Refused: the scroll bar's top falls more than a cent short.
       EXPECT_LT(Rechnen(art, kSchieberObergrenze), ziel - 1);
     } else {
       EXPECT_EQ(meldungen_.shown[0].title, "Hochrechnung");
+      EXPECT_NE(erreicht, ziel);
       for (int64_t b = std::max<int64_t>(0, betrag - kUmkreis); b <= betrag + kUmkreis; ++b) {
         if (art != Art::Einmal && b > kSchieberObergrenze) break;
         const int64_t e = Rechnen(art, b);
-        EXPECT_FALSE(e >= ziel - 1 && e <= ziel + 1) << "Betrag " << b << " ergibt " << e;
-        if (e >= ziel - 1 && e <= ziel + 1) break;
+        EXPECT_GE(std::llabs(e - ziel), std::llabs(erreicht - ziel)) << "Betrag " << b << " ergibt " << e;
+        if (std::llabs(e - ziel) < std::llabs(erreicht - ziel)) break;
       }
     }
     // Back to no one-off payment for the next search.

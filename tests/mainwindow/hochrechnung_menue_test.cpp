@@ -73,7 +73,8 @@ Ausgang Suchen(const std::string& profil, Suche suche, const std::string& ziel) 
 
 // Each row is a worked example whose search used to end off the target (the described
 // rounds alternate or stall where the result has steps, or compare sub-cent digits) while an
-// amount within a cent exists; the expected amount and result are those of the example.
+// amount within a cent exists; the expected amount and result are those of the example. Where
+// no amount meets the target itself, the search ends on the closest and says so.
 // The January 2023 row rests on the mini-job figures of the employer side (the pension top-up).
 TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
   const std::string neu = "MiniJobOptionenAn=-1\nGleitzoneAn=-1\n";
@@ -82,9 +83,10 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
     std::string profil;
     Suche suche;
     const char* ziel;
-    int64_t betrag;          // cents; -1: not given by the example
-    int64_t ergebnis;        // cents
-    int64_t betragBis = -1;  // when set: any amount from `betrag` to here, result within a cent
+    int64_t betrag;                 // cents; -1: not given by the example
+    int64_t ergebnis;               // cents
+    int64_t betragBis = -1;         // when set: any amount from `betrag` to here, result within a cent
+    const char* meldung = nullptr;  // where no amount meets the target: the message's figures
   };
   const Case cases[] = {
       // March 2020, class I, extra rate 1.3, childless: the net around 987 lies in the zone
@@ -101,18 +103,18 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
       // gives 520.01, within a cent of 520.00; the rounds ended at 525.21 (523.76).
       {"net at the mini-job limit with the top-up 2023",
        "JahrCode=123\nRechenMonat=1\nKinder(2)=1\nKVPLUSCmb=2,2\nMiniJobRVAufstockung=-1\n", Suche::Netto, "520,00",
-       52001, 52001},
+       52001, 52001, -1, "Ziel 520,00  €, erreicht 520,01  €."},
       // September 2006, East (Brandenburg, East ceilings), class I, no church tax, health
       // rate 15.0 %, childless: 3,140.46 costs 3,810.93, 3,140.47 costs 3,810.97, within a
       // cent of 3,810.96 (no gross costs it exactly).
       {"personnel costs, East 2006",
        "LandNeu=1\nLandIndex=1\nBBGGebietKV=1\nBBGGebietRV=1\nJahrCode=106\nRechenMonat=9\nKiStSatz=0\n"
        "HBildlauf1=150\nPVP=1\n",
-       Suche::Personalkosten, "3.810,96", 314047, 381097},
+       Suche::Personalkosten, "3.810,96", 314047, 381097, -1, "Ziel 3.810,96  €, erreicht 3.810,97  €."},
       // March 1994, class I, health rate 12.5 %: 3,326.00 DM costs 3,961.28, 3,325.99 costs
       // 3,961.25, within a pfennig of 3,961.26.
       {"personnel costs 1994", "JahrCode=94\nRechenMonat=3\nHBildlauf1=125\n", Suche::Personalkosten, "3.961,26",
-       332599, 396125},
+       332599, 396125, -1, "Ziel 3.961,26 DM, erreicht 3.961,25 DM."},
       // May 2011, class V: the gross 29,949.47 costs 30,886.43; a target above 30,000 is
       // no longer refused for itself.
       {"personnel costs above 30,000 with a gross below", "JahrCode=111\nRechenMonat=5\nSteuerklasse(5)=1\n",
@@ -147,6 +149,11 @@ TEST(HochrechnungMenueTest, WorkedExamplesEndWithinACentOfTheTarget) {
         EXPECT_EQ(a.betrag, c.betrag);
       }
       EXPECT_EQ(a.ergebnis, c.ergebnis);
+    }
+    if (c.meldung != nullptr) {
+      EXPECT_NE(a.ausgabe.find(std::string("Meldung=Hochrechnung: ")), std::string::npos) << a.ausgabe.substr(0, 300);
+      EXPECT_NE(a.ausgabe.find(c.meldung), std::string::npos) << a.ausgabe.substr(0, 300);
+      continue;
     }
     // Reached: no limit message, no refusal.
     EXPECT_EQ(a.ausgabe.find("Meldung="), std::string::npos) << a.ausgabe.substr(0, 300);
