@@ -33,8 +33,9 @@ void Markieren(pf::Label& label, bool ueberGrenze, platform::Colour warnfarbe) {
   label.SetForeColour(ueberGrenze ? warnfarbe : platform::kBlack);
 }
 
-Variant Minus(const Variant& a, const Variant& b) { return platform::Apply(Op::Sub, a, b); }
-Variant Plus(const Variant& a, const Variant& b) { return platform::Apply(Op::Add, a, b); }
+// Money sums: the runtime's while a single sums its cents, exact from 65.536 on.
+Variant Minus(const Variant& a, const Variant& b) { return platform::MoneySub(a, b); }
+Variant Plus(const Variant& a, const Variant& b) { return platform::MoneyAdd(a, b); }
 
 void BeitragsPanelsFuellen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
@@ -99,6 +100,8 @@ void NettoauszahlungBerechnen(Rechenkontext& k, Currency einmalNettoTeil) {
   const float zuschlaege = Add(Add(Add(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil), nba[0]), nba[1]), nba[2]);
   const float zuAbschlaege = Sub(Sub(zuschlaege, rs.KammerBeitragMonat), lohn.PauschalsteuerAN);
   Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), VWLDesJahres(rs).betrag);
+  // Each deduction at the cents its panel shows once the payout or the deduction is too large
+  // for a single to sum its cents: the payout of a large payment is its parts to the cent.
   for (const Variant& abzug :
        {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV), Variant(lohn.ANBeitragAV),
         Variant(lohn.ANBeitragPV), lohn.KiStMonat, SoliWieGezeigt(rs, lohn)}) {

@@ -299,8 +299,8 @@ int32_t EinmalSoliFreigrenze(const Rechenstand& rs) {
 }
 
 // The payment's church tax: the rate in percent of its wage tax, cut to cents. The single
-// product holds its cents up to 100.000 of church tax; from there the rate as shown is taken
-// exactly on the tax, which a single holds whole.
+// product is kept while a single sums its cents (platform::kSingleOhneCent); from there the
+// rate as shown is taken exactly on the tax, which a single holds whole.
 Variant EinmalKirchensteuer(float satz, float steuer) {
   const float kist = Div(Int(Mul(satz, steuer)), int16_t{100});
   if (std::fabs(kist) < platform::kSingleOhneCent) return kist;

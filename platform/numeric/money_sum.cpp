@@ -41,7 +41,8 @@ bool Gross(const Variant& v) {
 
 Variant Geldrechnung(Op op, const Variant& a, const Variant& b) {
   const Variant laufzeit = Apply(op, a, b);
-  if (laufzeit.kind() != Variant::Kind::Single || !(Gross(a) || Gross(b) || Gross(laufzeit))) return laufzeit;
+  const bool geld = laufzeit.kind() == Variant::Kind::Single || laufzeit.kind() == Variant::Kind::Currency;
+  if (!geld || !(Gross(a) || Gross(b) || Gross(laufzeit))) return laufzeit;
   const std::optional<int64_t> ca = GezeigteCent(a), cb = GezeigteCent(b);
   if (!ca || !cb) return laufzeit;
   const int64_t cent = op == Op::Sub ? *ca - *cb : *ca + *cb;
