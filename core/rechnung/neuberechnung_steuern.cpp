@@ -502,7 +502,7 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
 // The month's wage tax in percent of the gross with the one-off payment.
 void ProzentAnzeigen(Rechenkontext& k, const Variant& lst) {
   const Rechenstand& rs = k.rs;
-  const float vwl = Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil);
+  const float vwl = VWLAGZumBrutto(rs);
   const Currency steuerpflichtig = Add(Add(Sub(rs.BruttoMonat, rs.SteuerfreiMonat), rs.EZBetrag), vwl);
   const Currency brutto = Add(Add(rs.BruttoMonat, rs.EZBetrag), vwl);
   // A gross that sums to 0 shows 0 % as well, instead of dividing by it.
