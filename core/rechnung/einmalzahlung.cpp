@@ -21,13 +21,8 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-// A single amount in ten-thousandths, as the cents it shows. From 100.000 a single shows no
-// cents, yet holds a cent amount to 0,008 up to 131.072: there the nearest cent is the amount.
-int64_t Hundertstel(float betrag) {
-  const int64_t cent = std::fabs(betrag) < platform::kSingleZeigtCent ? platform::Cents(betrag)
-                                                                      : std::llround(static_cast<double>(betrag) * 100);
-  return cent * (Currency::kScale / 100);
-}
+// A single amount in ten-thousandths, at its cents (platform::SingleCent).
+int64_t Hundertstel(float betrag) { return platform::SingleCent(betrag) * (Currency::kScale / 100); }
 
 }  // namespace
 

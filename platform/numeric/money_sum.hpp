@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "currency.hpp"
 #include "variant.hpp"
 
@@ -12,6 +14,11 @@ namespace tarvex::platform {
 inline constexpr double kSingleOhneCent = 65536;
 // A single shows 7 significant digits, so from 100.000 on it no longer shows its cents.
 inline constexpr double kSingleZeigtCent = 100000;
+
+// The cents of a money amount held as a single: those it shows below 100.000; from there,
+// where it shows fewer, the nearest cent of its value, which is the amount itself up to
+// 131.072 (2^17).
+int64_t SingleCent(float betrag);
 
 // Sums and differences of money amounts as the runtime forms them, except where its result
 // (a single or a currency value) is at or above 65.536, or an operand is: there the amounts

@@ -44,6 +44,9 @@ TEST(MoneySum, ExactFromTheSizeASingleNoLongerShowsItsCents) {
       // A double or a currency operand takes the runtime's more precise type anyway.
       {"double", 441000.25, 0.5f, false, Variant::Kind::Double, 441000.75},
       {"currency", Currency::FromDouble(441000.25), 0.5f, false, Variant::Kind::Currency, 441000.75},
+      // A single of 100.000 to 131.072 shows one decimal but holds its cent amount to 0,004:
+      // it counts at the nearest cent (123.456,78 as 123.456,78125), not as "123456,8".
+      {"single above 100.000", 123456.78f, 0.01f, false, Variant::Kind::Currency, 123456.79},
       // A large currency amount less a single: at the single's cents, not its binary value.
       {"payout less a single", Currency::FromDouble(1250000.00), 94172.94f, true, Variant::Kind::Currency, 1155827.06},
   };
@@ -56,7 +59,7 @@ TEST(MoneySum, ExactFromTheSizeASingleNoLongerShowsItsCents) {
 }
 
 // Sums and differences from 65.536 to 10 million of cent amounts held as singles (where a
-// single shows their cents, below 100.000) or as currency values, against the exact sum
+// single holds them to the cent, below 131.072) or as currency values, against the exact sum
 // of their cents: a sweep with odd cents across every binade of a single in that range.
 TEST(MoneySum, SweepFrom65536ToTenMillionIsExact) {
   const Separators de{",", "."};
@@ -67,8 +70,8 @@ TEST(MoneySum, SweepFrom65536ToTenMillionIsExact) {
       const int64_t rest = summe - teil;
       const auto alsSingle = [](int64_t cent) { return Variant(static_cast<float>(static_cast<double>(cent) / 100)); };
       const auto alsGeld = [](int64_t cent) { return Variant(Currency::FromRaw(cent * 100)); };
-      const Variant a = teil < 10000000 ? alsSingle(teil) : alsGeld(teil);
-      const Variant b = rest < 10000000 ? alsSingle(rest) : alsGeld(rest);
+      const Variant a = teil < 13107200 ? alsSingle(teil) : alsGeld(teil);
+      const Variant b = rest < 13107200 ? alsSingle(rest) : alsGeld(rest);
       SCOPED_TRACE(std::to_string(teil) + " + " + std::to_string(rest));
       const Variant plus = MoneyAdd(a, b);
       ASSERT_EQ(plus.kind(), Variant::Kind::Currency);
