@@ -434,8 +434,7 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
 
   // Taxable gross of the month, in double precision, kept as a single.
   double steuerbrutto = Betragswert(rs, s.BruttoEinkommen, "BruttoEinkommen");
-  steuerbrutto = steuerbrutto - rs.AlterFreiMonat + pn::Mul(rs.VWLAGzuBrutto, core::VWLDesJahres(rs).agAnteil) +
-                 rs.GeldwVorteil - rs.SteuerfreiMonat;
+  steuerbrutto = steuerbrutto - rs.AlterFreiMonat + core::VWLAGZumBrutto(rs) + rs.GeldwVorteil - rs.SteuerfreiMonat;
   if (!core::DVSteuerfreiesRecht(rs))
     steuerbrutto = steuerbrutto - pn::Mul(rs.DVVerzicht, rs.DVBeitragGekappt) + dvUeberGrenze;
   steuerbrutto = steuerbrutto - pn::Div(rs.JahresFreibetrag, int16_t{12});

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/rechnung/jahresangaben.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "platform/ini/atomic_file.hpp"
 #include "platform/ini/text_encoding.hpp"
+#include "platform/numeric/rounding.hpp"
 #include "platform/services/file_error_message.hpp"
 #include "platform/services/message_service.hpp"
 #include "storage/massstabsteuer.hpp"
@@ -92,6 +94,7 @@ CsvQuelle ExportFenster::Quelle() {
   q.AlterWert = l.AlterWert.caption();
   q.BruttoEingabe = rs.BruttoEingabe;
   q.EZBetrag = rs.EZBetrag;
+  q.VWLAGZumBrutto = core::VWLAGZumBrutto(rs);
   q.VorteilsGeld = l.VorteilsGeld.caption();
   q.SteuerFrei = op.SteuerFrei;
   q.DirektVers = op.DirektVers;
@@ -116,6 +119,12 @@ CsvQuelle ExportFenster::Quelle() {
   q.Erstatt = op.Erstatt;
   q.FreiPflege = op.FreiPflege;
   q.ErstPflege = op.ErstPflege;
+  // A voluntary member's health and care with a payment's statutory part, as the window
+  // charges them: the part the recomputation charged on the payment.
+  if (l.KVFreiwillig) {
+    q.EinmalKV = pf::Currency::FromDouble(pf::RundenPerFormat(l.EinmalKV, 2));
+    q.EinmalPV = pf::Currency::FromDouble(pf::RundenPerFormat(l.EinmalPV, 2));
+  }
   q.trenner = rs.separators;
   return q;
 }

@@ -7,6 +7,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -20,8 +21,8 @@ using platform::Mul;
 using platform::Op;
 using platform::Sub;
 
-// A single amount in ten-thousandths, as the cents it shows.
-int64_t Hundertstel(float betrag) { return platform::Cents(betrag) * (Currency::kScale / 100); }
+// A single amount in ten-thousandths, at its cents (platform::SingleCent).
+int64_t Hundertstel(float betrag) { return platform::SingleCent(betrag) * (Currency::kScale / 100); }
 
 }  // namespace
 
@@ -128,8 +129,10 @@ Currency RaumDerZahlung(Currency entgelt, float grenze, int16_t monate, int16_t 
 Variant Einmalbeitrag(float zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                       int32_t svtage, float bisher) {
   const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  // The payment to the cent, never the single's binary value: 13.205,86 is not 13.205,8604,
+  // whose 9,3 % would be a cent more.
   const Currency basis =
-      u > 0 ? RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher) : Currency::FromSingle(zahlung);
+      u > 0 ? RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher) : Currency::FromRaw(Hundertstel(zahlung));
   // The ceiling argument lies above any base, so it never caps.
   const double beitrag = ANBeitragsanteil(basis, Add(zahlung, int16_t{1000}), satz);
   if (Sub(zahlung, u) < 0) return int16_t{0};

@@ -33,8 +33,9 @@ void Markieren(pf::Label& label, bool ueberGrenze, platform::Colour warnfarbe) {
   label.SetForeColour(ueberGrenze ? warnfarbe : platform::kBlack);
 }
 
-Variant Minus(const Variant& a, const Variant& b) { return platform::Apply(Op::Sub, a, b); }
-Variant Plus(const Variant& a, const Variant& b) { return platform::Apply(Op::Add, a, b); }
+// Money sums: the runtime's while a single sums its cents, exact from 65.536 on.
+Variant Minus(const Variant& a, const Variant& b) { return platform::MoneySub(a, b); }
+Variant Plus(const Variant& a, const Variant& b) { return platform::MoneyAdd(a, b); }
 
 void BeitragsPanelsFuellen(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
@@ -96,9 +97,11 @@ void NettoauszahlungBerechnen(Rechenkontext& k, Currency einmalNettoTeil) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto& nba = rs.NettoBeAbzug;
-  const float zuschlaege = Add(Add(Add(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil), nba[0]), nba[1]), nba[2]);
+  const float zuschlaege = Add(Add(Add(VWLAGZumBrutto(rs), nba[0]), nba[1]), nba[2]);
   const float zuAbschlaege = Sub(Sub(zuschlaege, rs.KammerBeitragMonat), lohn.PauschalsteuerAN);
   Variant netto = Sub(Add(rs.BruttoMonat, zuAbschlaege), VWLDesJahres(rs).betrag);
+  // Each deduction at the cents its panel shows once the payout or the deduction is too large
+  // for a single to sum its cents: the payout of a large payment is its parts to the cent.
   for (const Variant& abzug :
        {lohn.LStMonat, Variant(lohn.ANBeitragKV), Variant(lohn.ANBeitragRV), Variant(lohn.ANBeitragAV),
         Variant(lohn.ANBeitragPV), lohn.KiStMonat, SoliWieGezeigt(rs, lohn)}) {
@@ -165,7 +168,7 @@ void NettoanteilAnzeigen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const auto& nba = rs.NettoBeAbzug;
-  const Currency g = Add(Add(rs.BruttoMonat, rs.EZBetrag), Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
+  const Currency g = Add(Add(rs.BruttoMonat, rs.EZBetrag), VWLAGZumBrutto(rs));
   if (!(rs.StPflMonatslohn > Currency{}) || !(lohn.NettoAuszahlung.ToDouble() > 0) || g == Currency{}) {
     lohn.niftometer22.SetFloodPercent(100);
     rs.NettoAnteilProzent = 100;
@@ -228,7 +231,7 @@ void Grenzmarkierung(Rechenkontext& k) {
 }
 
 Currency BruttoGesamtsumme(const Rechenstand& rs) {
-  return Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
+  return Add(Add(Add(rs.BruttoMonat, rs.EZBetrag), rs.GeldwVorteil), VWLAGZumBrutto(rs));
 }
 
 void Ergebnisse(Rechenkontext& k) {

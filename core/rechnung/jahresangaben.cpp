@@ -351,4 +351,6 @@ VWLImJahr VWLDesJahres(const Rechenstand& rs) {
   return {std::min(rs.VWLBetrag, kVWLGrenzeBis1998), std::min(rs.VWLAGAnteil, kVWLGrenzeBis1998)};
 }
 
+float VWLAGZumBrutto(const Rechenstand& rs) { return platform::Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil); }
+
 }  // namespace tarvex::core

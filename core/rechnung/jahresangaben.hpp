@@ -114,4 +114,8 @@ struct VWLImJahr {
 };
 VWLImJahr VWLDesJahres(const Rechenstand& rs);
 
+// The employer's capital-forming part paid on top of the gross ("zum Brutto"), in the year's
+// currency: part of the month's pay; 0 where the gross includes it.
+float VWLAGZumBrutto(const Rechenstand& rs);
+
 }  // namespace tarvex::core

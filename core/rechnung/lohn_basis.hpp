@@ -58,7 +58,7 @@ struct LohnBasisWerte {
   Variant KiStMonat;
   float EinmalSteuer = 0;
   // The payment's surcharge and church tax to the cent: a single where it shows its cents,
-  // the exact currency amount from 100.000 on (platform::MoneyAmount).
+  // the exact currency amount from 65.536 on (platform::MoneyAmount).
   Variant EinmalSoli = 0.0f;
   Variant EinmalKiSt = 0.0f;
 

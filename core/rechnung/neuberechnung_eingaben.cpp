@@ -156,8 +156,7 @@ void BruttoUndSteuerpflichtig(Rechenkontext& k) {
   rs.BruttoMonat = eingabe.ToDouble() <= kReglerHoechstbetrag ? ReglerBrutto(k.lohn) : AlsCurrency(eingabe);
   rs.SteuerfreiMonat = Add(Add(rs.SteuerfreiAllg, rs.SteuerfreiBAV), rs.SteuerfreiDV);
   rs.StPflMonatslohn = rs.BruttoMonat + Currency::FromSingle(rs.GeldwVorteil) -
-                       Currency::FromSingle(rs.SteuerfreiMonat) +
-                       Currency::FromSingle(Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil));
+                       Currency::FromSingle(rs.SteuerfreiMonat) + Currency::FromSingle(VWLAGZumBrutto(rs));
   Werbungskostensetzen(k);
 }
 

@@ -299,8 +299,8 @@ int32_t EinmalSoliFreigrenze(const Rechenstand& rs) {
 }
 
 // The payment's church tax: the rate in percent of its wage tax, cut to cents. The single
-// product holds its cents up to 100.000 of church tax; from there the rate as shown is taken
-// exactly on the tax, which a single holds whole.
+// product is kept while a single sums its cents (platform::kSingleOhneCent); from there the
+// rate as shown is taken exactly on the tax, which a single holds whole.
 Variant EinmalKirchensteuer(float satz, float steuer) {
   const float kist = Div(Int(Mul(satz, steuer)), int16_t{100});
   if (std::fabs(kist) < platform::kSingleOhneCent) return kist;
@@ -502,7 +502,7 @@ void KirchensteuerDesMonats(Rechenkontext& k, const Dezember2015& teile) {
 // The month's wage tax in percent of the gross with the one-off payment.
 void ProzentAnzeigen(Rechenkontext& k, const Variant& lst) {
   const Rechenstand& rs = k.rs;
-  const float vwl = Mul(rs.VWLAGzuBrutto, VWLDesJahres(rs).agAnteil);
+  const float vwl = VWLAGZumBrutto(rs);
   const Currency steuerpflichtig = Add(Add(Sub(rs.BruttoMonat, rs.SteuerfreiMonat), rs.EZBetrag), vwl);
   const Currency brutto = Add(Add(rs.BruttoMonat, rs.EZBetrag), vwl);
   // A gross that sums to 0 shows 0 % as well, instead of dividing by it.

@@ -10,9 +10,14 @@
 
 namespace tarvex::platform {
 
+int64_t SingleCent(float betrag) {
+  if (std::fabs(betrag) < kSingleZeigtCent) return Cents(betrag);
+  return std::llround(static_cast<double>(betrag) * 100);
+}
+
 namespace {
 
-// The whole cents an amount shows; none for text, whose number the caller decides.
+// The whole cents an amount shows (a single: SingleCent); none for text, whose number the caller decides.
 std::optional<int64_t> GezeigteCent(const Variant& v) {
   switch (v.kind()) {
     case Variant::Kind::Empty:
@@ -22,7 +27,7 @@ std::optional<int64_t> GezeigteCent(const Variant& v) {
     case Variant::Kind::Int32:
       return int64_t{v.AsInt32()} * 100;
     case Variant::Kind::Single:
-      return Cents(v.AsSingle());
+      return SingleCent(v.AsSingle());
     case Variant::Kind::Double:
       return std::llround(RundenPerFormat(v.AsDouble(), 2) * 100.0);
     case Variant::Kind::Currency:
@@ -41,7 +46,8 @@ bool Gross(const Variant& v) {
 
 Variant Geldrechnung(Op op, const Variant& a, const Variant& b) {
   const Variant laufzeit = Apply(op, a, b);
-  if (laufzeit.kind() != Variant::Kind::Single || !(Gross(a) || Gross(b) || Gross(laufzeit))) return laufzeit;
+  const bool geld = laufzeit.kind() == Variant::Kind::Single || laufzeit.kind() == Variant::Kind::Currency;
+  if (!geld || !(Gross(a) || Gross(b) || Gross(laufzeit))) return laufzeit;
   const std::optional<int64_t> ca = GezeigteCent(a), cb = GezeigteCent(b);
   if (!ca || !cb) return laufzeit;
   const int64_t cent = op == Op::Sub ? *ca - *cb : *ca + *cb;

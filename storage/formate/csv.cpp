@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/money_sum.hpp"
 #include "platform/numeric/number_format.hpp"
+#include "platform/numeric/number_parse.hpp"
 
 namespace tarvex::storage {
 
@@ -58,10 +60,28 @@ class Felder {
   void Betrag(std::string_view panel, const char* feldname) {
     const std::optional<size_t> ab = LetzteZeichenAb(panel, 3);
     if (!ab) {
-      if (fehler_.empty()) fehler_ = std::string("Das Feld ") + feldname + " kann nicht gebildet werden.";
+      Fehlt(feldname);
       return;
     }
     Quoted(panel.substr(0, *ab));
+  }
+  void Fehlt(const char* feldname) {
+    if (fehler_.empty()) fehler_ = std::string("Das Feld ") + feldname + " kann nicht gebildet werden.";
+  }
+  // A premium box as it reads, or with a payment's part the number premium + part.
+  void Praemie(const std::string& box, pf::Currency einmal, const pf::Separators& t, const char* feldname) {
+    if (einmal == 0) {
+      Quoted(box);
+      return;
+    }
+    const std::optional<pf::DecimalDigits> ziffern = pf::ParseLocaleNumber(box, t);
+    const std::optional<double> praemie = ziffern ? pf::ToDoubleIfInRange(*ziffern) : std::nullopt;
+    if (!praemie) {
+      Fehlt(feldname);
+      return;
+    }
+    const pf::Currency summe = pf::Currency::FromDouble(*praemie) + einmal;
+    Quoted(pf::PlainNumberText(pf::Variant(summe), t));
   }
   const std::string& fehler() const { return fehler_; }
   std::string Verbunden(std::string_view trenner) const {
@@ -115,7 +135,8 @@ CsvZeile CsvDatensatz(const CsvQuelle& q, std::string_view trenner) {
   f.Quoted(zahl(pf::Variant(q.KfbZahl)));
   f.Betrag(q.SonstFreiBetrag, "SONST");
   f.Betrag(q.AlterWert, "VERSORG");
-  f.Quoted(pf::FormatNumber(pf::Apply(pf::Op::Add, q.BruttoEingabe, pf::Variant(q.EZBetrag)), "Fixed", t));
+  const pf::Variant brutto = pf::MoneyAdd(pf::MoneyAdd(q.BruttoEingabe, pf::Variant(q.EZBetrag)), q.VWLAGZumBrutto);
+  f.Quoted(pf::FormatNumber(brutto, "Fixed", t));
   f.Betrag(q.VorteilsGeld, "VORTEIL");
   f.Quoted(q.SteuerFrei);
   f.Quoted(q.DirektVers);
@@ -132,9 +153,9 @@ CsvZeile CsvDatensatz(const CsvQuelle& q, std::string_view trenner) {
   for (const std::string& abzug : q.SonstAbzug) f.Quoted(abzug);
   f.Betrag(q.NettoE, "NETTO");
   if (q.privat) {
-    f.Quoted(q.FreiBeitrag);
+    f.Praemie(q.FreiBeitrag, q.EinmalKV, t, "KV");
     f.Quoted(q.Erstatt);
-    f.Quoted(q.FreiPflege);
+    f.Praemie(q.FreiPflege, q.EinmalPV, t, "PV");
     f.Quoted(q.ErstPflege);
   } else {
     f.Betrag(q.KrankBei, "KV");

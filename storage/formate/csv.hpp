@@ -24,7 +24,8 @@ struct CsvQuelle {
   std::string SonstFreiBetrag;            // 6: panel (money text)
   std::string AlterWert;                  // 7: panel
   platform::Variant BruttoEingabe;        // 8: the gross ...
-  platform::Currency EZBetrag;            //    ... plus the one-off payment, to the cent
+  platform::Currency EZBetrag;            //    ... plus the one-off payment, to the cent ...
+  float VWLAGZumBrutto = 0;               //    ... plus the employer's capital-forming part on top
   std::string VorteilsGeld;               // 9: panel
   std::string SteuerFrei;                 // 10: settings dialog box
   std::string DirektVers;                 // 11: settings dialog box
@@ -45,7 +46,11 @@ struct CsvQuelle {
   bool privat = false;
   std::string KrankBei, PflegeBei;                           // 26, 28 statutory: panels
   std::string FreiBeitrag, Erstatt, FreiPflege, ErstPflege;  // 26-29 private: boxes
-  platform::Separators trenner;                              // the user's number format for fields 5, 8, 12 and 20
+  // What a voluntary member bears of a payment's statutory contributions beside the premiums
+  // (the March clause charges it in the previous December): fields 26 and 28 add it to the
+  // premium, so that premium less subsidy is the health and care the window charges.
+  platform::Currency EinmalKV, EinmalPV;
+  platform::Separators trenner;  // the user's number format for fields 5, 8, 12 and 20
 };
 
 // The field separator of choice 0, 1 or 2: semicolon, tab, comma; nothing for any other.

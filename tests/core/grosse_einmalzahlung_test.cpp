@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "platform/numeric/currency.hpp"
+#include "platform/numeric/number_parse.hpp"
 #include "platform/numeric/rounding.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
@@ -50,6 +53,12 @@ void Rechnen(testing::Rechenumgebung& u, const Profil& p, double zahlung) {
 int64_t Cent(float betrag) { return platform::Cents(betrag); }
 // Cents of an amount kept to the cent (a single below 100.000, the exact amount above).
 int64_t Cent(const Variant& betrag) { return InCent(betrag); }
+
+// Cents of a one-off panel's fixed two-decimal text.
+int64_t TafelCent(const std::string& text, const Rechenstand& rs) {
+  const std::optional<platform::DecimalDigits> zahl = platform::ParseLocaleNumber(text, rs.separators);
+  return zahl ? InCent(platform::ToDouble(*zahl)) : -1;
+}
 
 std::string Geld(const Rechenstand& rs, int64_t cent) {
   return Betragstext(rs, Variant(Currency::FromRaw(cent * 100)));
@@ -152,6 +161,89 @@ TEST(GrosseEinmalzahlung, PanelsUndAuszahlungSindDieSummenIhrerTeile) {
             EXPECT_EQ(e.NettoE.caption(), Geld(mit.rs, netto));
           }
         }
+      }
+    }
+  }
+}
+
+// Where a single no longer sums a cent amount (from 65.536) and where a contribution is taken
+// on the payment: June, class I, 3.000 € a month, church tax 9 %, a parent.
+//  (a) 2014, 2.345.678,91 by "auto": the payment's room of six months is 6 x 4.050 - 18.000 =
+//      6.300 for health and care (8,2 % = 516,60, 1,025 % = 64,575 -> 64,58) and 6 x 5.950 -
+//      18.000 = 17.700 for pension and unemployment (9,45 % = 1.672,65, 1,5 % = 265,50); its
+//      wage tax 1.046.366,00 with 5,5 % = 57.550,13 and 9 % = 94.172,94, each cut to cents. The
+//      payout is the month's payout plus the payment less these parts: 1.146.939,63 (a single
+//      holds the church tax as 94.172,9375 and the sum was 1.146.939,64).
+//  (b) 2004, 2.817.597,52 by "genau" (15.000 € so far, 180 days): the month's surcharge 32,05 and
+//      the payment's 69.682,19 make "SoliBei" 69.714,24 (the single sum shows 69.714,23).
+//  (c) 2019, extra rate 1,3, 13.205,86 by "genau": the whole payment lies within the room
+//      (6 x 6.700 - 18.000 = 22.200 for pension), so pension is 9,3 % of 13.205,86 =
+//      1.228,14498 -> 1.228,14 (the single 13.205,8603515625 gave 1.228,15), and the payout
+//      8.708,52.
+TEST(GrosseEinmalzahlung, CentsVon65536AnUndBeitragAufDieZahlungWieGetippt) {
+  struct Fall {
+    const char* name;
+    Profil p;
+    double zahlung;
+    const char* einmal[7];  // Einmal(1) to Einmal(7); nullptr: not checked
+    const char* soliBei;
+    const char* netto;
+  };
+  const Fall faelle[] = {
+      {"a",
+       {JC(2014), 1, 3000, 0, "0,9"},
+       2345678.91,
+       {"1046366,00", "57550,13", "94172,94", "516,60", "1672,65", "265,50", "64,58"},
+       nullptr,
+       "1.146.939,63  €"},
+      {"b", {JC(2004), 1, 3000, 1, "0"}, 2817597.52, {nullptr, "69682,19"}, "69.714,24  €", nullptr},
+      {"c",
+       {JC(2019), 1, 3000, 1, "1,3"},
+       13205.86,
+       {nullptr, nullptr, nullptr, nullptr, "1228,14"},
+       nullptr,
+       "8.708,52  €"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testing::Rechenumgebung u;
+    Rechnen(u, f.p, f.zahlung);
+    for (int i = 0; i < 7; ++i) {
+      if (f.einmal[i]) {
+        EXPECT_EQ(u.lohn.Einmal(i + 1).caption(), f.einmal[i]) << i + 1;
+      }
+    }
+    if (f.soliBei) {
+      EXPECT_EQ(u.lohn.SoliBei.caption(), f.soliBei);
+    }
+    if (f.netto) {
+      EXPECT_EQ(u.lohn.NettoE.caption(), f.netto);
+    }
+  }
+}
+
+// Payments from 65.536 € to 10 million € in 2004, 2014 and 2023 by either method: the payout
+// is the payout without the payment plus the payment less its taxes and contributions as the
+// panels show them, to the cent, across the sizes where the payment's surcharge and church tax
+// lie between 65.536 and 100.000.
+TEST(GrosseEinmalzahlung, AuszahlungIstDieSummeIhrerTeileVon65536Bis10Millionen) {
+  for (const int16_t jahr : {JC(2004), JC(2014), JC(2023)}) {
+    for (const int16_t modus : {int16_t{0}, int16_t{1}}) {
+      const Profil p{jahr, 1, 3000, modus, jahr >= JC(2015) ? "1,6" : "0"};
+      testing::Rechenumgebung ohne;
+      Rechnen(ohne, p, 0);
+      for (double zahlung = 65536.01; zahlung <= 10000000; zahlung = std::floor(zahlung * 111) / 100 + 0.37) {
+        SCOPED_TRACE(std::to_string(Kalenderjahr(jahr)) + " Modus " + std::to_string(modus) + " Zahlung " +
+                     std::to_string(zahlung));
+        testing::Rechenumgebung mit;
+        Rechnen(mit, p, zahlung);
+        const LohnBasis& e = mit.lohn;
+        int64_t teile = 0;
+        for (int i = 1; i <= 7; ++i) teile += TafelCent(e.Einmal(i).caption(), mit.rs);
+        const int64_t netto = InCent(ohne.lohn.NettoAuszahlung) + InCent(zahlung) - teile;
+        EXPECT_EQ(e.NettoE.caption(), Geld(mit.rs, netto));
+        EXPECT_EQ(e.SoliBei.caption(), Geld(mit.rs, InCent(ohne.lohn.SoliMonat) + Cent(e.EinmalSoli)));
+        EXPECT_EQ(e.KirchSteuer.caption(), Geld(mit.rs, InCent(ohne.lohn.KiStMonat) + Cent(e.EinmalKiSt)));
       }
     }
   }

@@ -15,6 +15,7 @@
 #include "printing/berichtsstand.hpp"
 #include "printing/berichtszeilen.hpp"
 #include "storage/export.hpp"
+#include "tests/support/betraege.hpp"
 #include "tests/support/startumgebung.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -183,6 +184,141 @@ TEST(Freiwilligenanteil, VonHandNachgerechnet) {
     EXPECT_EQ(exportiert.kv, f.kv);
     EXPECT_EQ(exportiert.pv, f.pv);
     EXPECT_EQ(exportiert.freiwillig, f.freiwillig);
+  }
+}
+
+// The record's money fields by name (the ordinary form's refunds are 0), and whether its net
+// is the gross less what the record deducts (no benefit in kind, deductions, direct insurance
+// or savings in these profiles).
+struct Datensatz {
+  std::vector<std::string> f;
+  int64_t Feld(size_t nr) const { return nr <= f.size() ? Cent(f[nr - 1]) : -1; }
+  int64_t Brutto() const { return Feld(8); }
+  int64_t Netto() const { return Feld(25); }
+  int64_t KV() const { return Feld(26) - Feld(27); }
+  int64_t PV() const { return Feld(28) - Feld(29); }
+  int64_t Abzuege() const {
+    // STEUER, SOLI, KIRCHE, PAUSCH, RV, AV, KAMMER, VWL
+    return Feld(13) + Feld(14) + Feld(15) + Feld(16) + Feld(18) + Feld(19) + Feld(20) + Feld(21) + KV() + PV();
+  }
+};
+
+Datensatz Exportieren(Programm& p) {
+  const fs::path ziel = p.ziele.path() / ("satz" + std::to_string(++p.exporte) + ".csv");
+  p.u.doubles.files.answers.push_back(ziel.string());
+  p.u.forms.whileModal = [](platform::Form& f) {
+    auto& e = dynamic_cast<ExportFenster&>(f);
+    e.Option3D2(0).SetValue(true);
+    e.Befehl1(1).Click();
+  };
+  Export_zeigen(*p.lohn);
+  std::string zeile = support::ReadBytes(ziel);
+  while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r')) zeile.pop_back();
+  Datensatz d{Felder(zeile)};
+  EXPECT_EQ(d.f.size(), 29u) << zeile;
+  return d;
+}
+
+// A voluntary member with a payment under the March clause: Bremen and Saarland, March, 6.000 €
+// a month, 8.000 € "genau" with the clause, tax pay so far 12.000, SV pay so far 54.000 in every
+// branch over 360 days. The payment is settled in the previous December, whose room under the
+// ceiling takes all of it; the member bears the employee's half of its statutory contribution
+// beside the premiums less the employer's subsidies (§ 257 SGB V).
+//   2002 (December 2001 at 13,9 % and care 1,7 %): health 3.375 x 13,9 % = 469,125 -> 469,13 less
+//   the subsidy 234,5625 -> 234,56, plus 8.000 x 6,95 % = 556,00: 790,57; care 3.375 x 1,7 % =
+//   57,375 -> 57,38 less 28,6875 -> 28,69, plus 8.000 x 0,85 % = 68,00: 96,69. The record writes
+//   premium and payment's part 1.025,13 and 125,38 beside the subsidies 234,56 and 28,69 (it
+//   wrote the premiums alone and fell 624,00 short of its own net).
+// In 2021 and 2023 the same holds against the window's panels: premium with the payment's part
+// less subsidy is what the window charges, and the record's net is its gross less its fields.
+TEST(Freiwilligenanteil, ZahlungUnterDerMaerzklauselImDatensatz) {
+  struct Fall {
+    int jahr;
+    int16_t land;                 // 3 Bremen, 9 Saarland
+    int64_t kv, pv;               // the window's health and care, cents; -1: the window's figure
+    const char *kvFeld, *pvFeld;  // fields 26 and 28; nullptr: not checked
+  };
+  const Fall faelle[] = {
+      {2002, 3, 79057, 9669, "\"1025,13\"", "\"125,38\""},
+      {2002, 9, 79057, 9669, "\"1025,13\"", "\"125,38\""},
+      {2021, 3, -1, -1, nullptr, nullptr},
+      {2023, 9, -1, -1, nullptr, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + " Land " + std::to_string(f.land));
+    Programm p;
+    ASSERT_NE(p.lohn, nullptr);
+    Lohn& l = *p.lohn;
+    l.Option3D1(static_cast<int16_t>(f.jahr - 1992)).Click();
+    l.Monatsgeber.SetValue(3);
+    l.rs.PVZuschlagPflicht = 0;
+    l.rs.LandIndex = f.land;
+    if (f.jahr < 2009) l.HBildlauf1.SetValue(139);  // 13,9 %
+    l.rs.EZBetrag = support::Euro(8000);
+    l.rs.EZModus = 1;
+    l.rs.MaerzKlausel = -1;
+    l.rs.SteuerBruttoBisher = 12000;
+    l.rs.SVBruttoBisherKV = l.rs.SVBruttoBisherRV = l.rs.SVBruttoBisherAV = 54000;
+    l.rs.SVTageAnzahl = 360;
+    // The previous year's contribution values as the clerk typed them on the one-off tab (a
+    // reopened profile's item 24 gives the same): the clause's boxes show them again.
+    core::Einmalgedaechtnis& g = l.rs.EinmalEntscheidung;
+    g.vorjahresBekannt = true;
+    g.vorjahresJahrCode = static_cast<int16_t>(l.rs.JahrCode - 1);
+    g.vorjahresEigene = {12000, 54000, 54000, 54000, 360};
+    g.vorjahresGetippt = 0x1E;  // health, unemployment, pension, days
+    l.GeldEingabe.SetValue(6000);
+    ASSERT_TRUE(l.KVFreiwillig);
+    ASSERT_NE(l.EinmalKV, 0.0f);
+    const Anteil fenster = p.Fenster();
+    if (f.kv >= 0) {
+      EXPECT_EQ(fenster.kv, f.kv);
+      EXPECT_EQ(fenster.pv, f.pv);
+    }
+    const Datensatz d = Exportieren(p);
+    ASSERT_EQ(d.f.size(), 29u);
+    if (f.kvFeld) {
+      EXPECT_EQ(d.f[25], f.kvFeld);
+      EXPECT_EQ(d.f[26], "\"234,56\"");
+      EXPECT_EQ(d.f[27], f.pvFeld);
+      EXPECT_EQ(d.f[28], "\"28,69\"");
+    }
+    EXPECT_EQ(d.KV(), fenster.kv);
+    EXPECT_EQ(d.PV(), fenster.pv);
+    EXPECT_EQ(d.Netto(), Cent(l.NettoE.caption()));
+    EXPECT_EQ(d.Brutto() - d.Abzuege(), d.Netto());
+  }
+}
+
+// The employer's capital-forming part added to the gross ("zum Brutto"): 2001, 4.000 DM and
+// 40 DM, the record's gross 4.040,00 DM, its net the gross less its fields; in 2023 after the
+// year button the amounts are 2.045,17 € and 20,45 € (4.000 / 1,95583 and 40 / 1,95583,
+// rounded to cents), the gross 2.065,62. With the part included in the gross the record's
+// gross is the gross alone.
+TEST(Freiwilligenanteil, VWLArbeitgeberanteilZumBruttoImDatensatz) {
+  struct Fall {
+    int16_t zumBrutto;
+    const char *brutto2001, *brutto2023;
+  };
+  const Fall faelle[] = {{1, "\"4040,00\"", "\"2065,62\""}, {0, "\"4000,00\"", "\"2045,17\""}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zumBrutto);
+    Programm p;
+    ASSERT_NE(p.lohn, nullptr);
+    Lohn& l = *p.lohn;
+    l.Option3D1(static_cast<int16_t>(2001 - 1992)).Click();
+    l.rs.VWLAGAnteil = 40;
+    l.rs.VWLAGzuBrutto = f.zumBrutto;
+    l.GeldEingabe.SetValue(4000);
+    const Datensatz dm = Exportieren(p);
+    ASSERT_EQ(dm.f.size(), 29u);
+    EXPECT_EQ(dm.f[7], f.brutto2001);
+    EXPECT_EQ(dm.Brutto() - dm.Abzuege(), dm.Netto());
+    l.Option3D1(static_cast<int16_t>(2023 - 1992)).Click();
+    const Datensatz euro = Exportieren(p);
+    ASSERT_EQ(euro.f.size(), 29u);
+    EXPECT_EQ(euro.f[7], f.brutto2023);
+    EXPECT_EQ(euro.Brutto() - euro.Abzuege(), euro.Netto());
   }
 }
 
