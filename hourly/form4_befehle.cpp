@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/rechnung/stundenuebernahme.hpp"
 #include "hourly/form4.hpp"
 #include "hourly/stundentafel.hpp"
 #include "platform/forms/window_functions.hpp"
@@ -116,9 +117,7 @@ void Form4::Uebernehmen() {
   // The tax-free share and the part of it that is liable to contributions all the same: the
   // month is taxed on the pay less the first and charged to contributions on the pay less
   // what is free of both.
-  rs_.SteuerfreiAllg = static_cast<float>(e.monatssteuerfrei);
-  rs_.StdRechnerSteuerfrei = rs_.SteuerfreiAllg;
-  rs_.StdRechnerSVpflichtig = static_cast<float>(std::max(e.monatssteuerfrei - e.monatsbeitragsfrei, 0.0));
+  core::StundenuebernahmeSetzen(rs_, e.monatssteuerfrei, std::max(e.monatssteuerfrei - e.monatsbeitragsfrei, 0.0));
   anschluss_.bruttoUebernehmen(e.monatsbrutto);
   dienste_.forms.Unload(*this);
 }

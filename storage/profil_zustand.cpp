@@ -11,6 +11,8 @@
 #include "core/rechnung/klassensetzer.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
+#include "core/rechnung/neuberechnung_eingaben.hpp"
+#include "core/rechnung/stundenuebernahme.hpp"
 #include "core/tarif/angaben_der_jahre.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/betragstext.hpp"
@@ -208,6 +210,9 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   const int16_t kinder = core::AbMonat(rs, 2023, 7) ? rs.PVKinderUnter25 : rs.PVKinderMerk;
   r.PVKinderStufe = rs.PVElternteil != 0 ? static_cast<int16_t>(kinder + 1) : int16_t{0};
   r.StaffelZuschussMerkNochmals = rs.StaffelZuschussMerk[0];
+  // The factor as the box states it: a year before 2010 or another class computes without it,
+  // and the file keeps it for the years and the class that take it.
+  r.FaktorverfWert = core::FaktorWieAngegeben(lohn, rs.separators);
   // Under the constant rate the tax-card allowance is parked, not gone: the file keeps it as
   // stated, and the reader parks it again when the file holds the mode.
   if (rs.AnfSteuAktiv != 0 && rs.JahresFreibetrag == 0) r.JahresFreibetrag = rs.JahresFreibetragGemerkt;
@@ -234,9 +239,9 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.ProfilReserveFeld[kKammerMaxPosten] = kammer ? kammergrenze(rs.KammerMax, rs.KammerMaxIni) : Variant();
   // The hourly take-over's liable part, while its tax-free amount is the profile's; else
   // nothing, whatever the item held when it was read.
-  Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
-  const bool inKraft = rs.StdRechnerSVpflichtig > 0 && rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei;
-  pflichtig = inKraft ? Variant(rs.StdRechnerSVpflichtig) : Variant();
+  // In a DM year it is written in DM, as the tax-free amount is.
+  const std::optional<double> pflichtig = core::StundenpflichtteilImJahr(rs);
+  r.ProfilReserveFeld[kStundenPflichtPosten] = pflichtig ? Variant(static_cast<float>(*pflichtig)) : Variant();
   r.ProfilReserveFeld[kZusatzPosten] = ZusatzangabenAusZustand(rs, r.BruttoMonat);
   // In an automatic mode the voluntary insurance's premiums and subsidies follow the year's
   // ceiling and rates, as the reader computes them: the year shown gives them, whatever an
@@ -281,13 +286,15 @@ void MitgliederUebernehmen(core::Rechenstand& rs, const Profillesung& lesung) {
       std::fabs(rs.NettoBeAbzug[1]) == rs.SteuerfreiAllg) {
     rs.SteuerfreiAllg = 0;
   }
-  // The hourly take-over's liable part comes back with its tax-free amount (the reader has
-  // held it to that amount).
+}
+
+// The hourly take-over's liable part comes back with its tax-free amount (the reader has held
+// it to that amount), both in the currency of the file's year, which the state holds.
+void StundenpflichtteilAnwenden(core::Rechenstand& rs, const Profillesung& lesung) {
   rs.StdRechnerSteuerfrei = rs.StdRechnerSVpflichtig = 0;
-  const Variant& pflichtig = r.ProfilReserveFeld[kStundenPflichtPosten];
+  const Variant& pflichtig = lesung.profil->ProfilReserveFeld[kStundenPflichtPosten];
   if (lesung.MitZeile2() && pflichtig.IsNumber() && pflichtig.ToDouble() > 0) {
-    rs.StdRechnerSteuerfrei = rs.SteuerfreiAllg;
-    rs.StdRechnerSVpflichtig = static_cast<float>(pflichtig.ToDouble());
+    core::StundenpflichtteilGelesen(rs, pflichtig.ToDouble());
   }
 }
 
@@ -467,6 +474,7 @@ void ProfilAnwenden(mainwindow::Lohn& lohn, const Profillesung& lesung) {
   // The file's one-off values and what the user stated on them are the file's own, for the
   // file's year; the values the previous year's while its flag is set.
   rs.JahrCode = lesung.layout == Profillayout::Items59 ? kJahrAeltestesFormat : r.JahrCode;
+  StundenpflichtteilAnwenden(rs, lesung);
   core::EinmalwerteEinesProfils(rs);
   // The statements made for other years come back with them (the reader has checked them);
   // the state keeps them in its memories, not in the reserved member.

@@ -1,9 +1,12 @@
 #include "core/rechnung/jahresangaben.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/rechnung/betriebsrente.hpp"
@@ -59,21 +62,39 @@ void Wirksam(Wahl& w, int16_t& mitglied, int16_t wert) {
 // The state a fill was made for: West and East lists apart.
 int16_t Landschluessel(const Rechenstand& rs) { return static_cast<int16_t>(rs.LandNeu * 100 + rs.LandIndex); }
 
-// A rate the program fills: the fill of the year left (the last fill made for the state, or
-// where none is known the state's fill of that year) becomes the fill of the new year; a rate
-// other than it was typed and stays. A state without a fill keeps its rate.
-void FuellungNachJahr(Fuellung& f, float& mitglied, int16_t land, std::optional<float> alt, std::optional<float> neu) {
-  if (!neu) return;
-  const std::optional<float> gefuellt = f.bekannt && f.land == land ? std::optional<float>(f.wert) : alt;
-  if (!gefuellt) return;
-  if (mitglied != *gefuellt) {
-    // Typed: the fill it stands against is kept, so that the typed rate stays in every year,
-    // also in one whose fill it happens to equal.
-    f = {true, *gefuellt, land};
-    return;
+// The fill of a rate in a year: `nachGesetz` the state's rate of that year, else the rate a
+// fill made now puts in force (a chamber's start settings' rate).
+using Fuellfunktion = std::function<std::optional<float>(int16_t jahrCode, bool nachGesetz)>;
+
+// The fill a rate stands against in the year shown: the one kept for it where the rate is as
+// the last change of year left it, else (set since, while the year was shown, or never
+// filled for the state) the fill a fill made now puts in force in that year.
+Fuellung GegenwaertigeFuellung(const Fuellung& f, float mitglied, int16_t land, int16_t jahrCode,
+                               const Fuellfunktion& fuellung, bool nachGesetzJetzt) {
+  if (f.bekannt && f.land == land && mitglied == f.wirksam) return f;
+  const std::optional<float> wert = fuellung(jahrCode, nachGesetzJetzt);
+  if (!wert) return {};
+  return {true, *wert, land, mitglied, nachGesetzJetzt};
+}
+
+// A rate the program fills, after a change of year from `alterJahrCode`: a rate equal to the
+// fill it stands against follows the year; a rate other than it was typed and stays, in every
+// year, also in one whose fill it happens to equal (8 % typed in 2023 stays 8 % after a trip
+// to 2000 and back; 9 % typed in 2000 stays 9 % in 1999). A state without a fill keeps its
+// rate.
+void FuellungNachJahr(Fuellung& f, float& mitglied, int16_t land, int16_t alterJahrCode, int16_t jahrCode,
+                      const Fuellfunktion& fuellung, bool nachGesetzJetzt) {
+  if (!fuellung(jahrCode, true)) return;
+  Fuellung gegen = GegenwaertigeFuellung(f, mitglied, land, alterJahrCode, fuellung, nachGesetzJetzt);
+  if (!gegen.bekannt) return;
+  // The year shown again (a click on its button, a profile read) leaves a fill as it is, and so
+  // does every year a fill from the start settings, which is one rate for all years.
+  if (mitglied == gegen.wert && jahrCode != alterJahrCode && gegen.nachGesetz) {
+    mitglied = fuellung(jahrCode, true).value_or(mitglied);
+    gegen.wert = mitglied;
   }
-  mitglied = *neu;
-  f = {true, *neu, land};
+  gegen.wirksam = mitglied;
+  f = gegen;
 }
 
 // The church-tax rate of Bremen and Hamburg: 8 % up to 2000, 9 % from 2001.
@@ -134,6 +155,34 @@ const char* BAVArtName(int16_t bavArt) {
   }
 }
 
+// The three rates the program fills, each with its fill by year, of a state `R` (const to
+// read them only).
+template <typename R>
+struct Satzfuellung {
+  using Mitglied = std::conditional_t<std::is_const_v<R>, const float, float>;
+  using Merker = std::conditional_t<std::is_const_v<R>, const Fuellung, Fuellung>;
+  Merker& f;
+  Mitglied& mitglied;
+  Fuellfunktion fuellung;
+  bool ausStart;         // a fill may come from the start settings (the chamber's)
+  bool nachGesetzJetzt;  // a fill made now is the state's rate of each year
+};
+
+template <typename R>
+std::array<Satzfuellung<R>, 3> Satzfuellungen(R& rs) {
+  const Rechenstand* lesen = &rs;
+  const auto kirche = [lesen](int16_t jahrCode, bool) { return KiStSatzFuellung(*lesen, jahrCode); };
+  const auto pauschal = [lesen](int16_t jahrCode, bool) { return KiStPauschalFuellung(*lesen, jahrCode); };
+  const auto kammer = [lesen](int16_t jahrCode, bool nachGesetz) -> std::optional<float> {
+    return nachGesetz ? KammerSatzDesLandes(lesen->LandNeu, lesen->LandIndex, jahrCode)
+                      : KammerSatzVorgabe(*lesen, jahrCode);
+  };
+  // A chamber's fill is the start settings' rate where they name one (one rate for every year).
+  return {Satzfuellung<R>{rs.Angaben.kiStSatz, rs.KiStSatz, kirche, false, true},
+          Satzfuellung<R>{rs.Angaben.kiStPauschalSatz, rs.KiStPauschalSatz, pauschal, false, true},
+          Satzfuellung<R>{rs.Angaben.kammerSatz, rs.KammerSatz, kammer, true, rs.KammerSatzIniGesetzt == 0}};
+}
+
 }  // namespace
 
 void AngabenDesJahresMerken(Rechenstand& rs) {
@@ -181,44 +230,62 @@ void AngabenNachJahr(Rechenstand& rs, int16_t alterJahrCode) {
   if (a.kvSatzFuellung.jahr != rs.JahrCode) a.kvSatzFuellung = {};
 
   const int16_t land = Landschluessel(rs);
-  FuellungNachJahr(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, alterJahrCode),
-                   KiStSatzFuellung(rs, rs.JahrCode));
-  FuellungNachJahr(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, KiStPauschalFuellung(rs, alterJahrCode),
-                   KiStPauschalFuellung(rs, rs.JahrCode));
-  FuellungNachJahr(a.kammerSatz, rs.KammerSatz, land, KammerSatzVorgabe(rs, alterJahrCode),
-                   KammerSatzVorgabe(rs, rs.JahrCode));
+  for (const auto& s : Satzfuellungen(rs)) {
+    FuellungNachJahr(s.f, s.mitglied, land, alterJahrCode, rs.JahrCode, s.fuellung, s.nachGesetzJetzt);
+  }
 }
 
 void AngabenNachMonat(Rechenstand& rs) { MiniJobOptionen(rs); }
 
 namespace {
 
-// The fill a typed rate stands against where the year's own fill is another.
-std::optional<float> GetipptGegen(const Fuellung& f, float mitglied, int16_t land, std::optional<float> fuellung) {
-  if (!fuellung || !f.bekannt || f.land != land || f.wert == *fuellung || mitglied == f.wert) return std::nullopt;
-  return f.wert;
-}
-
-void GetipptGegenSetzen(Fuellung& f, float mitglied, int16_t land, std::optional<float> wert) {
-  if (wert && *wert != mitglied) f = {true, *wert, land};
+// Whether a chamber's fill from the start settings, `satz`, is the state's rate in every year:
+// then it fills as the state's rates do, and a profile need not tell the two apart.
+bool WieGesetzInJedemJahr(const Rechenstand& rs, float satz) {
+  for (int16_t j = kErsterJahrCode; j <= kLetzterJahrCode; ++j) {
+    if (KammerSatzDesLandes(rs.LandNeu, rs.LandIndex, j) != satz) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 FuellungenDerSaetze FuellungenGetippterSaetze(const Rechenstand& rs) {
-  const Jahresangaben& a = rs.Angaben;
   const int16_t land = Landschluessel(rs);
-  return {GetipptGegen(a.kiStSatz, rs.KiStSatz, land, KiStSatzFuellung(rs, rs.JahrCode)),
-          GetipptGegen(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, KiStPauschalFuellung(rs, rs.JahrCode)),
-          GetipptGegen(a.kammerSatz, rs.KammerSatz, land, KammerSatzVorgabe(rs, rs.JahrCode))};
+  std::array<std::optional<float>, 3> fuellungen;
+  const auto saetze = Satzfuellungen(rs);
+  for (size_t i = 0; i < saetze.size(); ++i) {
+    const auto& s = saetze[i];
+    const std::optional<float> gesetz = s.fuellung(rs.JahrCode, true);
+    if (!gesetz) continue;
+    const Fuellung gegen = GegenwaertigeFuellung(s.f, s.mitglied, land, rs.JahrCode, s.fuellung, s.nachGesetzJetzt);
+    if (!gegen.bekannt) continue;
+    // The file's rate is judged against the state's rate of the year it is saved in: a typed
+    // rate standing against another fill, and a rate following a start settings' fill that
+    // fills otherwise than the state's rates, name their fill.
+    const bool getippt = s.mitglied != gegen.wert;
+    const bool gegenAndere = getippt && gegen.wert != *gesetz;
+    const bool vomStart = !getippt && !gegen.nachGesetz && !WieGesetzInJedemJahr(rs, gegen.wert);
+    if (gegenAndere || vomStart) fuellungen[i] = gegen.wert;
+  }
+  return {fuellungen[0], fuellungen[1], fuellungen[2]};
 }
 
 void FuellungenGetippterSaetzeEinsetzen(Rechenstand& rs, const FuellungenDerSaetze& f) {
-  Jahresangaben& a = rs.Angaben;
   const int16_t land = Landschluessel(rs);
-  GetipptGegenSetzen(a.kiStSatz, rs.KiStSatz, land, f.kiStSatz);
-  GetipptGegenSetzen(a.kiStPauschalSatz, rs.KiStPauschalSatz, land, f.kiStPauschalSatz);
-  GetipptGegenSetzen(a.kammerSatz, rs.KammerSatz, land, f.kammerSatz);
+  const std::array<std::optional<float>, 3> gelesen{f.kiStSatz, f.kiStPauschalSatz, f.kammerSatz};
+  const auto saetze = Satzfuellungen(rs);
+  for (size_t i = 0; i < saetze.size(); ++i) {
+    const auto& s = saetze[i];
+    // Without a fill named, the rate stands against the state's rate of the file's year; a
+    // chamber's fill equal to its rate is a start settings' fill the rate follows.
+    const std::optional<float> wert = gelesen[i] ? gelesen[i] : s.fuellung(rs.JahrCode, true);
+    if (!wert) {
+      s.f = {};
+      continue;
+    }
+    s.f = {true, *wert, land, s.mitglied, !(s.ausStart && gelesen[i] && *gelesen[i] == s.mitglied)};
+  }
 }
 
 float KVSatzBis2008(Rechenstand& rs, float bisher, int16_t alterJahrCode) {

@@ -85,18 +85,21 @@ std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, i
 // A gross read with the amount it was typed as in the other currency.
 void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent);
 
-// The fill a typed church-tax, flat church-tax or chamber rate stands against, where it is
-// other than the fill of the year shown: there the rate saved could not be told from the
-// year's fill, so a profile keeps the fill beside it. Nothing where the rate follows the year's
-// fill or stands against that one.
+// What a profile keeps beside a church-tax, flat church-tax or chamber rate, for the reader
+// judges each rate against the state's rate of the file's year: the fill a typed rate stands
+// against where that is another (there the rate saved could not be told from the year's fill),
+// and a chamber's fill from the start settings that a rate follows, where that fill is not the
+// state's rate in every year (the rate saved equals it). Nothing where the rate follows the
+// state's rates or stands against the year's.
 struct FuellungenDerSaetze {
   std::optional<float> kiStSatz, kiStPauschalSatz, kammerSatz;
 };
 FuellungenDerSaetze FuellungenGetippterSaetze(const Rechenstand& rs);
 
-// A profile's fills into a state that holds its rates and its state, before the year's law:
-// each rate other than its fill stays as typed in every year. A fill equal to its rate is no
-// statement and is left out.
+// A profile's fills into a state that holds its rates, its state and its year, before the
+// year's law: a rate other than its fill stays as typed in every year; a rate equal to the fill
+// named follows that fill; without a fill named, a rate equal to the state's rate of the year
+// follows the state's rates. The start settings of the run that reads the file decide nothing.
 void FuellungenGetippterSaetzeEinsetzen(Rechenstand& rs, const FuellungenDerSaetze& f);
 
 // What the period holds back of the statements, for the status line; empty when nothing.

@@ -90,11 +90,7 @@ void FaktorUndKlassenfaktoren(Rechenkontext& k) {
   // The factor procedure exists from 2010 and only in class IV; an empty or invalid factor
   // counts as 1, and so does 0, which is no factor (§ 39f EStG: above 0) and which a profile
   // reads as 1.
-  rs.FaktorverfWert = 1.0;
-  if (rs.JahrCode > JC(2009) && rs.LStKlasse == 4) {
-    const auto faktor = platform::ParseLocaleNumber(k.lohn.Faktorverf.text(), rs.separators);
-    if (faktor && !faktor->IsZero()) rs.FaktorverfWert = platform::ToDouble(*faktor);
-  }
+  rs.FaktorverfWert = rs.JahrCode > JC(2009) && rs.LStKlasse == 4 ? FaktorWieAngegeben(k.lohn, rs.separators) : 1.0;
   rs.KfbFaktor = KfbFaktorZuKlasse(rs.LStKlasse);
   rs.SAFaktor = SAFaktorZuKlasse(rs.LStKlasse, rs.JahrCode);
 }
@@ -421,6 +417,11 @@ void Eingabestufe(Rechenkontext& k) {
   Vorsorgepauschale(k);
   Freibetragsanzeigen(k);
   ZuVersteuerndeEinkommen(k);
+}
+
+double FaktorWieAngegeben(const LohnBasis& lohn, const platform::Separators& trenner) {
+  const auto faktor = platform::ParseLocaleNumber(lohn.Faktorverf.text(), trenner);
+  return faktor && !faktor->IsZero() ? platform::ToDouble(*faktor) : 1.0;
 }
 
 }  // namespace tarvex::core

@@ -9,6 +9,7 @@
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
+#include "core/rechnung/stundenuebernahme.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -299,7 +300,7 @@ Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs,
 float SVpflichtigerSteuerfreierTeil(const Rechenstand& rs) {
   // Until June 2006 every tax-free surcharge was free of contributions too.
   if (!AbMonat(rs, 2006, 7)) return 0.0f;
-  return rs.SteuerfreiAllg == rs.StdRechnerSteuerfrei ? rs.StdRechnerSVpflichtig : 0.0f;
+  return static_cast<float>(StundenpflichtteilImJahr(rs).value_or(0.0));
 }
 
 void SVEntgeltBestimmen(Rechenkontext& k) {

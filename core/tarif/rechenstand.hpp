@@ -114,13 +114,18 @@ struct Jahresangaben {
   Wahl dvNeuesRecht;      // DVNeuesRecht: the tax-free law of the direct insurance from 2005
   Wahl miniJobSVArt;      // MiniJobSVArt: the household rates from April 2003, options before April 1999
   Wahl miniJobSteuerArt;  // MiniJobSteuerArt: no tax-free option before April 1999
-  // A rate the program fills by state and year: the value of its last fill and the state it
-  // was made for. A member still equal to it follows the year; one other than it was typed and
-  // stays.
+  // A rate the program fills by state and year: the fill the member stands against (its last
+  // fill, or the fill of the year it was typed in), the state it was made for, the member as
+  // the last change of year left it (a member other than that was set since, while that year
+  // was shown) and whether the fill is the state's rate of each year (a chamber's fill from
+  // the start settings is one rate for every year). A member equal to its fill follows the
+  // year; one other than it was typed and stays.
   struct Fuellung {
     bool bekannt = false;
     float wert = 0;
     int16_t land = 0;
+    float wirksam = 0;
+    bool nachGesetz = true;
   };
   Fuellung kiStSatz, kiStPauschalSatz, kammerSatz;
   // By year: the general health rate stated for each year up to 2008 (the bar moved or a
@@ -679,7 +684,8 @@ struct Rechenstand {
   std::string StdRechnerTitel{};               // text: heading of the hour table for the clipboard
   // single: the general tax-free pay the calculator's take-over set, and the part of it that
   // is liable to contributions (tax-free surcharges on an hourly base above the contribution
-  // cap); that part counts only while SteuerfreiAllg is still the amount taken over
+  // cap), both in euros whatever the year (core/rechnung/stundenuebernahme.hpp); that part
+  // counts only while SteuerfreiAllg is still the amount taken over
   float StdRechnerSteuerfrei{};
   float StdRechnerSVpflichtig{};
 

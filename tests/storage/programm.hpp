@@ -145,18 +145,20 @@ inline const char* Name(Weg w) {
   }
 }
 
-// A program started in `jahr`-`monat` that opens `datei` the way `weg` says.
-inline std::unique_ptr<Programm> Geoeffnet(const std::string& datei, Weg weg, int jahr = 2023, int monat = 6) {
+// A program started in `jahr`-`monat` (on the start settings `ini` where given) that opens
+// `datei` the way `weg` says.
+inline std::unique_ptr<Programm> Geoeffnet(const std::string& datei, Weg weg, int jahr = 2023, int monat = 6,
+                                           const std::string& ini = "") {
   switch (weg) {
     case Weg::Kommandozeile:
-      return std::make_unique<Programm>(jahr, monat, "", "/n " + datei);
+      return std::make_unique<Programm>(jahr, monat, ini, "/n " + datei);
     case Weg::Zuletzt: {
-      auto p = std::make_unique<Programm>(jahr, monat, "[Dateien]\n1=" + datei);
+      auto p = std::make_unique<Programm>(jahr, monat, ini + "\n[Dateien]\n1=" + datei);
       p->lohn->mnuDat_Click(12);
       return p;
     }
     default: {
-      auto p = std::make_unique<Programm>(jahr, monat);
+      auto p = std::make_unique<Programm>(jahr, monat, ini);
       p->Oeffnen(datei);
       return p;
     }
