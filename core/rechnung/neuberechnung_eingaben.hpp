@@ -27,7 +27,8 @@ float AufTabellenstufe(const Rechenstand& rs, float x);
 
 // The factor of class IV as the main window's box states it, whatever the class and year
 // shown: the computation takes it in class IV from 2010, and a profile keeps it in every
-// year, so that a year without the factor loses nothing of it. An empty or invalid text is 1, and so is 0, which is no factor.
+// year, so that a year without the factor loses nothing of it. An empty or invalid text is 1,
+// and so is 0, which is no factor.
 double FaktorWieAngegeben(const LohnBasis& lohn, const platform::Separators& trenner);
 
 }  // namespace tarvex::core
