@@ -137,13 +137,15 @@ TEST(Waehrungsreise, EinmalwerteKommenWieGetipptZurueck) {
 
 // The other way: a DM profile's taxable pay so far, typed in June 1999 as 33.515,10 DM, is
 // shown in 2008 and 2009 once converted, 33.515,10 / 1,95583 = 17.135,9985 -> 17.136,00 €, and
-// comes back to 1999 as typed, with the figures of before the trip.
+// comes back to 1999 as typed, with the figures of before the trip. (The payment of 5.000 DM
+// changes currency in place like the other amounts of the profile: 2.556,46 €, which give
+// 5.000,00 DM back.)
 TEST(Waehrungsreise, DMWerteKommenAusDenEurojahrenWieGetipptZurueck) {
   Programm p(2023, 6);
   p.lohn->rs.MiniJobOptionenAn = 0;
   p.Grundlage(1999, 6, 1, 6000);
   p.Einstellungen([](dialogs::Op& op) {
-    op.EinMalZahl.SetText("8000");
+    op.EinMalZahl.SetText("5000");
     op.variante(1).SetValue(true);
     op.SteuBisher.SetText("33515,10");
   });
