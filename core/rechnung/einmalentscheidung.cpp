@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/einmalangaben.hpp"
@@ -128,9 +129,29 @@ bool GeparktFuer(const Einmalgedaechtnis& g, int16_t jahrCode, size_t i) {
   return p != nullptr && Markiert(p->getippt, i);
 }
 
+// The boxes' values as the year shown gives them: after a change of year that converted the
+// amounts into the other currency, the amounts the boxes bring along from the year left
+// converted once, by the memory of their last conversion, so that a value carried back and
+// forth returns as typed; the days and every value of a decision in the year left (the
+// recomputation of the converted amounts before the year changes) as they stand. The memory
+// `g` consumes the change.
+Einmalfelder InDerWaehrungDesJahres(const Rechenstand& rs, Einmalgedaechtnis& g, const Einmalfelder& felder) {
+  const bool zuEuro = rs.JahrCode >= JC(2002);
+  if (g.waehrungswechselZuEuro != zuEuro) return felder;
+  g.waehrungswechselZuEuro.reset();
+  Einmalfelder f = felder;
+  size_t i = 0;
+  for (float* betrag : {&f.steuer, &f.kv, &f.av, &f.rv}) {
+    const double wert = static_cast<double>(*betrag);
+    *betrag = static_cast<float>(
+        BetragNachWaehrungswechsel(g.umrechnungen[i++], wert, BetragUmgerechnet(wert, zuEuro), zuEuro));
+  }
+  return f;
+}
+
 DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorher, const Werte& feld,
-                           const Vergleich& fuellung, const Werte& automatisch, bool alleFuellen, bool jahrGewechselt,
-                           std::vector<size_t>& zuHoch) {
+                           const Werte& mitgenommen, const Vergleich& fuellung, const Werte& automatisch,
+                           bool alleFuellen, bool jahrGewechselt, std::vector<size_t>& zuHoch) {
   // The most the tab accepts for each value, in exact cents and whole days.
   const auto zuHochFuer = [&rs](size_t i, float wert) {
     switch (i) {
@@ -161,7 +182,8 @@ DiesesJahr DiesJahresWerte(const Rechenstand& rs, const Einmalgedaechtnis& vorhe
     // from the year left.
     const bool eigenerWert = jahrGewechselt && GeparktFuer(vorher, rs.JahrCode, i);
     if (!eigenerWert && (!Beitragswert(i) || !vorher.vorjahr) && Getippt(vorher, feld, fuellung, i)) {
-      wert = feld[i];
+      // Typed for the year left, in its currency: shown in this year's.
+      wert = mitgenommen[i];
       markiert = Markiert(vorher.getippt, i);
       // The boxes still hold the year left's values just after a change of year: typed for
       // that year, which keeps them, and no statement for this one.
@@ -289,10 +311,12 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
                                   const Einmalfelder& felder) {
   Einmalgedaechtnis vorher = vorherEin;
   const bool jahrGewechselt = vorher.entschieden && vorher.anlass.jahrCode != rs.JahrCode && !vorher.alleFuellen;
+  // The year left keeps the values typed for it as typed, in its currency.
   if (rs.EZModus == 1) WerteDesVerlassenenJahres(rs, vorher, felder);
+  const Werte mitgenommen = Liste(InDerWaehrungDesJahres(rs, vorher, felder));
   const Einmalgedaechtnis::Anlass anlass = EinmalAnlass(rs, svEntgelt);
   Einmalentscheid e;
-  e.felder = felder;
+  e.felder = Felder(mitgenommen);
   Einmalgedaechtnis& g = e.gedaechtnis;
   g = vorher;
   g.entschieden = true;
@@ -325,7 +349,7 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   }
   std::vector<size_t> zuHoch;
   const DiesesJahr diesesJahr =
-      DiesJahresWerte(rs, vorher, feld, fuellung, automatisch, alleFuellen, jahrGewechselt, zuHoch);
+      DiesJahresWerte(rs, vorher, feld, mitgenommen, fuellung, automatisch, alleFuellen, jahrGewechselt, zuHoch);
   const Werte& eigene = diesesJahr.werte;
 
   // The clause is measured on the history the one-off contributions are charged on: the

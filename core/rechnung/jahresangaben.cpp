@@ -16,6 +16,7 @@
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
 #include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/rounding.hpp"
 
 namespace tarvex::core {
 
@@ -356,16 +357,21 @@ int64_t InCent(double betrag) { return std::llround(betrag * 100.0); }
 }  // namespace
 
 double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro) {
-  Jahresangaben::Brutto& b = rs.Angaben.brutto;
-  const int64_t jetzt = InCent(bisher);
-  // Typed in the currency the change leads to, and converted from it: back as typed.
-  if (b.bekannt && b.dm != zuEuro && b.umgerechnet == jetzt) return static_cast<double>(b.getippt) / 100.0;
-  b = {true, zuEuro, jetzt, InCent(umgerechnet)};
-  return umgerechnet;
+  return BetragNachWaehrungswechsel(rs.Angaben.brutto, bisher, umgerechnet, zuEuro);
+}
+
+double BetragUmgerechnet(double betrag, bool zuEuro) {
+  return platform::RundenPerFormat(zuEuro ? platform::Div(betrag, kDMjeEuro) : platform::Mul(betrag, kDMjeEuro), 2);
+}
+
+double BetragNachWaehrungswechsel(Umrechnung& u, double bisher, double umgerechnet, bool zuEuro) {
+  const int64_t neu = InCent(umgerechnet);
+  const int64_t cent = CentNachWaehrungswechsel(u, InCent(bisher), neu, zuEuro);
+  return cent == neu ? umgerechnet : static_cast<double>(cent) / 100.0;
 }
 
 std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, int64_t bruttoCent) {
-  const Jahresangaben::Brutto& b = rs.Angaben.brutto;
+  const Umrechnung& b = rs.Angaben.brutto;
   const bool dmJahr = rs.JahrCode < JC(2002);
   if (!b.bekannt || b.dm == dmJahr || b.umgerechnet != bruttoCent) return std::nullopt;
   return BruttoInAndererWaehrung{b.dm, b.getippt};

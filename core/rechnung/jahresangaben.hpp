@@ -74,6 +74,15 @@ void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angabe
 // `umgerechnet`, and the amount typed is `bisher`.
 double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro);
 
+// An amount in the other currency (`zuEuro`: from DM to euro), rounded to cents as the
+// two-decimal text shows it.
+double BetragUmgerechnet(double betrag, bool zuEuro);
+
+// Any amount after a change of currency by the memory `u` of its last conversion: `bisher`,
+// which the rate converts to `umgerechnet`, comes back as typed where it still stands at what
+// the last change made of it; else `umgerechnet`, and `bisher` is the amount typed.
+double BetragNachWaehrungswechsel(Umrechnung& u, double bisher, double umgerechnet, bool zuEuro);
+
 // The gross as typed in the other currency than the year's, where the gross stands at the
 // amount it was converted to (`bruttoCent`); nothing where the gross is the year's own.
 struct BruttoInAndererWaehrung {

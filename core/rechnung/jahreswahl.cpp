@@ -57,16 +57,11 @@ float Geringgrenzeaus(const Rechenstand& rs, int16_t jahrCode) {
 
 // ---- DM and euro ---------------------------------------------------------------------
 
-// An amount in the other currency, rounded to cents as the two-decimal text shows it.
-double Umgerechnet(double betrag, bool zuEuro) {
-  return platform::RundenPerFormat(zuEuro ? Div(betrag, kDMjeEuro) : Mul(betrag, kDMjeEuro), 2);
-}
-
 void Umrechnen(float& betrag, bool zuEuro) {
-  betrag = static_cast<float>(Umgerechnet(static_cast<double>(betrag), zuEuro));
+  betrag = static_cast<float>(BetragUmgerechnet(static_cast<double>(betrag), zuEuro));
 }
 
-void Umrechnen(double& betrag, bool zuEuro) { betrag = Umgerechnet(betrag, zuEuro); }
+void Umrechnen(double& betrag, bool zuEuro) { betrag = BetragUmgerechnet(betrag, zuEuro); }
 
 void Umrechnen(Currency& betrag, bool zuEuro) {
   const double wert = platform::RundenPerFormat(zuEuro ? Div(betrag, kDMjeEuro) : Mul(betrag, kDMjeEuro), 2);
@@ -74,11 +69,13 @@ void Umrechnen(Currency& betrag, bool zuEuro) {
 }
 
 // Every amount of the profile in the currency of the year, except the gross and the three
-// net additions, which the crossing handles on their own.
+// net additions, which the crossing handles on their own, and the one-off tab's year-to-date
+// values: those belong to the year they were typed for, which keeps them as typed, and the
+// one-off decision shows the values it brings along into the new year in its currency, once
+// (core/rechnung/einmalentscheidung).
 void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
   for (float* betrag : {&rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag, &rs.GeldwVorteil,
-                        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.SVBruttoBisherKV, &rs.SVBruttoBisherAV,
-                        &rs.SVBruttoBisherRV, &rs.SteuerBruttoBisher, &rs.EinmalBisher, &rs.PrivKVZuschuss,
+                        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.EinmalBisher, &rs.PrivKVZuschuss,
                         &rs.PrivKVBeitrag, &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
                         // tax-free and contribution-free parts and the chamber levy's limits
                         &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
@@ -90,6 +87,7 @@ void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
   Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
   Umrechnen(rs.VersorgSonderzahlung, zuEuro);
   Umrechnen(rs.VersorgBezugJan, zuEuro);
+  rs.EinmalEntscheidung.waehrungswechselZuEuro = zuEuro;
 }
 
 void NettoBeAbzuegeUmrechnen(Rechenstand& rs, bool zuEuro) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "core/tarif/jahrestabellen.hpp"
+#include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/numeric/currency.hpp"
 #include "platform/numeric/separators.hpp"
 #include "platform/numeric/variant.hpp"
@@ -94,6 +96,15 @@ struct Einmalgedaechtnis {
   // value typed since (other than the one brought) is the year's own.
   uint8_t mitgebracht = 0;
   Einmalfelder mitgebrachtWerte;
+  // A change of year that converts the amounts into the other currency (the year choice with
+  // the conversion asked for; true: into euro): the first decision in a year of that currency
+  // shows the values it brings along from the year left in it. The values stay in the currency
+  // of the year they belong to (the year's taxable pay and, without the clause, its
+  // contribution pay; under the clause the previous year's), kept with that year as typed; the
+  // four amounts' last conversions (in the tab's order) give a value brought back as it was
+  // typed.
+  std::optional<bool> waehrungswechselZuEuro;
+  std::array<Umrechnung, 4> umrechnungen{};
 };
 
 // What the user stated that the law of a calculation year may hold back or that belongs to one
@@ -145,13 +156,7 @@ struct Jahresangaben {
   KVFuellung kvSatzFuellung;
   // The gross as typed in the currency of its year, where a change of currency converted it:
   // whether it was typed in DM, the amount typed and the amount it became, in cents.
-  struct Brutto {
-    bool bekannt = false;
-    bool dm = false;
-    int64_t getippt = 0;
-    int64_t umgerechnet = 0;
-  };
-  Brutto brutto;
+  Umrechnung brutto;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -21,4 +21,11 @@ int64_t BruttoCentUmgerechnet(int64_t cent, bool zuEuro) {
   return zuEuro ? Gerundet(cent * kNenner, kDMZaehler) : Gerundet(cent * kDMZaehler, kNenner);
 }
 
+int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechnet, bool zuEuro) {
+  // Typed in the currency the change leads to, and converted from it: back as typed.
+  if (u.bekannt && u.dm != zuEuro && u.umgerechnet == cent) return u.getippt;
+  u = {true, zuEuro, cent, umgerechnet};
+  return umgerechnet;
+}
+
 }  // namespace tarvex::core

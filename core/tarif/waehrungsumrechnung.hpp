@@ -11,4 +11,22 @@ namespace tarvex::core {
 // currency is taken only where this gives the file's gross.
 int64_t BruttoCentUmgerechnet(int64_t cent, bool zuEuro);
 
+// An amount typed in one currency that a change of currency converted into the other, in whole
+// cents: whether it was typed in DM, the amount typed and the amount it became. The typed
+// amount is the statement; the converted one only shows it in the other currency.
+struct Umrechnung {
+  bool bekannt = false;
+  bool dm = false;
+  int64_t getippt = 0;
+  int64_t umgerechnet = 0;
+  bool operator==(const Umrechnung&) const = default;
+};
+
+// The amount `cent` after a change of currency (`zuEuro`: from DM to euro) that converts it to
+// `umgerechnet`: the amount as typed where `cent` still stands at what the last change made of
+// it and this change leads back to the currency it was typed in, so that a statement is
+// converted once for showing and never converted again; else `umgerechnet`, and `u` records
+// `cent` as the amount typed.
+int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechnet, bool zuEuro);
+
 }  // namespace tarvex::core
