@@ -165,6 +165,13 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, Currency brutto) {
   // A gross of 0 has nothing typed in another currency to state, whichever way it crossed.
   const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto));
   if (getippt && getippt->cent > 0) (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
+  // Every other converted amount the file holds likewise, where it is other than 0.
+  for (const std::string_view name : core::UmgerechneteBetraege()) {
+    const auto betrag = core::BetragWieGetippt(rs, name);
+    if (betrag && betrag->cent != 0 && UmgerechneterPosten(name) != nullptr) {
+      z.betraege[std::string(name)] = {betrag->dm, betrag->cent};
+    }
+  }
   // A typed church-tax or chamber rate equal to the fill of the year shown is told apart by the
   // fill it stands against.
   const core::FuellungenDerSaetze fuellungen = core::FuellungenGetippterSaetze(rs);
@@ -193,6 +200,7 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, Curren
   // A gross of 0 stated in the other currency (as earlier versions wrote it) states nothing.
   if (z.bruttoDMCent > 0) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
   if (z.bruttoEuroCent > 0) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
+  for (const auto& [name, b] : z.betraege) core::BetragGetipptSetzen(rs, name, {b.dm, b.cent});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/rechnung/minijob.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/rechenstand_felder.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/rounding.hpp"
 
@@ -360,25 +361,77 @@ double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerec
   return BetragNachWaehrungswechsel(rs.Angaben.brutto, bisher, umgerechnet, zuEuro);
 }
 
-double BetragUmgerechnet(double betrag, bool zuEuro) {
-  return platform::RundenPerFormat(zuEuro ? platform::Div(betrag, kDMjeEuro) : platform::Mul(betrag, kDMjeEuro), 2);
-}
-
 double BetragNachWaehrungswechsel(Umrechnung& u, double bisher, double umgerechnet, bool zuEuro) {
   const int64_t neu = InCent(umgerechnet);
   const int64_t cent = CentNachWaehrungswechsel(u, InCent(bisher), neu, zuEuro);
   return cent == neu ? umgerechnet : static_cast<double>(cent) / 100.0;
 }
 
+namespace {
+
+// What a memory of a conversion states while the amount stands at `cent` in year `jahrCode`.
+std::optional<BruttoInAndererWaehrung> WieGetippt(const Umrechnung& u, int16_t jahrCode, int64_t cent) {
+  const bool dmJahr = jahrCode < JC(2002);
+  if (!u.bekannt || u.dm == dmJahr || u.umgerechnet != cent) return std::nullopt;
+  return BruttoInAndererWaehrung{u.dm, u.getippt};
+}
+
+void* Betragsadresse(Rechenstand& rs, std::string_view name, Feldtyp& typ) {
+  const Feld* feld = FeldSuchen(name);
+  typ = feld->typ;
+  return feld->adresse(rs, 0);
+}
+
+double Betrag(const Rechenstand& rs, std::string_view name) {
+  Feldtyp typ{};
+  const void* a = Betragsadresse(const_cast<Rechenstand&>(rs), name, typ);
+  switch (typ) {
+    case Feldtyp::Single:
+      return static_cast<double>(*static_cast<const float*>(a));
+    case Feldtyp::Double:
+      return *static_cast<const double*>(a);
+    default:
+      return static_cast<const Currency*>(a)->ToDouble();
+  }
+}
+
+}  // namespace
+
 std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, int64_t bruttoCent) {
-  const Umrechnung& b = rs.Angaben.brutto;
-  const bool dmJahr = rs.JahrCode < JC(2002);
-  if (!b.bekannt || b.dm == dmJahr || b.umgerechnet != bruttoCent) return std::nullopt;
-  return BruttoInAndererWaehrung{b.dm, b.getippt};
+  return WieGetippt(rs.Angaben.brutto, rs.JahrCode, bruttoCent);
 }
 
 void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent) {
   rs.Angaben.brutto = {true, getippt.dm, getippt.cent, bruttoCent};
+}
+
+void BetragWaehrungWechseln(Rechenstand& rs, std::string_view name, bool zuEuro) {
+  const auto gemerkt = rs.Angaben.betraege.find(name);
+  Umrechnung& u = gemerkt != rs.Angaben.betraege.end() ? gemerkt->second : rs.Angaben.betraege[std::string(name)];
+  const double bisher = Betrag(rs, name);
+  const double wert = BetragNachWaehrungswechsel(u, bisher, BetragUmgerechnet(bisher, zuEuro), zuEuro);
+  Feldtyp typ{};
+  void* a = Betragsadresse(rs, name, typ);
+  switch (typ) {
+    case Feldtyp::Single:
+      *static_cast<float*>(a) = static_cast<float>(wert);
+      break;
+    case Feldtyp::Double:
+      *static_cast<double*>(a) = wert;
+      break;
+    default:
+      *static_cast<Currency*>(a) = Currency::FromDouble(wert);
+  }
+}
+
+std::optional<BruttoInAndererWaehrung> BetragWieGetippt(const Rechenstand& rs, std::string_view name) {
+  const auto gemerkt = rs.Angaben.betraege.find(name);
+  if (gemerkt == rs.Angaben.betraege.end()) return std::nullopt;
+  return WieGetippt(gemerkt->second, rs.JahrCode, InCent(Betrag(rs, name)));
+}
+
+void BetragGetipptSetzen(Rechenstand& rs, std::string_view name, BruttoInAndererWaehrung getippt) {
+  rs.Angaben.betraege[std::string(name)] = {true, getippt.dm, getippt.cent, InCent(Betrag(rs, name))};
 }
 
 std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {

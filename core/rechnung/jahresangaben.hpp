@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/rechnung/rechenkontext.hpp"
 #include "core/tarif/angaben_der_jahre.hpp"
@@ -74,10 +75,6 @@ void AngabenAndererJahreEinsetzen(Rechenstand& rs, const AngabenDerJahre& angabe
 // `umgerechnet`, and the amount typed is `bisher`.
 double BruttoNachWaehrungswechsel(Rechenstand& rs, double bisher, double umgerechnet, bool zuEuro);
 
-// An amount in the other currency (`zuEuro`: from DM to euro), rounded to cents as the
-// two-decimal text shows it.
-double BetragUmgerechnet(double betrag, bool zuEuro);
-
 // Any amount after a change of currency by the memory `u` of its last conversion: `bisher`,
 // which the rate converts to `umgerechnet`, comes back as typed where it still stands at what
 // the last change made of it; else `umgerechnet`, and `bisher` is the amount typed.
@@ -93,6 +90,17 @@ std::optional<BruttoInAndererWaehrung> BruttoWieGetippt(const Rechenstand& rs, i
 
 // A gross read with the amount it was typed as in the other currency.
 void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64_t bruttoCent);
+
+// One of those amounts after a change of currency (`zuEuro`: from DM to euro): converted once,
+// or back as typed where it still stands at what the last change made of it.
+void BetragWaehrungWechseln(Rechenstand& rs, std::string_view name, bool zuEuro);
+
+// The amount `name` as typed in the other currency than the year's, where it stands at the
+// amount it was converted to; nothing where it is the year's own.
+std::optional<BruttoInAndererWaehrung> BetragWieGetippt(const Rechenstand& rs, std::string_view name);
+
+// An amount read with the amount it was typed as in the other currency.
+void BetragGetipptSetzen(Rechenstand& rs, std::string_view name, BruttoInAndererWaehrung getippt);
 
 // What a profile keeps beside a church-tax, flat church-tax or chamber rate, for the reader
 // judges each rate against the state's rate of the file's year: the fill a typed rate stands

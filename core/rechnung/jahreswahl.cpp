@@ -61,32 +61,14 @@ void Umrechnen(float& betrag, bool zuEuro) {
   betrag = static_cast<float>(BetragUmgerechnet(static_cast<double>(betrag), zuEuro));
 }
 
-void Umrechnen(double& betrag, bool zuEuro) { betrag = BetragUmgerechnet(betrag, zuEuro); }
-
-void Umrechnen(Currency& betrag, bool zuEuro) {
-  const double wert = platform::RundenPerFormat(zuEuro ? Div(betrag, kDMjeEuro) : Mul(betrag, kDMjeEuro), 2);
-  betrag = Currency::FromDouble(wert);
-}
-
 // Every amount of the profile in the currency of the year, except the gross and the three
 // net additions, which the crossing handles on their own, and the one-off tab's year-to-date
 // values: those belong to the year they were typed for, which keeps them as typed, and the
 // one-off decision shows the values it brings along into the new year in its currency, once
-// (core/rechnung/einmalentscheidung).
+// (core/rechnung/einmalentscheidung). Each amount is converted once, and one still standing at
+// its conversion comes back as typed, as the gross does.
 void BetraegeUmrechnen(Rechenstand& rs, bool zuEuro) {
-  for (float* betrag : {&rs.SteuerfreiMonat, &rs.SVBruttoAbw, &rs.DVBeitragGekappt, &rs.DVBeitrag, &rs.GeldwVorteil,
-                        &rs.VersorgBezug, &rs.VWLBetrag, &rs.VWLAGAnteil, &rs.EinmalBisher, &rs.PrivKVZuschuss,
-                        &rs.PrivKVBeitrag, &rs.PrivPVBeitrag, &rs.PrivPVZuschuss, &rs.JahresFreibetrag,
-                        // tax-free and contribution-free parts and the chamber levy's limits
-                        &rs.SteuerfreiAllg, &rs.SteuerfreiBAV, &rs.SVfreiBAV, &rs.KammerAb, &rs.KammerMax,
-                        // the parked tax-card allowance
-                        &rs.JahresFreibetragGemerkt}) {
-    Umrechnen(*betrag, zuEuro);
-  }
-  Umrechnen(rs.EZBetrag, zuEuro);
-  Umrechnen(rs.PrivKVPVBeitrag, zuEuro);
-  Umrechnen(rs.VersorgSonderzahlung, zuEuro);
-  Umrechnen(rs.VersorgBezugJan, zuEuro);
+  for (const std::string_view name : UmgerechneteBetraege()) BetragWaehrungWechseln(rs, name, zuEuro);
   rs.EinmalEntscheidung.waehrungswechselZuEuro = zuEuro;
 }
 

@@ -157,6 +157,9 @@ struct Jahresangaben {
   // The gross as typed in the currency of its year, where a change of currency converted it:
   // whether it was typed in DM, the amount typed and the amount it became, in cents.
   Umrechnung brutto;
+  // Every other amount a change of currency converts (core/rechnung/jahresangaben.hpp,
+  // UmgerechneteBetraege), by its member's name, held the same way.
+  std::map<std::string, Umrechnung, std::less<>> betraege;
 };
 
 // The one calculation state of the program: the inputs of the current income profile, the

@@ -1,5 +1,11 @@
 #include "core/tarif/waehrungsumrechnung.hpp"
 
+#include <array>
+
+#include "core/tarif/kalender.hpp"
+#include "platform/numeric/arithmetic.hpp"
+#include "platform/numeric/rounding.hpp"
+
 namespace tarvex::core {
 
 namespace {
@@ -15,6 +21,15 @@ int64_t Gerundet(int64_t zaehler, int64_t nenner) {
   return zaehler < 0 ? -rund : rund;
 }
 
+constexpr std::array<std::string_view, 24> kUmgerechneteBetraege{
+    "SteuerfreiMonat", "SVBruttoAbw", "DVBeitragGekappt", "DVBeitrag", "GeldwVorteil", "VersorgBezug", "VWLBetrag",
+    "VWLAGAnteil", "EinmalBisher", "PrivKVZuschuss", "PrivKVBeitrag", "PrivPVBeitrag", "PrivPVZuschuss",
+    "JahresFreibetrag",
+    // tax-free and contribution-free parts and the chamber levy's limits
+    "SteuerfreiAllg", "SteuerfreiBAV", "SVfreiBAV", "KammerAb", "KammerMax",
+    // the parked tax-card allowance
+    "JahresFreibetragGemerkt", "EZBetrag", "PrivKVPVBeitrag", "VersorgSonderzahlung", "VersorgBezugJan"};
+
 }  // namespace
 
 int64_t BruttoCentUmgerechnet(int64_t cent, bool zuEuro) {
@@ -27,5 +42,11 @@ int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechne
   u = {true, zuEuro, cent, umgerechnet};
   return umgerechnet;
 }
+
+double BetragUmgerechnet(double betrag, bool zuEuro) {
+  return platform::RundenPerFormat(zuEuro ? platform::Div(betrag, kDMjeEuro) : platform::Mul(betrag, kDMjeEuro), 2);
+}
+
+std::span<const std::string_view> UmgerechneteBetraege() { return kUmgerechneteBetraege; }
 
 }  // namespace tarvex::core

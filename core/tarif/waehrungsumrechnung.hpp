@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace tarvex::core {
 
@@ -28,5 +30,14 @@ struct Umrechnung {
 // converted once for showing and never converted again; else `umgerechnet`, and `u` records
 // `cent` as the amount typed.
 int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechnet, bool zuEuro);
+
+// An amount in the other currency (`zuEuro`: from DM to euro), rounded to cents as the
+// two-decimal text shows it.
+double BetragUmgerechnet(double betrag, bool zuEuro);
+
+// The amounts besides the gross and the net additions that a change of currency converts, by
+// the names of their members (each a single, a double or a currency): each keeps the memory of
+// its last conversion in `Jahresangaben::betraege`, and a profile keeps it, so that it comes back as typed.
+std::span<const std::string_view> UmgerechneteBetraege();
 
 }  // namespace tarvex::core

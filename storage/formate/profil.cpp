@@ -716,13 +716,31 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
     return Postenfehler(p, "Eintrag „PV=0“: nur in einem Jahr vor 1995; " + jahr +
                                " schaltet die Pflegeversicherung mit dem Beitragssatz (Zeile 1, Posten 16) ab");
   }
-  if (!z.bruttoDMCent && !z.bruttoEuroCent) return std::nullopt;
-  const bool dm = z.bruttoDMCent.has_value();
   const bool dmJahr = r.JahrCode < core::JC(2002);
-  const std::string eintrag = "Eintrag „" + lesung.waehrungseintrag + "“: ";
   // The file's currencies by name: the refusal comes before any state whose euro word it
   // could take.
   const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
+  const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
+  // Every other amount typed in the other currency converts to its item, as the gross below.
+  for (const auto& [name, b] : z.betraege) {
+    const Profilposten& posten = *UmgerechneterPosten(name);
+    const std::string eintrag = "Eintrag „" + lesung.betragseintraege.at(name) + "“: ";
+    if (b.dm == dmJahr) {
+      return Postenfehler(
+          p, eintrag + std::string(posten.bezeichnung) + " des Jahres " + jahr + " steht selbst in " + waehrung(b.dm));
+    }
+    const int64_t umgerechnet =
+        std::llround(core::BetragUmgerechnet(static_cast<double>(b.cent) / 100.0, b.dm) * 100.0);
+    const int64_t datei = std::llround(Betragswert(posten.typ, posten.adresse(const_cast<ProfileRecord&>(r))) * 100.0);
+    if (umgerechnet != datei) {
+      return Postenfehler(p, eintrag + "gehört nicht zu " + std::string(posten.bezeichnung) + " " +
+                                 betrag(datei, !b.dm) + " (" + betrag(b.cent, b.dm) + " sind " +
+                                 betrag(umgerechnet, !b.dm) + ")");
+    }
+  }
+  if (!z.bruttoDMCent && !z.bruttoEuroCent) return std::nullopt;
+  const bool dm = z.bruttoDMCent.has_value();
+  const std::string eintrag = "Eintrag „" + lesung.waehrungseintrag + "“: ";
   if (dm == dmJahr) {
     return Postenfehler(p, eintrag + "der Bruttolohn des Jahres " + jahr + " steht selbst in " + waehrung(dm));
   }
@@ -731,7 +749,6 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   const int64_t getippt = dm ? *z.bruttoDMCent : *z.bruttoEuroCent;
   const int64_t umgerechnet = core::BruttoCentUmgerechnet(getippt, dm);
   if (umgerechnet == platform::Cents(r.BruttoMonat)) return std::nullopt;
-  const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
   return Postenfehler(p, eintrag + "gehört nicht zum Bruttolohn " + betrag(platform::Cents(r.BruttoMonat), !dm) + " (" +
                              betrag(getippt, dm) + " sind " + betrag(umgerechnet, !dm) + ")");
 }
@@ -867,7 +884,21 @@ constexpr std::string_view kSchluesselKiSt = "KiStF", kSchluesselKiStPauschal = 
 
 std::string Centtext(int64_t cent) { return Zahltext(Variant(platform::Currency::FromRaw(cent * 100))); }
 
+// The key of an amount typed in the other currency: the currency, ":" and the item's member.
+std::string Betragsschluessel(bool dm, std::string_view name) {
+  return std::string(dm ? kSchluesselDM : kSchluesselEuro) + ":" + std::string(name);
+}
+
 }  // namespace
+
+const Profilposten* UmgerechneterPosten(std::string_view name) {
+  const auto betraege = core::UmgerechneteBetraege();
+  if (std::ranges::find(betraege, name) == betraege.end()) return nullptr;
+  for (const Profilposten& p : kPosten) {
+    if (p.mitglied == name && p.art == A::Mitglied && p.grenze) return &p;
+  }
+  return nullptr;
+}
 
 std::string ZusatzangabenText(const Zusatzangaben& z) {
   std::string text;
@@ -883,6 +914,7 @@ std::string ZusatzangabenText(const Zusatzangaben& z) {
   if (z.kiStSatzFuellung) eintrag(kSchluesselKiSt, Zahltext(Variant(*z.kiStSatzFuellung)));
   if (z.kiStPauschalFuellung) eintrag(kSchluesselKiStPauschal, Zahltext(Variant(*z.kiStPauschalFuellung)));
   if (z.kammerFuellung) eintrag(kSchluesselKammer, Zahltext(Variant(*z.kammerFuellung)));
+  for (const auto& [name, b] : z.betraege) eintrag(Betragsschluessel(b.dm, name), Centtext(b.cent));
   return text;
 }
 
@@ -896,13 +928,54 @@ struct Zusatzbereich {
   double von;
   bool ueberVon;  // strictly above `von`
   double bis;
-  std::string Text() const { return std::string(ueberVon ? "über " : "") + Grenztext(von) + " bis " + Grenztext(bis); }
-  bool Enthaelt(double wert) const { return (ueberVon ? wert > von : wert >= von) && wert <= bis; }
+  bool mitVorzeichen = false;  // also from -`bis` to -`von`
+  std::string Text() const {
+    const std::string positiv = std::string(ueberVon ? "über " : "") + Grenztext(von) + " bis " + Grenztext(bis);
+    return mitVorzeichen ? Grenztext(-bis) + " bis " + Grenztext(-von) + " oder " + positiv : positiv;
+  }
+  bool Enthaelt(double wert) const {
+    const double b = mitVorzeichen && wert < 0 ? -wert : wert;
+    return (ueberVon ? b > von : b >= von) && b <= bis;
+  }
 };
 constexpr Zusatzbereich kKVSatzBereich{0, true, kKVSatzHoechst};                      // line 1, item 17
 constexpr Zusatzbereich kKVZusatzBereich{0, true, core::kZusatzbeitragMax};           // line 2, item 20
 constexpr Zusatzbereich kFuellungBereich{0, false, platform::kHoechsterProzentsatz};  // a rate in per cent
 constexpr Zusatzbereich kBruttoBereich{0, false, kBruttoHoechst};                     // line 1, item 1
+
+// An amount typed in the other currency: within its item's box, in magnitude at least a cent
+// (an amount of 0 is 0 in either currency and states nothing), below 0 where the box takes it.
+Zusatzbereich Betragsbereich(const Profilposten& p) {
+  return {0.01, false, platform::Hoechstbetrag(*p.grenze), p.mitVorzeichen};
+}
+
+// Two decimals at most: whole cents.
+bool InCent(const platform::DecimalDigits& zahl) { return static_cast<int>(zahl.digits.size()) - zahl.pointPos <= 2; }
+
+// An entry "DM:Mitglied=Zahl" or "EUR:Mitglied=Zahl" into `z`; why it is refused, or nothing;
+// nothing to say (an empty optional in `erkannt`) where the key is no amount key.
+std::optional<std::string> BetragseintragLesen(std::string_view schluessel, std::string_view zahltext, Zusatzangaben& z,
+                                               bool& erkannt) {
+  const size_t doppelpunkt = schluessel.find(':');
+  erkannt = false;
+  if (doppelpunkt == std::string_view::npos) return std::nullopt;
+  const std::string_view waehrung = schluessel.substr(0, doppelpunkt);
+  const std::string_view name = schluessel.substr(doppelpunkt + 1);
+  const Profilposten* p = UmgerechneterPosten(name);
+  if ((waehrung != kSchluesselDM && waehrung != kSchluesselEuro) || p == nullptr) return std::nullopt;
+  erkannt = true;
+  if (z.betraege.contains(name)) return std::string("doppelt");
+  const Zusatzbereich bereich = Betragsbereich(*p);
+  bool zuGross = false;
+  const auto zahl = Zahl(zahltext, &zuGross);
+  if (!zahl && !zuGross) return std::string("keine Zahl");
+  std::optional<double> wert = zahl ? platform::ToDoubleIfInRange(*zahl) : std::nullopt;
+  if (wert && zahl->negative && *wert > 0) wert = -*wert;
+  if (!wert || !bereich.Enthaelt(*wert)) return "Wert außerhalb des zulässigen Bereichs (" + bereich.Text() + ")";
+  if (!InCent(*zahl)) return std::string("mehr als zwei Nachkommastellen");
+  z.betraege[std::string(name)] = {waehrung == kSchluesselDM, std::llround(*wert * 100.0)};
+  return std::nullopt;
+}
 
 // One entry "Schlüssel=Zahl" of item 30 into `z`; why it is refused, or nothing. The number is
 // judged on its decimal digits, so one beyond every range ("1e309") is refused like any other,
@@ -920,6 +993,11 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
   std::optional<int64_t>* cent = schluessel == kSchluesselDM     ? &z.bruttoDMCent
                                  : schluessel == kSchluesselEuro ? &z.bruttoEuroCent
                                                                  : nullptr;
+  if (gleich != std::string_view::npos) {
+    bool erkannt = false;
+    auto grund = BetragseintragLesen(schluessel, eintrag.substr(gleich + 1), z, erkannt);
+    if (erkannt) return grund;
+  }
   if (gleich != std::string_view::npos && schluessel == kSchluesselPV) {
     // Care switched off in a year before care insurance: the only statement is 0.
     if (z.pflegeAus) return std::string("doppelt");
@@ -928,7 +1006,9 @@ std::optional<std::string> ZusatzeintragLesen(std::string_view eintrag, Zusatzan
     return std::nullopt;
   }
   if (gleich == std::string_view::npos || (satz == nullptr && cent == nullptr)) {
-    return std::string("unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)");
+    return std::string(
+        "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=…, KamF=…, DM:Posten=… oder "
+        "EUR:Posten=…)");
   }
   if (satz != nullptr ? satz->has_value() : cent->has_value()) return std::string("doppelt");
   const Zusatzbereich bereich = schluessel == kSchluesselKV    ? kKVSatzBereich
@@ -976,7 +1056,12 @@ Zusatzlesung ZusatzangabenEinlesen(std::string_view text) {
       lesung.fehler = "Eintrag „" + std::string(eintrag) + "“: " + *grund;
       return lesung;
     }
-    if (eintrag.starts_with(kSchluesselDM) || eintrag.starts_with(kSchluesselEuro)) lesung.waehrungseintrag = eintrag;
+    const std::string_view schluessel = eintrag.substr(0, eintrag.find('='));
+    if (schluessel == kSchluesselDM || schluessel == kSchluesselEuro) {
+      lesung.waehrungseintrag = eintrag;
+    } else if (const size_t doppelpunkt = schluessel.find(':'); doppelpunkt != std::string_view::npos) {
+      lesung.betragseintraege[std::string(schluessel.substr(doppelpunkt + 1))] = eintrag;
+    }
   }
   lesung.angaben = z;
   return lesung;

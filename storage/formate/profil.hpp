@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,10 +169,17 @@ inline constexpr size_t kAngabenDerJahrePosten = 4;
 // "Schlüssel=Zahl" joined by ";": the health rate and the insurer's extra rate a short-term
 // employment set aside ("KV", "KVZ"), and the gross as typed in the other currency than the
 // file's year, where the file's gross is its conversion ("DM" or "EUR", in cents here), and
+// every other converted amount typed in the other currency (see `betraege`), and
 // the care insurance switched off by the clerk where the file's year (before 1995, without
 // care insurance) cannot tell it from the law's 0 ("PV=0"), and the fill a typed church-tax,
 // flat church-tax or chamber rate stands against where the file's year fills another
 // ("KiStF", "KiStPF", "KamF"). An empty text where there is nothing to state.
+// An amount as typed in the other currency than the file's year: whether in DM, in cents.
+struct GetipptInAndererWaehrung {
+  bool dm = false;
+  int64_t cent = 0;
+  friend bool operator==(const GetipptInAndererWaehrung&, const GetipptInAndererWaehrung&) = default;
+};
 struct Zusatzangaben {
   std::optional<float> kvSatzMerk;
   std::optional<float> kvZusatzMerk;
@@ -181,6 +189,10 @@ struct Zusatzangaben {
   std::optional<float> kiStSatzFuellung;
   std::optional<float> kiStPauschalFuellung;
   std::optional<float> kammerFuellung;
+  // Every other amount a change of currency converts (core::UmgerechneteBetraege) that the file
+  // holds as an item, as typed in the other currency where the item is its conversion, by the
+  // item's member: "DM:VWLBetrag=40.5" or "EUR:VWLBetrag=20.71", never 0.
+  std::map<std::string, GetipptInAndererWaehrung, std::less<>> betraege;
   friend bool operator==(const Zusatzangaben&, const Zusatzangaben&) = default;
 };
 std::string ZusatzangabenText(const Zusatzangaben& z);
@@ -191,11 +203,16 @@ struct Zusatzlesung {
   std::optional<Zusatzangaben> angaben;
   std::string fehler;
   std::string waehrungseintrag;
+  std::map<std::string, std::string, std::less<>> betragseintraege;
 };
 Zusatzlesung ZusatzangabenEinlesen(std::string_view text);
 // The entries of a text as the writer writes it; nothing for any other text (an unknown or
 // repeated key, a number the entry cannot hold, both currencies).
 std::optional<Zusatzangaben> ZusatzangabenLesen(std::string_view text);
+// The item holding the converted amount of that member (core::UmgerechneteBetraege), whose
+// amount typed in the other currency item 30 keeps; nullptr for one the file holds no item of.
+struct Profilposten;
+const Profilposten* UmgerechneterPosten(std::string_view name);
 // Item 30 of a checked profile: its entries, none where the item is empty.
 Zusatzangaben ZusatzangabenDes(const ProfileRecord& r);
 

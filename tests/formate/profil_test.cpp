@@ -778,7 +778,8 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
   const std::string kvz = "Wert außerhalb des zulässigen Bereichs (über 0 bis 3)";        // the extra-rate box's end
   const std::string betrag = "Wert außerhalb des zulässigen Bereichs (0 bis 99.999,99)";  // the gross box's range
   const std::string zuKlein = "Wert zu klein: das Programm hält ihn als 0";
-  const std::string unbekannt = "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=… oder KamF=…)";
+  const std::string unbekannt =
+      "unbekannt (erwartet KV=…, KVZ=…, PV=0, DM=…, EUR=…, KiStF=…, KiStPF=…, KamF=…, DM:Posten=… oder EUR:Posten=…)";
   const std::string fuellung = "Wert außerhalb des zulässigen Bereichs (0 bis 100)";  // a rate in per cent
   struct Fall {
     int posten;
@@ -848,6 +849,23 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {30, "\"KiStF=neun\"", fest("KiStF=neun", "keine Zahl")},
       {30, "\"KiStF=8;KiStF=9\"", fest("KiStF=9", "doppelt")},
       {30, "\"KiStF\"", fest("KiStF", unbekannt)},
+      // An amount typed in the other currency: an amount other than 0 within its item's box, in
+      // whole cents, once, in the other currency than the file's year (2023), converting to the
+      // file's item (here 0). The gross and items no change of currency converts have no such key.
+      {30, "\"DM:VWLBetrag=0\"", fest("DM:VWLBetrag=0", "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)")},
+      {30, "\"DM:VWLBetrag=-1\"",
+       fest("DM:VWLBetrag=-1", "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)")},
+      {30, "\"DM:VWLBetrag=1e309\"",
+       fest("DM:VWLBetrag=1e309", "Wert außerhalb des zulässigen Bereichs (0,01 bis 99.999,99)")},
+      {30, "\"DM:VWLBetrag=1.005\"", fest("DM:VWLBetrag=1.005", "mehr als zwei Nachkommastellen")},
+      {30, "\"DM:VWLBetrag=1;EUR:VWLBetrag=1\"", fest("EUR:VWLBetrag=1", "doppelt")},
+      {30, "\"DM:VWLBetrag=zwei\"", fest("DM:VWLBetrag=zwei", "keine Zahl")},
+      {30, "\"DM:BruttoEingabe=1\"", fest("DM:BruttoEingabe=1", unbekannt)},
+      {30, "\"DM:KiStSatz=1\"", fest("DM:KiStSatz=1", unbekannt)},
+      {30, "\"DM:VWLBetrag=40\"",
+       fest("DM:VWLBetrag=40", "gehört nicht zu Vermögenswirksame Leistungen 0,00 Euro (40,00 DM sind 20,45 Euro)")},
+      {30, "\"EUR:VWLBetrag=40\"",
+       fest("EUR:VWLBetrag=40", "Vermögenswirksame Leistungen des Jahres 2023 steht selbst in Euro")},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.posten) + ": " + f.wert);
@@ -908,11 +926,17 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
   dm1994.pflegeAus = true;
   dm1994.bruttoEuroCent = 255646;
   dm1994.kiStPauschalFuellung = 5.5f;
+  Zusatzangaben steuerfrei = dm;
+  steuerfrei.betraege["SteuerfreiAllg"] = {true, 200000};
+  Zusatzangaben vwl = hamburg;
+  vwl.betraege["VWLBetrag"] = {false, 4000};
   const Fall faelle[] = {
       {"kurzfristig_2015_festgehalten.ein", "KV=14.6;KVZ=.9", "2005:K13.3 2008:K14.9 2020:D14.9 2023:A", kurz},
       {"august_2023_dm_getippt.ein", "DM=8313.26", "2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360", dm},
       {"hamburg_2000_kirche_getippt.ein", "KiStF=9;KamF=0", "", hamburg},
       {"dm_1994_pflege_aus_euro_getippt.ein", "PV=0;EUR=2556.46;KiStPF=5.5", "", dm1994},
+      {"august_2023_steuerfrei_dm_getippt.ein", "DM=8313.26;DM:SteuerfreiAllg=2000", "", steuerfrei},
+      {"hamburg_2000_vwl_euro_getippt.ein", "KiStF=9;KamF=0;EUR:VWLBetrag=40", "", vwl},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);
@@ -934,17 +958,22 @@ TEST(ProfilLesen, GoldeneDateienHaltenJedenSchluesselVonPosten30) {
   alle.kvSatzMerk = alle.kvZusatzMerk = alle.kiStSatzFuellung = alle.kiStPauschalFuellung = alle.kammerFuellung = 1.0f;
   alle.pflegeAus = true;
   alle.bruttoDMCent = alle.bruttoEuroCent = 1;
+  alle.betraege["VWLBetrag"] = {true, 1};
+  alle.betraege["SteuerfreiAllg"] = {false, 1};
+  // An amount's key by its currency: one of each is every kind of key (the items are many).
   const auto schluessel = [](const std::string& text) {
     std::set<std::string> s;
     for (size_t anfang = 0; anfang < text.size();) {
       const size_t ende = std::min(text.find(';', anfang), text.size());
-      s.insert(text.substr(anfang, text.find('=', anfang) - anfang));
+      const std::string schluessel = text.substr(anfang, text.find('=', anfang) - anfang);
+      const size_t doppelpunkt = schluessel.find(':');
+      s.insert(doppelpunkt == std::string::npos ? schluessel : schluessel.substr(0, doppelpunkt + 1));
       anfang = ende + 1;
     }
     return s;
   };
   const std::set<std::string> geschrieben = schluessel(ZusatzangabenText(alle));
-  EXPECT_EQ(geschrieben.size(), 8u);
+  EXPECT_EQ(geschrieben.size(), 10u);
   std::set<std::string> golden;
   for (const auto& eintrag : fs::directory_iterator(support::GoldenFolder("ein"))) {
     if (eintrag.path().extension() != ".ein") continue;

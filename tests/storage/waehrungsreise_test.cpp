@@ -137,15 +137,18 @@ TEST(Waehrungsreise, EinmalwerteKommenWieGetipptZurueck) {
 
 // The other way: a DM profile's taxable pay so far, typed in June 1999 as 33.515,10 DM, is
 // shown in 2008 and 2009 once converted, 33.515,10 / 1,95583 = 17.135,9985 -> 17.136,00 €, and
-// comes back to 1999 as typed, with the figures of before the trip. (The payment of 5.000 DM
-// changes currency in place like the other amounts of the profile: 2.556,46 €, which give
-// 5.000,00 DM back.)
+// comes back to 1999 as typed, with the figures of before the trip. The payment of 2.000 DM is
+// shown as 2.000 / 1,95583 = 1.022,5837 -> 1.022,58 €, which converted back would be
+// 1.022,58 x 1,95583 = 1.999,9928 -> 1.999,99 DM: it comes back as the 2.000,00 DM typed, in
+// the window and from the file saved while 2009 is shown.
 TEST(Waehrungsreise, DMWerteKommenAusDenEurojahrenWieGetipptZurueck) {
+  support::TempFolder daten;
+  const std::string in2009 = (daten / "in2009.ein").string();
   Programm p(2023, 6);
   p.lohn->rs.MiniJobOptionenAn = 0;
   p.Grundlage(1999, 6, 1, 6000);
   p.Einstellungen([](dialogs::Op& op) {
-    op.EinMalZahl.SetText("5000");
+    op.EinMalZahl.SetText("2000");
     op.variante(1).SetValue(true);
     op.SteuBisher.SetText("33515,10");
   });
@@ -155,11 +158,22 @@ TEST(Waehrungsreise, DMWerteKommenAusDenEurojahrenWieGetipptZurueck) {
     for (const int jahr : reise) {
       Jahr(p, jahr);
       EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, 17136.0f) << jahr;
+      EXPECT_EQ(p.lohn->rs.EZBetrag.ToDouble(), 1022.58) << jahr;
     }
+    if (reise.back() == 2009) p.Speichern(in2009);
     Jahr(p, 1999);
     EXPECT_EQ(p.lohn->rs.SteuerBruttoBisher, 33515.10f);
+    EXPECT_EQ(p.lohn->rs.EZBetrag.ToDouble(), 2000.0);
     EXPECT_EQ(Einmalkasten(p).steuer, "33515,1");
     EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "");
+  }
+  for (const Weg weg : t::kWege) {
+    SCOPED_TRACE(t::Name(weg));
+    auto q = t::Geoeffnet(in2009, weg);
+    EXPECT_EQ(q->lohn->rs.EZBetrag.ToDouble(), 1022.58);
+    Jahr(*q, 1999);
+    EXPECT_EQ(q->lohn->rs.EZBetrag.ToDouble(), 2000.0);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*q->lohn)), "");
   }
 }
 
@@ -171,17 +185,11 @@ struct Zufall {
   explicit Zufall(uint32_t saat) : quelle(saat) {}
   int Bis(int n) { return static_cast<int>(quelle() % static_cast<uint32_t>(n)); }
   int Aus(int von, int bis) { return von + Bis(bis - von + 1); }
-  // An amount with cents from `von` to `bis`, as typed ("1234,56"). In a DM year (`dm`) only one
-  // that the euro's cents give back: the amounts of the profile other than the one-off values
-  // change currency in place, and the file holds them in the currency of the year saved.
-  std::string Betrag(int von, int bis, bool dm = false) {
-    for (;;) {
-      const int cent = Bis(100);
-      const int ganz = Aus(von, bis);
-      const double wert = ganz + cent / 100.0;
-      if (dm && core::BetragUmgerechnet(core::BetragUmgerechnet(wert, true), false) != wert) continue;
-      return std::to_string(ganz) + "," + (cent < 10 ? "0" : "") + std::to_string(cent);
-    }
+  // An amount with cents from `von` to `bis`, as typed ("1234,56"), in either currency.
+  std::string Betrag(int von, int bis) {
+    const int cent = Bis(100);
+    const int ganz = Aus(von, bis);
+    return std::to_string(ganz) + "," + (cent < 10 ? "0" : "") + std::to_string(cent);
   }
 };
 
@@ -209,8 +217,11 @@ constexpr std::array kStartjahre{1993, 1995, 1996, 1999, 2001, 2002, 2003, 2008,
 // Random profiles stated through the window and the settings dialog (gross, class, month,
 // benefit in kind, a tax-free amount, a one-off payment in "auto" or "genau" with typed
 // values so far), each taken on random trips across the change of currency in both directions
-// and back to its year: every typed amount and every figure as before the trip.
+// and back to its year: every typed amount and every figure as before the trip, in the window
+// and in the file saved at the trip's last station, opened by a way of the three.
 TEST(Waehrungsreise, ZufaelligeRundreisen) {
+  support::TempFolder daten;
+  const std::string unterwegs = (daten / "unterwegs.ein").string();
   Zufall z(104);
   for (int profil = 0; profil < 24; ++profil) {
     const int jahr = kStartjahre[static_cast<size_t>(z.Bis(kStartjahre.size()))];
@@ -220,10 +231,9 @@ TEST(Waehrungsreise, ZufaelligeRundreisen) {
     p.lohn->rs.MiniJobOptionenAn = 0;
     p.Grundlage(jahr, monat, static_cast<int16_t>(z.Aus(1, 6)), static_cast<int16_t>(z.Aus(800, 7000)));
     p.lohn->PfgEingabe.SetValue(static_cast<int16_t>(z.Bis(100)));
-    const bool dm = jahr < 2002;
-    const std::string vorteil = z.Betrag(0, 300, dm), frei = z.Betrag(0, 200, dm);
+    const std::string vorteil = z.Betrag(0, 300), frei = z.Betrag(0, 200);
     const bool zahlung = z.Bis(3) > 0, genau = z.Bis(2) == 1;
-    const std::string betrag = z.Betrag(500, 9000, dm), steuer = z.Betrag(0, 60000),
+    const std::string betrag = z.Betrag(500, 9000), steuer = z.Betrag(0, 60000),
                       sv = std::to_string(z.Aus(0, 1400) * (monat - 1));
     const bool svGetippt = genau && z.Bis(2) == 1;
     p.Einstellungen([&](dialogs::Op& op) {
@@ -249,12 +259,17 @@ TEST(Waehrungsreise, ZufaelligeRundreisen) {
         weg += " -> " + std::to_string(ziel);
         Jahr(p, ziel);
       }
-      Jahr(p, jahr);
-      const std::vector<double> nachher = Betraege(p.lohn->rs);
-      for (size_t i = 0; i < betraege.size(); ++i) {
-        EXPECT_EQ(nachher[i], betraege[i]) << weg << ", Betrag " << i;
+      p.Speichern(unterwegs);
+      auto q = t::Geoeffnet(unterwegs, t::kWege[static_cast<size_t>(reise)]);
+      for (Programm* programm : {&p, q.get()}) {
+        const std::string wo = weg + (programm == &p ? "" : ", gespeichert und wieder geöffnet");
+        Jahr(*programm, jahr);
+        const std::vector<double> nachher = Betraege(programm->lohn->rs);
+        for (size_t i = 0; i < betraege.size(); ++i) {
+          EXPECT_EQ(nachher[i], betraege[i]) << wo << ", Betrag " << i;
+        }
+        EXPECT_EQ(Unterschiede(vorher, Zahlen(*programm->lohn)), "") << wo;
       }
-      EXPECT_EQ(Unterschiede(vorher, Zahlen(*p.lohn)), "") << weg;
     }
   }
 }

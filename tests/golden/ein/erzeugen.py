@@ -75,6 +75,18 @@ schreiben('august_2023_dm_getippt.ein', profil(
     {1: '4250.5', 2: '2', 3: '3', 4: '8', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'},
     {30: text('DM=8313.26'), 31: text('2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360')}))
 
+# The two profiles above with an amount typed in the other currency than the year's besides the
+# gross: in August 2023 the general tax-free amount typed as 2000 DM in a DM year (2000 / 1.95583
+# = 1022.5837 -> 1022.58 euros, item 39; back it would be 1999.99 DM, so item 30 keeps the DM
+# typed), in June 2000 the capital-forming payment typed as 40 euros in a euro year (40 x 1.95583
+# = 78.2332 -> 78.23 DM, item 21).
+schreiben('august_2023_steuerfrei_dm_getippt.ein', profil(
+    {1: '4250.5', 2: '2', 3: '3', 4: '8', 39: '1022.58', 44: '5.5', 52: '1', 54: text('8-2023'), 74: '8', 90: '3'},
+    {30: text('DM=8313.26;DM:SteuerfreiAllg=2000')}))
+schreiben('hamburg_2000_vwl_euro_getippt.ein', profil(
+    {1: '3000', 4: '8', 21: '78.23', 52: '4', 54: text('6-2000'), 60: '100', 74: '6'},
+    {30: text('KiStF=9;KamF=0;EUR:VWLBetrag=40')}))
+
 # June 2000 in Hamburg (index 4), 3000 DM, class I: the church-tax rate 8 % typed where 2023
 # fills 9 % and saved while 2000 (which fills 8 %) is shown, so item 30 names the fill the typed
 # rate stands against, and the chamber rate 0 of a state without a chamber likewise.
