@@ -310,6 +310,24 @@ Einmalgedaechtnis::Anlass EinmalAnlass(const Rechenstand& rs, Currency svEntgelt
 Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, const Einmalgedaechtnis& vorherEin,
                                   const Einmalfelder& felder) {
   Einmalgedaechtnis vorher = vorherEin;
+  // "genau" after a decision under "auto" without the tab's own decision (a tab left by its
+  // close box stores the method at once, but neither its boxes nor its decision): the
+  // automatic method's boxes show 0, which is no statement of the user's. Such a 0 follows the
+  // automatic fill; taken as typed, 0 days left January no room and kept any payment under the
+  // clause. A value other than 0 was typed for the precise method and stays.
+  const bool ausAutomatik = rs.EZModus == 1 && vorher.entschieden && !vorher.genau && !vorher.alleFuellen;
+  std::optional<Werte> nullenFolgen;
+  if (ausAutomatik) {
+    Werte w = Liste(felder);
+    for (size_t i = 0; i < kWerte; ++i) {
+      if (w[i] != 0) {
+        w[i] = -1;  // never a fill: typed
+      } else {
+        vorher.getippt = static_cast<uint8_t>(vorher.getippt & ~(1U << i));
+      }
+    }
+    nullenFolgen = w;
+  }
   const bool jahrGewechselt = vorher.entschieden && vorher.anlass.jahrCode != rs.JahrCode && !vorher.alleFuellen;
   // The year left keeps the values typed for it as typed, in its currency.
   if (rs.EZModus == 1) WerteDesVerlassenenJahres(rs, vorher, felder);
@@ -323,6 +341,7 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   g.anlass = anlass;
   g.alleFuellen = false;
   const bool genau = rs.EZModus == 1;
+  g.genau = genau;
 
   // § 23a Abs. 4 SGB IV leaves no choice, except for an employment begun this year, which the
   // program cannot see: the user's untick, for the year it was made for. Another year
@@ -336,7 +355,9 @@ Einmalentscheid EinmalEntscheiden(const Rechenstand& rs, Currency svEntgelt, con
   const Werte automatisch = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, false)));
   const Werte vorjahr = Liste(AlsFelder(AutomatischeEinmalwerte(rs, svEntgelt, true)));
   Vergleich fuellung;
-  if (vorher.fuellungBekannt) {
+  if (nullenFolgen) {
+    fuellung = *nullenFolgen;
+  } else if (vorher.fuellungBekannt) {
     fuellung = Liste(vorher.felderZuletzt);
   } else if (vorher.fuellungVomProfil) {
     // A profile's value not marked typed was the automatic fill of the inputs it was saved

@@ -45,6 +45,7 @@ struct Einmalgedaechtnis {
   bool entschieden = false;  // false before the first decision and after a profile is read
   Anlass anlass;             // the last decision's inputs
   bool klausel = false;      // and its March clause
+  bool genau = false;        // and its method: the precise one ("genau")
   // The precise method's values: the year they belong to (the previous one under the clause),
   // and the automatic fill of the last decision of that method with its inputs; a value still
   // equal to it counts as automatic unless it was typed (one bit per value, in the tab's order:

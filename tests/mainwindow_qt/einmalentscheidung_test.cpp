@@ -828,16 +828,21 @@ namespace {
 // January takes it (§ 23a Abs. 4 SGB IV), whatever the tab decided before; the days typed for
 // 2018 do not count for January's 30: health 4.221 x 7,3 % = 308,133 -> 308,13, care 4.221 x
 // 1,525 % = 64,37025 -> 64,37, unemployment 4.221 x 1,25 % = 52,7625 -> 52,76, net 3.015,04.
+// The tab may also be left by its close box after "genau" was chosen: the method reached the
+// state at once, the boxes and the tab's decision did not. The recomputation then starts the
+// precise method from the automatic values; taking the automatic method's zeros as typed left
+// January no room and kept 3.221 under the clause (health 178,83, where 308,13).
 TEST(Einmalentscheidung, DieKlauselWirdAufDasJetztAngegebeneNeuEntschieden) {
-  for (const bool spaeter : {false, true}) {
-    SCOPED_TRACE(spaeter ? "in einer späteren Öffnung" : "in derselben Öffnung");
+  enum class Weg { DieselbeOeffnung, NachSchliessen, NachSchliessfeld };
+  for (const Weg weg : {Weg::DieselbeOeffnung, Weg::NachSchliessen, Weg::NachSchliessfeld}) {
+    SCOPED_TRACE(static_cast<int>(weg));
     Sitzung s({2019, 1, 1000, false, "0", false, "0"}, false);
     Lohn& l = s.lohn();
     auto op = std::make_unique<dialogs::Op>(l);
     s.TabOeffnen(*op);
     testing::Tippen(s.renderer, op->EinMalZahl, testing::Stelle::Markiert, "10313");
     EXPECT_TRUE(op->Bezeichnung25.value());
-    if (spaeter) {
+    if (weg == Weg::NachSchliessen) {
       s.Schliessen(*op);
       EXPECT_NE(l.rs.MaerzKlausel, 0);
       op = std::make_unique<dialogs::Op>(l);
@@ -845,6 +850,17 @@ TEST(Einmalentscheidung, DieKlauselWirdAufDasJetztAngegebeneNeuEntschieden) {
     }
     QTest::mouseClick(s.renderer.WidgetOf(op->variante(1)), Qt::LeftButton);
     testing::Abwarten();
+    if (weg == Weg::NachSchliessfeld) {
+      // The window's close box, then the opener's recomputation.
+      s.renderer.WidgetOf(op->EinMalZahl)->window()->close();
+      testing::Abwarten();
+      ASSERT_FALSE(op->loaded());
+      core::Neuberechnung(l.kontext());
+      EXPECT_NE(l.rs.MaerzKlausel, 0);
+      op = std::make_unique<dialogs::Op>(l);
+      s.TabOeffnen(*op);
+    }
+    ASSERT_TRUE(op->variante(1).value());
     ASSERT_TRUE(op->Bezeichnung25.value());
     EXPECT_EQ(op->Label6.caption(), "SV-Tage 2018");
     testing::Tippen(s.renderer, op->SVtage, testing::Stelle::Markiert, "90");
