@@ -13,6 +13,7 @@
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -55,7 +56,9 @@ constexpr Formel kFormeln[] = {
     {123, 12, 6922, 520, 2000},
 };
 
-Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
+// `bestandsschutz`: the month is the protected employment of October 2022 to 2023, decided on
+// the regular pay (BestandsschutzAb2022), whatever pay the formula is applied to.
+Formel FormelZu(const Rechenstand& rs, Currency entgelt, bool bestandsschutz) {
   Formel formel = kFormeln[std::size(kFormeln) - 1];
   for (const Formel& f : kFormeln) {
     if (rs.JahrCode < f.bisJahr || (rs.JahrCode == f.bisJahr && rs.RechenMonat <= f.bisMonat)) {
@@ -72,8 +75,7 @@ Formel FormelZu(const Rechenstand& rs, Currency entgelt) {
   // The protected employment of October 2022 to 2023 keeps the zone of September 2022 with a
   // factor of its own, 30 % over the year's total rate (§ 134 SGB IV): 0.7509 (30 / 39.95) for
   // October to December 2022, 0.7417 (30 / 40.45) for 2023.
-  if (BestandsschutzAb2022(rs, entgelt))
-    formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
+  if (bestandsschutz) formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
   return formel;
 }
 
@@ -95,9 +97,13 @@ Currency QuotientAufCent(const ExactDecimal& zaehler, int32_t nenner) {
 // base = F × G + (U / (U − G) − G / (U − G) × F) × (pay − G)
 //      = (F × G × (U − G) + (U − G × F) × (pay − G)) / (U − G),
 // exact before its one rounding to cents. To 2012 the bounds 400 and 800 make the factor
-// of pay − 400 exactly 2 − F.
-Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt) {
-  const Formel formel = FormelZu(rs, entgelt);
+// of pay − 400 exactly 2 − F. The formula meets the pay at U; a pay above U, which only the
+// protected employment's month with a one-off payment reaches (its bound U 1300 lies below the
+// month's upper limit, and the regular pay decides the protection), is its own base: the
+// reduction is one of pay up to U (§ 20 Abs. 2a SGB IV).
+Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt, bool bestandsschutz) {
+  const Formel formel = FormelZu(rs, entgelt, bestandsschutz);
+  if (entgelt >= Currency::FromInt(formel.u)) return entgelt;
   const ExactDecimal f = Zahl(formel.f).DivPow10(4);
   const ExactDecimal g = Zahl(formel.g);
   const ExactDecimal u = Zahl(formel.u);
@@ -109,7 +115,7 @@ Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt) {
 
 // From October 2022: U / (U − 520) × (pay − 520), rounded half up to cents.
 Currency EigeneBasisAN(const Rechenstand& rs, Currency entgelt) {
-  const Formel formel = FormelZu(rs, entgelt);
+  const Formel formel = FormelZu(rs, entgelt, false);
   const int32_t spanne = formel.u - formel.g;
   const ExactDecimal ueberG = ExactDecimal::FromCurrency(entgelt - Currency::FromInt(formel.g));
   return QuotientAufCent(Zahl(formel.u) * ueberG, spanne);
@@ -139,6 +145,11 @@ float KVSatzG(const Rechenstand& rs) {
 float PVAnpassung(const Rechenstand& rs) {
   const auto pflicht = static_cast<int16_t>(rs.PVKinderlosAb2005 * rs.PVZuschlagPflicht);
   return Mul(pflicht, rs.PVZuAbschlag);
+}
+
+// The employer's care rate on the unreduced pay: half a point lower in Saxony (FeiertagKomp 2).
+float AGPflegesatzImBereich(const Rechenstand& rs) {
+  return Sub(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1));
 }
 
 double ANB(Currency entgelt, float grenze, double satz) {
@@ -229,8 +240,8 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
 // ---- Contributions from April 2003 to September 2022 ----------------------------------
 
 // The employee pays the total contribution on BE less the employer's half on the unreduced
-// pay V.
-void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
+// pay V. Health and care first, each branch without a rate in force left at 0.
+void KVPVBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   if (rs.JahrCode < JC(2019)) {
@@ -250,14 +261,22 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 
   // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
   // childless surcharge is the employee's alone, on BE.
-  const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
-  lohn.ANBeitragPV = Add(
-      Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt))),
-      Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
+  lohn.ANBeitragPV =
+      Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, AGPflegesatzImBereich(rs))),
+          Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
 
   AbgewaehlteZweigeNullen(rs, lohn);
+}
 
-  lohn.ANBeitragAV = Sub(Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV)), ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+double AVBisSeptember2022(const Rechenstand& rs, Currency be, Currency v) {
+  return Sub(Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV)), ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+}
+
+void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
+  Rechenstand& rs = k.rs;
+  LohnBasis& lohn = k.lohn;
+  KVPVBisSeptember2022(k, be, v);
+  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v);
 
   // With the top-up flag the employee waived the reduction and pays the ordinary half on V;
   // the waiver ended on 30 June 2019.
@@ -277,19 +296,19 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 // Nr. 1b and 1c SGB VI) with the employee's top-up where he tops up; the regular
 // contributions' halves on the pay; under the low-earner rule both halves the employer's
 // (§ 20 Abs. 3 SGB IV); nothing where the option frees the employment. With the mini-job
-// options not applied the pension is an ordinary employment's, as below the limit.
+// options not applied the pension is an ordinary employment's, as below the limit. A one-off
+// payment is mini-job pay as below the limit: on the month's pay with it the same rules.
 struct RenteImBestandsschutz {
   double an = 0;
   Currency ag;
 };
 
 RenteImBestandsschutz RenteDesBestandsschutzes(const Rechenstand& rs, Currency v) {
-  constexpr int16_t kRegelbeitraege = 2, kGeringverdiener = 3;
   const double haelfte = ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV);
-  if (rs.MiniJobOptionenAn == 0 || rs.MiniJobSVArt == kRegelbeitraege) {
+  if (rs.MiniJobOptionenAn == 0 || rs.MiniJobSVArt == kMiniJobRegelbeitraege) {
     return {haelfte, Currency::FromDouble(haelfte)};
   }
-  if (rs.MiniJobSVArt == kGeringverdiener) {
+  if (rs.MiniJobSVArt == kMiniJobGeringverdiener) {
     return {0.0, Currency::FromDouble(GeringverdienerAnteileBerechnen(rs, v).rv)};
   }
   const MiniJobPauschalsaetze pauschal = Pauschalsaetze(rs);
@@ -305,29 +324,28 @@ RenteImBestandsschutz RenteDesBestandsschutzes(const Rechenstand& rs, Currency v
 void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  BeitraegeBisSeptember2022(k, be, v);
-  const RenteImBestandsschutz rente = RenteDesBestandsschutzes(rs, v);
-  lohn.ANBeitragRV = rente.an;
-  const auto sachsenPunkt = static_cast<int16_t>(rs.FeiertagKomp - 1);
-  rs.UebergangAGKV = rs.BeitrSatzKV == 0
-                         ? Currency{}
-                         : Currency::FromDouble(ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
-  rs.UebergangAGPV = rs.BeitrSatzPV == 0
-                         ? Currency{}
-                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, Sub(rs.BeitrSatzPV, sachsenPunkt)));
-  rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
-  rs.UebergangAGRV = rente.ag;
-  // An employee privately insured or a civil servant (the mini-job option 1) was not
+  // An employee privately insured or a civil servant (the flat pension rate only) was not
   // compulsorily insured in health and care on 30 September 2022: the protection has nothing
   // to keep there (§ 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI), no contribution on either side.
-  constexpr int16_t kPrivatVersichert = 1;
-  if (rs.MiniJobOptionenAn != 0 && rs.MiniJobSVArt == kPrivatVersichert) {
+  const bool krankenUndPflegeversichert = !(rs.MiniJobOptionenAn != 0 && rs.MiniJobSVArt == kMiniJobPauschalRV);
+  if (krankenUndPflegeversichert) {
+    KVPVBisSeptember2022(k, be, v);
+  } else {
     lohn.ANBeitragKV = 0;
     lohn.ANBeitragPV = 0;
     rs.KVZusatzBeitragAN = {};
-    rs.UebergangAGKV = {};
-    rs.UebergangAGPV = {};
   }
+  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v);
+  const RenteImBestandsschutz rente = RenteDesBestandsschutzes(rs, v);
+  lohn.ANBeitragRV = rente.an;
+  rs.UebergangAGKV = !krankenUndPflegeversichert || rs.BeitrSatzKV == 0
+                         ? Currency{}
+                         : Currency::FromDouble(ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
+  rs.UebergangAGPV = !krankenUndPflegeversichert || rs.BeitrSatzPV == 0
+                         ? Currency{}
+                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, AGPflegesatzImBereich(rs)));
+  rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+  rs.UebergangAGRV = rente.ag;
   // The employee's own base of the new zone does not apply; the reduced base is his.
   rs.UebergangBasisAN = be;
 }
@@ -350,16 +368,17 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
 }
 
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
-// 2022 his own base and the employer's shares, Saarland's chamber contribution.
-void Zonenrechnung(Rechenkontext& k, Currency v) {
+// 2022 his own base and the employer's shares, Saarland's chamber contribution. Whether the
+// month is the protected employment of October 2022 to 2023 the caller has decided on the
+// regular pay; v may hold a one-off payment beside it.
+void Zonenrechnung(Rechenkontext& k, Currency v, bool bestandsschutz) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // While the contributions are computed SVEntgelt holds the reduced base.
   rs.GleitzoneVollEntgelt = v;
-  const Currency be = GeminderteBasis(rs, v);
+  const Currency be = GeminderteBasis(rs, v, bestandsschutz);
   lohn.SVEntgelt = be;
   // From October 2022 the employee has a base of his own and the employer pays the rest.
-  const bool bestandsschutz = BestandsschutzAb2022(rs, v);
   const bool eigeneBasis = AbMonat(rs, 2022, 10) && !bestandsschutz;
   if (eigeneBasis) rs.UebergangBasisAN = EigeneBasisAN(rs, v);
   rs.GleitzoneEntgeltAN = be;
@@ -427,7 +446,8 @@ ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
   const Currency entgeltAN = rs.GleitzoneEntgeltAN;
   const float kammer = rs.KammerBeitragMonat;
 
-  Zonenrechnung(k, entgelt);
+  // The pay holds no one-off payment: it is the regular pay that decides the protection.
+  Zonenrechnung(k, entgelt, BestandsschutzAb2022(rs, entgelt));
   const Zonenbeitraege z = Festhalten(k);
 
   lohn.ANBeitragKV = vorher.kv;
@@ -462,25 +482,34 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
   const Currency v = lohn.SVEntgelt;
   if (!ImUebergangsbereich(rs, v)) return false;
 
+  // The protected employment of October 2022 to 2023 is decided on the regular pay v, the
+  // month's pay without its one-off payment: whether an employment is marginal, and so whether
+  // the protection of one insured on 30 September 2022 holds, is judged on the regular monthly
+  // pay (§ 8 Abs. 1 Nr. 1 SGB IV; § 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI, § 454 SGB III), which a
+  // one-off payment of the month does not change.
+  const bool bestandsschutz = BestandsschutzAb2022(rs, v);
+
   // A one-off payment is part of the month's pay: while the whole stays within the zone's
-  // upper limit the zone's rule takes it, above it the general rules do.
+  // upper limit the zone's rule takes it, above it the general rules do. The protected
+  // employment stays protected whatever the payment: its rule takes the whole pay, which above
+  // its bound U is its own base.
   const Currency zahlung = EinmalzahlungDesMonats(rs);
   if (zahlung == Currency{}) {
-    Zonenrechnung(k, v);
+    Zonenrechnung(k, v, bestandsschutz);
     return true;
   }
   const Currency ganz = v + zahlung;
-  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze)) {
+  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze) && !bestandsschutz) {
     lohn.UebergangEinmal.darueber = true;
     return false;
   }
   // The whole pay first, the month's pay last: what the state keeps of the zone is the
   // month's, and the payment's parts are the differences. The chamber levy is the whole
   // pay's.
-  Zonenrechnung(k, ganz);
+  Zonenrechnung(k, ganz, bestandsschutz);
   const Zonenbeitraege mit = Festhalten(k);
   const float kammer = rs.KammerBeitragMonat;
-  Zonenrechnung(k, v);
+  Zonenrechnung(k, v, bestandsschutz);
   const Zonenbeitraege ohne = Festhalten(k);
   rs.KammerBeitragMonat = kammer;
   LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;

@@ -12,7 +12,9 @@ namespace tarvex::core {
 // call; SVEntgelt holds the unreduced pay again on return. A one-off payment of the month
 // (not under the March clause) is part of the month's pay: with it the zone's rule takes the
 // whole pay while that stays within the upper limit, and the payment's parts go to
-// UebergangEinmal; above the limit the zone does not apply. Returns whether the zone applied.
+// UebergangEinmal; above the limit the zone does not apply. The protected employment of
+// October 2022 to 2023, decided on the month's pay without the payment, takes the whole pay
+// whatever its size. Returns whether the zone applied.
 // Call only when the mini-job rules do not apply.
 bool UebergangsbereichBeitraege(Rechenkontext& k);
 

@@ -29,11 +29,16 @@ void GleitzoneObergrenzeSetzen(Rechenstand& rs);
 // taken GeringGrenze from the tables, so that the whole recomputation sees that limit.
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs);
 
-// The protected employment of October 2022 to 2023 on the pay `entgelt`: the earlier law kept,
-// the pay above the kept limit 450 and not above the new mini-job limit 520.
+// The protected employment of October 2022 to 2023 on the regular pay `entgelt`: the earlier
+// law kept, the pay above the kept limit 450 and not above the new mini-job limit 520. The
+// regular pay is the month's pay without its one-off payment: whether an employment is
+// marginal is judged on the regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV), and the protection
+// holds for as long as the employment would be marginal under the new limit (§ 7 Abs. 2 SGB V,
+// § 20 Abs. 1 SGB XI, § 454 SGB III), so a one-off payment neither takes the protection away
+// nor gives it.
 bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt);
 
-// Whether the zone's procedure computes the contributions on the pay `entgelt` above the
+// Whether the zone's procedure computes the contributions on the regular pay `entgelt` above the
 // mini-job limit: the clerk's switch for the zone, or the protected employment of October 2022
 // to 2023, whose procedure the law gives whatever the switch says (§ 7 Abs. 2 SGB V, § 454
 // SGB III; the switch names the zone from 520 € on, not the protected range below it).
