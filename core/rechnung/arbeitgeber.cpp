@@ -14,6 +14,7 @@
 #include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -322,21 +323,21 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
 }
 
 // A mini-job employer's shares on the base `b` by the contribution option: the flat pension
-// (and health) rates (options 0, 1 and 5), both halves of every branch under the low-earner
-// rule (3), nothing when free of contributions (4). None for regular contributions (2) and
-// an unknown option, whose shares are the ordinary ones.
+// (and health) rates, both halves of every branch under the low-earner rule, nothing when free
+// of contributions. None for the regular contributions and an unknown option, whose shares are
+// the ordinary ones.
 std::optional<GeringverdienerAnteile> MiniJobAGAnteile(const Rechenstand& rs, Currency b) {
   switch (rs.MiniJobSVArt) {
-    case 0:
-    case 1:
-    case 5: {
+    case kMiniJobPauschalRVKV:
+    case kMiniJobPauschalRV:
+    case kMiniJobHaushalt: {
       const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
       return GeringverdienerAnteile{ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)),
                                     ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)), 0, 0};
     }
-    case 3:
+    case kMiniJobGeringverdiener:
       return GeringverdienerAnteileBerechnen(rs, b);
-    case 4:
+    case kMiniJobSVFrei:
       return GeringverdienerAnteile{};
     default:
       return std::nullopt;
@@ -365,7 +366,7 @@ void MiniJobOptionen(Rechenkontext& k) {
     lohn.AGEinmalPV = static_cast<float>(pv);
   };
 
-  if (option == 2) {  // regular contributions without unemployment insurance
+  if (option == kMiniJobRegelbeitraege) {  // without unemployment insurance
     rs.AGAnteilAV = 0;
     lohn.AGEinmalAV = 0;
     lohn.ANAnteilAV = 0;
@@ -381,7 +382,8 @@ void MiniJobOptionen(Rechenkontext& k) {
   einmalteile(Sub(a->kv, m.kv), Sub(a->rv, m.rv), Sub(a->av, m.av), Sub(a->pv, m.pv));
   keineANAnteile();
   // Under the flat rates the employee may top the pension up.
-  if ((option == 0 || option == 1 || option == 5) && rs.MiniJobRVAufstockung != 0) {
+  const bool pauschal = option == kMiniJobPauschalRVKV || option == kMiniJobPauschalRV || option == kMiniJobHaushalt;
+  if (pauschal && rs.MiniJobRVAufstockung != 0) {
     lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
   }
 }

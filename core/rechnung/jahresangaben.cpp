@@ -15,6 +15,7 @@
 #include "core/rechnung/minijob.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "core/tarif/rechenstand_felder.hpp"
 #include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -28,7 +29,6 @@ using Wahl = Jahresangaben::Wahl;
 using Fuellung = Jahresangaben::Fuellung;
 
 constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
-constexpr int16_t kGeringfuegigkeitsrichtlinie = 3, kSVFrei = 4, kHaushalt = 5;
 constexpr int16_t kSteuerfrei = 0, kPauschalbesteuerung = 2;
 constexpr int16_t kPensionsfonds = 4;
 constexpr float kVWLGrenzeBis1998 = 78.0f;
@@ -127,8 +127,8 @@ std::optional<float> KiStPauschalFuellung(const Rechenstand& rs, int16_t jahrCod
 // was free of contributions (the rule for low earners aside); the household rates exist from
 // April 2003 and before count as the general flat rates.
 int16_t MiniJobSVArtImZeitraum(const Rechenstand& rs, int16_t angabe) {
-  if (!MiniJobPauschalbeitraegeGelten(rs)) return angabe == kGeringfuegigkeitsrichtlinie ? angabe : kSVFrei;
-  if (!AbMonat(rs, 2003, 4) && angabe == kHaushalt) return 0;
+  if (!MiniJobPauschalbeitraegeGelten(rs)) return angabe == kMiniJobGeringverdiener ? angabe : int16_t{kMiniJobSVFrei};
+  if (!AbMonat(rs, 2003, 4) && angabe == kMiniJobHaushalt) return kMiniJobPauschalRVKV;
   return angabe;
 }
 

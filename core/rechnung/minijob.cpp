@@ -11,6 +11,7 @@
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "core/tarif/solidaritaetszuschlag.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/exact_decimal.hpp"
@@ -79,20 +80,20 @@ Currency AufCent(double betrag) { return AufCent(Variant(betrag)); }
 Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   const Currency b = MiniJobBasis(rs);
   switch (rs.MiniJobSVArt) {
-    case 0:
-    case 1:
-    case 5: {  // flat rates
+    case kMiniJobPauschalRVKV:
+    case kMiniJobPauschalRV:
+    case kMiniJobHaushalt: {  // flat rates
       const MiniJobPauschalsaetze s = Pauschalsaetze(rs);
       return t + AufCent(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, s.rv))) +
              AufCent(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, s.kv)));
     }
-    case 2:  // regular contributions: the employer's ordinary shares
+    case kMiniJobRegelbeitraege:  // the employer's ordinary shares
       return b + AufCent(lohn.AGSVSumme);
-    case 3: {  // low-earner rule: the employer pays both halves of every branch
+    case kMiniJobGeringverdiener: {  // the employer pays both halves of every branch
       const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
       return t + AufCent(a.kv) + AufCent(a.rv) + AufCent(a.av) + AufCent(a.pv);
     }
-    case 4:  // free of contributions
+    case kMiniJobSVFrei:
       return t;
     default:  // an unknown option changes nothing
       return rs.PersKosten;
@@ -162,12 +163,12 @@ MiniJobPauschalsaetze Pauschalsaetze(const Rechenstand& rs) {
   const bool abJuli2006 = AbMonat(rs, 2006, 7);
   const int16_t rv = abJuli2006 ? 15 : 12;
   switch (rs.MiniJobSVArt) {
-    case 0:  // pension and health
+    case kMiniJobPauschalRVKV:
       if (abJuli2006) return {rv, 13};
       return {rv, AbMonat(rs, 2003, 4) ? int16_t{11} : int16_t{10}};
-    case 1:  // pension only
+    case kMiniJobPauschalRV:
       return {rv, 0};
-    case 5:  // household jobs
+    case kMiniJobHaushalt:
       return {5, 5};
     default:
       return {};
@@ -200,9 +201,9 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
   const Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   switch (rs.MiniJobSVArt) {
-    case 0:
-    case 1:
-    case 5: {  // the employer's flat rates: at most the pension top-up
+    case kMiniJobPauschalRVKV:
+    case kMiniJobPauschalRV:
+    case kMiniJobHaushalt: {  // the employer's flat rates: at most the pension top-up
       lohn.EinmalKV = lohn.EinmalKVZusatz = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
       if (rs.MiniJobRVAufstockung == 0) break;
       const Currency monat = lohn.SVEntgelt;
@@ -211,7 +212,7 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
       lohn.EinmalRV = static_cast<float>((mit - ohne).RoundHalfUp(2).ToDouble());
       break;
     }
-    case 2:  // regular contributions, without unemployment insurance
+    case kMiniJobRegelbeitraege:  // without unemployment insurance
       lohn.EinmalAV = 0;
       break;
     default:  // low-earner rule, free of contributions
@@ -271,13 +272,13 @@ bool MiniJobBeitraege(Rechenkontext& k) {
   if (lohn.SVEntgelt > Currency::FromSingle(rs.GeringGrenze) || rs.MiniJobOptionenAn == 0) return false;
 
   switch (rs.MiniJobSVArt) {
-    case 0:
-    case 1:
-    case 5:  // the employer's flat rates
+    case kMiniJobPauschalRVKV:
+    case kMiniJobPauschalRV:
+    case kMiniJobHaushalt:  // the employer's flat rates
       AlleBeitraegeNull(rs, lohn);
       if (rs.MiniJobRVAufstockung != 0) lohn.ANBeitragRV = RVAufstockung(rs, lohn.SVEntgelt);
       break;
-    case 2:
+    case kMiniJobRegelbeitraege:
       RegelBeitraege(k);
       break;
     default:  // low-earner rule, free of contributions

@@ -9,6 +9,7 @@
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/decimal_digits.hpp"
 #include "platform/numeric/exact_decimal.hpp"
@@ -145,7 +146,7 @@ double UmlageAufCent(const ExactDecimal& basis, const ExactDecimal& satz) {
 // The insolvency levy rate of the month: private households are exempt, so a household
 // mini-job bears none.
 float InsoSatz(const Rechenkontext& k) {
-  const bool haushalt = arbeitgeber::MiniJobOptionenGelten(k) && k.rs.MiniJobSVArt == 5;
+  const bool haushalt = arbeitgeber::MiniJobOptionenGelten(k) && k.rs.MiniJobSVArt == kMiniJobHaushalt;
   return haushalt ? 0.0f : k.rs.InsoUmlageSatz;
 }
 
@@ -178,7 +179,7 @@ void NettoEinmalspalte(Rechenkontext& k) {
   // without the payment. Regular contributions share the ordinary halves, without
   // unemployment insurance.
   const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
-  if (miniJob && rs.MiniJobSVArt != 2) {
+  if (miniJob && rs.MiniJobSVArt != kMiniJobRegelbeitraege) {
     lohn.UebAGEinmalRV = lohn.AGEinmalRV;
     lohn.UebAGEinmalAV = lohn.AGEinmalAV;
   } else {
