@@ -188,13 +188,17 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
   }
   // A one-off payment in the transition zone: the user decides whether the zone stays, where
   // that decides the month's figures, i.e. while the gross with the payment stays within the
-  // zone's upper limit (above it the general rules take the whole pay either way).
+  // zone's upper limit (above it the general rules take the whole pay either way). The
+  // protected employment of October 2022 to 2023 takes its rule by law whatever the switch,
+  // payment or not: the question would decide nothing there.
   if (AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
     const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
     core::GleitzoneObergrenzeSetzen(rs);
     const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
-    const platform::Currency ganz = platform::Currency::FromDouble(w.brutto) + rs.EZBetrag;
-    if (rs.GeringGrenze < w.brutto && ganz <= platform::Currency::FromSingle(obergrenze)) {
+    const platform::Currency regulaer = platform::Currency::FromDouble(w.brutto);
+    const platform::Currency ganz = regulaer + rs.EZBetrag;
+    if (rs.GeringGrenze < w.brutto && ganz <= platform::Currency::FromSingle(obergrenze) &&
+        !core::BestandsschutzAb2022(rs, regulaer)) {
       const int16_t antwort =
           lohn_.dienste.messages.MsgBox(Gleitzonenfrage(rs), msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");
       if (antwort == msg::kYes) rs.GleitzoneAn = 0;

@@ -471,6 +471,12 @@ const Gleitzonenfall kGleitzone[] = {
     {"April 2003, 600 + 200 gleich 800", 2003, 4, 600, 200},
     {"März 2003 gibt es keine Gleitzone", 2003, 3, 600, 200, 0, -1, false},
     {"Gleitzone ausgeschaltet", 2023, 6, 1000, 500, 0, 0, false},
+    // The protected employment of October 2022 to 2023 (the old law kept, a regular pay of
+    // 450,01 to 520): its rule holds by law whatever the switch, so nothing is asked; a regular
+    // pay above 520 lies in the new zone, and the switch decides there.
+    {"Oktober 2022, 480 + 120 geschützt", 2022, 10, 480, 120, 1, -1, false},
+    {"Dezember 2023, 520 + 880 geschützt", 2023, 12, 520, 880, 1, -1, false},
+    {"Oktober 2022, 520,01 + 79,99 mit Altrecht nicht geschützt", 2022, 10, 520.01, 79.99f, 1},
 };
 
 // A one-off payment in the zone asks (title "Wichtiger Hinweis", Yes/No with information

@@ -16,7 +16,9 @@
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
+#include "core/tarif/minijob_option.hpp"
 #include "dialogs/bav.hpp"
+#include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
 #include "dialogs/pfand.hpp"
 #include "dialogs/pkw.hpp"
@@ -285,6 +287,62 @@ void EinmalzahlungTippenUndSchliessen(mt::Hauptfenster& h, const char* betrag) {
   EXPECT_TRUE(h.dienste.messages.shown.empty());
   core::Neuberechnung(h.lohn.kontext());
   if (op.loaded()) renderer.Unload(op);
+}
+
+// The earlier-law box ticked by a click in the mini-job options window, October 2022, 480 € a
+// month, the flat rates, the extra rate 1,3: the protected employment. A bonus typed on the
+// one-off tab keeps it, for the regular pay decides it; the protected rule charges the month's
+// pay with the bonus (G 450, U 1300, factor 0,7509: BE(W) = 1,131876471 × W − 171,4394118; the
+// employee 2 × ANB(BE) − ANB(W), ANB(x, r) = x × r / 200 half up to cents; the pension a
+// mini-job's, nothing without the top-up; no wage tax at these pays):
+//   120 typed, W = 600: BE 507,69; health 2 × 40,36 − 47,70 = 33,02; care 2 × 7,74 − 9,15 = 6,33;
+//   unemployment 2 × 6,09 − 7,20 = 4,98; net 600 − 44,33 = 555,67. The month alone (BE 371,86):
+//   health 2 × 29,56 − 38,16 = 20,96, care 2 × 5,67 − 7,32 = 4,02, unemployment 2 × 4,46 − 5,76
+//   = 3,16, so the bonus's panels 12,06, 2,31 and 1,82.
+//   920 typed, W = 1400 above U, its own base: the halves 1400 × 7,95 % = 111,30, × 1,525 % =
+//   21,35, × 1,2 % = 16,80; net 1400 − 149,45 = 1250,55; the panels 90,34, 17,33, 13,64.
+TEST(OpTippen, BonusImBestandsschutzNachDemRegelmaessigenEntgelt) {
+  mt::Anwendung();
+  struct Fall {
+    const char* betrag;
+    const char* abzuege;  // health, pension, unemployment, care, net
+    int64_t kv, av, pv;   // the bonus's panels, in cents
+  };
+  const Fall faelle[] = {{"120", "33,02  € 0,00  € 4,98  € 6,33  € 555,67  €", 1206, 182, 231},
+                         {"920", "111,30  € 0,00  € 16,80  € 21,35  € 1.250,55  €", 9034, 1364, 1733}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.betrag);
+    mt::Hauptfenster h(core::JC(2022), 10);
+    h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = "0";  // the levy boxes as a profile fills them
+    h.rs.MiniJobOptionenAn = -1;
+    h.rs.MiniJobSVArt = core::kMiniJobPauschalRVKV;
+    h.rs.MiniJobSteuerArt = 0;
+    h.rs.MiniJobRVAufstockung = 0;
+    h.rs.GleitzoneAn = -1;
+    {
+      platform::qt::Renderer renderer;
+      gering g(h.lohn);
+      renderer.Show(g);
+      QTest::mouseClick(renderer.WidgetOf(g.GleitMiniAltChk), Qt::LeftButton);
+      QTest::mouseClick(renderer.WidgetOf(g.Befehl1(1)), Qt::LeftButton);
+      mt::Abwarten();
+      if (g.loaded()) renderer.Unload(g);
+    }
+    ASSERT_EQ(h.rs.GleitAltRecht, 1);
+    h.lohn.KVPLUSCmb.SetText("1,3");
+    h.lohn.GeldEingabe.SetValue(480);  // recomputes
+    ASSERT_EQ(h.lohn.KrankBei.caption(), "20,96  €");
+
+    EinmalzahlungTippenUndSchliessen(h, f.betrag);
+    EXPECT_EQ(h.lohn.KrankBei.caption() + " " + h.lohn.RentBei.caption() + " " + h.lohn.ArbeitslosBei.caption() + " " +
+                  h.lohn.PflegeBei.caption() + " " + h.lohn.NettoE.caption(),
+              f.abzuege);
+    EXPECT_EQ(support::InCent(h.lohn.EinmalKV), f.kv);
+    EXPECT_EQ(support::InCent(h.lohn.EinmalRV), 0);
+    EXPECT_EQ(support::InCent(h.lohn.EinmalAV), f.av);
+    EXPECT_EQ(support::InCent(h.lohn.EinmalPV), f.pv);
+    EXPECT_EQ(h.lohn.Gleittext.caption(), "Übergangsbereich");
+  }
 }
 
 // A severance pay typed on the one-off tab is held to the cent: June 2023, 3.000 a month,
