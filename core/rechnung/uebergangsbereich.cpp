@@ -56,9 +56,26 @@ constexpr Formel kFormeln[] = {
     {123, 12, 6922, 520, 2000},
 };
 
-// `bestandsschutz`: the month is the protected employment of October 2022 to 2023, decided on
-// the regular pay (BestandsschutzAb2022), whatever pay the formula is applied to.
-Formel FormelZu(const Rechenstand& rs, Currency entgelt, bool bestandsschutz) {
+// Which of the earlier law's formulas the box keeps for the month. Both are decided on the
+// regular pay, the month's pay without its one-off payment, as is whether an employment is
+// marginal (§ 8 Abs. 1 Nr. 1 SGB IV): the transitional rules keep the employments whose regular
+// pay stays in their range, and the formula kept then takes the month's whole pay, a payment
+// in it included.
+struct Zonenregel {
+  // 2013 and 2014: a regular pay up to 450 keeps the bounds of 2012 (§ 276b SGB VI, § 444
+  // SGB III).
+  bool grenzen2012 = false;
+  // October 2022 to 2023: the protected employment (BestandsschutzAb2022).
+  bool bestandsschutz = false;
+};
+
+Zonenregel ZonenregelDesMonats(const Rechenstand& rs, Currency regulaer) {
+  const bool jahre2013und2014 = rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014);
+  return {jahre2013und2014 && AltRechtImMonat(rs) && regulaer <= Currency::FromInt(450),
+          BestandsschutzAb2022(rs, regulaer)};
+}
+
+Formel FormelZu(const Rechenstand& rs, Zonenregel regel) {
   Formel formel = kFormeln[std::size(kFormeln) - 1];
   for (const Formel& f : kFormeln) {
     if (rs.JahrCode < f.bisJahr || (rs.JahrCode == f.bisJahr && rs.RechenMonat <= f.bisMonat)) {
@@ -66,16 +83,14 @@ Formel FormelZu(const Rechenstand& rs, Currency entgelt, bool bestandsschutz) {
       break;
     }
   }
-  // In 2013 and 2014 a pay up to 450 under the old law keeps the bounds of 2012.
-  if ((rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014)) && AltRechtImMonat(rs) &&
-      entgelt <= Currency::FromInt(450)) {
+  if (regel.grenzen2012) {
     formel.g = 400;
     formel.u = 800;
   }
   // The protected employment of October 2022 to 2023 keeps the zone of September 2022 with a
   // factor of its own, 30 % over the year's total rate (§ 134 SGB IV): 0.7509 (30 / 39.95) for
   // October to December 2022, 0.7417 (30 / 40.45) for 2023.
-  if (bestandsschutz) formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
+  if (regel.bestandsschutz) formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
   return formel;
 }
 
@@ -101,8 +116,8 @@ Currency QuotientAufCent(const ExactDecimal& zaehler, int32_t nenner) {
 // protected employment's month with a one-off payment reaches (its bound U 1300 lies below the
 // month's upper limit, and the regular pay decides the protection), is its own base: the
 // reduction is one of pay up to U (§ 20 Abs. 2a SGB IV).
-Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt, bool bestandsschutz) {
-  const Formel formel = FormelZu(rs, entgelt, bestandsschutz);
+Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt, Zonenregel regel) {
+  const Formel formel = FormelZu(rs, regel);
   if (entgelt >= Currency::FromInt(formel.u)) return entgelt;
   const ExactDecimal f = Zahl(formel.f).DivPow10(4);
   const ExactDecimal g = Zahl(formel.g);
@@ -115,7 +130,7 @@ Currency GeminderteBasis(const Rechenstand& rs, Currency entgelt, bool bestandss
 
 // From October 2022: U / (U − 520) × (pay − 520), rounded half up to cents.
 Currency EigeneBasisAN(const Rechenstand& rs, Currency entgelt) {
-  const Formel formel = FormelZu(rs, entgelt, false);
+  const Formel formel = FormelZu(rs, Zonenregel{});
   const int32_t spanne = formel.u - formel.g;
   const ExactDecimal ueberG = ExactDecimal::FromCurrency(entgelt - Currency::FromInt(formel.g));
   return QuotientAufCent(Zahl(formel.u) * ueberG, spanne);
@@ -368,15 +383,16 @@ void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
 }
 
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
-// 2022 his own base and the employer's shares, Saarland's chamber contribution. Whether the
-// month is the protected employment of October 2022 to 2023 the caller has decided on the
-// regular pay; v may hold a one-off payment beside it.
-void Zonenrechnung(Rechenkontext& k, Currency v, bool bestandsschutz) {
+// 2022 his own base and the employer's shares, Saarland's chamber contribution. The formula the
+// earlier law keeps the caller has decided on the regular pay; v may hold a one-off payment
+// beside it.
+void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // While the contributions are computed SVEntgelt holds the reduced base.
   rs.GleitzoneVollEntgelt = v;
-  const Currency be = GeminderteBasis(rs, v, bestandsschutz);
+  const Currency be = GeminderteBasis(rs, v, regel);
+  const bool bestandsschutz = regel.bestandsschutz;
   lohn.SVEntgelt = be;
   // From October 2022 the employee has a base of his own and the employer pays the rest.
   const bool eigeneBasis = AbMonat(rs, 2022, 10) && !bestandsschutz;
@@ -447,7 +463,7 @@ ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
   const float kammer = rs.KammerBeitragMonat;
 
   // The pay holds no one-off payment: it is the regular pay that decides the protection.
-  Zonenrechnung(k, entgelt, BestandsschutzAb2022(rs, entgelt));
+  Zonenrechnung(k, entgelt, ZonenregelDesMonats(rs, entgelt));
   const Zonenbeitraege z = Festhalten(k);
 
   lohn.ANBeitragKV = vorher.kv;
@@ -482,12 +498,12 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
   const Currency v = lohn.SVEntgelt;
   if (!ImUebergangsbereich(rs, v)) return false;
 
-  // The protected employment of October 2022 to 2023 is decided on the regular pay v, the
-  // month's pay without its one-off payment: whether an employment is marginal, and so whether
-  // the protection of one insured on 30 September 2022 holds, is judged on the regular monthly
-  // pay (§ 8 Abs. 1 Nr. 1 SGB IV; § 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI, § 454 SGB III), which a
-  // one-off payment of the month does not change.
-  const bool bestandsschutz = BestandsschutzAb2022(rs, v);
+  // The formula the earlier law keeps, and with it the protected employment of October 2022
+  // to 2023, is decided on the regular pay v, the month's pay without its one-off payment:
+  // whether an employment is marginal, and so whether the protection of one insured on 30
+  // September 2022 holds, is judged on the regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV; § 7
+  // Abs. 2 SGB V, § 20 Abs. 1 SGB XI, § 454 SGB III), which a one-off payment does not change.
+  const Zonenregel regel = ZonenregelDesMonats(rs, v);
 
   // A one-off payment is part of the month's pay: while the whole stays within the zone's
   // upper limit the zone's rule takes it, above it the general rules do. The protected
@@ -495,21 +511,21 @@ bool UebergangsbereichBeitraege(Rechenkontext& k) {
   // its bound U is its own base.
   const Currency zahlung = EinmalzahlungDesMonats(rs);
   if (zahlung == Currency{}) {
-    Zonenrechnung(k, v, bestandsschutz);
+    Zonenrechnung(k, v, regel);
     return true;
   }
   const Currency ganz = v + zahlung;
-  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze) && !bestandsschutz) {
+  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze) && !regel.bestandsschutz) {
     lohn.UebergangEinmal.darueber = true;
     return false;
   }
   // The whole pay first, the month's pay last: what the state keeps of the zone is the
   // month's, and the payment's parts are the differences. The chamber levy is the whole
   // pay's.
-  Zonenrechnung(k, ganz, bestandsschutz);
+  Zonenrechnung(k, ganz, regel);
   const Zonenbeitraege mit = Festhalten(k);
   const float kammer = rs.KammerBeitragMonat;
-  Zonenrechnung(k, v, bestandsschutz);
+  Zonenrechnung(k, v, regel);
   const Zonenbeitraege ohne = Festhalten(k);
   rs.KammerBeitragMonat = kammer;
   LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;

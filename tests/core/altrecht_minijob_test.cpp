@@ -425,6 +425,13 @@ TEST(AltRechtMinijob, OneOffPaymentInAProtectedMonthByTheMiniJobOption) {
 //   health ANB(1189,19, 16,2) = 96,32 (96,32439), pension 2 × 55,30 (55,297335) = 110,60,
 //   unemployment 15,46 (15,45947), care 20,22 (20,21623); net 1400 − 242,60 = 1157,40.
 //   October 2022, 420 + 180 = 600 with the box: a mini-job, 0,00 each, net 600,00.
+// The 2013 reform's transitional rule likewise: in December 2014 a regular 430 € keeps the zone
+// of 2012, whose formula takes the month's whole pay with a payment of 100 €: BE(530) = 0,7605 ×
+// 400 + 1,2395 × 130 = 465,335 -> 465,34 (not the bounds 450 and 850 of a pay above 450). Health
+// 14,6 % shared, the 0,9 points the employee's alone: 2 × 33,97 (33,96982) − 38,69 + 4,19
+// (4,18806) = 33,44; pension 18,9 %: 2 × 43,97 (43,97463) − 50,09 (50,085) = 37,85;
+// unemployment 3 %: 2 × 6,98 (6,9801) − 7,95 = 6,01; care 2,05 %: 2 × 4,77 (4,769735) − 5,43
+// (5,4325) = 4,11; net 530 − 81,41 = 448,59.
 TEST(AltRechtMinijob, OneOffPaymentNeitherGivesNorTakesTheProtection) {
   struct Fall {
     const char* herleitung;
@@ -441,6 +448,7 @@ TEST(AltRechtMinijob, OneOffPaymentNeitherGivesNorTakesTheProtection) {
       {"Oct 2022, 520,01 + 79,99", mitZahlung({122, 10, "1,3", true, 520, 1}, 7999), {942, 1102, 142, 181}, 57633},
       {"Dec 2023, 520,01 + 879,99", mitZahlung({123, 12, "1,6", true, 520, 1}, 87999), {9632, 11060, 1546, 2022}, 115740},
       {"Oct 2022, 420 + 180", mitZahlung({122, 10, "1,3", true, 420, 0}, 18000), {0, 0, 0, 0}, 60000},
+      {"Dec 2014, 430 + 100", mitZahlung({114, 12, "0", true, 430, 0}, 10000), {3344, 3785, 601, 411}, 44859},
   };
   // clang-format on
   for (const Fall& f : faelle) {
@@ -450,7 +458,7 @@ TEST(AltRechtMinijob, OneOffPaymentNeitherGivesNorTakesTheProtection) {
     EXPECT_EQ(InCentVier(a.kv, a.rv, a.av, a.pv), f.an);
     EXPECT_EQ(InCent(a.netto), f.netto);
     // The same without the box, where the box changes nothing.
-    if (f.p.euro > 450) {
+    if (f.p.jahr >= JC(2022) && f.p.euro > 450) {
       Profil ohne = f.p;
       ohne.altRecht = false;
       Rechenumgebung v;
