@@ -124,24 +124,48 @@ bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64
     angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
     return false;
   }
+  // On its stretch the result rises towards the target by at most kAnstiegHoechstens a cent and
+  // falls away from it by no more than a dip: the cents whose result may meet it lie ahead at
+  // least the distance over the rise, behind only where the distance is a dip's at most.
   const auto naehe = [&](int64_t betrag) {
-    if (betrag < s.von || betrag > s.bis) return false;
+    if (betrag < s.von || betrag > s.bis || Abgetastet(betrag)) return false;
     const Suchpunkt& p = Rechnen(betrag);
     if (Getroffen(p)) return true;
-    if (Abstand(p) > (kRaster - 1) * kAnstiegHoechstens + kDelle) return false;
+    const int64_t abstand = Abstand(p);
+    const int64_t vorn = (abstand + kAnstiegHoechstens - 1) / kAnstiegHoechstens;
+    const bool hinten = abstand <= kDelle;
+    const int64_t richtung = p.ergebnis < ziel_ ? 1 : -1;
     for (int64_t i = 1; i < kRaster; ++i) {
-      for (const int64_t b : {betrag - i, betrag + i}) {
+      for (const int64_t b : {betrag + richtung * i, betrag - richtung * i}) {
+        if (b == betrag + richtung * i ? i < vorn : !hinten) continue;
         if (b >= s.von && b <= s.bis && Getroffen(Rechnen(b))) return true;
       }
     }
     return false;
   };
+  int64_t tiefster = links + 1;
+  int64_t hoechster = links;
   for (int64_t i = 0; (i <= unten || i <= oben) && !Erschoepft(); i += kRaster) {
-    if (i <= unten && naehe(links - i)) return true;
-    if (i <= oben && naehe(links + 1 + i)) return true;
+    if (i <= unten) {
+      if (naehe(links - i)) return true;
+      tiefster = std::max(s.von, links - i);
+    }
+    if (i <= oben) {
+      if (naehe(links + 1 + i)) return true;
+      hoechster = std::min(s.bis, links + 1 + i);
+    }
   }
+  if (!Erschoepft() && tiefster <= hoechster) abgetastet_.push_back({tiefster, hoechster});
   angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
   return false;
+}
+
+// An amount whose cents around it, as far as a fourth cent answers for, lie within a stretch
+// looked at every fourth cent before: what meets the target there was found then.
+bool Betragssuche::Abgetastet(int64_t betrag) const {
+  return std::any_of(abgetastet_.begin(), abgetastet_.end(), [betrag](const Stueck& a) {
+    return a.von <= betrag - (kRaster - 1) && betrag + (kRaster - 1) <= a.bis;
+  });
 }
 
 bool Betragssuche::Angesehen(int64_t links) const {

@@ -107,6 +107,7 @@ class Betragssuche {
   bool Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke);
   bool Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben);
   bool Angesehen(int64_t links) const;
+  bool Abgetastet(int64_t betrag) const;
   bool RandNaeher(const Stueck& s);
   double Steigung(const Stueck& s);
   bool Stufenweise() const { return stufe_ && stufenbreite_ > 0; }
@@ -138,7 +139,8 @@ class Betragssuche {
   Grenzen grenzen_;
   Stufe stufe_;
   std::map<int64_t, Suchpunkt> punkte_;
-  std::vector<Stueck> angesehen_;  // the stretches of amounts computed cent by cent
+  std::vector<Stueck> angesehen_;   // the stretches of amounts computed cent by cent
+  std::vector<Stueck> abgetastet_;  // the stretches looked at every fourth cent, from end to end
   int64_t letzter_ = -1;
   int schritte_ = 0;
   int anfang_ = 0;
