@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "platform/numeric/currency.hpp"
@@ -124,6 +125,7 @@ bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64
     angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
     return false;
   }
+  if (EbenenAnsehen(s, links, std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben))) return true;
   // On its stretch the result rises towards the target by at most kAnstiegHoechstens a cent and
   // falls away from it by no more than a dip: the cents whose result may meet it lie ahead at
   // least the distance over the rise, behind only where the distance is a dip's at most.
@@ -157,6 +159,74 @@ bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64
   }
   if (!Erschoepft() && tiefster <= hoechster) abgetastet_.push_back({tiefster, hoechster});
   angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
+  return false;
+}
+
+// The taxes the tariff's steps move, together, in cents.
+int64_t Betragssuche::Steuern(const Suchpunkt& p) { return p.stufe[0] + p.stufe[1] + p.stufe[2]; }
+
+// Where a tax moves in coarse steps (a one-off payment's in classes V and VI: twice a difference
+// of tariff amounts rounded to whole units, with surcharge and church tax), the result is the
+// amount less its contributions, a straight line over a stretch without a limit, less the
+// taxes: on a level of the taxes the target lies where that line reaches the target plus the
+// taxes, a single place. The places of the levels seen around the gap after `links`, and of
+// those a step or two beyond them, within [von, bis], are looked at first, the nearest first:
+// where the taxes there are those of the level, the cents next to it on the line's way to the
+// target. The walk every fourth cent still follows where this meets nothing. True on a hit.
+bool Betragssuche::EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis) {
+  if (!stufe_ || bis - von < 2 * kEbenenstufe) return false;
+  // The line from the two amounts computed farthest apart near the gap, within the piece.
+  const auto anfang = punkte_.lower_bound(std::max(s.von, links - kLinienweite));
+  const auto ende = punkte_.upper_bound(std::min(s.bis, links + 1 + kLinienweite));
+  if (anfang == ende) return false;
+  const Suchpunkt& a = anfang->second;
+  const Suchpunkt& b = std::prev(ende)->second;
+  if (b.betrag - a.betrag < 2 * kEbenenstufe) return false;
+  const auto linie = [](const Suchpunkt& p) { return p.ergebnis + Steuern(p); };
+  const double steigung = static_cast<double>(linie(b) - linie(a)) / static_cast<double>(b.betrag - a.betrag);
+  if (!(steigung > 0.25)) return false;
+  const auto aufLinie = [&](int64_t betrag) {
+    return static_cast<double>(linie(a)) + steigung * static_cast<double>(betrag - a.betrag);
+  };
+  // Every amount computed there lies on the line and the levels are coarse, or nothing is tried.
+  std::vector<int64_t> ebenen;
+  for (auto it = anfang; it != ende; ++it) {
+    const Suchpunkt& p = it->second;
+    if (std::fabs(static_cast<double>(linie(p)) - aufLinie(p.betrag)) > kLinienabweichung) return false;
+    ebenen.push_back(Steuern(p));
+  }
+  std::sort(ebenen.begin(), ebenen.end());
+  ebenen.erase(std::unique(ebenen.begin(), ebenen.end()), ebenen.end());
+  if (ebenen.size() < 2) return false;
+  int64_t stufe = ebenen.back() - ebenen.front();
+  for (std::size_t i = 1; i < ebenen.size(); ++i) stufe = std::min(stufe, ebenen[i] - ebenen[i - 1]);
+  if (stufe < kEbenenstufe) return false;
+  // The place of each level, a level's step at a time beyond the lowest and the highest seen.
+  std::vector<std::pair<int64_t, int64_t>> orte;  // (place, taxes)
+  for (int64_t t = ebenen.front() - 2 * stufe; t <= ebenen.back() + 2 * stufe; t += stufe) {
+    const auto naechste = std::min_element(ebenen.begin(), ebenen.end(),
+                                           [t](int64_t x, int64_t y) { return std::llabs(x - t) < std::llabs(y - t); });
+    const int64_t ebene = std::llabs(*naechste - t) < stufe / 2 ? *naechste : t;
+    const double ort = static_cast<double>(a.betrag) + (static_cast<double>(ziel_ + ebene - linie(a))) / steigung;
+    const auto betrag = static_cast<int64_t>(std::llround(ort));
+    if (betrag >= von && betrag <= bis) orte.emplace_back(betrag, ebene);
+  }
+  std::sort(orte.begin(), orte.end(), [links](const auto& x, const auto& y) {
+    return std::llabs(x.first - links) < std::llabs(y.first - links);
+  });
+  for (const auto& [ort, ebene] : orte) {
+    if (Erschoepft()) return false;
+    const Suchpunkt& p = Rechnen(ort);
+    if (Getroffen(p)) return true;
+    if (Steuern(p) != ebene) continue;
+    // On the level: the line's few cents of rounding either way, towards the target first.
+    const int64_t richtung = p.ergebnis < ziel_ ? 1 : -1;
+    for (int64_t i = 1; i <= kLinienabweichung; ++i) {
+      for (const int64_t q : {ort + richtung * i, ort - richtung * i}) {
+        if (q >= s.von && q <= s.bis && Getroffen(Rechnen(q))) return true;
+      }
+    }
+  }
   return false;
 }
 

@@ -80,8 +80,10 @@ class Betragssuche {
   // Searches every piece between the limits that can hold the target, the closest first: the
   // amounts computed whose results straddle the target are halved on whole cents; where the
   // halving ends at a rounding's jump over the target, the amounts around it, as far as the
-  // jump and the piece's rise let a result still meet the target, are looked at nearest first
-  // (every fourth cent, every cent next to a result near the target). A hit ends it at once.
+  // jump and the piece's rise let a result still meet the target, are looked at nearest first:
+  // where a tax steps coarsely, first the one place on each of its levels where the target can
+  // lie, then every fourth cent (each once), every cent next to a result near the target on
+  // the side it may still reach it from. A hit ends it at once.
   // Without one, the closest result a piece can give lies at its end or just inside it, as
   // far as a rounding's fall-back reaches, and the amounts there are looked at too.
   Ausgang Eingabeln();
@@ -108,6 +110,8 @@ class Betragssuche {
   bool Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben);
   bool Angesehen(int64_t links) const;
   bool Abgetastet(int64_t betrag) const;
+  static int64_t Steuern(const Suchpunkt& p);
+  bool EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis);
   bool RandNaeher(const Stueck& s);
   double Steigung(const Stueck& s);
   bool Stufenweise() const { return stufe_ && stufenbreite_ > 0; }
@@ -127,6 +131,12 @@ class Betragssuche {
   static constexpr int64_t kRaster = 4;
   static constexpr int64_t kAnstiegHoechstens = 2;
   static constexpr int64_t kDelle = 4;
+  // A tax stepping by this many cents of result or more steps coarsely; the line of the amounts
+  // less their contributions is drawn from amounts up to kLinienweite cents either side of a
+  // gap, and its roundings leave an amount up to kLinienabweichung cents off it.
+  static constexpr int64_t kEbenenstufe = 100;
+  static constexpr int64_t kLinienweite = 2000;
+  static constexpr int64_t kLinienabweichung = 3;
   // Cents of amount computed around a jump or a piece's end at most.
   static constexpr int64_t kWeiteHoechstens = 640;
   // Recomputations after the rounds at most: a guard, never reached by a result of the law.
