@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <vector>
@@ -221,6 +222,59 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
     }
     EXPECT_GT(erreicht, 100);
   }
+}
+
+// A one-off payment's net effect in class VI as a function of the payment in cents: the
+// payment less its contributions (9 cents per 10), less a tax that steps by 2 units with 9 %
+// church tax (218 cents) about every 5 units of payment and wobbles a step up and down around
+// each step, as a difference of two rounded tariff amounts does: runs of 130 and 70 cents
+// shift the level by up to 0,65 of a step. The target is often met only a level or two away
+// from the jump the halving ends at. The tax each amount bears is reported as the searches
+// report theirs.
+int64_t KlasseVIStufe(int64_t c) {
+  const int64_t wackeln = ((c / 130) % 2 == 0 ? 40 : -40) + ((c / 70) % 3 == 0 ? 25 : 0);
+  return 218 * ((c * 19 / 100 + wackeln + 100) / 100);
+}
+int64_t KlasseVI(int64_t c) { return c * 9 / 10 - KlasseVIStufe(c); }
+
+// Every target the shape meets is reached, with the taxes reported and without; with them the
+// search computes the one place on each level that can hold the target and needs less than
+// half the recomputations after its rounds that walking every fourth cent around the jump does.
+TEST(BetragssucheTest, ACoarselySteppingTaxIsSearchedLevelByLevel) {
+  constexpr int64_t kObergrenze = 400000;
+  std::map<int64_t, int64_t> erstesMal;  // result -> an amount that gives it
+  for (int64_t b = 0; b <= kObergrenze; ++b) erstesMal.emplace(KlasseVI(b), b);
+  int schritte[2] = {0, 0};
+  for (const bool steuern : {false, true}) {
+    SCOPED_TRACE(steuern ? "taxes reported" : "no taxes reported");
+    int erreicht = 0;
+    for (int64_t ziel = KlasseVI(250000); ziel < KlasseVI(250000) + 3000; ziel += 7) {
+      if (erstesMal.count(ziel) == 0) continue;
+      SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
+      int64_t letzter = 0;
+      Betragssuche::Stufe stufe;
+      if (steuern) stufe = [&letzter] { return std::array<int64_t, 3>{KlasseVIStufe(letzter), 0, 0}; };
+      Betragssuche suche(
+          ziel, 0, kObergrenze,
+          [&letzter](int64_t cent) {
+            letzter = cent;
+            return Variant(Currency::FromRaw(KlasseVI(cent) * 100));
+          },
+          {}, stufe);
+      int64_t betrag = ziel;
+      for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
+        betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
+      }
+      const int runden = suche.Schritte();
+      if (!suche.Getroffen(suche.Rechnen(betrag))) suche.Eingabeln();
+      EXPECT_EQ(suche.Bester().ergebnis, ziel)
+          << "Betrag " << suche.Bester().betrag << ", eines wäre " << erstesMal.at(ziel);
+      if (suche.Bester().ergebnis == ziel) ++erreicht;
+      schritte[steuern ? 1 : 0] += suche.Schritte() - runden;
+    }
+    EXPECT_GT(erreicht, 300);
+  }
+  EXPECT_LT(2 * schritte[1], schritte[0]);
 }
 
 }  // namespace
