@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/numeric/variant.hpp"
@@ -23,6 +24,10 @@ struct Suchpunkt {
   // The amounts the tariff's steps move (wage tax, surcharge, church tax) in cents, where the
   // search reads them: equal on two amounts of a piece, they are equal between them.
   std::array<int64_t, 3> stufe{};
+  // The whole units of the incomes the taxes are taken on (the wage tax's, and the measure of
+  // surcharge and church tax), where the search reads them: the taxes are those of these
+  // incomes, which grow with the amount but for the Vorsorgepauschale's own rounding.
+  std::array<int64_t, 2> schluessel{};
 };
 
 // What every gross-up search shares: the amounts it has computed with their results, its
@@ -60,10 +65,12 @@ class Betragssuche {
   using Grenzen = std::function<Stueckelung()>;
   // The taxes the tariff's steps move, read after each recomputation (Suchpunkt::stufe).
   using Stufe = std::function<std::array<int64_t, 3>()>;
+  // The incomes those taxes are taken on, in whole units (Suchpunkt::schluessel).
+  using Schluessel = std::function<std::array<int64_t, 2>()>;
 
   // Amounts from `untergrenze` to `obergrenze` cents, target `ziel` cents.
   Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen = {},
-               Stufe stufe = {});
+               Stufe stufe = {}, Schluessel schluessel = {});
 
   // The point of an amount (clamped to the range). An amount is computed once: the same
   // inputs give the same result, so a round that comes back to it costs no recomputation.
@@ -111,7 +118,13 @@ class Betragssuche {
   bool Angesehen(int64_t links) const;
   bool Abgetastet(int64_t betrag) const;
   static int64_t Steuern(const Suchpunkt& p);
+  struct Linie {
+    int64_t betrag, wert;  // an amount and its result plus its taxes
+    double steigung;
+  };
+  std::optional<Linie> LinieBei(const Stueck& s, int64_t links);
   bool EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis);
+  bool SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis, bool& gegangen);
   bool RandNaeher(const Stueck& s);
   double Steigung(const Stueck& s);
   bool Stufenweise() const { return stufe_ && stufenbreite_ > 0; }
@@ -137,6 +150,8 @@ class Betragssuche {
   static constexpr int64_t kEbenenstufe = 100;
   static constexpr int64_t kLinienweite = 2000;
   static constexpr int64_t kLinienabweichung = 3;
+  // How far apart a walk over the incomes computes amounts, in the cents a unit of income takes.
+  static constexpr double kSchluesselschritt = 1.5;
   // Cents of amount computed around a jump or a piece's end at most.
   static constexpr int64_t kWeiteHoechstens = 640;
   // Recomputations after the rounds at most: a guard, never reached by a result of the law.
@@ -148,6 +163,7 @@ class Betragssuche {
   Rechnung rechnen_;
   Grenzen grenzen_;
   Stufe stufe_;
+  Schluessel schluessel_;
   std::map<int64_t, Suchpunkt> punkte_;
   std::vector<Stueck> angesehen_;   // the stretches of amounts computed cent by cent
   std::vector<Stueck> abgetastet_;  // the stretches looked at every fourth cent, from end to end
