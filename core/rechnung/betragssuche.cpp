@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 #include <utility>
 
 #include "platform/numeric/currency.hpp"
@@ -319,45 +320,77 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
     if (Abstand(p) > naheGenug) return false;
     const int64_t ort = std::clamp<int64_t>(
         p.betrag + std::llround(static_cast<double>(ziel_ - p.ergebnis) / linie->steigung), s.von, s.bis);
-    Suchpunkt q = Rechnen(ort);
+    const Suchpunkt q = Rechnen(ort);
     if (Getroffen(q)) return true;
+    // Along the cents with p's taxes towards the target, until the result passes it.
+    const auto entlang = [&](Suchpunkt v) {
+      for (int64_t i = 0; i < 2 * kLinienabweichung; ++i) {
+        const int64_t weiter = v.betrag + (v.ergebnis < ziel_ ? 1 : -1);
+        if (weiter < s.von || weiter > s.bis) return false;
+        const Suchpunkt w = Rechnen(weiter);
+        if (Getroffen(w)) return true;
+        if (w.stufe != p.stufe || (w.ergebnis < ziel_) != (v.ergebnis < ziel_)) return false;
+        v = w;
+      }
+      return false;
+    };
+    if (q.stufe == p.stufe) return entlang(q);
+    // Where the place bears other taxes, the nearest cents with p's on either side of it: p's
+    // run may end short of the place, or a few cents of the income below may cut it there.
     const int64_t zurueck = ort > p.betrag ? -1 : 1;
-    for (int64_t i = 0; i < kLinienabweichung && q.stufe != p.stufe && q.betrag != p.betrag; ++i) {
-      q = Rechnen(q.betrag + zurueck);
-      if (Getroffen(q)) return true;
-    }
-    if (q.stufe != p.stufe) return false;
-    for (int64_t i = 0; i < 2 * kLinienabweichung; ++i) {
-      const int64_t weiter = q.betrag + (q.ergebnis < ziel_ ? 1 : -1);
-      if (weiter < s.von || weiter > s.bis) return false;
-      const Suchpunkt w = Rechnen(weiter);
-      if (Getroffen(w)) return true;
-      if (w.stufe != p.stufe || (w.ergebnis < ziel_) != (q.ergebnis < ziel_)) return false;
-      q = w;
+    for (const int64_t richtung : {zurueck, -zurueck}) {
+      for (int64_t i = 1; i <= kLinienabweichung; ++i) {
+        const int64_t x = ort + richtung * i;
+        if (x < s.von || x > s.bis) break;
+        const Suchpunkt w = Rechnen(x);
+        if (Getroffen(w)) return true;
+        if (w.stufe == p.stufe) {
+          if (entlang(w)) return true;
+          break;
+        }
+      }
     }
     return false;
+  };
+  // The place is looked at once for each pair of incomes from an amount whose result lies below
+  // the target and once from one above it: a few cents of the income below, where the
+  // Vorsorgepauschale's rounding takes it back, may cut the run at the place, and each side of
+  // the cut is reached from its own side.
+  std::set<std::pair<std::array<int64_t, 2>, bool>> angesehen;
+  const auto seite = [this](const Suchpunkt& p) { return std::pair{p.schluessel, p.ergebnis < ziel_}; };
+  const auto pruefen = [&](const Suchpunkt& p) {
+    return angesehen.insert(seite(p)).second ? ortPruefen(p) : Getroffen(p);
   };
   // Amounts a run and a half apart from the gap outwards, the nearer side first.
   for (int64_t i = 0; (links - i >= von || links + 1 + i <= bis) && !Erschoepft(); i += schritt) {
     for (const int64_t betrag : {links - i, links + 1 + i}) {
       if (betrag < von || betrag > bis) continue;
-      if (ortPruefen(Rechnen(betrag))) return true;
+      if (pruefen(Rechnen(betrag))) return true;
     }
   }
-  for (const int64_t ende : {von, bis}) {
-    if (ortPruefen(Rechnen(ende))) return true;
+  // The incomes are taken from two runs beyond either end: a few cents inside an end may bear
+  // the income below the lowest an end shows.
+  const int64_t vonWeit = std::max(s.von, von - zweiLaeufe);
+  const int64_t bisWeit = std::min(s.bis, bis + zweiLaeufe);
+  for (const int64_t ende : {vonWeit, bisWeit}) {
+    if (pruefen(Rechnen(ende))) return true;
   }
   // Every income between the lowest and the highest seen: one passed over lies between two
-  // neighbouring amounts computed whose incomes lie on either side of it, and is halved for.
+  // neighbouring amounts computed whose incomes lie on either side of it, and is halved for;
+  // and every income met on the way (the places' cents among them) has its place looked at.
   for (bool weiter = true; weiter && !Erschoepft();) {
     weiter = false;
     const Suchpunkt* vorher = nullptr;
-    for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
+    for (auto it = punkte_.lower_bound(vonWeit); it != punkte_.end() && it->first <= bisWeit; ++it) {
       const Suchpunkt* p = &it->second;
+      if (angesehen.count(seite(*p)) == 0) {
+        if (pruefen(*p)) return true;
+        weiter = true;
+        break;
+      }
       const bool uebergangen = vorher && std::llabs(p->schluessel[0] - vorher->schluessel[0]) >= 2;
       if (uebergangen && p->betrag - vorher->betrag > 1) {
-        const int64_t mitte = vorher->betrag + (p->betrag - vorher->betrag) / 2;
-        if (ortPruefen(Rechnen(mitte))) return true;
+        if (pruefen(Rechnen(vorher->betrag + (p->betrag - vorher->betrag) / 2))) return true;
         weiter = true;
         break;
       }
@@ -366,7 +399,7 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
   }
   // An income bearing two sets of taxes, or incomes that part: the walk every fourth cent.
   bool widerspruch = Erschoepft();
-  for (auto it = punkte_.lower_bound(von); it != punkte_.end() && it->first <= bis; ++it) {
+  for (auto it = punkte_.lower_bound(vonWeit); it != punkte_.end() && it->first <= bisWeit; ++it) {
     if (!eintragen(it->second)) widerspruch = true;
   }
   if (widerspruch) {

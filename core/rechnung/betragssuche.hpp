@@ -89,8 +89,9 @@ class Betragssuche {
   // halving ends at a rounding's jump over the target, the amounts around it, as far as the
   // jump and the piece's rise let a result still meet the target, are looked at nearest first:
   // where a tax steps coarsely, first the one place on each of its levels where the target can
-  // lie, then every fourth cent (each once), every cent next to a result near the target on
-  // the side it may still reach it from. A hit ends it at once.
+  // lie; where the taxes are those of an income the search is told, one amount on each unit of
+  // it and the place on its taxes; else every fourth cent (each once), every cent next to a
+  // result near the target on the side it may still reach it from. A hit ends it at once.
   // Without one, the closest result a piece can give lies at its end or just inside it, as
   // far as a rounding's fall-back reaches, and the amounts there are looked at too.
   Ausgang Eingabeln();
