@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <set>
 #include <utility>
 
 #include "platform/numeric/currency.hpp"
@@ -30,13 +32,14 @@ int64_t AngezeigteCent(const Variant& betrag) {
 }
 
 Betragssuche::Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen,
-                           Stufe stufe)
+                           Stufe stufe, Schluessel schluessel)
     : ziel_(ziel),
       untergrenze_(untergrenze),
       obergrenze_(obergrenze),
       rechnen_(std::move(rechnen)),
       grenzen_(std::move(grenzen)),
-      stufe_(std::move(stufe)) {}
+      stufe_(std::move(stufe)),
+      schluessel_(std::move(schluessel)) {}
 
 const Suchpunkt& Betragssuche::Rechnen(int64_t betrag) {
   betrag = std::clamp(betrag, untergrenze_, obergrenze_);
@@ -46,7 +49,8 @@ const Suchpunkt& Betragssuche::Rechnen(int64_t betrag) {
   letzter_ = betrag;
   const int64_t ergebnis = AngezeigteCent(wert);
   const std::array<int64_t, 3> stufe = stufe_ ? stufe_() : std::array<int64_t, 3>{};
-  return punkte_.emplace(betrag, Suchpunkt{betrag, ergebnis, std::move(wert), stufe}).first->second;
+  const std::array<int64_t, 2> schluessel = schluessel_ ? schluessel_() : std::array<int64_t, 2>{};
+  return punkte_.emplace(betrag, Suchpunkt{betrag, ergebnis, std::move(wert), stufe, schluessel}).first->second;
 }
 
 void Betragssuche::Einstellen(int64_t betrag, bool immer) {
@@ -124,24 +128,294 @@ bool Betragssuche::Umgebung(const Stueck& s, int64_t links, int64_t unten, int64
     angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
     return false;
   }
+  const int64_t von = std::max(s.von, links - unten);
+  const int64_t bis = std::min(s.bis, links + 1 + oben);
+  if (EbenenAnsehen(s, links, von, bis)) return true;
+  bool gegangen = false;
+  if (SchluesselweiseAnsehen(s, links, von, bis, gegangen)) return true;
+  if (gegangen) {
+    angesehen_.push_back({von, bis});
+    return false;
+  }
+  // On its stretch the result rises towards the target by at most kAnstiegHoechstens a cent and
+  // falls away from it by no more than a dip: the cents whose result may meet it lie ahead at
+  // least the distance over the rise, behind only where the distance is a dip's at most.
   const auto naehe = [&](int64_t betrag) {
-    if (betrag < s.von || betrag > s.bis) return false;
+    if (betrag < s.von || betrag > s.bis || Abgetastet(betrag)) return false;
     const Suchpunkt& p = Rechnen(betrag);
     if (Getroffen(p)) return true;
-    if (Abstand(p) > (kRaster - 1) * kAnstiegHoechstens + kDelle) return false;
+    const int64_t abstand = Abstand(p);
+    const int64_t vorn = (abstand + kAnstiegHoechstens - 1) / kAnstiegHoechstens;
+    const bool hinten = abstand <= kDelle;
+    const int64_t richtung = p.ergebnis < ziel_ ? 1 : -1;
     for (int64_t i = 1; i < kRaster; ++i) {
-      for (const int64_t b : {betrag - i, betrag + i}) {
+      for (const int64_t b : {betrag + richtung * i, betrag - richtung * i}) {
+        if (b == betrag + richtung * i ? i < vorn : !hinten) continue;
         if (b >= s.von && b <= s.bis && Getroffen(Rechnen(b))) return true;
       }
     }
     return false;
   };
+  int64_t tiefster = links + 1;
+  int64_t hoechster = links;
   for (int64_t i = 0; (i <= unten || i <= oben) && !Erschoepft(); i += kRaster) {
-    if (i <= unten && naehe(links - i)) return true;
-    if (i <= oben && naehe(links + 1 + i)) return true;
+    if (i <= unten) {
+      if (naehe(links - i)) return true;
+      tiefster = std::max(s.von, links - i);
+    }
+    if (i <= oben) {
+      if (naehe(links + 1 + i)) return true;
+      hoechster = std::min(s.bis, links + 1 + i);
+    }
   }
-  angesehen_.push_back({std::max(s.von, links - unten), std::min(s.bis, links + 1 + oben)});
+  if (!Erschoepft() && tiefster <= hoechster) abgetastet_.push_back({tiefster, hoechster});
+  angesehen_.push_back({von, bis});
   return false;
+}
+
+// The taxes the tariff's steps move, together, in cents.
+int64_t Betragssuche::Steuern(const Suchpunkt& p) { return p.stufe[0] + p.stufe[1] + p.stufe[2]; }
+
+// The line of the amounts less their contributions (a result plus its taxes) near the gap
+// after `links`, within the piece: drawn through the two amounts computed farthest apart there,
+// and only where every amount computed there lies on it.
+std::optional<Betragssuche::Linie> Betragssuche::LinieBei(const Stueck& s, int64_t links) {
+  if (!stufe_) return std::nullopt;
+  const int64_t von = std::max(s.von, links - kLinienweite);
+  const int64_t bis = std::min(s.bis, links + 1 + kLinienweite);
+  if (bis - von < 2 * kEbenenstufe) return std::nullopt;
+  // Where the amounts computed there lie close together, one more on the piece's wider side.
+  const auto spanne = [&] {
+    const auto anfang = punkte_.lower_bound(von);
+    const auto ende = punkte_.upper_bound(bis);
+    return anfang == ende ? 0 : std::prev(ende)->first - anfang->first;
+  };
+  if (spanne() < 2 * kEbenenstufe) Rechnen(bis - links > links - von ? bis : von);
+  if (spanne() < 2 * kEbenenstufe) return std::nullopt;
+  const auto anfang = punkte_.lower_bound(von);
+  const auto ende = punkte_.upper_bound(bis);
+  const Suchpunkt& a = anfang->second;
+  const Suchpunkt& b = std::prev(ende)->second;
+  const auto wert = [](const Suchpunkt& p) { return p.ergebnis + Steuern(p); };
+  const Linie linie{a.betrag, wert(a),
+                    static_cast<double>(wert(b) - wert(a)) / static_cast<double>(b.betrag - a.betrag)};
+  if (!(linie.steigung > 0.25)) return std::nullopt;
+  for (auto it = anfang; it != ende; ++it) {
+    const Suchpunkt& p = it->second;
+    const double aufLinie =
+        static_cast<double>(linie.wert) + linie.steigung * static_cast<double>(p.betrag - linie.betrag);
+    if (std::fabs(static_cast<double>(wert(p)) - aufLinie) > kLinienabweichung) return std::nullopt;
+  }
+  return linie;
+}
+
+// Where a tax moves in coarse steps (a one-off payment's in classes V and VI: twice a difference
+// of tariff amounts rounded to whole units, with surcharge and church tax), the result is the
+// amount less its contributions, a straight line over a stretch without a limit, less the
+// taxes: on a level of the taxes the target lies where that line reaches the target plus the
+// taxes, a single place. The places of the levels seen around the gap after `links`, and of
+// those a step or two beyond them, within [von, bis], are looked at first, the nearest first:
+// where the taxes there are those of the level, the cents next to it on the line's way to the
+// target. The walk every fourth cent still follows where this meets nothing. True on a hit.
+bool Betragssuche::EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis) {
+  if (bis - von < 2 * kEbenenstufe) return false;
+  const std::optional<Linie> linie = LinieBei(s, links);
+  if (!linie) return false;
+  // The levels are coarse, or nothing is tried.
+  std::vector<int64_t> ebenen;
+  for (auto it = punkte_.lower_bound(std::max(s.von, links - kLinienweite));
+       it != punkte_.end() && it->first <= std::min(s.bis, links + 1 + kLinienweite); ++it) {
+    ebenen.push_back(Steuern(it->second));
+  }
+  std::sort(ebenen.begin(), ebenen.end());
+  ebenen.erase(std::unique(ebenen.begin(), ebenen.end()), ebenen.end());
+  if (ebenen.size() < 2) return false;
+  int64_t stufe = ebenen.back() - ebenen.front();
+  for (std::size_t i = 1; i < ebenen.size(); ++i) stufe = std::min(stufe, ebenen[i] - ebenen[i - 1]);
+  if (stufe < kEbenenstufe) return false;
+  // The place of each level, a level's step at a time beyond the lowest and the highest seen.
+  std::vector<std::pair<int64_t, int64_t>> orte;  // (place, taxes)
+  for (int64_t t = ebenen.front() - 2 * stufe; t <= ebenen.back() + 2 * stufe; t += stufe) {
+    const auto naechste = std::min_element(ebenen.begin(), ebenen.end(),
+                                           [t](int64_t x, int64_t y) { return std::llabs(x - t) < std::llabs(y - t); });
+    const int64_t ebene = std::llabs(*naechste - t) < stufe / 2 ? *naechste : t;
+    const double ort =
+        static_cast<double>(linie->betrag) + (static_cast<double>(ziel_ + ebene - linie->wert)) / linie->steigung;
+    const auto betrag = static_cast<int64_t>(std::llround(ort));
+    if (betrag >= von && betrag <= bis) orte.emplace_back(betrag, ebene);
+  }
+  std::sort(orte.begin(), orte.end(), [links](const auto& x, const auto& y) {
+    return std::llabs(x.first - links) < std::llabs(y.first - links);
+  });
+  for (const auto& [ort, ebene] : orte) {
+    if (Erschoepft()) return false;
+    const Suchpunkt& p = Rechnen(ort);
+    if (Getroffen(p)) return true;
+    if (Steuern(p) != ebene) continue;
+    // On the level: the line's few cents of rounding either way, towards the target first.
+    const int64_t richtung = p.ergebnis < ziel_ ? 1 : -1;
+    for (int64_t i = 1; i <= kLinienabweichung; ++i) {
+      for (const int64_t q : {ort + richtung * i, ort - richtung * i}) {
+        if (q >= s.von && q <= s.bis && Getroffen(Rechnen(q))) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Where the taxes are those of an income in whole units that grows with the amount (the
+// year's taxable income of the month's pay: a unit of it every twelfth of a unit of pay, less the
+// Vorsorgepauschale's share), one amount on each such income between `von` and `bis` tells
+// everything: on its taxes the result is the line less those taxes, so it meets the target at
+// one place only, and the amount's run of that income reaches no further than two runs' width
+// (the Vorsorgepauschale's rounding takes the income back a unit for a few cents). The amounts
+// are taken a run and a half apart, an income passed over is found by halving between its
+// neighbours (incomes that differ by a unit at most between neighbouring amounts computed pass
+// through every income between the lowest and the highest), and around each whose result lies
+// within two runs' rise of the target the place on its taxes is looked at. `gegangen` where this
+// walk took the place of the one every fourth cent: only where the line holds, the runs are
+// wider than four cents and every income computed bears one set of taxes. True on a hit.
+bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis, bool& gegangen) {
+  gegangen = false;
+  if (!schluessel_ || von > bis) return false;
+  const std::optional<Linie> linie = LinieBei(s, links);
+  if (!linie) return false;
+  const auto anfang = punkte_.lower_bound(std::max(s.von, links - kLinienweite));
+  const auto ende = punkte_.upper_bound(std::min(s.bis, links + 1 + kLinienweite));
+  const Suchpunkt& a = anfang->second;
+  const Suchpunkt& b = std::prev(ende)->second;
+  const double proCent =
+      static_cast<double>(b.schluessel[0] - a.schluessel[0]) / static_cast<double>(b.betrag - a.betrag);
+  if (!(proCent > 0)) return false;
+  const double lauf = 1 / proCent;  // cents of amount a unit of income takes
+  const auto schritt = static_cast<int64_t>(std::floor(kSchluesselschritt * lauf));
+  if (schritt <= kRaster) return false;
+  std::map<std::array<int64_t, 2>, std::array<int64_t, 3>> steuern;  // incomes -> their taxes
+  // The two incomes move together (the measure a fixed distance from the taxable income), so
+  // that they step at the same amounts, and each bears one set of taxes.
+  const int64_t abstand = a.schluessel[1] - a.schluessel[0];
+  const auto eintragen = [&steuern, abstand](const Suchpunkt& p) {
+    if (p.schluessel[1] - p.schluessel[0] != abstand) return false;
+    const auto [it, neu] = steuern.emplace(p.schluessel, p.stufe);
+    return neu || it->second == p.stufe;
+  };
+  for (auto it = anfang; it != ende; ++it) {
+    if (!eintragen(it->second)) return false;
+  }
+  // The stretch an earlier walk of this kind looked at is left out, but for two runs at its
+  // end, whose income reaches into this one.
+  const auto zweiLaeufe = static_cast<int64_t>(std::ceil(2 * lauf));
+  for (const Stueck& g : abgetastet_) {
+    if (g.von <= von && von <= g.bis) von = std::max(von, g.bis - zweiLaeufe);
+    if (g.von <= bis && bis <= g.bis) bis = std::min(bis, g.von + zweiLaeufe);
+  }
+  gegangen = true;
+  if (von > bis) return false;
+  const auto naheGenug = static_cast<int64_t>(std::ceil(2 * lauf)) + kLinienabweichung;
+  // The place on the taxes of `p` where the result meets the target, from the nearest cent on
+  // those taxes there towards the target, a line's rounding either way.
+  const auto ortPruefen = [&](const Suchpunkt& p0) {
+    if (Getroffen(p0)) return true;
+    const Suchpunkt p = p0;
+    if (Abstand(p) > naheGenug) return false;
+    const int64_t ort = std::clamp<int64_t>(
+        p.betrag + std::llround(static_cast<double>(ziel_ - p.ergebnis) / linie->steigung), s.von, s.bis);
+    const Suchpunkt q = Rechnen(ort);
+    if (Getroffen(q)) return true;
+    // Along the cents with p's taxes towards the target, until the result passes it.
+    const auto entlang = [&](Suchpunkt v) {
+      for (int64_t i = 0; i < 2 * kLinienabweichung; ++i) {
+        const int64_t weiter = v.betrag + (v.ergebnis < ziel_ ? 1 : -1);
+        if (weiter < s.von || weiter > s.bis) return false;
+        const Suchpunkt w = Rechnen(weiter);
+        if (Getroffen(w)) return true;
+        if (w.stufe != p.stufe || (w.ergebnis < ziel_) != (v.ergebnis < ziel_)) return false;
+        v = w;
+      }
+      return false;
+    };
+    if (q.stufe == p.stufe) return entlang(q);
+    // Where the place bears other taxes, the nearest cents with p's on either side of it: p's
+    // run may end short of the place, or a few cents of the income below may cut it there.
+    const int64_t zurueck = ort > p.betrag ? -1 : 1;
+    for (const int64_t richtung : {zurueck, -zurueck}) {
+      for (int64_t i = 1; i <= kLinienabweichung; ++i) {
+        const int64_t x = ort + richtung * i;
+        if (x < s.von || x > s.bis) break;
+        const Suchpunkt w = Rechnen(x);
+        if (Getroffen(w)) return true;
+        if (w.stufe == p.stufe) {
+          if (entlang(w)) return true;
+          break;
+        }
+      }
+    }
+    return false;
+  };
+  // The place is looked at once for each pair of incomes from an amount whose result lies below
+  // the target and once from one above it: a few cents of the income below, where the
+  // Vorsorgepauschale's rounding takes it back, may cut the run at the place, and each side of
+  // the cut is reached from its own side.
+  std::set<std::pair<std::array<int64_t, 2>, bool>> angesehen;
+  const auto seite = [this](const Suchpunkt& p) { return std::pair{p.schluessel, p.ergebnis < ziel_}; };
+  const auto pruefen = [&](const Suchpunkt& p) {
+    return angesehen.insert(seite(p)).second ? ortPruefen(p) : Getroffen(p);
+  };
+  // Amounts a run and a half apart from the gap outwards, the nearer side first.
+  for (int64_t i = 0; (links - i >= von || links + 1 + i <= bis) && !Erschoepft(); i += schritt) {
+    for (const int64_t betrag : {links - i, links + 1 + i}) {
+      if (betrag < von || betrag > bis) continue;
+      if (pruefen(Rechnen(betrag))) return true;
+    }
+  }
+  // The incomes are taken from two runs beyond either end: a few cents inside an end may bear
+  // the income below the lowest an end shows.
+  const int64_t vonWeit = std::max(s.von, von - zweiLaeufe);
+  const int64_t bisWeit = std::min(s.bis, bis + zweiLaeufe);
+  for (const int64_t ende : {vonWeit, bisWeit}) {
+    if (pruefen(Rechnen(ende))) return true;
+  }
+  // Every income between the lowest and the highest seen: one passed over lies between two
+  // neighbouring amounts computed whose incomes lie on either side of it, and is halved for;
+  // and every income met on the way (the places' cents among them) has its place looked at.
+  for (bool weiter = true; weiter && !Erschoepft();) {
+    weiter = false;
+    const Suchpunkt* vorher = nullptr;
+    for (auto it = punkte_.lower_bound(vonWeit); it != punkte_.end() && it->first <= bisWeit; ++it) {
+      const Suchpunkt* p = &it->second;
+      if (angesehen.count(seite(*p)) == 0) {
+        if (pruefen(*p)) return true;
+        weiter = true;
+        break;
+      }
+      const bool uebergangen = vorher && std::llabs(p->schluessel[0] - vorher->schluessel[0]) >= 2;
+      if (uebergangen && p->betrag - vorher->betrag > 1) {
+        if (pruefen(Rechnen(vorher->betrag + (p->betrag - vorher->betrag) / 2))) return true;
+        weiter = true;
+        break;
+      }
+      vorher = p;
+    }
+  }
+  // An income bearing two sets of taxes, or incomes that part: the walk every fourth cent.
+  bool widerspruch = Erschoepft();
+  for (auto it = punkte_.lower_bound(vonWeit); it != punkte_.end() && it->first <= bisWeit; ++it) {
+    if (!eintragen(it->second)) widerspruch = true;
+  }
+  if (widerspruch) {
+    gegangen = false;
+    return false;
+  }
+  abgetastet_.push_back({von, bis});
+  return false;
+}
+
+// An amount whose cents around it, as far as a fourth cent answers for, lie within a stretch
+// looked at every fourth cent before: what meets the target there was found then.
+bool Betragssuche::Abgetastet(int64_t betrag) const {
+  return std::any_of(abgetastet_.begin(), abgetastet_.end(), [betrag](const Stueck& a) {
+    return a.von <= betrag - (kRaster - 1) && betrag + (kRaster - 1) <= a.bis;
+  });
 }
 
 bool Betragssuche::Angesehen(int64_t links) const {

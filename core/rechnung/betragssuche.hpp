@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/numeric/variant.hpp"
@@ -23,6 +24,10 @@ struct Suchpunkt {
   // The amounts the tariff's steps move (wage tax, surcharge, church tax) in cents, where the
   // search reads them: equal on two amounts of a piece, they are equal between them.
   std::array<int64_t, 3> stufe{};
+  // The whole units of the incomes the taxes are taken on (the wage tax's, and the measure of
+  // surcharge and church tax), where the search reads them: the taxes are those of these
+  // incomes, which grow with the amount but for the Vorsorgepauschale's own rounding.
+  std::array<int64_t, 2> schluessel{};
 };
 
 // What every gross-up search shares: the amounts it has computed with their results, its
@@ -60,10 +65,12 @@ class Betragssuche {
   using Grenzen = std::function<Stueckelung()>;
   // The taxes the tariff's steps move, read after each recomputation (Suchpunkt::stufe).
   using Stufe = std::function<std::array<int64_t, 3>()>;
+  // The incomes those taxes are taken on, in whole units (Suchpunkt::schluessel).
+  using Schluessel = std::function<std::array<int64_t, 2>()>;
 
   // Amounts from `untergrenze` to `obergrenze` cents, target `ziel` cents.
   Betragssuche(int64_t ziel, int64_t untergrenze, int64_t obergrenze, Rechnung rechnen, Grenzen grenzen = {},
-               Stufe stufe = {});
+               Stufe stufe = {}, Schluessel schluessel = {});
 
   // The point of an amount (clamped to the range). An amount is computed once: the same
   // inputs give the same result, so a round that comes back to it costs no recomputation.
@@ -80,8 +87,11 @@ class Betragssuche {
   // Searches every piece between the limits that can hold the target, the closest first: the
   // amounts computed whose results straddle the target are halved on whole cents; where the
   // halving ends at a rounding's jump over the target, the amounts around it, as far as the
-  // jump and the piece's rise let a result still meet the target, are looked at nearest first
-  // (every fourth cent, every cent next to a result near the target). A hit ends it at once.
+  // jump and the piece's rise let a result still meet the target, are looked at nearest first:
+  // where a tax steps coarsely, first the one place on each of its levels where the target can
+  // lie; where the taxes are those of an income the search is told, one amount on each unit of
+  // it and the place on its taxes; else every fourth cent (each once), every cent next to a
+  // result near the target on the side it may still reach it from. A hit ends it at once.
   // Without one, the closest result a piece can give lies at its end or just inside it, as
   // far as a rounding's fall-back reaches, and the amounts there are looked at too.
   Ausgang Eingabeln();
@@ -107,6 +117,15 @@ class Betragssuche {
   bool Halbieren(Suchpunkt a, Suchpunkt b, int64_t& luecke);
   bool Umgebung(const Stueck& s, int64_t links, int64_t unten, int64_t oben);
   bool Angesehen(int64_t links) const;
+  bool Abgetastet(int64_t betrag) const;
+  static int64_t Steuern(const Suchpunkt& p);
+  struct Linie {
+    int64_t betrag, wert;  // an amount and its result plus its taxes
+    double steigung;
+  };
+  std::optional<Linie> LinieBei(const Stueck& s, int64_t links);
+  bool EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis);
+  bool SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis, bool& gegangen);
   bool RandNaeher(const Stueck& s);
   double Steigung(const Stueck& s);
   bool Stufenweise() const { return stufe_ && stufenbreite_ > 0; }
@@ -126,6 +145,14 @@ class Betragssuche {
   static constexpr int64_t kRaster = 4;
   static constexpr int64_t kAnstiegHoechstens = 2;
   static constexpr int64_t kDelle = 4;
+  // A tax stepping by this many cents of result or more steps coarsely; the line of the amounts
+  // less their contributions is drawn from amounts up to kLinienweite cents either side of a
+  // gap, and its roundings leave an amount up to kLinienabweichung cents off it.
+  static constexpr int64_t kEbenenstufe = 100;
+  static constexpr int64_t kLinienweite = 2000;
+  static constexpr int64_t kLinienabweichung = 3;
+  // How far apart a walk over the incomes computes amounts, in the cents a unit of income takes.
+  static constexpr double kSchluesselschritt = 1.5;
   // Cents of amount computed around a jump or a piece's end at most.
   static constexpr int64_t kWeiteHoechstens = 640;
   // Recomputations after the rounds at most: a guard, never reached by a result of the law.
@@ -137,8 +164,10 @@ class Betragssuche {
   Rechnung rechnen_;
   Grenzen grenzen_;
   Stufe stufe_;
+  Schluessel schluessel_;
   std::map<int64_t, Suchpunkt> punkte_;
-  std::vector<Stueck> angesehen_;  // the stretches of amounts computed cent by cent
+  std::vector<Stueck> angesehen_;   // the stretches of amounts computed cent by cent
+  std::vector<Stueck> abgetastet_;  // the stretches looked at every fourth cent, from end to end
   int64_t letzter_ = -1;
   int schritte_ = 0;
   int anfang_ = 0;

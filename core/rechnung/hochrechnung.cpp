@@ -248,6 +248,11 @@ int64_t MonatsSprung(const Rechenkontext& k) {
 std::array<int64_t, 3> Monatssteuern(const LohnBasis& lohn) {
   return {AngezeigteCent(lohn.LStMonat), AngezeigteCent(lohn.SoliMonat), AngezeigteCent(lohn.KiStMonat)};
 }
+// The incomes the month's taxes are taken on, in whole units: the year's taxable income of the
+// wage tax and the measure of surcharge and church tax.
+std::array<int64_t, 2> Monatseinkommen(const Rechenkontext& k) {
+  return {static_cast<int64_t>(std::floor(k.lohn.ZvEJahr)), static_cast<int64_t>(std::floor(k.lauf.ZvEMassstab))};
+}
 std::array<int64_t, 3> Einmalsteuern(const LohnBasis& lohn) {
   return {TabellenCent(lohn.EinmalSteuer), AngezeigteCent(lohn.EinmalSoli), AngezeigteCent(lohn.EinmalKiSt)};
 }
@@ -289,7 +294,7 @@ Suchausgang BruttoSuchen(Rechenkontext& k, const Variant& ziel, int16_t grenze,
         BruttoSetzen(k, cent, neuberechnung);
         return ergebnis();
       },
-      [&k] { return BruttoGrenzen(k); }, [&k] { return Monatssteuern(k.lohn); });
+      [&k] { return BruttoGrenzen(k); }, [&k] { return Monatssteuern(k.lohn); }, [&k] { return Monatseinkommen(k); });
   Variant g = ziel;
   for (int16_t n = 0; n <= grenze; ++n) {
     const Suchpunkt& p = suche.Rechnen(SchieberCent(g));

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <vector>
@@ -221,6 +224,115 @@ TEST(BetragssucheTest, ATargetBehindAJumpUpOrADropIsReached) {
     }
     EXPECT_GT(erreicht, 100);
   }
+}
+
+// One target searched over a shape of results in cents (a function of the amount, up to
+// 4.000,00) as the net search does it (rounds adding the remaining difference, then the
+// bracket), with the taxes and the income they are taken on reported for the amount computed
+// last where the functions are given. The point it ends on; `schritte` adds the recomputations
+// after the rounds.
+Suchpunkt FormSuchen(int64_t ziel, int64_t (*form)(int64_t), int64_t (*steuern)(int64_t), int64_t (*einkommen)(int64_t),
+                     int& schritte) {
+  constexpr int64_t kObergrenze = 400000;
+  int64_t letzter = 0;
+  Betragssuche::Stufe stufe;
+  if (steuern) stufe = [&letzter, steuern] { return std::array<int64_t, 3>{steuern(letzter), 0, 0}; };
+  Betragssuche::Schluessel schluessel;
+  if (einkommen) {
+    schluessel = [&letzter, einkommen] {
+      return std::array<int64_t, 2>{einkommen(letzter), einkommen(letzter) - 7000};
+    };
+  }
+  Betragssuche suche(
+      ziel, 0, kObergrenze,
+      [&letzter, form](int64_t cent) {
+        letzter = cent;
+        return Variant(Currency::FromRaw(form(cent) * 100));
+      },
+      {}, stufe, schluessel);
+  int64_t betrag = ziel;
+  for (int runde = 0; runde < 10 && !suche.Getroffen(suche.Rechnen(betrag)); ++runde) {
+    betrag = std::clamp<int64_t>(betrag + ziel - suche.Rechnen(betrag).ergebnis, 0, kObergrenze);
+  }
+  const int runden = suche.Schritte();
+  if (!suche.Getroffen(suche.Rechnen(betrag))) suche.Eingabeln();
+  schritte += suche.Schritte() - runden;
+  return suche.Bester();
+}
+
+// A one-off payment's net effect in class VI as a function of the payment in cents: the
+// payment less its contributions (9 cents per 10), less a tax that steps by 2 units with 9 %
+// church tax (218 cents) about every 5 units of payment and wobbles a step up and down around
+// each step, as a difference of two rounded tariff amounts does: runs of 130 and 70 cents
+// shift the level by up to 0,65 of a step. The target is often met only a level or two away
+// from the jump the halving ends at. The tax each amount bears is reported as the searches
+// report theirs.
+int64_t KlasseVIStufe(int64_t c) {
+  const int64_t wackeln = ((c / 130) % 2 == 0 ? 40 : -40) + ((c / 70) % 3 == 0 ? 25 : 0);
+  return 218 * ((c * 19 / 100 + wackeln + 100) / 100);
+}
+int64_t KlasseVI(int64_t c) { return c * 9 / 10 - KlasseVIStufe(c); }
+
+// Every target the shape meets is reached, with the taxes reported and without; with them the
+// search computes the one place on each level that can hold the target and needs less than
+// half the recomputations after its rounds that walking every fourth cent around the jump does.
+TEST(BetragssucheTest, ACoarselySteppingTaxIsSearchedLevelByLevel) {
+  std::map<int64_t, int64_t> erstesMal;  // result -> an amount that gives it
+  for (int64_t b = 0; b <= 400000; ++b) erstesMal.emplace(KlasseVI(b), b);
+  int schritte[2] = {0, 0};
+  for (const bool steuern : {false, true}) {
+    SCOPED_TRACE(steuern ? "taxes reported" : "no taxes reported");
+    int erreicht = 0;
+    for (int64_t ziel = KlasseVI(250000); ziel < KlasseVI(250000) + 3000; ziel += 7) {
+      if (erstesMal.count(ziel) == 0) continue;
+      SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
+      const Suchpunkt ende = FormSuchen(ziel, KlasseVI, steuern ? KlasseVIStufe : nullptr, nullptr, schritte[steuern]);
+      EXPECT_EQ(ende.ergebnis, ziel) << "Betrag " << ende.betrag << ", eines wäre " << erstesMal.at(ziel);
+      if (ende.ergebnis == ziel) ++erreicht;
+    }
+    EXPECT_GT(erreicht, 300);
+  }
+  EXPECT_LT(2 * schritte[1], schritte[0]);
+}
+
+// December 2015's month in class II as a function of the gross in cents: the year's taxable
+// income grows a unit every 100 / 12 cents of gross, less a Vorsorgepauschale rounded up to
+// whole units on its own (a unit every 100 / 1,32 cents), which takes the income back a unit for
+// a few cents now and then; the taxes are those of the income, on two tracks a unit apart (a
+// difference of two years' tariffs rounded on their own); the net is the gross less 5 % of
+// contributions less the taxes. Targets the net passes over on one track are met on the other
+// some way off, or nowhere.
+int64_t Einkommen2015(int64_t c) { return c * 12 / 100 - (c * 132 + 9999) / 10000; }
+int64_t Steuern2015(int64_t c) {
+  const int64_t e = Einkommen2015(c);
+  return 3 * e + (e % 3 == 1 ? 100 : 0);
+}
+int64_t Netto2015(int64_t c) { return c * 95 / 100 - Steuern2015(c); }
+
+// Every target between the nets of two grosses is reached where a gross meets it and otherwise
+// ends on the closest net a gross gives, with the income the taxes are taken on reported: the
+// search then computes a gross on each unit of it around a jump, and needs fewer
+// recomputations after its rounds than walking every fourth cent does with the taxes alone.
+TEST(BetragssucheTest, TaxesOfAnIncomeAreSearchedIncomeByIncome) {
+  std::map<int64_t, int64_t> erstesMal;  // net -> a gross that gives it
+  for (int64_t b = 0; b <= 400000; ++b) erstesMal.emplace(Netto2015(b), b);
+  int schritte[2] = {0, 0};
+  int erreicht = 0;
+  for (int64_t ziel = Netto2015(300000); ziel < Netto2015(300000) + 1500; ziel += 3) {
+    SCOPED_TRACE(::testing::Message() << "Ziel " << ziel);
+    FormSuchen(ziel, Netto2015, Steuern2015, nullptr, schritte[0]);
+    const Suchpunkt ende = FormSuchen(ziel, Netto2015, Steuern2015, Einkommen2015, schritte[1]);
+    if (erstesMal.count(ziel) != 0) {
+      EXPECT_EQ(ende.ergebnis, ziel) << "Betrag " << ende.betrag << ", eines wäre " << erstesMal.at(ziel);
+      if (ende.ergebnis == ziel) ++erreicht;
+    } else {
+      const auto naechster = erstesMal.lower_bound(ziel);
+      const int64_t abstand = std::min(naechster->first - ziel, ziel - std::prev(naechster)->first);
+      EXPECT_EQ(std::llabs(ende.ergebnis - ziel), abstand) << "Betrag " << ende.betrag;
+    }
+  }
+  EXPECT_GT(erreicht, 100);
+  EXPECT_LT(schritte[1], schritte[0]);
 }
 
 }  // namespace

@@ -567,6 +567,28 @@ TEST(SucheStueckeTest, PrivateInsuranceAtTheCompulsoryInsuranceLimit) {
   }
 }
 
+// The exact tariff's classes whose month's tax steps on roundings of its own, every limit of
+// the month: class V of 2009 and class VI of 2023 (a difference of tariff amounts each rounded
+// to whole units) and class III of 2021 (the tariff of the halved income, doubled).
+TEST(SucheStueckeTest, ExactTariffClassesAroundEveryLimit) {
+  struct Fall {
+    int jahr;
+    int16_t klasse;
+    float kvSatz;
+    const char* zusatz;
+  };
+  for (const Fall& fall : {Fall{2009, 5, 14.9f, "0"}, Fall{2023, 6, 14.6f, "1,3"}, Fall{2021, 3, 14.6f, "1,3"}}) {
+    SCOPED_TRACE(std::to_string(fall.jahr) + ", class " + std::to_string(fall.klasse));
+    Suchfeld f(Art::Netto);
+    f.u.Grundprofil(JC(fall.jahr), 6, fall.kvSatz, 9.0f);
+    f.u.lohn.KVPLUSCmb.SetText(fall.zusatz);
+    f.u.rs.LStKlasse = fall.klasse;
+    f.u.Brutto(3000);
+    Neuberechnung(f.u.k);
+    RasterPruefen(f, MonatsGrenzen(f.u.rs), 300, 60, 5);
+  }
+}
+
 // DM years: 1999, class I, every limit of the month; and a payment of 1999 ("auto", 5.000 DM a
 // month) around its rooms.
 TEST(SucheStueckeTest, DMYearsAroundEveryLimit) {
