@@ -278,6 +278,31 @@ TEST(TarifKlasse56StufeTest, WorkedValues) {
   }
 }
 
+// A search asks for the same step again and again; an income met before in another month,
+// year or type still takes its own tariff. Each row is asked twice, the rows interleaved.
+TEST(TarifKlasse56StufeTest, SameIncomeAgainFollowsMonthYearAndType) {
+  struct Fall {
+    const char* name;
+    Variant einkommen;
+    int16_t jahr, monat;
+    double stufe;
+  };
+  const Fall faelle[] = {
+      {"2022 before June", 12000.0f, 122, 5, 1910},
+      {"2022 from June", 12000.0f, 122, 6, 1774},
+      // 2 x (T(15000): y = 0.4092, (979.18 y + 1400) y = 736.84 -> 736; T(9000) = 0) = 1472,
+      // below the minimum Int(0.14 x 12000) = 1680.
+      {"2023", 12000.0f, 123, 5, 1680},
+      {"2022 from June, in currency", platform::Currency::FromRaw(120000000), 122, 6, 1774},
+      {"2022 before June, in currency", platform::Currency::FromRaw(120000000), 122, 5, 1910},
+  };
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const auto& f : faelle) {
+      EXPECT_EQ(Klasse56Stufe(StandImMonat(f.monat), f.einkommen, f.jahr).ToDouble(), f.stufe) << f.name;
+    }
+  }
+}
+
 TEST(TarifKlasse56StufeTest, NothingOnNoIncomeInEveryYear) {
   for (int16_t jahr = 92; jahr <= 123; ++jahr) {
     EXPECT_EQ(Klasse56Stufe(StandImMonat(1), 0.0f, jahr), Variant(int16_t{0})) << Text(jahr);
