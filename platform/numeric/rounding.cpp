@@ -1,5 +1,6 @@
 #include "rounding.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,6 +52,10 @@ constexpr uint64_t kExakteGanzzahl = uint64_t{1} << 53;
 constexpr double kZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A currency value's decimals, and the divisors that drop some of them.
+constexpr int kWaehrungsstellen = 4;
+constexpr int64_t kGanzeZehnerpotenzen[] = {1, 10, 100, 1000, 10000};
+
 template <typename T>
 double SchnellGerundet(T x, int decimals) {
   if (std::isfinite(x) && decimals >= 0 && decimals <= 22) {
@@ -69,7 +74,24 @@ Currency Fix(Currency x) { return Currency::FromRaw(x.Raw() / Currency::kScale *
 
 double RundenPerFormat(float x, int decimals) { return SchnellGerundet(x, decimals); }
 double RundenPerFormat(double x, int decimals) { return SchnellGerundet(x, decimals); }
-double RundenPerFormat(Currency x, int decimals) { return Read(RoundHalfAway(DigitsOf(x), decimals)); }
+double RundenPerFormat(Currency x, int decimals) {
+  // A currency value's digits are its ten-thousandths: rounded half away from zero to up to
+  // four places they are a whole number of those places (beyond four nothing rounds), read
+  // back by one division where that number is below 2^53.
+  if (decimals >= 0) {
+    decimals = std::min(decimals, kWaehrungsstellen);
+    const int64_t teiler = kGanzeZehnerpotenzen[static_cast<size_t>(kWaehrungsstellen - decimals)];
+    const int64_t raw = x.Raw();
+    const uint64_t betrag = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    const uint64_t rest = betrag % static_cast<uint64_t>(teiler);
+    const uint64_t n = betrag / static_cast<uint64_t>(teiler) + (2 * rest >= static_cast<uint64_t>(teiler) ? 1 : 0);
+    if (n < kExakteGanzzahl) {
+      const double gerundet = static_cast<double>(n) / kZehnerpotenzen[static_cast<size_t>(decimals)];
+      return raw < 0 && n != 0 ? -gerundet : gerundet;
+    }
+  }
+  return Read(RoundHalfAway(DigitsOf(x), decimals));
+}
 
 int64_t Cents(float x) {
   // Below 2^40 cents the hundredths read back and scaled by 100 come back to the same whole.
