@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/gemerkt.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -100,25 +101,19 @@ double StufeExakt(const Rechenstand& rs, const Variant& einkommen, int16_t jahr)
 // W2 and for the annual pay without the one-off payment again and again, and a search
 // recomputes hundreds of times: the last results are kept (per thread).
 double StufeExaktGemerkt(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
-  struct Gemerkt {
-    bool belegt = false;
-    int16_t jahr = 0, monat = 0;
-    bool waehrung = false;
-    uint64_t bits = 0;
-    double stufe = 0;
+  struct Schluessel {
+    int16_t jahr, monat;
+    bool waehrung;
+    uint64_t bits;
+    bool operator==(const Schluessel&) const = default;
   };
-  thread_local std::array<Gemerkt, 64> gemerkt{};
   const bool waehrung = einkommen.kind() == Variant::Kind::Currency;
   const uint64_t bits =
       waehrung ? static_cast<uint64_t>(einkommen.AsCurrency().Raw()) : std::bit_cast<uint64_t>(einkommen.ToDouble());
-  const uint64_t schluessel =
+  const Schluessel schluessel{jahr, rs.RechenMonat, waehrung, bits};
+  const uint64_t streuwert =
       bits ^ (static_cast<uint64_t>(jahr) << 48) ^ (static_cast<uint64_t>(rs.RechenMonat) << 56) ^ (waehrung ? 1 : 0);
-  Gemerkt& platz = gemerkt[((schluessel ^ (schluessel >> 29)) * 0x9E3779B97F4A7C15ull) >> 58];
-  if (!platz.belegt || platz.bits != bits || platz.jahr != jahr || platz.monat != rs.RechenMonat ||
-      platz.waehrung != waehrung) {
-    platz = {true, jahr, rs.RechenMonat, waehrung, bits, StufeExakt(rs, einkommen, jahr)};
-  }
-  return platz.stufe;
+  return tarif::Gemerkt<Schluessel, double>(schluessel, streuwert, [&] { return StufeExakt(rs, einkommen, jahr); });
 }
 
 // D = 2 x (T(1.25 x) - T(0.75 x)).
