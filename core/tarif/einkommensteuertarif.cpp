@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
+#include "core/tarif/gemerkt.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -264,6 +266,37 @@ std::optional<ExactDecimal> EinkommensteuertarifExakt(const Rechenstand& rs, con
   return std::max(d.Floor(), ExactDecimal::FromInt(0));
 }
 
+namespace {
+
+// The tax from 2006 with the class IV factor, floored.
+double ExakteSteuer(const Rechenstand& rs, double einkommen, int16_t jahr, double faktor) {
+  // The income exactly as passed: beyond 2^24 a single would move it by a euro or more.
+  const auto t = EinkommensteuertarifExakt(rs, tarif::Exakt(einkommen), jahr);
+  if (!t) return 0;
+  return (*t * Dezimal(faktor)).Floor().ToDouble();
+}
+
+// The tax from 2006 reads nothing but the year, the calculation month (the 2022 tariff
+// changed in June), the income and the factor. A recomputation takes the tariff of the same
+// annual income several times (the year's tax, the yardstick of the surcharges), and a search
+// the income without the one-off payment in every round: the last results are kept (per
+// thread).
+double ExakteSteuerGemerkt(const Rechenstand& rs, double einkommen, int16_t jahr, double faktor) {
+  struct Schluessel {
+    int16_t jahr, monat;
+    uint64_t einkommen, faktor;
+    bool operator==(const Schluessel&) const = default;
+  };
+  const Schluessel schluessel{jahr, rs.RechenMonat, std::bit_cast<uint64_t>(einkommen),
+                              std::bit_cast<uint64_t>(faktor)};
+  const uint64_t streuwert = schluessel.einkommen ^ (schluessel.faktor >> 7) ^ (static_cast<uint64_t>(jahr) << 48) ^
+                             (static_cast<uint64_t>(rs.RechenMonat) << 56);
+  return tarif::Gemerkt<Schluessel, double>(schluessel, streuwert,
+                                            [&] { return ExakteSteuer(rs, einkommen, jahr, faktor); });
+}
+
+}  // namespace
+
 Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int16_t jahr, int16_t ohneEntlastung,
                                    double faktor) {
   jahr = tarif::BegrenzterJahrCode(jahr);
@@ -271,10 +304,7 @@ Tarifergebnis Einkommensteuertarif(const Rechenstand& rs, double einkommen, int1
   if (jahr < JC(2010)) faktor = 1.0;
   if (jahr < JC(2006)) return {AlterTarifBerechnen(einkommen, jahr, ohneEntlastung, faktor), faktor};
 
-  // The income exactly as passed: beyond 2^24 a single would move it by a euro or more.
-  const auto t = EinkommensteuertarifExakt(rs, tarif::Exakt(einkommen), jahr);
-  if (!t) return {0, faktor};
-  return {(*t * Dezimal(faktor)).Floor().ToDouble(), faktor};
+  return {ExakteSteuerGemerkt(rs, einkommen, jahr, faktor), faktor};
 }
 
 namespace {

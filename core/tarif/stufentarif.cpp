@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "core/tarif/einkommensteuertarif.hpp"
+#include "core/tarif/gemerkt.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/tarifformen.hpp"
 #include "platform/numeric/rounding.hpp"
@@ -83,16 +85,40 @@ double TarifDerStufe(const Rechenstand& rs, const Variant& v, int16_t jahr) {
   }
 }
 
-// D = 2 x (T(1.25 x) - T(0.75 x)); from 2006 the two products and the tariffs are exact.
+// D = 2 x (T(1.25 x) - T(0.75 x)) from 2006: the two products and the tariffs are exact.
+double StufeExakt(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
+  const ExactDecimal x = tarif::Exakt(einkommen);
+  const auto tarifwert = [&](int64_t prozent) {
+    const ExactDecimal anteil = ExactDecimal::FromInt(prozent).DivPow10(2);
+    return EinkommensteuertarifExakt(rs, x * anteil, jahr).value_or(ExactDecimal{});
+  };
+  return (ExactDecimal::FromInt(2) * (tarifwert(125) - tarifwert(75))).ToDouble();
+}
+
+// The exact step reads nothing but the year, the calculation month (the 2022 tariff changed
+// in June) and the income, which an amount in currency gives as its ten-thousandths and any
+// other number as its double. A recomputation asks for the steps at the year's limits W1 and
+// W2 and for the annual pay without the one-off payment again and again, and a search
+// recomputes hundreds of times: the last results are kept (per thread).
+double StufeExaktGemerkt(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
+  struct Schluessel {
+    int16_t jahr, monat;
+    bool waehrung;
+    uint64_t bits;
+    bool operator==(const Schluessel&) const = default;
+  };
+  const bool waehrung = einkommen.kind() == Variant::Kind::Currency;
+  const uint64_t bits =
+      waehrung ? static_cast<uint64_t>(einkommen.AsCurrency().Raw()) : std::bit_cast<uint64_t>(einkommen.ToDouble());
+  const Schluessel schluessel{jahr, rs.RechenMonat, waehrung, bits};
+  const uint64_t streuwert =
+      bits ^ (static_cast<uint64_t>(jahr) << 48) ^ (static_cast<uint64_t>(rs.RechenMonat) << 56) ^ (waehrung ? 1 : 0);
+  return tarif::Gemerkt<Schluessel, double>(schluessel, streuwert, [&] { return StufeExakt(rs, einkommen, jahr); });
+}
+
+// D = 2 x (T(1.25 x) - T(0.75 x)).
 double Stufe(const Rechenstand& rs, const Variant& einkommen, int16_t jahr) {
-  if (jahr >= JC(2006)) {
-    const ExactDecimal x = tarif::Exakt(einkommen);
-    const auto tarifwert = [&](int64_t prozent) {
-      const ExactDecimal anteil = ExactDecimal::FromInt(prozent).DivPow10(2);
-      return EinkommensteuertarifExakt(rs, x * anteil, jahr).value_or(ExactDecimal{});
-    };
-    return (ExactDecimal::FromInt(2) * (tarifwert(125) - tarifwert(75))).ToDouble();
-  }
+  if (jahr >= JC(2006)) return StufeExaktGemerkt(rs, einkommen, jahr);
   const Variant oben = platform::Apply(platform::Op::Mul, Variant(1.25), einkommen);
   const Variant unten = platform::Apply(platform::Op::Mul, Variant(0.75), einkommen);
   return 2 * (TarifDerStufe(rs, oben, jahr) - TarifDerStufe(rs, unten, jahr));

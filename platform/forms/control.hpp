@@ -111,6 +111,10 @@ class Control {
   // Moves the focus to the control, as Form::SetFocus does.
   void SetFocus();
 
+  // Whether the form keeps the control stacked at its top or bottom edge (an aligned picture
+  // box on the form itself). Asked at every property change, so a virtual call, not a cast.
+  virtual bool AtFormEdge() const { return false; }
+
  protected:
   // Tells the owning form (which keeps aligned controls in place) and the renderer.
   void Notify() const;

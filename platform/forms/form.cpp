@@ -16,9 +16,8 @@ namespace {
 int Scaled(int twips, double factor) { return static_cast<int>(std::lround(twips * factor)); }
 
 const PictureBox* AlignedBox(const Control& control) {
-  const auto* box = dynamic_cast<const PictureBox*>(&control);
-  if (box && box->parent == nullptr && box->align != PictureBox::Align::None) return box;
-  return nullptr;
+  // Only a picture box stands at an edge.
+  return control.AtFormEdge() ? static_cast<const PictureBox*>(&control) : nullptr;
 }
 
 }  // namespace

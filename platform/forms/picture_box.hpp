@@ -34,6 +34,7 @@ class PictureBox : public Control {
     align = value;
     Notify();
   }
+  bool AtFormEdge() const override { return parent == nullptr && align != Align::None; }
 
   std::function<void()> onClick;
   std::function<void()> onDblClick;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "numeric_error.hpp"
 
@@ -299,9 +300,41 @@ std::string ToPlainDotText(const DecimalDigits& value) {
 
 namespace {
 
+// The powers of ten a float and a double hold exactly, for the reading of short decimals.
+template <class T>
+constexpr int kExakteZehnerpotenzen = std::is_same_v<T, float> ? 10 : 22;
+template <class T>
+constexpr uint64_t kExakteMantisse = uint64_t{1} << std::numeric_limits<T>::digits;
+
+template <class T>
+constexpr std::array<T, kExakteZehnerpotenzen<T> + 1> kExakteHoch = [] {
+  std::array<T, kExakteZehnerpotenzen<T> + 1> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// Digits that make an integer the type holds exactly, times or divided by a power of ten it
+// holds exactly: one multiplication or division rounds them correctly, as the parsing of
+// their text does. Nothing for longer digits or larger exponents.
+template <class T>
+std::optional<T> KurzGelesen(const DecimalDigits& value) {
+  if (value.digits.size() > 19) return std::nullopt;
+  uint64_t n = 0;
+  for (const char c : value.digits) n = n * 10 + static_cast<uint64_t>(c - '0');
+  if (n > kExakteMantisse<T>) return std::nullopt;
+  const int exponent = value.pointPos - static_cast<int>(value.digits.size());
+  if (exponent < -kExakteZehnerpotenzen<T> || exponent > kExakteZehnerpotenzen<T>) return std::nullopt;
+  const auto ganz = static_cast<T>(n);
+  const T betrag = exponent < 0 ? ganz / kExakteHoch<T>[static_cast<size_t>(-exponent)]
+                                : ganz * kExakteHoch<T>[static_cast<size_t>(exponent)];
+  return value.negative ? -betrag : betrag;
+}
+
 template <class T>
 T ParseFloat(const DecimalDigits& value) {
   if (value.IsZero()) return T{0};
+  if (const auto kurz = KurzGelesen<T>(value)) return *kurz;
   // Scientific text keeps the string short whatever the exponent.
   std::string text = value.negative ? "-0." : "0.";
   text += value.digits;

@@ -11,8 +11,6 @@ namespace tarvex::platform {
 
 namespace {
 
-constexpr int kMaxScale = 36;
-
 constexpr std::array<double, 23> kExactPow10 = [] {
   std::array<double, 23> p{};
   p[0] = 1;
@@ -34,8 +32,6 @@ __int128 Pow10(int n) {
   return p;
 }
 
-bool FitsInt64(__int128 a) { return a == static_cast<int64_t>(a); }
-
 __int128 CheckedMul(__int128 a, __int128 b) {
   // Two 64-bit factors cannot overflow 128 bits.
   if (FitsInt64(a) && FitsInt64(b)) return a * b;
@@ -47,6 +43,12 @@ __int128 CheckedMul(__int128 a, __int128 b) {
 __int128 CheckedAdd(__int128 a, __int128 b) {
   __int128 r;
   if (__builtin_add_overflow(a, b, &r)) throw NumericOverflow("Decimal overflow");
+  return r;
+}
+
+__int128 CheckedSub(__int128 a, __int128 b) {
+  __int128 r;
+  if (__builtin_sub_overflow(a, b, &r)) throw NumericOverflow("Decimal overflow");
   return r;
 }
 
@@ -104,29 +106,40 @@ ExactDecimal ExactDecimal::Parse(std::string_view text) {
   return FromDigits(*digits);
 }
 
-ExactDecimal ExactDecimal::operator-() const { return ExactDecimal(-mantissa_, scale_); }
+ExactDecimal ExactDecimal::operator-() const { return ExactDecimal(CheckedSub(0, mantissa_), scale_); }
 
-ExactDecimal operator+(const ExactDecimal& a, const ExactDecimal& b) {
+ExactDecimal ExactDecimal::Sum(const ExactDecimal& a, const ExactDecimal& b, bool minus) {
   const int scale = std::max(a.scale_, b.scale_);
-  return ExactDecimal(CheckedAdd(a.WithScale(scale).mantissa_, b.WithScale(scale).mantissa_), scale);
+  const __int128 x = a.WithScale(scale).mantissa_;
+  const __int128 y = b.WithScale(scale).mantissa_;
+  return ExactDecimal(minus ? CheckedSub(x, y) : CheckedAdd(x, y), scale);
 }
 
-ExactDecimal operator-(const ExactDecimal& a, const ExactDecimal& b) { return a + (-b); }
-
-ExactDecimal operator*(const ExactDecimal& a, const ExactDecimal& b) {
+ExactDecimal ExactDecimal::WideProduct(const ExactDecimal& a, const ExactDecimal& b) {
   return ExactDecimal(CheckedMul(a.mantissa_, b.mantissa_), a.scale_ + b.scale_);
 }
 
-std::strong_ordering operator<=>(const ExactDecimal& a, const ExactDecimal& b) {
+std::strong_ordering ExactDecimal::Compare(const ExactDecimal& a, const ExactDecimal& b) {
   const int scale = std::max(a.scale_, b.scale_);
   return a.WithScale(scale).mantissa_ <=> b.WithScale(scale).mantissa_;
 }
 
-ExactDecimal ExactDecimal::DivPow10(int n) const { return ExactDecimal(mantissa_, scale_ + n); }
-
 // mode: 0 floor, 1 ceiling, 2 half away from zero.
 ExactDecimal ExactDecimal::Rounded(int decimals, int mode) const {
   if (scale_ <= decimals) return *this;
+  if (scale_ - decimals <= 18 && FitsInt64(mantissa_)) {
+    // 64 bits divide much faster than 128.
+    const auto divisor = static_cast<int64_t>(kPow10[static_cast<size_t>(scale_ - decimals)]);
+    const auto m = static_cast<int64_t>(mantissa_);
+    int64_t q = m / divisor;
+    const int64_t r = m % divisor;
+    if (r != 0) {
+      if (mode == 0 && r < 0) q -= 1;
+      if (mode == 1 && r > 0) q += 1;
+      if (mode == 2 && (r < 0 ? -r : r) >= divisor - (r < 0 ? -r : r)) q += r < 0 ? -1 : 1;
+    }
+    return ExactDecimal(q, decimals);
+  }
   const __int128 divisor = Pow10(scale_ - decimals);
   __int128 q = mantissa_ / divisor;
   const __int128 r = mantissa_ % divisor;

@@ -11,6 +11,7 @@
 
 #include "decimal_digits.hpp"
 #include "number_parse.hpp"
+#include "rounding.hpp"
 
 namespace tarvex::platform {
 
@@ -268,6 +269,69 @@ const std::vector<std::optional<Section>>& ParsedPattern(std::string_view patter
   return last->second;
 }
 
+// A section that writes the number alone, with at least one integer digit and a fixed count
+// of decimals: "0.00", "#,##0.00", the formats of the amounts.
+bool PlainFixed(const Section& s) {
+  return s.prefix.empty() && s.suffix.empty() && !s.percent && s.minInteger == 1 && s.minDecimals == s.maxDecimals &&
+         s.point == (s.maxDecimals > 0) && s.maxDecimals <= 15;
+}
+
+// The number rounded as Render rounds it, as a whole number of the places, where that is exact.
+std::optional<int64_t> UnitsOfNumber(const Variant& value, int decimals) {
+  const auto ganz = [decimals](int64_t v) {
+    for (int i = 0; i < decimals; ++i) v *= 10;
+    return v;
+  };
+  switch (value.kind()) {
+    case Variant::Kind::Empty:
+      return 0;
+    case Variant::Kind::Int16:
+    case Variant::Kind::Int32:
+      if (decimals > 9) return std::nullopt;  // beyond, 64 bits might not hold it
+      return ganz(value.kind() == Variant::Kind::Int16 ? value.AsInt16() : value.AsInt32());
+    case Variant::Kind::Single:
+      return ShownUnits(value.AsSingle(), decimals);
+    case Variant::Kind::Double:
+      return ShownUnits(value.AsDouble(), decimals);
+    case Variant::Kind::Currency:
+      return ShownUnits(value.AsCurrency(), decimals);
+    case Variant::Kind::Text:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The whole number of places written as Render writes the section: the amounts of every
+// recomputation's panels take this way, without a text of digits to round. One text of the
+// final size, which short amounts keep without an allocation.
+std::string RenderUnits(int64_t units, const Section& s, const Separators& separators) {
+  const bool negative = units < 0;  // a value rounded to zero has no sign
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+  uint64_t divisor = 1;
+  for (int i = 0; i < s.maxDecimals; ++i) divisor *= 10;
+  char whole[24];
+  const auto wholeSize =
+      static_cast<size_t>(std::to_chars(whole, whole + sizeof whole, magnitude / divisor).ptr - whole);
+  const size_t groups = s.grouping ? (wholeSize - 1) / 3 : 0;
+  const auto decimals = static_cast<size_t>(s.maxDecimals);
+  std::string out(static_cast<size_t>(negative) + wholeSize + groups * separators.grouping.size() +
+                      (s.point ? separators.decimal.size() + decimals : 0),
+                  '0');
+  char* p = out.data();
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  if (negative) *p++ = '-';
+  for (size_t i = 0; i < wholeSize; ++i) {
+    if (s.grouping && i > 0 && (wholeSize - i) % 3 == 0) put(separators.grouping);
+    *p++ = whole[i];
+  }
+  if (s.point) {
+    put(separators.decimal);
+    uint64_t fraction = magnitude % divisor;
+    for (size_t i = decimals; i > 0; --i, fraction /= 10) p[i - 1] = static_cast<char>('0' + fraction % 10);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string PlainNumberText(const Variant& value, const Separators& separators) {
@@ -289,12 +353,13 @@ std::string ExactNumberText(const Variant& value, const Separators& separators) 
 }
 
 std::string FormatNumber(const Variant& value, std::string_view pattern, const Separators& separators) {
-  Variant number = value;
+  Variant parsedNumber;
   if (value.IsText()) {
     const auto parsed = ParseLocaleNumber(value.AsText(), separators);
     if (!parsed) return value.AsText();
-    number = ToDouble(*parsed);
+    parsedNumber = ToDouble(*parsed);
   }
+  const Variant& number = value.IsText() ? parsedNumber : value;
   std::string_view custom = pattern;
   if (IsName(pattern, "standard")) {
     custom = "#,##0.00";
@@ -305,8 +370,13 @@ std::string FormatNumber(const Variant& value, std::string_view pattern, const S
   } else if (pattern.empty() || IsName(pattern, "general number")) {
     return PlainNumberText(number, separators);
   }
-  const DecimalDigits digits = DigitsOfNumber(number);
   const std::vector<std::optional<Section>>& sections = ParsedPattern(custom);
+  if (sections.size() == 1 && sections[0] && PlainFixed(*sections[0])) {
+    if (const auto units = UnitsOfNumber(number, sections[0]->maxDecimals)) {
+      return RenderUnits(*units, *sections[0], separators);
+    }
+  }
+  const DecimalDigits digits = DigitsOfNumber(number);
   const Section first = sections[0].value_or(Section{});
   const std::optional<Section>* negative = sections.size() > 1 && sections[1] ? &sections[1] : nullptr;
   // A negative value that rounds to zero at the decimals it would be shown with is zero: it

@@ -19,13 +19,14 @@ bool StartsWith(std::string_view text, size_t at, const std::string& what) {
   return !what.empty() && text.substr(at, what.size()) == what;
 }
 
-// Builds the number from its integer digits, fraction digits and decimal exponent.
-DecimalDigits Compose(bool negative, const std::string& integer, const std::string& fraction, long exponent) {
+// Builds the number from its digits, of which `integerDigits` stand before the point, and
+// its decimal exponent.
+DecimalDigits Compose(bool negative, std::string digits, size_t integerDigits, long exponent) {
   DecimalDigits d;
   d.negative = negative;
-  d.digits = integer + fraction;
-  d.pointPos = static_cast<int>(integer.size()) + static_cast<int>(exponent);
-  return Normalized(d);
+  d.digits = std::move(digits);
+  d.pointPos = static_cast<int>(integerDigits) + static_cast<int>(exponent);
+  return Normalized(std::move(d));
 }
 
 }  // namespace
@@ -38,22 +39,23 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
     negative = text[i] == '-';
     ++i;
   }
-  std::string integer, fraction;
+  std::string digits;
   for (;;) {
     if (i < text.size() && IsDigit(text[i])) {
-      integer.push_back(text[i++]);
-    } else if (!integer.empty() && StartsWith(text, i, separators.grouping) &&
+      digits.push_back(text[i++]);
+    } else if (!digits.empty() && StartsWith(text, i, separators.grouping) &&
                i + separators.grouping.size() < text.size() && IsDigit(text[i + separators.grouping.size()])) {
       i += separators.grouping.size();
     } else {
       break;
     }
   }
+  const size_t integerDigits = digits.size();
   if (StartsWith(text, i, separators.decimal)) {
     i += separators.decimal.size();
-    while (i < text.size() && IsDigit(text[i])) fraction.push_back(text[i++]);
+    while (i < text.size() && IsDigit(text[i])) digits.push_back(text[i++]);
   }
-  if (integer.empty() && fraction.empty()) return std::nullopt;
+  if (digits.empty()) return std::nullopt;
   long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -67,7 +69,7 @@ std::optional<DecimalDigits> ParseLocaleNumber(std::string_view text, const Sepa
     if (minus) exponent = -exponent;
   }
   if (i != text.size()) return std::nullopt;
-  return Compose(negative, integer, fraction, exponent);
+  return Compose(negative, std::move(digits), integerDigits, exponent);
 }
 
 namespace {
@@ -81,12 +83,12 @@ std::optional<DecimalDigits> ParseStrictSyntax(std::string_view text, const Sepa
     negative = true;
     ++i;
   }
-  std::string integer, fraction;
+  std::string digits;
   size_t groupDigits = 0;  // digits since the last grouping separator
   bool grouped = false;
   while (i < text.size()) {
     if (IsDigit(text[i])) {
-      integer.push_back(text[i++]);
+      digits.push_back(text[i++]);
       ++groupDigits;
     } else if (StartsWith(text, i, separators.grouping)) {
       // The first group holds 1 to 3 digits, every later one exactly 3.
@@ -99,12 +101,13 @@ std::optional<DecimalDigits> ParseStrictSyntax(std::string_view text, const Sepa
     }
   }
   if (grouped && groupDigits != 3) return std::nullopt;
+  const size_t integerDigits = digits.size();
   if (StartsWith(text, i, separators.decimal)) {
     i += separators.decimal.size();
-    while (i < text.size() && IsDigit(text[i])) fraction.push_back(text[i++]);
+    while (i < text.size() && IsDigit(text[i])) digits.push_back(text[i++]);
   }
-  if (i != text.size() || (integer.empty() && fraction.empty())) return std::nullopt;
-  return Compose(negative, integer, fraction, 0);
+  if (i != text.size() || digits.empty()) return std::nullopt;
+  return Compose(negative, std::move(digits), integerDigits, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rounding.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,14 +52,19 @@ constexpr uint64_t kExakteGanzzahl = uint64_t{1} << 53;
 constexpr double kZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A currency value's decimals, and the divisors that drop some of them.
+constexpr int kWaehrungsstellen = 4;
+constexpr int64_t kGanzeZehnerpotenzen[] = {1, 10, 100, 1000, 10000};
+
 template <typename T>
-double SchnellGerundet(T x, int decimals) {
-  if (std::isfinite(x) && decimals >= 0 && decimals <= 22) {
-    if (const auto n = GanzeStellen(SignificantOf(x), decimals, kExakteGanzzahl)) {
-      return static_cast<double>(*n) / kZehnerpotenzen[static_cast<size_t>(decimals)];
-    }
-  }
-  return Read(RoundHalfAway(DigitsOf(x), decimals));
+std::optional<int64_t> BinaerGezeigt(T x, int decimals) {
+  if (!std::isfinite(x) || decimals < 0 || decimals > 22) return std::nullopt;
+  return GanzeStellen(SignificantOf(x), decimals, kExakteGanzzahl);
+}
+
+// The whole number of places read back as the number they stand for.
+double Gelesen(int64_t stellen, int decimals) {
+  return static_cast<double>(stellen) / kZehnerpotenzen[static_cast<size_t>(decimals)];
 }
 
 }  // namespace
@@ -67,9 +73,38 @@ Currency Int(Currency x) { return Currency::FromRaw(FloorDiv(x.Raw(), Currency::
 
 Currency Fix(Currency x) { return Currency::FromRaw(x.Raw() / Currency::kScale * Currency::kScale); }
 
-double RundenPerFormat(float x, int decimals) { return SchnellGerundet(x, decimals); }
-double RundenPerFormat(double x, int decimals) { return SchnellGerundet(x, decimals); }
-double RundenPerFormat(Currency x, int decimals) { return Read(RoundHalfAway(DigitsOf(x), decimals)); }
+std::optional<int64_t> ShownUnits(float x, int decimals) { return BinaerGezeigt(x, decimals); }
+std::optional<int64_t> ShownUnits(double x, int decimals) { return BinaerGezeigt(x, decimals); }
+
+std::optional<int64_t> ShownUnits(Currency x, int decimals) {
+  // A currency value's digits are its ten-thousandths: rounded half away from zero to up to
+  // four places they are a whole number of those places; beyond four nothing rounds.
+  if (decimals < 0 || decimals > 22) return std::nullopt;
+  const int gerundet = std::min(decimals, kWaehrungsstellen);
+  const auto teiler = static_cast<uint64_t>(kGanzeZehnerpotenzen[static_cast<size_t>(kWaehrungsstellen - gerundet)]);
+  const int64_t raw = x.Raw();
+  const uint64_t betrag = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  uint64_t n = betrag / teiler + (2 * (betrag % teiler) >= teiler ? 1 : 0);
+  for (int i = gerundet; i < decimals && n < kExakteGanzzahl; ++i) n *= 10;
+  if (n >= kExakteGanzzahl) return std::nullopt;
+  return raw < 0 ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
+}
+
+namespace {
+
+// Without text where the whole number of places is exact in a double, through the digits'
+// text otherwise.
+template <typename T>
+double GerundetGelesen(T x, int decimals) {
+  if (const auto n = ShownUnits(x, decimals)) return Gelesen(*n, decimals);
+  return Read(RoundHalfAway(DigitsOf(x), decimals));
+}
+
+}  // namespace
+
+double RundenPerFormat(float x, int decimals) { return GerundetGelesen(x, decimals); }
+double RundenPerFormat(double x, int decimals) { return GerundetGelesen(x, decimals); }
+double RundenPerFormat(Currency x, int decimals) { return GerundetGelesen(x, decimals); }
 
 int64_t Cents(float x) {
   // Below 2^40 cents the hundredths read back and scaled by 100 come back to the same whole.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "currency.hpp"
 #include "variant.hpp"
@@ -24,6 +25,13 @@ Currency Fix(Currency x);
 double RundenPerFormat(float x, int decimals);
 double RundenPerFormat(double x, int decimals);
 double RundenPerFormat(Currency x, int decimals);
+
+// The same rounding as a whole number of the places (1234.565 at 2 places is 123457), without
+// building text; nothing where that number is 2^53 or more, the number is not finite, or the
+// places are not 0 to 22.
+std::optional<int64_t> ShownUnits(float x, int decimals);
+std::optional<int64_t> ShownUnits(double x, int decimals);
+std::optional<int64_t> ShownUnits(Currency x, int decimals);
 
 // Commercial rounding half up at `stellen` decimals: Int(wert * 10^stellen + 0.5) / 10^stellen
 // for every stellen >= 0, 0 for a negative count. A currency value is scaled exactly; other

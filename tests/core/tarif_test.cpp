@@ -148,6 +148,33 @@ TEST(TarifEinkommensteuerTest, June2022LowersEveryTaxedIncome) {
   }
 }
 
+// A recomputation and a search take the tariff of one income again and again; the income met
+// before in another month, year or with another factor still takes its own tax. The figures
+// are those derived above; each row is asked twice, the rows interleaved.
+TEST(TarifEinkommensteuerTest, SameIncomeAgainFollowsMonthYearAndFactor) {
+  struct Fall {
+    const char* name;
+    double einkommen;
+    int16_t jahr, monat;
+    double faktor, steuer;
+  };
+  const Fall faelle[] = {
+      {"2022 before June", 15000, 122, 5, 1.0, 955},
+      {"2022 from June", 15000, 122, 6, 1.0, 887},
+      {"2010", 60000, 110, 1, 1.0, 17028},
+      {"2010 factor 0.9", 60000, 110, 1, 0.9, 15325},
+      {"2009 ignores the factor", 30000, 109, 1, 0.9, 5698},
+      {"2011 factor 0.777", 30000, 111, 1, 0.777, 4370},
+      {"2023", 30000, 123, 1, 1.0, 4700},
+  };
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const auto& f : faelle) {
+      EXPECT_EQ(Einkommensteuertarif(StandImMonat(f.monat), f.einkommen, f.jahr, 0, f.faktor).steuer, f.steuer)
+          << f.name;
+    }
+  }
+}
+
 TEST(TarifEinkommensteuerTest, FactorAppliesFrom2010AndIsResetBefore) {
   const Rechenstand rs = StandImMonat(1);
   // 2009: 30000 in zone 2, y = 1.6861: (228.74 y + 2397) y + 1007 = 5698.874 -> 5698, factor ignored.
@@ -275,6 +302,31 @@ TEST(TarifKlasse56StufeTest, WorkedValues) {
   for (const auto& f : faelle) {
     const Variant stufe = Klasse56Stufe(StandImMonat(f.monat), static_cast<float>(f.einkommen), f.jahr);
     EXPECT_EQ(stufe.ToDouble(), f.stufe) << f.name;
+  }
+}
+
+// A search asks for the same step again and again; an income met before in another month,
+// year or type still takes its own tariff. Each row is asked twice, the rows interleaved.
+TEST(TarifKlasse56StufeTest, SameIncomeAgainFollowsMonthYearAndType) {
+  struct Fall {
+    const char* name;
+    Variant einkommen;
+    int16_t jahr, monat;
+    double stufe;
+  };
+  const Fall faelle[] = {
+      {"2022 before June", 12000.0f, 122, 5, 1910},
+      {"2022 from June", 12000.0f, 122, 6, 1774},
+      // 2 x (T(15000): y = 0.4092, (979.18 y + 1400) y = 736.84 -> 736; T(9000) = 0) = 1472,
+      // below the minimum Int(0.14 x 12000) = 1680.
+      {"2023", 12000.0f, 123, 5, 1680},
+      {"2022 from June, in currency", platform::Currency::FromRaw(120000000), 122, 6, 1774},
+      {"2022 before June, in currency", platform::Currency::FromRaw(120000000), 122, 5, 1910},
+  };
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const auto& f : faelle) {
+      EXPECT_EQ(Klasse56Stufe(StandImMonat(f.monat), f.einkommen, f.jahr).ToDouble(), f.stufe) << f.name;
+    }
   }
 }
 

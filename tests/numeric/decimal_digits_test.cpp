@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,6 +127,40 @@ TEST(SignificantDigitsTest, ExactDecimalsBecomeTheNearestDouble) {
     const int scale = static_cast<int>(random() % 30);
     const ExactDecimal value = ExactDecimal::FromInt(mantissa).DivPow10(scale);
     ASSERT_EQ(value.ToDouble(), ToDouble(DigitsOfScaled(mantissa, scale))) << mantissa << "e-" << scale;
+  }
+}
+
+// Short digits are read by one multiplication or division, longer ones through their text:
+// both must give the nearest double and the nearest single, as the C library reads the text,
+// on either side of the integers and powers of ten the types hold exactly, for either sign.
+TEST(DecimalDigitsTest, ReadAsTheNearestDoubleAndSingle) {
+  const auto pruefen = [](const DecimalDigits& d) {
+    const std::string text = ToPlainDotText(d);
+    ASSERT_EQ(ToDouble(d), std::strtod(text.c_str(), nullptr)) << text;
+    const float single = std::strtof(text.c_str(), nullptr);
+    if (std::isinf(single)) {
+      ASSERT_EQ(ToSingleIfInRange(d), std::nullopt) << text;
+    } else {
+      ASSERT_EQ(ToSingle(d), single) << text;
+    }
+  };
+  const char* ziffern[] = {
+      "1",        "5",        "123456789",           "9007199254740992", "9007199254740993", "16777216", "16777217",
+      "16777215", "33554431", "1234567890123456789", "999999999999999",  "4503599627370497", "7",        "2675",
+      "1005",     "285"};
+  for (const char* z : ziffern) {
+    const int stellen = static_cast<int>(std::string(z).size());
+    for (int exponent = -25; exponent <= 25; ++exponent) {
+      for (const bool negativ : {false, true}) pruefen(Normalized({negativ, z, stellen + exponent}));
+    }
+  }
+  std::mt19937_64 random(1805);
+  for (int i = 0; i < 100000; ++i) {
+    const int bits = static_cast<int>(random() % 60) + 1;
+    const uint64_t n = (random() >> (64 - bits)) | 1;
+    const int exponent = static_cast<int>(random() % 51) - 25;
+    const std::string z = std::to_string(n);
+    pruefen(Normalized({i % 2 == 0, z, static_cast<int>(z.size()) + exponent}));
   }
 }
 

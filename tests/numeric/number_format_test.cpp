@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace tarvex::platform {
 namespace {
@@ -87,6 +90,63 @@ TEST(FormatNumberTest, NoValueShowsAsMinusZero) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.pattern, GermanSeparators()), c.expected) << c.name;
+  }
+}
+
+// The fixed formats of the amounts write a whole number of places at once; a pattern with a
+// negative section that repeats the minus takes the digits' text. Both must agree for every
+// type, at the halves, for either sign, for values rounding to zero, where the places leave a
+// double's exact integers, and with several separators.
+TEST(FormatNumberTest, FixedFormatsAgreeWithTheDigitsText) {
+  const double werte[] = {0,
+                          0.004,
+                          0.005,
+                          0.015,
+                          0.285,
+                          1.005,
+                          2.675,
+                          12.345,
+                          999.995,
+                          1000,
+                          65535.995,
+                          123456.785,
+                          1234567.891,
+                          99999999.995,
+                          4.5e13,
+                          9.0e13,
+                          9.1e13,
+                          1.0e15 + 0.5,
+                          4503599627370496.5,
+                          9.0071993e15,
+                          1e17,
+                          3.4e38,
+                          1e-30};
+  std::vector<Variant> zahlen = {Variant(), int16_t{7}, int16_t{-32768}, int32_t{-1234567}, int32_t{2147483647}};
+  for (const double w : werte) {
+    for (const double x : {w, -w}) {
+      zahlen.emplace_back(x);
+      zahlen.emplace_back(static_cast<float>(x));
+      if (std::fabs(x) < 9.2e14) zahlen.emplace_back(Currency::FromDouble(x));
+    }
+  }
+  for (const int64_t raw :
+       {int64_t{-50}, int64_t{-49}, int64_t{50}, int64_t{123450}, int64_t{-123450}, int64_t{9007199254740992},
+        std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+    zahlen.emplace_back(Currency::FromRaw(raw));
+  }
+  struct Muster {
+    const char *fest, *mitMinus;
+  };
+  const Muster muster[] = {
+      {"0.00", "0.00;-0.00"},    {"#,##0.00", "#,##0.00;-#,##0.00"}, {"0", "0;-0"},
+      {"#,##0", "#,##0;-#,##0"}, {"0.0000", "0.0000;-0.0000"},       {"0.0000000000", "0.0000000000;-0.0000000000"}};
+  for (const Separators& trenner : {GermanSeparators(), Separators{".", ","}, Separators{",", "\xC2\xA0"}}) {
+    for (const Variant& zahl : zahlen) {
+      for (const Muster& m : muster) {
+        EXPECT_EQ(FormatNumber(zahl, m.fest, trenner), FormatNumber(zahl, m.mitMinus, trenner))
+            << PlainNumberText(zahl, trenner) << " as " << m.fest;
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/numeric/decimal_digits.hpp"
@@ -86,6 +87,49 @@ TEST(RoundingTest, ShownDigitsRoundAsTheirText) {
       }
     }
   }
+}
+
+// A currency value rounds from its ten-thousandths without text; it must give what rounding
+// its digits' text and reading it back gives: at the halves of every place, for either sign,
+// a rounding to zero, where the rounded whole number leaves a double's exact integers, and at
+// the ends of the range.
+TEST(RoundingTest, CurrencyRoundsAsItsText) {
+  const auto text = [](Currency x, int stellen) { return ToDouble(RoundHalfAway(DigitsOf(x), stellen)); };
+  const int64_t grenze = int64_t{1} << 53;
+  const int64_t raws[] = {0,
+                          1,
+                          4,
+                          5,
+                          49,
+                          50,
+                          51,
+                          499,
+                          500,
+                          4999,
+                          5000,
+                          5001,
+                          123450,
+                          3640875,
+                          99995000,
+                          grenze - 1,
+                          grenze,
+                          grenze + 5,
+                          grenze * 10 - 5,
+                          grenze * 10 + 5,
+                          grenze * 1000 + 5000,
+                          std::numeric_limits<int64_t>::max() - 4999,
+                          std::numeric_limits<int64_t>::max()};
+  for (const int64_t raw : raws) {
+    for (const int64_t r : {raw, -raw}) {
+      for (const int stellen : {0, 1, 2, 3, 4, 6}) {
+        const Currency x = Currency::FromRaw(r);
+        EXPECT_EQ(RundenPerFormat(x, stellen), text(x, stellen)) << r << " at " << stellen;
+        EXPECT_FALSE(std::signbit(RundenPerFormat(x, stellen)) && RundenPerFormat(x, stellen) == 0) << r;
+      }
+    }
+  }
+  const Currency kleinste = Currency::FromRaw(std::numeric_limits<int64_t>::min());
+  for (const int stellen : {0, 2, 4}) EXPECT_EQ(RundenPerFormat(kleinste, stellen), text(kleinste, stellen));
 }
 
 TEST(RoundingTest, KaufmRundenRoundsHalfUp) {
