@@ -226,9 +226,26 @@ BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
 //      no gross meets it, inside the jump at the compulsory-insurance limit (36-euro steps);
 //   8: net one-off 9.000,00 DM, June 1999, class I, health 13,5 %, 5.000 DM a month, "auto":
 //      the payment's tax steps by 54 DM of the payment.
+//   9: personnel costs 4.922,15, December 2015, class I, a working old-age pensioner (age
+//      before 1940, the pension tick), health 14,6 % + 1,3 %, gross 1.800: no gross meets it
+//      (4.124,99 costs 4.922,14, 4.125,00 costs 4.922,17); the age relief parts the annual
+//      wage from the Vorsorgepauschale's base by 1.900 units, which widened the look around the
+//      gap to its most (532 recomputations);
+//  10: net one-off 1.083,06, April 2023, class VI, health 14,6 % + 1,3 %, gross 2.100, "genau"
+//      with 6.300 so far of taxable and SV pay in each branch and 90 SV days: no payment meets
+//      it, between the payment's tax's jumps of about 2,20 (the closest 1.083,02);
+//  11: net 3.361,15, December 2015, the pensioner of 9: met behind a jump of the year's
+//      catch-up;
+//  12: net 3.285,02, December 2015, class IV, gross 1.800: met behind a jump of the catch-up
+//      (the slowest net search without an age relief).
 static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   struct Privat {
     float kvBeitrag, kvZuschuss, pvBeitrag, pvZuschuss;
+  };
+  // The one-off payment "genau": taxable pay so far, SV pay so far in each branch, SV days.
+  struct Genau {
+    float steuerBisher, svBisher;
+    int16_t tage;
   };
   struct Fall {
     int16_t jahr, monat;
@@ -241,9 +258,11 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
     enum { Netto, Einmal, Personalkosten } art;
     std::optional<Privat> privat;
     bool kinderlos = false;
+    std::optional<Genau> genau = std::nullopt;
+    bool rentner = false;  // a working old-age pensioner: age before 1940, the pension tick
   };
   static const Fall faelle[] = {
-      {123, 4, 14.6f, "1,3", 6, 0, 2024.40, "6002,62", Fall::Einmal, std::nullopt},
+      {123, 4, 14.6f, "1,3", 6, 0, 2024.40, "6002,62", Fall::Einmal, std::nullopt, false, Genau{6073, 0, 120}},
       {115, 12, 14.6f, "1,3", 2, 1, 3000, "2382,90", Fall::Netto, std::nullopt},
       {109, 11, 14.9f, "0", 5, 0, 1556.02, "1791,63", Fall::Einmal, std::nullopt},
       {121, 2, 14.6f, "1,3", 1, 0, 3000, "3157,60", Fall::Netto, Privat{300, 150, 40, 20}, true},
@@ -252,6 +271,10 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
       {115, 12, 14.6f, "1,3", 2, 1, 3000, "3670,70", Fall::Netto, std::nullopt},
       {102, 6, 14.0f, "0", 1, 0, 3000, "1843,00", Fall::Netto, Privat{450, 300, 80, 40}},
       {99, 6, 13.5f, "0", 1, 0, 5000, "9000,00", Fall::Einmal, std::nullopt},
+      {115, 12, 14.6f, "1,3", 1, 0, 1800, "4922,15", Fall::Personalkosten, std::nullopt, false, std::nullopt, true},
+      {123, 4, 14.6f, "1,3", 6, 0, 2100, "1083,06", Fall::Einmal, std::nullopt, false, Genau{6300, 6300, 90}},
+      {115, 12, 14.6f, "1,3", 1, 0, 1800, "3361,15", Fall::Netto, std::nullopt, false, std::nullopt, true},
+      {115, 12, 14.6f, "1,3", 4, 0, 1800, "3285,02", Fall::Netto, std::nullopt},
   };
   const Fall& f = faelle[state.range(0)];
   Zaehler z;
@@ -269,12 +292,18 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
     const auto ganze = static_cast<int16_t>(f.brutto);
     lohn.GeldEingabe.SetValue(ganze);
     lohn.PfgEingabe.SetValue(static_cast<int16_t>(std::lround((f.brutto - ganze) * 100)));
-    if (state.range(0) == 0) {
+    if (f.genau) {
       rs.EZModus = 1;
-      rs.SteuerBruttoBisher = 6073;
-      rs.SVTageAnzahl = 120;
+      rs.SteuerBruttoBisher = f.genau->steuerBisher;
+      rs.SVBruttoBisherKV = rs.SVBruttoBisherRV = rs.SVBruttoBisherAV = f.genau->svBisher;
+      rs.SVTageAnzahl = f.genau->tage;
     }
     if (f.kinderlos) rs.PVKinderlosZuschlag = 1;
+    if (f.rentner) {
+      rs.Alter64 = 1;
+      rs.GeburtsjahrIndex = 0;
+      rs.AltersrentenBezug = 1;
+    }
     if (f.privat) {
       rs.SVAutoModus = 0;
       rs.PrivKVBeitrag = f.privat->kvBeitrag;
@@ -300,7 +329,7 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   }
   z.Melden(state);
 }
-BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 8);
+BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 12);
 
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
