@@ -207,20 +207,25 @@ Suchausgang Klammern(Betragssuche& suche, bool obergrenzeHeisstZuHoch, OhneTafel
 // An amount of the year's tables (a single) in whole cents.
 int64_t TabellenCent(float betrag) { return std::llround(static_cast<double>(betrag) * 100); }
 
+// The step of the wage-tax tables in whole units of the year's wage: 54 DM up to 2001 and 36
+// euros in 2002 and 2003; 0 from 2004, when the exact tariff took the place of the tables.
+int64_t Tabellenstufe(const Rechenstand& rs) { return rs.JahrCode <= JC(2001) ? 54 : rs.JahrCode <= JC(2003) ? 36 : 0; }
+
 // How far a result falls back at a step of the tariff, in cents: the tax on one step of the
 // taxable income (54 DM up to 2001, 36 euros in 2002 and 2003, one euro from 2004, as the run
 // took the annual wage's step) at a rate of at most 60 % with surcharge and church tax, twice
 // in classes V and VI (a difference of two tariff amounts), a twelfth of it for the month;
-// and 24 cents for the cents each amount is rounded to.
+// and 24 cents for the cents each amount is rounded to. The run's step spans from the annual
+// wage to the Vorsorgepauschale's base; where an age relief, a tax-free allowance or a pension
+// allowance comes off the one and not the other, the two part by as much (1.900 euros of age
+// relief in 2015), yet the taxable income still steps by the tables' step: the step is taken
+// no wider than that and the two units the bases' roundings add.
 int64_t Rueckfall(const Rechenkontext& k, bool jahresbetrag) {
-  const double stufe = std::max(1.0, std::ceil(k.lauf.StufeOben.ToDouble() - k.lauf.StufeUnten) + 1);
+  const double lauf = std::max(1.0, std::ceil(k.lauf.StufeOben.ToDouble() - k.lauf.StufeUnten) + 1);
+  const double stufe = std::min(lauf, static_cast<double>(std::max<int64_t>(1, Tabellenstufe(k.rs)) + 2));
   const double klasse = k.rs.LStKlasse >= 5 ? 2 : 1;
   return static_cast<int64_t>(std::ceil(stufe * 60 * klasse / (jahresbetrag ? 1 : 12))) + 24;
 }
-
-// The step of the wage-tax tables in whole units of the year's wage: 54 DM up to 2001 and 36
-// euros in 2002 and 2003; 0 from 2004, when the exact tariff took the place of the tables.
-int64_t Tabellenstufe(const Rechenstand& rs) { return rs.JahrCode <= JC(2001) ? 54 : rs.JahrCode <= JC(2003) ? 36 : 0; }
 
 // The narrowest run of amounts one step of the tables spans, in cents: the month's gross takes
 // a twelfth of a step (the year's wage is twelve months' pay), a one-off payment the whole step

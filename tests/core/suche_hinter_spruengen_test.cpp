@@ -641,5 +641,38 @@ TEST(SucheStueckeTest, WideTableStepsAroundEveryLimit) {
   }
 }
 
+// Where the annual wage and the Vorsorgepauschale's base part by thousands of units (a working
+// old-age pensioner's age relief, a tax-free allowance of the tax card), the taxable income
+// still steps a unit at a time, and a result falls back no further than at any other wage:
+// December 2015 for the pensioner (the catch-up's jumps), June 2002 with an allowance of 3.000
+// a year (the 36-euro steps) and June 2006 with one of 6.000, net and personnel costs around
+// every limit of the month.
+TEST(SucheStueckeTest, AgeReliefAndAllowanceAroundEveryLimit) {
+  struct Freibetrag {
+    int jahr;
+    float kvSatz;
+    float jahresbetrag;
+    int64_t weite, rand;
+  };
+  for (const Art art : {Art::Netto, Art::Personalkosten}) {
+    const std::string name = art == Art::Netto ? " net" : " personnel costs";
+    {
+      SCOPED_TRACE("December 2015, pensioner" + name);
+      Suchfeld f(art);
+      Rentner2015(f.u);
+      RasterPruefen(f, MonatsGrenzen(f.u.rs), 300, 150, 7);
+    }
+    for (const Freibetrag& fall : {Freibetrag{2002, 14.0f, 3000, 600, 150}, Freibetrag{2006, 14.2f, 6000, 300, 60}}) {
+      SCOPED_TRACE("June " + std::to_string(fall.jahr) + ", allowance" + name);
+      Suchfeld f(art);
+      f.u.Grundprofil(JC(fall.jahr), 6, fall.kvSatz, 9.0f);
+      f.u.rs.JahresFreibetrag = fall.jahresbetrag;
+      f.u.Brutto(3000);
+      Neuberechnung(f.u.k);
+      RasterPruefen(f, MonatsGrenzen(f.u.rs), fall.weite, fall.rand, 7);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::core
