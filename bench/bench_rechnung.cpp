@@ -229,15 +229,16 @@ BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
 //   9: personnel costs 4.922,15, December 2015, class I, a working old-age pensioner (age
 //      before 1940, the pension tick), health 14,6 % + 1,3 %, gross 1.800: no gross meets it
 //      (4.124,99 costs 4.922,14, 4.125,00 costs 4.922,17); the age relief parts the annual
-//      wage from the Vorsorgepauschale's base by 1.900 units, which widened the look around the
-//      gap to its most (532 recomputations);
+//      wage from the Vorsorgepauschale's base by 1.900 units, which is no step of the tariff;
 //  10: net one-off 1.083,06, April 2023, class VI, health 14,6 % + 1,3 %, gross 2.100, "genau"
 //      with 6.300 so far of taxable and SV pay in each branch and 90 SV days: no payment meets
 //      it, between the payment's tax's jumps of about 2,20 (the closest 1.083,02);
 //  11: net 3.361,15, December 2015, the pensioner of 9: met behind a jump of the year's
 //      catch-up;
 //  12: net 3.285,02, December 2015, class IV, gross 1.800: met behind a jump of the catch-up
-//      (the slowest net search without an age relief).
+//      (the slowest net search without an age relief);
+//  13: net one-off 1.277,77, December 2021, class VI, health 14,6 % + 1,3 %, gross 1.800, "auto":
+//      no payment meets it, between the payment's tax's jumps.
 static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   struct Privat {
     float kvBeitrag, kvZuschuss, pvBeitrag, pvZuschuss;
@@ -275,6 +276,7 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
       {123, 4, 14.6f, "1,3", 6, 0, 2100, "1083,06", Fall::Einmal, std::nullopt, false, Genau{6300, 6300, 90}},
       {115, 12, 14.6f, "1,3", 1, 0, 1800, "3361,15", Fall::Netto, std::nullopt, false, std::nullopt, true},
       {115, 12, 14.6f, "1,3", 4, 0, 1800, "3285,02", Fall::Netto, std::nullopt},
+      {121, 12, 14.6f, "1,3", 6, 0, 1800, "1277,77", Fall::Einmal, std::nullopt},
   };
   const Fall& f = faelle[state.range(0)];
   Zaehler z;
@@ -329,7 +331,7 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   }
   z.Melden(state);
 }
-BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 12);
+BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 13);
 
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,
