@@ -312,6 +312,9 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
   gegangen = true;
   if (von > bis) return false;
   const auto naheGenug = static_cast<int64_t>(std::ceil(2 * lauf)) + kLinienabweichung;
+  // The runs whose place bears other taxes, with their place: where no amount meets the target,
+  // the closest result on such a run lies at its end towards the place.
+  std::vector<std::pair<Suchpunkt, int64_t>> runEnden;
   // The place on the taxes of `p` where the result meets the target, from the nearest cent on
   // those taxes there towards the target, a line's rounding either way.
   const auto ortPruefen = [&](const Suchpunkt& p0) {
@@ -335,6 +338,7 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
       return false;
     };
     if (q.stufe == p.stufe) return entlang(q);
+    runEnden.push_back({p, ort});
     // Where the place bears other taxes, the nearest cents with p's on either side of it: p's
     // run may end short of the place, or a few cents of the income below may cut it there.
     const int64_t zurueck = ort > p.betrag ? -1 : 1;
@@ -395,6 +399,14 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
         break;
       }
       vorher = p;
+    }
+  }
+  // Nothing met: each such run's end towards its place, by halving.
+  for (const auto& [p, ort] : runEnden) {
+    for (int64_t innen = p.betrag, aussen = ort; std::llabs(aussen - innen) > 1 && !Erschoepft();) {
+      const Suchpunkt& m = Rechnen(innen + (aussen - innen) / 2);
+      if (Getroffen(m)) return true;
+      (m.stufe == p.stufe ? innen : aussen) = m.betrag;
     }
   }
   // An income bearing two sets of taxes, or incomes that part: the walk every fourth cent.

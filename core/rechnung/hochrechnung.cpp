@@ -261,6 +261,12 @@ std::array<int64_t, 2> Monatseinkommen(const Rechenkontext& k) {
 std::array<int64_t, 3> Einmalsteuern(const LohnBasis& lohn) {
   return {TabellenCent(lohn.EinmalSteuer), AngezeigteCent(lohn.EinmalSoli), AngezeigteCent(lohn.EinmalKiSt)};
 }
+// The incomes the payment's taxes are taken on, in whole units: the taxable income of the
+// year's wage with the payment and the measure of its surcharge. The tax without the payment
+// stays while the payment moves, so the payment's taxes are those of these incomes.
+std::array<int64_t, 2> Einmaleinkommen(const LohnBasis& lohn) {
+  return {static_cast<int64_t>(std::floor(lohn.EinmalZvE[0])), static_cast<int64_t>(std::floor(lohn.EinmalZvE[1]))};
+}
 
 // The limits of the month's law over the gross, read from the state the last recomputation
 // left: each limit of a pay (the mini-job limit on the SV and the taxable pay, the zone's upper
@@ -427,7 +433,7 @@ Suchausgang EinmalSuchen(Rechenkontext& k, const Variant& ohneZahlung, double be
       [&] {
         return Betragssuche::Stueckelung{grenzen, Rueckfall(k, true), Stufenbreite(k, true)};
       },
-      [&k] { return Einmalsteuern(k.lohn); });
+      [&k] { return Einmalsteuern(k.lohn); }, [&k] { return Einmaleinkommen(k.lohn); });
   // The net one-off search recomputes the payment it leaves with every text at its end.
   OhneTafeltexte texte(k, false);
   double zahlung = platform::Int(betrag * 100) / 100;

@@ -61,6 +61,9 @@ struct LohnBasisWerte {
   // the exact currency amount from 65.536 on (platform::MoneyAmount).
   Variant EinmalSoli = 0.0f;
   Variant EinmalKiSt = 0.0f;
+  // The taxable incomes with the payment its taxes were taken on: the annual wage tax's and
+  // the measure's of the surcharge (whole units on the tables' step).
+  std::array<double, 2> EinmalZvE{};
 
   // Social-insurance pay and the employee's contributions (one-off contributions included
   // after the one-off step).

@@ -98,12 +98,15 @@ Variant OhneKleinstbetrag(const Rechenstand& rs, const Variant& steuer) {
 
 // The annual wage tax of the class for an annual wage of the one-off payment's computation;
 // the lump sums of the year it used stay in the state.
-double Jahressteuer(Rechenkontext& k, const Jahreslohnteile& lohn, int16_t jahr, float kinderfreibetraege = 0) {
+// `zvE`, where given, takes the taxable income the tax was taken on.
+double Jahressteuer(Rechenkontext& k, const Jahreslohnteile& lohn, int16_t jahr, float kinderfreibetraege = 0,
+                    double* zvE = nullptr) {
   Rechenstand& rs = k.rs;
   const JahreslohnsteuerErgebnis e = Jahreslohnsteuer(rs, lohn.lohn, rs.LStKlasse, k.lauf.Altersfrei.vorsorgetabelle,
                                                       jahr, kinderfreibetraege, lohn.vorsorgelohn, lohn.pauschbetraege);
   rs.SAPauschbetrag = e.SAPauschbetrag;
   rs.EntlastBetrag = e.EntlastBetrag;
+  if (zvE) *zvE = e.zvE;
   return e.steuer;
 }
 
@@ -275,11 +278,11 @@ float KfbSummeJahrZuKlasse(const Rechenstand& rs) {
 // From 2021 the measure of the one-off surcharge is the annual tax on the taxable income of
 // the year's wage with the payment, the child allowances deducted from that income after
 // the Vorsorgepauschale of the whole wage. The lump sums are those of the annual wage tax
-// just computed (whole-euro steps from 2004).
-double MassstabsteuerAb2021(Rechenkontext& k, const Jahreslohnteile& j1) {
+// just computed (whole-euro steps from 2004). `zvEMassstab` takes the taxable income of the measure.
+double MassstabsteuerAb2021(Rechenkontext& k, const Jahreslohnteile& j1, double& zvEMassstab) {
   Rechenstand& rs = k.rs;
   const int16_t jahr = rs.JahrCode;
-  if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(k, j1, jahr);  // no child allowances
+  if (rs.LStKlasse < 1 || rs.LStKlasse > 4) return Jahressteuer(k, j1, jahr, 0, &zvEMassstab);  // no child allowances
 
   const double lohnstufe = Int(j1.lohn.ToDouble());
   const int16_t faktor = rs.LStKlasse == 3 ? 2 : 1;
@@ -288,6 +291,7 @@ double MassstabsteuerAb2021(Rechenkontext& k, const Jahreslohnteile& j1) {
   const float wk = j1.pauschbetraege.value_or(ArbeitnehmerpauschbetragDesJahres(rs, jahr));
   const float entlastung = rs.LStKlasse == 2 ? rs.EntlastBetrag : 0.0f;
   const double zvE = Int(lohnstufe - entlastung - rs.SAPauschbetrag - wk - vorsorge) - rs.KfbSummeJahr;
+  zvEMassstab = zvE;
   if (rs.LStKlasse == 3) return 2 * Tarif(k, Int(zvE / 2), jahr);
   return Tarif(k, zvE, jahr);
 }
@@ -318,6 +322,7 @@ void Einmalsteuern(Rechenkontext& k) {
     lohn.EinmalSteuer = 0;
     lohn.EinmalSoli = 0.0f;
     lohn.EinmalKiSt = 0.0f;
+    lohn.EinmalZvE = {};
     return;
   }
   rs.KfbSummeJahr = KfbSummeJahrZuKlasse(rs);
@@ -330,12 +335,17 @@ void Einmalsteuern(Rechenkontext& k) {
   // Up to 1995 the wage tax grants the child allowances on the card, the month's as the
   // payment's: both annual taxes take them (§ 39b Abs. 3 EStG of those years).
   const float kfb = rs.JahrCode <= JC(1995) && rs.KfbInLSt == 1 ? rs.KfbSummeJahr : 0.0f;
-  const double mit = Jahressteuer(k, j.mit, y, kfb);
+  double zvEMit = 0;
+  const double mit = Jahressteuer(k, j.mit, y, kfb, &zvEMit);
   const double ohne = Jahressteuer(k, j.ohne, y, kfb);
   lohn.EinmalSteuer = static_cast<float>(mit - ohne);
 
+  // Up to 2020 the measure tax bears on none of the payment's taxes: its income is the wage
+  // tax's.
+  double zvEMassstab = zvEMit;
   rs.EinmalMassstabSteuer = static_cast<float>(rs.JahrCode < JC(2021) ? Jahressteuer(k, j.massstab, rs.JahrCode)
-                                                                      : MassstabsteuerAb2021(k, j.mit));
+                                                                      : MassstabsteuerAb2021(k, j.mit, zvEMassstab));
+  lohn.EinmalZvE = {zvEMit, zvEMassstab};
   // From 2021 the payment bears the full surcharge only above the limit; no phase-in zone.
   const bool soli = rs.JahrCode < JC(2021) || rs.EinmalMassstabSteuer > EinmalSoliFreigrenze(rs);
   lohn.EinmalSoli =

@@ -110,28 +110,32 @@ JahreslohnsteuerErgebnis Jahreslohnsteuer(const Rechenstand& rs, const Variant& 
   switch (klasse) {
     case 1:
     case 4:
-      ergebnis.steuer = Grundtarif(rs, AufStufe(lohn - wk - sa - vorsorge(1) - kinderfreibetraege, s), jahr);
+      ergebnis.zvE = AufStufe(lohn - wk - sa - vorsorge(1) - kinderfreibetraege, s);
+      ergebnis.steuer = Grundtarif(rs, ergebnis.zvE, jahr);
       break;
     case 2:
-      ergebnis.steuer =
-          Grundtarif(rs, AufStufe(lohn - ergebnis.EntlastBetrag - sa - wk - vorsorge(1) - kinderfreibetraege, s), jahr);
+      ergebnis.zvE = AufStufe(lohn - ergebnis.EntlastBetrag - sa - wk - vorsorge(1) - kinderfreibetraege, s);
+      ergebnis.steuer = Grundtarif(rs, ergebnis.zvE, jahr);
       break;
     case 3: {
       // Splitting: the couple's special-expenses lump sum is doubled up to 2009.
       const double sa3 = ab2010 ? sa : 2 * sa;
       const double z = AufStufe(lohn - wk - sa3 - vorsorge(2) - kinderfreibetraege, s);
+      ergebnis.zvE = z;
       ergebnis.steuer = 2 * Grundtarif(rs, AufStufe(z / 2, s), jahr);
       break;
     }
     case 5: {
       // Before 2010 class V keeps only the employee lump sum.
       const double z = ab2010 ? lohn - wk - sa - vorsorge(1) : lohn - wk;
-      ergebnis.steuer = Klasse56(rs, AufStufe(z, s), jahr);
+      ergebnis.zvE = AufStufe(z, s);
+      ergebnis.steuer = Klasse56(rs, ergebnis.zvE, jahr);
       break;
     }
     case 6: {
       const double z = ab2010 ? lohn - vorsorge(1) : lohn;
-      ergebnis.steuer = Klasse56(rs, AufStufe(z, s), jahr);
+      ergebnis.zvE = AufStufe(z, s);
+      ergebnis.steuer = Klasse56(rs, ergebnis.zvE, jahr);
       break;
     }
     default:

@@ -12,6 +12,7 @@ struct JahreslohnsteuerErgebnis {
   Variant jahresbrutto;      // the wage rounded down to the table step (a double)
   float SAPauschbetrag = 0;  // for the caller to store in Rechenstand
   float EntlastBetrag = 0;
+  double zvE = 0;  // the taxable income the class's tariff took, on its step (before halving)
 };
 
 // Annual wage tax of a class 1..6 (0 for any other) for an annual wage (double, or from

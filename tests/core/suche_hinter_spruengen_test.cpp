@@ -491,6 +491,54 @@ TEST(SucheStueckeTest, WithoutAGrossForTheTargetTheClosestAGrossGivesStays) {
       << f.u.meldungen.shown[0].prompt;
 }
 
+// Class VI one-off payments whose net effect no payment meets: the target lies between the
+// payment's tax's jumps of about 2,20, which alternate up and down. The search ends on the
+// closest net effect a payment gives, with the message. Checked against every cent of payment
+// within 50 € of the one the search ends on: the net effect rises by at least a third of the
+// payment and drops by a jump of a few euros at most, so where the results of that range reach
+// 10 € past the target on either side no payment outside it comes closer.
+TEST(SucheStueckeTest, ClassVIOneOffThatNoPaymentMeetsEndsOnTheClosest) {
+  struct Fall {
+    int16_t jahr, monat;
+    float brutto;
+    bool genau;  // "genau" with 6.300 so far of taxable and SV pay in each branch and 90 SV days
+    int64_t ziel;
+    const char* meldung;  // the message's figures where known, else empty
+  };
+  const Fall faelle[] = {
+      {JC(2023), 4, 2100, true, 108306, "Ziel 1.083,06  €, erreicht 1.083,02  €."},
+      {JC(2021), 12, 1800, false, 127777, ""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE("Ziel " + std::to_string(fall.ziel));
+    Suchfeld f(Art::Einmal);
+    testing::Rechenumgebung& u = f.u;
+    u.Grundprofil(fall.jahr, fall.monat, 14.6f, 9.0f);
+    u.lohn.KVPLUSCmb.SetText("1,3");
+    u.rs.LStKlasse = 6;
+    if (fall.genau) {
+      u.rs.EZModus = 1;
+      u.rs.SteuerBruttoBisher = 6300;
+      u.rs.SVBruttoBisherKV = u.rs.SVBruttoBisherRV = u.rs.SVBruttoBisherAV = 6300;
+      u.rs.SVTageAnzahl = 90;
+    }
+    u.Brutto(static_cast<int16_t>(fall.brutto));
+    Neuberechnung(u.k);
+    f.OhneZahlungMerken();
+    const Suchfeld::Ende e = f.Suchen(fall.ziel);
+    Abtastung a;
+    a.Bereich(f, std::max<int64_t>(1, e.betrag - 5000), e.betrag + 5000);
+    ASSERT_LE(*a.werte.begin(), fall.ziel - 1000);
+    ASSERT_GE(*a.werte.rbegin(), fall.ziel + 1000);
+    EXPECT_EQ(a.werte.count(fall.ziel), 0u);
+    EXPECT_EQ(std::llabs(e.erreicht - fall.ziel), a.Naechster(fall.ziel)) << "Betrag " << e.betrag;
+    ASSERT_TRUE(e.gemeldet);
+    if (*fall.meldung) {
+      EXPECT_NE(u.meldungen.shown[0].prompt.find(fall.meldung), std::string::npos) << u.meldungen.shown[0].prompt;
+    }
+  }
+}
+
 // Every cent within `weite` of each limit computed; targets every `schritt` cents of result
 // between the smallest result there plus `rand` and the largest less `rand` (so that no amount
 // outside the ranges comes nearer, past a rounding's jump); each checked as ZielPruefen does.
