@@ -278,7 +278,7 @@ Arbeitszeitkontoanteile Arbeitszeitkontoanteile_berechnen(const Rechenstand& rs,
   Arbeitszeitkontoanteile a;
   a.kv = d(rs.BemGrenzeKV, kvSatz);
   // Without a care rate there is no care amount, Saxony split or not.
-  a.pv = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)));
+  a.pv = rs.BeitrSatzPV == 0 ? 0.0 : d(rs.BemGrenzePV, PVSatzAG(rs));
   const Arbeitgebersaetze saetze = ArbeitgebersaetzeDesMonats(rs);
   a.rv = d(rs.BemGrenzeRV, saetze.AGSatzRV);
   a.av = d(rs.BemGrenzeAV, saetze.AGSatzAV);
@@ -324,6 +324,8 @@ float PVSatzAN(const Rechenstand& rs) {
   const int16_t zuschlag = Flag(2 * rs.PVKinderlosAb2005 * rs.PVZuschlagPflicht);
   return Add(Add(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)), Mul(zuschlag, rs.PVZuAbschlag));
 }
+
+float PVSatzAG(const Rechenstand& rs) { return Sub(rs.BeitrSatzPV, Flag(rs.FeiertagKomp - 1)); }
 
 void KVPVBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;

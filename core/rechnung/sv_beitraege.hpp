@@ -39,6 +39,10 @@ float KVSatzAN(const Rechenstand& rs);
 // the Saxony split, and twice the care adjustment where it applies.
 float PVSatzAN(const Rechenstand& rs);
 
+// The employer's care rate (total of both halves): the rate in use, one point less with the
+// Saxony split, where the employer's half is half a point lower.
+float PVSatzAG(const Rechenstand& rs);
+
 // Whether an employee with the SV pay `sv` is insured voluntarily or privately: above the
 // compulsory-insurance limit (from 2003; the health ceiling before), or always with
 // PrivKVImmer. Between the ceiling and that limit he is a compulsory member and pays the

@@ -9,6 +9,7 @@
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/neuberechnung_eingaben.hpp"
+#include "core/rechnung/sv_beitraege.hpp"
 #include "core/tarif/beitraege.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
@@ -162,11 +163,6 @@ float PVAnpassung(const Rechenstand& rs) {
   return Mul(pflicht, rs.PVZuAbschlag);
 }
 
-// The employer's care rate on the unreduced pay: half a point lower in Saxony (FeiertagKomp 2).
-float AGPflegesatzImBereich(const Rechenstand& rs) {
-  return Sub(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1));
-}
-
 double ANB(Currency entgelt, float grenze, double satz) {
   return ANBeitragsanteil(entgelt, grenze, static_cast<float>(satz));
 }
@@ -276,9 +272,8 @@ void KVPVBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
 
   // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
   // childless surcharge is the employee's alone, on BE.
-  lohn.ANBeitragPV =
-      Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, AGPflegesatzImBereich(rs))),
-          Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
+  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, PVSatzAG(rs))),
+                         Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
 
   AbgewaehlteZweigeNullen(rs, lohn);
 }
@@ -358,7 +353,7 @@ void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
                          : Currency::FromDouble(ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
   rs.UebergangAGPV = !krankenUndPflegeversichert || rs.BeitrSatzPV == 0
                          ? Currency{}
-                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, AGPflegesatzImBereich(rs)));
+                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, PVSatzAG(rs)));
   rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
   rs.UebergangAGRV = rente.ag;
   // The employee's own base of the new zone does not apply; the reduced base is his.
