@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/betriebsrente.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/einmalwerte.hpp"
@@ -191,14 +192,12 @@ std::optional<Schliessablehnung> Op::Vorbedingungen_pruefen(Schliesswerte& w) {
   // zone's upper limit (above it the general rules take the whole pay either way). The
   // protected employment of October 2022 to 2023 takes its rule by law whatever the switch,
   // payment or not: the question would decide nothing there.
-  if (AbMonat(rs, 2003, 4) && rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
-    const float gesetzt = rs.GleitzoneObergrenze;  // the limit is worked out for this check only
-    core::GleitzoneObergrenzeSetzen(rs);
-    const float obergrenze = std::exchange(rs.GleitzoneObergrenze, gesetzt);
-    const platform::Currency regulaer = platform::Currency::FromDouble(w.brutto);
-    const platform::Currency ganz = regulaer + rs.EZBetrag;
-    if (rs.GeringGrenze < w.brutto && ganz <= platform::Currency::FromSingle(obergrenze) &&
-        !core::BestandsschutzAb2022(rs, regulaer)) {
+  if (rs.GleitzoneAn != 0 && rs.EZBetrag > 0) {
+    // The kind of employment the dialog's gross and payment make.
+    const core::Beschaeftigungsart art =
+        core::BeschaeftigungBestimmen(rs, platform::Currency::FromDouble(w.brutto), rs.EZBetrag);
+    if (art.bereich == core::Beschaeftigungsart::Bereich::Uebergangsbereich && art.zonenverfahren &&
+        !art.zahlungUeberObergrenze) {
       const int16_t antwort =
           lohn_.dienste.messages.MsgBox(Gleitzonenfrage(rs), msg::kYesNo + msg::kInformation, "Wichtiger Hinweis");
       if (antwort == msg::kYes) rs.GleitzoneAn = 0;

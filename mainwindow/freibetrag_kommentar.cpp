@@ -37,9 +37,6 @@ bool UeberGrenze(const pf::DecimalDigits& betrag) {
   return pf::ToDouble(ohneVorzeichen) > kFreibetragGrenze;
 }
 
-// The gross as entered as a number; a gross not (yet) a number counts as 0.
-double BruttoZahl(const core::Rechenstand& rs) { return rs.BruttoEingabe.IsNumber() ? rs.BruttoEingabe.ToDouble() : 0; }
-
 // Until April 2003 the marker stands for the old marginal employment.
 bool VorApril2003(const core::Rechenstand& rs) { return !core::AbMonat(rs, 2003, 4); }
 
@@ -144,7 +141,7 @@ void Lohn::Gleittext_MouseMove() {
               "Gleitzone ein- und ausschalten"
             : "Monatslohn mit Einmalzahlung über dem Übergangsbereich: allgemeine Beitragsregeln; per Rechtsklick "
               "Übergangsbereich ein- und ausschalten";
-  } else if (BruttoZahl(rs) <= static_cast<double>(rs.GeringGrenze)) {
+  } else if (Beschaeftigung.bereich == core::Beschaeftigungsart::Bereich::MiniJob) {
     hinweis = "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und ausschalten";
   } else if (rs.JahrCode < core::JC(2020)) {
     hinweis = "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten";

@@ -272,24 +272,48 @@ void Einmalzahlungszeilen(const Rechenstand& rs, Berichtszeilen& z) {
   }
 }
 
+// The protected employment of October 2022 to 2023 is marginal in the pension only: its
+// pension by the option, health, care and unemployment under the zone's procedure, whose rates
+// and ceilings stay on the report.
+void BestandsschutzAbgaben(const Rechenstand& rs, Berichtszeilen& z) {
+  switch (rs.MiniJobSVArt) {
+    case 0:
+    case 1:
+      z[kMiniJobAbgaben] = "pauschale Abgabe RV 15% durch AG";
+      break;
+    case 3:
+      z[kMiniJobAbgaben] = "AG übernimmt 100% des RV-Beitrags";
+      break;
+    case 4:
+      z[kMiniJobAbgaben] = "RV-frei";
+      break;
+    case 5:
+      z[kMiniJobAbgaben] = "pauschale Abgabe RV 5% durch AG";
+      break;
+    default:
+      break;
+  }
+}
+
 void MiniJobzeilen(const Berichtsstand& s, Berichtszeilen& z) {
   const Rechenstand& rs = s.rs;
-  if (rs.StPflMonatslohn.ToDouble() > rs.GeringGrenze || rs.MiniJobOptionenAn == 0) return;
-  const char* kMiniJob = "MiniJob (geringfügige Beschäftigung)";
+  const core::Beschaeftigungsart& art = s.werte.Beschaeftigung;
+  if (!art.miniJobOptionen) return;
+  const char* kMiniJob =
+      art.Bestandsschutz() ? "Übergangsbereich (Bestandsschutz)" : "MiniJob (geringfügige Beschäftigung)";
   if (rs.MiniJobSteuerArt == 0) {
     z[kTabellenzeile] = z[kKlassenzeile] = z[kKirchensteuerzeile] = "";
-    if (!AbMonat(rs, 2003, 4)) {
-      z[kMiniJobzeile] = kMiniJob;
-      z[kMiniJobSteuer] = "steuerfrei";
-    } else {
-      z[kMiniJobzeile] = s.werte.SVEntgelt.ToDouble() <= rs.GeringGrenze ? kMiniJob : "Gleitzone";
-      z[kMiniJobSteuer] = "Pauschalsteuer 2% (AG)";
-    }
+    z[kMiniJobzeile] = kMiniJob;
+    z[kMiniJobSteuer] = AbMonat(rs, 2003, 4) ? "Pauschalsteuer 2% (AG)" : "steuerfrei";
   }
   if (rs.MiniJobSteuerArt == 2) {
     z[kTabellenzeile] = z[kKlassenzeile] = z[kKirchensteuerzeile] = "";
     z[kMiniJobzeile] = kMiniJob;
     z[kMiniJobSteuer] = "Pauschalsteuer 20% (AG)";
+  }
+  if (art.Bestandsschutz()) {
+    BestandsschutzAbgaben(rs, z);
+    return;
   }
   auto abgaben = [&](const char* text) {
     z[kMiniJobAbgaben] = text;
@@ -455,12 +479,11 @@ void ZeilenEuro(const Berichtsstand& s, bool euro, Berichtszeilen& z) {
   z[kSoli] = zeile(s.Bezeichnung22, s.SoliBei);
   z[kKirchensteuer] = zeile(s.Bezeichnung14, s.KirchSteuer);
 
-  // Social-insurance gross with the transition zone's note; the zone's limit is the one the
-  // recomputation set.
+  // Social-insurance gross with the transition zone's note where the zone's rule computed the
+  // month, as the kind of employment decided it.
   const double sv = w.SVEntgelt.ToDouble();
   z[kSVBrutto] = zeile("SV-Brutto (Monat):", bt(w.SVEntgelt));
-  if (!euro && rs.GeringGrenze < sv && sv <= rs.GleitzoneObergrenze && AbMonat(rs, 2003, 4) &&
-      core::Zonenverfahren(rs, w.SVEntgelt)) {
+  if (!euro && w.Beschaeftigung.ZoneAngewandt()) {
     const bool uebergang = sv < rs.GleitzoneObergrenze && AbMonat(rs, 2022, 10);
     z[kSVBrutto] += " Gleitz. für AN: " + bt(uebergang ? rs.UebergangBasisAN : rs.GleitzoneEntgeltAN);
   }

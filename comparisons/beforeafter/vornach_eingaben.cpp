@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "comparisons/betragsfrage.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -268,7 +269,8 @@ std::optional<Vornacheingaben> Vornach_fragen(Rechenstand& rs, pn::MessageServic
   }
   const double eigene = EigeneUmwandlung(rs, v.betrag, v.zuschuss);
   const double nachher = pn::Sub(pn::Add(brutto, Bruttoanhebung(rs, v.vwlBleibt)), eigene);
-  if (rs.MiniJobOptionenAn != 0 && pn::Int(nachher) <= rs.GeringGrenze) {
+  // The kind of employment the converted pay would make.
+  if (core::BeschaeftigungBestimmen(rs, pn::Currency::FromDouble(pn::Int(nachher)), pn::Currency{}).miniJobRegeln) {
     meldungen.MsgBox(
         "Durch die Umwandlung wird die Geringfügigkeitsgrenze unterschritten\n(Übergang in einen MiniJob)\nEs besteht "
         "dann keine ges. Krankenversicherung mehr!",

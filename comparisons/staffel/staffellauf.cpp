@@ -4,6 +4,7 @@
 
 #include "comparisons/staffel/stufenfrage.hpp"
 #include "comparisons/staffel/stufenregeln.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/vierprozentgrenze.hpp"
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
@@ -28,7 +29,8 @@ std::string Spaltenhinweis(size_t k) { return "\nBitte Werte in Spalte " + std::
 
 // The notes of a stage; the run goes on after each.
 void Stufenhinweise(const core::Rechenstand& rs, size_t k, Currency ohneUmwandlung, pf::MessageService& meldungen) {
-  if (rs.SVBruttoAbw <= rs.GeringGrenze && rs.MiniJobOptionenAn) {
+  // The kind of employment the stage's SV gross makes.
+  if (core::BeschaeftigungBestimmen(rs, Currency::FromSingle(rs.SVBruttoAbw), Currency{}).miniJobRegeln) {
     meldungen.MsgBox("BAV-Staffelwert in Höhe von " + core::Betragstext(rs, rs.StaffelWandlung[k]) +
                          "\nDas SV-Brutto liegt unter der MiniJob-Grenze von " +
                          core::Betragstext_ganz(rs, rs.GeringGrenze) + (k == 0 ? " !" : "!") +

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rechnung/beitragsgrenzen.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
@@ -126,12 +128,9 @@ void ANAnteileUebernehmen(LohnBasis& lohn) {
   lohn.ANAnteilAV = static_cast<float>(lohn.ANBeitragAV);
 }
 
-// The month's pay lies in the transition zone as the recomputation left it; not when a
-// one-off payment took the month's whole pay above the zone.
-bool ImUebergangsbereich(const Rechenkontext& k) {
-  const Rechenstand& rs = k.rs;
-  return core::ImUebergangsbereich(rs, rs.SVBruttoUngemindert) && !k.lohn.UebergangEinmal.darueber;
-}
+// The zone's rule computed the month, as the kind of employment says; not when a one-off
+// payment took the month's whole pay above the zone.
+bool ImUebergangsbereich(const Rechenkontext& k) { return k.lohn.Beschaeftigung.ZoneAngewandt(); }
 
 // From October 2022 the employer's shares in the transition zone come from the zone's own
 // computation.
@@ -326,17 +325,17 @@ void RVAVAnteileMonat(Rechenkontext& k, const Saetze& s) {
 // (and health) rates, both halves of every branch under the low-earner rule, nothing when free
 // of contributions. None for the regular contributions and an unknown option, whose shares are
 // the ordinary ones.
-std::optional<GeringverdienerAnteile> MiniJobAGAnteile(const Rechenstand& rs, Currency b) {
+std::optional<GeringverdienerAnteile> MiniJobAGAnteile(const Rechenstand& rs, Currency b, const Beitragsgrenzen& g) {
   switch (rs.MiniJobSVArt) {
     case kMiniJobPauschalRVKV:
     case kMiniJobPauschalRV:
     case kMiniJobHaushalt: {
       const MiniJobPauschalsaetze saetze = Pauschalsaetze(rs);
-      return GeringverdienerAnteile{ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, saetze.kv)),
-                                    ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, saetze.rv)), 0, 0};
+      return GeringverdienerAnteile{AnteilBis(b, g.kv, Mul(int16_t{2}, saetze.kv)),
+                                    AnteilBis(b, g.rv, Mul(int16_t{2}, saetze.rv)), 0, 0};
     }
     case kMiniJobGeringverdiener:
-      return GeringverdienerAnteileBerechnen(rs, b);
+      return GeringverdienerAnteileBerechnen(rs, b, g);
     case kMiniJobSVFrei:
       return GeringverdienerAnteile{};
     default:
@@ -345,7 +344,7 @@ std::optional<GeringverdienerAnteile> MiniJobAGAnteile(const Rechenstand& rs, Cu
 }
 
 void MiniJobOptionen(Rechenkontext& k) {
-  if (!arbeitgeber::MiniJobOptionenGelten(k)) return;
+  if (!k.lohn.Beschaeftigung.miniJobRegeln) return;
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // The one-off payment is mini-job pay on both sides. The employer's shares on the base of the
@@ -357,6 +356,8 @@ void MiniJobOptionen(Rechenkontext& k) {
       Sub(MiniJobMonatsbasis(rs), Currency::FromDouble(arbeitgeber::PauschalEinmalTeile(rs, lohn).imMonatslohn));
   const Currency e = lohn.SVEntgelt + MiniJobEinmalzahlung(rs);
   const int16_t option = rs.MiniJobSVArt;
+  // The payment is charged within the year's room, the month's pay up to its ceiling.
+  const Beitragsgrenzen g = MiniJobGrenzen(rs, bMonat, b);
 
   auto keineANAnteile = [&lohn] { lohn.ANAnteilKV = lohn.ANAnteilRV = lohn.ANAnteilAV = lohn.ANAnteilPV = 0; };
   auto einmalteile = [&lohn](double kv, double rv, double av, double pv) {
@@ -372,9 +373,9 @@ void MiniJobOptionen(Rechenkontext& k) {
     lohn.ANAnteilAV = 0;
     return;
   }
-  const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, b);
+  const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, b, g);
   if (!a) return;
-  const GeringverdienerAnteile m = *MiniJobAGAnteile(rs, bMonat);
+  const GeringverdienerAnteile m = *MiniJobAGAnteile(rs, bMonat, GrenzenDesMonats(rs));
   rs.AGAnteilRV = static_cast<float>(a->rv);
   rs.AGAnteilKV = static_cast<float>(a->kv);
   rs.AGAnteilAV = static_cast<float>(a->av);
@@ -384,7 +385,7 @@ void MiniJobOptionen(Rechenkontext& k) {
   // Under the flat rates the employee may top the pension up.
   const bool pauschal = option == kMiniJobPauschalRVKV || option == kMiniJobPauschalRV || option == kMiniJobHaushalt;
   if (pauschal && rs.MiniJobRVAufstockung != 0) {
-    lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, e));
+    lohn.ANAnteilRV = static_cast<float>(RVAufstockung(rs, std::min(e, g.rv)));
   }
 }
 
@@ -412,9 +413,11 @@ Arbeitgeberanteile ArbeitgeberanteileOhneZahlung(Rechenkontext& k, Currency entg
   Rechenstand& rs = k.rs;
   const Saetze s = SaetzeBerechnen(rs, KennungenBestimmen(rs));
   const auto geld = [](double betrag) { return Currency::FromDouble(betrag); };
-  const bool miniJob = !Ueber(entgelt, rs.GeringGrenze) && rs.MiniJobOptionenAn != 0;
+  // The kind of employment of the pay alone.
+  const Beschaeftigungsart art = BeschaeftigungBestimmen(rs, entgelt, Currency{});
+  const bool miniJob = art.miniJobRegeln;
   if (miniJob) {
-    if (const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, miniJobBasis)) {
+    if (const std::optional<GeringverdienerAnteile> a = MiniJobAGAnteile(rs, miniJobBasis, GrenzenDesMonats(rs))) {
       return {geld(a->kv), geld(a->rv), geld(a->av), geld(a->pv)};
     }
   }
@@ -422,12 +425,12 @@ Arbeitgeberanteile ArbeitgeberanteileOhneZahlung(Rechenkontext& k, Currency entg
   const RVAVAnteile rvav = RVAVHalbe(rs, entgelt, s.AGSatzRV, s.AGSatzAV);
   Arbeitgeberanteile a{Currency::FromSingle(kvpv.kv), geld(rvav.rv), geld(rvav.av), Currency::FromSingle(kvpv.pv)};
   if (miniJob) a.av = Currency{};  // regular contributions without unemployment insurance
-  if (!miniJob && core::ImUebergangsbereich(rs, entgelt)) {
+  if (!miniJob && art.zonenverfahren) {
     // The zone's own employer shares from October 2022; before, a miner's employer bears the
     // rest of the miners' contribution on the reduced base, and everyone else the halves.
     const bool ab2022 = AbMonat(rs, 2022, 10);
     if (ab2022 || KnappschaftlicherZonenanteil(rs)) {
-      const ZonenAGAnteile zone = ArbeitgeberanteileImBereich(k, entgelt);
+      const ZonenAGAnteile zone = ArbeitgeberanteileImBereich(k, entgelt, art);
       a.rv = zone.rv;
       if (ab2022) {
         if (!kvpv.zuschuss) {

@@ -149,16 +149,35 @@ Variant Einmalbeitrag(Currency zahlung, Currency entgelt, float satz, float gren
   return ANBeitragsanteil(basis, Add(static_cast<float>(basis.ToDouble()), int16_t{1000}), satz);
 }
 
+namespace {
+
+// The payment, or its room where that is less; negative where the year's pay so far exceeds
+// the pro-rata ceiling already.
+Currency PflichtteilOderFehlbetrag(Currency zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus,
+                                   int32_t svtage, float bisher) {
+  const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
+  return u > 0 ? RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher) : zahlung;
+}
+
+}  // namespace
+
+Currency EinmalPflichtteil(Currency zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus,
+                           int32_t svtage, float bisher) {
+  return std::max(PflichtteilOderFehlbetrag(zahlung, entgelt, grenze, monate, modus, svtage, bisher), Currency{});
+}
+
 Variant EinmalSVanteil(Currency zahlung, Currency entgelt, float /*satz*/, float grenze, int16_t monate, int16_t modus,
                        int32_t svtage, float bisher) {
-  const float u = EinmalUeberschuss(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
-  const Currency anteil = u > 0 ? RaumDerZahlung(entgelt, grenze, monate, modus, svtage, bisher) : zahlung;
+  const Currency anteil = PflichtteilOderFehlbetrag(zahlung, entgelt, grenze, monate, modus, svtage, bisher);
   if (anteil < Currency{}) return int16_t{0};
   return static_cast<float>(anteil.ToDouble());
 }
 
 void Einmalanzeige(Rechenkontext& k) {
   auto& einmal = k.lohn.Einmal;
+  // In the net one-off mode without a gross payment the panels show, in parentheses, the gross
+  // payment the month's pay holds and what it changed: they stay.
+  if (k.rs.EinmalNettoModus == -1 && !(k.rs.EZBetrag > 0)) return;
   if (!(k.rs.EZBetrag > 0)) {
     const std::string null = FestZweiStellen(Variant(int16_t{0}), k.rs);
     for (int i = 0; i <= 7; ++i) {

@@ -33,6 +33,11 @@ Variant Einmalbeitrag(Currency zahlung, Currency entgelt, float satz, float gren
 Variant EinmalSVanteil(Currency zahlung, Currency entgelt, float satz, float grenze, int16_t monate, int16_t modus,
                        int32_t svtage, float bisher);
 
+// The same part exactly: the payment, or the room the pro-rata annual ceiling leaves it where
+// that is less; never below 0.
+Currency EinmalPflichtteil(Currency zahlung, Currency entgelt, float grenze, int16_t monate, int16_t modus,
+                           int32_t svtage, float bisher);
+
 // The part of the payment above the room the pro-rata annual ceiling leaves it, negative while
 // there is room: the rule both functions above charge by. Mode 0 takes the year so far as
 // `monate` times the month's pay `entgelt`; mode 1 the pay so far `bisher` plus the month's

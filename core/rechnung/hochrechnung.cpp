@@ -360,7 +360,11 @@ void JahreswerteAusMonatslohn(Rechenkontext& k) {
 }
 
 // A small net one-off payment is paid as part of the month's pay: the net search aims at
-// the net plus the payment, and the one-off panels show what changed.
+// the net plus the payment, and the one-off panels show what changed. The gross payment stays a
+// one-off payment for the employer's levies, which leave it out of U1 and U2 as every path
+// leaves a one-off payment (the overview, the personnel costs' details): the month is computed
+// once more in the net one-off mode, whose gross payment the panels show. (The search's own
+// runs see no payment: a payment still shown makes the net search refuse.)
 void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion& neuberechnung) {
   LohnBasis& lohn = k.lohn;
   const float brutto0 = Schieberbrutto(lohn);
@@ -379,6 +383,12 @@ void AlsMonatslohn(Rechenkontext& k, double betrag, const Neuberechnungsfunktion
   MonatsdifferenzZeigen(lohn, 5, Fixed(rs, lohn.ANBeitragRV - rv0));
   MonatsdifferenzZeigen(lohn, 6, Fixed(rs, lohn.ANBeitragAV - av0));
   MonatsdifferenzZeigen(lohn, 7, Fixed(rs, lohn.ANBeitragPV - pv0));
+
+  // (A search that refused leaves the month as it was.)
+  if (Schieberbrutto(lohn) == brutto0) return;
+  k.rs.EinmalNettoModus = -1;
+  neuberechnung(k);
+  k.rs.EinmalNettoModus = 0;
 }
 
 // The one-off payment's amounts: up to the largest amount of a year, as its box takes them.

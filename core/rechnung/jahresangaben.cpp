@@ -452,7 +452,7 @@ void UmrechnungMitnehmen(Rechenstand& rs, std::string_view von, std::string_view
   betraege[std::string(nach)] = gemerkt->second;
 }
 
-std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {
+std::string ZurueckgehalteneAngaben(const Rechenstand& rs, const Beschaeftigungsart& art) {
   const Jahresangaben& a = rs.Angaben;
   const std::string jahr = std::to_string(Kalenderjahr(rs.JahrCode));
   std::vector<std::string> teile;
@@ -465,8 +465,7 @@ std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {
     teile.push_back("DV §3 Nr. 63 erst ab 2005: §40b");
   }
   // A mini-job option held back says so where the options apply to the pay.
-  const bool minijob = rs.MiniJobOptionenAn != 0 && rs.StPflMonatslohn > Currency{} &&
-                       rs.StPflMonatslohn <= Currency::FromSingle(rs.GeringGrenze);
+  const bool minijob = art.miniJobOptionen && art.regulaer > Currency{};
   if (minijob && ((a.miniJobSVArt.bekannt && a.miniJobSVArt.angabe != rs.MiniJobSVArt) ||
                   (a.miniJobSteuerArt.bekannt && a.miniJobSteuerArt.angabe != rs.MiniJobSteuerArt))) {
     teile.push_back("Mini-Job-Option " + jahr + " nicht wählbar");
@@ -479,7 +478,7 @@ std::string ZurueckgehalteneAngaben(const Rechenstand& rs) {
 }
 
 void AngabenImStatus(Rechenkontext& k, const std::string& vorher) {
-  const std::string text = ZurueckgehalteneAngaben(k.rs);
+  const std::string text = ZurueckgehalteneAngaben(k.rs, k.lohn.Beschaeftigung);
   if (text.empty()) return;
   const std::string jetzt = k.lohn.lblStatus.caption();
   if (jetzt == vorher || jetzt.empty()) {

@@ -126,8 +126,9 @@ FuellungenDerSaetze FuellungenGetippterSaetze(const Rechenstand& rs);
 // follows the state's rates. The start settings of the run that reads the file decide nothing.
 void FuellungenGetippterSaetzeEinsetzen(Rechenstand& rs, const FuellungenDerSaetze& f);
 
-// What the period holds back of the statements, for the status line; empty when nothing.
-std::string ZurueckgehalteneAngaben(const Rechenstand& rs);
+// What the period holds back of the statements, for the status line, with the kind of
+// employment the last recomputation decided; empty when nothing.
+std::string ZurueckgehalteneAngaben(const Rechenstand& rs, const Beschaeftigungsart& art);
 
 // After the recomputation of a change of year or month: what the period holds back, in the
 // status line after what the recomputation wrote there (`vorher`: the line before it).

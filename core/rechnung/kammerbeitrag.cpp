@@ -44,7 +44,7 @@ Currency KammerbasisDerZahlung(const Rechenstand& rs) {
   return std::max(Currency(), rs.EZBetrag - Currency::FromSingle(frei));
 }
 
-float Kammerbeitrag(const Rechenstand& rs, Currency basis) {
+float Kammerbeitrag(const Rechenstand& rs, Currency basis, bool geringfuegig) {
   if (!LandMitKammer(rs.LandNeu, rs.LandIndex)) return 0.0f;
   const double a = basis.ToDouble();
   // Without a highest base (Bremen) the whole amount counts.
@@ -52,7 +52,7 @@ float Kammerbeitrag(const Rechenstand& rs, Currency basis) {
       KammerHoechstbemessung(rs).value_or(static_cast<float>(platform::Add(basis, int16_t{1}).ToDouble()));
   double beitrag = a < rs.KammerAb ? 0.0 : Kammerbeitragsanteil(basis, grenze, rs.KammerSatz);
   if (rs.KammerMax > 0 && beitrag > rs.KammerMax) beitrag = rs.KammerMax;
-  if (KammerbeitragsfreiesEntgelt(rs, a)) beitrag = 0.0;
+  if (KammerbeitragsfreiesEntgelt(rs, a, geringfuegig)) beitrag = 0.0;
   return static_cast<float>(beitrag);
 }
 
@@ -60,7 +60,7 @@ void KammerbeitragFestlegen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   // LaufEntgelt is the month's taxable pay before the flat-tax law of the direct insurance.
   const Currency monat = KammerbasisDesMonats(rs, rs.LaufEntgelt, k.lohn.SVEntgelt);
-  rs.KammerBeitragMonat = Kammerbeitrag(rs, monat + KammerbasisDerZahlung(rs));
+  rs.KammerBeitragMonat = Kammerbeitrag(rs, monat + KammerbasisDerZahlung(rs), k.lohn.Beschaeftigung.geringfuegig);
 }
 
 }  // namespace tarvex::core

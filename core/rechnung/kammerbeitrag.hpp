@@ -23,11 +23,13 @@ Currency KammerbasisDesMonats(const Rechenstand& rs, Currency steuerpflichtig, C
 Currency KammerbasisDerZahlung(const Rechenstand& rs);
 
 // The levy on the chamber's base `basis`: Int(min(basis, cap) x rate) / 100 from the clerk's
-// threshold `KammerAb` on, at most his maximum `KammerMax`, 0 on pay the chamber frees.
-float Kammerbeitrag(const Rechenstand& rs, Currency basis);
+// threshold `KammerAb` on, at most his maximum `KammerMax`, 0 on pay the chamber frees (a
+// marginal employment, `geringfuegig`, as the kind of employment of the month says).
+float Kammerbeitrag(const Rechenstand& rs, Currency basis, bool geringfuegig);
 
 // Puts the month's levy with the one-off payment into `KammerBeitragMonat`, once the month's
-// SV pay is known; the transition zone replaces it in Saarland by its own rule.
+// SV pay and the kind of employment are known; the transition zone replaces it in Saarland by
+// its own rule.
 void KammerbeitragFestlegen(Rechenkontext& k);
 
 }  // namespace tarvex::core

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechnung/beschaeftigungsart.hpp"
 #include "core/tarif/rechenstand.hpp"
 #include "platform/forms/check_box.hpp"
 #include "platform/forms/combo_box.hpp"
@@ -65,6 +66,9 @@ struct LohnBasisWerte {
   // the measure's of the surcharge (whole units on the tables' step).
   std::array<double, 2> EinmalZvE{};
 
+  // The kind of employment of the month, decided once per recomputation; every branch reads it.
+  Beschaeftigungsart Beschaeftigung;
+
   // Social-insurance pay and the employee's contributions (one-off contributions included
   // after the one-off step).
   Currency SVEntgelt;
@@ -98,6 +102,9 @@ struct LohnBasisWerte {
     double anKV = 0, anRV = 0, anAV = 0, anPV = 0;
     Currency anKVZusatz;
     Currency agKV, agRV, agAV, agPV;
+    // The reduced base of the whole pay, on which the pension and so the insolvency levy are
+    // assessed.
+    Currency basisGanz;
   };
   UebergangMitEinmalzahlung UebergangEinmal;
 

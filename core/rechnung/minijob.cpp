@@ -79,18 +79,19 @@ Currency AufCent(double betrag) { return AufCent(Variant(betrag)); }
 // one-off payment.
 Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   const Currency b = MiniJobBasis(rs);
+  const Beitragsgrenzen g = MiniJobGrenzen(rs, MiniJobMonatsbasis(rs), b);
   switch (rs.MiniJobSVArt) {
     case kMiniJobPauschalRVKV:
     case kMiniJobPauschalRV:
     case kMiniJobHaushalt: {  // flat rates
       const MiniJobPauschalsaetze s = Pauschalsaetze(rs);
-      return t + AufCent(ANBeitragsanteil(b, rs.BemGrenzeRV, Mul(int16_t{2}, s.rv))) +
-             AufCent(ANBeitragsanteil(b, rs.BemGrenzeKV, Mul(int16_t{2}, s.kv)));
+      return t + AufCent(AnteilBis(b, g.rv, Mul(int16_t{2}, s.rv))) +
+             AufCent(AnteilBis(b, g.kv, Mul(int16_t{2}, s.kv)));
     }
     case kMiniJobRegelbeitraege:  // the employer's ordinary shares
       return b + AufCent(lohn.AGSVSumme);
     case kMiniJobGeringverdiener: {  // the employer pays both halves of every branch
-      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b);
+      const GeringverdienerAnteile a = GeringverdienerAnteileBerechnen(rs, b, g);
       return t + AufCent(a.kv) + AufCent(a.rv) + AufCent(a.av) + AufCent(a.pv);
     }
     case kMiniJobSVFrei:
@@ -102,13 +103,13 @@ Variant Grundkosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
 
 // The levies as the employer side shows them: each of the month's with its one-off part,
 // rounded to cents.
-Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
+Variant MitUmlagen(Variant kosten, const LohnBasis& lohn) {
   const std::pair<const Variant*, const Variant*> umlagen[] = {{&lohn.U1Monat, &lohn.U1Einmal},
                                                                {&lohn.U2Monat, &lohn.U2Einmal},
                                                                {&lohn.U3Monat, &lohn.U3Einmal},
                                                                {&lohn.BGMonat, &lohn.BGEinmal}};
   for (const auto& [monat, einmal] : umlagen) {
-    kosten = Summe(kosten, AufCent(mitEinmal ? Summe(*monat, *einmal) : *monat));
+    kosten = Summe(kosten, AufCent(Summe(*monat, *einmal)));
   }
   return kosten;
 }
@@ -116,15 +117,16 @@ Variant MitUmlagen(Variant kosten, const LohnBasis& lohn, bool mitEinmal) {
 Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
   // The employer pays the one-off payment as well as the month's pay.
   Variant kosten = Grundkosten(rs, lohn, t + rs.EZBetrag);
-  kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn, true);
+  kosten = MitUmlagen(Summe(kosten, rs.KammerBeitragMonat), lohn);
   // The employer's flat taxes on the pay as the employer side shows them, whatever the
   // contribution option: the 2 % of tax option 0 from April 2003 and the 20 % of option 2,
   // each on the month's pay and on the one-off payment.
-  if (rs.MiniJobSteuerArt == 0 && AbMonat(rs, 2003, 4)) {
+  using Pauschalsteuer = Beschaeftigungsart::Pauschalsteuer;
+  if (lohn.Beschaeftigung.pauschalsteuer == Pauschalsteuer::ZweiProzent) {
     const ZweiProzentSteuer zweiProzent = MiniJobZweiProzentSteuer(rs, lohn, t);
     kosten = Summe(Summe(kosten, zweiProzent.monat), zweiProzent.einmal);
   }
-  if (rs.MiniJobSteuerArt == 2) {
+  if (lohn.Beschaeftigung.pauschalsteuer == Pauschalsteuer::MiniJob) {
     // The 20 % of the month's pay and of the one-off payment, as the employer side takes them.
     const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
     kosten = Summe(kosten, MiniJobPauschalsteuer(rs, Sub(t, Currency::FromDouble(einmal.imMonatslohn))));
@@ -133,13 +135,14 @@ Variant MiniJobKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) 
   return kosten;
 }
 
-// Short-term employment: the net pay and the employer's 25 % flat tax with its surcharge
-// and church tax (each cut to cents), the chamber contribution and the monthly levies.
-Variant KurzfristKosten(const Rechenstand& rs, const LohnBasis& lohn, Currency t) {
-  constexpr int16_t kSatz = 25;
+// Short-term employment: the net pay (the one-off payment in it, which bears no wage tax of
+// the employee either), the employer's 25 % flat tax with its surcharge and church tax on the
+// month's pay and on the payment as the employer side took them, the chamber contribution and
+// the levies with the payment's.
+Variant KurzfristKosten(const Rechenstand& rs, const LohnBasis& lohn) {
   Variant kosten = Summe(rs.PfandNetto, rs.KammerBeitragMonat);
-  kosten = Summe(kosten, PauschalsteuerMitZuschlaegen(rs, t, kSatz));
-  return MitUmlagen(kosten, lohn, false);
+  kosten = Summe(Summe(kosten, rs.AGPauschalsteuer), lohn.AGPauschEinmal);
+  return MitUmlagen(kosten, lohn);
 }
 
 // ---- Range label ----------------------------------------------------------------------
@@ -207,7 +210,9 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
       lohn.EinmalKV = lohn.EinmalKVZusatz = lohn.EinmalRV = lohn.EinmalAV = lohn.EinmalPV = 0;
       if (rs.MiniJobRVAufstockung == 0) break;
       const Currency monat = lohn.SVEntgelt;
-      const ExactDecimal mit = ExactDecimal::FromDouble(RVAufstockung(rs, monat + MiniJobEinmalzahlung(rs)));
+      const Currency zahlung = MiniJobEinmalzahlung(rs);
+      const Currency mitZahlung = std::min(monat + zahlung, GrenzenMitEinmalzahlung(rs, monat, zahlung).rv);
+      const ExactDecimal mit = ExactDecimal::FromDouble(RVAufstockung(rs, mitZahlung));
       const ExactDecimal ohne = ExactDecimal::FromDouble(RVAufstockung(rs, monat));
       lohn.EinmalRV = static_cast<float>((mit - ohne).RoundHalfUp(2).ToDouble());
       break;
@@ -222,7 +227,6 @@ void MiniJobEinmalbeitraege(Rechenkontext& k) {
 }
 
 ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasis& lohn, Currency monatslohn) {
-  if (rs.MiniJobSteuerArt != 0 || !AbMonat(rs, 2003, 4)) return {};
   const arbeitgeber::PauschalEinmal einmal = arbeitgeber::PauschalEinmalTeile(rs, lohn);
   const ExactDecimal monat = ExactDecimal::FromCurrency(Sub(monatslohn, Currency::FromDouble(einmal.imMonatslohn)));
   const ExactDecimal zahlung = ExactDecimal::FromCurrency(Currency::FromDouble(einmal.zahlung));
@@ -255,21 +259,23 @@ Currency MiniJobMonatsbasis(const Rechenstand& rs) {
   return OhneSteuerfrei(rs, Sub(BruttoGesamtsumme(rs), rs.EZBetrag));
 }
 
-GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn) {
+Beitragsgrenzen MiniJobGrenzen(const Rechenstand& rs, Currency monatsbasis, Currency basis) {
+  return GrenzenMitEinmalzahlung(rs, monatsbasis, basis - monatsbasis);
+}
+
+GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn, const Beitragsgrenzen& g) {
   // From July 2005 with the 0.9 points the employee would otherwise bear alone.
   const float rvSatz = Add(rs.BeitrSatzRV, Mul(rs.KnappschaftVersichert, rs.KnappZuschlagSatz));
   const float kvSatz = AbMonat(rs, 2005, 7) ? static_cast<float>(Add(rs.BeitrSatzKV, 0.9)) : rs.BeitrSatzKV;
-  auto beideHaelften = [lohn](float grenze, float satz) {
-    return Mul(int16_t{2}, ANBeitragsanteil(lohn, grenze, satz));
-  };
-  return {beideHaelften(rs.BemGrenzeKV, kvSatz), beideHaelften(rs.BemGrenzeRV, rvSatz),
-          beideHaelften(rs.BemGrenzeAV, rs.BeitrSatzAV), beideHaelften(rs.BemGrenzePV, rs.BeitrSatzPV)};
+  auto beideHaelften = [lohn](Currency grenze, float satz) { return Mul(int16_t{2}, AnteilBis(lohn, grenze, satz)); };
+  return {beideHaelften(g.kv, kvSatz), beideHaelften(g.rv, rvSatz), beideHaelften(g.av, rs.BeitrSatzAV),
+          beideHaelften(g.pv, rs.BeitrSatzPV)};
 }
 
 bool MiniJobBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  if (lohn.SVEntgelt > Currency::FromSingle(rs.GeringGrenze) || rs.MiniJobOptionenAn == 0) return false;
+  if (!lohn.Beschaeftigung.miniJobRegeln) return false;
 
   switch (rs.MiniJobSVArt) {
     case kMiniJobPauschalRVKV:
@@ -292,27 +298,31 @@ void MiniJobPersonalkosten(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   const LohnBasis& lohn = k.lohn;
   const Currency t = rs.StPflMonatslohn;
-  const bool minijob = t <= Currency::FromSingle(rs.GeringGrenze) && rs.MiniJobOptionenAn != 0;
-  const bool kurzfristig = rs.PauschalsteuerSatz == 25;
-  if (!minijob && !kurzfristig) return;
+  const Beschaeftigungsart& art = lohn.Beschaeftigung;
+  const bool kurzfristig = art.kurzfristig;
+  if (!art.miniJobRegeln && !kurzfristig) return;
 
   // The tax-free pay bears no flat rate; it is added back at the end.
   rs.BruttoGesamt = Sub(rs.BruttoGesamt, rs.SteuerfreiMonat);
-  rs.PersKosten = kurzfristig ? KurzfristKosten(rs, lohn, t) : MiniJobKosten(rs, lohn, t);
+  rs.PersKosten = kurzfristig ? KurzfristKosten(rs, lohn) : MiniJobKosten(rs, lohn, t);
   rs.PersKosten = Summe(rs.PersKosten, rs.SteuerfreiMonat);
 }
 
 void Bereichsanzeige(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  GleitzoneObergrenzeSetzen(rs);
-  const Currency p = lohn.SVEntgelt;
+  using Bereich = Beschaeftigungsart::Bereich;
+  const Beschaeftigungsart& art = lohn.Beschaeftigung;
+  const Currency p = art.regulaer;
   const Currency gering = Currency::FromSingle(rs.GeringGrenze);
   const Currency oben = Currency::FromSingle(rs.GleitzoneObergrenze);
   const bool abApril2003 = AbMonat(rs, 2003, 4);
+  // The captions name the range of the regular pay and the switches as stated (a short-term
+  // employment, free of contributions whatever the range, keeps them).
   const bool miniAn = rs.MiniJobOptionenAn != 0;
+  const bool zoneAn = rs.GleitzoneAn != 0 || art.Bestandsschutz();
 
-  if (p <= gering) {
+  if (art.bereich == Bereich::MiniJob) {
     if (miniAn) {
       LabelMitText(lohn, abApril2003 ? "Mini-Job" : "geringfügige Beschäftigung");
     } else {
@@ -324,15 +334,16 @@ void Bereichsanzeige(Rechenkontext& k) {
 
   SVTabellenfuellen(rs);
 
-  if (p > gering && p < oben && abApril2003) {
+  // A pay equal to the upper limit computes as the zone's, but has no range of its own to show.
+  const bool zone = art.bereich == Bereich::Uebergangsbereich || art.bereich == Bereich::Bestandsschutz;
+  if (zone && p < oben) {
     const bool gleitzone = rs.JahrCode < JC(2020);
-    const bool zone = Zonenverfahren(rs, p);
-    if (zone && lohn.UebergangEinmal.darueber) {
+    if (art.zahlungUeberObergrenze) {
       // The general rules took the month: the zone's shading behind the contributions would
       // mark them as the zone's, so only the label stands.
       LabelMitText(lohn, kBereichMitEinmalzahlung);
       lohn.Gleitshape.SetVisible(false);
-    } else if (zone) {
+    } else if (zoneAn) {
       LabelMitText(lohn, gleitzone ? "Gleitzone" : "Übergangsbereich");
     } else {
       LabelMitText(lohn, gleitzone ? "Gleitzone nicht angewendet!" : "Übergangsber. nicht angewendet!");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rechnung/beitragsgrenzen.hpp"
 #include "core/rechnung/rechenkontext.hpp"
 
 namespace tarvex::core {
@@ -57,10 +58,10 @@ Currency MiniJobEinmalzahlung(const Rechenstand& rs);
 // without unemployment insurance; under the other options nothing.
 void MiniJobEinmalbeitraege(Rechenkontext& k);
 
-// The employer's 2 % flat tax of a mini-job (from April 2003, with tax option 0) on the
-// month's wage and the one-off payment together, rounded half up to cents once: the month's
-// part is the tax on the month's wage alone (in the net one-off mode without the payment it
-// contains), the payment's part the rest. Both 0 under the other tax options.
+// The employer's 2 % flat tax of a marginal employment (from April 2003, with tax option 0, as
+// the kind of employment decides it) on the month's wage and the one-off payment together,
+// rounded half up to cents once: the month's part is the tax on the month's wage alone (in the
+// net one-off mode without the payment it contains), the payment's part the rest.
 struct ZweiProzentSteuer {
   double monat = 0;
   double einmal = 0;
@@ -84,10 +85,16 @@ double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int1
 Currency MiniJobBasis(const Rechenstand& rs);
 Currency MiniJobMonatsbasis(const Rechenstand& rs);
 
-// The employer's shares under the low-earner rule (the employer pays both halves) on the pay.
+// The ceilings of a mini-job's contributions on the base `basis` that holds the month's base
+// `monatsbasis` and a one-off payment: the month's base up to the month's ceilings and the
+// payment within the room the year's ceilings leave it, as every payment is charged.
+Beitragsgrenzen MiniJobGrenzen(const Rechenstand& rs, Currency monatsbasis, Currency basis);
+
+// The employer's shares under the low-earner rule (the employer pays both halves) on the pay,
+// up to the ceilings `g`.
 struct GeringverdienerAnteile {
   double kv = 0, rv = 0, av = 0, pv = 0;
 };
-GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn);
+GeringverdienerAnteile GeringverdienerAnteileBerechnen(const Rechenstand& rs, Currency lohn, const Beitragsgrenzen& g);
 
 }  // namespace tarvex::core

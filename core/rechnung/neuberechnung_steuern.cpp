@@ -231,15 +231,14 @@ void Jahreslohnsteuern(Rechenkontext& k) {
   k.lauf.GrenzLStJahr = Apply(Op::Mul, grenz, k.lauf.Splittingfaktor);
 }
 
-// A mini-job whose options leave the employee without wage tax (the employer's flat tax, or
-// none, takes its place), on the month's pay and on a one-off payment alike.
-bool MinijobOhneLohnsteuerGilt(const Rechenstand& rs) {
-  const bool minijob = rs.StPflMonatslohn.ToDouble() <= rs.GeringGrenze;
-  return minijob && rs.MiniJobOptionenAn != 0 && rs.MiniJobSteuerArt != 1;
-}
+// A marginal employment whose options leave the employee without wage tax, or a short-term
+// employment (the employer's flat tax, or none, takes its place), on the month's pay and on a
+// one-off payment alike: pay taxed flat is left out of the employee's wage tax (§ 40a Abs. 5
+// with § 40 Abs. 3 EStG). The kind of employment decides it.
+bool OhneLohnsteuer(const Rechenkontext& k) { return k.lohn.Beschaeftigung.ohneLohnsteuer; }
 
 void MinijobOhneLohnsteuer(Rechenkontext& k) {
-  if (MinijobOhneLohnsteuerGilt(k.rs)) {
+  if (OhneLohnsteuer(k)) {
     k.lohn.LStMonat = kNull;
     k.lauf.GrenzLStJahr = kNull;
     k.lohn.LStMassstab = kNull;
@@ -353,8 +352,8 @@ void Einmalsteuern(Rechenkontext& k) {
                  SolizuschlagAufSteuer(ExactDecimal::FromSingle(lohn.EinmalSteuer), rs.SoliSatz).ToCurrency())
            : Variant(0.0f);
   lohn.EinmalKiSt = EinmalKirchensteuer(rs.KiStSatz, lohn.EinmalSteuer);
-  // Such a mini-job's one-off payment bears no wage tax either, like the month's pay.
-  if (MinijobOhneLohnsteuerGilt(rs)) {
+  // Such an employment's one-off payment bears no wage tax either, like the month's pay.
+  if (OhneLohnsteuer(k)) {
     lohn.EinmalSteuer = 0;
     lohn.EinmalSoli = 0.0f;
     lohn.EinmalKiSt = 0.0f;
@@ -375,7 +374,7 @@ void FestsatzUndKurzfristig(Rechenkontext& k, Variant& festsatzText) {
     lohn.LStMonat = festsatzText;
     lohn.LStMassstab = Div(Int(Mul(Mul(int16_t{1200}, rs.LaufEntgelt), rs.AnfSteuSatz)), int16_t{100});
   }
-  if (rs.PauschalsteuerSatz == 25) {
+  if (lohn.Beschaeftigung.kurzfristig) {
     lohn.LStMonat = kNull;
     lohn.LStMassstab = kNull;
     k.lauf.GrenzLStJahr = kNull;
@@ -537,7 +536,7 @@ void LohnsteuerDesMonats(Rechenkontext& k, const Variant& festsatzText) {
       soli = kNull;
     } else {
       soli = SoliMonatsbetrag(AlsZahl(k, festsatzText), 1, rs.SoliSatz, rs.JahrCode);
-      if (rs.PauschalsteuerSatz == 25) soli = kNull;
+      if (lohn.Beschaeftigung.kurzfristig) soli = kNull;
     }
   }
   lohn.SoliMonat = soli;

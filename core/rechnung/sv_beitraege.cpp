@@ -354,9 +354,9 @@ void KVPVBeitraege(Rechenkontext& k) {
 }
 
 void SVBeitraege(Rechenkontext& k) {
-  // The range: mini-job rules in place of the ordinary contributions and the working-time
-  // account; the transition zone in place of the ordinary contributions only.
-  GleitzoneObergrenzeSetzen(k.rs);
+  // The range, as the kind of employment says: mini-job rules in place of the ordinary
+  // contributions and the working-time account; the transition zone in place of the ordinary
+  // contributions only.
   k.lohn.UebergangEinmal = {};
   k.lohn.KVFreiwillig = false;
   // The month's SV pay as the zone's decisions of the employer side and the levies read it, set

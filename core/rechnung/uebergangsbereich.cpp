@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/beitragsgrenzen.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/maerzklausel.hpp"
@@ -57,24 +59,19 @@ constexpr Formel kFormeln[] = {
     {123, 12, 6922, 520, 2000},
 };
 
-// Which of the earlier law's formulas the box keeps for the month. Both are decided on the
-// regular pay, the month's pay without its one-off payment, as is whether an employment is
-// marginal (§ 8 Abs. 1 Nr. 1 SGB IV): the transitional rules keep the employments whose regular
-// pay stays in their range, and the formula kept then takes the month's whole pay, a payment
-// in it included.
+// Which of the earlier law's formulas the box keeps for the month, as the kind of employment
+// decided them on the regular pay, the month's pay without its one-off payment: the
+// transitional rules keep the employments whose regular pay stays in their range, and the
+// formula kept then takes the month's whole pay, a payment in it included.
 struct Zonenregel {
   // 2013 and 2014: a regular pay up to 450 keeps the bounds of 2012 (§ 276b SGB VI, § 444
   // SGB III).
   bool grenzen2012 = false;
-  // October 2022 to 2023: the protected employment (BestandsschutzAb2022).
+  // October 2022 to 2023: the protected employment.
   bool bestandsschutz = false;
 };
 
-Zonenregel ZonenregelDesMonats(const Rechenstand& rs, Currency regulaer) {
-  const bool jahre2013und2014 = rs.JahrCode == JC(2013) || rs.JahrCode == JC(2014);
-  return {jahre2013und2014 && AltRechtImMonat(rs) && regulaer <= Currency::FromInt(450),
-          BestandsschutzAb2022(rs, regulaer)};
-}
+Zonenregel ZonenregelDesMonats(const Beschaeftigungsart& art) { return {art.grenzen2012, art.Bestandsschutz()}; }
 
 Formel FormelZu(const Rechenstand& rs, Zonenregel regel) {
   Formel formel = kFormeln[std::size(kFormeln) - 1];
@@ -163,15 +160,15 @@ float PVAnpassung(const Rechenstand& rs) {
   return Mul(pflicht, rs.PVZuAbschlag);
 }
 
-double ANB(Currency entgelt, float grenze, double satz) {
-  return ANBeitragsanteil(entgelt, grenze, static_cast<float>(satz));
+double ANB(Currency entgelt, Currency grenze, double satz) {
+  return AnteilBis(entgelt, grenze, static_cast<float>(satz));
 }
 
 double Doppelt(double anteil) { return Mul(int16_t{2}, anteil); }
 
 // A part the employee bears alone: the whole contribution at its rate, rounded on its own.
-double Allein(Currency entgelt, float grenze, double satz) {
-  return VollerBeitrag(entgelt, grenze, static_cast<float>(satz));
+double Allein(Currency entgelt, Currency grenze, double satz) {
+  return VollBis(entgelt, grenze, static_cast<float>(satz));
 }
 
 void AbgewaehlteZweigeNullen(Rechenstand& rs, LohnBasis& lohn) {
@@ -186,43 +183,43 @@ void AbgewaehlteZweigeNullen(Rechenstand& rs, LohnBasis& lohn) {
 
 // The employee's share on his own base, the total on the reduced base BE, and the employer's
 // share as the difference.
-void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
+void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   const Currency basisAN = rs.UebergangBasisAN;
   const float kvSatz = KVSatzG(rs);
 
-  lohn.ANBeitragKV = ANB(basisAN, rs.BemGrenzeKV, kvSatz);
-  const double gesamtKV = Doppelt(ANB(be, rs.BemGrenzeKV, kvSatz));
+  lohn.ANBeitragKV = ANB(basisAN, g.kv, kvSatz);
+  const double gesamtKV = Doppelt(ANB(be, g.kv, kvSatz));
   // The extra-rate part of the employee's health share, as in an ordinary employment.
-  rs.KVZusatzBeitragAN = Currency::FromDouble(ANB(basisAN, rs.BemGrenzeKV, KVZusatzSatz(rs)));
+  rs.KVZusatzBeitragAN = Currency::FromDouble(ANB(basisAN, g.kv, KVZusatzSatz(rs)));
 
-  // Care: in Saxony the employee's rate is one point higher. The childless surcharge is the
-  // employee's alone, on BE, rounded on its own; from July 2023 a reduction for children
-  // lowers the employee's rate, one product on his own base. The employer's share stays the
-  // total at the general rate less the employee's share at it.
-  const bool sachsen = rs.LandNeu == 1 && rs.LandIndex == 3;
-  const float satzAN = sachsen ? static_cast<float>(Add(rs.BeitrSatzPV, 1.0)) : rs.BeitrSatzPV;
-  const double anteilOhneAnpassung = ANB(basisAN, rs.BemGrenzePV, satzAN);
+  // Care: with the Saxony split the SV tab states (FeiertagKomp 2, as every other branch reads
+  // it) the employee's rate is one point higher. The childless surcharge is the employee's
+  // alone, on BE, rounded on its own; from July 2023 a reduction for children lowers the
+  // employee's rate, one product on his own base. The employer's share stays the total at the
+  // general rate less the employee's share at it.
+  const float satzAN = Add(rs.BeitrSatzPV, static_cast<int16_t>(rs.FeiertagKomp - 1));
+  const double anteilOhneAnpassung = ANB(basisAN, g.pv, satzAN);
   const float anpassung = PVAnpassung(rs);
   if (anpassung > 0) {
-    lohn.ANBeitragPV = Add(anteilOhneAnpassung, Allein(be, rs.BemGrenzePV, anpassung));
+    lohn.ANBeitragPV = Add(anteilOhneAnpassung, Allein(be, g.pv, anpassung));
   } else if (anpassung < 0) {
-    lohn.ANBeitragPV = ANB(basisAN, rs.BemGrenzePV, Add(satzAN, Mul(int16_t{2}, anpassung)));
+    lohn.ANBeitragPV = ANB(basisAN, g.pv, Add(satzAN, Mul(int16_t{2}, anpassung)));
   } else {
     lohn.ANBeitragPV = anteilOhneAnpassung;
   }
   const double zuAbschlag = Sub(lohn.ANBeitragPV, anteilOhneAnpassung);
-  const double gesamtPV = Add(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), zuAbschlag);
+  const double gesamtPV = Add(Doppelt(ANB(be, g.pv, rs.BeitrSatzPV)), zuAbschlag);
 
   AbgewaehlteZweigeNullen(rs, lohn);
 
-  lohn.ANBeitragAV = ANB(basisAN, rs.BemGrenzeAV, rs.BeitrSatzAV);
-  const double gesamtAV = Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV));
+  lohn.ANBeitragAV = ANB(basisAN, g.av, rs.BeitrSatzAV);
+  const double gesamtAV = Doppelt(ANB(be, g.av, rs.BeitrSatzAV));
 
   // The quarter rate rounded to cents, then doubled.
-  lohn.ANBeitragRV = Doppelt(ANB(basisAN, rs.BemGrenzeRV, Div(rs.BeitrSatzRV, int16_t{2})));
-  const double gesamtRV = Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV));
+  lohn.ANBeitragRV = Doppelt(ANB(basisAN, g.rv, Div(rs.BeitrSatzRV, int16_t{2})));
+  const double gesamtRV = Doppelt(ANB(be, g.rv, rs.BeitrSatzRV));
 
   rs.UebergangAGRV = Currency::FromDouble(Sub(gesamtRV, lohn.ANBeitragRV));
   rs.UebergangAGAV = Currency::FromDouble(Sub(gesamtAV, lohn.ANBeitragAV));
@@ -236,11 +233,11 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
   const Altersfreiheit& frei = k.lauf.Altersfrei;
   if (frei.rentenversicherungsfrei) {
     lohn.ANBeitragRV = 0;
-    rs.UebergangAGRV = Currency::FromDouble(ANB(v, rs.BemGrenzeRV, saetze.AGSatzRV));
+    rs.UebergangAGRV = Currency::FromDouble(ANB(v, g.rv, saetze.AGSatzRV));
   }
   if (frei.arbeitslosenversicherungsfrei) {
     lohn.ANBeitragAV = 0;
-    rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, saetze.AGSatzAV));
+    rs.UebergangAGAV = Currency::FromDouble(ANB(v, g.av, saetze.AGSatzAV));
   }
 
   // Without statutory health insurance the employer has no health share either.
@@ -252,48 +249,50 @@ void BeitraegeAbOktober2022(Rechenkontext& k, Currency be, Currency v) {
 
 // The employee pays the total contribution on BE less the employer's half on the unreduced
 // pay V. Health and care first, each branch without a rate in force left at 0.
-void KVPVBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
+void KVPVBisSeptember2022(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   if (rs.JahrCode < JC(2019)) {
     // Before 2019 the 0.9 points (July 2005 to 2014) and the extra rate (2015 to 2018) are
     // the employee's alone: on BE, rounded on their own, beside the shared rate.
-    const double allein = Allein(be, rs.BemGrenzeKV, KVZusatzSatz(rs));
+    const double allein = Allein(be, g.kv, KVZusatzSatz(rs));
     rs.KVZusatzBeitragAN = Currency::FromDouble(allein);
-    lohn.ANBeitragKV =
-        Add(Sub(Doppelt(ANB(be, rs.BemGrenzeKV, rs.BeitrSatzKV)), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKV)), allein);
+    lohn.ANBeitragKV = Add(Sub(Doppelt(ANB(be, g.kv, rs.BeitrSatzKV)), ANB(v, g.kv, rs.BeitrSatzKV)), allein);
   } else {
     // From 2019 the employer pays half of the extra rate on V.
-    rs.KVZusatzBeitragAN = Currency::FromDouble(
-        Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVZusatzSatz(rs))), ANB(v, rs.BemGrenzeKV, rs.BeitrSatzKVZusatz)));
-    lohn.ANBeitragKV = Sub(Doppelt(ANB(be, rs.BemGrenzeKV, KVSatzG(rs))),
-                           ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
+    rs.KVZusatzBeitragAN =
+        Currency::FromDouble(Sub(Doppelt(ANB(be, g.kv, KVZusatzSatz(rs))), ANB(v, g.kv, rs.BeitrSatzKVZusatz)));
+    lohn.ANBeitragKV =
+        Sub(Doppelt(ANB(be, g.kv, KVSatzG(rs))), ANB(v, g.kv, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
   }
 
   // The employer's care half on V is half a point lower in Saxony (FeiertagKomp 2); the
-  // childless surcharge is the employee's alone, on BE.
-  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, rs.BemGrenzePV, rs.BeitrSatzPV)), ANB(v, rs.BemGrenzePV, PVSatzAG(rs))),
-                         Allein(be, rs.BemGrenzePV, PVAnpassung(rs)));
+  // childless surcharge is the employee's alone, on BE. From July 2023 (the protected employment
+  // keeps this procedure) a reduction for children takes its points off the employee's share on
+  // the same base (§ 55 Abs. 3 SGB XI), one product rounded on its own.
+  const float anpassung = PVAnpassung(rs);
+  const double eigenerTeil = anpassung < 0 ? -Allein(be, g.pv, -anpassung) : Allein(be, g.pv, anpassung);
+  lohn.ANBeitragPV = Add(Sub(Doppelt(ANB(be, g.pv, rs.BeitrSatzPV)), ANB(v, g.pv, PVSatzAG(rs))), eigenerTeil);
 
   AbgewaehlteZweigeNullen(rs, lohn);
 }
 
-double AVBisSeptember2022(const Rechenstand& rs, Currency be, Currency v) {
-  return Sub(Doppelt(ANB(be, rs.BemGrenzeAV, rs.BeitrSatzAV)), ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+double AVBisSeptember2022(const Rechenstand& rs, Currency be, Currency v, const Beitragsgrenzen& g) {
+  return Sub(Doppelt(ANB(be, g.av, rs.BeitrSatzAV)), ANB(v, g.av, rs.BeitrSatzAV));
 }
 
-void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v) {
+void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  KVPVBisSeptember2022(k, be, v);
-  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v);
+  KVPVBisSeptember2022(k, be, v, g);
+  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v, g);
 
   // With the top-up flag the employee waived the reduction and pays the ordinary half on V;
   // the waiver ended on 30 June 2019.
   if (rs.MiniJobRVAufstockung != 0 && !AbMonat(rs, 2019, 7)) {
-    lohn.ANBeitragRV = ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV);
+    lohn.ANBeitragRV = ANB(v, g.rv, rs.BeitrSatzRV);
   } else {
-    lohn.ANBeitragRV = Sub(Doppelt(ANB(be, rs.BemGrenzeRV, rs.BeitrSatzRV)), ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV));
+    lohn.ANBeitragRV = Sub(Doppelt(ANB(be, g.rv, rs.BeitrSatzRV)), ANB(v, g.rv, rs.BeitrSatzRV));
   }
 }
 
@@ -313,25 +312,25 @@ struct RenteImBestandsschutz {
   Currency ag;
 };
 
-RenteImBestandsschutz RenteDesBestandsschutzes(const Rechenstand& rs, Currency v) {
-  const double haelfte = ANB(v, rs.BemGrenzeRV, rs.BeitrSatzRV);
+RenteImBestandsschutz RenteDesBestandsschutzes(const Rechenstand& rs, Currency v, const Beitragsgrenzen& g) {
+  const double haelfte = ANB(v, g.rv, rs.BeitrSatzRV);
   if (rs.MiniJobOptionenAn == 0 || rs.MiniJobSVArt == kMiniJobRegelbeitraege) {
     return {haelfte, Currency::FromDouble(haelfte)};
   }
   if (rs.MiniJobSVArt == kMiniJobGeringverdiener) {
-    return {0.0, Currency::FromDouble(GeringverdienerAnteileBerechnen(rs, v).rv)};
+    return {0.0, Currency::FromDouble(GeringverdienerAnteileBerechnen(rs, v, g).rv)};
   }
   const MiniJobPauschalsaetze pauschal = Pauschalsaetze(rs);
   if (pauschal.rv == 0) return {};  // free of contributions, or an option unknown
-  return {rs.MiniJobRVAufstockung != 0 ? RVAufstockung(rs, v) : 0.0,
-          Currency::FromDouble(Allein(v, rs.BemGrenzeRV, pauschal.rv))};
+  return {rs.MiniJobRVAufstockung != 0 ? RVAufstockung(rs, std::min(v, g.rv)) : 0.0,
+          Currency::FromDouble(Allein(v, g.rv, pauschal.rv))};
 }
 
 // Health, care and unemployment stay insured under the zone's procedure of September 2022
 // (§ 134 SGB IV, § 249 Abs. 4 SGB V, § 58 Abs. 5 SGB XI, § 454 Abs. 2 SGB III): the employer
 // pays his half on the pay v, the employee the total on BE less that half. The pension is the
 // mini-job's.
-void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
+void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // An employee privately insured or a civil servant (the flat pension rate only) was not
@@ -339,22 +338,22 @@ void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
   // to keep there (§ 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI), no contribution on either side.
   const bool krankenUndPflegeversichert = !(rs.MiniJobOptionenAn != 0 && rs.MiniJobSVArt == kMiniJobPauschalRV);
   if (krankenUndPflegeversichert) {
-    KVPVBisSeptember2022(k, be, v);
+    KVPVBisSeptember2022(k, be, v, g);
   } else {
     lohn.ANBeitragKV = 0;
     lohn.ANBeitragPV = 0;
     rs.KVZusatzBeitragAN = {};
   }
-  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v);
-  const RenteImBestandsschutz rente = RenteDesBestandsschutzes(rs, v);
+  lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v, g);
+  const RenteImBestandsschutz rente = RenteDesBestandsschutzes(rs, v, g);
   lohn.ANBeitragRV = rente.an;
   rs.UebergangAGKV = !krankenUndPflegeversichert || rs.BeitrSatzKV == 0
                          ? Currency{}
-                         : Currency::FromDouble(ANB(v, rs.BemGrenzeKV, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
+                         : Currency::FromDouble(ANB(v, g.kv, Add(rs.BeitrSatzKV, rs.BeitrSatzKVZusatz)));
   rs.UebergangAGPV = !krankenUndPflegeversichert || rs.BeitrSatzPV == 0
                          ? Currency{}
-                         : Currency::FromDouble(ANB(v, rs.BemGrenzePV, PVSatzAG(rs)));
-  rs.UebergangAGAV = Currency::FromDouble(ANB(v, rs.BemGrenzeAV, rs.BeitrSatzAV));
+                         : Currency::FromDouble(ANB(v, g.pv, PVSatzAG(rs)));
+  rs.UebergangAGAV = Currency::FromDouble(ANB(v, g.av, rs.BeitrSatzAV));
   rs.UebergangAGRV = rente.ag;
   // The employee's own base of the new zone does not apply; the reduced base is his.
   rs.UebergangBasisAN = be;
@@ -365,23 +364,23 @@ void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v) {
 bool SaarlandAb2004(const Rechenstand& rs) { return rs.LandNeu == 0 && rs.LandIndex == 9 && rs.JahrCode > JC(2003); }
 
 // The chamber's base in the zone is the unreduced pay v itself (its Arbeitsentgelt), not the
-// reduced base the contributions take, less the pension payments it holds.
-float KammerbeitragImBereich(const Rechenstand& rs, Currency v) {
+// reduced base the contributions take, less the pension payments it holds. A marginal
+// employment (the protected one, judged on its regular pay whatever a payment adds) owes none.
+float KammerbeitragImBereich(const Rechenstand& rs, const Beschaeftigungsart& art, Currency v) {
   const Currency basis = KammerbasisDesMonats(rs, v, v);
-  // A short-term employment is marginal whatever its pay: free of the levy in the zone too.
-  if (KammerbeitragsfreiesEntgelt(rs, basis.ToDouble())) return 0.0f;
+  if (KammerbeitragsfreiesEntgelt(rs, basis.ToDouble(), art.geringfuegig)) return 0.0f;
   return static_cast<float>(Kammerbeitragsanteil(basis, KammerHoechstbemessung(rs).value_or(0.0f), rs.KammerSatz));
 }
 
-void KammerbeitragSaarland(Rechenstand& rs, Currency v) {
-  if (SaarlandAb2004(rs)) rs.KammerBeitragMonat = KammerbeitragImBereich(rs, v);
+void KammerbeitragSaarland(Rechenkontext& k, Currency v) {
+  if (SaarlandAb2004(k.rs)) k.rs.KammerBeitragMonat = KammerbeitragImBereich(k.rs, k.lohn.Beschaeftigung, v);
 }
 
 // The zone's rule on the pay v: the reduced base, the employee's contributions, from October
 // 2022 his own base and the employer's shares, Saarland's chamber contribution. The formula the
 // earlier law keeps the caller has decided on the regular pay; v may hold a one-off payment
 // beside it.
-void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel) {
+void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel, const Beitragsgrenzen& g) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // While the contributions are computed SVEntgelt holds the reduced base.
@@ -395,11 +394,11 @@ void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel) {
   rs.GleitzoneEntgeltAN = be;
 
   if (bestandsschutz) {
-    BeitraegeBestandsschutz(k, be, v);
+    BeitraegeBestandsschutz(k, be, v, g);
   } else if (eigeneBasis) {
-    BeitraegeAbOktober2022(k, be, v);
+    BeitraegeAbOktober2022(k, be, v, g);
   } else {
-    BeitraegeBisSeptember2022(k, be, v);
+    BeitraegeBisSeptember2022(k, be, v, g);
   }
   // A miner bears what he would bear in the general scheme; the employer bears the rest of
   // the miners' contribution on the reduced base (§ 168 Abs. 3 SGB VI), in every period. That
@@ -407,10 +406,10 @@ void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel) {
   // a mini-job in the pension branch.
   if (KnappschaftlicherZonenanteil(rs) && !bestandsschutz) {
     const float knappschaftssatz = Add(rs.BeitrSatzRV, rs.KnappZuschlagSatz);
-    rs.UebergangAGRV = Currency::FromDouble(Sub(Allein(be, rs.BemGrenzeRV, knappschaftssatz), lohn.ANBeitragRV));
+    rs.UebergangAGRV = Currency::FromDouble(Sub(Allein(be, g.rv, knappschaftssatz), lohn.ANBeitragRV));
   }
 
-  KammerbeitragSaarland(rs, v);
+  KammerbeitragSaarland(k, v);
   lohn.SVEntgelt = v;
 }
 
@@ -427,26 +426,20 @@ Zonenbeitraege Festhalten(const Rechenkontext& k) {
           rs.UebergangAGKV, rs.UebergangAGRV, rs.UebergangAGAV, rs.UebergangAGPV};
 }
 
-// The one-off payment that belongs to the month's pay: the payment less a direct-insurance
-// contribution paid out of it. Under the March clause it belongs to the previous year.
-Currency EinmalzahlungDesMonats(const Rechenstand& rs) {
-  if (!(rs.EZBetrag > 0) || MaerzklauselGilt(rs)) return {};
-  return std::max(EinmalzahlungBeitragspflichtig(rs), Currency{});
-}
-
 }  // namespace
 
-float KammerbeitragOhneZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
-  if (SaarlandAb2004(rs) && ImUebergangsbereich(rs, sv)) return KammerbeitragImBereich(rs, sv);
-  return Kammerbeitrag(rs, KammerbasisDesMonats(rs, steuerpflichtig, sv));
+Currency Zonenbasis(const Rechenstand& rs, const Beschaeftigungsart& art, Currency entgelt) {
+  return GeminderteBasis(rs, entgelt, ZonenregelDesMonats(art));
 }
 
-bool ImUebergangsbereich(const Rechenstand& rs, Currency entgelt) {
-  return entgelt > Currency::FromSingle(rs.GeringGrenze) && entgelt <= Currency::FromSingle(rs.GleitzoneObergrenze) &&
-         Zonenverfahren(rs, entgelt) && AbMonat(rs, 2003, 4);
+float KammerbeitragOhneZahlung(const Rechenkontext& k, Currency steuerpflichtig, Currency sv) {
+  const Rechenstand& rs = k.rs;
+  const Beschaeftigungsart& art = k.lohn.Beschaeftigung;
+  if (SaarlandAb2004(rs) && art.zonenverfahren) return KammerbeitragImBereich(rs, art, sv);
+  return Kammerbeitrag(rs, KammerbasisDesMonats(rs, steuerpflichtig, sv), art.geringfuegig);
 }
 
-ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
+ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt, const Beschaeftigungsart& art) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // What the zone's rule writes, put back afterwards.
@@ -457,8 +450,8 @@ ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt) {
   const Currency entgeltAN = rs.GleitzoneEntgeltAN;
   const float kammer = rs.KammerBeitragMonat;
 
-  // The pay holds no one-off payment: it is the regular pay that decides the protection.
-  Zonenrechnung(k, entgelt, ZonenregelDesMonats(rs, entgelt));
+  // The pay holds no one-off payment: the regular pay, whose kind of employment decides.
+  Zonenrechnung(k, entgelt, ZonenregelDesMonats(art), GrenzenDesMonats(rs));
   const Zonenbeitraege z = Festhalten(k);
 
   lohn.ANBeitragKV = vorher.kv;
@@ -487,44 +480,49 @@ bool KnappschaftlicherZonenanteil(const Rechenstand& rs) {
 bool UebergangsbereichBeitraege(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  GleitzoneObergrenzeSetzen(rs);
   rs.SVBruttoUngemindert = lohn.SVEntgelt;
   lohn.UebergangEinmal = {};
+  const Beschaeftigungsart& art = lohn.Beschaeftigung;
+  if (!art.zonenverfahren) return false;
   const Currency v = lohn.SVEntgelt;
-  if (!ImUebergangsbereich(rs, v)) return false;
 
   // The formula the earlier law keeps, and with it the protected employment of October 2022
-  // to 2023, is decided on the regular pay v, the month's pay without its one-off payment:
-  // whether an employment is marginal, and so whether the protection of one insured on 30
-  // September 2022 holds, is judged on the regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV; § 7
-  // Abs. 2 SGB V, § 20 Abs. 1 SGB XI, § 454 SGB III), which a one-off payment does not change.
-  const Zonenregel regel = ZonenregelDesMonats(rs, v);
+  // to 2023, is the kind of employment's, decided on the regular pay: whether an employment is
+  // marginal, and so whether the protection of one insured on 30 September 2022 holds, is judged
+  // on the regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV; § 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI,
+  // § 454 SGB III), which a one-off payment does not change.
+  const Zonenregel regel = ZonenregelDesMonats(art);
 
   // A one-off payment is part of the month's pay: while the whole stays within the zone's
   // upper limit the zone's rule takes it, above it the general rules do. The protected
   // employment stays protected whatever the payment: its rule takes the whole pay, which above
   // its bound U is its own base.
-  const Currency zahlung = EinmalzahlungDesMonats(rs);
-  if (zahlung == Currency{}) {
-    Zonenrechnung(k, v, regel);
-    return true;
-  }
-  const Currency ganz = v + zahlung;
-  if (ganz > Currency::FromSingle(rs.GleitzoneObergrenze) && !regel.bestandsschutz) {
+  // (In the net one-off mode the month's pay v holds the payment already.)
+  if (art.zahlungUeberObergrenze) {
     lohn.UebergangEinmal.darueber = true;
     return false;
   }
+  const Currency zahlung = EinmalzahlungImMonat(rs);
+  if (zahlung == Currency{}) {
+    Zonenrechnung(k, v, regel, GrenzenDesMonats(rs));
+    return true;
+  }
+  const Currency ganz = v + zahlung;
   // The whole pay first, the month's pay last: what the state keeps of the zone is the
   // month's, and the payment's parts are the differences. The chamber levy is the whole
   // pay's.
-  Zonenrechnung(k, ganz, regel);
+  // The whole pay is charged up to the month's ceiling for the month's pay and the payment's room
+  // in the year, as a payment is: only the protected employment's whole pay reaches it.
+  Zonenrechnung(k, ganz, regel, GrenzenMitEinmalzahlung(rs, v, zahlung));
   const Zonenbeitraege mit = Festhalten(k);
+  const Currency basisGanz = rs.GleitzoneEntgeltAN;
   const float kammer = rs.KammerBeitragMonat;
-  Zonenrechnung(k, v, regel);
+  Zonenrechnung(k, v, regel, GrenzenDesMonats(rs));
   const Zonenbeitraege ohne = Festhalten(k);
   rs.KammerBeitragMonat = kammer;
   LohnBasis::UebergangMitEinmalzahlung& e = lohn.UebergangEinmal;
   e.imBereich = true;
+  e.basisGanz = basisGanz;
   e.anKV = Sub(mit.kv, ohne.kv);
   e.anRV = Sub(mit.rv, ohne.rv);
   e.anAV = Sub(mit.av, ohne.av);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
@@ -36,10 +37,6 @@ bool Ueber(Currency betrag, float grenze) { return betrag > Currency::FromSingle
 
 float AGPflegesatz(const Rechenstand& rs) {
   return platform::Add(platform::Sub(rs.BeitrSatzPV, rs.FeiertagKomp), int16_t{1});
-}
-
-bool MiniJobOptionenGelten(const Rechenkontext& k) {
-  return !Ueber(k.lohn.SVEntgelt, k.rs.GeringGrenze) && k.rs.MiniJobOptionenAn != 0;
 }
 
 namespace {
@@ -145,17 +142,14 @@ double UmlageAufCent(const ExactDecimal& basis, const ExactDecimal& satz) {
 
 // The insolvency levy rate of the month: private households are exempt, so a household
 // mini-job bears none.
-float InsoSatz(const Rechenkontext& k) {
-  const bool haushalt = arbeitgeber::MiniJobOptionenGelten(k) && k.rs.MiniJobSVArt == kMiniJobHaushalt;
-  return haushalt ? 0.0f : k.rs.InsoUmlageSatz;
-}
+float InsoSatz(const Rechenkontext& k) { return k.lohn.Beschaeftigung.haushalt ? 0.0f : k.rs.InsoUmlageSatz; }
 
 // The payment's share of the month's chamber levy: the levy on the pay with it less the levy
 // the month charges on the pay alone (taxable `steuerpflichtig` before the flat-tax law of the
 // direct insurance, as the month's levy took it, and SV pay `sv`), so that the cap and the
 // free amounts fall on the month's own pay first.
-float KammeranteilDerZahlung(const Rechenstand& rs, Currency steuerpflichtig, Currency sv) {
-  return Sub(rs.KammerBeitragMonat, KammerbeitragOhneZahlung(rs, steuerpflichtig, sv));
+float KammeranteilDerZahlung(const Rechenkontext& k, Currency steuerpflichtig, Currency sv) {
+  return Sub(k.rs.KammerBeitragMonat, KammerbeitragOhneZahlung(k, steuerpflichtig, sv));
 }
 
 // Net one-off mode: the month's pay contains the gross one-off payment E0, which the net
@@ -178,7 +172,7 @@ void NettoEinmalspalte(Rechenkontext& k) {
   // low-earner contributions, as the employer side found them on the month's pay with and
   // without the payment. Regular contributions share the ordinary halves, without
   // unemployment insurance.
-  const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
+  const bool miniJob = lohn.Beschaeftigung.miniJobRegeln;
   if (miniJob && rs.MiniJobSVArt != kMiniJobRegelbeitraege) {
     lohn.UebAGEinmalRV = lohn.AGEinmalRV;
     lohn.UebAGEinmalAV = lohn.AGEinmalAV;
@@ -205,7 +199,7 @@ void NettoEinmalspalte(Rechenkontext& k) {
   lohn.U3Einmal = UmlageAufCent(zahlung, ExactDecimal::FromSingle(InsoSatz(k)));
   lohn.BGEinmal = UmlageAufCent(zahlung, SatzExakt(rs.SatzBG, rs.separators));
   const Currency zahlung0 = Currency::FromDouble(e0);
-  lohn.KammerEinmal = KammeranteilDerZahlung(rs, rs.LaufEntgelt - zahlung0, lohn.SVEntgelt - zahlung0);
+  lohn.KammerEinmal = KammeranteilDerZahlung(k, rs.LaufEntgelt - zahlung0, lohn.SVEntgelt - zahlung0);
 }
 
 // Ordinary one-off payment: the employee's parts as the panels show them, the employer's from
@@ -240,7 +234,7 @@ void Einmalspalte(Rechenkontext& k) {
 
   // Accident insurance knows no ceiling: the payment to the cent.
   lohn.BGEinmal = UmlageAufCent(ExactDecimal::FromCurrency(zahlung), SatzExakt(rs.SatzBG, rs.separators));
-  lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(rs, rs.LaufEntgelt, lohn.SVEntgelt) : 0.0f;
+  lohn.KammerEinmal = rs.EZBetrag > 0 ? KammeranteilDerZahlung(k, rs.LaufEntgelt, lohn.SVEntgelt) : 0.0f;
   if (rs.EZBetrag == 0) {
     lohn.AGEinmalPV = 0;
     lohn.AGEinmalKV = 0;
@@ -260,37 +254,46 @@ void EinmalspalteFuellen(Rechenkontext& k) {
 void Monatsumlagen(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
+  const Beschaeftigungsart& art = lohn.Beschaeftigung;
   const float u1Satz = AlsSingle(AlsZahl(rs.SatzU1, rs.separators));
   const float u2Satz = AlsSingle(AlsZahl(rs.SatzU2, rs.separators));
-  rs.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats(rs);
-
-  // In the transition zone the levies follow the employee's reduced base. Until June 2019 the
-  // mini-job pension top-up (the waiver of the reduction) kept the full pay; the waiver ended
-  // on 30 June 2019. A one-off payment that took the month's whole pay above the zone leaves
-  // the full pay.
-  // In the net one-off mode the month's pay holds the gross payment E0, whose insolvency levy
-  // the one-off column takes and on which U1 and U2 are never due: the month's levies leave it
-  // out, so that the month's and the payment's levies add up to what the pay owes once.
-  const Currency e0 = Currency::FromDouble(arbeitgeber::PauschalEinmalTeile(rs, lohn).imMonatslohn);
-  Currency basis = lohn.SVEntgelt - e0;
-  const bool inGleitzone =
-      AbMonat(rs, 2003, 4) && Zonenverfahren(rs, lohn.SVEntgelt) && Ueber(lohn.SVEntgelt, rs.GeringGrenze) &&
-      lohn.SVEntgelt < Currency::FromSingle(rs.GleitzoneObergrenze) && !lohn.UebergangEinmal.darueber;
-  const bool verzicht = rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0 && !AbMonat(rs, 2019, 7);
-  if (inGleitzone && !verzicht) {
-    // The zone's reduced base is one base for the whole pay, the payment in it included: the
-    // month's levies hold the payment's share, and the one-off column none.
-    basis = rs.GleitzoneEntgeltAN;
-    if (e0 != Currency{}) lohn.U3Einmal = int16_t{0};
-  }
-  if (rs.KurzfristAktiv == 1) basis = lohn.SVEntgelt - e0;
-
   // The doubled rate makes the half contribution the whole levy, on the pay up to the general
   // pension ceiling, a miner's too.
   const float grenze = RentenGrenzeAllgemein(rs);
-  lohn.U1Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, u1Satz));
-  lohn.U2Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, u2Satz));
-  lohn.U3Monat = ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, InsoSatz(k)));
+  const auto umlage = [grenze](Currency basis, float satz) {
+    return ANBeitragsanteil(basis, grenze, Mul(int16_t{2}, satz));
+  };
+
+  // The levies follow the pay the pension contributions are assessed on (§ 7 Abs. 2 AAG, § 358
+  // Abs. 2 SGB III), U1 and U2 never a one-off payment, the insolvency levy the payment too.
+  // In the net one-off mode the month's pay holds the gross payment E0, whose insolvency levy
+  // the one-off column takes: the month's levies leave it out.
+  const Currency e0 = Currency::FromDouble(arbeitgeber::PauschalEinmalTeile(rs, lohn).imMonatslohn);
+  Currency basis = lohn.SVEntgelt - e0;
+  // In the transition zone that pay is the reduced base. Until June 2019 the mini-job pension
+  // top-up (the waiver of the reduction) kept the full pay; the waiver ended on 30 June 2019. A
+  // one-off payment that took the month's whole pay above the zone leaves the full pay. The
+  // protected employment's pension is a mini-job's, on the pay itself.
+  const bool verzicht = rs.MiniJobRVAufstockung != 0 && rs.MiniJobOptionenAn != 0 && !AbMonat(rs, 2019, 7);
+  const bool zone = art.ZoneAngewandt() && !art.Bestandsschutz() && !verzicht;
+  // A payment the zone's rule takes with the month's pay is one pay with it: the reduced base of
+  // the whole pay bears the insolvency levy, the month's alone U1 and U2.
+  std::optional<Currency> basisGanz;
+  if (zone && e0 != Currency{}) {
+    // The month's pay holds the payment: its reduced base is the zone's; the pay alone takes
+    // its own kind's base.
+    basisGanz = rs.GleitzoneEntgeltAN;
+    const Beschaeftigungsart allein = BeschaeftigungBestimmen(rs, basis, Currency{});
+    if (allein.ZoneAngewandt() && !allein.Bestandsschutz()) basis = Zonenbasis(rs, allein, basis);
+  } else if (zone) {
+    basis = rs.GleitzoneEntgeltAN;
+    if (lohn.UebergangEinmal.imBereich) basisGanz = lohn.UebergangEinmal.basisGanz;
+  }
+
+  lohn.U1Monat = umlage(basis, u1Satz);
+  lohn.U2Monat = umlage(basis, u2Satz);
+  lohn.U3Monat = umlage(basis, InsoSatz(k));
+  if (basisGanz) lohn.U3Einmal = Sub(umlage(*basisGanz, InsoSatz(k)), lohn.U3Monat.ToDouble());
 }
 
 // The accident insurance is charged on the pay of social insurance: the SV pay, whose free
@@ -313,11 +316,12 @@ void Unfallversicherung(Rechenkontext& k) {
 void AGPauschalsteuern(Rechenkontext& k) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
-  const bool miniJob = arbeitgeber::MiniJobOptionenGelten(k);
+  using Pauschalsteuer = Beschaeftigungsart::Pauschalsteuer;
+  const Pauschalsteuer pauschal = lohn.Beschaeftigung.pauschalsteuer;
   const float anteilAG = Mul(static_cast<int16_t>(1 - rs.PauschalStAN), rs.PauschalsteuerGesamt);
 
-  const bool kurzfristig = rs.PauschalsteuerSatz == 25;
-  if (kurzfristig || (miniJob && rs.MiniJobSteuerArt == 2)) {
+  const bool kurzfristig = pauschal == Pauschalsteuer::Kurzfristig;
+  if (kurzfristig || pauschal == Pauschalsteuer::MiniJob) {
     // Short-term employment or a flat-taxed mini-job: the employer's flat wage tax with its
     // surcharge and church tax on the month's wage and on the one-off payment. In the net
     // one-off mode the month's wage contains the gross payment E0 and the month's part leaves
@@ -353,9 +357,9 @@ void AGPauschalsteuern(Rechenkontext& k) {
     lohn.AGPauschEinmal = 0;
   }
 
-  // From April 2003 the employer pays the 2 % flat tax of a mini-job, on the month's pay and on
-  // the one-off payment.
-  if (AbMonat(rs, 2003, 4) && miniJob && rs.MiniJobSteuerArt == 0) {
+  // From April 2003 the employer pays the 2 % flat tax of a marginal employment with his flat
+  // pension contribution (§ 40a Abs. 2 EStG), on the month's pay and on the one-off payment.
+  if (pauschal == Pauschalsteuer::ZweiProzent) {
     const ZweiProzentSteuer zweiProzent = MiniJobZweiProzentSteuer(rs, lohn, rs.StPflMonatslohn);
     rs.AGPauschalsteuer = static_cast<float>(Add(rs.AGPauschalsteuer, zweiProzent.monat));
     lohn.AGPauschEinmal = static_cast<float>(Add(lohn.AGPauschEinmal, zweiProzent.einmal));

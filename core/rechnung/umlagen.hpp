@@ -48,9 +48,6 @@ bool Ueber(Currency betrag, float grenze);
 // The employer's care rate (both halves): with the Saxony split one point below the rate.
 float AGPflegesatz(const Rechenstand& rs);
 
-// The month's pay lies in the mini-job range and the mini-job options apply.
-bool MiniJobOptionenGelten(const Rechenkontext& k);
-
 // A one-off panel's caption without its marks (first and last character: " +" or the
 // parentheses of the net one-off mode), or a caption as shown, read as a number in the
 // user's locale. A caption that cannot be read counts as 0.

@@ -17,18 +17,34 @@ bool AltRechtszeitraum(const Rechenstand& rs) {
 
 bool AltRechtImMonat(const Rechenstand& rs) { return rs.GleitAltRecht == 1 && AltRechtszeitraum(rs); }
 
-float GleitzoneObergrenzeDesMonats(const Rechenstand& rs) {
+namespace {
+
+float Obergrenze(const Rechenstand& rs, bool altRecht) {
   if (rs.JahrCode > JC(2022)) return 2000.0f;
   if (AbMonat(rs, 2022, 10)) return 1600.0f;
   if (AbMonat(rs, 2019, 7)) return 1300.0f;
-  return rs.JahrCode > JC(2012) && !AltRechtImMonat(rs) ? 850.0f : 800.0f;
+  return rs.JahrCode > JC(2012) && !altRecht ? 850.0f : 800.0f;
 }
+
+// What the earlier law takes off the year's mini-job limit: 50 in 2013 and 2014 (450 to 400),
+// 70 from October 2022 to 2023 (520 to 450).
+int16_t AltRechtAbschlag(const Rechenstand& rs) { return Bestandsschutzzeitraum(rs) ? int16_t{70} : int16_t{50}; }
+
+}  // namespace
+
+float GleitzoneObergrenzeDesMonats(const Rechenstand& rs) { return Obergrenze(rs, AltRechtImMonat(rs)); }
+
+float GleitzoneObergrenzeDesGesetzes(const Rechenstand& rs) { return Obergrenze(rs, false); }
 
 void GleitzoneObergrenzeSetzen(Rechenstand& rs) { rs.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats(rs); }
 
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs) {
   if (!AltRechtImMonat(rs)) return;
-  rs.GeringGrenze = platform::Sub(rs.GeringGrenze, Bestandsschutzzeitraum(rs) ? int16_t{70} : int16_t{50});
+  rs.GeringGrenze = platform::Sub(rs.GeringGrenze, AltRechtAbschlag(rs));
+}
+
+float GeringGrenzeDesGesetzes(const Rechenstand& rs) {
+  return AltRechtImMonat(rs) ? platform::Add(rs.GeringGrenze, AltRechtAbschlag(rs)) : rs.GeringGrenze;
 }
 
 bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt) {

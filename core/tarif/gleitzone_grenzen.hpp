@@ -22,12 +22,18 @@ bool AltRechtszeitraum(const Rechenstand& rs);
 // GleitzoneObergrenze.
 float GleitzoneObergrenzeDesMonats(const Rechenstand& rs);
 void GleitzoneObergrenzeSetzen(Rechenstand& rs);
+// The upper limit of the month's zone by the law in force, whatever the earlier-law box: 850
+// in 2013 and 2014, where the box keeps only the employments of 800.01 to 850 € out of the zone.
+float GleitzoneObergrenzeDesGesetzes(const Rechenstand& rs);
 
 // The mini-job limit under the earlier law (GleitAltRecht 1) where it stood: in 2013 and 2014
 // the year's limit 450 becomes 400, from October 2022 to 2023 the limit 520 becomes 450 (the
 // protected employment above 450 is insured). The year setter applies it right after it has
 // taken GeringGrenze from the tables, so that the whole recomputation sees that limit.
 void GeringGrenzeAltRechtAnwenden(Rechenstand& rs);
+// The mini-job limit of § 8 Abs. 1 Nr. 1 SGB IV in the month: GeringGrenze without the earlier
+// law's lowering (520 € from October 2022, also where the box keeps 450.01 to 520 € insured).
+float GeringGrenzeDesGesetzes(const Rechenstand& rs);
 
 // The protected employment of October 2022 to 2023 on the regular pay `entgelt`: the earlier
 // law kept, the pay above the kept limit 450 and not above the new mini-job limit 520. The

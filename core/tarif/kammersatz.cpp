@@ -64,29 +64,14 @@ std::optional<float> KammerHoechstbemessung(const Rechenstand& rs) {
   return static_cast<float>(platform::Mul(grenze, anteil));
 }
 
-namespace {
-
-// The mini-job limit of § 8 Abs. 1 Nr. 1 SGB IV for the month (the year table, West, general
-// scheme), not the one the mini-job options keep under an earlier law: an employment kept
-// insured by a transitional rule (400.01 to 450 € in 2013 and 2014, 450.01 to 520 € from
-// October 2022 to 2023, § 7 Abs. 2 SGB V, § 454 SGB III) is marginal under § 8 all the same.
-float GeringGrenzeDesGesetzes(const Rechenstand& rs) {
-  const auto i = Jahrestabellen::Index(Jahrestabellen::JahrIndex(rs.JahrCode), 0, 0);
-  return rs.tabellen.JahrGeringGrenze[static_cast<size_t>(i)];
-}
-
-}  // namespace
-
-bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag) {
+bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag, bool geringfuegig) {
   if (rs.LandNeu != 0) return false;
   // Saarland's levy ordinance exempts marginal employment under § 8 SGB IV: a mini-job (§ 8
   // Abs. 1 Nr. 1) and a short-term employment (§ 8 Abs. 1 Nr. 2), whatever its pay.
-  if (rs.LandIndex == kSaarland) {
-    return rs.JahrCode > JC(2003) && (rs.KurzfristAktiv == 1 || betrag <= GeringGrenzeDesGesetzes(rs));
-  }
+  if (rs.LandIndex == kSaarland) return rs.JahrCode > JC(2003) && geringfuegig;
   if (rs.LandIndex != kBremen || rs.JahrCode < JC(2002)) return false;
   if (rs.JahrCode <= JC(2020)) return betrag < kBremenFreiBis2020;
-  return betrag <= GeringGrenzeDesGesetzes(rs);
+  return geringfuegig;
 }
 
 float KammerSatzVorgabe(const Rechenstand& rs, int16_t jahrCode) {

@@ -25,16 +25,16 @@ bool LandMitKammer(int16_t landNeu, int16_t landIndex);
 // one rule.
 std::optional<float> KammerHoechstbemessung(const Rechenstand& rs);
 
-// Whether the chamber of the state chosen in `rs` leaves the month's pay free of its levy,
-// judged on the pay `betrag` it levies on (Bremen's taxable pay, Saarland's pay liable to
-// social insurance, each without pension payments). Bremen's Arbeitnehmerkammer: pay below 250 € from 2002 to 2020 (the finance
-// ministry's decrees of 2002 and 2003), from 2021 pay up to the mini-job limit (450 €, 520 €
-// from October 2022: levied only "ab einem Mindestgehalt von mehr als 520 Euro"). Saarland's
-// Arbeitskammer: from 2004 marginal employment under § 8 SGB IV, pay up to the law's mini-job
-// limit of the month (an employment a transitional rule keeps insured below it included) and a
-// short-term employment. The month, the payment's
-// share, the transition zone and every side window read this one rule.
-bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag);
+// Whether the chamber of the state chosen in `rs` leaves the month's pay free of its levy.
+// Bremen's Arbeitnehmerkammer: pay below 250 € from 2002 to 2020 (the finance ministry's
+// decrees of 2002 and 2003), judged on the pay `betrag` it levies on (the taxable pay without
+// pension payments); from 2021 a marginal employment (levied only "ab einem Mindestgehalt von
+// mehr als 520 Euro"). Saarland's Arbeitskammer: from 2004 a marginal employment under § 8
+// SGB IV. Whether an employment is marginal (`geringfuegig`) the kind of employment of the
+// month decides on the regular pay, a one-off payment neither giving nor taking it, and a
+// short-term employment whatever its pay. The month, the payment's share, the transition zone
+// and every side window read this one rule.
+bool KammerbeitragsfreiesEntgelt(const Rechenstand& rs, double betrag, bool geringfuegig);
 
 // The chamber rate a fill puts in force for the state chosen in `rs` and the year `jahrCode`
 // (a new profile, a profile opened, the state chosen, a change of year): the start settings'

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "platform/numeric/number_format.hpp"
 #include "rechen_fixture.hpp"
@@ -84,6 +85,7 @@ TEST(ArbeitgeberTest, InsolvenzUmlagesatzNachJahr) {
     env.Angestellter(c.jahr, 1, 3000);
     rs.InsoUmlageWeg = c.weg;
     rs.InsoUmlageSatz = 9.9f;  // last run's value must not survive
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(rs.InsoUmlageSatz, c.satz);
     if (c.satz == 0) {
@@ -138,6 +140,7 @@ TEST(ArbeitgeberTest, KrankenUndPflegeanteilDesMonats) {
     rs.SVAutoModus = 0;
     rs.PrivKVZuschuss = 350;
     rs.PrivPVZuschuss = 60;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(rs.AGAnteilKV), Betrag(c.kv));
     EXPECT_EQ(Betrag(rs.AGAnteilPV), Betrag(c.pv));
@@ -189,6 +192,7 @@ TEST(ArbeitgeberTest, RentenUndArbeitslosenanteilDesMonats) {
     rs.AltersrentenBezug = c.rentenbezug;
     if (c.eigeneSaetzeAus) rs.BeitrSatzRV = rs.BeitrSatzAV = 0;
     rs.VersorgBezug = c.versorgung;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.rv));
     EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.av));
@@ -279,6 +283,7 @@ TEST(ArbeitgeberTest, HaelftenJenseitsDerAltersgrenze) {
     rs.SVPflicht = c.svPflicht;
     rs.BeitrSatzRV = rs.KnappZuschlagSatz = 0;
     if (!c.avAn) rs.BeitrSatzAV = 0;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(rs.AGAnteilRV), Betrag(c.rv));
     EXPECT_EQ(Betrag(rs.AGAnteilAV), Betrag(c.av));
@@ -323,6 +328,7 @@ TEST(ArbeitgeberTest, HaelftenJenseitsDerAltersgrenzeAufEinmalzahlung) {
     rs.EZBetrag = support::Euro(1000);
     rs.MaerzKlausel = c.maerz;
     rs.KVSatzVorjahr = c.kvSatz;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.AGEinmalRV), Betrag(c.einmalRV));
     EXPECT_EQ(Betrag(lohn.AGEinmalAV), Betrag(c.einmalAV));
@@ -418,6 +424,7 @@ TEST(ArbeitgeberTest, MiniJobOptionen) {
     lohn.ANBeitragRV = 37.20;
     lohn.ANBeitragAV = 5.20;
     lohn.ANBeitragPV = 7.10;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     ErwarteAGAnteile(rs, c.agRV, c.agKV, c.agAV, c.agPV);
     EXPECT_EQ(Betrag(lohn.ANAnteilKV), Betrag(c.anKV));
@@ -458,6 +465,7 @@ TEST(ArbeitgeberTest, HaushaltsMiniJobOhneInsolvenzgeldumlage) {
     rs.MiniJobSVArt = c.option;
     rs.MiniJobOptionenAn = c.optionenAn ? -1 : 0;
     rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.U3Monat), Betrag(c.u3Monat));
     EXPECT_EQ(Betrag(lohn.U3Einmal), Betrag(c.u3Einmal));
@@ -476,6 +484,7 @@ TEST(ArbeitgeberTest, NegativerKrankenbeitragZeigtKeineANAnteile) {
   lohn.ANBeitragPV = 15;
   lohn.ANBeitragRV = 558;
   lohn.ANBeitragAV = 78;
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(lohn.ANAnteilKV, 0.0f);
   EXPECT_EQ(lohn.ANAnteilPV, 0.0f);
@@ -517,7 +526,7 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
       {"March 2021 top-up with mini-job options", 121, 3, 1107.75, true, 0, true, 17.32, 4.76, 1.30},
       {"2023 top-up with mini-job options", 123, 1, 1000, true, 0, true, 12.80, 3.52, 0.48},
       {"zone switched off", 123, 1, 1000, false, 0, false, 16.00, 4.40, 0.60},
-      // The zone ends below its upper limit 2000: at 2000 the full pay counts.
+      // At the zone's upper limit 2000 the zone's formula gives the full pay: 32.00, 8.80, 1.20.
       {"at the zone's upper limit", 123, 1, 2000, true, 0, false, 32.00, 8.80, 1.20},
   };
   for (const Case& c : faelle) {
@@ -528,11 +537,14 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     env.Angestellter(c.jahr, c.monat, c.sv);
     env.Umlagesaetze();
     rs.GleitzoneAn = c.gleitzone ? -1 : 0;
+    // The reduced base as the zone's computation leaves it (at the upper limit the pay itself).
     rs.GleitzoneEntgeltAN = c.jahr == 119   ? Currency::FromInt(700)
                             : c.jahr == 121 ? Currency::FromDouble(1082.40)
+                            : c.sv == 2000  ? Currency::FromInt(2000)
                                             : Currency::FromInt(800);
     rs.KurzfristAktiv = c.kurzfristig;
     rs.MiniJobRVAufstockung = rs.MiniJobOptionenAn = c.aufstockungMitOptionen ? -1 : 0;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.U1Monat), Betrag(c.u1));
     EXPECT_EQ(Betrag(lohn.U2Monat), Betrag(c.u2));
@@ -545,6 +557,7 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     env.Angestellter(123, 1, 3000);
     env.Umlagesaetze();
     env.rs.SatzU1 = "1,6";
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(env.lohn.U1Monat), Betrag(48.00));
   }
@@ -566,6 +579,7 @@ TEST(ArbeitgeberTest, MonatsumlagenUndGleitzonenobergrenze) {
     Rechenstand& rs = env.rs;
     env.Angestellter(g.jahr, g.monat, 3000);
     rs.GleitAltRecht = g.altRecht;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(rs.GleitzoneObergrenze, g.obergrenze);
   }
@@ -597,6 +611,7 @@ TEST(ArbeitgeberTest, UmlagenDesKnappschaftlichVersichertenBisZurAllgemeinenGren
     env.rs.KnappschaftVersichert = 1;
     Berechnungsjahrsetzen(env.rs, 123);
     env.Umlagesaetze();
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(env.lohn.U1Monat), Betrag(c.u1));
     EXPECT_EQ(Betrag(env.lohn.U2Monat), Betrag(c.u2));
@@ -615,6 +630,7 @@ TEST(ArbeitgeberTest, UmlagenDesKnappschaftlichVersichertenBisZurAllgemeinenGren
   env.Umlagesaetze();
   env.rs.EZBetrag = support::Euro(5000);
   env.rs.EZModus = 0;
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(Betrag(env.lohn.U3Einmal), Betrag(2.16));
   EXPECT_EQ(Betrag(env.lohn.AGEinmalRV), Betrag(770.00));
@@ -655,6 +671,7 @@ TEST(ArbeitgeberTest, Unfallversicherung) {
     rs.DVVerzicht = c.dvVerzicht;
     rs.DVBegrenzen = 1;
     rs.DVBeitrag = 80;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.BGMonat), Betrag(c.bg));
   }
@@ -710,6 +727,7 @@ TEST(ArbeitgeberTest, UmlagenAufHalbeCent) {
       rs.EinmalNettoModus = -1;
       lohn.Einmal(0).SetCaption(c.e0);
     }
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.*c.umlage), Betrag(c.betrag));
   }
@@ -789,6 +807,7 @@ TEST(ArbeitgeberTest, PauschalsteuernDesArbeitgebers) {
     rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     lohn.Einmal(0).SetCaption(c.einmalFeld);
     rs.EinmalNettoModus = c.einmalFeld[0] == '(' ? -1 : 0;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(rs.AGPauschalsteuer), Betrag(c.agMonat));
     EXPECT_EQ(Betrag(lohn.AGPauschEinmal), Betrag(c.agEinmal));
@@ -811,6 +830,7 @@ TEST(ArbeitgeberTest, EinmalspalteOhneEinmalzahlung) {
   lohn.EinmalSoli = 27.5f;
   lohn.EinmalKiSt = 45;
   lohn.Einmal(0).SetCaption("");  // never filled: becomes the number 0
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
 
   EXPECT_EQ(lohn.Einmal(0).caption(), "0");
@@ -875,7 +895,9 @@ TEST(ArbeitgeberTest, MiniJobMitEinmalzahlung) {
     rs.StPflMonatslohn = Currency::FromDouble(300);
     rs.EZBetrag = support::Euro(200);
     rs.BruttoGesamt = 500;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
+    BeschaeftigungFestlegen(env.k);
     MiniJobPersonalkosten(env.k);
     ErwarteAGAnteile(rs, c.agRV, c.agKV, c.agAV, c.agPV);
     EXPECT_EQ(Betrag(rs.AGPauschalsteuer), Betrag(c.pauschalMonat));
@@ -921,6 +943,7 @@ TEST(ArbeitgeberTest, EinmalzahlungImLaufendenJahr) {
     lohn.Einmal(5).SetCaption("279,00");
     lohn.Einmal(6).SetCaption("39,00");
     lohn.Einmal(7).SetCaption("61,50");
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
 
     EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(c.kv));
@@ -998,6 +1021,7 @@ TEST(ArbeitgeberTest, Maerzklausel) {
     rs.SVBruttoBisherRV = c.bisherRV;
     rs.SVBruttoBisherAV = c.bisherRV;
     rs.BBGGebietKV = rs.BBGGebietRV = c.gebiet;
+    BeschaeftigungFestlegen(env.k);
     Arbeitgeberrechnung(env.k);
     EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(c.kv));
     EXPECT_EQ(Betrag(lohn.AGEinmalPV), Betrag(c.pv));
@@ -1018,6 +1042,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   rs.EZBetrag = support::Euro(0);
   const char* felder[] = {"(1.000,00)", "(150,00)", "(8,25)", "(13,50)", "(81,00)", "(93,00)", "(13,00)", "(17,00)"};
   for (int i = 0; i <= 7; ++i) lohn.Einmal(i).SetCaption(felder[i]);
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
 
   EXPECT_EQ(lohn.UebANEinmalSteuer, 150.0f);
@@ -1054,6 +1079,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   rs.GeringGrenze = 4000;
   rs.MiniJobOptionenAn = -1;
   rs.MiniJobSVArt = 2;
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(73.00));
   EXPECT_EQ(Betrag(lohn.AGEinmalPV), Betrag(15.25));
@@ -1062,6 +1088,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
   // The flat rates of 2023: health 13 % of 4000 = 520.00 less 13 % of 3000 = 390.00: 130.00;
   // pension 15 %: 600.00 - 450.00 = 150.00; no care or unemployment part.
   rs.MiniJobSVArt = 0;
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(Betrag(lohn.AGEinmalKV), Betrag(130.00));
   EXPECT_EQ(Betrag(lohn.UebAGEinmalRV), Betrag(150.00));
@@ -1071,6 +1098,7 @@ TEST(ArbeitgeberTest, NettoEinmalmodus) {
 
   // A panel that cannot be read counts as 0.
   lohn.Einmal(0).SetCaption("(");
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   EXPECT_EQ(lohn.BGEinmal.ToDouble(), 0.0);
 }
@@ -1085,7 +1113,9 @@ TEST(ArbeitgeberTest, ZweiterAufrufGibtDasGleiche) {
   env.Umlagesaetze();
   rs.BeitrSatzKVZusatz = 1.6f;
   rs.EZBetrag = support::Euro(3000);
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
+  BeschaeftigungFestlegen(env.k);
   Arbeitgeberrechnung(env.k);
   // 243.00 + 243.00, 51.00 + 51.00, 279.00 + 279.00, 39.00 + 39.00 (see the one-off test).
   EXPECT_EQ(Betrag(rs.AGAnteilKV), Betrag(486.00));

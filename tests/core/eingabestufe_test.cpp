@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
 #include "core/rechnung/kammerbeitrag.hpp"
 #include "core/rechnung/klassensetzer.hpp"
@@ -401,6 +402,7 @@ TEST(EingabestufeTest, ChamberLevyInBremenAndSaarland) {
     env.Brutto(c.ganze, c.hundertstel);
     Eingabestufe(env.k);
     SVEntgeltBestimmen(env.k);
+    BeschaeftigungFestlegen(env.k);
     KammerbeitragFestlegen(env.k);
     EXPECT_EQ(env.rs.KammerBeitragMonat, c.erwartet) << c.name;
   }

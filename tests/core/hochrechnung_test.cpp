@@ -409,7 +409,8 @@ TEST(HochrechnungTest, NetOneOffPromptNamesTheLimitOfTheMonthlyTreatment) {
 }
 
 // 2005, net 1700 at a gross of 2000, net = gross - 300: a net one-off payment of 100 aims at
-// 1800 net: the runs 1800 (net 1500) and 2100 (net 1800). The panels show what changed:
+// 1800 net: the runs 1800 (net 1500) and 2100 (net 1800), and 2100 once more in the net
+// one-off mode, whose levies leave the payment out. The panels show what changed:
 // gross 100; wage tax 2100 / 5 - 2000 / 5 = 20; surcharge 0; church tax 9 % of 20 = 1.80;
 // contributions 8 % of 100 = 8, 9.3 % = 9.30, 1.3 % = 1.30, 1.7 % = 1.70.
 TEST(HochrechnungTest, SmallNetOneOffPaymentRaisesTheMonthsPay) {
@@ -417,7 +418,7 @@ TEST(HochrechnungTest, SmallNetOneOffPaymentRaisesTheMonthsPay) {
   s.u.rs.JahrCode = 105;
   s.Antworten({"100"});
   mnu_einnett_Click(s.u.k, s.neu);
-  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{180000, 210000}));
+  EXPECT_EQ(s.rechnung.bruttoCent, (std::vector<int32_t>{180000, 210000, 210000}));
   EXPECT_EQ(s.BruttoCent(), 210000);
   const char* erwartet[] = {"(100,00)", "(20,00)", "(0,00)", "(1,80)", "(8,00)", "(9,30)", "(1,30)", "(1,70)"};
   for (int i = 0; i <= 7; ++i) {

@@ -81,8 +81,10 @@ TEST(Kammersatz, BremenLevyOfJune2023) {
 //   250: Int(37,5) = 0,37; 300: Int(45) = 0,45; 450,01: Int(67,5015) = 0,67; 520: Int(78) =
 //   0,78; 520,01 at 0,15 %: Int(78,0015) = 0,78, at 0,14 %: Int(72,8014) = 0,72; 2001, 200 DM:
 //   Int(30) = 0,30 DM.
-// 2021, 450 and a payment of 100: the levy on 550, Int(82,5) = 0,82, all of it the payment's
-// share (the pay alone is free).
+// 2021, 450 and a payment of 100: a mini-job stays marginal whatever a one-off payment adds
+// (§ 8 Abs. 1 Nr. 1 SGB IV judges the regular pay): no levy on the month nor on the payment.
+// 2021, 450,01 and a payment of 100: not marginal, the levy on 550,01, Int(82,5015) = 0,82,
+// of it Int(82,5015) − Int(67,5015) = 0,15 the payment's share.
 TEST(Kammersatz, BremenFreesPayUpToTheMiniJobLimit) {
   struct Fall {
     const char* name;
@@ -102,7 +104,8 @@ TEST(Kammersatz, BremenFreesPayUpToTheMiniJobLimit) {
       {"2021, 300", 2021, 6, 300, 0, 0, 0, 0},
       {"2021, 450", 2021, 6, 450, 0, 0, 0, 0},
       {"2021, 450,01", 2021, 6, 450, 1, 0, 67, 0},
-      {"2021, 450 and a payment of 100", 2021, 6, 450, 0, 100, 82, 82},
+      {"2021, 450 and a payment of 100", 2021, 6, 450, 0, 100, 0, 0},
+      {"2021, 450,01 and a payment of 100", 2021, 6, 450, 1, 100, 82, 15},
       {"June 2022, 450", 2022, 6, 450, 0, 0, 0, 0},
       {"June 2022, 520", 2022, 6, 520, 0, 0, 78, 0},
       {"October 2022, 520", 2022, 10, 520, 0, 0, 0, 0},

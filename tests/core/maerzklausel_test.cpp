@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/monatswahl.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -200,6 +201,7 @@ TEST(MaerzklauselTest, NachMaerzGehoertDieZahlungInIhrenMonat) {
   u.rs.EZModus = 2;  // no ceiling: the whole payment in the month
   u.rs.LaufEntgelt = Currency::FromDouble(2500);
   SVEntgeltBestimmen(u.k);
+  BeschaeftigungFestlegen(u.k);
   SVBeitraege(u.k);
   // 10.000 x (14,6 + 1,6) / 200 = 810,00; care 152,50; pension 930,00; unemployment 130,00.
   EXPECT_EQ(InCent(u.lohn.EinmalKV), 81000);
@@ -257,8 +259,10 @@ TEST(MaerzklauselTest, MinijobBleibtOhneMaerzklausel) {
     u.rs.LaufEntgelt = Currency::FromDouble(300);
     u.rs.BruttoMonat = u.rs.LaufEntgelt;
     SVEntgeltBestimmen(u.k);
+    BeschaeftigungFestlegen(u.k);
     SVBeitraege(u.k);
     for (int i = 0; i <= 7; ++i) u.lohn.Einmal(i).SetCaption("0,00");
+    BeschaeftigungFestlegen(u.k);
     Arbeitgeberrechnung(u.k);
     return std::vector<int64_t>{InCent(u.lohn.EinmalKV),   InCent(u.lohn.EinmalRV),   InCent(u.lohn.AGEinmalKV),
                                 InCent(u.lohn.AGEinmalRV), InCent(u.lohn.AGEinmalPV), InCent(u.rs.AGAnteilKV)};
@@ -460,9 +464,11 @@ TEST(MaerzklauselTest, AutomatikNimmtDasVorjahrAlsZwoelfMonateDesMonatslohns) {
     rs.LaufEntgelt = Currency::FromDouble(f.monat);
     rs.BruttoMonat = rs.LaufEntgelt;
     SVEntgeltBestimmen(u.k);
+    BeschaeftigungFestlegen(u.k);
     SVBeitraege(u.k);
     ErwarteTeile({u.lohn.EinmalKV, u.lohn.EinmalPV, u.lohn.EinmalRV, u.lohn.EinmalAV}, f.an, "employee");
     for (int i = 0; i <= 7; ++i) u.lohn.Einmal(i).SetCaption("0,00");
+    BeschaeftigungFestlegen(u.k);
     Arbeitgeberrechnung(u.k);
     ErwarteTeile({u.lohn.AGEinmalKV, u.lohn.AGEinmalPV, u.lohn.AGEinmalRV, u.lohn.AGEinmalAV}, f.an, "employer");
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
@@ -145,6 +146,7 @@ TEST(MiniJobPropertyTest, PersonnelCostsAreThePayAndTheShownAmountsAndTheTopUpIs
         rs.BruttoGesamt = static_cast<float>(lohnBetrag.ToDouble());
         rs.SteuerfreiMonat = 0;
         rs.PersKosten = int16_t{0};
+        BeschaeftigungFestlegen(u.k);
         ASSERT_TRUE(MiniJobBeitraege(u.k));
         auto fall = [&] {
           return std::to_string(z.jahr) + "/" + std::to_string(z.monat) + " option " + std::to_string(o.svArt) +
@@ -156,7 +158,9 @@ TEST(MiniJobPropertyTest, PersonnelCostsAreThePayAndTheShownAmountsAndTheTopUpIs
         }
         if (!ArbeitgeberseiteGeprueft(z, p)) continue;
 
+        BeschaeftigungFestlegen(u.k);
         Arbeitgeberrechnung(u.k);
+        BeschaeftigungFestlegen(u.k);
         MiniJobPersonalkosten(u.k);
         const std::string text = fall();
         if (flach) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
@@ -100,6 +101,7 @@ TEST(MiniJobBeitraegeTest, PensionTopUp) {
     u.rs.BeitrSatzRV = c.rv;
     u.rs.MiniJobRVAufstockung = -1;
     u.rs.KVZusatzBeitragAN = Euro(3);
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(MiniJobBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), c.expected) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragKV, 0) << c.name;
@@ -123,6 +125,7 @@ TEST(MiniJobBeitraegeTest, OptionsWithoutEmployeeContributions) {
     MiniJobProfil(u, 110, 5, 300, c.svArt);
     u.rs.MiniJobRVAufstockung = c.aufstockung;
     u.lohn.ANBeitragRV = u.lohn.ANBeitragKV = u.lohn.ANBeitragAV = u.lohn.ANBeitragPV = 9;
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(MiniJobBeitraege(u.k)) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragKV + u.lohn.ANBeitragRV + u.lohn.ANBeitragAV + u.lohn.ANBeitragPV, 0) << c.name;
   }
@@ -163,6 +166,7 @@ TEST(MiniJobBeitraegeTest, RegularContributions) {
     u.rs.PVZuschlagPflicht = c.zuschlagPflicht;
     u.rs.PVZuAbschlag = 0.25f;
     u.rs.VersorgBezug = 100;  // pension payments are not deducted here
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(MiniJobBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.anKV) << c.name;
     EXPECT_EQ(AlsWaehrung(u.rs.KVZusatzBeitragAN), c.kvZusatz) << c.name;
@@ -183,6 +187,7 @@ TEST(MiniJobBeitraegeTest, RegularContributionsPrivatelyInsured) {
   u.rs.PrivKVZuschuss = 140;
   u.rs.PrivPVBeitrag = 40;
   u.rs.PrivPVZuschuss = 18;
+  BeschaeftigungFestlegen(u.k);
   ASSERT_TRUE(MiniJobBeitraege(u.k));
   EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 160.00);
   EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), 22.00);
@@ -206,6 +211,7 @@ TEST(MiniJobBeitraegeTest, RangeTest) {
     MiniJobProfil(u, 110, 5, c.lohn, 4);
     u.rs.MiniJobOptionenAn = c.optionenAn;
     u.lohn.ANBeitragKV = 9;
+    BeschaeftigungFestlegen(u.k);
     EXPECT_EQ(MiniJobBeitraege(u.k), c.expected) << c.name;
     EXPECT_EQ(u.lohn.ANBeitragKV, c.expected ? 0 : 9) << c.name;
   }
@@ -268,6 +274,7 @@ TEST_F(MiniJobPersonalkostenTest, FlatRatesByOptionAndPeriod) {
   };
   for (const Case& c : cases) {
     Profil(c.jahr, c.monat, c.svArt, c.steuerArt);
+    BeschaeftigungFestlegen(u.k);
     MiniJobPersonalkosten(u.k);
     EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
   }
@@ -277,6 +284,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   // Regular contributions: B + the employer's contributions 62.25 = 362.25, + 6.92.
   Profil(110, 5, 2, 1);
   u.lohn.AGSVSumme = 62.25f;
+  BeschaeftigungFestlegen(u.k);
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 369.17);
 
@@ -289,6 +297,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   u.rs.BeitrSatzRV = 19.9f;
   u.rs.BeitrSatzKV = 14.0f;
   u.rs.BeitrSatzAV = 2.8f;
+  BeschaeftigungFestlegen(u.k);
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 425.58);
 
@@ -299,6 +308,7 @@ TEST_F(MiniJobPersonalkostenTest, RegularContributionsAndLowEarnerRule) {
   u.rs.BeitrSatzRV = 19.5f;
   u.rs.BeitrSatzKV = 14.0f;
   u.rs.BeitrSatzAV = 6.5f;
+  BeschaeftigungFestlegen(u.k);
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 432.02);
 }
@@ -364,6 +374,7 @@ TEST_F(MiniJobPersonalkostenTest, EachEmployerAmountCountsAsShown) {
     u.lohn.BGMonat = Euro(c.bgEinmal != 0 ? 3.00 : 0);
     u.lohn.BGEinmal = c.bgEinmal;
     u.lohn.AGSVSumme = c.agSVSumme;
+    BeschaeftigungFestlegen(u.k);
     MiniJobPersonalkosten(u.k);
     EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
   }
@@ -377,31 +388,34 @@ TEST_F(MiniJobPersonalkostenTest, TaxFreePayAndChamberContribution) {
   u.rs.BruttoGesamt = 350;
   u.rs.SteuerfreiMonat = 50;
   u.rs.KammerBeitragMonat = 1.25f;
+  BeschaeftigungFestlegen(u.k);
   MiniJobPersonalkosten(u.k);
   EXPECT_EQ(u.rs.BruttoGesamt, 300);
   EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), 448.17);
 }
 
 // Short-term employment (flat tax 25 %), whatever the contribution option: the net pay, the
-// flat tax with its surcharge and church tax (each cut to cents), the month's levies (no
-// one-off levies), then the tax-free pay.
+// flat tax with its surcharge and church tax (each cut to cents) as the employer side took it,
+// the levies (with the one-off levies, U1 2.00 here), then the tax-free pay.
 TEST_F(MiniJobPersonalkostenTest, ShortTermEmployment) {
   struct Case {
     const char* name;
     int16_t jahr, monat;
     double lohn, steuerfrei;
+    double pauschal;        // the employer's flat tax with surcharge and church tax
     double u1, u2, u3, bg;  // the month's levies as the employer side shows them
     double expected;
   };
   const Case cases[] = {
-      // 1000 + 1000 x 25 / 100 = 250 + its surcharge 13.75 and church tax 17.50 + the levies
-      // 1.50 + 0.42 + 3.00 = 4.92, then the tax-free 20.
-      {"May 2010, tax-free pay", 110, 5, 1000, 20, 1.50, 0.42, 0, 3.00, 1306.17},
+      // 1000 + 1000 x 25 / 100 = 250 + its surcharge 13.75 and church tax 17.50 = 281.25 + the
+      // levies 1.50 + 0.42 + 3.00 and the one-off U1 2.00 = 6.92, then the tax-free 20.
+      {"May 2010, tax-free pay", 110, 5, 1000, 20, 281.25, 1.50, 0.42, 0, 3.00, 1308.17},
       // The worked example of January 2023 with a gross of 333.33: flat tax 83.3325 -> 83.33,
       // surcharge 5.5 % of it 4.58315 -> 4.58, church tax 7 % of it 5.8331 -> 5.83; levies
-      // U1 1.6 % 5.33328 -> 5.33, U2 0.44 % 1.466652 -> 1.47, U3 0.06 % 0.199998 -> 0.20;
-      // 333.33 + 93.74 + 7.00 = 434.07 (one product of tax and rates gave 434.0791).
-      {"January 2023, cents", 123, 1, 333.33, 0, 5.33, 1.47, 0.20, 0, 434.07},
+      // U1 1.6 % 5.33328 -> 5.33, U2 0.44 % 1.466652 -> 1.47, U3 0.06 % 0.199998 -> 0.20, and the
+      // one-off U1 2.00; 333.33 + 93.74 + 9.00 = 436.07 (one product of tax and rates gave
+      // 436.0791).
+      {"January 2023, cents", 123, 1, 333.33, 0, 93.74, 5.33, 1.47, 0.20, 0, 436.07},
   };
   for (const Case& c : cases) {
     for (const int16_t svArt : {int16_t{2}, int16_t{4}}) {
@@ -413,10 +427,12 @@ TEST_F(MiniJobPersonalkostenTest, ShortTermEmployment) {
       u.rs.BruttoGesamt = static_cast<float>(c.lohn + c.steuerfrei);
       u.rs.SteuerfreiMonat = static_cast<float>(c.steuerfrei);
       u.rs.PfandNetto = Euro(c.lohn);
+      u.rs.AGPauschalsteuer = static_cast<float>(c.pauschal);
       u.lohn.U1Monat = Euro(c.u1);
       u.lohn.U2Monat = Euro(c.u2);
       u.lohn.U3Monat = Euro(c.u3);
       u.lohn.BGMonat = Euro(c.bg);
+      BeschaeftigungFestlegen(u.k);
       MiniJobPersonalkosten(u.k);
       EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected);
       EXPECT_EQ(u.rs.BruttoGesamt, static_cast<float>(c.lohn));
@@ -434,14 +450,17 @@ TEST_F(MiniJobPersonalkostenTest, OrdinaryCostsStayOutsideTheRange) {
   };
   const Case cases[] = {
       // free of contributions: T + 6.92
-      {"taxable pay equal to the limit", 400, -1, true, 406.92},
+      {"pay equal to the limit", 400, -1, true, 406.92},
       {"one cent above the limit", 400.01, -1, false, 0},
       {"options off", 300, 0, false, 0},
   };
   for (const Case& c : cases) {
     Profil(110, 5, 4, 1);
+    // The kind of employment is decided on the SV pay.
     u.rs.StPflMonatslohn = Euro(c.lohn);
+    u.lohn.SVEntgelt = Euro(c.lohn);
     u.rs.MiniJobOptionenAn = c.optionenAn;
+    BeschaeftigungFestlegen(u.k);
     MiniJobPersonalkosten(u.k);
     if (c.ersetzt) {
       EXPECT_EQ(AlsWaehrung(u.rs.PersKosten), c.expected) << c.name;
@@ -496,6 +515,7 @@ TEST(BereichsanzeigeTest, CaptionAndVisibility) {
     u.lohn.Gleittext.SetCaption("Gleitzone!");
     u.lohn.Gleittext.SetVisible(!c.caption);
     u.lohn.Gleitshape.SetVisible(!c.caption);
+    BeschaeftigungFestlegen(u.k);
     Bereichsanzeige(u.k);
     EXPECT_EQ(u.lohn.Gleittext.visible, c.caption != nullptr) << c.name;
     EXPECT_EQ(u.lohn.Gleitshape.visible, u.lohn.Gleittext.visible) << c.name;
@@ -515,6 +535,7 @@ TEST(BereichsanzeigeTest, RefillsTheYearTables) {
   u.Grundprofil(110, 5, 14.0f);
   u.lohn.SVEntgelt = Euro(600);
   u.rs.tabellen = Jahrestabellen{};
+  BeschaeftigungFestlegen(u.k);
   Bereichsanzeige(u.k);
   EXPECT_EQ(u.rs.tabellen.JahrGeringGrenze[Jahrestabellen::Index(19)], 400.0f);
 }

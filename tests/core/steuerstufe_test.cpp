@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
@@ -68,6 +69,8 @@ void Vorbereiten(Rechenumgebung& env, const Vorstufe& v) {
   rs.StPflMonatslohn = rs.BruttoMonat;
   rs.StPflVorFreibetraegen = rs.BruttoMonat;
   rs.LaufEntgelt = rs.BruttoMonat;
+  // The kind of employment is decided on the SV pay.
+  env.lohn.SVEntgelt = rs.BruttoMonat;
 }
 
 // Amounts to the cent (singles carry a few millionths of noise).
@@ -331,6 +334,7 @@ TEST(SteuerstufeTest, AnnualTaxesBecomeTheMonthsTaxesAndPanels) {
     Vorbereiten(env, c.ein);
     env.k.lauf.VorsorgeBetrag = c.vorsorge;
     env.k.lauf.VorsorgeBetragPlus = c.vorsorgePlus;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.LStMassstab), c.massstab, kCent) << c.name;
@@ -350,6 +354,7 @@ TEST(SteuerstufeTest, ClassThreeIncomeIsHalvedAndRounded) {
   // 2002: the couple's 20000 is halved to 10000 and rounded to the 36-euro step: 9972.
   Rechenumgebung env;
   Vorbereiten(env, {102, 6, 3, 0, 0, 20000, 2000});
+  BeschaeftigungFestlegen(env.k);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.ZvEJahr, 9972.0f);
 }
@@ -364,6 +369,7 @@ TEST(SteuerstufeTest, ClassThreeIncomeIsHalvedAndRounded) {
 TEST(SteuerstufeTest, ClassThreeHalfOfAnOddIncomeIsFlooredIn2004) {
   Rechenumgebung env;
   Vorbereiten(env, {104, 6, 3, 0, 15010.5f, 30021, 3000});
+  BeschaeftigungFestlegen(env.k);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.ZvEJahr, 15010.0f);
   EXPECT_NEAR(Zahl(env.lohn.LStMonat), 262.50, kCent);
@@ -401,6 +407,7 @@ TEST(SteuerstufeTest, SurchargeOfTheMonthInExactDecimals) {
   for (const Case& c : cases) {
     Rechenumgebung env;
     Vorbereiten(env, c.ein);
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
@@ -424,6 +431,7 @@ TEST(SteuerstufeTest, ClassesFiveAndSixKeepTheStepsMiddleIn2002) {
   for (const Case& c : cases) {
     Rechenumgebung env;
     Vorbereiten(env, {102, 6, c.klasse, 0, c.zvE, c.zvE, 1000});
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_EQ(env.lohn.ZvEJahr, c.zvEDanach) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
@@ -433,6 +441,7 @@ TEST(SteuerstufeTest, ClassesFiveAndSixKeepTheStepsMiddleIn2002) {
 TEST(SteuerstufeTest, GrossOfZeroShowsNoPercentage) {
   Rechenumgebung env;
   Vorbereiten(env, {110, 6, 1, 0, 60000, 60000, 0});
+  BeschaeftigungFestlegen(env.k);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.Prozent.caption(), "0,00%");
   EXPECT_EQ(env.lohn.Steuern.caption(), "1.419,00  €");
@@ -464,6 +473,7 @@ TEST(SteuerstufeTest, MiniJobWithoutWageTaxByItsOptions) {
     ASSERT_EQ(env.rs.GeringGrenze, 400.0f);
     env.rs.MiniJobOptionenAn = c.optionenAn;
     env.rs.MiniJobSteuerArt = c.steuerArt;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.LStMassstab), c.lst, kCent) << c.name;
@@ -499,6 +509,7 @@ TEST(SteuerstufeTest, ConstantRateMode) {
     env.rs.AnfSteuSatz = 0.14f;
     env.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
     env.lohn.OhnSol.SetValue(c.ohneSoli);
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.LStMassstab), c.massstab, kCent) << c.name;
@@ -537,6 +548,7 @@ TEST(SteuerstufeTest, ChurchTaxCap) {
     Vorbereiten(env, {110, 6, 1, 0, 60000, 60000, 6000});
     env.rs.KiStKappSatz = c.satz;
     env.rs.KiStKappBasis = c.basis;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
     EXPECT_EQ(env.lohn.KirchSteuer.caption(), c.caption) << c.name;
@@ -579,6 +591,7 @@ TEST(SteuerstufeTest, MinimumChurchTaxByState) {
     env.rs.LandIndex = c.land;
     env.rs.KiStSatz = c.kiStSatz;
     env.rs.KiStMindestBetrag = 0.3f;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.KiStMonat), c.kist, kCent) << c.name;
   }
@@ -635,6 +648,7 @@ TEST(SteuerstufeTest, MinimumChurchTaxOnlyWhereWageTaxIsWithheld) {
       Kirchenminipassung(env.rs);
       const double mindest = f.jahr < 102 ? l.dm : l.euro;
       ASSERT_NEAR(env.rs.KiStMindestBetrag, mindest, kCent) << l.name << ", " << f.name;
+      BeschaeftigungFestlegen(env.k);
       Steuerstufe(env.k);
       const double erwartet = f.mitLohnsteuer ? std::max(f.ohneMindest, mindest) : f.ohneMindest;
       EXPECT_NEAR(Zahl(env.lohn.KiStMonat), erwartet, kCent) << l.name << ", " << f.name;
@@ -817,6 +831,7 @@ TEST(SteuerstufeTest, OneOffPaymentTaxes) {
     env.rs.EZModus = c.modus;
     env.rs.SteuerBruttoBisher = c.bisher;
     env.rs.EinmalBisher = c.einmalBisher;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
     EXPECT_NEAR(env.lohn.EinmalSoli.ToDouble(), c.soli, kCent) << c.name;
@@ -915,6 +930,7 @@ TEST(SteuerstufeTest, OneOffPaymentEntersWithItsCents) {
     env.k.lauf.MonatsZuschlag = c.ein.jahr < 108 ? 0.0067f : 0.0f;  // as the first stage sets it
     env.rs.EZBetrag = support::EuroWieGezeigt(c.einmal);
     env.rs.EZModus = 0;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(env.lohn.EinmalSteuer, c.steuer, kCent) << c.name;
     EXPECT_NEAR(env.lohn.EinmalSoli.ToDouble(), c.soli, kCent) << c.name;
@@ -957,6 +973,7 @@ TEST(SteuerstufeTest, DirectInsuranceAboveTheCapLeavesTheOneOffPaymentsYear) {
     rs.EZModus = c.modus;
     rs.SteuerBruttoBisher = 15000;
     rs.EinmalBisher = c.einmalBisher;
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_EQ(env.k.lauf.DVKorrektur, 1) << c.name;
     EXPECT_NEAR(env.k.lauf.PauschalKorrektur, -245, kCent) << c.name;
@@ -972,10 +989,11 @@ TEST(SteuerstufeTest, OneOffTaxesJoinTheMonthsTaxes) {
   // 2008 class VI, 36000 a year (12008, see above), one-off 3000 with the taxes 1260, 69.30
   // and 113.40. Month: Int(1200800 / 12) / 100 = 1000.66; surcharge 5.5 % of 12008 = 660.44,
   // 66044 / 12 = 5503.67 -> 55.03; church Int(1000.66 x 9 = 9005.94) / 100 = 90.05.
-  // Short-term employment leaves only the one-off payment's taxes.
+  // Short-term employment leaves none: its pay, the one-off payment too, is taxed flat by the
+  // employer and left out of the employee's wage tax (§ 40a Abs. 5 with § 40 Abs. 3 EStG).
   // The church tax of the month is a double and the one-off's a single: 113.4 as a single is
   // 113.400001525878906..., so the sum's plain text in the link field carries 15 digits:
-  // 90.05 + 113.4000015258789 = 203.450001525879, and 0 + 113.4000015258789 = 113.400001525879.
+  // 90.05 + 113.4000015258789 = 203.450001525879.
   struct Case {
     const char* name;
     int16_t pauschalsteuerSatz;
@@ -987,13 +1005,14 @@ TEST(SteuerstufeTest, OneOffTaxesJoinTheMonthsTaxes) {
   };
   const Case cases[] = {
       {"regular", 0, 2260.66, 124.33, 203.45, "2.260,66  €", "37,68%", "2260,66", "203,450001525879"},
-      {"short-term employment", 25, 1260.00, 69.30, 113.40, "1.260,00  €", "21,00%", "1260", "113,400001525879"},
+      {"short-term employment", 25, 0, 0, 0, "0,00  €", "0,00%", "0", "0"},
   };
   for (const Case& c : cases) {
     Rechenumgebung env;
     Vorbereiten(env, {108, 6, 6, 0, 36000, 36000, 3000});
     env.rs.PauschalsteuerSatz = c.pauschalsteuerSatz;
     env.rs.EZBetrag = support::Euro(3000);
+    BeschaeftigungFestlegen(env.k);
     Steuerstufe(env.k);
     EXPECT_NEAR(Zahl(env.lohn.LStMonat), c.lst, kCent) << c.name;
     EXPECT_NEAR(Zahl(env.lohn.SoliMonat), c.soli, kCent) << c.name;
@@ -1014,6 +1033,7 @@ TEST(SteuerstufeTest, NoOneOffPaymentClearsItsTaxesOnly) {
   env.rs.KfbSummeJahr = 16776;
   env.rs.EinmalMassstabSteuer = 20000;
   env.rs.EZBetrag = support::Euro(0);
+  BeschaeftigungFestlegen(env.k);
   Steuerstufe(env.k);
   EXPECT_EQ(env.lohn.EinmalSteuer, 0.0f);
   EXPECT_EQ(env.lohn.EinmalSoli, platform::Variant(0.0f));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/betriebsrente.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
@@ -26,6 +27,7 @@ void Profil(Umgebung& u, int16_t jahr, int16_t monat, float kvSatz) {
 void Rechnen(Umgebung& u, double laufEntgelt) {
   u.rs.LaufEntgelt = Currency::FromDouble(laufEntgelt);
   SVEntgeltBestimmen(u.k);
+  BeschaeftigungFestlegen(u.k);
   SVBeitraege(u.k);
 }
 

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "core/rechnung/arbeitgeber.hpp"
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/tarif/kalender.hpp"
 #include "rechen_fixture.hpp"
@@ -467,6 +468,7 @@ TEST(UebergangsbereichArbeitgeber, NettoEinmalspalte) {
     const std::string e0 = "(" + std::to_string(static_cast<int>(f.einmal)) + ",00)";
     const char* felder[] = {e0.c_str(), "(0,00)", "(0,00)", "(0,00)", f.anKV, "(0,00)", "(0,00)", "(0,00)"};
     for (int i = 0; i <= 7; ++i) m.lohn.Einmal(i).SetCaption(felder[i]);
+    BeschaeftigungFestlegen(m.k);
     Arbeitgeberrechnung(m.k);
     EXPECT_EQ(InCent(m.lohn.AGEinmalKV), InCent(f.kv));
     EXPECT_EQ(InCent(m.lohn.UebAGEinmalRV), InCent(f.rv));

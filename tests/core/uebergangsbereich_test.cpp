@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 
@@ -202,6 +203,7 @@ TEST(UebergangsbereichTest, ReducedBaseOfEveryFormula) {
   for (const Case& c : cases) {
     Rechenumgebung u;
     ZonenProfil(u, c.jahr, c.monat, c.lohn, c.altRecht);
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.rs.GleitzoneEntgeltAN), c.basis) << c.name;
     EXPECT_EQ(u.rs.GleitzoneVollEntgelt, Euro(c.lohn)) << c.name;
@@ -237,6 +239,7 @@ TEST(UebergangsbereichTest, ZoneTest) {
     u.rs.GleitzoneAn = c.gleitzoneAn;
     u.rs.GleitzoneEntgeltAN = Euro(1);
     u.lohn.ANBeitragKV = 99;
+    BeschaeftigungFestlegen(u.k);
     EXPECT_EQ(UebergangsbereichBeitraege(u.k), c.expected) << c.name;
     // Every call sets the unreduced pay; outside the zone nothing else changes.
     EXPECT_EQ(u.rs.SVBruttoUngemindert, Euro(c.lohn)) << c.name;
@@ -253,9 +256,11 @@ TEST(UebergangsbereichTest, ZoneTest) {
 TEST(UebergangsbereichTest, OldLawLimitsReachTheZoneTest) {
   Rechenumgebung u;
   ZonenProfil(u, 113, 3, 430, 1);
+  BeschaeftigungFestlegen(u.k);
   EXPECT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.rs.GleitzoneObergrenze, 800);
   u.lohn.SVEntgelt = Euro(801);
+  BeschaeftigungFestlegen(u.k);
   EXPECT_FALSE(UebergangsbereichBeitraege(u.k));
 }
 
@@ -306,6 +311,7 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     ZonenProfil(u, c.jahr, c.monat, c.lohn, 0, c.saetze);
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
     u.rs.MiniJobRVAufstockung = c.aufstockung;
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.kv) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.pv) << c.name;
@@ -319,6 +325,7 @@ TEST(UebergangsbereichTest, ContributionsToSeptember2022) {
     Rechenumgebung u;
     ZonenProfil(u, 119, 6, 800, 0, k2019);
     u.rs.MiniJobRVAufstockung = aufstockung;
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), aufstockung != 0 ? 74.40 : 71.86);
   }
@@ -383,6 +390,7 @@ TEST(UebergangsbereichTest, EmployeeAlonePartsRoundedOnTheirOwn) {
     ZonenProfil(u, c.jahr, c.monat, c.lohn, 0, c.saetze);
     u.rs.BeitrSatzPV = c.pv;
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), c.kv) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragPV), c.anPV) << c.name;
@@ -394,6 +402,7 @@ TEST(UebergangsbereichTest, SwitchedOffHealthAndCareAreZero) {
   ZonenProfil(u, 110, 5, 600);
   u.rs.BeitrSatzKV = 0;
   u.rs.BeitrSatzPV = 0;
+  BeschaeftigungFestlegen(u.k);
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.lohn.ANBeitragKV, 0);
   EXPECT_EQ(u.lohn.ANBeitragPV, 0);
@@ -441,6 +450,7 @@ TEST(UebergangsbereichTest, ContributionsFromOctober2022) {
     ZonenProfil(u, 123, c.monat, 1000, 0, k2023);
     u.rs.BeitrSatzPV = c.pv;
     PflegeUndLand(u, c.zuschlagPflicht, c.zuAbschlag, c.land);
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragKV), 52.54) << c.name;
     EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGKV), 91.94) << c.name;
@@ -481,6 +491,7 @@ TEST(UebergangsbereichTest, PensionDrawerFromOctober2022ByTheRatesInForce) {
     if (!f.avAn) u.rs.BeitrSatzAV = 0;
     // What the recomputation decides when it takes its inputs.
     u.k.lauf.Altersfrei = AltersfreiheitBestimmen(u.rs, u.rs.LStTabelle);
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
     EXPECT_EQ(AlsWaehrung(u.lohn.ANBeitragRV), f.anRV);
     EXPECT_EQ(AlsWaehrung(u.rs.UebergangAGRV), f.agRV);
@@ -497,6 +508,7 @@ TEST(UebergangsbereichTest, EmployerSharesOnlyFromOctober2022) {
   ZonenProfil(u, 122, 9, 1000, 0, k2019);
   u.rs.UebergangAGKV = Euro(7);
   u.rs.UebergangBasisAN = Euro(8);
+  BeschaeftigungFestlegen(u.k);
   ASSERT_TRUE(UebergangsbereichBeitraege(u.k));
   EXPECT_EQ(u.rs.UebergangAGKV, Euro(7));
   EXPECT_EQ(u.rs.UebergangBasisAN, Euro(8));
@@ -523,6 +535,7 @@ TEST(UebergangsbereichTest, SaarlandChamberOnUnreducedPay) {
     u.rs.BemGrenzeRV = 5500;
     u.rs.KammerSatz = 0.15f;
     u.rs.KammerBeitragMonat = 0.25f;
+    BeschaeftigungFestlegen(u.k);
     ASSERT_TRUE(UebergangsbereichBeitraege(u.k)) << c.name;
     EXPECT_FLOAT_EQ(u.rs.KammerBeitragMonat, c.expected) << c.name;
   }

@@ -505,12 +505,13 @@ TEST(Geringfuegigkeit, AltesRechtDurchDieFensterNachDemGesetz) {
     const char* erwartet;
     const char* personalkosten;
   };
-  // The employer: his halves on the pay in health, care and unemployment, 15 % flat in pension:
-  // 2022 450,01 + 35,78 + 6,86 + 5,40 + 67,50 = 565,55; 2023 450,01 + 36,45 + 7,65 + 5,85 +
-  // 67,50 = 567,46.
+  // The employer: his halves on the pay in health, care and unemployment, 15 % flat in pension,
+  // and with that flat pension contribution the 2 % flat tax of the marginal employment (§ 40a
+  // Abs. 2 EStG), 450,01 × 2 % = 9,0002 -> 9,00: 2022 450,01 + 35,78 + 6,86 + 5,40 + 67,50 +
+  // 9,00 = 574,55; 2023 450,01 + 36,45 + 7,65 + 5,85 + 67,50 + 9,00 = 576,46.
   const Fall faelle[] = {
-      {2022, 10, "1,3", "17,94  € 0,00  € 2,72  € 3,44  € 425,91  €", "565,55  €"},
-      {2023, 12, "1,6", "17,63  € 0,00  € 2,83  € 3,69  € 425,86  €", "567,46  €"},
+      {2022, 10, "1,3", "17,94  € 0,00  € 2,72  € 3,44  € 425,91  €", "574,55  €"},
+      {2023, 12, "1,6", "17,63  € 0,00  € 2,83  € 3,69  € 425,86  €", "576,46  €"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
@@ -528,10 +529,11 @@ TEST(Geringfuegigkeit, AltesRechtDurchDieFensterNachDemGesetz) {
 // the zone's switch cleared (it names the zone from 520 €; the box alone decides the protected
 // range): health 17,94, unemployment 2,72, care 3,44 by the procedure of September 2022 as
 // with the switch set, the pension by the option chosen (the derivations in
-// tests/core/altrecht_minijob_test.cpp). The employer: his halves 35,78 + 6,86 + 5,40.
+// tests/core/altrecht_minijob_test.cpp). The employer: his halves 35,78 + 6,86 + 5,40, and the
+// 2 % flat tax of tax option 0, 450,01 × 2 % = 9,0002 -> 9,00.
 //   Household with the top-up: the employee 450,01 × 13,6 % = 61,20, net 425,91 − 61,20 =
-//   364,71; the employer 5 %, 22,50: 450,01 + 48,04 + 22,50 = 520,55.
-//   Regular contributions: 41,85 each, net 384,06; 450,01 + 48,04 + 41,85 = 539,90.
+//   364,71; the employer 5 %, 22,50: 450,01 + 48,04 + 22,50 + 9,00 = 529,55.
+//   Regular contributions: 41,85 each, net 384,06; 450,01 + 48,04 + 41,85 + 9,00 = 548,90.
 TEST(Geringfuegigkeit, BestandsschutzNachDerOptionAuchOhneGleitzone) {
   struct Fall {
     const char* name;
@@ -541,8 +543,8 @@ TEST(Geringfuegigkeit, BestandsschutzNachDerOptionAuchOhneGleitzone) {
     const char* personalkosten;
   };
   const Fall faelle[] = {
-      {"household, top-up", 5, true, "17,94  € 61,20  € 2,72  € 3,44  € 364,71  €", "520,55  €"},
-      {"regular contributions", 2, false, "17,94  € 41,85  € 2,72  € 3,44  € 384,06  €", "539,90  €"},
+      {"household, top-up", 5, true, "17,94  € 61,20  € 2,72  € 3,44  € 364,71  €", "529,55  €"},
+      {"regular contributions", 2, false, "17,94  € 41,85  € 2,72  € 3,44  € 384,06  €", "548,90  €"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

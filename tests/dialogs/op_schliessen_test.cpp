@@ -462,7 +462,13 @@ const Gleitzonenfall kGleitzone[] = {
     {"Juli 2019, 1000 + 300,01", 2019, 7, 1000, 300.01f, 0, -1, false},
     {"Juli 2019, 1300 + 500 über 1300", 2019, 7, 1300, 500, 0, -1, false},
     {"Juli 2019, gleich der Minijobgrenze 450", 2019, 7, 450, 200, 0, -1, false},
-    {"2013, 700 + 120 bei Altrecht (800)", 2013, 5, 700, 120, 1, -1, false},
+    // The old law of 2012 in 2013 keeps 400,01 to 450 in the zone of 2012 (800 for the whole
+    // pay) and 800,01 to 850 out of the zone; a regular pay of 700 lies in the zone of 2013
+    // whatever the box.
+    {"2013, 700 + 120 bei Altrecht unter 850", 2013, 5, 700, 120, 1},
+    {"2013, 420 + 380 bei Altrecht gleich 800", 2013, 5, 420, 380, 1},
+    {"2013, 420 + 400 bei Altrecht über 800", 2013, 5, 420, 400, 1, -1, false},
+    {"2013, 820 + 10 bei Altrecht außerhalb der Zone", 2013, 5, 820, 10, 1, -1, false},
     {"2013, 700 + 120 unter 850", 2013, 5, 700, 120},
     {"September 2022, 1000 + 500 über 1300", 2022, 9, 1000, 500, 0, -1, false},
     {"Oktober 2022, 1000 + 500 unter 1600", 2022, 10, 1000, 500},
@@ -525,13 +531,28 @@ TEST(OpSchliessenTest, YesToTheZoneQuestionStandsWhenALaterCheckStops) {
   d.rs.BruttoEingabe = 1000.0;
   d.rs.GleitzoneAn = -1;
   d.rs.EZBetrag = support::Euro(500);
-  d.rs.PauschalsteuerSatz = 25;
-  d.op.DirektVers.SetText("10");
+  d.rs.VersorgBezug = 1500;
   d.h.dienste.messages.answers = {msg::kYes};
   const std::optional<Schliessablehnung> a = d.op.Schliessen();
   ASSERT_TRUE(a.has_value());
-  EXPECT_EQ(a->text, "Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
+  EXPECT_EQ(a->text, "Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!");
   EXPECT_EQ(d.rs.GleitzoneAn, 0);
+}
+
+// Short-term employment is free of contributions whatever its pay: the zone decides nothing,
+// so nothing is asked.
+TEST(OpSchliessenTest, ShortTermEmploymentIsNotAskedAboutTheZone) {
+  Dialog d(2023, 6);
+  d.rs.BruttoEingabe = 1000.0;
+  d.rs.GleitzoneAn = -1;
+  d.rs.EZBetrag = support::Euro(500);
+  d.rs.PauschalsteuerSatz = 25;
+  d.op.DirektVers.SetText("10");
+  const std::optional<Schliessablehnung> a = d.op.Schliessen();
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->text, "Bei kurzfristiger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!");
+  EXPECT_TRUE(d.h.dienste.messages.shown.empty());
+  EXPECT_EQ(d.rs.GleitzoneAn, -1);
 }
 
 // ---- Write-back --------------------------------------------------------------------------

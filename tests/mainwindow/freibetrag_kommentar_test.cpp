@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "tests/support/hauptfenster_fixture.hpp"
 
@@ -338,6 +339,8 @@ TEST(Gleittext, HinweisNachZeitraumUndGrenze) {
     Hauptfenster h(f.jahr, f.monat);
     h.rs.GeringGrenze = f.grenze;
     h.rs.BruttoEingabe = f.brutto;
+    // The kind of employment the recomputation decides on that pay.
+    h.lohn.Beschaeftigung = core::BeschaeftigungBestimmen(h.rs, platform::Currency::FromDouble(f.brutto), {});
     h.lohn.Gleittext.SetCaption(f.aufschrift);
     h.lohn.Gleittext.MouseMove();
     EXPECT_EQ(h.lohn.lblStatus.caption(), f.hinweis);

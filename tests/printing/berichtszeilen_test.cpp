@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "mainwindow/lohn.hpp"
 #include "printing/berichtsstand.hpp"
 #include "tests/printing/berichtsfenster.hpp"
@@ -171,6 +172,19 @@ Berichtsstand Basisstand() {
   s.NettoE = "2.047,59  €";
   s.NettoP = "3.620,00  €";
   return s;
+}
+
+// The kind of employment as the recomputation decides it on the snapshot's SV pay.
+void Entscheiden(Berichtsstand& s) {
+  s.werte.Beschaeftigung = core::BeschaeftigungBestimmen(s.rs, s.werte.SVEntgelt, {});
+}
+
+// The report of the same snapshot with the mini-job options off.
+Berichtszeilen OhneMiniJobOptionen(const Berichtsstand& s) {
+  Berichtsstand o = s;
+  o.rs.MiniJobOptionenAn = 0;
+  Entscheiden(o);
+  return Berichtszeilen_bauen(o);
 }
 
 // Only the income block, as the plain variant writes it.
@@ -360,9 +374,11 @@ TEST(Berichtszeilen, EinmalzahlungMitEingegebenenWertenUndMaerzklausel) {
   s.rs.EZBetrag = support::Euro(1500);
   s.rs.EZModus = 1;
   s.rs.StPflMonatslohn = core::Currency::FromDouble(400.0);
+  s.werte.SVEntgelt = core::Currency::FromDouble(400.0);
   s.rs.MiniJobOptionenAn = 1;
   s.rs.MiniJobSteuerArt = 1;
   s.rs.MiniJobSVArt = 3;
+  Entscheiden(s);
   EXPECT_EQ(Berichtszeilen_bauen(s)[10], "Geringverdiener (AG übernimmt 100% SV-Beiträge)");
 }
 
@@ -403,8 +419,8 @@ TEST(Berichtszeilen, MiniJobTexte) {
       {"0/0 März 2003", 103, 3, 0, 0, 300, mj, "steuerfrei", "pauschale Abgaben KV 10% RV 12% durch AG"},
       {"0/0 April 2003", 103, 4, 0, 0, 300, mj, "Pauschalsteuer 2% (AG)", "pauschale Abgaben KV 11% RV 12% durch AG"},
       {"0/0 Juli 2006", 106, 7, 0, 0, 300, mj, "Pauschalsteuer 2% (AG)", "pauschale Abgaben KV 13% RV 15% durch AG"},
-      // The social-insurance gross above the limit: the transition zone.
-      {"0 Gleitzone", 106, 7, 0, 2, 600, "Gleitzone", "Pauschalsteuer 2% (AG)", nullptr},
+      // The social-insurance gross above the limit: no mini-job, whatever the taxable pay.
+      {"0 Gleitzone", 106, 7, 0, 2, 600, nullptr, nullptr, nullptr},
       {"2/1 März 2003", 103, 3, 2, 1, 300, mj, "Pauschalsteuer 20% (AG)", "pauschale Abgaben RV 12% durch AG"},
       {"2/1 Juli 2006", 106, 7, 2, 1, 300, mj, "Pauschalsteuer 20% (AG)", "pauschale Abgaben RV 15% durch AG"},
       {"1/4 März 2003", 103, 3, 1, 4, 300, nullptr, nullptr, "SV-frei"},
@@ -423,11 +439,8 @@ TEST(Berichtszeilen, MiniJobTexte) {
     s.rs.MiniJobOptionenAn = 1;
     s.rs.MiniJobSteuerArt = f.steuerArt;
     s.rs.MiniJobSVArt = f.svArt;
-    const Berichtszeilen ohne = [&] {
-      Berichtsstand o = s;
-      o.rs.MiniJobOptionenAn = 0;
-      return Berichtszeilen_bauen(o);
-    }();
+    Entscheiden(s);
+    const Berichtszeilen ohne = OhneMiniJobOptionen(s);
     const Berichtszeilen z = Berichtszeilen_bauen(s);
     const bool steuertext = f.z4 != nullptr;
     for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(z[i], steuertext ? "" : ohne[i]) << i;
@@ -436,11 +449,54 @@ TEST(Berichtszeilen, MiniJobTexte) {
     EXPECT_EQ(z[6], f.z6 ? f.z6 : ohne[6]);
     for (size_t i = 7; i <= 9; ++i) EXPECT_EQ(z[i], f.z6 ? "" : ohne[i]) << i;
   }
-  // Without the options' switch, or with a taxable pay above the limit, no mini-job text.
+  // Without the options' switch, or with a pay above the limit, no mini-job text.
   Berichtsstand s = Basisstand();
   s.rs.MiniJobSVArt = 4;
   s.rs.MiniJobOptionenAn = 1;
+  Entscheiden(s);
   EXPECT_EQ(Berichtszeilen_bauen(s)[6], Berichtszeilen_bauen(Basisstand())[6]);
+}
+
+// The protected employment of October 2022 to 2023 (450,01 to 520 € with the earlier law kept):
+// the options' tax and the pension by the option; health, care and unemployment under the
+// zone's procedure keep their rates and ceilings on the report.
+TEST(Berichtszeilen, BestandsschutzTexte) {
+  struct Fall {
+    int16_t steuerArt, svArt;
+    const char *z5, *z6;
+  };
+  const Fall faelle[] = {
+      {0, 0, "Pauschalsteuer 2% (AG)", "pauschale Abgabe RV 15% durch AG"},
+      {2, 1, "Pauschalsteuer 20% (AG)", "pauschale Abgabe RV 15% durch AG"},
+      {0, 5, "Pauschalsteuer 2% (AG)", "pauschale Abgabe RV 5% durch AG"},
+      {1, 3, nullptr, "AG übernimmt 100% des RV-Beitrags"},
+      {1, 4, nullptr, "RV-frei"},
+      {1, 2, nullptr, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.steuerArt) + "/" + std::to_string(f.svArt));
+    Berichtsstand s = Basisstand();
+    s.rs.JahrCode = 122;
+    s.rs.RechenMonat = 10;
+    s.rs.GleitAltRecht = 1;
+    s.rs.GeringGrenze = 450;
+    s.rs.GleitzoneObergrenze = 1600;
+    s.rs.GleitzoneAn = -1;
+    s.rs.StPflMonatslohn = core::Currency::FromDouble(480.0);
+    s.werte.SVEntgelt = core::Currency::FromDouble(480.0);
+    s.rs.MiniJobOptionenAn = 1;
+    s.rs.MiniJobSteuerArt = f.steuerArt;
+    s.rs.MiniJobSVArt = f.svArt;
+    Entscheiden(s);
+    ASSERT_TRUE(s.werte.Beschaeftigung.Bestandsschutz());
+    const Berichtszeilen ohne = OhneMiniJobOptionen(s);
+    const Berichtszeilen z = Berichtszeilen_bauen(s);
+    EXPECT_EQ(z[4], f.z5 ? "Übergangsbereich (Bestandsschutz)" : ohne[4]);
+    EXPECT_EQ(z[5], f.z5 ? f.z5 : ohne[5]);
+    EXPECT_EQ(z[6], f.z6 ? f.z6 : ohne[6]);
+    // The rates and ceilings of the insured branches stay.
+    for (size_t i = 7; i <= 9; ++i) EXPECT_EQ(z[i], ohne[i]) << i;
+  }
 }
 
 // The comment onto lines 47 to 52.
@@ -619,11 +675,13 @@ TEST(ZeilenEuro, GleitzonenhinweisAnDerGrenzeNovember2022) {
     s.rs.GleitzoneEntgeltAN = core::Currency::FromDouble(1500);
     s.rs.UebergangBasisAN = core::Currency::FromDouble(1450.12);
     s.werte.SVEntgelt = core::Currency::FromDouble(f.sv);
+    Entscheiden(s);
     const std::string erwartet =
         Z("SV-Brutto (Monat):", f.brutto) + (f.hinweis ? std::string(" Gleitz. für AN: ") + f.hinweis : "");
     EXPECT_EQ(ZeilenEuroVon(s)[27], erwartet);
     // Without the zone switch no note.
     s.rs.GleitzoneAn = 0;
+    Entscheiden(s);
     EXPECT_EQ(ZeilenEuroVon(s)[27], Z("SV-Brutto (Monat):", f.brutto));
   }
 }
