@@ -239,6 +239,13 @@ BENCHMARK(BM_SucheHinterSprung)->Arg(0)->Arg(1);
 //      (the slowest net search without an age relief);
 //  13: net one-off 1.277,77, December 2021, class VI, health 14,6 % + 1,3 %, gross 1.800, "auto":
 //      no payment meets it, between the payment's tax's jumps.
+//  14: net 450,05, July 2022, class I, health 14,6 % + 1,3 %, the mini-job options and the zone
+//      on: met at 510,43 behind 510,42, whose net 450,06 steps over it (the zone's shares fall
+//      back a cent);
+//  15: net one-off 123,28, June 2004, class I, health 14,0 %, gross 600 in the zone (mini-job
+//      options and zone on), "auto": no payment meets it, the closest 123,27 at 197,98, where the
+//      payment takes the pay up to the zone's upper limit (the slowest search a sweep over the
+//      zone's ends of 2003-2023 met).
 static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   struct Privat {
     float kvBeitrag, kvZuschuss, pvBeitrag, pvZuschuss;
@@ -261,6 +268,7 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
     bool kinderlos = false;
     std::optional<Genau> genau = std::nullopt;
     bool rentner = false;  // a working old-age pensioner: age before 1940, the pension tick
+    bool zone = false;     // the mini-job options and the zone on
   };
   static const Fall faelle[] = {
       {123, 4, 14.6f, "1,3", 6, 0, 2024.40, "6002,62", Fall::Einmal, std::nullopt, false, Genau{6073, 0, 120}},
@@ -277,6 +285,8 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
       {115, 12, 14.6f, "1,3", 1, 0, 1800, "3361,15", Fall::Netto, std::nullopt, false, std::nullopt, true},
       {115, 12, 14.6f, "1,3", 4, 0, 1800, "3285,02", Fall::Netto, std::nullopt},
       {121, 12, 14.6f, "1,3", 6, 0, 1800, "1277,77", Fall::Einmal, std::nullopt},
+      {122, 7, 14.6f, "1,3", 1, 0, 1000, "450,05", Fall::Netto, std::nullopt, false, std::nullopt, false, true},
+      {104, 6, 14.0f, "0", 1, 0, 600, "123,28", Fall::Einmal, std::nullopt, false, std::nullopt, false, true},
   };
   const Fall& f = faelle[state.range(0)];
   Zaehler z;
@@ -301,6 +311,10 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
       rs.SVTageAnzahl = f.genau->tage;
     }
     if (f.kinderlos) rs.PVKinderlosZuschlag = 1;
+    if (f.zone) {
+      rs.MiniJobOptionenAn = -1;
+      rs.GleitzoneAn = -1;
+    }
     if (f.rentner) {
       rs.Alter64 = 1;
       rs.GeburtsjahrIndex = 0;
@@ -331,7 +345,7 @@ static void BM_SucheAnGrenzenUndSpruengen(benchmark::State& state) {
   }
   z.Melden(state);
 }
-BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 13);
+BENCHMARK(BM_SucheAnGrenzenUndSpruengen)->DenseRange(0, 15);
 
 // A recomputation on the computation copy as the tables and comparisons run it (2023;
 // arguments: the tax class, and 1 with panel texts, 0 without): a new gross put into force,

@@ -266,15 +266,17 @@ bool Betragssuche::EbenenAnsehen(const Stueck& s, int64_t links, int64_t von, in
 // Where the taxes are those of an income in whole units that grows with the amount (the
 // year's taxable income of the month's pay: a unit of it every twelfth of a unit of pay, less the
 // Vorsorgepauschale's share), one amount on each such income between `von` and `bis` tells
-// everything: on its taxes the result is the line less those taxes, so it meets the target at
-// one place only, and the amount's run of that income reaches no further than two runs' width
-// (the Vorsorgepauschale's rounding takes the income back a unit for a few cents). The amounts
-// are taken a run and a half apart, an income passed over is found by halving between its
-// neighbours (incomes that differ by a unit at most between neighbouring amounts computed pass
-// through every income between the lowest and the highest), and around each whose result lies
-// within two runs' rise of the target the place on its taxes is looked at. `gegangen` where this
-// walk took the place of the one every fourth cent: only where the line holds, the runs are
-// wider than four cents and every income computed bears one set of taxes. True on a hit.
+// everything: on its taxes the result is the line less those taxes within the line's roundings,
+// so it meets the target only a few cents around one place (every cent there is looked at: the
+// result may step over the target and fall back onto it), and the amount's run of that income
+// reaches no further than two runs' width (the Vorsorgepauschale's rounding takes the income
+// back a unit for a few cents). The amounts are taken a run and a half apart, an income passed
+// over is found by halving between its neighbours (incomes that differ by a unit at most between
+// neighbouring amounts computed pass through every income between the lowest and the highest),
+// and around each whose result lies within two runs' rise of the target the place on its taxes
+// is looked at. `gegangen` where this walk took the place of the one every fourth cent: only
+// where the line holds, the runs are wider than four cents and every income computed bears one
+// set of taxes. True on a hit.
 bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_t von, int64_t bis, bool& gegangen) {
   gegangen = false;
   if (!schluessel_ || von > bis) return false;
@@ -325,15 +327,20 @@ bool Betragssuche::SchluesselweiseAnsehen(const Stueck& s, int64_t links, int64_
         p.betrag + std::llround(static_cast<double>(ziel_ - p.ergebnis) / linie->steigung), s.von, s.bis);
     const Suchpunkt q = Rechnen(ort);
     if (Getroffen(q)) return true;
-    // Along the cents with p's taxes towards the target, until the result passes it.
-    const auto entlang = [&](Suchpunkt v) {
-      for (int64_t i = 0; i < 2 * kLinienabweichung; ++i) {
-        const int64_t weiter = v.betrag + (v.ergebnis < ziel_ ? 1 : -1);
-        if (weiter < s.von || weiter > s.bis) return false;
-        const Suchpunkt w = Rechnen(weiter);
-        if (Getroffen(w)) return true;
-        if (w.stufe != p.stufe || (w.ergebnis < ziel_) != (v.ergebnis < ziel_)) return false;
-        v = w;
+    // Along the cents with p's taxes from v, towards the target and on past it, then the other
+    // way, each way until the result lies further beyond the target than two of the line's
+    // roundings: the result keeps within a rounding of the line, which rises on, so no cent
+    // further on meets the target on these taxes. A result may step over the target and fall
+    // back onto it a cent later (in the zone each share is a difference of amounts rounded on
+    // their own, so the net rises by two cents and falls back by one).
+    const auto entlang = [&](const Suchpunkt& v) {
+      const int64_t hin = v.ergebnis < ziel_ ? 1 : -1;
+      for (const int64_t richtung : {hin, -hin}) {
+        for (int64_t x = v.betrag + richtung; x >= s.von && x <= s.bis && !Erschoepft(); x += richtung) {
+          const Suchpunkt& w = Rechnen(x);
+          if (Getroffen(w)) return true;
+          if (w.stufe != p.stufe || richtung * (w.ergebnis - ziel_) > 2 * kLinienabweichung) break;
+        }
       }
       return false;
     };

@@ -90,7 +90,8 @@ class Betragssuche {
   // jump and the piece's rise let a result still meet the target, are looked at nearest first:
   // where a tax steps coarsely, first the one place on each of its levels where the target can
   // lie; where the taxes are those of an income the search is told, one amount on each unit of
-  // it and the place on its taxes; else every fourth cent (each once), every cent next to a
+  // it and the cents around the place on its taxes, as far as the line's roundings let a result
+  // there still meet the target; else every fourth cent (each once), every cent next to a
   // result near the target on the side it may still reach it from. A hit ends it at once.
   // Without one, the closest result a piece can give lies at its end or just inside it, as
   // far as a rounding's fall-back reaches, and the amounts there are looked at too.
