@@ -722,7 +722,10 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
   const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
   // Every other amount typed in the other currency converts to its item, as the gross below.
+  // An entry of a part the program derives (older versions wrote them after a crossing) states
+  // nothing: the part is derived again when the file is opened, whatever the entry says.
   for (const auto& [name, b] : z.betraege) {
+    if (core::BetragAbgeleitet(name, r.SVAutoModus)) continue;
     const Profilposten& posten = *UmgerechneterPosten(name);
     const std::string eintrag = "Eintrag „" + lesung.betragseintraege.at(name) + "“: ";
     if (b.dm == dmJahr) {
