@@ -693,6 +693,8 @@ std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
   if (!angaben.IsText()) return Postenfehler(p, "Zahl statt Text");
   std::string eintrag, grund;
   if (core::AngabenDerJahreLesen(angaben.AsText(), &eintrag, &grund)) return std::nullopt;
+  // Two blanks in a row, or one at either end, leave an entry of nothing, as ";;" does in item 30.
+  if (eintrag.empty()) return Postenfehler(p, "leerer Eintrag");
   if (!grund.empty()) return Postenfehler(p, "Eintrag „" + eintrag + "“: " + grund);
   return Postenfehler(p, "Eintrag „" + eintrag + "“ ist keine Angabe wie „2005:K13.3“, „2020:D14.9“ oder „2023:A“");
 }

@@ -799,7 +799,11 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {31, "\"2021:W1=20000;0;0;0\"", jahre("2021:W1=20000;0;0;0")},
       {31, "\"2005:K1e309\"", jahre("2005:K1e309")},
       {31, "\"2021:W1=20000;0;2e308;0;0\"", jahre("2021:W1=20000;0;2e308;0;0")},
-      {31, "\"2020:D14.9  2023:A\"", jahre("")},
+      // Two blanks in a row, or one at either end, leave an empty entry, named as item 30 names it.
+      {31, "\"2020:D14.9  2023:A\"", ort31 + "leerer Eintrag"},
+      {31, "\" 2020:D14.9\"", ort31 + "leerer Eintrag"},
+      {31, "\"2020:D14.9 \"", ort31 + "leerer Eintrag"},
+      {31, "\" \"", ort31 + "leerer Eintrag"},
       // A well-formed entry whose kind its year already has is named as doubled, not as damaged.
       {31, "\"2020:D14.9 2020:D15\"", ort31 + "Eintrag „2020:D15“: das Jahr 2020 hat schon eine Angabe „KV% Dez“"},
       {31, "\"2005:K13.3 2005:D14 2005:K13.3\"",
@@ -833,6 +837,8 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {30, "\"XY=1\"", fest("XY=1", unbekannt)},
       {30, "\"KV=14.6;KV=15\"", fest("KV=15", "doppelt")},
       {30, "\"KV=14.6;\"", ort30 + "leerer Eintrag"},
+      {30, "\";KV=14.6\"", ort30 + "leerer Eintrag"},
+      {30, "\"KV=14.6;;KVZ=1.7\"", ort30 + "leerer Eintrag"},
       {30, "\"DM=1.005\"", fest("DM=1.005", "mehr als zwei Nachkommastellen")},
       // Earlier versions wrote a gross of 0 beside the file's gross of 0: it states nothing.
       {30, "\"DM=0\"", ""},

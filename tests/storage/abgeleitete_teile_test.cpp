@@ -1,8 +1,9 @@
-// Line 2, item 30 as the file menu writes and reads it: item 30 holds what the clerk
+// Line 2, items 30 and 31 as the file menu writes and reads them: item 30 holds what the clerk
 // typed in the other currency than the year's, never a part the program derives from the
 // inputs (a company pension's tax-free and SV-free parts, the premiums an automatic mode
 // computes), also after trips across the change of currency; a file of an earlier version that
-// holds such entries opens as if they were not there.
+// holds such entries opens as if they were not there. An empty entry of item 31 is refused as
+// item 30 refuses one.
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,47 @@ TEST(AbgeleiteteTeile, AlteEintraegeWerdenGelesenUndVergessen) {
       q.Speichern(neu);
       EXPECT_EQ(Posten30(neu), f.gespeichert) << weg;
     });
+  }
+}
+
+// ---- Line 2, item 31: an empty entry ---------------------------------------------------------
+
+// Two blanks in a row, or a blank at either end, leave an entry of nothing: the file is refused
+// by every way of opening, over another profile too, with the message that names the file and
+// says "leerer Eintrag", as item 30 does for ";;"; the profile open before stays as it was.
+TEST(AngabenAndererJahre, LeererEintragWirdAufJedemWegBenannt) {
+  for (const char* wert : {"\"2020:D14.9  2023:A\"", "\" 2020:D14.9\"", "\"2020:D14.9 \""}) {
+    SCOPED_TRACE(wert);
+    support::TempFolder daten;
+    const std::string datei = (daten / "leer.ein").string();
+    support::WriteBytes(datei, support::MitPostenErsetzt(Goldprofil("august_2023_zwei_kinder.ein"), 99 + 31, wert));
+    const std::string meldung = "Kann Datei nicht öffnen! Daten korrupt!\n„" + datei +
+                                "“\nZeile 2, Posten 31 (Angaben anderer Jahre): leerer Eintrag\nBitte Daten im "
+                                "aktuellen Format neu speichern!";
+    for (const Weg weg : t::kWege) {
+      SCOPED_TRACE(t::Name(weg));
+      auto p = std::make_unique<Programm>(2023, 6, weg == Weg::Zuletzt ? "[Dateien]\n1=" + datei : "",
+                                          weg == Weg::Kommandozeile ? "/n " + datei : "");
+      const Anzeige vorher = Zahlen(*p->lohn);
+      if (weg == Weg::Menue) p->Oeffnen(datei);
+      if (weg == Weg::Zuletzt) p->lohn->mnuDat_Click(12);
+      const auto& gezeigt = p->u.doubles.messages.shown;
+      ASSERT_FALSE(gezeigt.empty());
+      EXPECT_EQ(gezeigt.back().prompt, meldung);
+      EXPECT_EQ(gezeigt.back().title, "Abbruch");
+      EXPECT_EQ(Unterschiede(vorher, Zahlen(*p->lohn)), "");
+      EXPECT_EQ(p->lohn->rs.ProfilPfad, "");
+    }
+    Programm q(2023, 6);
+    t::VollesProfil(q);
+    q.lohn->rs.Geaendert = 0;
+    const Anzeige vorher = Zahlen(*q.lohn);
+    const std::string zustand = t::Zustand(q.lohn->rs);
+    q.Oeffnen(datei);
+    ASSERT_FALSE(q.u.doubles.messages.shown.empty());
+    EXPECT_EQ(q.u.doubles.messages.shown.back().prompt, meldung);
+    EXPECT_EQ(Unterschiede(vorher, Zahlen(*q.lohn)), "");
+    EXPECT_EQ(t::Abweichungen(zustand, t::Zustand(q.lohn->rs)), "");
   }
 }
 
