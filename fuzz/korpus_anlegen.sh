@@ -17,6 +17,8 @@ saat() {  # saat <target> <files...>
   done
 }
 
+# Between them the profiles hold every key of line 2, items 30 and 31 that the reader takes
+# (tests/formate checks it), so that every entry's reading is reached from an accepted file.
 saat profil_fuzz tests/golden/ein/*.ein
 saat ini_fuzz tests/golden/ini/*
 saat startschluessel_fuzz tests/golden/ini/*

@@ -19,8 +19,8 @@
 namespace tarvex::hourly {
 
 // What the hourly wage window takes of the window that opens it: the status line for its
-// hints, whether windows open enlarged, and the take-over of a month gross into the opener's gross inputs with one
-// recomputation.
+// hints, whether windows open enlarged, and the take-over of a month gross (paid, in whole
+// cents) into the opener's gross inputs with one recomputation.
 struct Form4Anschluss {
   std::function<void(const std::string&)> statuszeile = [](const std::string&) {};
   bool vergroessert = false;

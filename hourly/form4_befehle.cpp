@@ -1,7 +1,6 @@
 // The buttons of the hourly wage window: the take-over into the main window, the copy of
 // the table to the clipboard, and the hour tables (*.stt) saved and loaded; and the
 // clearing of every input before a table is loaded.
-#include <algorithm>
 #include <filesystem>
 
 #include "core/rechnung/stundenuebernahme.hpp"
@@ -105,20 +104,22 @@ void Form4::Uebernehmen() {
   // Marked changed also when the gross is refused.
   rs_.Geaendert = 1;
   const Stundenergebnis e = Ergebnis();
-  if (e.monatsbrutto >= kBruttoGrenze) {
+  // What is taken over is paid: the gross and the shares in whole cents, as the window shows
+  // them; the limits judge the gross paid (99.999,995 is paid as 100.000,00).
+  const double brutto = core::GezahlterBetrag(e.monatsbrutto);
+  if (brutto >= kBruttoGrenze) {
     dienste_.messages.MsgBox("Brutto zu groß für Berechnung!", pf::msg::kCritical, "Abbruch");
     return;
   }
-  if (e.monatsbrutto < 0) {
+  if (brutto < 0) {
     // Only negative percentages give one; neither the bars nor the gross box hold it.
     dienste_.messages.MsgBox("Negatives Brutto kann nicht übernommen werden!", pf::msg::kCritical, "Abbruch");
     return;
   }
-  // The tax-free share and the part of it that is liable to contributions all the same: the
-  // month is taxed on the pay less the first and charged to contributions on the pay less
-  // what is free of both.
-  core::StundenuebernahmeSetzen(rs_, e.monatssteuerfrei, std::max(e.monatssteuerfrei - e.monatsbeitragsfrei, 0.0));
-  anschluss_.bruttoUebernehmen(e.monatsbrutto);
+  // The tax-free share and the part of it that is free of contributions too: the month is
+  // taxed on the pay less the first and charged to contributions on the pay less the second.
+  core::StundenuebernahmeSetzen(rs_, e.monatssteuerfrei, e.monatsbeitragsfrei);
+  anschluss_.bruttoUebernehmen(brutto);
   dienste_.forms.Unload(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "hourly/registrieren.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
@@ -17,16 +18,16 @@ namespace {
 // entered gross.
 constexpr double kReglerBis = 30001;
 
-// The month gross into the main window's gross inputs, then one recomputation; the health
-// rate stays as it is.
+// The month gross paid (whole cents) into the main window's gross inputs, then one
+// recomputation; the health rate stays as it is.
 void Brutto_uebernehmen(mainwindow::Lohn& lohn, double monatsbrutto) {
   core::Rechenstand& rs = lohn.rs;
   if (monatsbrutto < kReglerBis) {
-    // Whole units, then the hundredths left over, halves to even; each bar's change handling
-    // recomputes and shows the bars' amount.
-    lohn.GeldEingabe.SetValue(static_cast<int16_t>(std::floor(monatsbrutto)));
-    const double rest = (monatsbrutto - lohn.GeldEingabe.value()) * 100;
-    lohn.PfgEingabe.SetValue(static_cast<int16_t>(std::nearbyint(rest)));
+    // Whole units, then the cents; each bar's change handling recomputes and shows the bars'
+    // amount.
+    const int64_t cent = std::llround(monatsbrutto * 100);
+    lohn.GeldEingabe.SetValue(static_cast<int16_t>(cent / 100));
+    lohn.PfgEingabe.SetValue(static_cast<int16_t>(cent % 100));
     // Bars that stood there already raised no change; the gross is their amount all the same.
     rs.BruttoEingabe = platform::Variant(core::Reglerbetrag(lohn));
   } else {

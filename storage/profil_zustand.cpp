@@ -19,6 +19,7 @@
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -167,8 +168,9 @@ Variant ZusatzangabenAusZustand(const core::Rechenstand& rs, const ProfileRecord
   const auto getippt = core::BruttoWieGetippt(rs, platform::Cents(brutto));
   if (getippt && getippt->cent > 0) (getippt->dm ? z.bruttoDMCent : z.bruttoEuroCent) = getippt->cent;
   // Every other converted amount the file holds likewise, where it is other than 0 and its item
-  // holds the conversion (the reader takes no other). Item 20 holds the allowance parked by the
-  // constant rate where it holds that one.
+  // holds the conversion (the reader takes no other); a part the recomputation derives is never
+  // typed and has no entry. Item 20 holds the allowance parked by the constant rate where it
+  // holds that one.
   for (const std::string_view name : core::UmgerechneteBetraege()) {
     const Profilposten* posten = UmgerechneterPosten(name);
     if (posten == nullptr) continue;
@@ -208,6 +210,8 @@ void ZusatzangabenAnwenden(core::Rechenstand& rs, const Zusatzangaben& z, const 
   if (z.bruttoDMCent > 0) core::BruttoGetipptSetzen(rs, {true, *z.bruttoDMCent}, platform::Cents(brutto));
   if (z.bruttoEuroCent > 0) core::BruttoGetipptSetzen(rs, {false, *z.bruttoEuroCent}, platform::Cents(brutto));
   for (const auto& [name, b] : z.betraege) {
+    // A derived part's entry (an older version's) is no statement: the part is derived again.
+    if (core::BetragAbgeleitet(name, rs.SVAutoModus)) continue;
     core::BetragGetipptSetzen(rs, name, {b.dm, b.cent}, PostenCent(r, *UmgerechneterPosten(name)));
   }
 }

@@ -432,6 +432,8 @@ void BetragWaehrungWechseln(Rechenstand& rs, std::string_view name, bool zuEuro)
 }
 
 std::optional<BruttoInAndererWaehrung> BetragWieGetippt(const Rechenstand& rs, std::string_view name) {
+  // A part the recomputation derives was converted, never typed.
+  if (BetragAbgeleitet(name, rs.SVAutoModus)) return std::nullopt;
   const auto gemerkt = rs.Angaben.betraege.find(name);
   if (gemerkt == rs.Angaben.betraege.end()) return std::nullopt;
   return WieGetippt(gemerkt->second, rs.JahrCode, InCent(Betrag(rs, name)));

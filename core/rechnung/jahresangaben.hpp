@@ -96,7 +96,8 @@ void BruttoGetipptSetzen(Rechenstand& rs, BruttoInAndererWaehrung getippt, int64
 void BetragWaehrungWechseln(Rechenstand& rs, std::string_view name, bool zuEuro);
 
 // The amount `name` as typed in the other currency than the year's, where it stands at the
-// amount it was converted to; nothing where it is the year's own.
+// amount it was converted to; nothing where it is the year's own, or one the recomputation
+// derives (BetragAbgeleitet).
 std::optional<BruttoInAndererWaehrung> BetragWieGetippt(const Rechenstand& rs, std::string_view name);
 
 // An amount read as `umgerechnetCent` (the file's item, which the member takes when the

@@ -13,9 +13,17 @@ namespace tarvex::core {
 // neither loses nor moves it; it counts while the general tax-free pay is, in euros, still the
 // amount taken over.
 
-// The take-over of `steuerfrei` with its liable part `pflichtig`, both in the currency of the
-// year shown: the general tax-free pay becomes `steuerfrei`.
-void StundenuebernahmeSetzen(Rechenstand& rs, double steuerfrei, double pflichtig);
+// An amount of the calculator as it is paid: in whole cents, rounded half up (in magnitude) as
+// the window's money text shows it (2.499,375 is paid as 2.499,38, 1,005 as 1,01), so that no
+// pay, tax-free share or liable part keeps a fraction of a cent that a later crossing of the
+// currency would round away.
+double GezahlterBetrag(double betrag);
+
+// The take-over of the window's tax-free share `steuerfrei`, of which `beitragsfrei` is free
+// of contributions too, both in the currency of the year shown: the general tax-free pay
+// becomes the tax-free share paid, and the liable part is what of it the share free of
+// contributions, paid, leaves (never below 0).
+void StundenuebernahmeSetzen(Rechenstand& rs, double steuerfrei, double beitragsfrei);
 
 // The liable part in the currency of the year shown while the general tax-free pay is still
 // the amount taken over; nothing else (no take-over, another amount typed since).

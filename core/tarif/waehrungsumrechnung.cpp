@@ -1,5 +1,6 @@
 #include "core/tarif/waehrungsumrechnung.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,13 @@ constexpr std::array<Element, 3> kElemente{{{"NettoBeAbzug1", {"NettoBeAbzug", 0
                                             {"NettoBeAbzug2", {"NettoBeAbzug", 1}},
                                             {"NettoBeAbzug3", {"NettoBeAbzug", 2}}}};
 
+// The amounts of the list the recomputation derives whatever the mode, and those an automatic
+// mode of the voluntary or private insurance derives.
+constexpr std::array<std::string_view, 4> kAbgeleitet{"SteuerfreiMonat", "DVBeitragGekappt", "SteuerfreiBAV",
+                                                      "SVfreiBAV"};
+constexpr std::array<std::string_view, 4> kImAutomatikAbgeleitet{"PrivKVZuschuss", "PrivKVBeitrag", "PrivPVBeitrag",
+                                                                 "PrivPVZuschuss"};
+
 }  // namespace
 
 int64_t BruttoCentUmgerechnet(int64_t cent, bool zuEuro) {
@@ -58,6 +66,11 @@ int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechne
 }
 
 std::span<const std::string_view> UmgerechneteBetraege() { return kUmgerechneteBetraege; }
+
+bool BetragAbgeleitet(std::string_view name, int16_t svAutoModus) {
+  const auto enthaelt = [name](const auto& liste) { return std::ranges::find(liste, name) != liste.end(); };
+  return enthaelt(kAbgeleitet) || (svAutoModus != 0 && enthaelt(kImAutomatikAbgeleitet));
+}
 
 BetragsMitglied MitgliedDesBetrags(std::string_view name) {
   for (const Element& e : kElemente) {

@@ -43,6 +43,14 @@ int64_t CentNachWaehrungswechsel(Umrechnung& u, int64_t cent, int64_t umgerechne
 // profile keeps it, so that it comes back as typed.
 std::span<const std::string_view> UmgerechneteBetraege();
 
+// Whether an amount of that list is one the recomputation derives from the inputs rather than
+// one the clerk states: the month's tax-free sum, the flat-taxed direct-insurance contribution
+// and the company pension's tax-free and SV-free parts always; the voluntary or private
+// insurance's premiums and subsidies while an automatic mode (`svAutoModus` 1 to 3) computes
+// them from the year's ceiling. The crossing converts a derived amount as any other, but it was
+// never typed: no amount of it stands as typed in the other currency.
+bool BetragAbgeleitet(std::string_view name, int16_t svAutoModus);
+
 // The state member and element an amount of that list is: an element of an array member is
 // named by the member and the element's number from 1, as its box is captioned
 // ("NettoBeAbzug1" is NettoBeAbzug[0], "Netto-Be-/Abzug 1"); any other name is its member.

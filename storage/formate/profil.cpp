@@ -693,6 +693,8 @@ std::optional<Fehler> AngabenDerJahrePruefen(const ProfileRecord& r) {
   if (!angaben.IsText()) return Postenfehler(p, "Zahl statt Text");
   std::string eintrag, grund;
   if (core::AngabenDerJahreLesen(angaben.AsText(), &eintrag, &grund)) return std::nullopt;
+  // Two blanks in a row, or one at either end, leave an entry of nothing, as ";;" does in item 30.
+  if (eintrag.empty()) return Postenfehler(p, "leerer Eintrag");
   if (!grund.empty()) return Postenfehler(p, "Eintrag „" + eintrag + "“: " + grund);
   return Postenfehler(p, "Eintrag „" + eintrag + "“ ist keine Angabe wie „2005:K13.3“, „2020:D14.9“ oder „2023:A“");
 }
@@ -722,7 +724,10 @@ std::optional<Fehler> ZusatzangabenPruefen(const ProfileRecord& r) {
   const auto waehrung = [](bool inDM) { return std::string(inDM ? "DM" : "Euro"); };
   const auto betrag = [&waehrung](int64_t cent, bool inDM) { return Centbetrag(cent) + " " + waehrung(inDM); };
   // Every other amount typed in the other currency converts to its item, as the gross below.
+  // An entry of a part the program derives (older versions wrote them after a crossing) states
+  // nothing: the part is derived again when the file is opened, whatever the entry says.
   for (const auto& [name, b] : z.betraege) {
+    if (core::BetragAbgeleitet(name, r.SVAutoModus)) continue;
     const Profilposten& posten = *UmgerechneterPosten(name);
     const std::string eintrag = "Eintrag „" + lesung.betragseintraege.at(name) + "“: ";
     if (b.dm == dmJahr) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/waehrungsumrechnung.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "tests/support/betraege.hpp"
 #include "tests/support/golden.hpp"
@@ -798,7 +799,11 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {31, "\"2021:W1=20000;0;0;0\"", jahre("2021:W1=20000;0;0;0")},
       {31, "\"2005:K1e309\"", jahre("2005:K1e309")},
       {31, "\"2021:W1=20000;0;2e308;0;0\"", jahre("2021:W1=20000;0;2e308;0;0")},
-      {31, "\"2020:D14.9  2023:A\"", jahre("")},
+      // Two blanks in a row, or one at either end, leave an empty entry, named as item 30 names it.
+      {31, "\"2020:D14.9  2023:A\"", ort31 + "leerer Eintrag"},
+      {31, "\" 2020:D14.9\"", ort31 + "leerer Eintrag"},
+      {31, "\"2020:D14.9 \"", ort31 + "leerer Eintrag"},
+      {31, "\" \"", ort31 + "leerer Eintrag"},
       // A well-formed entry whose kind its year already has is named as doubled, not as damaged.
       {31, "\"2020:D14.9 2020:D15\"", ort31 + "Eintrag „2020:D15“: das Jahr 2020 hat schon eine Angabe „KV% Dez“"},
       {31, "\"2005:K13.3 2005:D14 2005:K13.3\"",
@@ -832,6 +837,8 @@ TEST(ProfilLesen, Posten30Und31NurWieDerSchreiberSieSchreibt) {
       {30, "\"XY=1\"", fest("XY=1", unbekannt)},
       {30, "\"KV=14.6;KV=15\"", fest("KV=15", "doppelt")},
       {30, "\"KV=14.6;\"", ort30 + "leerer Eintrag"},
+      {30, "\";KV=14.6\"", ort30 + "leerer Eintrag"},
+      {30, "\"KV=14.6;;KVZ=1.7\"", ort30 + "leerer Eintrag"},
       {30, "\"DM=1.005\"", fest("DM=1.005", "mehr als zwei Nachkommastellen")},
       // Earlier versions wrote a gross of 0 beside the file's gross of 0: it states nothing.
       {30, "\"DM=0\"", ""},
@@ -957,6 +964,61 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
   bremen.betraege["KammerMax"] = {true, 1000};
   bremen.betraege["NettoBeAbzug1"] = {true, -200000};
   bremen.betraege["NettoBeAbzug3"] = {true, 10000};
+  // Every amount with an item typed in the other currency (the cents as erzeugen.py names them).
+  Zusatzangaben inDM, inEuro;
+  struct Getippt {
+    const char* name;
+    int64_t dm, euro;
+  } const getippt[] = {
+      {"DVBeitrag", 20000, 10000},
+      {"EZBetrag", 500000, 250000},
+      {"EinmalBisher", 100000, 50000},
+      {"GeldwVorteil", 5000, 2500},
+      {"JahresFreibetrag", 240000, 120000},
+      {"KammerAb", 10000, 5000},
+      {"KammerMax", 1000, 500},
+      {"NettoBeAbzug1", -200000, -100000},
+      {"NettoBeAbzug2", -5000, -2500},
+      {"NettoBeAbzug3", 10000, 5000},
+      {"PrivKVBeitrag", 80000, 40000},
+      {"PrivKVPVBeitrag", 90000, 45000},
+      {"PrivKVZuschuss", 40000, 20000},
+      {"PrivPVBeitrag", 10000, 5000},
+      {"PrivPVZuschuss", 5000, 2500},
+      {"SVBruttoAbw", 800000, 400000},
+      {"SteuerfreiAllg", 10000, 5000},
+      {"VWLAGAnteil", 5200, 2000},
+      {"VWLBetrag", 7800, 4000},
+      {"VersorgBezug", 30000, 15000},
+      {"VersorgBezugJan", 30000, 15000},
+      {"VersorgSonderzahlung", 300000, 150000},
+  };
+  for (const Getippt& g : getippt) {
+    inDM.betraege[g.name] = {true, g.dm};
+    inEuro.betraege[g.name] = {false, g.euro};
+  }
+  // An earlier version's entries of derived parts are read as written; the program derives the
+  // parts again and states nothing of them.
+  Zusatzangaben abgeleitetDM;
+  abgeleitetDM.bruttoDMCent = 586749;
+  abgeleitetDM.betraege["PrivKVBeitrag"] = {true, 89114};
+  abgeleitetDM.betraege["SVfreiBAV"] = {true, 35205};
+  abgeleitetDM.betraege["SteuerfreiBAV"] = {true, 46158};
+  Zusatzangaben abgeleitetEuro;
+  abgeleitetEuro.betraege["SVfreiBAV"] = {false, 9459};
+  abgeleitetEuro.betraege["SteuerfreiBAV"] = {false, 9459};
+  const std::string alleDM =
+      "DM:DVBeitrag=200;DM:EZBetrag=5000;DM:EinmalBisher=1000;DM:GeldwVorteil=50;DM:JahresFreibetrag=2400;"
+      "DM:KammerAb=100;DM:KammerMax=10;DM:NettoBeAbzug1=-2000;DM:NettoBeAbzug2=-50;DM:NettoBeAbzug3=100;"
+      "DM:PrivKVBeitrag=800;DM:PrivKVPVBeitrag=900;DM:PrivKVZuschuss=400;DM:PrivPVBeitrag=100;"
+      "DM:PrivPVZuschuss=50;DM:SVBruttoAbw=8000;DM:SteuerfreiAllg=100;DM:VWLAGAnteil=52;DM:VWLBetrag=78;"
+      "DM:VersorgBezug=300;DM:VersorgBezugJan=300;DM:VersorgSonderzahlung=3000";
+  const std::string alleEuro =
+      "EUR:DVBeitrag=100;EUR:EZBetrag=2500;EUR:EinmalBisher=500;EUR:GeldwVorteil=25;EUR:JahresFreibetrag=1200;"
+      "EUR:KammerAb=50;EUR:KammerMax=5;EUR:NettoBeAbzug1=-1000;EUR:NettoBeAbzug2=-25;EUR:NettoBeAbzug3=50;"
+      "EUR:PrivKVBeitrag=400;EUR:PrivKVPVBeitrag=450;EUR:PrivKVZuschuss=200;EUR:PrivPVBeitrag=50;"
+      "EUR:PrivPVZuschuss=25;EUR:SVBruttoAbw=4000;EUR:SteuerfreiAllg=50;EUR:VWLAGAnteil=20;EUR:VWLBetrag=40;"
+      "EUR:VersorgBezug=150;EUR:VersorgBezugJan=150;EUR:VersorgSonderzahlung=1500";
   const Fall faelle[] = {
       {"kurzfristig_2015_festgehalten.ein", "KV=14.6;KVZ=.9", "2005:K13.3 2008:K14.9 2020:D14.9 2023:A", kurz},
       {"august_2023_dm_getippt.ein", "DM=8313.26", "2021:W1=20000;0;0;0;0 2023:V30=36000;36000;36000;360", dm},
@@ -966,6 +1028,11 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
       {"hamburg_2000_vwl_euro_getippt.ein", "KiStF=9;KamF=0;EUR:VWLBetrag=40", "", vwl},
       {"bremen_2023_netto_kammer_dm_getippt.ein",
        "DM:KammerAb=100;DM:KammerMax=10;DM:NettoBeAbzug1=-2000;DM:NettoBeAbzug3=100", "", bremen},
+      {"bremen_2023_alle_betraege_dm_getippt.ein", alleDM, "", inDM},
+      {"bremen_2001_alle_betraege_euro_getippt.ein", alleEuro, "", inEuro},
+      {"euro_2002_abgeleitete_teile_dm_getippt.ein",
+       "DM=5867.49;DM:PrivKVBeitrag=891.14;DM:SVfreiBAV=352.05;DM:SteuerfreiBAV=461.58", "", abgeleitetDM},
+      {"dm_2001_abgeleitete_teile_euro_getippt.ein", "EUR:SVfreiBAV=94.59;EUR:SteuerfreiBAV=94.59", "", abgeleitetEuro},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);
@@ -980,37 +1047,44 @@ TEST(ProfilLesen, GoldeneDateienMitPosten30Und31) {
 }
 
 // The fuzz target of the profile reader starts from the golden files of this folder: between
-// them they hold every key the writer writes in line 2, item 30, so that the fuzzer reaches
-// every entry's reading from a file that is accepted.
-TEST(ProfilLesen, GoldeneDateienHaltenJedenSchluesselVonPosten30) {
-  Zusatzangaben alle;
-  alle.kvSatzMerk = alle.kvZusatzMerk = alle.kiStSatzFuellung = alle.kiStPauschalFuellung = alle.kammerFuellung = 1.0f;
-  alle.pflegeAus = true;
-  alle.bruttoDMCent = alle.bruttoEuroCent = 1;
-  alle.betraege["VWLBetrag"] = {true, 1};
-  alle.betraege["SteuerfreiAllg"] = {false, 1};
-  // An amount's key by its currency: one of each is every kind of key (the items are many).
-  const auto schluessel = [](const std::string& text) {
-    std::set<std::string> s;
-    for (size_t anfang = 0; anfang < text.size();) {
-      const size_t ende = std::min(text.find(';', anfang), text.size());
-      const std::string schluessel = text.substr(anfang, text.find('=', anfang) - anfang);
-      const size_t doppelpunkt = schluessel.find(':');
-      s.insert(doppelpunkt == std::string::npos ? schluessel : schluessel.substr(0, doppelpunkt + 1));
+// them they hold every key the reader takes in line 2, item 30 (each amount a crossing converts
+// that has an item, in either currency, the parts the program derives among them, as earlier
+// versions wrote them) and every kind of entry of item 31, so that the fuzzer reaches every
+// entry's reading from a file that is accepted.
+TEST(ProfilLesen, GoldeneDateienHaltenJedenSchluesselDerPosten30Und31) {
+  std::set<std::string> schluessel{"KV", "KVZ", "PV", "DM", "EUR", "KiStF", "KiStPF", "KamF"};
+  for (const std::string_view name : core::UmgerechneteBetraege()) {
+    if (UmgerechneterPosten(name) == nullptr) continue;
+    schluessel.insert("DM:" + std::string(name));
+    schluessel.insert("EUR:" + std::string(name));
+  }
+  // Item 30's keys, item 31's kinds ("2005:K13.3" is K).
+  const auto eintraege = [](const std::string& text, char trenner) {
+    std::vector<std::string> e;
+    for (size_t anfang = 0; anfang <= text.size();) {
+      const size_t ende = std::min(text.find(trenner, anfang), text.size());
+      e.push_back(text.substr(anfang, ende - anfang));
       anfang = ende + 1;
     }
-    return s;
+    return e;
   };
-  const std::set<std::string> geschrieben = schluessel(ZusatzangabenText(alle));
-  EXPECT_EQ(geschrieben.size(), 10u);
-  std::set<std::string> golden;
+  std::set<std::string> golden30;
+  std::set<char> golden31;
   for (const auto& eintrag : fs::directory_iterator(support::GoldenFolder("ein"))) {
     if (eintrag.path().extension() != ".ein") continue;
     const Profillesung lesung = ParseProfile(Datei(eintrag.path().filename().string()));
-    if (!lesung.profil || !lesung.profil->ProfilReserveFeld[3].IsText()) continue;
-    golden.merge(schluessel(lesung.profil->ProfilReserveFeld[3].AsText()));
+    if (!lesung.profil) continue;
+    const Variant& posten30 = lesung.profil->ProfilReserveFeld[3];
+    const Variant& posten31 = lesung.profil->ProfilReserveFeld[kAngabenDerJahrePosten];
+    if (posten30.IsText()) {
+      for (const std::string& e : eintraege(posten30.AsText(), ';')) golden30.insert(e.substr(0, e.find('=')));
+    }
+    if (posten31.IsText()) {
+      for (const std::string& e : eintraege(posten31.AsText(), ' ')) golden31.insert(e.at(5));
+    }
   }
-  EXPECT_EQ(golden, geschrieben);
+  EXPECT_EQ(golden30, schluessel);
+  EXPECT_EQ(golden31, (std::set<char>{'K', 'D', 'A', 'W', 'V'}));
 }
 
 // A gross typed in the other currency (line 2, item 30) belongs to the file's gross: converted
@@ -1098,6 +1172,16 @@ TEST(ProfilLesen, BetraegeInAndererWaehrungGehoerenZuIhrenPosten) {
        ort + "Eintrag „DM:KammerAb=100“: gehört nicht zu Kammerbeitrag ab 0,00 Euro (100,00 DM sind 51,13 Euro)"},
       {"chamber maximum in the year's own currency", "101", 99 + 28, "10", "\"DM:KammerMax=10\"",
        ort + "Eintrag „DM:KammerMax=10“: höchster Kammerbeitrag des Jahres 2001 steht selbst in DM"},
+      // A part the program derives was never typed: an earlier version's entry of it states
+      // nothing and is held to nothing (the part is derived again when the file is opened).
+      {"derived tax-free part beside another amount", "123", 92, "236", "\"DM:SteuerfreiBAV=1\"", ""},
+      {"derived SV-free part in the year's own currency", "101", 98, "185", "\"DM:SVfreiBAV=1\"", ""},
+      // A premium is derived while an automatic mode computes it (item 62 = 3, the item 0 here),
+      // and the clerk's while the mode is individual (0): 800 DM / 1,95583 = 409,0335 -> 409,03.
+      {"premium of the automatic mode", "123", 62, "3", "\"DM:PrivKVBeitrag=800\"", ""},
+      {"premium stated", "123", 26, "409.04", "\"DM:PrivKVBeitrag=800\"",
+       ort + "Eintrag „DM:PrivKVBeitrag=800“: gehört nicht zu Beitrag zur Krankenversicherung 409,04 Euro (800,00 DM "
+             "sind 409,03 Euro)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -325,6 +325,18 @@ TEST(Stundenlohnrechner, Uebernehmen) {
       // 2000,5 + 25 = 2025,5: 2025 whole units, (2025,5 - 2025) × 100 = 50 hundredths.
       {"2025,5 through the bars", "2000,5", "25", nullptr, 2025, 50, 2025.5, "2.025,50  €", 25},
       {"the bars as they stand", "1000", "0", nullptr, 1000, 0, 1000, "1.000,00  €", 0},
+      // What is taken over is paid in whole cents, half a cent up, as the window shows it:
+      // 2000 + 3,125 = 2.003,125 is paid as 2.003,13 (not the even 2.003,12), the tax-free 3,125
+      // as 3,13.
+      {"2003,125 paid half up", "2000", "3,125", nullptr, 2003, 13, 2003.13, "2.003,13  €", 3.13f},
+      // 1,005 is held in binary just below the half cent (1,00499999...); paid as the 1,01 it
+      // stands for, and 2.001,005 as 2.001,01.
+      {"1,005 paid as the half it stands for", "2000", "1,005", nullptr, 2001, 1, 2001.01, "2.001,01  €", 1.01f},
+      // 30.000,99 + 0,005 = 30.000,995 is paid as 30.001,00: the entered gross takes it.
+      {"30000,995 paid as 30001", "30000,99", "0,005", nullptr, 1000, 0, 30001, "30.001,00  €", 0.01f},
+      // 99.999,99 + 0,005 = 99.999,995 is paid as 100.000,00: refused.
+      {"99999,995 paid as 100000 refused", "99999,99", "0,005", "Brutto zu groß für Berechnung!", 1000, 0, 1000,
+       "1.000,00  €", 7},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -429,6 +441,49 @@ TEST(Stundenlohnrechner, UebernahmeBelastetDenMonatNachBeidenAnteilen) {
   storage::Startwerte_setzen(h.lohn);
   EXPECT_EQ(h.rs.StdRechnerSteuerfrei, 0.0f);
   EXPECT_EQ(h.rs.StdRechnerSVpflichtig, 0.0f);
+}
+
+// The take-over pays the gross and both shares in whole cents, half a cent up (in magnitude), as
+// the window's money text shows them; the liable part is the tax-free share paid less the share
+// free of contributions paid. Row 1: 160 h at the rate, surcharge hours in the 25 % column, ticked.
+TEST(Stundenlohnrechner, UebernahmeZahltGanzeCent) {
+  struct Fall {
+    const char* name;
+    int16_t jahrCode, monat;
+    const char *satz, *zuschlag;
+    double brutto;
+    float steuerfrei, pflichtig;
+    double laufend, sv;  // taxable and SV pay of the month
+  } const faelle[] = {
+      // 160 x 15,50 = 2.480; 15,50 x 25 % x 5 = 19,375 -> 19,38, all of it free of
+      // contributions (15,50 is within 25 €); gross 2.499,375 -> 2.499,38: taxable and SV pay
+      // 2.480,00.
+      {"Juni 2023, 15,50", 123, 6, "15,50", "5", 2499.38, 19.38f, 0.0f, 2480.00, 2480.00},
+      // 160 x 30,05 = 4.808; 30,05 x 25 % x 0,5 = 3,75625 -> 3,76 tax-free; 25 x 25 % x 0,5 =
+      // 3,125 -> 3,13 free of contributions; liable 0,63; gross 4.811,75625 -> 4.811,76: taxable
+      // 4.808,00, SV pay 4.808,63.
+      {"Juni 2023, 30,05", 123, 6, "30,05", "0,5", 4811.76, 3.76f, 0.63f, 4808.00, 4808.63},
+      // June 1998 (DM, every tax-free surcharge free of contributions): 160 x 12,35 = 1.976;
+      // 12,35 x 25 % x 1 = 3,0875 (held in binary as 3,08749999...) -> 3,09; gross 1.979,0875 ->
+      // 1.979,09: taxable and SV pay 1.976,00.
+      {"Juni 1998, 12,35 DM", 98, 6, "12,35", "1", 1979.09, 3.09f, 0.0f, 1976.00, 1976.00},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hauptfenster h(f.jahrCode, f.monat);
+    auto fenster = Oeffnen(h);
+    fenster->Text1(0).SetText("160");
+    fenster->Text2(0).SetText(f.satz);
+    fenster->Zul1(0).SetText(f.zuschlag);
+    fenster->Frei1.Click();
+    fenster->Befehl1(0).Click();
+    ASSERT_FALSE(fenster->loaded());
+    EXPECT_EQ(h.rs.BruttoMonat, pf::Currency::FromDouble(f.brutto));
+    EXPECT_EQ(h.rs.SteuerfreiAllg, f.steuerfrei);
+    EXPECT_EQ(h.rs.StdRechnerSVpflichtig, f.pflichtig);
+    EXPECT_EQ(h.rs.LaufEntgelt, pf::Currency::FromDouble(f.laufend));
+    EXPECT_EQ(h.lohn.SVEntgelt, pf::Currency::FromDouble(f.sv));
+  }
 }
 
 // Only negative percentages give a negative gross; it is refused like one too large.

@@ -3,7 +3,7 @@
 // (§ 3b Abs. 2 EStG; none before), the share free of contributions on at most 25 € an hour
 // from July 2006 (§ 1 ArEV, from 2007 § 1 Abs. 1 Satz 1 Nr. 1 SvEV; before, the whole tax-free
 // share; in the DM years § 1 ArEV freed every tax-free surcharge), and the month charged by
-// both.
+// both; what is taken over is paid in whole cents.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,50 @@ TEST(Form4Zuschlaege, GetipptUndUebernommen) {
     EXPECT_EQ(Currency::FromDouble(h.lohn.ANBeitragAV), Currency::FromDouble(fall.av));
     EXPECT_EQ(Currency::FromDouble(h.lohn.BGMonat.ToDouble()), Currency::FromDouble(fall.bg));
     if (fenster.loaded()) renderer.Unload(fenster);
+  }
+}
+
+// July 2023, class IV with the factor 0,912. 160 h at 15,50 = 2.480,00, 5 of them in the 25 %
+// column, ticked tax-free: 15,50 x 25 % x 5 = 19,375, shown and paid as 19,38 (15,50 is within
+// the 25 € of § 1 SvEV: all of it free of contributions too); the gross 2.499,375 shown and paid
+// as 2.499,38; the month is taxed and charged on 2.480,00. A trip to 1995 and back and one to
+// 2001 and back leave the amounts and the wage tax as they were.
+TEST(Form4Zuschlaege, UebernommenInGanzenCent) {
+  mainwindow::testing::Anwendung();
+  mainwindow::testing::Hauptfenster h(123, 7);
+  h.lohn.Steuerklasse(4).SetValue(true);
+  h.lohn.Faktorverf.SetText("0,912");
+  h.lohn.Faktorverf_LostFocus();
+  platform::qt::Renderer renderer;
+  Form4 fenster{h.rs, h.lohn.dienste, Anschluss_am_Hauptfenster(h.lohn)};
+  renderer.Show(fenster);
+
+  Tippen(renderer, fenster.Text1(0), Stelle::Markiert, QStringLiteral("160"));
+  Tippen(renderer, fenster.Text2(0), Stelle::Markiert, QStringLiteral("15,50"));
+  Tippen(renderer, fenster.Zul1(0), Stelle::Markiert, QStringLiteral("5"));
+  Klicken(renderer, fenster.Frei1);
+  ASSERT_EQ(fenster.Frei1.value(), 1);
+  EXPECT_EQ(fenster.Bezeichnung3.caption(), "2.499,38  €");
+  EXPECT_EQ(fenster.Bezeichnung7.caption(), "19,38  €");
+  Klicken(renderer, fenster.Befehl1(0));
+  ASSERT_FALSE(fenster.loaded());
+
+  const auto pruefen = [&h](const std::string& wo) {
+    EXPECT_EQ(h.rs.SteuerfreiAllg, 19.38f) << wo;
+    EXPECT_EQ(h.rs.BruttoMonat, Currency::FromDouble(2499.38)) << wo;
+    EXPECT_EQ(h.lohn.BruttoEinkommen.caption(), "2.499,38  €") << wo;
+    EXPECT_EQ(h.rs.LaufEntgelt, Currency::FromDouble(2480)) << wo;
+    EXPECT_EQ(h.lohn.SVEntgelt, Currency::FromDouble(2480)) << wo;
+  };
+  pruefen("taken over");
+  const std::string lohnsteuer = h.lohn.Steuern.caption();
+  for (const int ziel : {1995, 2001}) {
+    h.lohn.Option3D1(static_cast<int16_t>(ziel - 1992)).SetValue(true);
+    ASSERT_EQ(h.rs.JahrCode, ziel - 1900);
+    h.lohn.Option3D1(2023 - 1992).SetValue(true);
+    const std::string wo = "after " + std::to_string(ziel) + " and back";
+    pruefen(wo);
+    EXPECT_EQ(h.lohn.Steuern.caption(), lohnsteuer) << wo;
   }
 }
 

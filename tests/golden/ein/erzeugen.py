@@ -127,6 +127,84 @@ schreiben('dm_2000_einmalzahlung_bav.ein', profil(
      74: '12', 77: '20', 78: '.259', 87: '3', 90: '1', 91: '0', 92: '0', 94: '0'},
     {20: '0'}))
 
+# Every amount a crossing converts that a file holds (each with its own item), typed in the
+# other currency than the file's year, so that the reader's every key of line 2, item 30 has a
+# file it accepts. Item 30 names them in the writer's order (by name), each beside its item, the
+# item being the amount typed converted at 1.95583 and rounded half up to the cent.
+# August 2023 in Bremen (index 3, chamber rate .14 %), the individual premiums (item 62 = 0, so
+# the premiums are the clerk's), amounts typed in DM (DM / 1.95583):
+#   JahresFreibetrag 2400 -> 1227.1005 -> 1227.10      VWLBetrag 78 -> 39.8808 -> 39.88
+#   VWLAGAnteil 52 -> 26.5872 -> 26.59                 VersorgBezug 300 -> 153.3876 -> 153.39
+#   SteuerfreiAllg 100 -> 51.1292 -> 51.13             SVBruttoAbw 8000 -> 4090.3350 -> 4090.34
+#   DVBeitrag 200 -> 102.2584 -> 102.26                GeldwVorteil 50 -> 25.5646 -> 25.56
+#   PrivKVZuschuss 400 -> 204.5168 -> 204.52           PrivKVBeitrag 800 -> 409.0335 -> 409.03
+#   PrivPVBeitrag 100 -> 51.13                         PrivPVZuschuss 50 -> 25.56
+#   EinmalBisher 1000 -> 511.2919 -> 511.29            EZBetrag 5000 -> 2556.4594 -> 2556.46
+#   KammerAb 100 -> 51.13                              KammerMax 10 -> 5.1129 -> 5.11
+#   PrivKVPVBeitrag 900 -> 460.1627 -> 460.16          VersorgSonderzahlung 3000 -> 1533.8756 -> 1533.88
+#   VersorgBezugJan 300 -> 153.39                      NettoBeAbzug1 -2000 -> -1022.5838 -> -1022.58
+#   NettoBeAbzug2 -50 -> -25.5646 -> -25.56            NettoBeAbzug3 100 -> 51.13
+IN_DM = {'DVBeitrag': '200', 'EZBetrag': '5000', 'EinmalBisher': '1000', 'GeldwVorteil': '50',
+         'JahresFreibetrag': '2400', 'KammerAb': '100', 'KammerMax': '10', 'NettoBeAbzug1': '-2000',
+         'NettoBeAbzug2': '-50', 'NettoBeAbzug3': '100', 'PrivKVBeitrag': '800', 'PrivKVPVBeitrag': '900',
+         'PrivKVZuschuss': '400', 'PrivPVBeitrag': '100', 'PrivPVZuschuss': '50', 'SVBruttoAbw': '8000',
+         'SteuerfreiAllg': '100', 'VWLAGAnteil': '52', 'VWLBetrag': '78', 'VersorgBezug': '300',
+         'VersorgBezugJan': '300', 'VersorgSonderzahlung': '3000'}
+
+
+def eintraege(waehrung, betraege):
+    return ';'.join(waehrung + ':' + name + '=' + betraege[name] for name in sorted(betraege))
+
+
+schreiben('bremen_2023_alle_betraege_dm_getippt.ein', profil(
+    {1: '4250.5', 2: '2', 3: '3', 4: '8', 20: '1227.1', 21: '39.88', 22: '26.59', 25: '204.52', 26: '409.03',
+     31: '153.39', 36: '51.13', 37: '25.56', 39: '51.13', 40: '4090.34', 41: '102.26', 42: '25.56', 44: '5.5',
+     45: '-1022.58', 46: '-25.56', 52: '3', 54: text('8-2023'), 58: '51.13', 59: '2556.46', 73: '511.29',
+     74: '8', 90: '3'},
+    {3: '1533.88', 4: '153.39', 17: '460.16', 25: '.14', 27: '51.13', 28: '5.11', 30: text(eintraege('DM', IN_DM))}))
+
+# The same amounts the other way: June 2001 in Bremen (chamber rate .15 %), 6000 DM, the
+# individual premiums, amounts typed in euros (x 1.95583):
+#   JahresFreibetrag 1200 -> 2346.996 -> 2347           VWLBetrag 40 -> 78.2332 -> 78.23
+#   VWLAGAnteil 20 -> 39.1166 -> 39.12                  VersorgBezug 150 -> 293.3745 -> 293.37
+#   SteuerfreiAllg 50 -> 97.7915 -> 97.79               SVBruttoAbw 4000 -> 7823.32
+#   DVBeitrag 100 -> 195.583 -> 195.58                  GeldwVorteil 25 -> 48.89575 -> 48.9
+#   PrivKVZuschuss 200 -> 391.166 -> 391.17             PrivKVBeitrag 400 -> 782.332 -> 782.33
+#   PrivPVBeitrag 50 -> 97.79                           PrivPVZuschuss 25 -> 48.9
+#   EinmalBisher 500 -> 977.915 -> 977.92               EZBetrag 2500 -> 4889.575 -> 4889.58
+#   KammerAb 50 -> 97.79                                KammerMax 5 -> 9.77915 -> 9.78
+#   PrivKVPVBeitrag 450 -> 880.1235 -> 880.12           VersorgSonderzahlung 1500 -> 2933.745 -> 2933.75
+#   VersorgBezugJan 150 -> 293.37                       NettoBeAbzug1 -1000 -> -1955.83
+#   NettoBeAbzug2 -25 -> -48.89575 -> -48.9             NettoBeAbzug3 50 -> 97.79
+IN_EURO = {'DVBeitrag': '100', 'EZBetrag': '2500', 'EinmalBisher': '500', 'GeldwVorteil': '25',
+           'JahresFreibetrag': '1200', 'KammerAb': '50', 'KammerMax': '5', 'NettoBeAbzug1': '-1000',
+           'NettoBeAbzug2': '-25', 'NettoBeAbzug3': '50', 'PrivKVBeitrag': '400', 'PrivKVPVBeitrag': '450',
+           'PrivKVZuschuss': '200', 'PrivPVBeitrag': '50', 'PrivPVZuschuss': '25', 'SVBruttoAbw': '4000',
+           'SteuerfreiAllg': '50', 'VWLAGAnteil': '20', 'VWLBetrag': '40', 'VersorgBezug': '150',
+           'VersorgBezugJan': '150', 'VersorgSonderzahlung': '1500'}
+schreiben('bremen_2001_alle_betraege_euro_getippt.ein', profil(
+    {1: '6000', 4: '8', 20: '2347', 21: '78.23', 22: '39.12', 25: '391.17', 26: '782.33', 31: '293.37',
+     36: '97.79', 37: '48.9', 39: '97.79', 40: '7823.32', 41: '195.58', 42: '48.9', 45: '-1955.83',
+     46: '-48.9', 52: '3', 54: text('6-2001'), 58: '97.79', 59: '4889.58', 60: '101', 73: '977.92', 74: '6'},
+    {3: '2933.75', 4: '293.37', 17: '880.12', 25: '.15', 27: '97.79', 28: '9.78', 30: text(eintraege('EUR', IN_EURO))}))
+
+# Files of an earlier version, which wrote the parts the program derives after a crossing as if
+# typed in the other currency: the company pension's tax-free and SV-free parts and, under an
+# automatic mode of the premiums, a premium. June 2002, 3000 euros (typed as 5867.49 DM, which is
+# 3000 x 1.95583 exactly), a Pensionskasse (item 87 = 3) paid by conversion as net deduction 2 of
+# -236, its tax-free part 236 (item 92: 461.58 DM / 1.95583 = 236.0021 -> 236.00) and SV-free part
+# 180 (item 98: 352.05 / 1.95583 = 180.0003 -> 180.00), the premiums in the automatic mode 3
+# (item 62), the health premium 455.63 (item 26: 891.14 / 1.95583 = 455.6327 -> 455.63).
+schreiben('euro_2002_abgeleitete_teile_dm_getippt.ein', profil(
+    {1: '3000', 26: '455.63', 46: '-236', 54: text('6-2002'), 60: '102', 62: '3', 74: '6', 87: '3', 92: '236',
+     98: '180'},
+    {30: text('DM=5867.49;DM:PrivKVBeitrag=891.14;DM:SVfreiBAV=352.05;DM:SteuerfreiBAV=461.58')}))
+# June 2001, 6000 DM, a Pensionskasse paid by conversion as net deduction 2 of -185 DM, its parts
+# written as euros: 94.59 x 1.95583 = 185.0020 -> 185.00 (items 92 and 98).
+schreiben('dm_2001_abgeleitete_teile_euro_getippt.ein', profil(
+    {1: '6000', 46: '-185', 54: text('6-2001'), 60: '101', 74: '6', 87: '3', 92: '185', 98: '185'},
+    {30: text('EUR:SVfreiBAV=94.59;EUR:SteuerfreiBAV=94.59')}))
+
 # Texts: umlauts, the euro sign (0x80 in Windows-1252), a comment with a line break (CR LF
 # stays inside the quotes) and double quotes, which the writer turns into apostrophes.
 schreiben('texte_umlaute_euro.ein', profil(
