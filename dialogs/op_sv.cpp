@@ -35,7 +35,7 @@ constexpr int16_t kNiedersachsen = 6;                // West list
 constexpr int16_t kBremen = 3, kSaarland = 9;        // West list: the states with an employee chamber
 
 // What choosing a state presets on the church-tax and levy tabs besides the minimum church
-// taxes, which come from the year's table.
+// taxes, which the calculation state takes with the state from the year's table.
 struct Landesvorgaben {
   bool neunProzent;     // church rate 9 %, else 8 %
   int16_t pauKir;       // option of the flat church tax: 0 = 4.5 % (4 % from 2001), i = 4.5 + 0.5 × i %
@@ -133,12 +133,14 @@ void Op::Kombi1_Click() {
   const Landesvorgaben v = VorgabenDesLandes(rs, rs.LandNeu, rs.LandIndex);
   (v.neunProzent ? Neun : Acht).SetValue(true);
   PauKir(v.pauKir).SetValue(true);
-  // The minimum church taxes come from the one table that the year choice, the profile's
-  // reader and a new profile read.
-  const core::Mindestkirchensteuern mindest =
-      core::MindestkirchensteuernDesLandes(rs.LandNeu, rs.LandIndex, rs.JahrCode);
-  MiniBeKir.SetText(pf::FormatNumber(mindest.betrag, "0.00", rs.separators));
-  MiniKir.SetText(pf::FormatNumber(mindest.zweiter, "0.00", rs.separators));
+  // The state's minimum church taxes go into the calculation state with the state, as the
+  // chamber levy does: however the dialog is left (a close refused for another tab's box and
+  // the window's close box after it), the state and its minimum agree. The boxes show them;
+  // what the user types there afterwards is the close's to store.
+  core::Kirchenminipassung(rs);
+  MiniBeKir.SetText(pf::FormatNumber(rs.KiStMindestBetrag, "0.00", rs.separators));
+  MiniKir.SetText(pf::FormatNumber(rs.KiStMindest, "0.00", rs.separators));
+  Geladen_merken({&MiniBeKir, &MiniKir});
   if (v.kammerAusStart) {
     rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
     rs.KammerAb = rs.KammerAbIni;

@@ -35,6 +35,23 @@ constexpr Mindestkirchensteuer kMindestkirchensteuern[] = {
 // Schleswig-Holstein keeps its minimum in the second box of the church-tax tab as well.
 constexpr int16_t kSchleswigHolstein = 10;
 
+// A state's two minimum amounts in a year: the one levied and the church-tax tab's second one.
+struct Mindestkirchensteuern {
+  float betrag = 0;
+  double zweiter = 0;
+};
+
+Mindestkirchensteuern MindestkirchensteuernDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahr) {
+  for (const Mindestkirchensteuer& z : kMindestkirchensteuern) {
+    if (z.landNeu != landNeu || z.landIndex != landIndex) continue;
+    if (jahr > z.bis) return {};
+    const double betrag = jahr < JC(2002) ? z.dm : z.euro;
+    const bool zweites = landNeu == 0 && landIndex == kSchleswigHolstein;
+    return {static_cast<float>(betrag), zweites ? betrag : 0.0};
+  }
+  return {};
+}
+
 }  // namespace
 
 int16_t KfbFaktorZuKlasse(int16_t klasse) {
@@ -68,17 +85,6 @@ float AnfangssteuersatzDesJahres(int16_t jahr) {
   if (jahr == JC(2004)) return 0.16f;
   if (jahr <= JC(2008)) return 0.15f;
   return 0.14f;
-}
-
-Mindestkirchensteuern MindestkirchensteuernDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahr) {
-  for (const Mindestkirchensteuer& z : kMindestkirchensteuern) {
-    if (z.landNeu != landNeu || z.landIndex != landIndex) continue;
-    if (jahr > z.bis) return {};
-    const double betrag = jahr < JC(2002) ? z.dm : z.euro;
-    const bool zweites = landNeu == 0 && landIndex == kSchleswigHolstein;
-    return {static_cast<float>(betrag), zweites ? betrag : 0.0};
-  }
-  return {};
 }
 
 void Kirchenminipassung(Rechenstand& rs) {

@@ -21,17 +21,11 @@ float EntlastBetragZuKlasse(int16_t klasse, int16_t jahr);
 // The default constant entry-tax rate of a year (a fraction).
 float AnfangssteuersatzDesJahres(int16_t jahr);
 
-// The minimum church taxes of a federal state (`LandNeu`, `LandIndex`) in a year, per month in
-// the year's currency: the amount the computation levies at least where church tax is due
-// (0 = none), and the second amount the church-tax tab keeps beside it (0 = none). The one
-// table that the state choice, the year choice, the profile's reader and a new profile read.
-struct Mindestkirchensteuern {
-  float betrag = 0;
-  double zweiter = 0;
-};
-Mindestkirchensteuern MindestkirchensteuernDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahr);
-
-// The state's minimum church taxes of the year into the state (KiStMindestBetrag, KiStMindest).
+// The minimum church taxes of the federal state (`LandNeu`, `LandIndex`) in the year, per month
+// in the year's currency, into the state: `KiStMindestBetrag`, the amount the computation
+// levies at least where church tax is due, and `KiStMindest`, the second amount the church-tax
+// tab keeps beside it (0 = none). The one table that the state choice, the year choice, the
+// profile's reader and a new profile read.
 void Kirchenminipassung(Rechenstand& rs);
 
 }  // namespace tarvex::core
