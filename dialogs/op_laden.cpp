@@ -498,10 +498,16 @@ void Op::Land_und_Grenzen_laden(Ladewerte& w) {
   KammerSatzMerk = rs.KammerSatz;
   KammerAbMerk = rs.KammerAb;
   KammerMaxMerk = rs.KammerMax;
+  // The minimum church taxes as the state holds them (typed or the state's): the state's
+  // rules below put the state's own into the state on their way.
+  const platform::Variant kiStMindest = rs.KiStMindest;
+  const float kiStMindestBetrag = rs.KiStMindestBetrag;
   // The federal state and its rules, then the year's parameters again.
   Bundeslaender_fuellen();
   core::JahrParameterSetzen(rs, lohn_);
   rs.LandIndex = Listenwahl(Kombi1, rs.LandIndex);
+  rs.KiStMindest = kiStMindest;
+  rs.KiStMindestBetrag = kiStMindestBetrag;
   MiniKir.SetText(Feldtext(rs.KiStMindest, rs));
   MiniBeKir.SetText(Feldtext(rs.KiStMindestBetrag, rs));
 

@@ -9,6 +9,7 @@
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/klassenfaktoren.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
@@ -29,16 +30,15 @@ using core::Rechenstand;
 // The state lists: LandNamen holds the six eastern states first, then the eleven western.
 constexpr int kOstLaender = 6;
 constexpr int kWestLaender = 11;
-constexpr int16_t kMecklenburgVorpommern = 2, kSachsen = 3, kSachsenAnhalt = 4, kThueringen = 5;  // East list
-constexpr int16_t kNiedersachsen = 6;                                                             // West list
-constexpr int16_t kBremen = 3, kSaarland = 9;  // West list: the states with an employee chamber
+constexpr int16_t kSachsen = 3, kSachsenAnhalt = 4;  // East list
+constexpr int16_t kNiedersachsen = 6;                // West list
+constexpr int16_t kBremen = 3, kSaarland = 9;        // West list: the states with an employee chamber
 
-// What choosing a state presets on the church-tax and levy tabs.
+// What choosing a state presets on the church-tax and levy tabs besides the minimum church
+// taxes, which the calculation state takes with the state from the year's table.
 struct Landesvorgaben {
   bool neunProzent;     // church rate 9 %, else 8 %
   int16_t pauKir;       // option of the flat church tax: 0 = 4.5 % (4 % from 2001), i = 4.5 + 0.5 × i %
-  double miniBeKir;     // minimum-amount church tax
-  double miniKir;       // minimum church tax
   bool kammerAusStart;  // the employee chamber levy of the start settings applies
 };
 
@@ -46,45 +46,32 @@ struct Landesvorgaben {
 constexpr int16_t kPau5 = 1, kPau5_5 = 2, kPau6 = 3, kPau6_5 = 4, kPau7 = 5;
 
 Landesvorgaben VorgabenDesLandes(const Rechenstand& rs, int16_t landNeu, int16_t landIndex) {
-  // The minimum church taxes were set in DM up to 2001 and halved (rounded) in euro from 2002.
-  const bool dm = rs.JahrCode < JC(2002);
-  const double sechzig = dm ? 0.60 : 0.30;
   const bool bis2000 = rs.JahrCode < JC(2001);
-  const bool bis2014 = rs.JahrCode < JC(2015);
-  if (landNeu == 1) {
-    // Every eastern state: 9 %, flat 5 %; a minimum-amount church tax in Saxony and
-    // Thuringia, and in euro also in Mecklenburg-Vorpommern and Saxony-Anhalt.
-    double miniBeKir = 0;
-    if (landIndex == kSachsen || landIndex == kThueringen) miniBeKir = sechzig;
-    if ((landIndex == kMecklenburgVorpommern || landIndex == kSachsenAnhalt) && !dm) miniBeKir = 0.30;
-    return {true, kPau5, miniBeKir, 0, false};
-  }
+  if (landNeu == 1) return {true, kPau5, false};  // every eastern state: 9 %, flat 5 %
   switch (landIndex) {
     case 0: {  // Baden-Württemberg: the flat rate fell in 2005, 2011 and 2018
       int16_t pau = kPau7;
       if (rs.JahrCode >= JC(2005)) pau = kPau6_5;
       if (rs.JahrCode >= JC(2011)) pau = kPau6;
       if (rs.JahrCode >= JC(2018)) pau = kPau5_5;
-      return {false, pau, bis2014 ? sechzig : 0, 0, false};
+      return {false, pau, false};
     }
     case 1:  // Bayern
-      return {false, kPau7, 0, 0, false};
+      return {false, kPau7, false};
     case 2:  // Berlin
-      return {true, kPau5, 0, 0, false};
+      return {true, kPau5, false};
     case kBremen:
-      return {!bis2000, kPau7, 0, 0, true};
+      return {!bis2000, kPau7, true};
     case 4:  // Hamburg
-      return {!bis2000, 0, sechzig, 0, false};
-    case 5:  // Hessen
-      return {true, kPau7, dm ? 0.30 : 0.15, 0, false};
+      return {!bis2000, 0, false};
     case 6:  // Niedersachsen
-      return {true, kPau6, bis2014 ? sechzig : 0, 0, false};
+      return {true, kPau6, false};
     case kSaarland:
-      return {true, kPau7, 0, 0, true};
+      return {true, kPau7, true};
     case 10:  // Schleswig-Holstein
-      return {true, bis2000 ? kPau7 : kPau6, sechzig, sechzig, false};
-    default:  // Nordrhein-Westfalen, Rheinland-Pfalz
-      return {true, kPau7, 0, 0, false};
+      return {true, bis2000 ? kPau7 : kPau6, false};
+    default:  // Hessen, Nordrhein-Westfalen, Rheinland-Pfalz
+      return {true, kPau7, false};
   }
 }
 
@@ -146,8 +133,14 @@ void Op::Kombi1_Click() {
   const Landesvorgaben v = VorgabenDesLandes(rs, rs.LandNeu, rs.LandIndex);
   (v.neunProzent ? Neun : Acht).SetValue(true);
   PauKir(v.pauKir).SetValue(true);
-  MiniBeKir.SetText(pf::FormatNumber(v.miniBeKir, "0.00", rs.separators));
-  MiniKir.SetText(pf::FormatNumber(v.miniKir, "0.00", rs.separators));
+  // The state's minimum church taxes go into the calculation state with the state, as the
+  // chamber levy does: however the dialog is left (a close refused for another tab's box and
+  // the window's close box after it), the state and its minimum agree. The boxes show them;
+  // what the user types there afterwards is the close's to store.
+  core::Kirchenminipassung(rs);
+  MiniBeKir.SetText(pf::FormatNumber(rs.KiStMindestBetrag, "0.00", rs.separators));
+  MiniKir.SetText(pf::FormatNumber(rs.KiStMindest, "0.00", rs.separators));
+  Geladen_merken({&MiniBeKir, &MiniKir});
   if (v.kammerAusStart) {
     rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
     rs.KammerAb = rs.KammerAbIni;

@@ -1,51 +1,55 @@
 #include "core/tarif/klassenfaktoren.hpp"
 
-#include <cstddef>
-
 #include "core/tarif/kalender.hpp"
 
 namespace tarvex::core {
 
 namespace {
 
-// Minimum church tax per month in one state: DM years, euro years to 2014, from 2015; none
-// after the year code `bis`.
+// The minimum church tax per month of the states that levy one: its amount in the DM years (to
+// 2001) and in the euro years, none after the year code `bis`. The states set it where wage
+// tax is withheld; from 2002 the euro amounts took the DM amounts' place at about half.
 struct Mindestkirchensteuer {
+  int16_t landNeu;
   int16_t landIndex;
-  float dm;
-  float euroBis2014;
-  float euroAb2015;
+  double dm;
+  double euro;
   int16_t bis = kLetzterJahrCode;
 };
 
-constexpr Mindestkirchensteuer kMindestOst[] = {
-    {3, 0.6f, 0.3f, 0.3f},  // Sachsen
-    {5, 0.6f, 0.3f, 0.3f},  // Thüringen
-    {2, 0.0f, 0.3f, 0.3f},  // Mecklenburg-Vorpommern
-    {4, 0.0f, 0.3f, 0.3f},  // Sachsen-Anhalt
+constexpr Mindestkirchensteuer kMindestkirchensteuern[] = {
+    // East list.
+    {1, 2, 0.0, 0.3},  // Mecklenburg-Vorpommern: from 2002
+    {1, 3, 0.6, 0.3},  // Sachsen
+    {1, 4, 0.0, 0.3},  // Sachsen-Anhalt: from 2002
+    {1, 5, 0.6, 0.3},  // Thüringen
+    // West list. Baden-Württemberg's announcements of the church-tax rates set the minimum up
+    // to 2008, 2009 has none; Niedersachsen levied it up to 2014.
+    {0, 0, 0.6, 0.3, JC(2008)},  // Baden-Württemberg
+    {0, 4, 0.6, 0.3},            // Hamburg
+    {0, 5, 0.3, 0.15},           // Hessen
+    {0, 6, 0.6, 0.3, JC(2014)},  // Niedersachsen
+    {0, 10, 0.6, 0.3},           // Schleswig-Holstein
 };
 
-// Baden-Württemberg: the announcements of the church-tax rates set the minimum where wage tax
-// is withheld up to 2008 (0,60 DM, from 2002 0,30 €); 2009 has none.
-constexpr Mindestkirchensteuer kMindestWest[] = {
-    {0, 0.6f, 0.3f, 0.0f, JC(2008)},            // Baden-Württemberg
-    {4, 0.6f, 0.3f, 0.3f, kLetzterJahrCode},    // Hamburg
-    {5, 0.3f, 0.15f, 0.15f, kLetzterJahrCode},  // Hessen
-    {6, 0.6f, 0.3f, 0.0f, kLetzterJahrCode},    // Niedersachsen
-    {10, 0.6f, 0.3f, 0.3f, kLetzterJahrCode},   // Schleswig-Holstein
-};
-
+// Schleswig-Holstein keeps its minimum in the second box of the church-tax tab as well.
 constexpr int16_t kSchleswigHolstein = 10;
 
-template <std::size_t N>
-float MindestbetragIn(const Mindestkirchensteuer (&liste)[N], int16_t landIndex, int16_t jahr) {
-  for (const Mindestkirchensteuer& z : liste) {
-    if (z.landIndex != landIndex) continue;
-    if (jahr > z.bis) return 0.0f;
-    if (jahr < JC(2002)) return z.dm;
-    return jahr < JC(2015) ? z.euroBis2014 : z.euroAb2015;
+// A state's two minimum amounts in a year: the one levied and the church-tax tab's second one.
+struct Mindestkirchensteuern {
+  float betrag = 0;
+  double zweiter = 0;
+};
+
+Mindestkirchensteuern MindestkirchensteuernDesLandes(int16_t landNeu, int16_t landIndex, int16_t jahr) {
+  for (const Mindestkirchensteuer& z : kMindestkirchensteuern) {
+    if (z.landNeu != landNeu || z.landIndex != landIndex) continue;
+    if (jahr > z.bis) return {};
+    const double betrag = jahr < JC(2002) ? z.dm : z.euro;
+    const bool zweites = landNeu == 0 && landIndex == kSchleswigHolstein;
+    return {static_cast<float>(betrag), zweites ? betrag : 0.0};
   }
-  return 0.0f;
+  return {};
 }
 
 }  // namespace
@@ -84,15 +88,10 @@ float AnfangssteuersatzDesJahres(int16_t jahr) {
 }
 
 void Kirchenminipassung(Rechenstand& rs) {
-  const bool dmJahr = rs.JahrCode < JC(2002);
-  if (rs.LandNeu == 1) {
-    rs.KiStMindestBetrag = MindestbetragIn(kMindestOst, rs.LandIndex, rs.JahrCode);
-    rs.KiStMindest = int16_t{0};
-    return;
-  }
-  rs.KiStMindestBetrag = MindestbetragIn(kMindestWest, rs.LandIndex, rs.JahrCode);
-  if (rs.LandIndex == kSchleswigHolstein) {
-    rs.KiStMindest = dmJahr ? 0.6 : 0.3;
+  const Mindestkirchensteuern m = MindestkirchensteuernDesLandes(rs.LandNeu, rs.LandIndex, rs.JahrCode);
+  rs.KiStMindestBetrag = m.betrag;
+  if (m.zweiter > 0) {
+    rs.KiStMindest = m.zweiter;
   } else {
     rs.KiStMindest = int16_t{0};
   }

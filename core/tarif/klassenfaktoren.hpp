@@ -21,7 +21,11 @@ float EntlastBetragZuKlasse(int16_t klasse, int16_t jahr);
 // The default constant entry-tax rate of a year (a fraction).
 float AnfangssteuersatzDesJahres(int16_t jahr);
 
-// Minimum church tax per month by state and DM/euro era, and the settings dialog's minimum.
+// The minimum church taxes of the federal state (`LandNeu`, `LandIndex`) in the year, per month
+// in the year's currency, into the state: `KiStMindestBetrag`, the amount the computation
+// levies at least where church tax is due, and `KiStMindest`, the second amount the church-tax
+// tab keeps beside it (0 = none). The one table that the state choice, the year choice, the
+// profile's reader and a new profile read.
 void Kirchenminipassung(Rechenstand& rs);
 
 }  // namespace tarvex::core

@@ -172,7 +172,7 @@ TEST(SVReiter, LandesvorgabenFuerKircheUndKammerNachJahr) {
     const char* miniKir;
     const char* kammBei;
   } const faelle[] = {
-      {2014, 0, 0, false, 3, "0,30", "0,00", "0,0"},  // Baden-Württemberg: 6 % 2011-2017
+      {2014, 0, 0, false, 3, "0,00", "0,00", "0,0"},  // Baden-Württemberg: 6 % 2011-2017, no minimum from 2009
       {2015, 0, 0, false, 3, "0,00", "0,00", "0,0"},
       {2001, 0, 0, false, 5, "0,60", "0,00", "0,0"},  // 7 % to 2004, DM
       {2005, 0, 0, false, 4, "0,30", "0,00", "0,0"},  // 6.5 % 2005-2010
