@@ -232,7 +232,7 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.FaktorverfWert = core::FaktorWieAngegeben(lohn, rs.separators);
   // Under the constant rate the tax-card allowance is parked, not gone: the file keeps it as
   // stated, and the reader parks it again when the file holds the mode.
-  if (rs.AnfSteuAktiv != 0 && rs.JahresFreibetrag == 0) r.JahresFreibetrag = rs.JahresFreibetragGemerkt;
+  r.JahresFreibetrag = core::JahresFreibetragAngegeben(rs);
   r.Formatmarke = Variant(std::string("33"));
   // The choices as stated, also where the year holds one back.
   const core::GenannteWahlen wahlen = core::WahlenWieGenannt(rs);
