@@ -16,6 +16,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -117,7 +118,12 @@ void Lohn::Startzustand_vorbereiten(const Startlauf& lauf) {
   // The care-insurance children list; the month choice shows it when the month needs it.
   PflegeKinderCmb.Clear();
   for (const char* eintrag : {"0", "1", "2", "3", "4", "5"}) PflegeKinderCmb.AddItem(eintrag);
-  PflegeKinderCmb.SetText("0");
+  {
+    // Shown without the box's handler: no year is set yet, whose law the count and the hint
+    // it writes into the status line would take.
+    const platform::SilentEvents zeigen;
+    PflegeKinderCmb.SetText("0");
+  }
   PflegeKinderCmb.SetVisible(false);
   rs.PVElternteil = 1;
   rs.PVKinderUnter25 = 0;
