@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/jahr_der_uhr.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -367,7 +368,7 @@ void Lohn::Anzeige_und_Groesse_anwenden(const Startlauf& lauf) {
   rs.Starthoehe = platform::ToInt16(static_cast<double>(height));
   rs.GrossMerk = ini.Ganz(Start::Gross);
   rs.InsoUmlageWeg = ini.Ganz(Start::Insolvenzumlage);
-  Faktorverf.SetText(platform::FormatNumber(platform::Variant(int16_t{1}), "0.000", rs.separators));
+  Faktorverf.SetText(core::FaktorText(1.0, rs.separators));
   if (rs.GrossMerk == 0) {
     // The window was enlarged when the setting was last written: enlarge it again.
     mnuFenstergross.SetChecked(false);

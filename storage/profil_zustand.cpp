@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
@@ -391,7 +392,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   // handler, which would state them again.
   {
     const platform::SilentEvents zeigen;
-    lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
+    lohn.Faktorverf.SetText(core::FaktorText(faktor, rs.separators));
 
     const float zuegli = platform::Sub(platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]),
                                                      platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),

@@ -282,10 +282,10 @@ TEST(Faktorverf, KeinZahlwertWirdAbgewiesen) {
     h.lohn.Faktorverf.SetText(text);
     ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
-    EXPECT_EQ(h.lohn.Faktorverf.text(), "0,800");
+    EXPECT_EQ(h.lohn.Faktorverf.text(), "0,8");
     EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 0.8);
     EXPECT_EQ(h.lohn.Faktorverf.selStart, 0);
-    EXPECT_EQ(h.lohn.Faktorverf.selLength, 5);
+    EXPECT_EQ(h.lohn.Faktorverf.selLength, 3);
   }
 }
 
@@ -342,7 +342,7 @@ TEST(Faktorverf, TastenFokusUndVerlassen) {
   h.lohn.Faktorverf.TypeKey(8);  // backspace
   EXPECT_EQ(h.lohn.Faktorverf.text(), "0,7");
   h.lohn.Faktorverf.LostFocus();
-  EXPECT_EQ(h.lohn.Faktorverf.text(), "0,700");
+  EXPECT_EQ(h.lohn.Faktorverf.text(), "0,7");
   EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 0.7);
 }
 

@@ -357,7 +357,7 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.ID.text(), "A-17");
     EXPECT_EQ(lohn.rs.KommentarText, "Aushilfe Lager");
     EXPECT_EQ(lohn.Kommentar.text(), "Aushilfe Lager");
-    EXPECT_EQ(lohn.Faktorverf.text(), "0,950");
+    EXPECT_EQ(lohn.Faktorverf.text(), "0,95");  // as typed and shown when saved
     EXPECT_EQ(lohn.OhnSol.value(), lohn.rs.OhneSoliWert);
     EXPECT_TRUE(lohn.Steuerklasse(4).value());
     EXPECT_EQ(lohn.rs.LStKlasse, 4);
