@@ -217,10 +217,13 @@ void Op::BenennungAbzug_GotFocus(int16_t Index) { BisVorDemLetzten(BenennungAbzu
 void Op::SonstAbzug_Change(int16_t Index) {
   core::Rechenstand& rs = lohn_.rs;
   pf::TextBox& feld = SonstAbzug(Index);
-  // A lone minus sign starts a deduction: it becomes "-0" with the caret after the zero.
+  // A lone minus sign starts a deduction: it becomes "-0", the zero selected, so that the digits
+  // typed next take its place and the box shows what was typed ("-2000", never "-02000").
   if (feld.text() == "-") {
+    // Selected before the text is set, so that the window shows the selection with the text.
+    feld.selStart = 1;
+    feld.selLength = 1;
     feld.SetText("-0");
-    feld.selStart = 2;
     return;
   }
   float& betrag = rs.NettoBeAbzug[static_cast<size_t>(Index)];

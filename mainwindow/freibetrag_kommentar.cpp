@@ -64,8 +64,9 @@ void Lohn::SonstFreiBetrag_Click() {
         "Freibetrag in DM ein.";
     titel = "Eingabe Monats-Freibetrag";
   }
+  // The amount stated, also where the constant rate has parked it.
   const std::string vorgabe =
-      pf::PlainNumberText(pf::Variant(pf::Div(rs.JahresFreibetrag, int16_t{12})), rs.separators);
+      pf::PlainNumberText(pf::Variant(pf::Div(core::JahresFreibetragAngegeben(rs), int16_t{12})), rs.separators);
 
   // A negative amount is accepted in every year; a refused entry says so and is asked again.
   pf::DecimalDigits monatlich;
@@ -80,7 +81,7 @@ void Lohn::SonstFreiBetrag_Click() {
     dienste.messages.MsgBox(platform::kKeineGueltigeZahl, pf::msg::kExclamation, titel);
   }
 
-  rs.JahresFreibetrag = static_cast<float>(pf::Mul(pf::ToDouble(monatlich), int16_t{12}));
+  core::JahresFreibetragSetzen(rs, static_cast<float>(pf::Mul(pf::ToDouble(monatlich), int16_t{12})));
   SonstFreiBetrag.SetCaption(core::Betragstext_ganz(rs, pf::Variant(pf::Int(rs.JahresFreibetrag))));
   rs.Geaendert = 1;
   core::Neuberechnung(k_);

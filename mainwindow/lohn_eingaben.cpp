@@ -109,9 +109,7 @@ void Lohn::Faktorverf_Change() { core::Faktorverf_Change(k_); }
 
 void Lohn::Faktorverf_Validate() { core::Faktorverf_Validate(k_); }
 
-void Lohn::Faktorverf_LostFocus() {
-  Faktorverf.SetText(platform::FormatNumber(Variant(rs.FaktorverfWert), "0.000", rs.separators));
-}
+void Lohn::Faktorverf_LostFocus() { Faktorverf.SetText(core::FaktorText(rs.FaktorverfWert, rs.separators)); }
 
 // ---- Panels and the icon that forward to the toolbar ----------------------------------------
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/jahr_der_uhr.hpp"
 #include "core/rechnung/jahreswahl.hpp"
 #include "core/rechnung/monatswahl.hpp"
@@ -16,6 +17,7 @@
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/form5.hpp"
 #include "mainwindow/lohn.hpp"
+#include "platform/forms/event.hpp"
 #include "platform/ini/private_profile.hpp"
 #include "platform/numeric/conversions.hpp"
 #include "platform/numeric/number_format.hpp"
@@ -117,7 +119,12 @@ void Lohn::Startzustand_vorbereiten(const Startlauf& lauf) {
   // The care-insurance children list; the month choice shows it when the month needs it.
   PflegeKinderCmb.Clear();
   for (const char* eintrag : {"0", "1", "2", "3", "4", "5"}) PflegeKinderCmb.AddItem(eintrag);
-  PflegeKinderCmb.SetText("0");
+  {
+    // Shown without the box's handler: no year is set yet, whose law the count and the hint
+    // it writes into the status line would take.
+    const platform::SilentEvents zeigen;
+    PflegeKinderCmb.SetText("0");
+  }
   PflegeKinderCmb.SetVisible(false);
   rs.PVElternteil = 1;
   rs.PVKinderUnter25 = 0;
@@ -361,7 +368,7 @@ void Lohn::Anzeige_und_Groesse_anwenden(const Startlauf& lauf) {
   rs.Starthoehe = platform::ToInt16(static_cast<double>(height));
   rs.GrossMerk = ini.Ganz(Start::Gross);
   rs.InsoUmlageWeg = ini.Ganz(Start::Insolvenzumlage);
-  Faktorverf.SetText(platform::FormatNumber(platform::Variant(int16_t{1}), "0.000", rs.separators));
+  Faktorverf.SetText(core::FaktorText(1.0, rs.separators));
   if (rs.GrossMerk == 0) {
     // The window was enlarged when the setting was last written: enlarge it again.
     mnuFenstergross.SetChecked(false);

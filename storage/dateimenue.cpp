@@ -89,9 +89,12 @@ bool Aenderungen_sichern(mainwindow::Lohn& lohn, bool ordnerMerken) {
 }
 
 // A profile begins from the state of the program just started, whatever the profile before
-// left, then takes the start values of a new profile.
+// left, then takes the start values of a new profile. What the status line said belongs to the
+// profile left too: a hint of its year or month would mislead over the new one (the care
+// surcharge of another year), so the line is empty until the new profile has something to say.
 void Profil_beginnen(mainwindow::Lohn& lohn) {
   if (lohn.Profilanfang) core::NeuanfangHerstellen(lohn.kontext(), *lohn.Profilanfang);
+  lohn.lblStatus.SetCaption("");
   lohn.Startwerte_setzen();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/rechnung/eingabefelder.hpp"
 #include "core/rechnung/eingabewirkung.hpp"
 #include "core/rechnung/einmalentscheidung.hpp"
 #include "core/rechnung/jahresangaben.hpp"
@@ -236,7 +237,7 @@ ProfileRecord ProfilAusZustand(mainwindow::Lohn& lohn) {
   r.FaktorverfWert = core::FaktorWieAngegeben(lohn, rs.separators);
   // Under the constant rate the tax-card allowance is parked, not gone: the file keeps it as
   // stated, and the reader parks it again when the file holds the mode.
-  if (rs.AnfSteuAktiv != 0 && rs.JahresFreibetrag == 0) r.JahresFreibetrag = rs.JahresFreibetragGemerkt;
+  r.JahresFreibetrag = core::JahresFreibetragAngegeben(rs);
   r.Formatmarke = Variant(std::string("33"));
   // The choices as stated, also where the year holds one back.
   const core::GenannteWahlen wahlen = core::WahlenWieGenannt(rs);
@@ -395,7 +396,7 @@ void EingabenAnwenden(mainwindow::Lohn& lohn, const ProfileRecord& r, bool zeile
   // handler, which would state them again.
   {
     const platform::SilentEvents zeigen;
-    lohn.Faktorverf.SetText(platform::FormatNumber(Variant(faktor), "0.000", rs.separators));
+    lohn.Faktorverf.SetText(core::FaktorText(faktor, rs.separators));
 
     const float zuegli = platform::Sub(platform::Sub(platform::Add(rs.NettoBeAbzug[0], rs.NettoBeAbzug[1]),
                                                      platform::Mul(rs.DVVerzicht, rs.DVBeitrag)),

@@ -65,7 +65,7 @@ void PflegeKinderAblehnen(Rechenkontext& k) {
 
 void FaktorAblehnen(Rechenkontext& k) {
   k.fenster.Eingabe_ablehnen(platform::kKeineGueltigeZahl, msg::kExclamation, "");
-  k.lohn.Faktorverf.SetText(platform::FormatNumber(Variant(k.rs.FaktorverfWert), "0.000", k.rs.separators));
+  k.lohn.Faktorverf.SetText(FaktorText(k.rs.FaktorverfWert, k.rs.separators));
   platform::Text_markieren(k.lohn.Faktorverf);
 }
 
@@ -148,12 +148,17 @@ void Faktorverf_Change(Rechenkontext& k) {
     k.meldungen.MsgBox("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!", msg::kCritical,
                        "Korrektur wird verlangt!");
     platform::Text_markieren(feld);
-    feld.SetText(platform::FormatNumber(Variant(int16_t{1}), "0.000", k.rs.separators));
+    feld.SetText(FaktorText(1.0, k.rs.separators));
     platform::Text_markieren(feld);
     return;
   }
   k.rs.FaktorverfWert = platform::ToDouble(*e.zahl);
   Neuberechnung(k);
+}
+
+std::string FaktorText(double faktor, const platform::Separators& trenner) {
+  if (faktor == 1.0) return platform::FormatNumber(Variant(int16_t{1}), "0.000", trenner);
+  return platform::ExactNumberText(Variant(faktor), trenner);
 }
 
 void Faktorverf_Validate(Rechenkontext& k) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/rechnung/rechenkontext.hpp"
+#include "platform/numeric/number_format.hpp"
 
 namespace tarvex::core {
 
@@ -33,6 +36,10 @@ void PflegeKinderCmb_Validate(Rechenkontext& k);
 void Faktorverf_Change(Rechenkontext& k);
 // Leaving the box: an emptied factor is 1 again, an unfinished number is refused.
 void Faktorverf_Validate(Rechenkontext& k);
+// The factor as its box shows it once it is stated: its own digits ("0,85" stays "0,85"), on
+// leaving the box as on reopening a profile, so that a profile comes back showing what it
+// showed when saved; no factor (1) as the box presets it, "1,000".
+std::string FaktorText(double faktor, const platform::Separators& trenner);
 
 // The number of child allowances, at most 99.5, rounded down to halves: "mehr" selected, the
 // child benefit and the allowances shown. Nothing while the box's text is rewritten

@@ -453,11 +453,23 @@ void AnfangssteuerFreibetragUmschalten(Rechenstand& rs) {
     rs.JahresFreibetragGemerkt = rs.JahresFreibetrag;
     UmrechnungMitnehmen(rs, "JahresFreibetrag", "JahresFreibetragGemerkt");
     rs.JahresFreibetrag = 0;
-  } else if (rs.JahresFreibetragGemerkt > 0) {
-    // The parked allowance comes back, and stays parked for the next time.
+  } else if (rs.JahresFreibetragGemerkt != 0) {
+    // The parked amount comes back, and stays parked for the next time: an allowance, or an
+    // amount the tax card adds to the pay (negative), each stands until the clerk changes it.
     rs.JahresFreibetrag = rs.JahresFreibetragGemerkt;
     UmrechnungMitnehmen(rs, "JahresFreibetragGemerkt", "JahresFreibetrag");
   }
+}
+
+float JahresFreibetragAngegeben(const Rechenstand& rs) {
+  return rs.AnfSteuAktiv != 0 && rs.JahresFreibetrag == 0 ? rs.JahresFreibetragGemerkt : rs.JahresFreibetrag;
+}
+
+void JahresFreibetragSetzen(Rechenstand& rs, float jahresbetrag) {
+  rs.JahresFreibetrag = jahresbetrag;
+  // Typed while the constant rate applies, the amount is parked as the one it replaces was, and
+  // comes back when the mode ends.
+  if (rs.AnfSteuAktiv != 0) AnfangssteuerFreibetragUmschalten(rs);
 }
 
 void Anfangssteuer_umschalten(Rechenkontext& k) {

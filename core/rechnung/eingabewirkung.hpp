@@ -99,8 +99,14 @@ void PflegeKinderUebernehmen(Rechenkontext& k, int16_t kinder);
 // The constant-rate mode's display and allowances after AnfSteuAktiv changed: the mode on parks
 // the tax-card allowance and clears "ohne Soli", the mode off brings the allowance back.
 void Anfangssteuer_umschalten(Rechenkontext& k);
-// The tax-card allowance parked while the constant rate applies, back without it.
+// The tax-card allowance parked while the constant rate applies, back without it: an amount of
+// either sign (one added to the pay is negative).
 void AnfangssteuerFreibetragUmschalten(Rechenstand& rs);
+// The tax-card amount a year as the clerk stated it: while the constant rate applies, the one
+// parked.
+float JahresFreibetragAngegeben(const Rechenstand& rs);
+// A tax-card amount a year the clerk typed: in force, or parked while the constant rate applies.
+void JahresFreibetragSetzen(Rechenstand& rs, float jahresbetrag);
 // The mode's display and the year's constant rate, as the year and the currency show them;
 // the statements (the parked allowance, "ohne Soli") stay as they are.
 void Anfangssteuer_zeigen(Rechenkontext& k);

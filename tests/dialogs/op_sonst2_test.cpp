@@ -332,13 +332,15 @@ TEST(OpSonst2, MinusregelDerNettoposten) {
     pf::TextBox& feld = d.op.SonstAbzug(i);
     feld.GotFocus();  // selects the whole "0"
     feld.TypeKey('-');
+    // "-0" with the zero selected: the next digit takes its place.
     EXPECT_EQ(feld.text(), "-0");
-    EXPECT_EQ(feld.selStart, 2);
+    EXPECT_EQ(feld.selStart, 1);
+    EXPECT_EQ(feld.selLength, 1);
     feld.TypeKey('5');
-    EXPECT_EQ(feld.text(), "-05");
+    EXPECT_EQ(feld.text(), "-5");
     EXPECT_EQ(d.rs.NettoBeAbzug[static_cast<size_t>(i)], -5);
     feld.TypeKey('x');  // refused by the key filter
-    EXPECT_EQ(feld.text(), "-05");
+    EXPECT_EQ(feld.text(), "-5");
 
     struct Fall {
       const char* eingabe;

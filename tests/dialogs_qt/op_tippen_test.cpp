@@ -127,6 +127,67 @@ TEST(OpTippen, EinBetragUeberSeinerGrenzeWirdBeimTippenAbgelehnt) {
   }
 }
 
+// A net deduction typed with real keys into a box holding "0" or an amount stands as typed:
+// the minus sign takes the place of the selected text, the digits then that of the zero it
+// shows ("-2000", never "-02000"), however the text was selected: by the box itself when Tab
+// gave it the focus, by Strg+A, by a double-click. Each of the three items takes -2.000; the
+// close keeps it, and the tab opened again shows "-2000".
+TEST(OpTippen, NettoabzugStehtWieGetippt) {
+  mt::Anwendung();
+  enum class Auswahl { Tab, StrgA, Doppelklick };
+  const Auswahl auswahlen[] = {Auswahl::Tab, Auswahl::StrgA, Auswahl::Doppelklick};
+  for (int i = 0; i <= 2; ++i) {
+    for (const Auswahl auswahl : auswahlen) {
+      for (const char* vorher : {"0", "150"}) {
+        SCOPED_TRACE(std::to_string(i) + " " + vorher + " " +
+                     (auswahl == Auswahl::Tab     ? "Tab"
+                      : auswahl == Auswahl::StrgA ? "Strg+A"
+                                                  : "Doppelklick"));
+        mt::Hauptfenster h;
+        // The employer's levy rates as the start settings give every profile.
+        h.rs.SatzU1 = h.rs.SatzU2 = h.rs.SatzBG = platform::Variant("0");
+        platform::qt::Renderer renderer;
+        Op op(h.lohn);
+        op.Zum_Bearbeiten_laden();
+        op.SSTab1.SetTab(6);
+        op.SonstAbzug(i).SetText(vorher);
+        renderer.Show(op);
+        platform::TextBox& feld = op.SonstAbzug(i);
+        QWidget* widget = renderer.WidgetOf(feld);
+        switch (auswahl) {
+          case Auswahl::Tab:
+            // The box's own selection of its text when the focus arrives by Tab from its name.
+            mt::Anklicken(renderer, op.BenennungAbzug(i));
+            ASSERT_TRUE(mt::TabBis(widget));
+            break;
+          case Auswahl::StrgA:
+            mt::Tippen(renderer, feld, mt::Stelle::Ende, QString());
+            mt::StrgA(widget);
+            break;
+          case Auswahl::Doppelklick:
+            mt::DoppelklickTippen(renderer, feld, QString());
+            break;
+        }
+        // Key by key, the window's work between the keys done, as a user types.
+        for (const QChar taste : QStringLiteral("-2000")) {
+          QTest::keyClicks(widget, QString(taste));
+          mt::Abwarten();
+        }
+        EXPECT_EQ(feld.text(), "-2000");
+        EXPECT_EQ(mt::Angezeigt(widget).toStdString(), "-2000");
+        EXPECT_EQ(h.rs.NettoBeAbzug[static_cast<size_t>(i)], -2000.0f);
+        op.Befehl1.Click();
+        EXPECT_TRUE(h.dienste.messages.shown.empty());
+        EXPECT_EQ(h.rs.NettoBeAbzug[static_cast<size_t>(i)], -2000.0f);
+        if (op.loaded()) renderer.Unload(op);
+        Op wieder(h.lohn);
+        wieder.Zum_Bearbeiten_laden();
+        EXPECT_EQ(wieder.SonstAbzug(i).text(), "-2000");
+      }
+    }
+  }
+}
+
 // A chamber rate typed with more decimals than its box shows when filled ("0,0#") is taken as
 // typed, and a close without another change keeps it: Bremen 2023, 4.000 €, 0,125 % typed:
 // 4.000 x 0,125 % = 5,00.

@@ -122,12 +122,12 @@ TEST(Eingabepruefung, TastenfolgenJeFeld) {
       {"MehrKind", "", 0, 3.0, 0, "0,0", 0.0},
       {"MehrKind", "1.0", 0, 1.0, 1, "1,0", 1.0},  // "1.0" may still become 1.000: judged on leaving
       {"MehrKind", "2x", 1, 2.0, 0, "2,0", 2.0},   // told once, while typing
-      // The factor field drops every key but digits and the comma; left it shows three
-      // decimals.
-      {"Faktorverf", "0,75", 0, 0.75, 0, "0,750", 0.75},
-      {"Faktorverf", ",9", 0, 0.9, 0, "0,900", 0.9},
-      {"Faktorverf", "0a,5", 0, 0.5, 0, "0,500", 0.5},
-      {"Faktorverf", ",", 0, 0.8, 1, "0,800", 0.8},
+      // The factor field drops every key but digits and the comma; left it shows the factor's
+      // own digits, as a profile saved with it shows it again (no factor, 1, as "1,000").
+      {"Faktorverf", "0,75", 0, 0.75, 0, "0,75", 0.75},
+      {"Faktorverf", ",9", 0, 0.9, 0, "0,9", 0.9},
+      {"Faktorverf", "0a,5", 0, 0.5, 0, "0,5", 0.5},
+      {"Faktorverf", ",", 0, 0.8, 1, "0,8", 0.8},
       {"Faktorverf", "", 0, 0.8, 0, "1,000", 1.0},
       // The second comma: refused, the "0" typed before stays, which is no factor (held as 1, as
       // a profile reads a factor of 0).

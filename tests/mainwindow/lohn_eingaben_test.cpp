@@ -77,18 +77,50 @@ TEST(Anfangssteuer, FaktorfeldErstAb2010) {
   EXPECT_FALSE(h.lohn.Faktorverf.visible);
 }
 
+// The tax-card amount of either sign: an allowance, or an amount added to the pay.
 TEST(Anfangssteuer, FreibetragWirdGeparktUndZurueckgegeben) {
+  struct Fall {
+    float jahr;
+    const char* feld;
+  };
+  for (const Fall& f : {Fall{1200.0f, "1200  €"}, Fall{-960.0f, "-960  €"}}) {
+    SCOPED_TRACE(f.feld);
+    Hauptfenster h;
+    h.rs.JahresFreibetrag = f.jahr;
+    h.lohn.mnuAnfSteu_Click();
+    EXPECT_EQ(h.rs.JahresFreibetrag, 0.0f);
+    EXPECT_EQ(h.rs.JahresFreibetragGemerkt, f.jahr);
+    EXPECT_EQ(h.lohn.SonstFreiBetrag.caption(), "0  €");
+    h.lohn.mnuAnfSteu_Click();
+    EXPECT_EQ(h.rs.JahresFreibetrag, f.jahr);
+    EXPECT_EQ(h.lohn.SonstFreiBetrag.caption(), f.feld);
+    // The parked value stays for the next time.
+    EXPECT_EQ(h.rs.JahresFreibetragGemerkt, f.jahr);
+  }
+}
+
+// An amount typed while the mode applies replaces the parked one: it is parked too (the mode
+// computes without it, as a profile saved in the mode and reopened does), and the mode's end
+// puts it back, not the one before. The prompt offers the amount stated, 1.200 / 12 = 100.
+// January 2023, 3.000 €: the mode's wage tax 3.000 x 14 % = 420,00 stays.
+TEST(Anfangssteuer, ImModusGetippterBetragErsetztDenGeparkten) {
   Hauptfenster h;
+  h.lohn.GeldEingabe.SetValue(3000);
   h.rs.JahresFreibetrag = 1200;
   h.lohn.mnuAnfSteu_Click();
+  ASSERT_EQ(h.lohn.Steuern.caption(), "420,00  €");
+  h.dienste.inputs.answers.push_back({"-80"});
+  h.lohn.SonstFreiBetrag_Click();
+  ASSERT_EQ(h.dienste.inputs.asked.size(), 1u);
+  EXPECT_EQ(h.dienste.inputs.asked[0].defaultText, "100");
   EXPECT_EQ(h.rs.JahresFreibetrag, 0.0f);
-  EXPECT_EQ(h.rs.JahresFreibetragGemerkt, 1200.0f);
+  EXPECT_EQ(h.rs.JahresFreibetragGemerkt, -960.0f);
   EXPECT_EQ(h.lohn.SonstFreiBetrag.caption(), "0  €");
+  EXPECT_EQ(h.lohn.Steuern.caption(), "420,00  €");
+  EXPECT_EQ(h.rs.Geaendert, 1);
   h.lohn.mnuAnfSteu_Click();
-  EXPECT_EQ(h.rs.JahresFreibetrag, 1200.0f);
-  EXPECT_EQ(h.lohn.SonstFreiBetrag.caption(), "1200  €");
-  // The parked value stays for the next time.
-  EXPECT_EQ(h.rs.JahresFreibetragGemerkt, 1200.0f);
+  EXPECT_EQ(h.rs.JahresFreibetrag, -960.0f);
+  EXPECT_EQ(h.lohn.SonstFreiBetrag.caption(), "-960  €");
 }
 
 TEST(Anfangssteuer, FreibetragEinesDMJahres) {
@@ -250,10 +282,10 @@ TEST(Faktorverf, KeinZahlwertWirdAbgewiesen) {
     h.lohn.Faktorverf.SetText(text);
     ASSERT_EQ(h.dienste.messages.shown.size(), 1u);
     EXPECT_EQ(h.dienste.messages.shown[0].prompt, "Bitte geben Sie eine gültige Zahl ein!");
-    EXPECT_EQ(h.lohn.Faktorverf.text(), "0,800");
+    EXPECT_EQ(h.lohn.Faktorverf.text(), "0,8");
     EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 0.8);
     EXPECT_EQ(h.lohn.Faktorverf.selStart, 0);
-    EXPECT_EQ(h.lohn.Faktorverf.selLength, 5);
+    EXPECT_EQ(h.lohn.Faktorverf.selLength, 3);
   }
 }
 
@@ -310,7 +342,7 @@ TEST(Faktorverf, TastenFokusUndVerlassen) {
   h.lohn.Faktorverf.TypeKey(8);  // backspace
   EXPECT_EQ(h.lohn.Faktorverf.text(), "0,7");
   h.lohn.Faktorverf.LostFocus();
-  EXPECT_EQ(h.lohn.Faktorverf.text(), "0,700");
+  EXPECT_EQ(h.lohn.Faktorverf.text(), "0,7");
   EXPECT_DOUBLE_EQ(h.rs.FaktorverfWert, 0.7);
 }
 

@@ -131,6 +131,13 @@ inline void DoppelklickTippen(platform::qt::Renderer& renderer, const platform::
   Abwarten();
 }
 
+// Strg+A pressed in `feld` as the desktop sends it: the key with the control character as its
+// text (QTest's own key click would give the letter "a", which a number box's key filter drops).
+inline void StrgA(QWidget* feld) {
+  QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+  Abwarten();
+}
+
 // Tab to the next box, as the user leaves one.
 inline void Weiter(platform::qt::Renderer& renderer, const platform::Control& control) {
   QTest::keyClick(renderer.WidgetOf(control), Qt::Key_Tab);

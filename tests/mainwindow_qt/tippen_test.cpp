@@ -15,9 +15,11 @@
 #include <QTest>
 #include <QTextCursor>
 #include <cstdlib>
+#include <string>
 
 #include "storage/profil_zustand.hpp"
 #include "tests/mainwindow_qt/qt_umgebung.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tarvex::mainwindow {
 namespace {
@@ -56,6 +58,57 @@ TEST(HauptfensterTippen, UeberMarkierteZahlenNimmtDasFensterJedeTaste) {
   // A double quote typed into the comment becomes an apostrophe.
   Tippen(g.renderer, lohn.Kommentar, Stelle::Markiert, QStringLiteral("\"A\""));
   EXPECT_EQ(lohn.Kommentar.text(), "'A'");
+}
+
+// The class IV factor shows after a reopen what it showed when saved: typed with real keys over
+// the selected "1,000", saved by "Speichern unter" while the box still has the focus or after
+// Tab, and opened again by Strg+O. Leaving the box keeps the factor's own digits. June 2023,
+// class IV, 4.000 €, no extra rate, not childless (the official program of 2023): year 48.000;
+// Vorsorgepauschale 48.000 x 9,3 % = 4.464 + 48.000 x (7,0 % + 1,525 %) = 4.092, together 8.556;
+// 48.000 - 1.230 - 36 - 8.556 = 38.178, z = 2,2179: (192,59 z + 2.397) z + 966,53 = 7.230,20
+// -> 7.230 a year, a month 602,50 without a factor. With the factor the year's tax is
+// Int(7.230 x factor): 0,85 gives 6.145 (6.145,5), a month 512,08; 0,912 gives 6.593
+// (6.593,76), a month 549,41.
+TEST(HauptfensterTippen, FaktorKommtWieGezeigtZurueck) {
+  struct Fall {
+    const char* getippt;
+    bool weiter;          // Tab before the save
+    const char* gezeigt;  // before the save and after the reopen
+    const char* steuern;
+  };
+  const Fall faelle[] = {
+      {"0,85", false, "0,85", "512,08  €"},
+      {"0,85", true, "0,85", "512,08  €"},
+      {"0,912", true, "0,912", "549,41  €"},
+      {"1", true, "1,000", "602,50  €"},  // no factor, shown as the box presets it
+  };
+  support::TempFolder daten;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.getippt) + (f.weiter ? ", Tab" : ""));
+    testing::Gezeigt g;
+    Lohn& lohn = g.lohn();
+    lohn.Steuerklasse(4).SetValue(true);
+    lohn.GeldEingabe.SetValue(4000);
+    g.renderer.Refresh();
+    Tippen(g.renderer, lohn.Faktorverf, Stelle::Markiert, QString::fromUtf8(f.getippt));
+    if (f.weiter) testing::Weiter(g.renderer, lohn.Faktorverf);
+    QWidget* feld = g.renderer.WidgetOf(lohn.Faktorverf);
+    EXPECT_EQ(testing::Angezeigt(feld).toStdString(), f.gezeigt);
+    EXPECT_EQ(lohn.Steuern.caption(), f.steuern);
+
+    const std::string datei = (daten / "faktor.ein").string();
+    g.u.doubles.files.answers.push_back(datei);
+    lohn.mnuDat_Click(3);
+    ASSERT_EQ(lohn.rs.Geaendert, 0);
+    g.u.doubles.files.answers.push_back(datei);
+    lohn.mnuDat_Click(1);
+    g.renderer.Refresh();
+    testing::Abwarten();
+    EXPECT_EQ(lohn.Faktorverf.text(), f.gezeigt);
+    EXPECT_EQ(testing::Angezeigt(feld).toStdString(), f.gezeigt);
+    EXPECT_EQ(lohn.Steuern.caption(), f.steuern);
+    EXPECT_TRUE(g.u.doubles.messages.shown.empty());
+  }
 }
 
 // The extra health rate corrected as a user does: a double-click on the "6" of 1,6, then 1,7

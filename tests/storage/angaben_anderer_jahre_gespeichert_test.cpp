@@ -168,7 +168,7 @@ TEST(AngabenAndererJahreGespeichert, FaktorInEinemJahrOhneFaktor) {
   const auto aufbauen = [](Programm& p) {
     p.Grundlage(2023, 6, 4, 4000);
     p.lohn->Faktorverf.SetText("0,85");
-    p.lohn->Faktorverf_LostFocus();  // the clerk goes on to the next box: "0,850"
+    p.lohn->Faktorverf_LostFocus();  // the clerk goes on to the next box, which keeps "0,85"
   };
   Pruefen({aufbauen, 2009, {{2020, {{"Steuern", "581,50"}}}, {2023, {}}}});
 }

@@ -357,7 +357,7 @@ TEST(ProfilUeberProfil, ZeigtDieAngabenOhneIhreHandler) {
     EXPECT_EQ(lohn.ID.text(), "A-17");
     EXPECT_EQ(lohn.rs.KommentarText, "Aushilfe Lager");
     EXPECT_EQ(lohn.Kommentar.text(), "Aushilfe Lager");
-    EXPECT_EQ(lohn.Faktorverf.text(), "0,950");
+    EXPECT_EQ(lohn.Faktorverf.text(), "0,95");  // as typed and shown when saved
     EXPECT_EQ(lohn.OhnSol.value(), lohn.rs.OhneSoliWert);
     EXPECT_TRUE(lohn.Steuerklasse(4).value());
     EXPECT_EQ(lohn.rs.LStKlasse, 4);
@@ -564,6 +564,102 @@ TEST(ProfilUeberProfil, KonstanterSatzKommtZurueck) {
     lohn.mnuAnfSteu_Click();
     EXPECT_EQ(lohn.rs.JahresFreibetrag, 1200.0f);
     EXPECT_EQ(Unterschiede(ausgeschaltet, Zahlen(lohn)), "");
+  }
+}
+
+// A tax-card amount stands through the constant rate whatever its sign, until the clerk changes
+// it. June 2023, class I, 3.000 €, church tax 9 %, no extra rate (as profile B above: contributions
+// 582,75, Vorsorgepauschale 6.417), the amount typed through its panel as a month's amount:
+// - -80 a month is an amount added to the pay (the official program's LZZHINZU 80,00): 36.000 +
+//   960 = 36.960; 36.960 - 1.230 - 36 - 6.417 = 29.277, z = 1,3278: (192,59 z + 2.397) z +
+//   966,53 = 4.488,81 -> 4.488, a month 374,00; church tax 4.488 x 9 % / 12 = 33,66; payout
+//   3.000 - 374,00 - 33,66 - 582,75 = 2.009,59 (without the amount 350,91, 31,58, 2.034,76).
+// - +80 a month is an allowance (LZZFREIB 80,00): 36.000 - 960 - 1.266 - 6.417 = 27.357,
+//   z = 1,1358: 3.937,49 -> 3.937, a month 328,08; church tax 3.937 x 9 % / 12 = 29,52; payout
+//   3.000 - 328,08 - 29,52 - 582,75 = 2.059,65.
+// The constant rate parks it (3.000 x 14 % = 420,00, church tax 37,80); switched on by its menu
+// entry and off by the frame's double-click the amount comes back with its figures: at once,
+// after a trip across 2001/2002 and 2008/2009 in the mode (2001 holds it in DM: 960 x 1,95583 =
+// 1.877,5968 -> 1.877,60) and off it, and from the profile saved in the mode and off it,
+// reopened by every way, fresh and over the full profile (whose constant rate parked another).
+TEST(ProfilUeberProfil, SteuerkartenbetragJedesVorzeichensUeberstehtDenKonstantenSatz) {
+  struct Fall {
+    const char* monatlich;
+    float jahr;
+    float jahrDM;  // parked in 2001
+    const char* feld;
+    const char* lohnsteuer;
+    const char* kirchensteuer;
+    const char* auszahlung;
+  };
+  const Fall faelle[] = {
+      {"-80", -960.0f, -1877.60f, "-960  €", "374,00", "33,66", "2.009,59"},
+      {"80", 960.0f, 1877.60f, "960  €", "328,08", "29,52", "2.059,65"},
+  };
+  support::TempFolder daten;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.monatlich);
+    const std::string imModus = (daten / "im_modus.ein").string();
+    const std::string ohneModus = (daten / "ohne_modus.ein").string();
+    Anzeige mitBetrag, modus;
+    // The amount in force with its figures; `parkt`: the mode on, the amount parked.
+    const auto pruefen = [&f, &mitBetrag, &modus](mainwindow::Lohn& lohn, bool parkt) {
+      EXPECT_EQ(lohn.rs.AnfSteuAktiv, parkt ? -1 : 0);
+      EXPECT_EQ(lohn.rs.JahresFreibetrag, parkt ? 0.0f : f.jahr);
+      if (parkt) {
+        EXPECT_EQ(lohn.rs.JahresFreibetragGemerkt, f.jahr);
+      }
+      EXPECT_EQ(Unterschiede(parkt ? modus : mitBetrag, Zahlen(lohn)), "");
+    };
+    {
+      Programm p(2023, 6);
+      p.Grundlage(2023, 6, 1, 3000);
+      mainwindow::Lohn& lohn = *p.lohn;
+      ASSERT_EQ(Betrag(Zahlen(lohn), "Steuern"), "350,91");
+      p.u.doubles.inputs.answers.push_back({f.monatlich});
+      lohn.SonstFreiBetrag_Click();
+      mitBetrag = Zahlen(lohn);
+      EXPECT_EQ(mitBetrag.at("SonstFreiBetrag"), f.feld);
+      EXPECT_EQ(Betrag(mitBetrag, "Steuern"), f.lohnsteuer);
+      EXPECT_EQ(Betrag(mitBetrag, "KirchSteuer"), f.kirchensteuer);
+      EXPECT_EQ(Betrag(mitBetrag, "NettoE"), f.auszahlung);
+
+      lohn.mnuAnfSteu_Click();
+      modus = Zahlen(lohn);
+      EXPECT_EQ(Betrag(modus, "Steuern"), "420,00");
+      EXPECT_EQ(Betrag(modus, "KirchSteuer"), "37,80");
+      pruefen(lohn, true);
+      lohn.Steuerklassenwahl.DblClick();
+      pruefen(lohn, false);
+
+      lohn.mnuAnfSteu_Click();
+      p.Speichern(imModus);
+      Jahr(p, 2001);
+      EXPECT_EQ(lohn.rs.JahresFreibetragGemerkt, f.jahrDM);
+      for (const int jahr : {2002, 2008, 2009, 2023}) Jahr(p, jahr);
+      pruefen(lohn, true);
+      lohn.Steuerklassenwahl.DblClick();
+      pruefen(lohn, false);
+      for (const int jahr : {2001, 2002, 2008, 2009, 2023}) Jahr(p, jahr);
+      pruefen(lohn, false);
+      p.Speichern(ohneModus);
+    }
+    for (const bool parkt : {true, false}) {
+      const std::string& datei = parkt ? imModus : ohneModus;
+      for (const int weg : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(std::string(parkt ? "im Modus gespeichert, " : "ohne Modus gespeichert, ") +
+                     (weg < 3    ? testing::Name(testing::kWege[weg])
+                      : weg == 3 ? "über dem vollen Profil"
+                                 : "über dem vollen Profil, zuletzt geöffnet"));
+        const auto p = weg < 3 ? testing::Geoeffnet(datei, testing::kWege[weg]) : UeberVollemProfil(datei, weg == 4);
+        mainwindow::Lohn& lohn = *p->lohn;
+        pruefen(lohn, parkt);
+        // Switched off (or on and off again), the amount stated is in force.
+        if (!parkt) lohn.mnuAnfSteu_Click();
+        lohn.Steuerklassenwahl.DblClick();
+        pruefen(lohn, false);
+      }
+    }
   }
 }
 
