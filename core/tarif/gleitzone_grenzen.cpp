@@ -52,8 +52,4 @@ bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt) {
          entgelt <= Currency::FromInt(520);
 }
 
-bool Zonenverfahren(const Rechenstand& rs, Currency entgelt) {
-  return rs.GleitzoneAn != 0 || BestandsschutzAb2022(rs, entgelt);
-}
-
 }  // namespace tarvex::core

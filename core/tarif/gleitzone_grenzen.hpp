@@ -44,10 +44,4 @@ float GeringGrenzeDesGesetzes(const Rechenstand& rs);
 // nor gives it.
 bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt);
 
-// Whether the zone's procedure computes the contributions on the regular pay `entgelt` above the
-// mini-job limit: the clerk's switch for the zone, or the protected employment of October 2022
-// to 2023, whose procedure the law gives whatever the switch says (§ 7 Abs. 2 SGB V, § 454
-// SGB III; the switch names the zone from 520 € on, not the protected range below it).
-bool Zonenverfahren(const Rechenstand& rs, Currency entgelt);
-
 }  // namespace tarvex::core
