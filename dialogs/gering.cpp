@@ -1,13 +1,14 @@
 #include "dialogs/gering.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "core/rechnung/minijob.hpp"
-#include "core/tarif/betragstext.hpp"
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/jahr_setzen.hpp"
 #include "core/tarif/jahrestabellen.hpp"
 #include "core/tarif/kalender.hpp"
+#include "dialogs/gering_grenzen.hpp"
 #include "mainwindow/fensterfunktionen.hpp"
 #include "mainwindow/lohn.hpp"
 #include "platform/forms/palette.hpp"
@@ -39,9 +40,6 @@ constexpr int16_t kPauschalbesteuerung = 2;
 constexpr const char* kSVBis2003[] = {"pauschal 12% RV und 10% KV", "pauschal 12% nur RV"};
 constexpr const char* kSVAb2003[] = {"pausch. 12% RV, 11% KV", "pauschal 12% nur RV"};
 constexpr const char* kSVAbJuli2006[] = {"pausch. 15% RV, 13% KV", "pauschal 15% nur RV"};
-// From October 2022 the earlier-law box stands for the employment insured on 30 September 2022
-// with more than 450 and up to 520 €, protected until the end of 2023.
-constexpr const char* kAltRechtAb2022 = "450-520 € nach altem Recht (Bestandsschutz bis 2023) ";
 
 // Whether a stored flag (-1 or 0 in the state, any non-zero value counting as set) ticks a box.
 int16_t Haken(int16_t flag) { return flag != 0 ? int16_t{1} : int16_t{0}; }
@@ -58,15 +56,6 @@ void Setzen(core::Rechenstand& rs, int16_t& feld, int16_t wert) {
   if (feld == wert) return;
   feld = wert;
   rs.Geaendert = 1;
-}
-
-// The transition zone's upper limit that the captions name: the law's figure of the period,
-// whatever the old-law option says.
-int16_t Gleitzonengrenze(const core::Rechenstand& rs) {
-  if (rs.JahrCode > JC(2022)) return 2000;
-  if (AbMonat(rs, 2022, 10)) return 1600;
-  if (AbMonat(rs, 2019, 7)) return 1300;
-  return rs.JahrCode <= JC(2012) ? int16_t{800} : int16_t{850};
 }
 
 // The employee's pension top-up of a mini-job exists with the flat contributions from April
@@ -140,12 +129,19 @@ gering::gering(mainwindow::Lohn& lohn) : pf::Form("gering"), lohn_(lohn) {
   SVvar.ForEach([this](pf::OptionButton& b) { svGruppe_.Add(b); });
   Befehl1(1).defaultButton = true;
   Befehl1(0).cancelButton = true;
+  steuerRahmen_ = SteuerFrame.caption;
+  svRahmen_ = SVFrame.caption;
+}
+
+void gering::Grenzen_zeigen() {
+  const GeringGrenztexte t = GeringGrenztexteDesMonats(lohn_.rs, GleitMiniAltChk.value() == 1);
+  SetCaption(t.titel);
+  SteuerFrame.SetCaption(steuerRahmen_ + " unter " + t.steuer);
+  SVFrame.SetCaption(svRahmen_ + " unter " + t.sv);
 }
 
 void gering::Form_Load() {
   core::Rechenstand& rs = lohn_.rs;
-  const int16_t g = Gleitzonengrenze(rs);
-  const std::string grenze = core::Betragstext_ganz(rs, pf::Variant(rs.GeringGrenze));
 
   // The options shown: the state's, where the year offers them. Opening the window states
   // nothing: what it shows in place of an option the year lacks reaches the state only with
@@ -153,13 +149,6 @@ void gering::Form_Load() {
   int16_t sv = rs.MiniJobSVArt, steuer = rs.MiniJobSteuerArt;
   if (sv < 0 || sv >= kSVVarianten) sv = 0;
   if (steuer < 0 || steuer >= kSteuerVarianten) steuer = kSteuerErsteOption;
-
-  // Caption and frames name the limit; from July 2005 the caption names the zone's upper limit too.
-  std::string titel = std::to_string(core::Kalenderjahr(rs.JahrCode)) + ": Optionen unterhalb " + grenze;
-  if (AbMonat(rs, 2005, 7)) titel += " bzw. " + core::Betragstext_ganz(rs, pf::Variant(g));
-  SetCaption(titel);
-  SteuerFrame.SetCaption(SteuerFrame.caption + " unter " + grenze);
-  SVFrame.SetCaption(SVFrame.caption + " unter " + grenze);
 
   if (!AbMonat(rs, 2003, 4)) {
     // The household variant came with the reform of April 2003.
@@ -181,12 +170,14 @@ void gering::Form_Load() {
     CkMiniJob.SetCaption("SV-Gleitzone anwenden von 400 bis 800 €");
   } else {
     const char* untergrenze = AbMonat(rs, 2022, 10) ? "520" : "450";
+    const int g = static_cast<int>(core::GleitzoneObergrenzeDesGesetzes(rs));
     CkMiniJob.SetCaption(std::string("SV-Gleitzone anwenden von ") + untergrenze + " bis " + std::to_string(g) + " €");
     // The earlier law is offered only where it stood: the 2013 reform's transitional rule in
-    // 2013 and 2014, the protection of the 2022 reform from October 2022 to 2023. Elsewhere
-    // the box is hidden and the statement stays as stated.
-    GleitMiniAltChk.SetVisible(core::AltRechtszeitraum(rs));
-    if (AbMonat(rs, 2022, 10)) GleitMiniAltChk.SetCaption(kAltRechtAb2022);
+    // 2013 and 2014, the protection of the 2022 reform from October 2022 to 2023; its caption
+    // says what it keeps there. Elsewhere the box is hidden and the statement stays as stated.
+    const std::optional<std::string> altRecht = GeringGrenztexteDesMonats(rs, false).altRecht;
+    GleitMiniAltChk.SetVisible(altRecht.has_value());
+    if (altRecht) GleitMiniAltChk.SetCaption(*altRecht);
   }
 
   if (!core::MiniJobPauschalbeitraegeGelten(rs)) {
@@ -212,6 +203,8 @@ void gering::Form_Load() {
   // A top-up the options shown leave no room for is not shown ticked; the state keeps it.
   Rente75.SetValue(Rente75.visible ? Haken(rs.MiniJobRVAufstockung) : int16_t{0});
   laedt_ = false;
+  // Caption and frames name the limits, as the earlier-law box now shows.
+  Grenzen_zeigen();
 
   const pf::ScreenInfo bildschirm = lohn_.dienste.screen.Screen();
   if (lohn_.mnuFenstergross.checked && height * 3 / 2 <= bildschirm.heightTwips) {
@@ -266,6 +259,8 @@ void gering::geringanwenden_Click() {
 
 void gering::GleitMiniAltChk_Click() {
   GleitMiniAltChk.SetForeColour(GleitMiniAltChk.value() == 1 ? pf::kRed : pf::kSystemWindowText);
+  // What the box keeps moves the limits the frames name at once, before the take-over.
+  Grenzen_zeigen();
 }
 
 void gering::Befehl1_Click(int16_t Index) {

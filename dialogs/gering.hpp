@@ -67,6 +67,11 @@ class gering : public platform::Form {
   bool laedt_ = false;
   // "zusätzlich p% RV durch AN" for the social-insurance option `variante`.
   std::string Aufstockungstext(int16_t variante) const;
+  // The window's caption and the frames' limits by the law of the month and the earlier-law
+  // box as it shows.
+  void Grenzen_zeigen();
+  // The frames' captions as designed, before the limit.
+  std::string steuerRahmen_, svRahmen_;
 
   mainwindow::Lohn& lohn_;
   platform::OptionGroup steuerGruppe_, svGruppe_;

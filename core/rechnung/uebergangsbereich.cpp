@@ -88,7 +88,10 @@ Formel FormelZu(const Rechenstand& rs, Zonenregel regel) {
   // The protected employment of October 2022 to 2023 keeps the zone of September 2022 with a
   // factor of its own, 30 % over the year's total rate (§ 134 SGB IV): 0.7509 (30 / 39.95) for
   // October to December 2022, 0.7417 (30 / 40.45) for 2023.
-  if (regel.bestandsschutz) formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, 450, 1300};
+  if (regel.bestandsschutz) {
+    formel = {0, 0, rs.JahrCode == JC(2022) ? int16_t{7509} : int16_t{7417}, kBestandsschutzzoneVon,
+              kBestandsschutzzoneBis};
+  }
   return formel;
 }
 

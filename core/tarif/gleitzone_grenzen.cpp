@@ -47,8 +47,21 @@ float GeringGrenzeDesGesetzes(const Rechenstand& rs) {
   return AltRechtImMonat(rs) ? platform::Add(rs.GeringGrenze, AltRechtAbschlag(rs)) : rs.GeringGrenze;
 }
 
+std::optional<AltRechtsbereich> AltRechtsbereichDesMonats(const Rechenstand& rs) {
+  if (!AltRechtszeitraum(rs)) return std::nullopt;
+  AltRechtsbereich b;
+  b.bis = GeringGrenzeDesGesetzes(rs);
+  b.von = platform::Sub(b.bis, AltRechtAbschlag(rs));
+  b.bestandsschutz = Bestandsschutzzeitraum(rs);
+  // The zone of 2012 began at that year's mini-job limit, the one the box keeps.
+  b.zoneVon = b.bestandsschutz ? float{kBestandsschutzzoneVon} : b.von;
+  b.zoneBis = b.bestandsschutz ? float{kBestandsschutzzoneBis} : Obergrenze(rs, true);
+  b.gesetzZoneBis = GleitzoneObergrenzeDesGesetzes(rs);
+  return b;
+}
+
 bool BestandsschutzAb2022(const Rechenstand& rs, Currency entgelt) {
-  return AltRechtImMonat(rs) && Bestandsschutzzeitraum(rs) && entgelt > Currency::FromInt(450) &&
+  return AltRechtImMonat(rs) && Bestandsschutzzeitraum(rs) && entgelt > Currency::FromInt(kBestandsschutzzoneVon) &&
          entgelt <= Currency::FromInt(520);
 }
 

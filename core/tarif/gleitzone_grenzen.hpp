@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/tarif/rechenstand.hpp"
 
 namespace tarvex::core {
@@ -34,6 +37,28 @@ void GeringGrenzeAltRechtAnwenden(Rechenstand& rs);
 // The mini-job limit of § 8 Abs. 1 Nr. 1 SGB IV in the month: GeringGrenze without the earlier
 // law's lowering (520 € from October 2022, also where the box keeps 450.01 to 520 € insured).
 float GeringGrenzeDesGesetzes(const Rechenstand& rs);
+
+// The zone of September 2022 whose procedure the protected employment of October 2022 to 2023
+// keeps for health, care and unemployment (§ 134 SGB IV with § 20 Abs. 2 SGB IV as it stood
+// then): from the mini-job limit of that time, 450 €, to 1300 €.
+inline constexpr int16_t kBestandsschutzzoneVon = 450;
+inline constexpr int16_t kBestandsschutzzoneBis = 1300;
+
+// What the earlier-law box keeps in a month where its law stood, had it been ticked, for the
+// mini-job options window to name; none in any other month.
+struct AltRechtsbereich {
+  float von = 0;  // the mini-job limit the earlier law keeps: 400 in 2013 and 2014, 450 from October 2022
+  float bis = 0;  // the law's limit of the month above it: 450, 520
+  // October 2022 to 2023: pay from `von` to `bis` stays marginal (its tax and pension follow the
+  // mini-job options), its health, care and unemployment take the zone of September 2022,
+  // `zoneVon` 450 to `zoneBis` 1300. 2013 and 2014: pay from `von` to `bis` stays in the zone
+  // of 2012, 400 to 800, and pay from 800 to `gesetzZoneBis` 850 outside any zone.
+  bool bestandsschutz = false;
+  float zoneVon = 0;
+  float zoneBis = 0;
+  float gesetzZoneBis = 0;
+};
+std::optional<AltRechtsbereich> AltRechtsbereichDesMonats(const Rechenstand& rs);
 
 // The protected employment of October 2022 to 2023 on the regular pay `entgelt`: the earlier
 // law kept, the pay above the kept limit 450 and not above the new mini-job limit 520. The

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/support/golden.hpp"
@@ -144,12 +145,91 @@ TEST(Geringfuegigkeit, BeschriftungenNachZeitraum) {
     EXPECT_EQ(g.CkMiniJob.visible, f.gleitzoneSichtbar);
     EXPECT_EQ(g.CkMiniJob.caption, f.gleitzoneText);
     EXPECT_EQ(g.GleitMiniAltChk.visible, f.altRechtSichtbar);
-    // From October 2022 the box names the protected employment it stands for.
-    EXPECT_EQ(g.GleitMiniAltChk.caption, f.jahr > 2022 || (f.jahr == 2022 && f.monat >= 10)
-                                             ? "450-520 € nach altem Recht (Bestandsschutz bis 2023) "
-                                             : "400-450 €, 800-850 € nach altem Recht (2012) ");
+    // Where it is offered the box says what it keeps (the captions by box in
+    // GrenzenNachDemGesetzDesMonatsUndDemKaestchen); elsewhere it keeps its designed caption.
+    if (!f.altRechtSichtbar) {
+      EXPECT_EQ(g.GleitMiniAltChk.caption, "400-450 €, 800-850 € nach altem Recht (2012) ");
+    }
     EXPECT_EQ(g.Bezeichnung2(5).visible, f.hinweisGleitzone);
     EXPECT_EQ(g.Rente75.caption, f.aufstockung);
+  }
+}
+
+// The limits the window names, by the month's law and the earlier-law box, at the loading
+// (the box as stored) and after a click on the box, which changes them at once and states
+// nothing before the take-over. The law: the mini-job limit of § 8 Abs. 1 Nr. 1 SGB IV is
+// 400 € to 2012, 450 € from 2013, 520 € from October 2022; the zone's upper limit 800 € to
+// 2012, 850 € from 2013, 1300 € from July 2019, 1600 € from October 2022, 2000 € in 2023. The
+// window's caption names those two whatever the box.
+//   2013 and 2014 (§ 276b SGB VI, § 444 SGB III): ticked, pay of 400,01 to 450 € stays in the
+//   zone of 2012 (400 to 800 €) and 800,01 to 850 € outside any zone; the options take pay up
+//   to 400 € only, tax and contributions alike: both frames "unter 400 €".
+//   October 2022 to 2023 (§ 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI, § 454 SGB III): ticked, pay of
+//   450,01 to 520 € is marginal (§ 8 Abs. 1 Nr. 1 SGB IV with 520 €), so its tax and pension
+//   follow the options (tax frame "unter 520 €"), while its health, care and unemployment take
+//   the zone of September 2022, 450 to 1300 €: the social-insurance options take every branch
+//   only up to 450 € (frame "unter 450 €").
+//   Elsewhere the box is hidden and a stored tick changes no limit.
+TEST(Geringfuegigkeit, GrenzenNachDemGesetzDesMonatsUndDemKaestchen) {
+  struct Fall {
+    int jahr, monat;
+    bool angekreuzt;  // stored in the state, shown at the loading
+    const char* titel;
+    const char* steuer;  // the frames' limits, as loaded
+    const char* sv;
+    const char* kaestchen;       // the box's caption, nullptr: hidden
+    const char* steuerGeklickt;  // the frames' limits after one click on the box
+    const char* svGeklickt;
+  };
+  const char* k2012 = "Recht 2012: 400-450 € nach Gleitzone 400-800 €, 800-850 € ohne Gleitzone";
+  const char* kSchutz = "Bestandsschutz 450-520 €: RV nach Auswahl, KV/PV/AV nach Gleitzone 450-1300 €";
+  // clang-format off
+  const Fall faelle[] = {
+      {2012, 6,  true,  "2012: Optionen unterhalb 400  € bzw. 800  €",  "400  €", "400  €", nullptr, "400  €", "400  €"},
+      {2013, 1,  false, "2013: Optionen unterhalb 450  € bzw. 850  €",  "450  €", "450  €", k2012,   "400  €", "400  €"},
+      {2013, 6,  true,  "2013: Optionen unterhalb 450  € bzw. 850  €",  "400  €", "400  €", k2012,   "450  €", "450  €"},
+      {2014, 12, true,  "2014: Optionen unterhalb 450  € bzw. 850  €",  "400  €", "400  €", k2012,   "450  €", "450  €"},
+      {2015, 1,  true,  "2015: Optionen unterhalb 450  € bzw. 850  €",  "450  €", "450  €", nullptr, "450  €", "450  €"},
+      {2022, 9,  true,  "2022: Optionen unterhalb 450  € bzw. 1300  €", "450  €", "450  €", nullptr, "450  €", "450  €"},
+      {2022, 10, false, "2022: Optionen unterhalb 520  € bzw. 1600  €", "520  €", "520  €", kSchutz, "520  €", "450  €"},
+      {2022, 10, true,  "2022: Optionen unterhalb 520  € bzw. 1600  €", "520  €", "450  €", kSchutz, "520  €", "520  €"},
+      {2023, 1,  true,  "2023: Optionen unterhalb 520  € bzw. 2000  €", "520  €", "450  €", kSchutz, "520  €", "520  €"},
+      {2023, 12, false, "2023: Optionen unterhalb 520  € bzw. 2000  €", "520  €", "520  €", kSchutz, "520  €", "450  €"},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat) + (f.angekreuzt ? " ticked" : ""));
+    Hauptfenster h(JC(f.jahr), static_cast<int16_t>(f.monat));
+    h.rs.GleitAltRecht = f.angekreuzt ? 1 : 0;
+    core::GeringGrenzeAltRechtAnwenden(h.rs);  // as the year setter leaves a ticked box
+    const float zustandsgrenze = h.rs.GeringGrenze;
+    h.rs.Geaendert = 0;
+    gering g(h.lohn);
+    h.dienste.forms.Show(g);
+    EXPECT_EQ(g.caption(), f.titel);
+    EXPECT_EQ(g.SteuerFrame.caption, std::string("Steuer unter ") + f.steuer);
+    EXPECT_EQ(g.SVFrame.caption, std::string("Sozialversicherung unter ") + f.sv);
+    EXPECT_EQ(g.GleitMiniAltChk.visible, f.kaestchen != nullptr);
+    if (f.kaestchen != nullptr) {
+      EXPECT_EQ(g.GleitMiniAltChk.caption, f.kaestchen);
+    }
+    // The options' own captions stay: each holds for the pay its frame names.
+    EXPECT_EQ(g.SVvar(0).caption, "pausch. 15% RV, 13% KV");
+
+    g.GleitMiniAltChk.Click();
+    EXPECT_EQ(g.GleitMiniAltChk.value(), f.angekreuzt ? 0 : 1);
+    EXPECT_EQ(g.caption(), f.titel);
+    EXPECT_EQ(g.SteuerFrame.caption, std::string("Steuer unter ") + f.steuerGeklickt);
+    EXPECT_EQ(g.SVFrame.caption, std::string("Sozialversicherung unter ") + f.svGeklickt);
+    // A second click gives back the loading's limits.
+    g.GleitMiniAltChk.Click();
+    EXPECT_EQ(g.SteuerFrame.caption, std::string("Steuer unter ") + f.steuer);
+    EXPECT_EQ(g.SVFrame.caption, std::string("Sozialversicherung unter ") + f.sv);
+    g.GleitMiniAltChk.Click();
+    g.Befehl1(0).Click();
+    EXPECT_EQ(h.rs.GleitAltRecht, f.angekreuzt ? 1 : 0);
+    EXPECT_EQ(h.rs.GeringGrenze, zustandsgrenze);
+    EXPECT_EQ(h.rs.Geaendert, 0);
   }
 }
 
