@@ -1,7 +1,7 @@
 // Tab 2 of the settings dialog, "Kirche": liability, rate, cap, flat rate and the minimum
-// church taxes. The state choice of tab 0 presets them; the close stores the options. Only
-// the liability box (and the cap "3,5%" with "9%") writes to the state while the dialog is
-// open.
+// church taxes. The state choice of tab 0 presets them and puts the state's minimum and flat
+// rate into the state at once; the close stores the options. Of this tab only the liability
+// box (and the cap "3,5%" with "9%") writes to the state while the dialog is open.
 #include <algorithm>
 
 #include "core/tarif/kalender.hpp"

@@ -117,8 +117,12 @@ void Op::Kombi1_Click() {
   const Landesvorgaben v = VorgabenDesLandes(rs, rs.LandNeu, rs.LandIndex);
   (v.neunProzent ? Neun : Acht).SetValue(true);
   // The state's flat church-tax rate of the year, from the table that the year choice, the
-  // profile's reader and a new profile read; the close stores the option's rate.
+  // profile's reader and a new profile read. Chosen by the clerk, it goes into the calculation
+  // state with the state, as the minimum does, so that however the dialog is left the state and
+  // its flat rate agree; another option chosen afterwards is the close's to store. The
+  // loading's own run of the choice leaves the rate the profile holds.
   if (const auto pauschal = core::KiStPauschalSatzDesLandes(rs.LandNeu, rs.LandIndex, rs.JahrCode)) {
+    if (!laedt_) rs.KiStPauschalSatz = *pauschal;
     if (const int16_t option = PauKir_zum_Satz(*pauschal); option >= 0) PauKir(option).SetValue(true);
   }
   // The state's minimum church taxes go into the calculation state with the state, as the
