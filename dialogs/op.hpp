@@ -408,6 +408,8 @@ class Op : public pf::Form {
   void Kirchensteuer_einstellen();
   // The flat church-tax option that stands for `satz`, or -1 for a rate none stands for.
   int16_t PauKir_zum_Satz(float satz) const;
+  // The flat church-tax rate option `index` stands for in the year shown.
+  float PauKir_Satz(int16_t index) const;
   void Kirchensteuerpflichtig_Click();
   void Option3_Click();
   void MiniKir_Change();

@@ -1,7 +1,7 @@
 // Tab 2 of the settings dialog, "Kirche": liability, rate, cap, flat rate and the minimum
-// church taxes. The state choice of tab 0 presets them; the close stores the options. Only
-// the liability box (and the cap "3,5%" with "9%") writes to the state while the dialog is
-// open.
+// church taxes. The state choice of tab 0 presets them and puts the state's minimum and flat
+// rate into the state at once; the close stores the options. Of this tab only the liability
+// box (and the cap "3,5%" with "9%") writes to the state while the dialog is open.
 #include <algorithm>
 
 #include "core/tarif/kalender.hpp"
@@ -31,8 +31,14 @@ void Op::Kirchensteuer_einstellen() {
 
   const int16_t index = PauKir_zum_Satz(rs.KiStPauschalSatz);
   // A rate no option stands for (an older or edited profile) takes the first option's.
-  if (index < 0) rs.KiStPauschalSatz = rs.JahrCode >= core::JC(2001) ? 4.0f : 4.5f;
+  if (index < 0) rs.KiStPauschalSatz = PauKir_Satz(0);
   PauKir(std::max(index, int16_t{0})).SetValue(true);
+}
+
+float Op::PauKir_Satz(int16_t index) const {
+  // Option 0 stands for the lowest rate a state levies: 4,5 % up to 2000, 4 % from 2001.
+  if (index == 0) return lohn_.rs.JahrCode >= core::JC(2001) ? 4.0f : 4.5f;
+  return static_cast<float>(4.5 + 0.5 * index);
 }
 
 int16_t Op::PauKir_zum_Satz(float satz) const {

@@ -324,7 +324,7 @@ void Op::Jahresbeschriftungen_setzen(Ladewerte& w) {
   }
 
   // The lowest flat church-tax rate is 4 % from 2001.
-  PauKir(0).SetCaption(rs.JahrCode >= JC(2001) ? "4%" : "4,5%");
+  PauKir(0).SetCaption(PauKir_Satz(0) == 4.0f ? "4%" : "4,5%");
 
   // The compulsory-insurance limit of health insurance differs from its ceiling from 2003.
   const bool pflichtgrenze = rs.JahrCode >= JC(2003);

@@ -362,13 +362,12 @@ void Op::Werte_uebernehmen(const Schliesswerte& w) {
   for (int i = 0; i < 4; ++i) {
     if (kappungsOptionen[i]->value()) rs.KiStKappSatz = kappung[i];
   }
-  // The lowest flat rate was 4.5 % until 2000. The option that stands for the stored rate keeps
-  // that rate (4 % stays 4 % in a year whose lowest option is 4,5 %).
+  // The option that stands for the stored rate keeps that rate (4 % stays 4 % in a year whose
+  // lowest option is 4,5 %); another option stores its rate.
   const int16_t gespeichert = PauKir_zum_Satz(rs.KiStPauschalSatz);
   if (gespeichert < 0 || !PauKir(gespeichert).value()) {
-    if (PauKir(0).value()) rs.KiStPauschalSatz = rs.JahrCode >= JC(2001) ? 4.0f : 4.5f;
-    for (int16_t i = 1; i <= 9; ++i) {
-      if (PauKir(i).value()) rs.KiStPauschalSatz = static_cast<float>(4.5 + 0.5 * i);
+    for (int i = PauKir.first(); i <= PauKir.last(); ++i) {
+      if (PauKir(i).value()) rs.KiStPauschalSatz = PauKir_Satz(static_cast<int16_t>(i));
     }
   }
   if (Kirchensteuerpflichtig.value() == 0) rs.KiStSatz = 0;

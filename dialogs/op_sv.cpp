@@ -9,7 +9,7 @@
 #include "core/tarif/gleitzone_grenzen.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
-#include "core/tarif/klassenfaktoren.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "dialogs/betragsfelder.hpp"
 #include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
@@ -35,43 +35,27 @@ constexpr int16_t kNiedersachsen = 6;                // West list
 constexpr int16_t kBremen = 3, kSaarland = 9;        // West list: the states with an employee chamber
 
 // What choosing a state presets on the church-tax and levy tabs besides the minimum church
-// taxes, which the calculation state takes with the state from the year's table.
+// taxes and the flat church-tax rate, which come from the states' tables by year.
 struct Landesvorgaben {
   bool neunProzent;     // church rate 9 %, else 8 %
-  int16_t pauKir;       // option of the flat church tax: 0 = 4.5 % (4 % from 2001), i = 4.5 + 0.5 × i %
   bool kammerAusStart;  // the employee chamber levy of the start settings applies
 };
 
-// Flat church-tax options by rate.
-constexpr int16_t kPau5 = 1, kPau5_5 = 2, kPau6 = 3, kPau6_5 = 4, kPau7 = 5;
-
 Landesvorgaben VorgabenDesLandes(const Rechenstand& rs, int16_t landNeu, int16_t landIndex) {
   const bool bis2000 = rs.JahrCode < JC(2001);
-  if (landNeu == 1) return {true, kPau5, false};  // every eastern state: 9 %, flat 5 %
+  if (landNeu == 1) return {true, false};  // every eastern state: 9 %
   switch (landIndex) {
-    case 0: {  // Baden-Württemberg: the flat rate fell in 2005, 2011 and 2018
-      int16_t pau = kPau7;
-      if (rs.JahrCode >= JC(2005)) pau = kPau6_5;
-      if (rs.JahrCode >= JC(2011)) pau = kPau6;
-      if (rs.JahrCode >= JC(2018)) pau = kPau5_5;
-      return {false, pau, false};
-    }
+    case 0:  // Baden-Württemberg
     case 1:  // Bayern
-      return {false, kPau7, false};
-    case 2:  // Berlin
-      return {true, kPau5, false};
+      return {false, false};
     case kBremen:
-      return {!bis2000, kPau7, true};
+      return {!bis2000, true};
     case 4:  // Hamburg
-      return {!bis2000, 0, false};
-    case 6:  // Niedersachsen
-      return {true, kPau6, false};
+      return {!bis2000, false};
     case kSaarland:
-      return {true, kPau7, true};
-    case 10:  // Schleswig-Holstein
-      return {true, bis2000 ? kPau7 : kPau6, false};
-    default:  // Hessen, Nordrhein-Westfalen, Rheinland-Pfalz
-      return {true, kPau7, false};
+      return {true, true};
+    default:  // Berlin, Hessen, Niedersachsen, Nordrhein-Westfalen, Rheinland-Pfalz, Schleswig-Holstein
+      return {true, false};
   }
 }
 
@@ -132,7 +116,15 @@ void Op::Kombi1_Click() {
 
   const Landesvorgaben v = VorgabenDesLandes(rs, rs.LandNeu, rs.LandIndex);
   (v.neunProzent ? Neun : Acht).SetValue(true);
-  PauKir(v.pauKir).SetValue(true);
+  // The state's flat church-tax rate of the year, from the table that the year choice, the
+  // profile's reader and a new profile read. Chosen by the clerk, it goes into the calculation
+  // state with the state, as the minimum does, so that however the dialog is left the state and
+  // its flat rate agree; another option chosen afterwards is the close's to store. The
+  // loading's own run of the choice leaves the rate the profile holds.
+  if (const auto pauschal = core::KiStPauschalSatzDesLandes(rs.LandNeu, rs.LandIndex, rs.JahrCode)) {
+    if (!laedt_) rs.KiStPauschalSatz = *pauschal;
+    if (const int16_t option = PauKir_zum_Satz(*pauschal); option >= 0) PauKir(option).SetValue(true);
+  }
   // The state's minimum church taxes go into the calculation state with the state, as the
   // chamber levy does: however the dialog is left (a close refused for another tab's box and
   // the window's close box after it), the state and its minimum agree. The boxes show them;

@@ -27,7 +27,7 @@
 #include "core/tarif/betragstext.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
-#include "core/tarif/klassenfaktoren.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "platform/forms/event.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"
@@ -98,25 +98,20 @@ void TabelleZeigen(mainwindow::Lohn& lohn) {
   lohn.VorPausch(lohn.rs.LStTabelle == 1 ? 1 : 0).SetValue(true);
 }
 
-// Church tax and chamber levy by region and state (West list: 2 Berlin, 3 Bremen,
-// 4 Hamburg, 6 Niedersachsen, 9 Saarland; East list: every state alike).
+// Church tax and chamber levy by region and state (West list: 0 Baden-Württemberg, 1 Bayern,
+// 3 Bremen, 4 Hamburg, 9 Saarland; East list: every state alike). The flat church-tax rate is
+// the state's of the profile's year, from the table the state choice and the year choice read.
 void KircheUndKammer(Rechenstand& rs) {
   rs.KiStKappSatz = 0;
+  rs.KiStPauschalSatz =
+      core::KiStPauschalSatzDesLandes(rs.LandNeu, rs.LandIndex, rs.JahrCode).value_or(rs.KiStPauschalSatz);
   if (rs.LandNeu == 1) {
     if (rs.KiStSatz == 1) rs.KiStSatz = 9;
-    rs.KiStPauschalSatz = 5;
     rs.KammerSatz = rs.KammerAb = rs.KammerMax = 0;
     return;
   }
   const int16_t land = rs.LandIndex;
   if (rs.KiStSatz == 1) rs.KiStSatz = (land == 0 || land == 1 || land == 3 || land == 4) ? 8.0f : 9.0f;
-  rs.KiStPauschalSatz = land == 4 ? 4.5f : land == 2 ? 5.0f : land == 6 ? 6.0f : 7.0f;
-  if (land == 0) {  // Baden-Württemberg lowered its flat rate in steps
-    rs.KiStPauschalSatz = rs.JahrCode <= core::JC(2004)   ? 7.0f
-                          : rs.JahrCode <= core::JC(2010) ? 6.5f
-                          : rs.JahrCode <= core::JC(2017) ? 6.0f
-                                                          : 5.5f;
-  }
   const bool kammerLand = land == 3 || land == 9;  // Bremen and Saarland levy the chamber contribution
   rs.KammerSatz = core::KammerSatzVorgabe(rs, rs.JahrCode);
   rs.KammerAb = kammerLand ? rs.KammerAbIni : 0;

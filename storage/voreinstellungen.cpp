@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/tarif/kalender.hpp"
-#include "core/tarif/klassenfaktoren.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "platform/ini/text_encoding.hpp"
 #include "platform/numeric/arithmetic.hpp"
 #include "platform/numeric/conversions.hpp"

@@ -15,6 +15,7 @@
 #include "core/rechnung/minijob.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/kammersatz.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "core/tarif/minijob_option.hpp"
 #include "core/tarif/rechenstand_felder.hpp"
 #include "core/tarif/waehrungsumrechnung.hpp"
@@ -28,7 +29,7 @@ namespace {
 using Wahl = Jahresangaben::Wahl;
 using Fuellung = Jahresangaben::Fuellung;
 
-constexpr int16_t kBadenWuerttemberg = 0, kBremen = 3, kHamburg = 4, kSchleswigHolstein = 10;
+constexpr int16_t kBremen = 3, kHamburg = 4;
 constexpr int16_t kSteuerfrei = 0, kPauschalbesteuerung = 2;
 constexpr int16_t kPensionsfonds = 4;
 constexpr float kVWLGrenzeBis1998 = 78.0f;
@@ -108,19 +109,9 @@ std::optional<float> KiStSatzFuellung(const Rechenstand& rs, int16_t jahrCode) {
   return jahrCode <= JC(2000) ? 8.0f : 9.0f;
 }
 
-// The flat church-tax rates of the old states that changed with the years.
+// The flat church-tax rate of the state in a year, from the one table of the states' rates.
 std::optional<float> KiStPauschalFuellung(const Rechenstand& rs, int16_t jahrCode) {
-  if (rs.LandNeu != 0) return std::nullopt;
-  switch (rs.LandIndex) {
-    case kHamburg:
-      return jahrCode >= JC(2001) ? 4.0f : 4.5f;
-    case kSchleswigHolstein:
-      return jahrCode >= JC(2001) ? 6.0f : 7.0f;
-    case kBadenWuerttemberg:
-      return jahrCode <= JC(2004) ? 7.0f : jahrCode <= JC(2010) ? 6.5f : jahrCode <= JC(2017) ? 6.0f : 5.5f;
-    default:
-      return std::nullopt;
-  }
+  return KiStPauschalSatzDesLandes(rs.LandNeu, rs.LandIndex, jahrCode);
 }
 
 // The contribution option of a mini-job in the period: before April 1999 pay below the limit

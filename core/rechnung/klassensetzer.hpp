@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/rechnung/rechenkontext.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "core/tarif/klassenfaktoren.hpp"
 
 namespace tarvex::core {

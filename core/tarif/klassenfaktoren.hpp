@@ -4,8 +4,7 @@
 
 #include "core/tarif/rechenstand.hpp"
 
-// The tax class's factors and reliefs by year, and the minimum church tax of the state:
-// functions of the class, the year and the state alone.
+// The tax class's factors and reliefs by year: functions of the class and the year alone.
 namespace tarvex::core {
 
 // Multiplier of the child allowance: 2 for classes I to III, 1 for IV, 0 for V and VI.
@@ -20,12 +19,5 @@ float EntlastBetragZuKlasse(int16_t klasse, int16_t jahr);
 
 // The default constant entry-tax rate of a year (a fraction).
 float AnfangssteuersatzDesJahres(int16_t jahr);
-
-// The minimum church taxes of the federal state (`LandNeu`, `LandIndex`) in the year, per month
-// in the year's currency, into the state: `KiStMindestBetrag`, the amount the computation
-// levies at least where church tax is due, and `KiStMindest`, the second amount the church-tax
-// tab keeps beside it (0 = none). The one table that the state choice, the year choice, the
-// profile's reader and a new profile read.
-void Kirchenminipassung(Rechenstand& rs);
 
 }  // namespace tarvex::core

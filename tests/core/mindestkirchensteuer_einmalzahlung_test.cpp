@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rechnung/neuberechnung.hpp"
-#include "core/tarif/klassenfaktoren.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 

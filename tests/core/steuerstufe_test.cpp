@@ -7,7 +7,7 @@
 #include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/neuberechnung.hpp"
 #include "core/rechnung/neuberechnung_steuern.hpp"
-#include "core/tarif/klassenfaktoren.hpp"
+#include "core/tarif/kirchensteuer_des_landes.hpp"
 #include "rechen_fixture.hpp"
 #include "tests/support/betraege.hpp"
 

@@ -238,9 +238,10 @@ TEST(SVReiter, EinLandwechselUeberschreibtHandgesetzteKirchenwerte) {
   EXPECT_FALSE(t.op.PauKir(7).value());
   EXPECT_EQ(t.op.MiniKir.text(), "0,30");
   EXPECT_EQ(t.rs.FeiertagKomp, 1);
-  // The church-tax fields of the state are the close's to store.
+  // The church rate is the close's to store; the flat rate is the state's at once, as its
+  // minimum is: Schleswig-Holstein's 6 % of 2023 in place of Nordrhein-Westfalen's 7 %.
   EXPECT_EQ(t.rs.KiStSatz, 9.0f);
-  EXPECT_EQ(t.rs.KiStPauschalSatz, 7.0f);
+  EXPECT_EQ(t.rs.KiStPauschalSatz, 6.0f);
 }
 
 // The year's parameters are set again by a state choice; before 1995 there was no care

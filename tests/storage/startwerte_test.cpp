@@ -136,8 +136,9 @@ TEST(Startwerte, KirchensteuerUndKammerNachLand) {
       {"Neuland=0\nLand=3\nKirchensteuerpflicht=1", 9, 7, 0.14f},  // Bremen: 9 after 2000, chamber levy
       {"Neuland=0\nLand=3\nKirchensteuerpflicht=1\n[Kammerbeitrag]\nProzent=0,15", 9, 7, 0.15f},
       {"Neuland=0\nLand=9\nKirchensteuerpflicht=1\n[Kammerbeitrag]\nProzent=0,2", 9, 7, 0.2f},
-      {"Neuland=0\nLand=4\nKirchensteuerpflicht=1", 9, 4.5f, 0},   // Hamburg: 9 after 2000
+      {"Neuland=0\nLand=4\nKirchensteuerpflicht=1", 9, 4, 0},      // Hamburg: 9 and flat 4 after 2000
       {"Neuland=0\nLand=6\nKirchensteuerpflicht=1", 9, 6, 0},      // Niedersachsen
+      {"Neuland=0\nLand=10\nKirchensteuerpflicht=1", 9, 6, 0},     // Schleswig-Holstein: flat 6 after 2000
       {"Neuland=0\nLand=9\nKirchensteuerpflicht=1", 9, 7, 0.15f},  // Saarland: chamber levy
       {"Neuland=0\nLand=9\nKirchensteuerpflicht=0", 0, 7, 0.15f},
   };

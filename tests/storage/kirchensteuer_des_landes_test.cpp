@@ -1,8 +1,9 @@
-// The minimum church tax of a federal state as every way of reaching a state and a year gives
-// it: the state chosen on the settings dialog's SV tab, a click on a year button, a profile
-// opened (over another one, through the menu, the recent files, the command line) and a new
-// profile begun on start settings that name the state. Each gives the state's minimum of the
-// year, from one table, and the state and its minimum stay together however the dialog is left.
+// The church-tax rules a federal state sets beyond its rate, as every way of reaching a state
+// and a year gives them: the state chosen on the settings dialog's SV tab, a click on a year
+// button, a profile opened (over another one, through the menu, the recent files, the command
+// line) and a new profile begun on start settings that name the state. Each gives the state's
+// minimum church tax and flat church-tax rate of the year, each from one table, and the state
+// stays together with them however the dialog is left.
 //
 // The minimum church tax per month that the states levy where wage tax is withheld (the
 // states' church-tax laws and the churches' announcements of their rates; Baden-Württemberg's
@@ -16,13 +17,31 @@
 //   Niedersachsen                        0,60 DM to 2001, 0,30 € 2002-2014, none from 2015
 //   Berlin, Brandenburg, Bayern, Bremen, Nordrhein-Westfalen, Rheinland-Pfalz, Saarland: none.
 // Schleswig-Holstein's amount also stands in the church-tax tab's second box.
+//
+// The flat church-tax rate, in percent of the flat wage tax, where the employer flat-taxes the
+// pay and proves no employee's non-membership (the simplified procedure; the states'
+// announcements of their church-tax rates, Hamburg's of 2004 e.g.: "Bei Pauschalierung der
+// Lohnsteuer beträgt die Kirchensteuer 4 v. H."):
+//   the six eastern states, Berlin (West)                     5 %
+//   Niedersachsen                                             6 %
+//   Bayern, Bremen, Hessen, Nordrhein-Westfalen, Rheinland-Pfalz, Saarland   7 %
+//   Hamburg                 4,5 % to 2000,  4 % from 2001
+//   Schleswig-Holstein      7 % to 2000,    6 % from 2001
+//   Baden-Württemberg       7 % to 2004,  6,5 % 2005-2010,  6 % 2011-2017,  5,5 % from 2018
+// The church-tax tab offers the rates as options: "4,5%" (up to 2000) or "4%" (from 2001), then
+// "5%" to "9%" in half-per-cent steps.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "dialogs/gering.hpp"
 #include "dialogs/op.hpp"
 #include "platform/services/message_service.hpp"
 #include "tests/storage/programm.hpp"
@@ -38,33 +57,66 @@ using t::Programm;
 
 constexpr int kErstes = 1992, kLetztes = 2023;
 
+// The flat church-tax rate from each year on, in percent.
+using Pauschalsaetze = std::vector<std::pair<int, float>>;
+
 struct Land {
   const char* name;
   int16_t neu, index;  // the region (1 = new federal states) and the state within its list
-  double dm, euro;     // per month in the DM years (to 2001) and in the euro years
-  int bis = kLetztes;  // the last year levied
+  Pauschalsaetze pauschal;
+  double dm, euro;     // the minimum per month in the DM years (to 2001) and in the euro years
+  int bis = kLetztes;  // the last year the minimum is levied
   bool zweites = false;
 };
 
 const Land kLaender[] = {
-    {"Berlin (Ost)", 1, 0, 0, 0},
-    {"Brandenburg", 1, 1, 0, 0},
-    {"Mecklenburg-Vorpommern", 1, 2, 0, 0.30},
-    {"Sachsen", 1, 3, 0.60, 0.30},
-    {"Sachsen-Anhalt", 1, 4, 0, 0.30},
-    {"Thüringen", 1, 5, 0.60, 0.30},
-    {"Baden-Württemberg", 0, 0, 0.60, 0.30, 2008},
-    {"Bayern", 0, 1, 0, 0},
-    {"Berlin (West)", 0, 2, 0, 0},
-    {"Bremen", 0, 3, 0, 0},
-    {"Hamburg", 0, 4, 0.60, 0.30},
-    {"Hessen", 0, 5, 0.30, 0.15},
-    {"Niedersachsen", 0, 6, 0.60, 0.30, 2014},
-    {"Nordrhein-Westfalen", 0, 7, 0, 0},
-    {"Rheinland-Pfalz", 0, 8, 0, 0},
-    {"Saarland", 0, 9, 0, 0},
-    {"Schleswig-Holstein", 0, 10, 0.60, 0.30, kLetztes, true},
+    {"Berlin (Ost)", 1, 0, {{1992, 5}}, 0, 0},
+    {"Brandenburg", 1, 1, {{1992, 5}}, 0, 0},
+    {"Mecklenburg-Vorpommern", 1, 2, {{1992, 5}}, 0, 0.30},
+    {"Sachsen", 1, 3, {{1992, 5}}, 0.60, 0.30},
+    {"Sachsen-Anhalt", 1, 4, {{1992, 5}}, 0, 0.30},
+    {"Thüringen", 1, 5, {{1992, 5}}, 0.60, 0.30},
+    {"Baden-Württemberg", 0, 0, {{1992, 7}, {2005, 6.5f}, {2011, 6}, {2018, 5.5f}}, 0.60, 0.30, 2008},
+    {"Bayern", 0, 1, {{1992, 7}}, 0, 0},
+    {"Berlin (West)", 0, 2, {{1992, 5}}, 0, 0},
+    {"Bremen", 0, 3, {{1992, 7}}, 0, 0},
+    {"Hamburg", 0, 4, {{1992, 4.5f}, {2001, 4}}, 0.60, 0.30},
+    {"Hessen", 0, 5, {{1992, 7}}, 0.30, 0.15},
+    {"Niedersachsen", 0, 6, {{1992, 6}}, 0.60, 0.30, 2014},
+    {"Nordrhein-Westfalen", 0, 7, {{1992, 7}}, 0, 0},
+    {"Rheinland-Pfalz", 0, 8, {{1992, 7}}, 0, 0},
+    {"Saarland", 0, 9, {{1992, 7}}, 0, 0},
+    {"Schleswig-Holstein", 0, 10, {{1992, 7}, {2001, 6}}, 0.60, 0.30, kLetztes, true},
 };
+
+const Land& LandNamens(const std::string& name) {
+  for (const Land& l : kLaender) {
+    if (l.name == name) return l;
+  }
+  throw std::invalid_argument(name);
+}
+
+float Pauschalsatz(const Land& l, int jahr) {
+  float satz = 0;
+  for (const auto& [ab, s] : l.pauschal) {
+    if (ab <= jahr) satz = s;
+  }
+  return satz;
+}
+
+// The caption of the church-tax tab's option for a flat rate: "4%", "4,5%", "6,5%".
+std::string Optionstext(float satz) {
+  const long zehntel = std::lround(satz * 10);
+  return std::to_string(zehntel / 10) + (zehntel % 10 != 0 ? "," + std::to_string(zehntel % 10) : "") + "%";
+}
+
+// The caption of the flat church-tax option selected on the church-tax tab ("" where none is).
+std::string GewaehlteOption(const dialogs::Op& op) {
+  for (int i = op.PauKir.first(); i <= op.PauKir.last(); ++i) {
+    if (op.PauKir(i).value()) return op.PauKir(i).caption;
+  }
+  return "";
+}
 
 double Mindestbetrag(const Land& l, int jahr) {
   if (jahr > l.bis) return 0;
@@ -90,6 +142,7 @@ void Pruefen(const core::Rechenstand& rs, const Land& l, int jahr, const char* w
   EXPECT_EQ(InCent(rs.KiStMindestBetrag), InCent(Mindestbetrag(l, jahr))) << weg;
   // The second amount as the church-tax tab's box gives it back: a number, or the box's text.
   EXPECT_EQ(InCent(rs.KiStMindest.ToNumber(rs.separators)), InCent(Zweitbetrag(l, jahr))) << weg;
+  EXPECT_EQ(rs.KiStPauschalSatz, Pauschalsatz(l, jahr)) << weg;
 }
 
 // The state chosen on the SV tab as the clerk chooses it: the region's box, then the list (a
@@ -153,25 +206,24 @@ void Verlassen(Programm& p, dialogs::Op& op, Ende ende, const char* zuHoch) {
   }
 }
 
-// A state whose minimum in `jahr` differs from `l`'s: Nordrhein-Westfalen levies none,
-// Hamburg one in every year.
+// A state whose minimum and flat rate in `jahr` both differ from `l`'s: Hamburg levies a
+// minimum in every year and at most 4,5 %, Berlin (Ost) no minimum and 5 %,
+// Nordrhein-Westfalen no minimum and 7 %.
 const Land& Gegenland(const Land& l, int jahr) {
-  const char* name = Mindestbetrag(l, jahr) > 0 ? "Nordrhein-Westfalen" : "Hamburg";
-  for (const Land& k : kLaender) {
-    if (std::string(k.name) == name) return k;
-  }
-  return l;
+  if (Mindestbetrag(l, jahr) == 0) return LandNamens("Hamburg");
+  return LandNamens(Pauschalsatz(l, jahr) == 7 ? "Berlin (Ost)" : "Nordrhein-Westfalen");
 }
 
 // Every state through every year 1992-2023, each year reached by a click on its button (from
-// 2023 down to 1992, then up a year at a time, across 2001/2002 and 2008/2009 and 2014/2015);
-// there the state is chosen again on the SV tab, after another state with another minimum: in
-// one opening with a one-off payment, the calculation state holds the state's minimum at once
-// and keeps it when the window's close box ends the opening after a refused close; chosen
-// alone, the church-tax tab's boxes show it and "Schließen" keeps it. The profile saved then
-// gives it back when opened over another profile, and a new profile begun in that year on
-// start settings that name the state starts with it.
-TEST(Mindestkirchensteuer, JedesLandJedesJahrAufJedemWegGleich) {
+// 2023 down to 1992, then up a year at a time, across every year where a minimum or a flat rate
+// changes); there the state is chosen again on the SV tab, after another state with another
+// minimum and flat rate: in one opening with a one-off payment, the calculation state holds the
+// state's minimum and flat rate at once and keeps them when the window's close box ends the
+// opening after a refused close; chosen alone, the church-tax tab's boxes show the minimum and
+// its option the flat rate, and "Schließen" keeps them. The profile saved then gives them back
+// when opened over another profile, and a new profile begun in that year on start settings that
+// name the state starts with them.
+TEST(KirchensteuerDesLandes, JedesLandJedesJahrAufJedemWegGleich) {
   support::TempFolder daten;
   for (const Land& l : kLaender) {
     SCOPED_TRACE(l.name);
@@ -207,6 +259,8 @@ TEST(Mindestkirchensteuer, JedesLandJedesJahrAufJedemWegGleich) {
         LandWaehlen(op, l);
         EXPECT_EQ(op.MiniBeKir.text(), Boxtext(Mindestbetrag(l, jahr)));
         EXPECT_EQ(op.MiniKir.text(), Boxtext(Zweitbetrag(l, jahr)));
+        op.SSTab1.SetTab(2);
+        EXPECT_EQ(GewaehlteOption(op), Optionstext(Pauschalsatz(l, jahr)));
       });
       Pruefen(w.lohn->rs, l, jahr, "Landwahl");
 
@@ -224,13 +278,13 @@ TEST(Mindestkirchensteuer, JedesLandJedesJahrAufJedemWegGleich) {
   }
 }
 
-// The years where a minimum begins, changes its currency or ends, saved and opened by each
+// The years where a minimum or a flat rate begins, changes or ends, saved and opened by each
 // way a file is opened: the menu, the recent files, the command line.
-TEST(Mindestkirchensteuer, GespeichertUndAufJedemWegGeoeffnet) {
+TEST(KirchensteuerDesLandes, GespeichertUndAufJedemWegGeoeffnet) {
   support::TempFolder daten;
   for (const Land& l : kLaender) {
     SCOPED_TRACE(l.name);
-    for (const int jahr : {2001, 2002, 2008, 2009, 2014, 2015}) {
+    for (const int jahr : {2000, 2001, 2002, 2004, 2005, 2008, 2009, 2010, 2011, 2014, 2015, 2017, 2018}) {
       SCOPED_TRACE(jahr);
       const std::string pfad = (daten / (std::to_string(jahr) + ".ein")).string();
       {
@@ -289,6 +343,7 @@ void HamburgMitZahlung(Programm& p, const char* zahlung, const char* tage, Ende 
                             [&](dialogs::Op& op) {
                               op.Kombi1.SetListIndex(4);
                               EXPECT_EQ(InCent(p.lohn->rs.KiStMindestBetrag), 30);
+                              EXPECT_EQ(p.lohn->rs.KiStPauschalSatz, 4.0f);
                               op.SSTab1.SetTab(1);
                               op.EinMalZahl.SetText(zahlung);
                               op.variante(1).SetValue(true);
@@ -329,6 +384,7 @@ TEST(Mindestkirchensteuer, HamburgMitEinmalzahlungInEinerOeffnung) {
       EXPECT_EQ(rs.LandNeu, 0) << wann;
       EXPECT_EQ(rs.LandIndex, 4) << wann;
       EXPECT_EQ(InCent(rs.KiStMindestBetrag), 30) << wann;
+      EXPECT_EQ(rs.KiStPauschalSatz, 4.0f) << wann;  // Hamburg's flat rate from 2001
       EXPECT_EQ(rs.SteuerBruttoBisher, 7000.0f) << wann;
       const t::Anzeige a = t::Zahlen(*q.lohn);
       EXPECT_EQ(t::Betrag(a, "Steuern"), "1,00") << wann;
@@ -366,6 +422,136 @@ TEST(Mindestkirchensteuer, HamburgMitEinmalzahlungUndStundenuebernahme2009) {
     EXPECT_EQ(p.lohn->rs.LandIndex, 4);
     EXPECT_EQ(InCent(p.lohn->rs.KiStMindestBetrag), 30);
     p.Einstellungen([](dialogs::Op& op) { EXPECT_EQ(op.MiniBeKir.text(), "0,3"); });
+  }
+}
+
+// ---- The flat rate the clerk chose and the flat rate of the state ----------------------
+
+// The flat church-tax option of `satz` chosen on the church-tax tab, "Schließen".
+void PauschalsatzWaehlen(Programm& p, float satz) {
+  p.Einstellungen([&](dialogs::Op& op) {
+    op.SSTab1.SetTab(2);
+    for (int i = op.PauKir.first(); i <= op.PauKir.last(); ++i) {
+      if (op.PauKir(i).visible && op.PauKir(i).caption == Optionstext(satz)) op.PauKir(i).SetValue(true);
+    }
+    ASSERT_EQ(GewaehlteOption(op), Optionstext(satz));
+  });
+  ASSERT_EQ(p.lohn->rs.KiStPauschalSatz, satz);
+}
+
+// A flat rate the clerk chose stays as chosen in every year, also in one whose state's rate
+// it happens to be, however the profile is saved and opened; a rate the clerk left as the
+// state's follows the state's rate of each year. A new profile begun on start settings that
+// name the state in `jahr`, the option of `gewaehlt` chosen where given, the year `gespeichert`
+// clicked, the profile saved; opened by each way, it holds the rate saved, and the years of
+// `reise` clicked one after the other give their rates.
+TEST(PauschaleKirchensteuer, GewaehlterSatzBleibtDerDesLandesFolgtDemJahr) {
+  struct Fall {
+    const char* land;
+    int jahr;
+    float gewaehlt;  // 0: none chosen, the state's rate
+    int gespeichert;
+    std::vector<std::pair<int, float>> reise;  // (year clicked, flat rate then)
+  };
+  const Fall faelle[] = {
+      {"Hamburg", 2000, 0, 2000, {{2001, 4}, {2000, 4.5f}, {2023, 4}}},
+      {"Hamburg", 2000, 7, 2000, {{2001, 7}, {2000, 7}, {2023, 7}}},
+      // 6 % is Schleswig-Holstein's rate from 2001: chosen in 2000 it is the clerk's.
+      {"Schleswig-Holstein", 2000, 6, 2000, {{2001, 6}, {2000, 6}}},
+      // 7 % is Schleswig-Holstein's rate of 2000: chosen in 2001 and saved in 2000, where it is
+      // the state's rate, it is still the clerk's.
+      {"Schleswig-Holstein", 2001, 7, 2000, {{2001, 7}, {2000, 7}, {2023, 7}}},
+      {"Schleswig-Holstein", 2023, 0, 2023, {{2000, 7}, {2001, 6}}},
+      {"Baden-Württemberg", 2004, 0, 2004, {{2005, 6.5f}, {2010, 6.5f}, {2011, 6}, {2017, 6}, {2018, 5.5f}, {2004, 7}}},
+      {"Baden-Württemberg", 2018, 6, 2018, {{2011, 6}, {2004, 6}, {2023, 6}}},
+      // 4 % is the lowest option from 2001; the rate stays 4 % in the years up to 2000 too.
+      {"Berlin (West)", 2023, 4, 2023, {{2000, 4}, {2023, 4}}},
+  };
+  support::TempFolder daten;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.land) + " " + std::to_string(f.jahr) + ", gewählt " + std::to_string(f.gewaehlt) +
+                 ", gespeichert " + std::to_string(f.gespeichert));
+    const Land& l = LandNamens(f.land);
+    const std::string pfad = (daten / "pauschal.ein").string();
+    float gespeichert = Pauschalsatz(l, f.gespeichert);
+    {
+      Programm p(f.jahr, 6, Startland(l));
+      ASSERT_EQ(p.lohn->rs.KiStPauschalSatz, Pauschalsatz(l, f.jahr));
+      if (f.gewaehlt > 0) {
+        PauschalsatzWaehlen(p, f.gewaehlt);
+        gespeichert = f.gewaehlt;
+      }
+      t::Jahr(p, f.gespeichert);
+      ASSERT_EQ(p.lohn->rs.KiStPauschalSatz, gespeichert);
+      p.Speichern(pfad);
+    }
+    for (const t::Weg weg : t::kWege) {
+      SCOPED_TRACE(t::Name(weg));
+      auto p = t::Geoeffnet(pfad, weg);
+      EXPECT_EQ(p->lohn->rs.LandIndex, l.index);
+      EXPECT_EQ(p->lohn->rs.KiStPauschalSatz, gespeichert);
+      for (const auto& [jahr, satz] : f.reise) {
+        t::Jahr(*p, jahr);
+        EXPECT_EQ(p->lohn->rs.KiStPauschalSatz, satz) << jahr;
+      }
+    }
+  }
+}
+
+// A mini-job taxed at the flat 20 % by the employer (tax option "Pauschalbesteuerung",
+// "Pauschalsteuer 20%" from April 2003), June, 517,35 a month, below the mini-job limit (630 DM
+// in 2000, 520 € in 2023), in a new profile begun on start settings that name the state. The
+// flat wage tax, its solidarity surcharge (5,5 %) and its church tax at the state's flat rate
+// are each cut to cents:
+//   20 % of 517,35 = 103,47; surcharge 5,5 % of 103,47 = 5,690 85 -> 5,69.
+//   2000 Hamburg 4,5 %: 4,656 15 -> 4,65; 103,47 + 5,69 + 4,65 = 113,81
+//   2000 Schleswig-Holstein 7 %: 7,242 9 -> 7,24; 103,47 + 5,69 + 7,24 = 116,40
+//   2023 Hamburg 4 %: 4,138 8 -> 4,13; 103,47 + 5,69 + 4,13 = 113,29
+//   2023 Schleswig-Holstein 6 %: 6,208 2 -> 6,20; 103,47 + 5,69 + 6,20 = 115,36
+// (a new profile took Hamburg's 4,5 % and Schleswig-Holstein's 7 % in every year: 113,81 and
+// 116,40 in 2023 as well). Neither state levies a chamber contribution, so the personnel
+// costs differ between the two by the church taxes alone: 7,24 - 4,65 = 2,59 in 2000,
+// 6,20 - 4,13 = 2,07 in 2023.
+TEST(PauschaleKirchensteuer, MiniJobMitPauschsteuerInHamburgUndSchleswigHolstein) {
+  struct Fall {
+    int jahr;
+    const char* land;
+    float satz;
+    int kircheCent;  // the church tax; with the flat wage tax and the surcharge 103,47 + 5,69 more
+  };
+  const Fall faelle[] = {
+      {2000, "Hamburg", 4.5f, 465},
+      {2000, "Schleswig-Holstein", 7, 724},
+      {2023, "Hamburg", 4, 413},
+      {2023, "Schleswig-Holstein", 6, 620},
+  };
+  std::map<int, int64_t> kostenHamburg;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.land) + " " + std::to_string(f.jahr));
+    Programm p(f.jahr, 6, Startland(LandNamens(f.land)));
+    p.Grundlage(f.jahr, 6, 1, 517);
+    p.lohn->PfgEingabe.SetValue(35);
+    p.u.forms.whileModal = [](platform::Form& fenster) {
+      if (auto* op = dynamic_cast<dialogs::Op*>(&fenster)) {
+        op->Befehl2.Click();
+        op->Befehl1.Click();
+      }
+      if (auto* g = dynamic_cast<dialogs::gering*>(&fenster)) {
+        g->Steuervar(2).SetValue(true);
+        g->Befehl1(1).Click();
+      }
+    };
+    p.lohn->mnuKirche_Click();
+    p.u.forms.whileModal = nullptr;
+    const core::Rechenstand& rs = p.lohn->rs;
+    ASSERT_EQ(rs.MiniJobSteuerArt, 2);
+    EXPECT_EQ(rs.KiStPauschalSatz, f.satz);
+    EXPECT_EQ(InCent(rs.AGPauschalsteuer), 10347 + 569 + f.kircheCent);
+    if (std::string(f.land) == "Hamburg") {
+      kostenHamburg[f.jahr] = InCent(rs.PersKosten);
+    } else {
+      EXPECT_EQ(InCent(rs.PersKosten) - kostenHamburg.at(f.jahr), f.jahr == 2000 ? 259 : 207);
+    }
   }
 }
 
