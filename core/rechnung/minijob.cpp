@@ -249,7 +249,11 @@ double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int1
   };
   const ExactDecimal steuer = prozentAbgeschnitten(ExactDecimal::FromCurrency(betrag), ExactDecimal::FromInt(satz));
   const ExactDecimal soli = SolizuschlagAufSteuer(steuer, rs.SoliSatz);
-  const ExactDecimal kirche = prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.KiStPauschalSatz));
+  // An employee who proved he belongs to no church owes no flat church tax (KirchFrei), on this
+  // flat tax as on the direct insurance's.
+  const ExactDecimal kirche = rs.KiStPauschalPflicht == 0
+                                  ? ExactDecimal{}
+                                  : prozentAbgeschnitten(steuer, ExactDecimal::FromSingle(rs.KiStPauschalSatz));
   return (steuer + soli + kirche).ToDouble();
 }
 

@@ -74,8 +74,9 @@ ZweiProzentSteuer MiniJobZweiProzentSteuer(const Rechenstand& rs, const LohnBasi
 double MiniJobPauschalsteuer(const Rechenstand& rs, Currency betrag);
 
 // The employer's flat wage tax at `satz` percent of an amount with its surcharge and flat
-// church tax (the year's rates as the decimals they show), each cut to cents: the mini-job's
-// 20 % (15 % up to 1995) and short-term employment's 25 %.
+// church tax (the year's rates as the decimals they show; no church tax for an employee exempt
+// from it), each cut to cents: the mini-job's 20 % (15 % up to 1995) and short-term
+// employment's 25 %.
 double PauschalsteuerMitZuschlaegen(const Rechenstand& rs, Currency betrag, int16_t satz);
 
 // The base of a mini-job employer's flat contributions and low-earner shares, in the

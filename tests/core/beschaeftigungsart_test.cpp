@@ -476,6 +476,14 @@ TEST(Beschaeftigungsart, KurzfristigeBeschaeftigungMitEinmalzahlung) {
   EXPECT_EQ(InCent(u.rs.AGPauschalsteuer), 84375);
   EXPECT_EQ(InCent(u.lohn.AGPauschEinmal), 56250);
   EXPECT_EQ(InCent(u.rs.PersKosten), 640625);
+
+  // An employee who proved he belongs to no church owes no flat church tax: 750,00 + 41,25 =
+  // 791,25 and 500,00 + 27,50 = 527,50, personnel costs 6.318,75.
+  u.rs.KiStPauschalPflicht = 0;
+  Neuberechnung(u.k);
+  EXPECT_EQ(InCent(u.rs.AGPauschalsteuer), 79125);
+  EXPECT_EQ(InCent(u.lohn.AGPauschEinmal), 52750);
+  EXPECT_EQ(InCent(u.rs.PersKosten), 631875);
 }
 
 // A small net one-off payment (up to 115 € in 2002 to 2005) is paid with the month's pay: the
