@@ -243,6 +243,8 @@ void KVPVEinmal(Rechenkontext& k) {
         arbeitgeber::Einmal(rs, p, vorjahrMonat, dez.pvAG, vj.GrenzePV(), 12, rs.SVBruttoBisherKV), gesetzlich));
     lohn.AGEinmalKV = vj.Zurueck(EinmalMalFaktor(
         arbeitgeber::Einmal(rs, p, vorjahrMonat, dez.kvAG, vj.GrenzeKV(), 12, rs.SVBruttoBisherKV), gesetzlich));
+    // The protected employment of one not insured in health and care: nothing on the payment.
+    if (lohn.Beschaeftigung.ohneKVPV) lohn.AGEinmalPV = lohn.AGEinmalKV = 0;
   } else {
     const Currency sv = lohn.SVEntgelt;
     lohn.AGEinmalPV = EinmalMalFaktor(
@@ -280,6 +282,13 @@ void RVAVEinmal(Rechenkontext& k, const Saetze& s) {
         AlsSingle(arbeitgeber::Einmal(rs, p, vorjahrMonat, s.AGSatzRVVorjahr, vj.GrenzeRV(), 12, rs.SVBruttoBisherRV)));
     lohn.AGEinmalAV = vj.Zurueck(
         AlsSingle(arbeitgeber::Einmal(rs, p, vorjahrMonat, s.AGSatzAVVorjahr, vj.GrenzeAV(), 12, rs.SVBruttoBisherAV)));
+    // A protected month's payment: the previous December was protected too, its pension a
+    // mini-job's by the options.
+    if (lohn.Beschaeftigung.Bestandsschutz()) {
+      const Currency pflichtig =
+          EinmalPflichtteil(p, vorjahrMonat, vj.GrenzeRV(), 12, rs.EZModus, rs.SVTageAnzahl, rs.SVBruttoBisherRV);
+      lohn.AGEinmalRV = AlsSingle(Variant(BestandsschutzRente(rs, pflichtig, pflichtig).ag));
+    }
   } else {
     lohn.AGEinmalRV = AlsSingle(arbeitgeber::Einmal(rs, zahlung, lohn.SVEntgelt, s.AGSatzRV, rs.BemGrenzeRV,
                                                     rs.RechenMonat, rs.SVBruttoBisherRV));

@@ -43,6 +43,7 @@ Beschaeftigungsart BeschaeftigungBestimmen(const Rechenstand& rs, Currency regul
   b.miniJobRegeln = optionenAn && b.bereich == Bereich::MiniJob;
   b.miniJobOptionen = optionenAn && (b.bereich == Bereich::MiniJob || b.bereich == Bereich::Bestandsschutz);
   b.haushalt = b.miniJobOptionen && rs.MiniJobSVArt == kMiniJobHaushalt;
+  b.ohneKVPV = b.Bestandsschutz() && b.miniJobOptionen && rs.MiniJobSVArt == kMiniJobPauschalRV;
   b.zonenverfahren = !b.kurzfristig && (b.bereich == Bereich::Bestandsschutz ||
                                         (b.bereich == Bereich::Uebergangsbereich && rs.GleitzoneAn != 0));
 

@@ -77,6 +77,12 @@ struct Beschaeftigungsart {
   // insolvency levy.
   bool haushalt = false;
 
+  // The protected employment of one privately insured or a civil servant (the options' flat
+  // pension rate only): not compulsorily insured in health and care on 30 September 2022, so
+  // the protection keeps nothing there. No health or care on either side, a one-off payment's
+  // included, and the March clause measures a payment on the pension ceiling.
+  bool ohneKVPV = false;
+
   bool Bestandsschutz() const { return bereich == Bereich::Bestandsschutz; }
   // The zone's rule computed the contributions of the month: the zone's procedure in the zone or
   // the protected range, no payment taking the whole pay above the upper limit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
 #include "core/rechnung/umlagen.hpp"
 #include "core/tarif/beitraege.hpp"
@@ -64,7 +65,10 @@ bool MaerzklauselGilt(const Rechenstand& rs) { return rs.MaerzKlausel != 0 && rs
 
 bool MaerzklauselNachGesetz(const Rechenstand& rs, Currency svEntgelt, const Einmalfelder& bisher) {
   if (rs.RechenMonat > kMaerz || !(rs.EZBetrag > 0)) return false;
-  const bool gesetzlich = rs.BeitrSatzKV > 0 && rs.PrivKVAktiv == 0 && rs.PrivKVImmer == 0;
+  // A protected employment of one not insured in health (the kind of employment of the regular
+  // pay says so) is measured like any other employee outside the statutory health insurance.
+  const bool gesetzlich = rs.BeitrSatzKV > 0 && rs.PrivKVAktiv == 0 && rs.PrivKVImmer == 0 &&
+                          !BeschaeftigungBestimmen(rs, svEntgelt, Currency{}).ohneKVPV;
   const float grenze = gesetzlich ? rs.BemGrenzeKV : rs.BemGrenzeRV;
   const float svBisher = gesetzlich ? bisher.kv : bisher.rv;
   return EinmalUeberschuss(EinmalzahlungBeitragspflichtig(rs), svEntgelt, grenze, rs.RechenMonat, rs.EZModus,

@@ -194,6 +194,14 @@ void MaerzKlauselBeitraege(Rechenkontext& k) {
       *betrag = InEuro(*betrag, rs);
     }
   }
+
+  // The previous December of a protected month was protected too (October 2022 to 2023): the
+  // payment's pension is a mini-job's by the options.
+  if (lohn.Beschaeftigung.Bestandsschutz()) {
+    const Currency pflichtig = EinmalPflichtteil(rahmen.zahlung, rahmen.entgelt, rv.grenze, rahmen.monate, rahmen.modus,
+                                                 rahmen.svtage, rv.bisher);
+    lohn.EinmalRV = static_cast<float>(BestandsschutzRente(rs, pflichtig, pflichtig).an);
+  }
 }
 
 // A payment of the current month: this month's pay, rates and ceilings.
@@ -230,6 +238,11 @@ void Einmalbeitraege(Rechenkontext& k) {
   if (rs.BeitrSatzKV == 0) k.lohn.EinmalKV = k.lohn.EinmalKVZusatz = 0;
   // Without a care rate there is no care amount, Saxony split or not.
   if (rs.BeitrSatzPV == 0) k.lohn.EinmalPV = 0;
+  // The protected employment of one not insured in health and care owes neither on a payment.
+  if (k.lohn.Beschaeftigung.ohneKVPV) {
+    k.lohn.EinmalKV = k.lohn.EinmalKVZusatz = k.lohn.EinmalPV = 0;
+    rs.EZSVPflKV = 0;
+  }
 }
 
 // A payment the transition zone's rule took with the month's pay: its parts are what it adds

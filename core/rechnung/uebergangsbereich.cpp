@@ -67,11 +67,15 @@ struct Zonenregel {
   // 2013 and 2014: a regular pay up to 450 keeps the bounds of 2012 (§ 276b SGB VI, § 444
   // SGB III).
   bool grenzen2012 = false;
-  // October 2022 to 2023: the protected employment.
+  // October 2022 to 2023: the protected employment ...
   bool bestandsschutz = false;
+  // ... of one not insured in health and care on 30 September 2022.
+  bool ohneKVPV = false;
 };
 
-Zonenregel ZonenregelDesMonats(const Beschaeftigungsart& art) { return {art.grenzen2012, art.Bestandsschutz()}; }
+Zonenregel ZonenregelDesMonats(const Beschaeftigungsart& art) {
+  return {art.grenzen2012, art.Bestandsschutz(), art.ohneKVPV};
+}
 
 Formel FormelZu(const Rechenstand& rs, Zonenregel regel) {
   Formel formel = kFormeln[std::size(kFormeln) - 1];
@@ -301,6 +305,8 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v, const 
 
 // ---- The protected employment of October 2022 to 2023 ---------------------------------
 
+}  // namespace
+
 // The pension contributions of the protected employment. Pension insurance knows no
 // protection: from 1 October 2022 the employment is marginal there (§ 8 Abs. 1 Nr. 1 SGB IV,
 // in a private household § 8a), so the mini-job option chosen gives its pension as it does
@@ -309,37 +315,35 @@ void BeitraegeBisSeptember2022(Rechenkontext& k, Currency be, Currency v, const 
 // contributions' halves on the pay; under the low-earner rule both halves the employer's
 // (§ 20 Abs. 3 SGB IV); nothing where the option frees the employment. With the mini-job
 // options not applied the pension is an ordinary employment's, as below the limit. A one-off
-// payment is mini-job pay as below the limit: on the month's pay with it the same rules.
-struct RenteImBestandsschutz {
-  double an = 0;
-  Currency ag;
-};
-
-RenteImBestandsschutz RenteDesBestandsschutzes(const Rechenstand& rs, Currency v, const Beitragsgrenzen& g) {
-  const double haelfte = ANB(v, g.rv, rs.BeitrSatzRV);
+// payment is mini-job pay as below the limit: on the month's pay with it the same rules, and
+// one the March clause takes into the previous December (a protected month too) on its own.
+RenteImBestandsschutz BestandsschutzRente(const Rechenstand& rs, Currency v, Currency grenze) {
+  const double haelfte = ANB(v, grenze, rs.BeitrSatzRV);
   if (rs.MiniJobOptionenAn == 0 || rs.MiniJobSVArt == kMiniJobRegelbeitraege) {
     return {haelfte, Currency::FromDouble(haelfte)};
   }
   if (rs.MiniJobSVArt == kMiniJobGeringverdiener) {
-    return {0.0, Currency::FromDouble(GeringverdienerAnteileBerechnen(rs, v, g).rv)};
+    return {0.0, Currency::FromDouble(GeringverdienerAnteileBerechnen(rs, v, {grenze, grenze, grenze, grenze}).rv)};
   }
   const MiniJobPauschalsaetze pauschal = Pauschalsaetze(rs);
   if (pauschal.rv == 0) return {};  // free of contributions, or an option unknown
-  return {rs.MiniJobRVAufstockung != 0 ? RVAufstockung(rs, std::min(v, g.rv)) : 0.0,
-          Currency::FromDouble(Allein(v, g.rv, pauschal.rv))};
+  return {rs.MiniJobRVAufstockung != 0 ? RVAufstockung(rs, std::min(v, grenze)) : 0.0,
+          Currency::FromDouble(Allein(v, grenze, pauschal.rv))};
 }
+
+namespace {
 
 // Health, care and unemployment stay insured under the zone's procedure of September 2022
 // (§ 134 SGB IV, § 249 Abs. 4 SGB V, § 58 Abs. 5 SGB XI, § 454 Abs. 2 SGB III): the employer
 // pays his half on the pay v, the employee the total on BE less that half. The pension is the
 // mini-job's.
-void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g) {
+void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v, const Beitragsgrenzen& g, Zonenregel regel) {
   Rechenstand& rs = k.rs;
   LohnBasis& lohn = k.lohn;
   // An employee privately insured or a civil servant (the flat pension rate only) was not
   // compulsorily insured in health and care on 30 September 2022: the protection has nothing
   // to keep there (§ 7 Abs. 2 SGB V, § 20 Abs. 1 SGB XI), no contribution on either side.
-  const bool krankenUndPflegeversichert = !(rs.MiniJobOptionenAn != 0 && rs.MiniJobSVArt == kMiniJobPauschalRV);
+  const bool krankenUndPflegeversichert = !regel.ohneKVPV;
   if (krankenUndPflegeversichert) {
     KVPVBisSeptember2022(k, be, v, g);
   } else {
@@ -348,7 +352,7 @@ void BeitraegeBestandsschutz(Rechenkontext& k, Currency be, Currency v, const Be
     rs.KVZusatzBeitragAN = {};
   }
   lohn.ANBeitragAV = AVBisSeptember2022(rs, be, v, g);
-  const RenteImBestandsschutz rente = RenteDesBestandsschutzes(rs, v, g);
+  const RenteImBestandsschutz rente = BestandsschutzRente(rs, v, g.rv);
   lohn.ANBeitragRV = rente.an;
   rs.UebergangAGKV = !krankenUndPflegeversichert || rs.BeitrSatzKV == 0
                          ? Currency{}
@@ -397,7 +401,7 @@ void Zonenrechnung(Rechenkontext& k, Currency v, Zonenregel regel, const Beitrag
   rs.GleitzoneEntgeltAN = be;
 
   if (bestandsschutz) {
-    BeitraegeBestandsschutz(k, be, v, g);
+    BeitraegeBestandsschutz(k, be, v, g, regel);
   } else if (eigeneBasis) {
     BeitraegeAbOktober2022(k, be, v, g);
   } else {

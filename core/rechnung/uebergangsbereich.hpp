@@ -42,4 +42,14 @@ struct ZonenAGAnteile {
 };
 ZonenAGAnteile ArbeitgeberanteileImBereich(Rechenkontext& k, Currency entgelt, const Beschaeftigungsart& art);
 
+// The protected employment's pension on the pay `entgelt`, charged up to `grenze`: a mini-job's
+// by the options (pension insurance knows no protection), the employee's part and the
+// employer's. Also a one-off payment's that the March clause charges on its own in the previous
+// December, a protected month too.
+struct RenteImBestandsschutz {
+  double an = 0;
+  Currency ag;
+};
+RenteImBestandsschutz BestandsschutzRente(const Rechenstand& rs, Currency entgelt, Currency grenze);
+
 }  // namespace tarvex::core

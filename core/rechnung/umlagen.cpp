@@ -5,10 +5,12 @@
 #include "core/rechnung/arbeitgeber.hpp"
 #include "core/rechnung/beschaeftigung.hpp"
 #include "core/rechnung/einmalzahlung.hpp"
+#include "core/rechnung/maerzklausel.hpp"
 #include "core/rechnung/minijob.hpp"
 #include "core/rechnung/sv_beitraege.hpp"
 #include "core/rechnung/uebergangsbereich.hpp"
 #include "core/tarif/beitraege.hpp"
+#include "core/tarif/insolvenzumlage.hpp"
 #include "core/tarif/kalender.hpp"
 #include "core/tarif/minijob_option.hpp"
 #include "platform/numeric/arithmetic.hpp"
@@ -144,6 +146,25 @@ double UmlageAufCent(const ExactDecimal& basis, const ExactDecimal& satz) {
 // mini-job bears none.
 float InsoSatz(const Rechenkontext& k) { return k.lohn.Beschaeftigung.haushalt ? 0.0f : k.rs.InsoUmlageSatz; }
 
+// The insolvency levy on a one-off payment follows the pay its pension contributions are
+// assessed on (§ 358 Abs. 2 SGB III): the payment within the room the year's general pension
+// ceiling leaves it; one the March clause settles in the previous December at that year's rate,
+// within that year's room (no levy before 2009, so never in DM).
+Variant InsolvenzumlageDerZahlung(const Rechenkontext& k, Currency zahlung) {
+  const Rechenstand& rs = k.rs;
+  if (!MaerzklauselGilt(rs)) {
+    return arbeitgeber::Einmal(rs, zahlung, k.lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)), RentenGrenzeAllgemein(rs),
+                               rs.RechenMonat, rs.SVBruttoBisherRV);
+  }
+  const Dezemberrecht dez = VorjahresDezember(rs);
+  const float grenze = dez.tabellen.JahrBBGRV[static_cast<size_t>(Jahrestabellen::Index(dez.zeile, rs.BBGGebietRV, 0))];
+  const float satz =
+      k.lohn.Beschaeftigung.haushalt ? 0.0f : InsoUmlageSatzDesJahres(rs, static_cast<int16_t>(rs.JahrCode - 1));
+  return arbeitgeber::Einmal(rs, EinmalzahlungBeitragspflichtigImVorjahr(rs),
+                             VorjahresMonatsentgelt(rs, k.lohn.SVEntgelt), Mul(int16_t{2}, satz), grenze, 12,
+                             rs.SVBruttoBisherRV);
+}
+
 // The payment's share of the month's chamber levy: the levy on the pay with it less the levy
 // the month charges on the pay alone (taxable `steuerpflichtig` before the flat-tax law of the
 // direct insurance, as the month's levy took it, and SV pay `sv`), so that the cap and the
@@ -226,8 +247,7 @@ void Einmalspalte(Rechenkontext& k) {
   // of the levies' base, nor pay for the accident insurance.
   const Currency zahlung = EinmalzahlungBeitragspflichtig(rs);
   if (rs.EZBetrag > 0) {
-    lohn.U3Einmal = arbeitgeber::Einmal(rs, zahlung, lohn.SVEntgelt, Mul(int16_t{2}, InsoSatz(k)),
-                                        RentenGrenzeAllgemein(rs), rs.RechenMonat, rs.SVBruttoBisherRV);
+    lohn.U3Einmal = InsolvenzumlageDerZahlung(k, zahlung);
   } else {
     lohn.U3Einmal = int16_t{0};
   }

@@ -25,9 +25,11 @@ double InsoUmlageJahressatz(int16_t jahrCode) {
   return satz;
 }
 
-void InsoUmlageSatzSetzen(Rechenstand& rs) {
-  const double satz = InsoUmlageJahressatz(rs.JahrCode);
-  rs.InsoUmlageSatz = satz == 0 ? 0.0f : static_cast<float>(satz * (1 - rs.InsoUmlageWeg));
+float InsoUmlageSatzDesJahres(const Rechenstand& rs, int16_t jahrCode) {
+  const double satz = InsoUmlageJahressatz(jahrCode);
+  return satz == 0 ? 0.0f : static_cast<float>(satz * (1 - rs.InsoUmlageWeg));
 }
+
+void InsoUmlageSatzSetzen(Rechenstand& rs) { rs.InsoUmlageSatz = InsoUmlageSatzDesJahres(rs, rs.JahrCode); }
 
 }  // namespace tarvex::core

@@ -189,6 +189,36 @@ TEST(MaerzklauselTest, ZahlungNachDemRechtDesVorjahresdezembers) {
   }
 }
 
+// The insolvency levy follows the pay the pension contributions are assessed on (§ 358 Abs. 2
+// SGB III): a payment the March clause settles in the previous December bears that December's
+// rate within that year's room. 10.000 with 30.000 so far over 360 days: the whole payment,
+// 10.000 x rate / 100. With 80.000 so far in 2022 the pension ceiling 12 x 7.050 = 84.600
+// leaves 4.600: 4,14.
+TEST(MaerzklauselTest, InsolvenzumlageNachDemVorjahr) {
+  struct Fall {
+    int jahr;
+    float bisher;
+    double u3;
+  };
+  const Fall faelle[] = {
+      {2009, 30000, 0},      // December 2008 had none (2009: 0,1 %)
+      {2010, 30000, 10.00},  // December 2009: 0,1 % (2010: 0,41 %)
+      {2011, 30000, 41.00},  // December 2010: 0,41 % (2011: none)
+      {2012, 30000, 0},      // December 2011: none (2012: 0,04 %)
+      {2013, 30000, 4.00},   // December 2012: 0,04 % (2013: 0,15 %)
+      {2022, 30000, 12.00},  // December 2021: 0,12 % (2022: 0,09 %)
+      {2023, 30000, 9.00},   // December 2022: 0,09 % (2023: 0,06 %)
+      {2023, 80000, 4.14},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + " " + std::to_string(f.bisher));
+    Maerzzahlung m({"", f.jahr, Wer::Eltern, 0, f.bisher, {}, {}});
+    m.rs.InsoUmlageWeg = 0;
+    Arbeitgeberrechnung(m.k);
+    EXPECT_EQ(InCent(m.lohn.U3Einmal), InCent(f.u3));
+  }
+}
+
 // The same payment in April is the month's: 2023's rates (health 14,6 + 1,6 split, care 3,05,
 // unemployment 2,6) also with the flag left over, as if the month had moved there.
 TEST(MaerzklauselTest, NachMaerzGehoertDieZahlungInIhrenMonat) {
